@@ -1,0 +1,80 @@
+#include "sys/DataFolder.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QStandardPaths>
+#include <map>
+
+namespace sys {
+namespace {
+
+struct State {
+    QMutex mutex;
+    QString path;
+    int nextId = 1;
+    std::map<int, std::function<void()>> listeners;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+QString defaultPath() {
+    QString p = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return p.isEmpty() ? QDir::homePath() + QStringLiteral("/.brisvale") : p;
+}
+
+} // namespace
+
+QString DataFolder::path() {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    if (s.path.isEmpty()) {
+        s.path = defaultPath();
+        QDir().mkpath(s.path);
+    }
+    return s.path;
+}
+
+void DataFolder::setPath(const QString& path) {
+    State& s = state();
+    std::map<int, std::function<void()>> listeners;
+    {
+        QMutexLocker lock(&s.mutex);
+        s.path = QDir(path).absolutePath();
+        QDir().mkpath(s.path);
+        listeners = s.listeners;
+    }
+    for (auto& [id, listener] : listeners) listener();
+}
+
+void DataFolder::configureFromArguments(const QStringList& arguments) {
+    const qsizetype i = arguments.indexOf(QStringLiteral("--data-dir"));
+    if (i >= 0 && i + 1 < arguments.size()) {
+        setPath(arguments.at(i + 1));
+        return;
+    }
+    const QString env = qEnvironmentVariable("BRISVALE_DATA_DIR");
+    if (!env.isEmpty()) setPath(env);
+}
+
+int DataFolder::onChange(std::function<void()> listener) {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    const int id = s.nextId++;
+    s.listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void DataFolder::removeListener(int id) {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    s.listeners.erase(id);
+}
+
+QString DataFolder::filePath(const QString& name) {
+    return path() + QLatin1Char('/') + name;
+}
+
+} // namespace sys
