@@ -1,0 +1,51 @@
+#include "sys/Device.h"
+
+#include <QMutex>
+#include <QSysInfo>
+
+namespace sys {
+namespace {
+
+constexpr QSize phoneSize(375, 812);
+
+struct State {
+    QMutex mutex;
+    QSize screenSize = phoneSize;
+    Device::Idiom idiom = Device::Idiom::Phone;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+} // namespace
+
+Device::Idiom Device::idiom() {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    return s.idiom;
+}
+
+QString Device::model() { return isPad() ? QStringLiteral("iPad") : QStringLiteral("iPhone"); }
+
+QString Device::systemName() { return QSysInfo::productType(); }
+
+QString Device::systemVersion() { return QSysInfo::productVersion(); }
+
+QRect Device::screenBounds() {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    return QRect(QPoint(0, 0), s.screenSize);
+}
+
+void Device::setProfile(QSize screenSize, Idiom idiom) {
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    s.screenSize = screenSize;
+    s.idiom = idiom;
+}
+
+void Device::resetProfile() { setProfile(phoneSize, Idiom::Phone); }
+
+} // namespace sys
