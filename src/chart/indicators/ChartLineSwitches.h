@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+// Which lines of the multi-line indicators the user has switched on. The indicator parameter store
+// of the K-line screens owns these flags; the chart only reads them, anew at every draw, caption and
+// range computation, through the provider that the store installs. Without a provider every line is on.
+struct ChartLineSwitches {
+    struct Boll {
+        bool midIsOpen = true;
+        bool upperIsOpen = true;
+        bool lowerIsOpen = true;
+        bool anyOpen() const { return midIsOpen || upperIsOpen || lowerIsOpen; }
+    };
+    struct MACD {
+        bool difIsOpen = true;
+        bool deaIsOpen = true;
+    };
+    struct KDJ {
+        bool kIsOpen = true;
+        bool dIsOpen = true;
+        bool jIsOpen = true;
+    };
+
+    Boll boll;
+    MACD macd;
+    KDJ kdj;
+
+    using Provider = std::function<ChartLineSwitches()>;
+
+    // The switches in force now.
+    static ChartLineSwitches current();
+    // Installs the source of the switches; an empty provider restores "every line on".
+    static void setProvider(Provider provider);
+};

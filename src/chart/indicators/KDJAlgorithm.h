@@ -1,0 +1,33 @@
+#pragma once
+
+#include "chart/indicators/ChartLineSwitches.h"
+#include "chart/indicators/PriceColumns.h"
+
+#include <utility>
+#include <vector>
+
+// One bar of KDJ, from bar `period` - 1 on.
+struct KDJIndicator {
+    double k = 0;
+    double d = 0;
+    double j = 0;
+
+    // Range over the lines that are shown; (0, 0) when none is.
+    std::pair<double, double> extremes(const ChartLineSwitches::KDJ& on) const;
+    double minValue() const;
+    double maxValue() const;
+
+    bool operator==(const KDJIndicator&) const = default;
+};
+
+// Stochastic K, D and J, smoothed from a start value of 50; a flat window has an RSV of 0.
+struct KDJAlgorithm {
+    int period = 9;
+    int kPeriod = 3;
+    int dPeriod = 3;
+
+    std::vector<KDJIndicator> compute(const PriceColumns& bars) const;
+
+    template <class Bars>
+    std::vector<KDJIndicator> process(const Bars& bars) const { return compute(PriceColumns::of(bars)); }
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "chart/indicators/ChartLineSwitches.h"
+#include "chart/indicators/PriceColumns.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+class QString;
+
+// One bar of MACD, from the first bar that has a DIF value; DEA and the histogram follow once
+// `deaPeroid` DIF values exist.
+struct MACDIndicator {
+    double diff = 0;
+    std::optional<double> dea;
+    std::optional<double> histogram;
+
+    // Range over DIF (when shown), DEA (when shown and present) and the histogram (always, when
+    // present); (0, 0) when nothing counts.
+    std::pair<double, double> extremes(const ChartLineSwitches::MACD& on) const;
+    double minValue() const;
+    double maxValue() const;
+
+    // "Diff: … DEA: … BAR: …" for diagnostics; absent values read NAN.
+    QString description() const;
+
+    bool operator==(const MACDIndicator&) const = default;
+};
+
+struct MACDAlgorithm {
+    int shorterPeroid = 12;
+    int longerPeroid = 26;
+    int deaPeroid = 9;
+
+    // One element per DIF value, the first belonging to bar longerPeroid - 1. Periods below 1 or a
+    // shorter period above the longer one have no defined alignment and give an empty series.
+    std::vector<MACDIndicator> compute(std::span<const double> closes) const;
+
+    template <class Bars>
+    std::vector<MACDIndicator> process(const Bars& bars) const {
+        const auto closes = PriceColumns::closesOf(bars);
+        return compute(closes);
+    }
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "chart/indicators/PriceColumns.h"
+
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+// One bar of the support and resistance lines; each line's fields are present from its start bar on.
+struct SupportLineIndicator {
+    std::optional<double> resistance;
+    std::optional<double> support;
+    std::optional<double> resistanceStartPrice;
+    std::optional<double> supportStartPrice;
+    std::optional<int> resistanceStartIndex;
+    std::optional<int> supportStartIndex;
+
+    // The present lines' range; a bar without lines gives (largest finite, lowest finite) so that it
+    // neither narrows nor widens the pane's range.
+    double minValue() const;
+    double maxValue() const;
+
+    bool operator==(const SupportLineIndicator&) const = default;
+};
+
+// A straight resistance line through two pivot highs and a support line through two pivot lows, both
+// running on to the newest bar. One element per bar.
+struct SupportLineAlgorithm {
+    int pivotWindow = 5;
+    int minPivotGap = 3;
+    double eps = 1e-7;
+
+    std::vector<SupportLineIndicator> compute(const PriceColumns& bars) const;
+
+    template <class Bars>
+    std::vector<SupportLineIndicator> process(const Bars& bars) const { return compute(PriceColumns::of(bars)); }
+
+    // The steps, exposed for tests.
+    enum class Side { high, low };
+    std::vector<int> pivots(std::span<const double> values, Side side) const;
+    std::optional<std::pair<int, int>> pair(const std::vector<int>& pivots, int count) const;
+};
