@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonValue>
+#include <QString>
+
+// One request as the simulator's routes see it: the path below "/api/" (or "/sim/"), the method,
+// headers with lower-case names, and the raw body.
+struct SimRequest {
+    QByteArray method;
+    QString path;
+    QHash<QByteArray, QByteArray> headers;
+    QByteArray body;
+    QString remoteAddress;
+
+    QByteArray header(const QByteArray& lowerName) const { return headers.value(lowerName); }
+};
+
+// One answer: every answer of the API is an envelope {code, message, response, time}; failures
+// carry their HTTP status and a message the app can show.
+struct SimReply {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+
+    static SimReply ok(const QJsonValue& response, const QString& message = QStringLiteral("success"));
+    static SimReply fail(int status, const QString& message);
+    static SimReply raw(int status, const QByteArray& body, const QByteArray& contentType);
+};
+
+// The reason phrase for a status line.
+QByteArray simReasonPhrase(int status);

@@ -1,0 +1,46 @@
+#include "SimRouter.h"
+
+#include "SimState.h"
+
+#include <QJsonDocument>
+
+QString SimCall::text(const QString& key) const {
+    const QJsonValue value = body.value(key);
+    if (value.isString()) return value.toString();
+    if (value.isDouble()) return QString::number(value.toDouble(), 'g', 17);
+    if (value.isBool()) return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    return {};
+}
+
+int SimCall::number(const QString& key, int fallback) const {
+    const QJsonValue value = body.value(key);
+    if (value.isDouble()) return value.toInt(fallback);
+    bool ok = false;
+    const int parsed = value.toString().toInt(&ok);
+    return ok ? parsed : fallback;
+}
+
+void SimRouter::add(const QString& path, SimRoute route) { routes_.insert(path, std::move(route)); }
+
+SimReply SimRouter::dispatch(const SimRequest& request, SimState& state) const {
+    auto it = routes_.find(request.path);
+    if (it == routes_.end()) return SimReply::fail(404, QStringLiteral("Unknown endpoint: %1").arg(request.path));
+    const SimRoute& route = *it;
+    if (request.method != route.method)
+        return SimReply::fail(405, QStringLiteral("%1 expects %2").arg(request.path, QString::fromLatin1(route.method)));
+
+    SimCall call{request, {}, state, std::nullopt, QString::fromUtf8(request.header("token"))};
+    call.userId = state.userIdForToken(call.token);
+    if (route.needsSession && !call.userId) return SimReply::fail(401, QStringLiteral("Please log in again"));
+
+    if (!request.body.trimmed().isEmpty() && !request.header("content-type").startsWith("multipart/")) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(request.body, &error);
+        if (error.error != QJsonParseError::NoError || !doc.isObject())
+            return SimReply::fail(400, QStringLiteral("The request body is not a JSON object"));
+        call.body = doc.object();
+    }
+    for (const QString& key : route.required)
+        if (!call.body.contains(key)) return SimReply::fail(400, QStringLiteral("Missing field: %1").arg(key));
+    return route.handler(call);
+}

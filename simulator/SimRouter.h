@@ -1,0 +1,51 @@
+#pragma once
+
+#include "SimHttp.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class SimState;
+
+// What a route's handler is given: the request, its body as a JSON object (empty for requests
+// without a body), the state, and the signed-in user when the request carried a valid token.
+struct SimCall {
+    const SimRequest& request;
+    QJsonObject body;
+    SimState& state;
+    std::optional<QString> userId;
+    QString token;
+
+    // A body value as text: strings as they are, numbers in their plain decimal form.
+    QString text(const QString& key) const;
+    int number(const QString& key, int fallback) const;
+};
+
+struct SimRoute {
+    QByteArray method = "POST";
+    bool needsSession = false;
+    QStringList required;  // body keys that must be present
+    std::function<SimReply(SimCall&)> handler;
+};
+
+// The API's routes by path. Dispatch answers 404 for an unknown path, 405 for a wrong method,
+// 401 for a protected route without a valid token and 400 for a body that is not a JSON object or
+// lacks a required key, before any handler runs.
+class SimRouter {
+public:
+    void add(const QString& path, SimRoute route);
+    SimReply dispatch(const SimRequest& request, SimState& state) const;
+    bool has(const QString& path) const { return routes_.contains(path); }
+
+private:
+    QHash<QString, SimRoute> routes_;
+};
+
+// The route groups; each later area adds its own file with one such function.
+void addStartupRoutes(SimRouter& router);
+void addAccountRoutes(SimRouter& router);
+void addMarketRoutes(SimRouter& router);
+void addUploadRoutes(SimRouter& router);

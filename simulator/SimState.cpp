@@ -1,0 +1,167 @@
+#include "SimState.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTimeZone>
+#include <QUuid>
+#include <cmath>
+
+namespace {
+
+std::expected<QJsonDocument, QString> readJson(const QString& dir, const QString& name) {
+    QFile file(dir + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(QStringLiteral("cannot read %1").arg(file.fileName()));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::unexpected(QStringLiteral("%1: %2").arg(file.fileName(), error.errorString()));
+    return doc;
+}
+
+QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
+
+// Whether the instrument trades now, by its weekly hours in UTC ("week" 0 is Sunday).
+bool isOpenNow(const QJsonArray& hours) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const int weekday = now.date().dayOfWeek() % 7;
+    const QString time = now.time().toString(QStringLiteral("HH:mm"));
+    for (const QJsonValue& h : hours) {
+        const QJsonObject slot = h.toObject();
+        if (slot.value(QStringLiteral("week")).toInt() != weekday) continue;
+        if (time >= slot.value(QStringLiteral("open")).toString() && time <= slot.value(QStringLiteral("close")).toString())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::expected<SimState, QString> SimState::load(const QString& dataDir, quint32 seed) {
+    SimState state;
+    auto instruments = readJson(dataDir, QStringLiteral("instruments.json"));
+    auto countries = readJson(dataDir, QStringLiteral("countries.json"));
+    auto users = readJson(dataDir, QStringLiteral("users.json"));
+    auto content = readJson(dataDir, QStringLiteral("content.json"));
+    for (const auto* doc : {&instruments, &countries, &users, &content})
+        if (!doc->has_value()) return std::unexpected(doc->error());
+
+    const QJsonObject market = instruments->object();
+    state.categories_ = market.value(QStringLiteral("categories")).toArray();
+    state.tradingHours_ = market.value(QStringLiteral("tradingHours")).toObject();
+    for (const QJsonValue& v : market.value(QStringLiteral("instruments")).toArray()) state.instruments_.append(v.toObject());
+    state.countries_ = countries->array();
+    state.content_ = content->object();
+    for (const QJsonValue& v : users->object().value(QStringLiteral("users")).toArray()) {
+        QJsonObject user = v.toObject();
+        const QString id = user.value(QStringLiteral("id")).toString();
+        QStringList watch;
+        for (const QJsonValue& w : user.value(QStringLiteral("watchlist")).toArray()) watch.append(w.toString());
+        user.remove(QStringLiteral("watchlist"));
+        state.watchlists_.insert(id, watch);
+        state.users_.insert(id, user);
+    }
+
+    // Prices: the seed moves every instrument a little around its reference price, the same way on
+    // every run with the same seed.
+    QRandomGenerator random(seed);
+    for (const QJsonObject& inst : std::as_const(state.instruments_)) {
+        const int digits = inst.value(QStringLiteral("jingdu")).toInt(2);
+        const double point = std::pow(10.0, -digits);
+        const double reference = inst.value(QStringLiteral("price")).toDouble();
+        const double mid = reference * (1.0 + (random.generateDouble() - 0.5) * 0.02);
+        const double half = inst.value(QStringLiteral("spread")).toDouble() * point / 2.0;
+        const double change = (random.generateDouble() - 0.5) * 0.03;
+        QJsonArray thread;
+        double walk = mid * (1.0 - change);
+        for (int i = 0; i < 24; ++i) {
+            walk += (mid - walk) / (24 - i) + (random.generateDouble() - 0.5) * mid * 0.002;
+            thread.append(fixed(walk, digits));
+        }
+        QJsonObject quote{
+            {QStringLiteral("buy_price"), fixed(mid + half, digits)},
+            {QStringLiteral("sale_price"), fixed(mid - half, digits)},
+            {QStringLiteral("max_price"), fixed(mid * (1.0 + std::abs(change) / 2 + 0.002), digits)},
+            {QStringLiteral("min_price"), fixed(mid * (1.0 - std::abs(change) / 2 - 0.002), digits)},
+            {QStringLiteral("buy_close_price"), fixed(mid * (1.0 - change) + half, digits)},
+            {QStringLiteral("sell_close_price"), fixed(mid * (1.0 - change) - half, digits)},
+            {QStringLiteral("thread_data"), thread},
+        };
+        state.quotes_.insert(inst.value(QStringLiteral("id")).toString(), quote);
+    }
+    return state;
+}
+
+std::optional<QString> SimState::userIdForToken(const QString& token) const {
+    if (token.isEmpty()) return std::nullopt;
+    auto it = sessions_.find(token);
+    if (it == sessions_.end()) return std::nullopt;
+    return *it;
+}
+
+std::optional<QString> SimState::login(const QString& email, const QString& mobile, const QString& password) {
+    if (password.isEmpty() || (email.isEmpty() && mobile.isEmpty())) return std::nullopt;
+    for (auto it = users_.begin(); it != users_.end(); ++it) {
+        const QJsonObject& user = *it;
+        const bool account = (!email.isEmpty() && user.value(QStringLiteral("email")).toString().compare(email, Qt::CaseInsensitive) == 0)
+                             || (!mobile.isEmpty() && user.value(QStringLiteral("mobile")).toString() == mobile);
+        if (!account || user.value(QStringLiteral("password")).toString() != password) continue;
+        const QString token = QUuid::createUuid().toString(QUuid::Id128) + QUuid::createUuid().toString(QUuid::Id128);
+        sessions_.insert(token, it.key());
+        return token;
+    }
+    return std::nullopt;
+}
+
+void SimState::logout(const QString& token) { sessions_.remove(token); }
+
+QJsonObject SimState::userRecord(const QString& userId) const {
+    QJsonObject user = users_.value(userId);
+    user.remove(QStringLiteral("password"));
+    return user;
+}
+
+QStringList SimState::watchlist(const QString& userId) const { return watchlists_.value(userId); }
+
+QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& watchlist) const {
+    const QString id = inst.value(QStringLiteral("id")).toString();
+    const QJsonArray hours = tradingHours_.value(inst.value(QStringLiteral("hours")).toString()).toArray();
+    const QString open = isOpenNow(hours) ? QStringLiteral("1") : QStringLiteral("0");
+    QJsonObject record{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("typeid"), inst.value(QStringLiteral("typeid"))},
+        {QStringLiteral("name"), inst.value(QStringLiteral("name"))},
+        {QStringLiteral("prono"), inst.value(QStringLiteral("prono"))},
+        {QStringLiteral("hq_prono"), inst.value(QStringLiteral("hq_prono"))},
+        {QStringLiteral("feature"), inst.value(QStringLiteral("feature"))},
+        {QStringLiteral("thumb"), inst.value(QStringLiteral("thumb"))},
+        {QStringLiteral("max_multi"), inst.value(QStringLiteral("max_multi"))},
+        {QStringLiteral("trade_status"), open},
+        {QStringLiteral("status"), open},
+        {QStringLiteral("selected"), watchlist.contains(id) ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("jingdu"), QString::number(inst.value(QStringLiteral("jingdu")).toInt(2))},
+        {QStringLiteral("nexttime"), QString()},
+        {QStringLiteral("closetime"), QString()},
+        {QStringLiteral("inventory"), QStringLiteral("0")},
+        {QStringLiteral("price_reminder"), QStringLiteral("0")},
+        {QStringLiteral("fixation"), QStringLiteral("0")},
+    };
+    const QJsonObject quote = quotes_.value(id);
+    for (auto it = quote.begin(); it != quote.end(); ++it) record.insert(it.key(), it.value());
+    return record;
+}
+
+QJsonArray SimState::productRecords(const QStringList& ids, const QStringList& watchlist) const {
+    QJsonArray list;
+    for (const QString& id : ids)
+        for (const QJsonObject& inst : instruments_)
+            if (inst.value(QStringLiteral("id")).toString() == id) list.append(productRecord(inst, watchlist));
+    return list;
+}
+
+QJsonObject SimState::socketConfig() const {
+    return {{QStringLiteral("protocol"), QStringLiteral("ws")},
+            {QStringLiteral("ip"), streamHost_},
+            {QStringLiteral("port"), QString::number(streamPort_)}};
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <expected>
+#include <optional>
+
+// The simulated broker's data: the seed files (instruments, countries, users, content), prices
+// derived from the seed number, and the sessions handed out by logins. Everything outside input
+// reaches is looked up, never trusted: an unknown token or id simply finds nothing.
+class SimState {
+public:
+    // Loads the seed files of `dataDir` (":/sim/data" is the compiled-in copy).
+    static std::expected<SimState, QString> load(const QString& dataDir, quint32 seed);
+
+    // Users and sessions.
+    std::optional<QString> userIdForToken(const QString& token) const;
+    std::optional<QString> login(const QString& email, const QString& mobile, const QString& password);
+    void logout(const QString& token);
+    QJsonObject userRecord(const QString& userId) const;  // without the password
+    QStringList watchlist(const QString& userId) const;
+
+    // Market data.
+    const QJsonArray& categories() const { return categories_; }
+    QJsonObject productRecord(const QJsonObject& instrument, const QStringList& watchlist) const;
+    QJsonArray productRecords(const QStringList& ids, const QStringList& watchlist) const;
+    QList<QJsonObject> instruments() const { return instruments_; }
+
+    // Content.
+    const QJsonArray& countries() const { return countries_; }
+    QJsonValue content(const QString& key) const { return content_.value(key); }
+
+    // Address of the quote stream (the simulator's own host and port).
+    void setStreamAddress(const QString& host, quint16 port) { streamHost_ = host; streamPort_ = port; }
+    QJsonObject socketConfig() const;
+
+private:
+    QJsonArray categories_;
+    QList<QJsonObject> instruments_;
+    QJsonObject tradingHours_;
+    QJsonArray countries_;
+    QHash<QString, QJsonObject> users_;       // by user id
+    QHash<QString, QStringList> watchlists_;  // by user id
+    QHash<QString, QString> sessions_;        // token -> user id
+    QJsonObject content_;
+    QHash<QString, QJsonObject> quotes_;      // by instrument id: prices derived from the seed
+    QString streamHost_ = QStringLiteral("127.0.0.1");
+    quint16 streamPort_ = 0;
+};

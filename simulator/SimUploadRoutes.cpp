@@ -1,0 +1,61 @@
+// Image upload: one multipart part named "file"; the answer holds the address of the stored image.
+#include "SimRouter.h"
+#include "SimState.h"
+
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace {
+
+constexpr qsizetype maxUploadBytes = 8 * 1024 * 1024;
+
+struct FilePart {
+    QByteArray contentType;
+    QByteArray data;
+};
+
+// Finds the part named "file" of a multipart/form-data body; nothing when the body is malformed.
+std::optional<FilePart> filePart(const QByteArray& contentType, const QByteArray& body) {
+    static const QRegularExpression boundaryPattern(QStringLiteral("boundary=\"?([^\";]+)\"?"));
+    const auto match = boundaryPattern.match(QString::fromLatin1(contentType));
+    if (!match.hasMatch()) return std::nullopt;
+    const QByteArray delimiter = "--" + match.captured(1).toLatin1();
+    qsizetype pos = body.indexOf(delimiter);
+    while (pos >= 0) {
+        const qsizetype headStart = pos + delimiter.size() + 2;  // past the CRLF
+        const qsizetype headEnd = body.indexOf("\r\n\r\n", headStart);
+        if (headEnd < 0) return std::nullopt;
+        const qsizetype next = body.indexOf("\r\n" + delimiter, headEnd);
+        if (next < 0) return std::nullopt;
+        const QByteArray head = body.mid(headStart, headEnd - headStart);
+        if (head.contains("name=\"file\"")) {
+            FilePart part;
+            for (const QByteArray& line : head.split('\n'))
+                if (line.trimmed().toLower().startsWith("content-type:")) part.contentType = line.mid(line.indexOf(':') + 1).trimmed();
+            part.data = body.mid(headEnd + 4, next - headEnd - 4);
+            return part;
+        }
+        pos = next + 2;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void addUploadRoutes(SimRouter& router) {
+    router.add(QStringLiteral("common/upload"), {"POST", true, {}, [](SimCall& call) {
+                   const QByteArray type = call.request.header("content-type");
+                   if (!type.startsWith("multipart/form-data"))
+                       return SimReply::fail(400, QStringLiteral("Expected a multipart/form-data upload"));
+                   if (call.request.body.size() > maxUploadBytes) return SimReply::fail(413, QStringLiteral("The image is too large"));
+                   const auto part = filePart(type, call.request.body);
+                   if (!part || part->data.isEmpty()) return SimReply::fail(400, QStringLiteral("Missing field: file"));
+                   const char* extension = part->contentType == "image/jpeg" ? ".jpg" : ".png";
+                   const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1String(extension);
+                   return SimReply::ok(QJsonObject{
+                       {QStringLiteral("url"), QStringLiteral("https://static.brisvale.example/uploads/") + name},
+                       {QStringLiteral("size"), QString::number(part->data.size())},
+                       {QStringLiteral("type"), QString::fromLatin1(part->contentType)},
+                   });
+               }});
+}

@@ -1,0 +1,207 @@
+// The simulator against a real HTTP client on the loopback interface.
+#include "simulator/SimServer.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Answer {
+    int status = 0;
+    QJsonObject envelope;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QJsonValue response() const { return envelope.value(QStringLiteral("response")); }
+    QString message() const { return envelope.value(QStringLiteral("message")).toString(); }
+};
+
+class SimulatorTest : public testing::Test {
+protected:
+    void SetUp() override {
+        auto created = SimServer::create();
+        ASSERT_TRUE(created.has_value()) << qPrintable(created.error());
+        server = std::move(*created);
+        auto url = server->start(0);
+        ASSERT_TRUE(url.has_value());
+        base = *url;
+    }
+
+    Answer call(const QByteArray& method, const QString& path, const QByteArray& body = {},
+                const QByteArray& token = {}, const QByteArray& contentType = "application/json") {
+        QNetworkRequest request(path.startsWith(QLatin1Char('/')) ? base.resolved(QUrl(path)) : base.resolved(QUrl(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+        request.setRawHeader("token", token);
+        QNetworkReply* reply = manager.sendCustomRequest(request, method, body);
+        bvtest::waitUntil([&] { return reply->isFinished(); });
+        Answer answer;
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.envelope = QJsonDocument::fromJson(reply->readAll()).object();
+        answer.error = reply->error();
+        reply->deleteLater();
+        return answer;
+    }
+
+    QByteArray login() {
+        const Answer answer = call("POST", QStringLiteral("app.user/two_step_login"),
+                                   R"({"email":"demo@brisvale.example","mobile":"","password":"Demo1234!","device_uuid":"D1"})");
+        return answer.response().toObject().value(QStringLiteral("token")).toString().toUtf8();
+    }
+
+    std::unique_ptr<SimServer> server;
+    QUrl base;
+    QNetworkAccessManager manager;
+};
+
+TEST_F(SimulatorTest, ServesEveryStartupRequestInTheEnvelope) {
+    const QByteArray token = login();
+    ASSERT_FALSE(token.isEmpty());
+    struct Case { QByteArray method; QString path; QByteArray body; bool list; };
+    const Case cases[] = {
+        {"POST", "app.index/get_websocket_config", {}, false}, {"POST", "app.future/get_future_type", {}, true},
+        {"POST", "app.index/notice_dialog", {}, true},         {"POST", "app.activity/activity_dialog", {}, true},
+        {"POST", "app.coupon/special_coupon", {}, true},       {"GET", "app.index/get_region", {}, true},
+        {"POST", "app.index/get_userip", {}, false},           {"POST", "app.common/last_version", R"({"type":"ios","version":"1.0.0"})", false},
+        {"POST", "app.user/app_advertising", {}, false},       {"POST", "app.index/get_withdraw_config", {}, false},
+        {"POST", "app.index/get_statement", {}, false},        {"POST", "app.index/get_webview_url", {}, false},
+        {"POST", "app.index/check_login", {}, false},          {"GET", "app.user/userinfo", {}, false},
+        {"POST", "app.products/get_user_products", R"({"moni":"0"})", true},
+        {"POST", "app.trading/chicang", R"({"future_id":"","moni":"0"})", true},
+        {"POST", "app.trading/pending_order", R"({"future_id":"","moni":"0"})", true},
+        {"POST", "app.index/get_hot_product", {}, true},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = call(c.method, c.path, c.body, token);
+        EXPECT_EQ(answer.status, 200) << qPrintable(c.path) << " " << qPrintable(answer.message());
+        for (const char* key : {"code", "message", "response", "time"})
+            EXPECT_TRUE(answer.envelope.contains(QLatin1String(key))) << qPrintable(c.path) << " lacks " << key;
+        EXPECT_EQ(answer.response().isArray(), c.list) << qPrintable(c.path);
+    }
+    EXPECT_EQ(call("POST", "app.index/check_login", {}, token).response()[QStringLiteral("status")].toString(), QStringLiteral("1"));
+    EXPECT_EQ(call("POST", "app.index/check_login", {}, "stale").response()[QStringLiteral("status")].toString(), QStringLiteral("0"));
+    EXPECT_EQ(call("POST", "app.index/get_websocket_config").response()[QStringLiteral("port")].toString(),
+              QString::number(server->port()));
+}
+
+TEST_F(SimulatorTest, SeedDataIsBelievable) {
+    const QJsonArray categories = call("POST", "app.future/get_future_type").response().toArray();
+    EXPECT_EQ(categories.size(), 6);
+    const QJsonObject page = call("POST", "app.index/get_qihuo_list", R"({"page":1,"nums":200})").response().toObject();
+    const QJsonArray all = page.value(QStringLiteral("data")).toArray();
+    EXPECT_GE(all.size(), 36);
+    for (const QJsonValue& v : all) {
+        const QJsonObject p = v.toObject();
+        const double buy = p.value(QStringLiteral("buy_price")).toString().toDouble();
+        const double sell = p.value(QStringLiteral("sale_price")).toString().toDouble();
+        EXPECT_GT(buy, sell) << qPrintable(p.value(QStringLiteral("prono")).toString());
+        EXPECT_GT(sell, 0.0);
+        EXPECT_EQ(p.value(QStringLiteral("buy_price")).toString().section(QLatin1Char('.'), 1).size(),
+                  p.value(QStringLiteral("jingdu")).toString().toInt());
+    }
+    const QJsonObject hot = call("POST", "app.index/get_qihuo_list", R"({"is_hot":"1","typeid":"","page":1,"nums":5})").response().toObject();
+    EXPECT_EQ(hot.value(QStringLiteral("data")).toArray().size(), 5);
+    EXPECT_EQ(hot.value(QStringLiteral("per_page")).toString(), QStringLiteral("5"));
+    const QJsonArray countries = call("GET", "app.index/get_region").response().toArray();
+    EXPECT_GE(countries.size(), 20);
+    EXPECT_FALSE(countries.at(0)[QStringLiteral("dialingCode")].toString().isEmpty());
+}
+
+TEST_F(SimulatorTest, SameSeedSamePricesOtherSeedOtherPrices) {
+    const auto prices = [](quint32 seed) {
+        SimOptions options;
+        options.seed = seed;
+        auto state = SimState::load(options.dataDir, seed);
+        return state->productRecord(state->instruments().first(), {}).value(QStringLiteral("buy_price")).toString();
+    };
+    EXPECT_EQ(prices(7), prices(7));
+    EXPECT_NE(prices(7), prices(8));
+}
+
+TEST_F(SimulatorTest, RefusesBadInputWithClearMessagesAndKeepsWorking) {
+    struct Case { QByteArray method; QString path; QByteArray body; QByteArray token; int status; QString message; };
+    const QByteArray token = login();
+    const Case cases[] = {
+        {"POST", "app.nothing/here", {}, {}, 404, "Unknown endpoint: app.nothing/here"},
+        {"POST", "/elsewhere", {}, {}, 404, "Unknown path: /elsewhere"},
+        {"POST", "app.index/get_region", {}, {}, 405, "app.index/get_region expects GET"},
+        {"GET", "app.user/userinfo", {}, {}, 401, "Please log in again"},
+        {"GET", "app.user/userinfo", {}, "forged-token", 401, "Please log in again"},
+        {"POST", "app.user/two_step_login", "{not json", {}, 400, "The request body is not a JSON object"},
+        {"POST", "app.user/two_step_login", "[1,2]", {}, 400, "The request body is not a JSON object"},
+        {"POST", "app.user/two_step_login", R"({"email":"demo@brisvale.example"})", {}, 400, "Missing field: mobile"},
+        {"POST", "app.user/two_step_login", R"({"email":"demo@brisvale.example","mobile":"","password":"wrong","device_uuid":""})",
+         {}, 400, "Incorrect account or password"},
+        {"POST", "app.products/get_user_products", "{}", token, 400, "Missing field: moni"},
+        {"POST", "app.index/get_qihuo_list", R"({"page":"-5","nums":1e9})", {}, 200, "success"},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = call(c.method, c.path, c.body, c.token);
+        EXPECT_EQ(answer.status, c.status) << qPrintable(c.path);
+        EXPECT_EQ(answer.message(), c.message) << qPrintable(c.path);
+    }
+    EXPECT_EQ(call("GET", "app.user/userinfo", {}, token).response()[QStringLiteral("email")].toString(),
+              QStringLiteral("demo@brisvale.example"));
+    EXPECT_FALSE(call("GET", "app.user/userinfo", {}, token).response().toObject().contains(QStringLiteral("password")));
+    call("GET", "app.user/logout", {}, token);
+    EXPECT_EQ(call("GET", "app.user/userinfo", {}, token).status, 401);
+}
+
+TEST_F(SimulatorTest, FaultsApplyToTheNextRequestsOfAPathAndCountThem) {
+    call("POST", "/sim/fault", R"({"path":"app.index/get_statement","count":2,"status":503})");
+    EXPECT_EQ(call("POST", "app.index/get_statement").status, 503);
+    EXPECT_EQ(call("POST", "app.index/get_statement").status, 503);
+    EXPECT_EQ(call("POST", "app.index/get_statement").status, 200);
+    EXPECT_EQ(server->requestCount(QStringLiteral("app.index/get_statement")), 3);
+
+    call("POST", "/sim/fault", R"({"path":"app.index/get_statement","delayMs":30})");
+    EXPECT_EQ(call("POST", "app.index/get_statement").status, 200);
+    const Answer counts = call("GET", "/sim/requests");
+    EXPECT_EQ(counts.response()[QStringLiteral("app.index/get_statement")].toInt(), 4);
+
+    // The HTTP client itself may try a dropped request again; every try is dropped here.
+    call("POST", "/sim/fault", R"({"path":"app.index/get_statement","drop":true,"count":10})");
+    const Answer dropped = call("POST", "app.index/get_statement");
+    EXPECT_EQ(dropped.status, 0);
+    EXPECT_NE(dropped.error, QNetworkReply::NoError);
+    EXPECT_EQ(call("POST", "/sim/fault", R"({"path":"x","status":99})").status, 400);
+    call("POST", "/sim/reset");
+    EXPECT_EQ(server->requestCount(QStringLiteral("app.index/get_statement")), 0);
+}
+
+TEST_F(SimulatorTest, UploadKeepsTheImageTypeAndNeedsAFilePart) {
+    const QByteArray token = login();
+    const QByteArray body = "--XyZ\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.jpg\"\r\n"
+                            "Content-Type: image/jpeg\r\n\r\n\xff\xd8\xff\xe0rest\r\n--XyZ--\r\n";
+    const Answer answer = call("POST", "common/upload", body, token, "multipart/form-data; boundary=XyZ");
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_TRUE(answer.response()[QStringLiteral("url")].toString().endsWith(QLatin1String(".jpg")));
+    EXPECT_EQ(call("POST", "common/upload", "--XyZ--\r\n", token, "multipart/form-data; boundary=XyZ").status, 400);
+    EXPECT_EQ(call("POST", "common/upload", body, {}, "multipart/form-data; boundary=XyZ").status, 401);
+}
+
+TEST(SimulatorProcess, PrintsItsBaseUrlFirstAndServesIt) {
+    QProcess process;
+    process.start(QStringLiteral(BV_SIM_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"), QStringLiteral("3")});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; }, 10000));
+    const QUrl base(QString::fromUtf8(process.readLine()).trimmed());
+    EXPECT_EQ(base.host(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(base.path(), QStringLiteral("/api/"));
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = manager.get(QNetworkRequest(base.resolved(QUrl(QStringLiteral("app.index/get_region")))));
+    bvtest::waitUntil([&] { return reply->isFinished(); });
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    delete reply;
+    process.kill();
+    process.waitForFinished();
+
+    QProcess bad;
+    bad.start(QStringLiteral(BV_SIM_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("x")});
+    bad.waitForFinished();
+    EXPECT_NE(bad.exitCode(), 0);
+}
+
+} // namespace
