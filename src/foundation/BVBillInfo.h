@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace sys { class JSON; }
+
+// Money summary of the user's real and demo accounts. Every field is text as the server sent it
+// ("" when it sent none); users convert when they compute.
+struct BVBillInfo {
+    QString userId;
+    QString amount;        // real account balance
+    QString fanyongs;      // rebates
+    QString tixians;       // withdrawals
+    QString chongzhis;     // deposits
+    QString geyeAmount;    // overnight fees
+    QString recAmount;
+    QString moniChicang;   // open positions of the demo account
+    QString lockAmount;    // margin held on the real account
+    QString mAmount;       // demo account balance
+    QString tradeCharge;
+    QString tradeNums;
+    QString lockRecAmount;
+    QString lockMAmount;   // margin held on the demo account
+    QString netMAmount;
+    QString ykPrice;       // profit and loss
+    QString netAmount;
+    QString chicang;       // open positions
+    QString yingkuis;      // profits and losses
+
+    BVBillInfo() = default;
+    explicit BVBillInfo(const sys::JSON& json);
+
+    friend bool operator==(const BVBillInfo&, const BVBillInfo&) = default;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class DecimalNumber;
+
+// Decimal-style number formatting in one locale: fraction digits between a minimum and a maximum
+// (halves rounded to even), optional grouping, the locale's digits and signs. Building one reads the
+// locale's symbols once; formatting afterwards is cheap. Not thread-safe: share it only under a lock
+// (see LockedNumberFormatter).
+class DecimalFormatter {
+public:
+    struct Style {
+        int minimumFractionDigits = 0;
+        int maximumFractionDigits = 0;
+        bool grouping = true;
+        // Overrides of the locale's symbols; an empty override of the group separator turns grouping off.
+        std::optional<QString> decimalSeparator;
+        std::optional<QString> groupingSeparator;
+    };
+
+    DecimalFormatter(const QLocale& locale, const Style& style);
+
+    QString string(const DecimalNumber& number) const;
+    // Doubles are formatted from their shortest round-trip digits; infinities and NaN by name.
+    QString string(double value) const;
+
+    const QLocale& locale() const { return m_locale; }
+
+private:
+    QString integerText(const QByteArray& digits) const;
+    QString digitText(const QByteArray& digits) const;
+
+    QLocale m_locale;
+    Style m_style;
+    QString m_decimal;
+    QString m_group;
+    QString m_minus;
+    QStringList m_digits;
+};

@@ -1,0 +1,11 @@
+#include "foundation/JSONFlag.h"
+
+#include "sys/JSON.h"
+
+bool jsonFlag(const sys::JSON& json) {
+    if (json.isBool() || json.isNumber()) return json.boolValue();
+    if (!json.isString()) return false;
+    static const QStringList kTrue = {QStringLiteral("true"), QStringLiteral("t"), QStringLiteral("y"),
+                                      QStringLiteral("yes"), QStringLiteral("1")};
+    return kTrue.contains(json.stringValue().toLower());
+}

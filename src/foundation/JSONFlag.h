@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sys { class JSON; }
+
+// A server flag: true for JSON true, a non-zero number, or the texts "true", "t", "y", "yes" and
+// "1" in any letter case; false for everything else, a missing member included.
+bool jsonFlag(const sys::JSON& json);

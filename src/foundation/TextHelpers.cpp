@@ -1,0 +1,103 @@
+#include "foundation/TextHelpers.h"
+
+#include "foundation/DecimalFormatter.h"
+#include "foundation/DecimalNumber.h"
+#include "foundation/NumberText.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+#include <cmath>
+#include <limits>
+
+QString appendingQueryItems(const QString& text, const QMap<QString, QString>& items) {
+    QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid()) return text;
+    QUrlQuery query(url);
+    for (auto it = items.begin(); it != items.end(); ++it) query.addQueryItem(it.key(), it.value());
+    url.setQuery(query);
+    const QString out = url.toString(QUrl::FullyEncoded);
+    return out.isEmpty() ? text : out;
+}
+
+QMap<QString, QString> queryParameters(const QUrl& url) {
+    QMap<QString, QString> result;
+    if (!url.isValid() || !url.hasQuery()) return result;
+    const QUrlQuery query(url);
+    for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded)) result.insert(name, value);
+    return result;
+}
+
+namespace {
+
+double measuredHeight(const QString& text, const QFont& font, double width, int flags) {
+    const QFontMetricsF metrics(font);
+    const QRectF box(0, 0, std::max(width, 0.0), std::numeric_limits<int>::max());
+    return std::ceil(metrics.boundingRect(box, flags, text).height());
+}
+
+} // namespace
+
+double textHeight(const QString& text, const QFont& font, double width) {
+    return measuredHeight(text, font, width, Qt::TextWordWrap);
+}
+
+double wrappedTextHeight(const QString& text, const QFont& font, double width) {
+    return measuredHeight(text, font, width, Qt::TextWordWrap);
+}
+
+QString maskedPhoneNumber(const QString& text) {
+    if (text.size() < 8) return text;
+    static const QRegularExpression prefix(QStringLiteral("^.*-"));
+    QString rest = text;
+    rest.remove(prefix);
+    if (rest.size() <= 7) return rest;
+    return rest.left(3) + QString(rest.size() - 7, QLatin1Char('*')) + rest.right(4);
+}
+
+QString maskedEmail(const QString& text) {
+    const QStringList pieces = text.split(QLatin1Char('@'), Qt::SkipEmptyParts);
+    if (pieces.size() != 2) return text;
+    return pieces[0].left(3) + QStringLiteral("***@") + pieces[1];
+}
+
+std::optional<int> decimalPlaces(const QString& text) {
+    QString point = QLocale().decimalPoint();
+    if (point.isEmpty()) point = QStringLiteral(".");
+    const int at = text.indexOf(point);
+    if (at < 0) return std::nullopt;
+    return int(text.size() - at - point.size());
+}
+
+int fractionDigitCount(const QString& text) { return decimalPlaces(text).value_or(0); }
+
+QString localizedDecimalText(const QString& text) {
+    QString stripped = text;
+    if (stripped.contains(QLatin1Char('.'))) {
+        while (stripped.endsWith(QLatin1Char('0'))) stripped.chop(1);
+        if (stripped.endsWith(QLatin1Char('.'))) stripped.chop(1);
+        if (stripped.isEmpty()) stripped = QStringLiteral("0");
+    }
+    const auto number = DecimalNumber::parse(stripped);
+    if (!number) return stripped;
+    const int point = stripped.indexOf(QLatin1Char('.'));
+    const int digits = point < 0 ? 0 : int(stripped.size() - point - 1);
+    DecimalFormatter::Style style;
+    style.minimumFractionDigits = 0;
+    style.maximumFractionDigits = digits;
+    return DecimalFormatter(QLocale(), style).string(*number);
+}
+
+QString pointDecimalText(const QString& text, int maxFractionDigits, int minFractionDigits) {
+    const auto value = strictDouble(text);
+    if (!value) return text;
+    DecimalFormatter::Style style;
+    style.minimumFractionDigits = minFractionDigits;
+    style.maximumFractionDigits = maxFractionDigits;
+    style.decimalSeparator = QStringLiteral(".");
+    style.groupingSeparator = QString();
+    return DecimalFormatter(QLocale(), style).string(*value);
+}

@@ -1,0 +1,169 @@
+#include "foundation/DecimalNumber.h"
+#include "foundation/LockedNumberFormatter.h"
+#include "foundation/NumberText.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// Switches the default locale for one test.
+class LocaleScope {
+public:
+    explicit LocaleScope(const char* name) : m_saved(QLocale()) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+    ~LocaleScope() { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+} // namespace
+
+TEST(StrictDouble, ReadsTheWholeTextOnly) {
+    EXPECT_EQ(strictDouble("1.5"), 1.5);
+    EXPECT_EQ(strictDouble("-2e3"), -2000.0);
+    EXPECT_EQ(strictDouble("+7"), 7.0);
+    for (const char* bad : {"", " 1", "\t1", "1 ", "1,5", "1.5x", "+-1", "abc"})
+        EXPECT_FALSE(strictDouble(bad)) << bad;
+}
+
+TEST(ParsedDouble, ReadsInSeveralLocales) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"en_US", "", std::nullopt},
+        {"en_US", "   ", std::nullopt},
+        {"en_US", "  1.5 ", 1.5},
+        {"en_US", "1,234.5", 1234.5},
+        {"en_US", "1.5.2", std::nullopt},
+        {"en_US", ".5", 0.5},
+        {"de_DE", "1.234", 1.234},  // plain point decimals read the same everywhere
+        {"de_DE", "1.234,5", 1234.5},
+        {"de_DE", "2,5", 2.5},
+        {"fr_FR", "1 234,5", 1234.5},
+        {"fr_FR", "1.5", 1.5},
+        {"hi_IN", "12,34,567.5", 1234567.5},
+        {"ar_EG", "1.25", 1.25},
+    };
+    for (const auto& c : cases) {
+        LocaleScope scope(c.locale);
+        EXPECT_EQ(parsedDouble(QString::fromUtf8(c.text)), c.expected) << c.locale << " " << c.text;
+    }
+}
+
+TEST(ParsedDouble, FastPathOnlyForOnePointAndShortFractions) {
+    LocaleScope scope("de_DE");
+    // Several points take the locale path, where "." groups thousands.
+    EXPECT_EQ(parsedDouble("1.234.567"), 1234567.0);
+    EXPECT_EQ(parsedDouble("1.2345"), 1.2345);
+}
+
+TEST(CanonicalDecimalString, RemovesGroupingAndNormalisesThePoint) {
+    {
+        LocaleScope scope("en_US");
+        EXPECT_EQ(canonicalDecimalString(""), "");
+        EXPECT_EQ(canonicalDecimalString("1,234.50"), "1234.50");
+    }
+    LocaleScope scope("de_DE");
+    EXPECT_EQ(canonicalDecimalString(" 1.234,50 "), "1234.50");
+}
+
+TEST(RemovingGroupingSeparators, DropsBlanksAndApostrophesBetweenDigits) {
+    const QLocale en("en_US");
+    EXPECT_EQ(removingGroupingSeparators(QString::fromUtf8("1\u00a0234\u00a0567"), en), "1234567");
+    EXPECT_EQ(removingGroupingSeparators(QString::fromUtf8("1\u202f234"), en), "1234");
+    EXPECT_EQ(removingGroupingSeparators("12'345.6", en), "12345.6");
+    EXPECT_EQ(removingGroupingSeparators("'12", en), "'12");
+    EXPECT_EQ(removingGroupingSeparators("  ", en), "  ");
+    // Where the apostrophe would be the decimal separator it stays.
+    QLocale custom = QLocale::c();
+    EXPECT_EQ(removingGroupingSeparators("1,234", custom), "1234");
+}
+
+TEST(TrimmingTrailingZeros, CountsTheDigitsLeft) {
+    using R = std::pair<QString, int>;
+    EXPECT_EQ(trimmingTrailingZeros("12.3400"), R("12.34", 2));
+    EXPECT_EQ(trimmingTrailingZeros("12.000"), R("12", 0));
+    EXPECT_EQ(trimmingTrailingZeros("12."), R("12", 0));
+    EXPECT_EQ(trimmingTrailingZeros("12"), R("12", 0));
+    EXPECT_EQ(trimmingTrailingZeros(" 7.50 "), R("7.5", 1));
+}
+
+TEST(GroupedDecimalText, KeepsTheFractionDigits) {
+    LocaleScope scope("en_US");
+    EXPECT_EQ(groupedDecimalText("1234567.80"), "1,234,567.80");
+    EXPECT_EQ(groupedDecimalText("1,234"), "1,234");
+    EXPECT_EQ(groupedDecimalText("abc"), "abc");
+}
+
+TEST(FormattedDecimal, FormatsOrGivesEmptyText) {
+    {
+        LocaleScope scope("en_US");
+        EXPECT_EQ(formattedDecimal("2.5", 2), "2.50");
+        EXPECT_EQ(formattedDecimal("1234567.891", 2), "1,234,567.89");
+        EXPECT_EQ(formattedDecimal("1234567.891", 2, false), "1234567.89");
+        EXPECT_EQ(formattedDecimal("-0.125", 2), "-0.12");
+        EXPECT_EQ(formattedDecimal("abc", 2), "");
+        EXPECT_EQ(formattedDecimal("", 2), "");
+    }
+    LocaleScope scope("de_DE");
+    EXPECT_EQ(formattedDecimal("1234,5", 2), "1.234,50");
+    EXPECT_EQ(formattedDecimal("1234.5", 2), "1.234,50");
+}
+
+TEST(FormattedText, RoundsHalvesToEven) {
+    LocaleScope scope("en_US");
+    struct Case {
+        double value;
+        int digits;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {2.5, 0, "2"},       {3.5, 0, "4"},           {0.125, 2, "0.12"},  {0.375, 2, "0.38"},
+        {2.675, 2, "2.68"},  {1234567.5, 0, "1,234,568"}, {-1.005, 2, "-1.00"}, {0.0, 2, "0.00"},
+        {99.995, 2, "100.00"}, {1e-7, 3, "0.000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formattedText(c.value, c.digits), c.expected) << c.value;
+    EXPECT_EQ(formattedText(1234.5, 1, false), "1234.5");
+}
+
+TEST(FormattedText, FollowsTheLocale) {
+    struct Case {
+        const char* locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"de_DE", "1.234.567,50"},
+        {"fr_FR", "1\u202f234\u202f567,50"},
+        {"hi_IN", "12,34,567.50"},
+    };
+    for (const auto& c : cases) {
+        LocaleScope scope(c.locale);
+        EXPECT_EQ(formattedText(1234567.5, 2), QString::fromUtf8(c.expected)) << c.locale;
+    }
+    LocaleScope scope("ar_EG");
+    EXPECT_EQ(formattedText(12.5, 1), QLocale("ar_EG").toString(12.5, 'f', 1));
+}
+
+TEST(PlainText, DropsTrailingZerosUpToTheMaximum) {
+    LocaleScope scope("en_US");
+    EXPECT_EQ(plainText(*DecimalNumber::parse("1234.5000"), 2), "1234.5");
+    EXPECT_EQ(plainText(*DecimalNumber::parse("0.125"), 2), "0.12");
+    EXPECT_EQ(plainText(*DecimalNumber::parse("-3"), 2), "-3");
+}
+
+TEST(CachedNumberFormatter, SharesOneInstancePerKey) {
+    const QLocale en("en_US");
+    std::shared_ptr<LockedNumberFormatter> a, b;
+    std::thread t1([&] { a = cachedNumberFormatter(3, true, &en); });
+    std::thread t2([&] { b = cachedNumberFormatter(3, true, &en); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, cachedNumberFormatter(3, false, &en));
+    EXPECT_NE(a, cachedNumberFormatter(2, true, &en));
+}
