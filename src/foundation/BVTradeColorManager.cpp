@@ -1,0 +1,66 @@
+#include "foundation/BVTradeColorManager.h"
+
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "sys/NotificationCenter.h"
+
+namespace {
+
+constexpr int kThemedPalette = 3;
+
+} // namespace
+
+BVTradeColorManager& BVTradeColorManager::shared() {
+    static BVTradeColorManager instance;
+    return instance;
+}
+
+QList<QColor> BVTradeColorManager::themedPalette(int themeIndex) {
+    return {QColor(235, 66, 86), themeIndex == 0 ? QColor(74, 127, 234) : QColor(0, 83, 243)};
+}
+
+BVTradeColorManager::BVTradeColorManager() {
+    m_colors = {
+        {QColor(246, 34, 60), QColor(0, 158, 74)},
+        {QColor(232, 85, 168), QColor(129, 190, 0)},
+        {QColor(244, 54, 69), QColor(11, 153, 129)},
+        themedPalette(GlobalPicker::currentThemeIndex()),
+        {QColor(217, 161, 59), QColor(77, 139, 247)},
+    };
+    resolve();
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::ThemeUpdateNotification,
+                                                         [this](const sys::Notification&) { updateThemePalette(); });
+}
+
+int BVTradeColorManager::trendColorScheme() {
+    if (!m_trendColorScheme) m_trendColorScheme = int(BVUserDefaults::integer(BVUserDefaultsKey::tradeTypeKey));
+    return *m_trendColorScheme;
+}
+
+int BVTradeColorManager::colorPreference() {
+    if (!m_colorPreference) m_colorPreference = int(BVUserDefaults::integer(BVUserDefaultsKey::colorPreferenceKey));
+    return *m_colorPreference;
+}
+
+void BVTradeColorManager::resolve() {
+    // An index no settings screen writes falls back to the first palette.
+    int index = colorPreference();
+    if (index < 0 || index >= m_colors.size()) index = 0;
+    const QList<QColor>& palette = m_colors[index];
+    const bool firstMarksRise = trendColorScheme() == 0;
+    m_up = firstMarksRise ? palette[0] : palette[1];
+    m_down = firstMarksRise ? palette[1] : palette[0];
+}
+
+void BVTradeColorManager::reloadColors() {
+    m_trendColorScheme = int(BVUserDefaults::integer(BVUserDefaultsKey::tradeTypeKey));
+    m_colorPreference = int(BVUserDefaults::integer(BVUserDefaultsKey::colorPreferenceKey));
+    resolve();
+}
+
+void BVTradeColorManager::updateThemePalette() {
+    m_colors[kThemedPalette] = themedPalette(GlobalPicker::currentThemeIndex());
+    reloadColors();
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchTradeColor);
+}

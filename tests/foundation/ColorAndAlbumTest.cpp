@@ -1,0 +1,163 @@
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/PhotoLibrary.h"
+#include "foundation/SaveImageToAlbum.h"
+#include "support/TestSupport.h"
+#include "sys/NotificationCenter.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using K = BVUserDefaultsKey;
+
+namespace {
+
+struct ColorScope {
+    ColorScope(int scheme, int palette, int theme) {
+        BVUserDefaults::set(scheme, K::tradeTypeKey);
+        BVUserDefaults::set(palette, K::colorPreferenceKey);
+        GlobalPicker::setThemeIndexProvider([theme] { return theme; });
+        BVTradeColorManager::shared().updateThemePalette();
+    }
+    ~ColorScope() { GlobalPicker::setThemeIndexProvider({}); }
+};
+
+int countPosts(const QString& name, const std::function<void()>& action) {
+    int count = 0;
+    auto& center = sys::NotificationCenter::defaultCenter();
+    const auto id = center.addObserver(name, [&](const sys::Notification&) { ++count; });
+    action();
+    center.removeObserver(id);
+    return count;
+}
+
+} // namespace
+
+TEST(BVTradeColorManager, DefaultSchemeMarksRiseWithTheSecondColour) {
+    ColorScope scope(1, 1, 0);
+    auto& manager = BVTradeColorManager::shared();
+    EXPECT_EQ(manager.selfUpColor(), QColor(129, 190, 0));
+    EXPECT_EQ(manager.selfDownColor(), QColor(232, 85, 168));
+
+    BVUserDefaults::set(0, K::tradeTypeKey);
+    EXPECT_EQ(manager.selfUpColor(), QColor(129, 190, 0));  // cached until reloaded
+    manager.reloadColors();
+    EXPECT_EQ(manager.selfUpColor(), QColor(232, 85, 168));
+    EXPECT_EQ(manager.selfDownColor(), QColor(129, 190, 0));
+
+    BVUserDefaults::set(9, K::colorPreferenceKey);
+    manager.reloadColors();
+    EXPECT_EQ(manager.selfUpColor(), QColor(246, 34, 60));
+}
+
+TEST(BVTradeColorManager, ThemedPaletteFollowsTheTheme) {
+    ColorScope scope(1, 3, 1);
+    auto& manager = BVTradeColorManager::shared();
+    EXPECT_EQ(manager.selfUpColor(), QColor(0, 83, 243));
+    GlobalPicker::setThemeIndexProvider([] { return 0; });
+    const int posts = countPosts(BVNotificationName::switchTradeColor, [] {
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::ThemeUpdateNotification);
+    });
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(manager.selfUpColor(), QColor(74, 127, 234));
+
+    BVUserDefaults::set(2, K::colorPreferenceKey);
+    manager.reloadColors();
+    const QColor up = manager.selfUpColor();
+    EXPECT_EQ(countPosts(BVNotificationName::switchTradeColor, [&] { manager.updateThemePalette(); }), 1);
+    EXPECT_EQ(manager.selfUpColor(), up);
+}
+
+TEST(GlobalPicker, PairsListDarkFirst) {
+    EXPECT_EQ(GlobalPicker::themeBlueColor(), QColor(87, 113, 249));
+    EXPECT_EQ(GlobalPicker::themeTextPrimary().at(0), QColor("#FFFFFF"));
+    EXPECT_EQ(GlobalPicker::themeTextPrimary().at(1), QColor("#333333"));
+    EXPECT_EQ(GlobalPicker::themeBackgroundPage().at(1), QColor("#FAFAFA"));
+    BVUserDefaults::set(1, K::userInterfaceKey);
+    EXPECT_EQ(GlobalPicker::themeBackgroundMuted().current(), QColor("#F5F5F5"));
+}
+
+namespace {
+
+struct AlbumScope {
+    QStringList toasts;
+    int prompts = 0;
+    bool presentable = true;
+    AlbumSavePresenter saved = AlbumSavePresenter::shared();
+
+    explicit AlbumScope(PhotoLibrary::Status status) {
+        PhotoLibrary::setAuthorizationStatus(status);
+        auto& p = AlbumSavePresenter::shared();
+        p.showToast = [this](const QString& text, int style) { toasts << QStringLiteral("%1:%2").arg(style).arg(text); };
+        p.showRefusalPrompt = [this](auto&&...) {
+            ++prompts;
+            return presentable;
+        };
+    }
+    ~AlbumScope() {
+        AlbumSavePresenter::shared() = saved;
+        PhotoLibrary::setAuthorizationStatus(PhotoLibrary::Status::authorized);
+        PhotoLibrary::setAnswerToRequest(PhotoLibrary::Status::authorized);
+    }
+};
+
+QImage picture() {
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+std::optional<bool> saveAndWait(bool showToast) {
+    std::optional<bool> result;
+    saveImageToAlbum(picture(), showToast, [&](bool saved) { result = saved; });
+    bvtest::waitUntil([&] { return result.has_value(); }, 2000);
+    return result;
+}
+
+int savedFiles() { return int(QDir(PhotoLibrary::folder()).entryList({"*.png"}).size()); }
+
+} // namespace
+
+TEST(SaveImageToAlbum, AuthorisedOrLimitedAccessSaves) {
+    for (auto status : {PhotoLibrary::Status::authorized, PhotoLibrary::Status::limited}) {
+        AlbumScope scope(status);
+        EXPECT_EQ(saveAndWait(true), true);
+        EXPECT_EQ(scope.toasts, QStringList{"0:The picture was saved to the album"});
+    }
+    EXPECT_EQ(savedFiles(), 2);
+}
+
+TEST(SaveImageToAlbum, AsksFirstWhenUndecided) {
+    AlbumScope scope(PhotoLibrary::Status::notDetermined);
+    EXPECT_EQ(saveAndWait(false), true);
+    EXPECT_TRUE(scope.toasts.isEmpty());
+    EXPECT_EQ(PhotoLibrary::authorizationStatus(), PhotoLibrary::Status::authorized);
+
+    PhotoLibrary::setAuthorizationStatus(PhotoLibrary::Status::notDetermined);
+    PhotoLibrary::setAnswerToRequest(PhotoLibrary::Status::denied);
+    EXPECT_EQ(saveAndWait(true), false);
+    EXPECT_EQ(scope.prompts, 1);
+    EXPECT_EQ(savedFiles(), 1);
+}
+
+TEST(SaveImageToAlbum, RefusedAccessPromptsEveryTimeWithoutToast) {
+    AlbumScope scope(PhotoLibrary::Status::denied);
+    EXPECT_EQ(saveAndWait(true), false);
+    scope.presentable = false;  // nothing to present on: still completes
+    EXPECT_EQ(saveAndWait(true), false);
+    EXPECT_EQ(scope.prompts, 2);
+    EXPECT_TRUE(scope.toasts.isEmpty());
+    EXPECT_EQ(savedFiles(), 0);
+}
+
+TEST(SaveImageToAlbum, FailedSaveReportsFailure) {
+    AlbumScope scope(PhotoLibrary::Status::authorized);
+    std::optional<bool> result;
+    saveImageToAlbum(QImage(), true, [&](bool saved) { result = saved; });
+    bvtest::waitUntil([&] { return result.has_value(); }, 2000);
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(scope.toasts, QStringList{"3:Saving the picture failed"});
+}
