@@ -1,0 +1,30 @@
+#pragma once
+
+#include "rx/Disposable.h"
+
+#include <memory>
+
+namespace rx {
+
+// Owns subscriptions for the life of its owner: destroying the bag, or move-assigning a new bag
+// over it, disposes everything it held. Safe to use from several threads.
+class DisposeBag {
+public:
+    DisposeBag();
+    ~DisposeBag();
+    DisposeBag(DisposeBag&& other) noexcept;
+    DisposeBag& operator=(DisposeBag&& other) noexcept;
+    DisposeBag(const DisposeBag&) = delete;
+    DisposeBag& operator=(const DisposeBag&) = delete;
+
+    void insert(const Disposable& d);
+    // Disposes everything held so far; the bag stays usable.
+    void dispose();
+    int size() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+} // namespace rx

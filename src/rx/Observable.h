@@ -1,0 +1,136 @@
+#pragma once
+
+#include "rx/Disposable.h"
+#include "rx/Error.h"
+#include "rx/Event.h"
+#include "rx/Observer.h"
+#include "rx/Scheduler.h"
+#include "rx/Time.h"
+#include "rx/Unit.h"
+#include "rx/detail/Traits.h"
+#include "rx/detail/Unhandled.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace rx {
+
+template <class T> class Driver;
+template <class T> class Signal;
+template <class T> class Single;
+
+// A cold, type-erased, copyable stream of T: subscribing runs the producer anew for each
+// subscriber. Ends with at most one error or completion. Operators return new streams and leave
+// this one unchanged. A default-constructed stream never emits.
+template <class T>
+class Observable {
+public:
+    using Element = T;
+    using SubscribeFn = std::function<Disposable(const Observer<T>&)>;
+
+    Observable();
+    // `f(observer)` produces events into the observer and returns what ends the production.
+    template <class F> static Observable create(F&& f);
+
+    // The observer given here receives at most one terminal event, nothing after disposal, and
+    // the production is disposed as soon as it ends.
+    Disposable subscribe(const Observer<T>& observer) const;
+    template <class N, class E = std::nullptr_t, class C = std::nullptr_t>
+        requires(!std::is_same_v<std::decay_t<N>, Observer<T>>)
+    Disposable subscribe(N&& onNext, E&& onError = nullptr, C&& onCompleted = nullptr) const;
+
+    const Observable& asObservable() const { return *this; }
+
+    // --- element-wise --------------------------------------------------------------------
+    template <class F> Observable<detail::ResultOf<F, const T&>> map(F f) const;
+    template <class F> Observable filter(F predicate) const;
+    template <class F> Observable<detail::CompactOf<F, T>> compactMap(F f) const;
+    Observable distinctUntilChanged() const;
+    // `keyOrEqual` is either a key function (T -> K, compared with ==) or a comparator (T, T -> bool).
+    template <class F> Observable distinctUntilChanged(F keyOrEqual) const;
+    template <class A, class F> Observable<A> scan(A seed, F accumulator) const;
+    Observable startWith(T value) const;
+    Observable startWith(std::vector<T> values) const;
+    Observable skip(int count) const;
+    Observable take(int count) const;
+    template <class F> Observable takeWhile(F predicate) const;
+    template <class U> Observable takeUntil(const Observable<U>& other) const;
+    Observable<Unit> mapToUnit() const;
+    Observable<std::vector<T>> toArray() const;
+
+    // --- side effects --------------------------------------------------------------------
+    template <class F> Observable doOnNext(F f) const;
+    Observable doOn(std::function<void(const T&)> onNext, std::function<void(const Error&)> onError = {},
+                    std::function<void()> onCompleted = {}, std::function<void()> onSubscribe = {},
+                    std::function<void()> onDispose = {}) const;
+    Observable doOnError(std::function<void(const Error&)> f) const;
+    Observable doOnCompleted(std::function<void()> f) const;
+    Observable doOnSubscribe(std::function<void()> f) const;
+    Observable doOnDispose(std::function<void()> f) const;
+
+    // --- higher order --------------------------------------------------------------------
+    template <class F> Observable<detail::InnerOf<F, T>> flatMap(F f) const;
+    template <class F> Observable<detail::InnerOf<F, T>> flatMapLatest(F f) const;
+    template <class F> Observable<detail::InnerOf<F, T>> flatMapFirst(F f) const;
+    template <class F> Observable<detail::InnerOf<F, T>> concatMap(F f) const;
+    template <class U> Observable<U> withLatestFrom(const Observable<U>& other) const;
+    template <class U, class F>
+    Observable<detail::ResultOf<F, const T&, const U&>> withLatestFrom(const Observable<U>& other, F f) const;
+
+    // --- failures ------------------------------------------------------------------------
+    template <class F> Observable catchError(F handler) const;
+    Observable catchAndReturn(T value) const;
+    // Subscribes at most `attempts` times in all; the last failure goes through.
+    Observable retry(int attempts) const;
+    Observable retry() const;
+    Observable<Event<T>> materialize() const;
+
+    // --- time and threads ----------------------------------------------------------------
+    Observable observeOn(SchedulerPtr scheduler) const;
+    Observable subscribeOn(SchedulerPtr scheduler) const;
+    Observable debounce(Duration due, SchedulerPtr scheduler) const;
+    Observable throttle(Duration window, SchedulerPtr scheduler, bool latest = true) const;
+    Observable delay(Duration due, SchedulerPtr scheduler) const;
+    // Fails with domain "timeout" when no element arrives within `due` of the subscription or of
+    // the previous element.
+    Observable timeout(Duration due, SchedulerPtr scheduler) const;
+    Observable timeout(Duration due, SchedulerPtr scheduler, Observable other) const;
+
+    // --- sharing -------------------------------------------------------------------------
+    // One subscription to this stream shared by all current subscribers; made on the first
+    // subscriber, ended after the last one leaves, made anew after that.
+    Observable share() const;
+    // As share(), and new subscribers first get up to `count` latest elements.
+    Observable shareReplay(int count) const;
+
+    // --- conversions ---------------------------------------------------------------------
+    Driver<T> asDriver(T onErrorJustReturn) const;
+    Driver<T> asDriverOnErrorComplete() const;
+    Driver<T> asDriver(std::function<Driver<T>(const Error&)> onErrorRecover) const;
+    Signal<T> asSignal(T onErrorJustReturn) const;
+    Signal<T> asSignalOnErrorComplete() const;
+    // The single element of a stream that completes; fails when it completes empty or emits twice.
+    Single<T> asSingle() const;
+
+    // Forwards elements to a relay (accept), a subject or observer (all events), or a callable.
+    template <class Target> Disposable bind(const Target& target) const;
+
+private:
+    std::shared_ptr<const SubscribeFn> subscribe_;
+};
+
+} // namespace rx
+
+#include "rx/ops/Subscribe.h"
+#include "rx/ops/Create.h"
+#include "rx/ops/Transform.h"
+#include "rx/ops/Higher.h"
+#include "rx/ops/Combine.h"
+#include "rx/ops/Timing.h"
+#include "rx/ops/Sharing.h"
+#include "rx/Single.h"
+#include "rx/Driver.h"
+#include "rx/Signal.h"

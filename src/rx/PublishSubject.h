@@ -1,0 +1,14 @@
+#pragma once
+
+#include "rx/detail/SubjectBase.h"
+
+namespace rx {
+
+// A stream fed by hand: subscribers get what is pushed after they subscribed, nothing earlier.
+template <class T>
+class PublishSubject : public detail::SubjectBase<T> {
+public:
+    PublishSubject() : detail::SubjectBase<T>(std::make_shared<detail::SubjectCore<T>>(0)) {}
+};
+
+} // namespace rx
