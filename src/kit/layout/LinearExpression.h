@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace kit::layout {
+
+// An unknown of the linear system. Copies share one value; identity is the shared cell.
+class Variable {
+public:
+    explicit Variable(QString name = {});
+    double value() const { return data_->value; }
+    void setValue(double v) { data_->value = v; }
+    const QString& name() const { return data_->name; }
+    const void* id() const { return data_.get(); }
+    friend bool operator==(const Variable& a, const Variable& b) { return a.data_ == b.data_; }
+
+private:
+    struct Data {
+        QString name;
+        double value = 0;
+    };
+    std::shared_ptr<Data> data_;
+};
+
+struct Term {
+    Variable variable;
+    double coefficient = 1;
+};
+
+// sum(coefficient * variable) + constant
+struct LinearExpression {
+    std::vector<Term> terms;
+    double constant = 0;
+
+    LinearExpression() = default;
+    LinearExpression(double c) : constant(c) {}
+    LinearExpression(const Variable& v, double coefficient = 1) : terms{{v, coefficient}} {}
+
+    double value() const;
+    LinearExpression& operator+=(const LinearExpression& other);
+    LinearExpression& operator-=(const LinearExpression& other);
+    LinearExpression& operator*=(double factor);
+};
+
+LinearExpression operator+(LinearExpression a, const LinearExpression& b);
+LinearExpression operator-(LinearExpression a, const LinearExpression& b);
+LinearExpression operator*(LinearExpression a, double factor);
+LinearExpression operator*(double factor, LinearExpression a);
+
+enum class Relation { Equal, LessOrEqual, GreaterOrEqual };
+
+// `expression relation 0` at a priority (1...1000, 1000 = required). Copies share identity.
+class LinearConstraint {
+public:
+    LinearConstraint() = default;
+    LinearConstraint(LinearExpression expression, Relation relation, float priority = 1000);
+    // lhs relation rhs, kept as lhs - rhs relation 0.
+    static LinearConstraint make(const LinearExpression& lhs, Relation relation, const LinearExpression& rhs,
+                                 float priority = 1000);
+
+    bool isNull() const { return !data_; }
+    const LinearExpression& expression() const { return data_->expression; }
+    Relation relation() const { return data_->relation; }
+    float priority() const { return data_->priority; }
+    bool isRequired() const { return data_->priority >= 1000; }
+    const void* id() const { return data_.get(); }
+    friend bool operator==(const LinearConstraint& a, const LinearConstraint& b) { return a.data_ == b.data_; }
+
+private:
+    friend class Solver;
+    struct Data {
+        LinearExpression expression;
+        Relation relation = Relation::Equal;
+        float priority = 1000;
+    };
+    std::shared_ptr<Data> data_;
+};
+
+} // namespace kit::layout

@@ -1,0 +1,481 @@
+#include "kit/layout/Solver.h"
+
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+namespace kit::layout {
+
+namespace {
+
+constexpr double epsilon = 1e-8;
+bool nearZero(double v) { return std::abs(v) < epsilon; }
+
+// Weighted errors: each hundred points of priority is worth a factor of about 4.6, so that
+// high (750) against low (250) is a factor of 2000 and edits of fixed frames beat everything.
+double weightFor(float priority) { return std::pow(10.0, priority / 150.0); }
+constexpr double editWeight = 1e8;
+
+enum class Kind : uint8_t { Invalid, External, Slack, Error, Dummy };
+
+struct Symbol {
+    uint32_t id = 0;
+    Kind kind = Kind::Invalid;
+    bool valid() const { return kind != Kind::Invalid; }
+    friend bool operator==(Symbol a, Symbol b) { return a.id == b.id; }
+    friend bool operator<(Symbol a, Symbol b) { return a.id < b.id; }
+};
+
+struct SymbolHash {
+    size_t operator()(Symbol s) const { return std::hash<uint32_t>()(s.id); }
+};
+
+// One row of the tableau: basic = constant + sum(coefficient * parametric symbol).
+// Cells stay sorted by symbol id, which also gives the solver a fixed, cycle-free choice order.
+class Row {
+public:
+    Row() = default;
+    explicit Row(double constant) : constant_(constant) {}
+
+    double constant() const { return constant_; }
+    double add(double v) { return constant_ += v; }
+    const std::vector<std::pair<Symbol, double>>& cells() const { return cells_; }
+    bool empty() const { return cells_.empty(); }
+
+    double coefficientFor(Symbol s) const {
+        auto it = find(s);
+        return it != cells_.end() && it->first == s ? it->second : 0.0;
+    }
+
+    void insert(Symbol s, double coefficient = 1.0) {
+        auto it = find(s);
+        if (it != cells_.end() && it->first == s) {
+            it->second += coefficient;
+            if (nearZero(it->second)) cells_.erase(it);
+        } else if (!nearZero(coefficient)) {
+            cells_.insert(it, {s, coefficient});
+        }
+    }
+
+    void insert(const Row& other, double coefficient = 1.0) {
+        constant_ += other.constant_ * coefficient;
+        for (const auto& [s, c] : other.cells_) insert(s, c * coefficient);
+    }
+
+    void remove(Symbol s) {
+        auto it = find(s);
+        if (it != cells_.end() && it->first == s) cells_.erase(it);
+    }
+
+    void reverseSign() {
+        constant_ = -constant_;
+        for (auto& cell : cells_) cell.second = -cell.second;
+    }
+
+    // From 0 = constant + ... + c * s, makes s the subject: s = -constant/c - ... .
+    void solveFor(Symbol s) {
+        const double c = coefficientFor(s);
+        remove(s);
+        const double factor = -1.0 / c;
+        constant_ *= factor;
+        for (auto& cell : cells_) cell.second *= factor;
+    }
+
+    // This row has `lhs` as its basic symbol; makes `rhs` the subject instead.
+    void solveFor(Symbol lhs, Symbol rhs) {
+        insert(lhs, -1.0);
+        solveFor(rhs);
+    }
+
+    void substitute(Symbol s, const Row& row) {
+        auto it = find(s);
+        if (it == cells_.end() || !(it->first == s)) return;
+        const double c = it->second;
+        cells_.erase(it);
+        insert(row, c);
+    }
+
+private:
+    std::vector<std::pair<Symbol, double>>::iterator find(Symbol s) {
+        return std::lower_bound(cells_.begin(), cells_.end(), s,
+                                [](const auto& cell, Symbol key) { return cell.first < key; });
+    }
+    std::vector<std::pair<Symbol, double>>::const_iterator find(Symbol s) const {
+        return std::lower_bound(cells_.begin(), cells_.end(), s,
+                                [](const auto& cell, Symbol key) { return cell.first < key; });
+    }
+
+    std::vector<std::pair<Symbol, double>> cells_;
+    double constant_ = 0;
+};
+
+struct Tag {
+    Symbol marker;
+    Symbol other;
+    double markerCoefficient = 0; // the marker's coefficient in the constraint as first written
+};
+
+struct EditInfo {
+    LinearConstraint constraint;
+    double constant = 0;
+};
+
+// Bounds every simplex loop: a malformed system must end in an error, never a hang.
+constexpr int maxPivots = 100000;
+
+} // namespace
+
+struct Solver::Impl {
+    std::unordered_map<const void*, std::pair<LinearConstraint, Tag>> constraints;
+    std::unordered_map<const void*, std::pair<Variable, Symbol>> variables;
+    std::unordered_map<const void*, std::pair<Variable, EditInfo>> edits;
+    std::unordered_map<Symbol, Row, SymbolHash> rows;
+    std::vector<Symbol> infeasible;
+    Row objective;
+    std::unique_ptr<Row> artificial;
+    uint32_t nextId = 1;
+
+    Symbol newSymbol(Kind kind) { return {nextId++, kind}; }
+
+    Symbol symbolFor(const Variable& v) {
+        auto it = variables.find(v.id());
+        if (it != variables.end()) return it->second.second;
+        Symbol s = newSymbol(Kind::External);
+        variables.emplace(v.id(), std::make_pair(v, s));
+        return s;
+    }
+
+    Row createRow(const LinearConstraint& c, Tag& tag) {
+        const LinearExpression& e = c.expression();
+        Row row(e.constant);
+        for (const Term& t : e.terms) {
+            if (nearZero(t.coefficient)) continue;
+            Symbol s = symbolFor(t.variable);
+            auto it = rows.find(s);
+            if (it != rows.end()) row.insert(it->second, t.coefficient);
+            else row.insert(s, t.coefficient);
+        }
+        const bool required = c.isRequired();
+        const double weight = c.priority() < 0 ? editWeight : weightFor(c.priority());
+        switch (c.relation()) {
+        case Relation::LessOrEqual:
+        case Relation::GreaterOrEqual: {
+            const double coefficient = c.relation() == Relation::LessOrEqual ? 1.0 : -1.0;
+            Symbol slack = newSymbol(Kind::Slack);
+            tag.marker = slack;
+            tag.markerCoefficient = coefficient;
+            row.insert(slack, coefficient);
+            if (!required) {
+                Symbol error = newSymbol(Kind::Error);
+                tag.other = error;
+                row.insert(error, -coefficient);
+                objective.insert(error, weight);
+            }
+            break;
+        }
+        case Relation::Equal:
+            if (!required) {
+                Symbol plus = newSymbol(Kind::Error), minus = newSymbol(Kind::Error);
+                tag.marker = plus;
+                tag.other = minus;
+                tag.markerCoefficient = -1.0;
+                row.insert(plus, -1.0);
+                row.insert(minus, 1.0);
+                objective.insert(plus, weight);
+                objective.insert(minus, weight);
+            } else {
+                Symbol dummy = newSymbol(Kind::Dummy);
+                tag.marker = dummy;
+                tag.markerCoefficient = 1.0;
+                row.insert(dummy);
+            }
+            break;
+        }
+        if (row.constant() < 0) row.reverseSign();
+        return row;
+    }
+
+    static Symbol chooseSubject(const Row& row, const Tag& tag) {
+        for (const auto& [s, c] : row.cells())
+            if (s.kind == Kind::External) return s;
+        for (Symbol s : {tag.marker, tag.other})
+            if ((s.kind == Kind::Slack || s.kind == Kind::Error) && row.coefficientFor(s) < 0) return s;
+        return {};
+    }
+
+    static bool allDummies(const Row& row) {
+        return std::all_of(row.cells().begin(), row.cells().end(),
+                           [](const auto& cell) { return cell.first.kind == Kind::Dummy; });
+    }
+
+    void substitute(Symbol s, const Row& row) {
+        for (auto& [basic, r] : rows) {
+            r.substitute(s, row);
+            if (basic.kind != Kind::External && r.constant() < 0) infeasible.push_back(basic);
+        }
+        objective.substitute(s, row);
+        if (artificial) artificial->substitute(s, row);
+    }
+
+    void pivot(Symbol leaving, Symbol entering) {
+        auto it = rows.find(leaving);
+        Row row = std::move(it->second);
+        rows.erase(it);
+        row.solveFor(leaving, entering);
+        substitute(entering, row);
+        rows.emplace(entering, std::move(row));
+    }
+
+    bool optimize(const Row& goal) {
+        for (int i = 0; i < maxPivots; ++i) {
+            Symbol entering;
+            for (const auto& [s, c] : goal.cells())
+                if (s.kind != Kind::Dummy && c < 0) { entering = s; break; }
+            if (!entering.valid()) return true;
+            Symbol leaving;
+            double ratio = std::numeric_limits<double>::max();
+            for (const auto& [basic, r] : rows) {
+                if (basic.kind == Kind::External) continue;
+                const double c = r.coefficientFor(entering);
+                if (c >= 0) continue;
+                const double q = -r.constant() / c;
+                if (q < ratio || (q == ratio && basic < leaving)) { ratio = q; leaving = basic; }
+            }
+            if (!leaving.valid()) return false; // unbounded: cannot happen with well-formed rows
+            pivot(leaving, entering);
+        }
+        return false;
+    }
+
+    bool dualOptimize() {
+        int pivots = 0;
+        while (!infeasible.empty()) {
+            Symbol leaving = infeasible.back();
+            infeasible.pop_back();
+            auto it = rows.find(leaving);
+            if (it == rows.end() || nearZero(it->second.constant()) || it->second.constant() >= 0) continue;
+            Symbol entering;
+            double ratio = std::numeric_limits<double>::max();
+            for (const auto& [s, c] : it->second.cells()) {
+                if (c <= 0 || s.kind == Kind::Dummy) continue;
+                const double q = objective.coefficientFor(s) / c;
+                if (q < ratio) { ratio = q; entering = s; }
+            }
+            if (!entering.valid() || ++pivots > maxPivots) {
+                infeasible.clear();
+                return false;
+            }
+            pivot(leaving, entering);
+        }
+        return true;
+    }
+
+    bool addWithArtificialVariable(const Row& row) {
+        Symbol art = newSymbol(Kind::Slack);
+        rows.emplace(art, row);
+        artificial = std::make_unique<Row>(row);
+        const bool optimized = optimize(*artificial);
+        const bool success = optimized && nearZero(artificial->constant());
+        artificial.reset();
+        auto it = rows.find(art);
+        if (it != rows.end()) {
+            Row r = std::move(it->second);
+            rows.erase(it);
+            if (r.empty()) return success;
+            Symbol entering;
+            for (const auto& [s, c] : r.cells())
+                if (s.kind == Kind::Slack || s.kind == Kind::Error) { entering = s; break; }
+            if (!entering.valid()) return false;
+            r.solveFor(art, entering);
+            substitute(entering, r);
+            rows.emplace(entering, std::move(r));
+        }
+        for (auto& [basic, r] : rows) r.remove(art);
+        objective.remove(art);
+        return success;
+    }
+
+    Symbol markerLeavingRow(Symbol marker) const {
+        double r1 = std::numeric_limits<double>::max(), r2 = r1;
+        Symbol first, second, third;
+        for (const auto& [basic, row] : rows) {
+            const double c = row.coefficientFor(marker);
+            if (c == 0) continue;
+            if (basic.kind == Kind::External) {
+                third = basic;
+            } else if (c < 0) {
+                const double q = -row.constant() / c;
+                if (q < r1) { r1 = q; first = basic; }
+            } else {
+                const double q = row.constant() / c;
+                if (q < r2) { r2 = q; second = basic; }
+            }
+        }
+        return first.valid() ? first : second.valid() ? second : third;
+    }
+
+    // Takes a constraint's marker out of the tableau and its errors out of the objective,
+    // leaving the system as it was before the constraint came in.
+    void removeTag(const LinearConstraint& c, const Tag& tag) {
+        const double weight = c.priority() < 0 ? editWeight : weightFor(c.priority());
+        for (Symbol s : {tag.marker, tag.other}) {
+            if (s.kind != Kind::Error) continue;
+            auto it = rows.find(s);
+            if (it != rows.end()) objective.insert(it->second, -weight);
+            else objective.insert(s, -weight);
+        }
+        auto it = rows.find(tag.marker);
+        if (it != rows.end()) {
+            rows.erase(it);
+        } else {
+            Symbol leaving = markerLeavingRow(tag.marker);
+            if (leaving.valid()) pivot(leaving, tag.marker), rows.erase(tag.marker);
+        }
+        for (Symbol s : {tag.marker, tag.other}) {
+            if (!s.valid()) continue;
+            for (auto& [basic, r] : rows) r.remove(s);
+            objective.remove(s);
+        }
+    }
+
+    std::expected<void, SolverError> add(const LinearConstraint& c) {
+        if (constraints.contains(c.id())) return std::unexpected(SolverError::DuplicateConstraint);
+        Tag tag;
+        Row row = createRow(c, tag);
+        Symbol subject = chooseSubject(row, tag);
+        if (!subject.valid() && allDummies(row)) {
+            if (!nearZero(row.constant())) {
+                removeErrors(c, tag);
+                return std::unexpected(SolverError::Unsatisfiable);
+            }
+            subject = tag.marker;
+        }
+        if (!subject.valid()) {
+            if (!addWithArtificialVariable(row)) {
+                removeTag(c, tag);
+                infeasible.clear();
+                return std::unexpected(SolverError::Unsatisfiable);
+            }
+        } else {
+            row.solveFor(subject);
+            substitute(subject, row);
+            rows.emplace(subject, std::move(row));
+        }
+        constraints.emplace(c.id(), std::make_pair(c, tag));
+        if (!optimize(objective)) return std::unexpected(SolverError::NoProgress);
+        return {};
+    }
+
+    void removeErrors(const LinearConstraint& c, const Tag& tag) {
+        const double weight = c.priority() < 0 ? editWeight : weightFor(c.priority());
+        for (Symbol s : {tag.marker, tag.other})
+            if (s.kind == Kind::Error) objective.insert(s, -weight);
+    }
+
+    std::expected<void, SolverError> remove(const LinearConstraint& c) {
+        auto it = constraints.find(c.id());
+        if (it == constraints.end()) return std::unexpected(SolverError::UnknownConstraint);
+        Tag tag = it->second.second;
+        constraints.erase(it);
+        removeTag(c, tag);
+        if (!optimize(objective)) return std::unexpected(SolverError::NoProgress);
+        return {};
+    }
+
+    // The constraint's constant moves by `delta`: equivalent to shifting its marker, so every row
+    // that holds the marker moves with it; rows that turn negative go through the dual simplex.
+    bool shift(const Tag& tag, double delta) {
+        const double step = -delta / tag.markerCoefficient;
+        auto it = rows.find(tag.marker);
+        if (it != rows.end()) {
+            if (it->second.add(step) < 0 && it->first.kind != Kind::External) infeasible.push_back(it->first);
+        } else {
+            for (auto& [basic, r] : rows) {
+                const double c = r.coefficientFor(tag.marker);
+                if (c == 0) continue;
+                if (r.add(-c * step) < 0 && basic.kind != Kind::External) infeasible.push_back(basic);
+            }
+        }
+        return dualOptimize();
+    }
+};
+
+Solver::Solver() : d(std::make_unique<Impl>()) {}
+Solver::~Solver() = default;
+
+std::expected<void, SolverError> Solver::addConstraint(const LinearConstraint& constraint) {
+    if (constraint.isNull() || constraint.priority() <= 0 || constraint.priority() > 1000)
+        return std::unexpected(SolverError::BadPriority);
+    return d->add(constraint);
+}
+
+std::expected<void, SolverError> Solver::removeConstraint(const LinearConstraint& constraint) {
+    if (constraint.isNull()) return std::unexpected(SolverError::UnknownConstraint);
+    return d->remove(constraint);
+}
+
+bool Solver::hasConstraint(const LinearConstraint& constraint) const {
+    return !constraint.isNull() && d->constraints.contains(constraint.id());
+}
+
+std::expected<void, SolverError> Solver::setConstant(const LinearConstraint& constraint, double constant) {
+    auto it = d->constraints.find(constraint.id());
+    if (it == d->constraints.end()) return std::unexpected(SolverError::UnknownConstraint);
+    const double delta = constant - constraint.expression().constant;
+    if (nearZero(delta)) return {};
+    constraint.data_->expression.constant = constant;
+    if (constraint.isRequired()) {
+        // A required constraint may stop being satisfiable: re-adding it finds that out cleanly.
+        if (auto removed = d->remove(constraint); !removed) return removed;
+        return d->add(constraint);
+    }
+    const Tag tag = it->second.second;
+    if (!d->shift(tag, delta)) return std::unexpected(SolverError::NoProgress);
+    return {};
+}
+
+std::expected<void, SolverError> Solver::addEditVariable(const Variable& variable, float priority) {
+    if (d->edits.contains(variable.id())) return std::unexpected(SolverError::DuplicateEditVariable);
+    // Edits take a negative priority internally: the edit weight, above every layout priority.
+    LinearConstraint c(LinearExpression(variable), Relation::Equal, priority >= 1000 ? -1.0f : priority);
+    if (auto added = d->add(c); !added) return added;
+    d->edits.emplace(variable.id(), std::make_pair(variable, EditInfo{c, 0}));
+    return {};
+}
+
+std::expected<void, SolverError> Solver::removeEditVariable(const Variable& variable) {
+    auto it = d->edits.find(variable.id());
+    if (it == d->edits.end()) return std::unexpected(SolverError::UnknownEditVariable);
+    LinearConstraint c = it->second.second.constraint;
+    d->edits.erase(it);
+    return d->remove(c);
+}
+
+bool Solver::hasEditVariable(const Variable& variable) const { return d->edits.contains(variable.id()); }
+
+std::expected<void, SolverError> Solver::suggestValue(const Variable& variable, double value) {
+    auto it = d->edits.find(variable.id());
+    if (it == d->edits.end()) return std::unexpected(SolverError::UnknownEditVariable);
+    EditInfo& info = it->second.second;
+    const double delta = value - info.constant;
+    if (nearZero(delta)) return {};
+    info.constant = value;
+    // The edit constraint is `variable - value = 0`: its constant moves by -delta.
+    info.constraint.data_->expression.constant = -value;
+    const Tag tag = d->constraints.at(info.constraint.id()).second;
+    if (!d->shift(tag, -delta)) return std::unexpected(SolverError::NoProgress);
+    return {};
+}
+
+void Solver::updateVariables() {
+    for (auto& [id, entry] : d->variables) {
+        auto it = d->rows.find(entry.second);
+        entry.first.setValue(it == d->rows.end() ? 0.0 : it->second.constant());
+    }
+}
+
+int Solver::constraintCount() const { return int(d->constraints.size()); }
+
+void Solver::reset() { d = std::make_unique<Impl>(); }
+
+} // namespace kit::layout

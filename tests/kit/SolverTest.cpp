@@ -1,0 +1,133 @@
+#include "kit/layout/Solver.h"
+
+#include <gtest/gtest.h>
+
+using namespace kit::layout;
+
+namespace {
+
+using E = LinearExpression;
+LinearConstraint eq(E a, E b, float p = 1000) { return LinearConstraint::make(a, Relation::Equal, b, p); }
+LinearConstraint le(E a, E b, float p = 1000) { return LinearConstraint::make(a, Relation::LessOrEqual, b, p); }
+LinearConstraint ge(E a, E b, float p = 1000) { return LinearConstraint::make(a, Relation::GreaterOrEqual, b, p); }
+
+struct SolverCase {
+    const char* name;
+    std::function<std::vector<LinearConstraint>(Variable& x, Variable& y)> constraints;
+    double x, y;
+};
+
+class SolverCases : public testing::TestWithParam<SolverCase> {};
+
+} // namespace
+
+TEST_P(SolverCases, Solves) {
+    Variable x("x"), y("y");
+    Solver solver;
+    for (const auto& c : GetParam().constraints(x, y)) solver.addConstraint(c);
+    solver.updateVariables();
+    EXPECT_NEAR(x.value(), GetParam().x, 1e-6);
+    EXPECT_NEAR(y.value(), GetParam().y, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SolverCases, testing::Values(
+    SolverCase{"equalities", [](auto& x, auto& y) { return std::vector{eq(x, 10), eq(y, x * 2 + 5)}; }, 10, 25},
+    SolverCase{"inequality caps a weak wish", [](auto& x, auto& y) {
+        return std::vector{le(x, 40), eq(x, 100, 250), eq(y, 0)}; }, 40, 0},
+    SolverCase{"inequality holds when the wish fits", [](auto& x, auto& y) {
+        return std::vector{ge(x, 10), eq(x, 30, 250), eq(y, 0)}; }, 30, 0},
+    SolverCase{"higher priority wins", [](auto& x, auto& y) {
+        return std::vector{eq(x, 10, 250), eq(x, 20, 750), eq(y, x)}; }, 20, 20},
+    SolverCase{"one priority step still wins", [](auto& x, auto& y) {
+        return std::vector{eq(x, 10, 751), eq(x, 20, 750), eq(y, 0)}; }, 10, 0},
+    SolverCase{"multiplier relates two unknowns", [](auto& x, auto& y) {
+        return std::vector{eq(x + y, 90), eq(y, x * 0.5)}; }, 60, 30},
+    // A label 80 wide that hugs (low) inside a 50 box, resisting compression (high): it keeps 80
+    // when nothing required caps it, but the required cap wins over compression resistance.
+    SolverCase{"compression resistance beats hugging", [](auto& x, auto& y) {
+        return std::vector{ge(x, 80, 750), le(x, 80, 250), le(x, 120), eq(x, 50, 500), eq(y, 0)}; }, 80, 0},
+    SolverCase{"required cap beats compression resistance", [](auto& x, auto& y) {
+        return std::vector{ge(x, 80, 750), le(x, 80, 250), le(x, 60), eq(y, 0)}; }, 60, 0},
+    SolverCase{"hugging beats a weaker stretch", [](auto& x, auto& y) {
+        return std::vector{ge(x, 80, 750), le(x, 80, 250), eq(x, 200, 100), eq(y, 0)}; }, 80, 0}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
+
+TEST(Solver, ConflictingRequiredConstraintIsRefusedAndTheRestStands) {
+    Variable x("x");
+    Solver solver;
+    ASSERT_TRUE(solver.addConstraint(eq(x, 10)));
+    auto conflicting = eq(x, 20);
+    auto result = solver.addConstraint(conflicting);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), SolverError::Unsatisfiable);
+    EXPECT_FALSE(solver.hasConstraint(conflicting));
+    ASSERT_TRUE(solver.addConstraint(le(x, 15)));
+    solver.updateVariables();
+    EXPECT_NEAR(x.value(), 10, 1e-9);
+    // An inequality chain that cannot hold: x >= 10, x <= 5.
+    EXPECT_FALSE(solver.addConstraint(le(x, 5)));
+    solver.updateVariables();
+    EXPECT_NEAR(x.value(), 10, 1e-9);
+}
+
+TEST(Solver, RemovalRestoresTheEarlierSolution) {
+    Variable x("x"), y("y");
+    Solver solver;
+    solver.addConstraint(eq(x, 10, 250));
+    solver.addConstraint(eq(y, x + 5));
+    auto strong = eq(x, 50, 750);
+    solver.addConstraint(strong);
+    solver.updateVariables();
+    EXPECT_NEAR(y.value(), 55, 1e-9);
+    ASSERT_TRUE(solver.removeConstraint(strong));
+    solver.updateVariables();
+    EXPECT_NEAR(x.value(), 10, 1e-9);
+    EXPECT_NEAR(y.value(), 15, 1e-9);
+    EXPECT_FALSE(solver.removeConstraint(strong));
+    // The same constraint can come back after removal.
+    ASSERT_TRUE(solver.addConstraint(strong));
+    solver.updateVariables();
+    EXPECT_NEAR(y.value(), 55, 1e-9);
+}
+
+TEST(Solver, ConstantChangesResolveIncrementally) {
+    Variable left("left"), width("width"), right("right");
+    Solver solver;
+    auto w = eq(width, 100);
+    auto pref = eq(left, 10, 500);
+    solver.addConstraint(w);
+    solver.addConstraint(pref);
+    solver.addConstraint(eq(right, left + width));
+    solver.addConstraint(le(right, 300));
+    solver.addConstraint(ge(left, 0));
+    ASSERT_TRUE(solver.setConstant(w, -150)); // width - 100 = 0 becomes width - 150 = 0
+    ASSERT_TRUE(solver.setConstant(pref, -200)); // a weak left of 200 now hits right <= 300
+    solver.updateVariables();
+    EXPECT_NEAR(width.value(), 150, 1e-9);
+    EXPECT_NEAR(left.value(), 150, 1e-9);
+    EXPECT_NEAR(right.value(), 300, 1e-9);
+    // A required constant that can no longer hold is refused and taken out.
+    auto result = solver.setConstant(w, -400);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(solver.hasConstraint(w));
+}
+
+TEST(Solver, EditVariablesFollowSuggestions) {
+    Variable width("width"), half("half");
+    Solver solver;
+    solver.addConstraint(eq(half, width * 0.5));
+    solver.addConstraint(ge(half, 20));
+    ASSERT_TRUE(solver.addEditVariable(width, 1000));
+    for (double w : {375.0, 812.0, 10.0, 100.0}) {
+        ASSERT_TRUE(solver.suggestValue(width, w));
+        solver.updateVariables();
+        EXPECT_NEAR(half.value(), std::max(w * 0.5, 20.0), 1e-9) << w;
+    }
+    EXPECT_FALSE(solver.suggestValue(half, 1));
+    ASSERT_TRUE(solver.removeEditVariable(width));
+    EXPECT_FALSE(solver.hasEditVariable(width));
+}
