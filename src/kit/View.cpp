@@ -1,0 +1,652 @@
+#include "kit/View.h"
+
+#include "kit/Touch.h"
+#include "kit/ViewPrivate.h"
+#include "kit/gesture/TouchDispatch.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LayoutConstraintData.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+#include <cmath>
+
+namespace kit {
+
+namespace {
+
+QRect pixelRect(const QRectF& r) {
+    const int x = int(std::lround(r.x())), y = int(std::lround(r.y()));
+    return QRect(x, y, int(std::lround(r.right())) - x, int(std::lround(r.bottom())) - y);
+}
+
+QPainterPath roundedPath(const QRectF& r, double radius, unsigned corners) {
+    QPainterPath path;
+    const double rad = std::min({radius, r.width() / 2, r.height() / 2});
+    if (rad <= 0) {
+        path.addRect(r);
+        return path;
+    }
+    if (corners == AllCorners) {
+        path.addRoundedRect(r, rad, rad);
+        return path;
+    }
+    auto radiusOf = [&](unsigned c) { return (corners & c) ? rad : 0.0; };
+    const double tl = radiusOf(TopLeftCorner), tr = radiusOf(TopRightCorner), bl = radiusOf(BottomLeftCorner),
+                 br = radiusOf(BottomRightCorner);
+    path.moveTo(r.left() + tl, r.top());
+    path.lineTo(r.right() - tr, r.top());
+    if (tr > 0) path.arcTo(QRectF(r.right() - 2 * tr, r.top(), 2 * tr, 2 * tr), 90, -90);
+    path.lineTo(r.right(), r.bottom() - br);
+    if (br > 0) path.arcTo(QRectF(r.right() - 2 * br, r.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
+    path.lineTo(r.left() + bl, r.bottom());
+    if (bl > 0) path.arcTo(QRectF(r.left(), r.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
+    path.lineTo(r.left(), r.top() + tl);
+    if (tl > 0) path.arcTo(QRectF(r.left(), r.top(), 2 * tl, 2 * tl), 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+// A soft shadow without a blur pass: nested shapes whose alphas add up towards the centre.
+void paintShadow(QPainter& p, const QRectF& r, double cornerRadius, unsigned corners, const Shadow& s, double alpha) {
+    QColor c = s.color;
+    const double total = c.alphaF() * s.opacity * alpha;
+    const int steps = std::max(1, int(std::ceil(s.radius)));
+    p.setPen(Qt::NoPen);
+    for (int i = steps; i >= 1; --i) {
+        const double grow = s.radius * i / steps;
+        c.setAlphaF(std::clamp(total / steps * 1.6 * (1.0 - double(i - 1) / steps), 0.0, 1.0));
+        p.setBrush(c);
+        p.drawPath(roundedPath(r.translated(s.offset).adjusted(-grow, -grow, grow, grow), cornerRadius + grow, corners));
+    }
+}
+
+} // namespace
+
+QRectF absoluteFrame(const View* v) {
+    QRectF r = v->frame();
+    for (const View* p = v->superview(); p && p->superview(); p = p->superview()) r.translate(p->frame().topLeft());
+    if (!v->superview()) r.moveTopLeft(QPointF());
+    return r;
+}
+
+int depthOf(const View* v) {
+    int n = 0;
+    for (const View* p = v->superview(); p; p = p->superview()) ++n;
+    return n;
+}
+
+QPointF Touch::location(const View* in) const {
+    return in ? rootLocation - absoluteFrame(in).topLeft() : rootLocation;
+}
+
+View::View(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    d->frame = QRectF(QPointF(), QSizeF(0, 0));
+    d->settingGeometry = true;
+    setGeometry(QRect());
+    d->settingGeometry = false;
+}
+
+View::~View() {
+    d->destroying = true;
+    // Children go first, while this view can still answer them.
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<QWidget*>(child)) delete w;
+    if (View* root = rootView(); root != this)
+        if (auto* engine = Private::of(root)->engine.get(); engine && !Private::of(root)->destroying)
+            engine->forgetView(this);
+    for (auto& c : d->constraints) c.data()->active = false;
+    for (GestureRecognizer* r : d->recognizers) detachRecognizer(r);
+}
+
+QRectF View::frame() const { return d->frame; }
+
+void View::setFrame(const QRectF& frame) {
+    if (frame == d->frame) return;
+    const bool resized = frame.size() != d->frame.size();
+    d->frame = frame;
+    if (!d->presentationFrame) {
+        d->settingGeometry = true;
+        const QRectF abs = absoluteFrame(this);
+        const QRectF parentAbs = superview() ? absoluteFrame(superview()) : QRectF();
+        QRect g = pixelRect(abs);
+        if (superview()) g.translate(-pixelRect(parentAbs).topLeft());
+        else g = QRect(geometry().topLeft(), pixelRect(QRectF(QPointF(), frame.size())).size());
+        setGeometry(g);
+        d->settingGeometry = false;
+    }
+    if (resized) setNeedsLayout();
+    if (View* root = rootView(); root != this || d->engine) root->setNeedsLayout();
+    if (superview()) superview()->update();
+}
+
+void View::setCenter(QPointF c) {
+    QRectF f = d->frame;
+    f.moveCenter(c);
+    setFrame(f);
+}
+
+QPointF View::convertPoint(QPointF p, const View* to) const {
+    const QPointF mine = absoluteFrame(this).topLeft();
+    const QPointF theirs = to ? absoluteFrame(to).topLeft() : QPointF();
+    return p + mine - theirs;
+}
+
+QRectF View::convertRect(const QRectF& r, const View* to) const {
+    return QRectF(convertPoint(r.topLeft(), to), r.size());
+}
+
+QColor View::backgroundColor() const { return d->background; }
+void View::setBackgroundColor(const QColor& c) {
+    if (c == d->background) return;
+    d->background = c;
+    update();
+}
+double View::cornerRadius() const { return d->cornerRadius; }
+void View::setCornerRadius(double r) {
+    d->cornerRadius = r;
+    update();
+    if (superview()) superview()->update();
+}
+unsigned View::maskedCorners() const { return d->corners; }
+void View::setMaskedCorners(unsigned corners) {
+    d->corners = corners;
+    update();
+}
+double View::borderWidth() const { return d->borderWidth; }
+void View::setBorderWidth(double w) {
+    d->borderWidth = w;
+    update();
+}
+QColor View::borderColor() const { return d->borderColor; }
+void View::setBorderColor(const QColor& c) {
+    d->borderColor = c;
+    update();
+}
+Shadow View::shadow() const { return d->shadow; }
+void View::setShadow(const Shadow& s) {
+    d->shadow = s;
+    if (superview()) superview()->update();
+}
+void View::setShadowColor(const QColor& c) { auto s = d->shadow; s.color = c; setShadow(s); }
+void View::setShadowOffset(QPointF o) { auto s = d->shadow; s.offset = o; setShadow(s); }
+void View::setShadowRadius(double r) { auto s = d->shadow; s.radius = r; setShadow(s); }
+void View::setShadowOpacity(double o) { auto s = d->shadow; s.opacity = o; setShadow(s); }
+
+double View::alpha() const { return d->alpha; }
+void View::setAlpha(double a) {
+    a = std::clamp(a, 0.0, 1.0);
+    if (a == d->alpha) return;
+    d->alpha = a;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !d->interaction || a < 0.01);
+    update();
+    for (QWidget* w : findChildren<QWidget*>()) w->update();
+}
+
+double View::effectiveAlpha() const {
+    double a = presentationAlpha();
+    for (const View* p = superview(); p; p = p->superview()) a *= p->presentationAlpha();
+    return a;
+}
+
+bool View::clipsToBounds() const { return d->clips; }
+void View::setClipsToBounds(bool clip) {
+    d->clips = clip;
+    update();
+}
+double View::rotation() const { return d->rotation; }
+void View::setRotation(double radians) {
+    d->rotation = radians;
+    update();
+}
+double View::scale() const { return d->scale; }
+void View::setScale(double s) {
+    d->scale = s;
+    update();
+}
+
+int View::tag() const { return d->tag; }
+void View::setTag(int tag) { d->tag = tag; }
+
+View* View::viewWithTag(int tag) {
+    if (d->tag == tag) return this;
+    for (View* s : subviews())
+        if (View* found = s->viewWithTag(tag)) return found;
+    return nullptr;
+}
+
+View* View::viewNamed(const QString& name) {
+    if (objectName() == name) return this;
+    for (View* s : subviews())
+        if (View* found = s->viewNamed(name)) return found;
+    return nullptr;
+}
+
+View* View::superview() const {
+    if (d && d->destroying) return nullptr;
+    auto* p = qobject_cast<View*>(parentWidget());
+    return p && !Private::of(p)->destroying ? p : nullptr;
+}
+
+std::vector<View*> View::subviews() const {
+    std::vector<View*> list;
+    for (QObject* c : children())
+        if (auto* v = qobject_cast<View*>(c); v && !Private::of(v)->destroying) list.push_back(v);
+    return list;
+}
+
+namespace {
+
+void treeChanged(View* root) {
+    if (auto* engine = View::Private::of(root)->engine.get()) engine->setStructureDirty();
+    root->setNeedsLayout();
+}
+
+} // namespace
+
+void View::addSubview(View* v) { insertSubview(v, int(subviews().size())); }
+
+void View::insertSubview(View* v, int index) {
+    if (!v || v == this) return;
+    if (v->superview() != this) {
+        if (v->superview()) v->removeFromSuperview();
+        // A tree that joins another leaves its own layout: the new root takes its constraints.
+        Private::of(v)->engine.reset();
+        v->setParent(this);
+        v->setVisible(!Private::of(v)->hiddenExplicit);
+    }
+    auto list = subviews();
+    std::erase(list, v);
+    index = std::clamp(index, 0, int(list.size()));
+    if (index == int(list.size())) v->raise();
+    else v->stackUnder(list[size_t(index)]);
+    const QRectF f = v->frame();
+    Private::of(v)->frame = QRectF(); // re-place the widget under its new parent
+    v->setFrame(f);
+    treeChanged(rootView());
+    v->setNeedsLayout();
+    update();
+}
+
+void View::insertSubviewBelow(View* v, View* sibling) {
+    auto list = subviews();
+    auto it = std::find(list.begin(), list.end(), sibling);
+    insertSubview(v, it == list.end() ? 0 : int(it - list.begin()));
+}
+
+void View::insertSubviewAbove(View* v, View* sibling) {
+    auto list = subviews();
+    auto it = std::find(list.begin(), list.end(), sibling);
+    if (it == list.end()) return addSubview(v);
+    std::erase(list, v);
+    it = std::find(list.begin(), list.end(), sibling);
+    insertSubview(v, int(it - list.begin()) + 1);
+}
+
+void View::bringSubviewToFront(View* v) {
+    if (v && v->superview() == this) v->raise();
+    update();
+}
+
+void View::sendSubviewToBack(View* v) {
+    if (v && v->superview() == this) v->lower();
+    update();
+}
+
+void View::removeFromSuperview() {
+    View* parent = superview();
+    if (!parent) return;
+    View* root = rootView();
+    // Constraints between the leaving subtree and the rest of the tree end with the move.
+    if (auto* engine = Private::of(root)->engine.get()) {
+        std::vector<View*> views;
+        std::function<void(View*)> walk = [&](View* v) {
+            views.push_back(v);
+            for (View* s : v->subviews()) walk(s);
+        };
+        walk(root);
+        for (View* v : views)
+            for (auto& c : Private::of(v)->constraints) {
+                auto* data = c.data();
+                if (!data->active) continue;
+                const bool firstIn = data->firstOwner && data->firstOwner->isDescendantOf(this);
+                const bool secondIn = data->second.attribute == Attribute::None ||
+                                      (data->secondOwner && data->secondOwner->isDescendantOf(this));
+                const bool none = data->second.attribute == Attribute::None;
+                if (!none && firstIn != secondIn) data->active = false;
+            }
+        engine->setStructureDirty();
+    }
+    const QRectF f = d->frame;
+    setParent(nullptr);
+    d->frame = QRectF();
+    setFrame(f);
+    parent->update();
+    root->setNeedsLayout();
+}
+
+bool View::isDescendantOf(const View* ancestor) const {
+    for (const View* v = this; v; v = v->superview())
+        if (v == ancestor) return true;
+    return false;
+}
+
+View* View::rootView() {
+    View* v = this;
+    while (View* p = v->superview()) v = p;
+    return v;
+}
+
+void View::setNeedsLayout() {
+    d->needsLayout = true;
+    View* root = rootView();
+    QCoreApplication::postEvent(root, new QEvent(QEvent::LayoutRequest));
+}
+
+bool View::needsLayout() const { return d->needsLayout; }
+
+namespace {
+
+bool layoutTree(View* v) {
+    bool ran = false;
+    auto* p = View::Private::of(v);
+    if (p->needsLayout) {
+        p->needsLayout = false;
+        v->layoutSubviews();
+        ran = true;
+    }
+    for (View* s : v->subviews()) ran |= layoutTree(s);
+    return ran;
+}
+
+bool treeUsesConstraints(View* v) {
+    if (View::Private::of(v)->usesConstraints || !View::Private::of(v)->constraints.empty()) return true;
+    for (View* s : v->subviews())
+        if (treeUsesConstraints(s)) return true;
+    return false;
+}
+
+} // namespace
+
+void View::layoutIfNeeded() {
+    View* root = rootView();
+    auto* rp = Private::of(root);
+    if (!rp->engine && treeUsesConstraints(root)) rp->engine = std::make_unique<LayoutEngine>(root);
+    // Solving moves frames, moved frames run layoutSubviews, which may move what constraints
+    // read: a few rounds settle it.
+    for (int round = 0; round < 8; ++round) {
+        bool changed = rp->engine && rp->engine->update();
+        changed |= layoutTree(root);
+        if (!changed) break;
+    }
+}
+
+void View::invalidateIntrinsicContentSize() {
+    View* root = rootView();
+    if (Private::of(root)->engine || d->usesConstraints) root->setNeedsLayout();
+}
+
+QSizeF View::sizeThatFits(QSizeF) const {
+    const QSizeF s = intrinsicContentSize();
+    return QSizeF(std::max(0.0, s.width()), std::max(0.0, s.height()));
+}
+
+void View::sizeToFit() {
+    QRectF f = d->frame;
+    f.setSize(sizeThatFits(QSizeF(1e6, 1e6)));
+    setFrame(f);
+}
+
+float View::contentHuggingPriority(Axis a) const { return d->hugging[int(a)]; }
+void View::setContentHuggingPriority(float p, Axis a) {
+    d->hugging[int(a)] = p;
+    invalidateIntrinsicContentSize();
+}
+float View::compressionResistancePriority(Axis a) const { return d->compression[int(a)]; }
+void View::setCompressionResistancePriority(float p, Axis a) {
+    d->compression[int(a)] = p;
+    invalidateIntrinsicContentSize();
+}
+
+std::vector<Constraint> View::makeConstraints(const std::function<void(ConstraintMaker&)>& block) {
+    ConstraintMaker maker(this);
+    block(maker);
+    auto made = maker.build();
+    d->usesConstraints = true;
+    for (auto& c : made)
+        for (auto& part : c.d->parts) part.constraint.activate();
+    treeChanged(rootView());
+    return made;
+}
+
+void View::updateConstraints(const std::function<void(ConstraintMaker&)>& block) {
+    ConstraintMaker maker(this);
+    block(maker);
+    auto made = maker.build();
+    d->usesConstraints = true;
+    for (auto& c : made)
+        for (auto& part : c.d->parts) {
+            const LayoutConstraint& n = part.constraint;
+            auto same = std::find_if(d->constraints.begin(), d->constraints.end(), [&](const LayoutConstraint& o) {
+                return o.isActive() && o.first().attribute == n.first().attribute && o.relation() == n.relation() &&
+                       o.second().view == n.second().view && o.second().guide == n.second().guide &&
+                       o.second().attribute == n.second().attribute && o.multiplier() == n.multiplier();
+            });
+            if (same != d->constraints.end()) {
+                LayoutConstraint existing = *same;
+                existing.setConstant(n.constant());
+                if (existing.priority() != n.priority()) existing.setPriority(n.priority());
+            } else {
+                LayoutConstraint(n).activate();
+            }
+        }
+    treeChanged(rootView());
+}
+
+std::vector<Constraint> View::remakeConstraints(const std::function<void(ConstraintMaker&)>& block) {
+    removeConstraints();
+    return makeConstraints(block);
+}
+
+void View::removeConstraints() {
+    for (auto& c : d->constraints) c.data()->active = false;
+    d->constraints.clear();
+    treeChanged(rootView());
+}
+
+std::vector<LayoutConstraint> View::constraints() const {
+    std::vector<LayoutConstraint> list;
+    for (const auto& c : d->constraints)
+        if (c.isActive()) list.push_back(c);
+    return list;
+}
+
+bool View::usesConstraints() const { return d->usesConstraints; }
+
+LayoutGuide* View::safeAreaLayoutGuide() {
+    if (!d->safeArea) d->safeArea = std::make_unique<LayoutGuide>(this);
+    return d->safeArea.get();
+}
+
+Insets View::safeAreaInsets() const {
+    const View* root = this;
+    while (root->superview()) root = root->superview();
+    if (root == this) return {};
+    // The part of the root's safe-area insets that this view overlaps.
+    const Insets rootInsets = root->safeAreaInsets();
+    const QRectF abs = absoluteFrame(this);
+    const QRectF safe = QRectF(QPointF(), root->frame().size())
+                            .adjusted(rootInsets.left, rootInsets.top, -rootInsets.right, -rootInsets.bottom);
+    return {std::max(0.0, safe.top() - abs.top()), std::max(0.0, safe.left() - abs.left()),
+            std::max(0.0, abs.bottom() - safe.bottom()), std::max(0.0, abs.right() - safe.right())};
+}
+
+QRectF LayoutGuide::layoutFrame() const {
+    const Insets in = owner_->safeAreaInsets();
+    return owner_->bounds().adjusted(in.left, in.top, -in.right, -in.bottom);
+}
+
+LayoutDirection View::semanticDirection() const { return d->direction; }
+
+void View::setSemanticDirection(LayoutDirection dir) {
+    d->direction = dir;
+    if (dir == LayoutDirection::Inherit) unsetLayoutDirection();
+    else setLayoutDirection(dir == LayoutDirection::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+bool View::isRightToLeft() const { return layoutDirection() == Qt::RightToLeft; }
+
+bool View::isUserInteractionEnabled() const { return d->interaction; }
+
+void View::setUserInteractionEnabled(bool on) {
+    d->interaction = on;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !on || d->alpha < 0.01);
+}
+
+View* View::hitTest(QPointF p) {
+    if (isHidden() || !d->interaction || d->alpha < 0.01) return nullptr;
+    if (!pointInside(p)) return nullptr;
+    auto list = subviews();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        View* s = *it;
+        if (View* hit = s->hitTest(p - s->frame().topLeft())) return hit;
+    }
+    return this;
+}
+
+bool View::pointInside(QPointF p) const { return bounds().contains(p); }
+
+void View::touchesBegan(const Touch& t) {
+    if (View* s = superview()) s->touchesBegan(t);
+}
+void View::touchesMoved(const Touch& t) {
+    if (View* s = superview()) s->touchesMoved(t);
+}
+void View::touchesEnded(const Touch& t) {
+    if (View* s = superview()) s->touchesEnded(t);
+}
+void View::touchesCancelled(const Touch& t) {
+    if (View* s = superview()) s->touchesCancelled(t);
+}
+
+void View::addGestureRecognizer(GestureRecognizer* r) {
+    if (std::find(d->recognizers.begin(), d->recognizers.end(), r) != d->recognizers.end()) return;
+    d->recognizers.push_back(r);
+    attachRecognizer(r, this);
+}
+
+void View::removeGestureRecognizer(GestureRecognizer* r) {
+    if (std::erase(d->recognizers, r)) detachRecognizer(r);
+}
+
+std::vector<GestureRecognizer*> View::gestureRecognizers() const { return d->recognizers; }
+
+QRectF View::presentationFrame() const { return d->presentationFrame.value_or(d->frame); }
+
+void View::setPresentationFrame(const QRectF& r) {
+    d->presentationFrame = r;
+    QRectF abs = r;
+    QRect parentPx;
+    if (View* s = superview()) {
+        abs.translate(absoluteFrame(s).topLeft());
+        parentPx = pixelRect(absoluteFrame(s));
+    }
+    d->settingGeometry = true;
+    setGeometry(pixelRect(abs).translated(-parentPx.topLeft()));
+    d->settingGeometry = false;
+}
+
+void View::clearPresentationFrame() {
+    if (!d->presentationFrame) return;
+    d->presentationFrame.reset();
+    const QRectF f = d->frame;
+    d->frame = QRectF();
+    setFrame(f);
+}
+
+double View::presentationAlpha() const { return d->presentationAlpha.value_or(d->alpha); }
+
+void View::setPresentationAlpha(double a) {
+    d->presentationAlpha = a;
+    update();
+    for (QWidget* w : findChildren<QWidget*>()) w->update();
+}
+
+void View::clearPresentationAlpha() {
+    d->presentationAlpha.reset();
+    update();
+    for (QWidget* w : findChildren<QWidget*>()) w->update();
+}
+
+void View::draw(QPainter&, const QRectF&) {}
+
+void View::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double alpha = effectiveAlpha();
+    // Shadows of subviews lie outside them, so the superview paints them, under all subviews.
+    for (View* s : subviews()) {
+        auto* sp = Private::of(s);
+        if (s->isHidden() || sp->shadow.opacity <= 0) continue;
+        paintShadow(p, s->presentationFrame(), sp->cornerRadius, sp->corners, sp->shadow, alpha * s->presentationAlpha());
+    }
+    p.setOpacity(alpha);
+    const QRectF r(QPointF(), QSizeF(width(), height()));
+    if (d->rotation != 0 || d->scale != 1) {
+        p.translate(r.center());
+        p.rotate(d->rotation * 180.0 / M_PI);
+        p.scale(d->scale, d->scale);
+        p.translate(-r.center());
+    }
+    const QPainterPath shape = roundedPath(r, d->cornerRadius, d->corners);
+    if (d->background.isValid() && d->background.alpha() > 0) p.fillPath(shape, d->background);
+    p.save();
+    if (d->clips && d->cornerRadius > 0) p.setClipPath(shape);
+    draw(p, r);
+    p.restore();
+    if (d->borderWidth > 0) {
+        const double w = d->borderWidth;
+        QPen pen(d->borderColor, w);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(roundedPath(r.adjusted(w / 2, w / 2, -w / 2, -w / 2), std::max(0.0, d->cornerRadius - w / 2),
+                               d->corners));
+    }
+}
+
+bool View::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::LayoutRequest:
+        if (!superview()) layoutIfNeeded();
+        return true;
+    case QEvent::LayoutDirectionChange:
+        if (auto* engine = Private::of(rootView())->engine.get()) engine->setDirectionChanged();
+        setNeedsLayout();
+        update();
+        break;
+    default: break;
+    }
+    return QWidget::event(e);
+}
+
+void View::setVisible(bool visible) {
+    if (!d->destroying) d->hiddenExplicit = !visible;
+    QWidget::setVisible(visible);
+    if (View* s = superview()) s->update();
+}
+
+void View::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Top-level windows resized from outside take the new size as their frame.
+    if (!d->settingGeometry && !superview() && !d->presentationFrame && e->size() != pixelRect(bounds()).size())
+        setFrame(QRectF(d->frame.topLeft(), QSizeF(e->size())));
+}
+
+void View::mousePressEvent(QMouseEvent* e) { dispatchMouse(this, e); }
+void View::mouseMoveEvent(QMouseEvent* e) { dispatchMouse(this, e); }
+void View::mouseReleaseEvent(QMouseEvent* e) { dispatchMouse(this, e); }
+void View::wheelEvent(QWheelEvent* e) { dispatchWheel(this, e); }
+
+} // namespace kit

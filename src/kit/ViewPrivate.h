@@ -1,0 +1,49 @@
+#pragma once
+
+// Internal state of View, shared with the layout engine, animations and gestures.
+#include "kit/View.h"
+#include "kit/layout/LayoutConstraint.h"
+#include "kit/layout/LayoutEngine.h"
+#include "kit/layout/LayoutGuide.h"
+
+#include <optional>
+
+namespace kit {
+
+struct View::Private {
+    QRectF frame;
+    std::optional<QRectF> presentationFrame;
+    std::optional<double> presentationAlpha;
+    QColor background; // invalid: clear
+    double cornerRadius = 0;
+    unsigned corners = AllCorners;
+    double borderWidth = 0;
+    QColor borderColor = Qt::black;
+    Shadow shadow;
+    double alpha = 1;
+    bool clips = false;
+    double rotation = 0;
+    double scale = 1;
+    int tag = 0;
+    bool hiddenExplicit = false;
+    bool interaction = true;
+    bool needsLayout = true;
+    float hugging[2] = {250, 250};     // horizontal, vertical
+    float compression[2] = {750, 750}; // horizontal, vertical
+    LayoutDirection direction = LayoutDirection::Inherit;
+    std::vector<LayoutConstraint> constraints;
+    bool usesConstraints = false;
+    std::unique_ptr<LayoutGuide> safeArea;
+    std::unique_ptr<LayoutEngine> engine;
+    std::vector<GestureRecognizer*> recognizers;
+    bool settingGeometry = false;
+    bool destroying = false;
+
+    static Private* of(const View* v) { return v->viewPrivate(); }
+};
+
+// The frame of `v` in the coordinates of its root view.
+QRectF absoluteFrame(const View* v);
+int depthOf(const View* v);
+
+} // namespace kit

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "kit/Geometry.h"
+#include "kit/layout/LayoutConstraint.h"
+
+#include <memory>
+#include <vector>
+
+namespace kit {
+
+// What one line of a constraint block made: one or several layout constraints (`edges` makes four)
+// that are updated together. Keep it to change a height or an offset later.
+class Constraint {
+public:
+    Constraint();
+    bool isNull() const;
+    const std::vector<LayoutConstraint>& layoutConstraints() const;
+
+    // The constant becomes `offset` for every attribute (what `offset(x)` gives when made).
+    void updateOffset(double offset);
+    // The constant becomes the inset for each attribute's side, as `inset(...)` gives when made.
+    void updateInset(double inset);
+    void updateInsets(const Insets& insets);
+    void updatePriority(float priority);
+    void activate();
+    void deactivate();
+    bool isActive() const;
+
+    struct Data;
+    std::shared_ptr<Data> d;
+};
+
+} // namespace kit

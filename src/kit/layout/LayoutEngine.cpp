@@ -1,0 +1,423 @@
+#include "kit/layout/LayoutEngine.h"
+
+#include "kit/ViewPrivate.h"
+#include "kit/layout/LayoutConstraintData.h"
+#include "kit/layout/Solver.h"
+
+#include <QDebug>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace kit {
+
+using layout::LinearConstraint;
+using layout::LinearExpression;
+using layout::Relation;
+using layout::Variable;
+
+namespace {
+
+struct Item {
+    Variable x, y, w, h;
+    bool edited = false; // placed by hand: its frame is fed in, not solved
+    QRectF fed;
+};
+
+struct Installed {
+    LayoutConstraint handle;
+    LinearConstraint linear;
+    double base = 0; // the expression's constant apart from the layout constant
+    bool inSolver = false;
+};
+
+struct Intrinsic {
+    QSizeF size{-1, -1};
+    float hugging[2] = {0, 0};
+    float compression[2] = {0, 0};
+    LinearConstraint constraints[4]; // width >=, width <=, height >=, height <=
+};
+
+struct Guide {
+    Insets insets;
+    LinearConstraint constraints[4];
+};
+
+Relation relationOf(LayoutRelation r) {
+    switch (r) {
+    case LayoutRelation::LessOrEqual: return Relation::LessOrEqual;
+    case LayoutRelation::GreaterOrEqual: return Relation::GreaterOrEqual;
+    default: return Relation::Equal;
+    }
+}
+
+double snap(double v) { return std::round(v * 1024.0) / 1024.0; }
+
+QString nameOf(const View* v) {
+    if (!v) return QStringLiteral("(none)");
+    QString n = v->metaObject()->className();
+    if (!v->objectName().isEmpty()) n += QLatin1Char('"') + v->objectName() + QLatin1Char('"');
+    return n + QStringLiteral("@%1").arg(quintptr(v), 0, 16);
+}
+
+} // namespace
+
+struct LayoutEngine::Impl {
+    View* root;
+    layout::Solver solver;
+    std::unordered_map<const void*, Item> items;
+    std::unordered_map<LayoutConstraint::Data*, Installed> installed;
+    std::unordered_map<View*, Intrinsic> intrinsic;
+    std::unordered_map<LayoutGuide*, Guide> guides;
+    std::vector<View*> solvedViews; // constraint-placed views of the tree, parents first
+    bool structureDirty = true;
+    bool rebuildAll = false;
+
+    Item& item(const void* key, const QString& name) {
+        auto it = items.find(key);
+        if (it != items.end()) return it->second;
+        Item i{Variable(name + ".x"), Variable(name + ".y"), Variable(name + ".w"), Variable(name + ".h")};
+        return items.emplace(key, std::move(i)).first->second;
+    }
+
+    Item& itemFor(const Anchor& a) {
+        if (a.guide) {
+            Item& i = item(a.guide, QStringLiteral("guide"));
+            if (!guides.contains(a.guide)) addGuide(a.guide, i);
+            return i;
+        }
+        return item(a.view, nameOf(a.view));
+    }
+
+    void addGuide(LayoutGuide* g, Item& gi) {
+        Item& oi = item(g->owningView(), nameOf(g->owningView()));
+        Guide guide;
+        guide.insets = g->owningView()->safeAreaInsets();
+        const Insets& in = guide.insets;
+        guide.constraints[0] = LinearConstraint::make(gi.x, Relation::Equal, LinearExpression(oi.x) + in.left);
+        guide.constraints[1] = LinearConstraint::make(gi.y, Relation::Equal, LinearExpression(oi.y) + in.top);
+        guide.constraints[2] =
+            LinearConstraint::make(gi.w, Relation::Equal, LinearExpression(oi.w) - (in.left + in.right));
+        guide.constraints[3] =
+            LinearConstraint::make(gi.h, Relation::Equal, LinearExpression(oi.h) - (in.top + in.bottom));
+        for (auto& c : guide.constraints) (void)solver.addConstraint(c);
+        guides.emplace(g, std::move(guide));
+    }
+
+    LinearExpression valueOf(const Anchor& a, double& constantPart) {
+        Item& i = itemFor(a);
+        const View* owner = a.guide ? a.guide->owningView() : a.view;
+        const bool rtl = owner && owner->isRightToLeft();
+        switch (a.attribute) {
+        case Attribute::Left: return LinearExpression(i.x);
+        case Attribute::Right: return LinearExpression(i.x) + LinearExpression(i.w);
+        case Attribute::Top: return LinearExpression(i.y);
+        case Attribute::Bottom: return LinearExpression(i.y) + LinearExpression(i.h);
+        case Attribute::Width: return LinearExpression(i.w);
+        case Attribute::Height: return LinearExpression(i.h);
+        case Attribute::CenterX: return LinearExpression(i.x) + LinearExpression(i.w, 0.5);
+        case Attribute::CenterY: return LinearExpression(i.y) + LinearExpression(i.h, 0.5);
+        // Leading and trailing measure along the reading direction: right to left they are the
+        // negated right and left edges, so that a positive offset still points inwards.
+        case Attribute::Leading:
+            return rtl ? (LinearExpression(i.x) + LinearExpression(i.w)) * -1.0 : LinearExpression(i.x);
+        case Attribute::Trailing:
+            return rtl ? LinearExpression(i.x) * -1.0 : LinearExpression(i.x) + LinearExpression(i.w);
+        case Attribute::FirstBaseline:
+            constantPart = a.view ? a.view->firstBaselineOffset() : 0;
+            return LinearExpression(i.y) + constantPart;
+        case Attribute::LastBaseline:
+            constantPart = a.view ? a.view->lastBaselineOffset() : 0;
+            return LinearExpression(i.y) + constantPart;
+        case Attribute::None: break;
+        }
+        return {};
+    }
+
+    Installed build(const LayoutConstraint& handle) {
+        LayoutConstraint::Data* c = handle.data();
+        double firstConst = 0, secondConst = 0;
+        LinearExpression lhs = valueOf(c->first, firstConst);
+        LinearExpression rhs;
+        if (c->second.attribute != Attribute::None) rhs = valueOf(c->second, secondConst) * c->multiplier;
+        rhs.constant += c->constant;
+        Installed in{handle, LinearConstraint::make(lhs, relationOf(c->relation), rhs, c->priority), 0, false};
+        in.base = in.linear.expression().constant + c->constant;
+        return in;
+    }
+
+    void report(LayoutConstraint::Data* c) {
+        if (c->reported) return;
+        c->reported = true;
+        qWarning().noquote() << "Unable to satisfy a required constraint; it is left out and the layout goes on:"
+                             << LayoutConstraint(c->first, c->relation, c->second, c->multiplier, c->constant,
+                                                 c->priority).description()
+                             << "views:" << nameOf(c->firstOwner) << nameOf(c->secondOwner);
+    }
+
+    void install(const LayoutConstraint& handle) {
+        Installed in = build(handle);
+        handle.data()->engine = q;
+        auto added = solver.addConstraint(in.linear);
+        in.inSolver = bool(added);
+        if (!added) report(handle.data());
+        installed.emplace(handle.data(), std::move(in));
+    }
+
+    void uninstall(LayoutConstraint::Data* c) {
+        auto it = installed.find(c);
+        if (it == installed.end()) return;
+        if (it->second.inSolver) (void)solver.removeConstraint(it->second.linear);
+        c->engine = nullptr;
+        installed.erase(it);
+    }
+
+    bool inTree(View* v) const { return v && (v == root || v->isDescendantOf(root)); }
+
+    void collect(View* v, std::vector<View*>& views) {
+        views.push_back(v);
+        for (View* s : v->subviews()) collect(s, views);
+    }
+
+    void sync() {
+        structureDirty = false;
+        if (rebuildAll) {
+            rebuildAll = false;
+            std::vector<LayoutConstraint::Data*> all;
+            for (auto& [data, in] : installed) all.push_back(data);
+            for (auto* data : all) uninstall(data);
+        }
+        std::vector<View*> views;
+        collect(root, views);
+        std::unordered_set<LayoutConstraint::Data*> wanted;
+        std::vector<LayoutConstraint> toAdd;
+        solvedViews.clear();
+        for (View* v : views) {
+            auto* p = View::Private::of(v);
+            if (p->usesConstraints && v != root) solvedViews.push_back(v);
+            for (const LayoutConstraint& c : p->constraints) {
+                auto* data = c.data();
+                if (!data->active || !data->itemsAlive()) continue;
+                if (data->second.attribute != Attribute::None && !inTree(data->secondOwner)) {
+                    if (!data->reported) {
+                        data->reported = true;
+                        qWarning().noquote() << "A constraint relates views without a common root; ignored:"
+                                             << c.description();
+                    }
+                    continue;
+                }
+                wanted.insert(data);
+                if (!installed.contains(data)) toAdd.push_back(c);
+            }
+        }
+        std::vector<LayoutConstraint::Data*> gone;
+        for (auto& [data, in] : installed)
+            if (!wanted.contains(data)) gone.push_back(data);
+        for (auto* data : gone) uninstall(data);
+        // Views that left the tree lose their intrinsic-size constraints.
+        std::unordered_set<View*> solvedSet(solvedViews.begin(), solvedViews.end());
+        for (auto it = intrinsic.begin(); it != intrinsic.end();) {
+            if (solvedSet.contains(it->first)) { ++it; continue; }
+            for (auto& c : it->second.constraints)
+                if (!c.isNull()) (void)solver.removeConstraint(c);
+            it = intrinsic.erase(it);
+        }
+        for (const auto& c : toAdd) install(c);
+        std::stable_sort(solvedViews.begin(), solvedViews.end(),
+                         [](View* a, View* b) { return depthOf(a) < depthOf(b); });
+        // Every referenced item that is not solved gets its frame fed in through edits.
+        for (auto& [key, it] : items) {
+            const bool isGuide = std::any_of(guides.begin(), guides.end(), [&](auto& g) { return g.first == key; });
+            if (isGuide) continue;
+            View* v = static_cast<View*>(const_cast<void*>(key));
+            const bool shouldEdit = !solvedSet.contains(v);
+            if (shouldEdit == it.edited) continue;
+            for (Variable* var : {&it.x, &it.y, &it.w, &it.h}) {
+                if (shouldEdit) (void)solver.addEditVariable(*var, 1000);
+                else (void)solver.removeEditVariable(*var);
+            }
+            it.edited = shouldEdit;
+            it.fed = QRectF(qQNaN(), qQNaN(), qQNaN(), qQNaN());
+        }
+    }
+
+    void feedInputs() {
+        for (auto& [key, it] : items) {
+            if (!it.edited) continue;
+            const View* v = static_cast<const View*>(key);
+            QRectF r = v == root ? QRectF(QPointF(), v->frame().size()) : absoluteFrame(v);
+            if (r == it.fed) continue;
+            it.fed = r;
+            (void)solver.suggestValue(it.x, r.x());
+            (void)solver.suggestValue(it.y, r.y());
+            (void)solver.suggestValue(it.w, r.width());
+            (void)solver.suggestValue(it.h, r.height());
+        }
+        for (auto& [g, guide] : guides) {
+            Insets in = g->owningView()->safeAreaInsets();
+            if (in == guide.insets) continue;
+            guide.insets = in;
+            // The constraints read g - (o + k) = 0: their constant is -k.
+            (void)solver.setConstant(guide.constraints[0], -in.left);
+            (void)solver.setConstant(guide.constraints[1], -in.top);
+            (void)solver.setConstant(guide.constraints[2], in.left + in.right);
+            (void)solver.setConstant(guide.constraints[3], in.top + in.bottom);
+        }
+        for (View* v : solvedViews) feedIntrinsic(v);
+    }
+
+    void feedIntrinsic(View* v) {
+        const QSizeF size = v->intrinsicContentSize();
+        auto* p = View::Private::of(v);
+        auto it = intrinsic.find(v);
+        if (it == intrinsic.end()) {
+            if (size.width() < 0 && size.height() < 0) return;
+            it = intrinsic.emplace(v, Intrinsic{}).first;
+        }
+        Intrinsic& in = it->second;
+        const bool prioritiesChanged = in.hugging[0] != p->hugging[0] || in.hugging[1] != p->hugging[1] ||
+                                       in.compression[0] != p->compression[0] ||
+                                       in.compression[1] != p->compression[1];
+        if (size == in.size && !prioritiesChanged) return;
+        Item& i = item(v, nameOf(v));
+        const double values[2] = {size.width(), size.height()};
+        const double old[2] = {in.size.width(), in.size.height()};
+        const Variable* vars[2] = {&i.w, &i.h};
+        for (int axis = 0; axis < 2; ++axis) {
+            LinearConstraint& grow = in.constraints[axis * 2];
+            LinearConstraint& shrink = in.constraints[axis * 2 + 1];
+            const bool rebuild = prioritiesChanged || (values[axis] < 0) != (old[axis] < 0) || grow.isNull();
+            if (rebuild) {
+                for (auto* c : {&grow, &shrink}) {
+                    if (!c->isNull()) (void)solver.removeConstraint(*c);
+                    *c = {};
+                }
+                if (values[axis] < 0) continue;
+                grow = LinearConstraint::make(*vars[axis], Relation::GreaterOrEqual, values[axis],
+                                              std::min(p->compression[axis], 999.0f));
+                shrink = LinearConstraint::make(*vars[axis], Relation::LessOrEqual, values[axis],
+                                                std::min(p->hugging[axis], 999.0f));
+                (void)solver.addConstraint(grow);
+                (void)solver.addConstraint(shrink);
+            } else if (values[axis] >= 0) {
+                (void)solver.setConstant(grow, -values[axis]);
+                (void)solver.setConstant(shrink, -values[axis]);
+            }
+        }
+        std::copy(std::begin(p->hugging), std::end(p->hugging), in.hugging);
+        std::copy(std::begin(p->compression), std::end(p->compression), in.compression);
+        in.size = size;
+    }
+
+    bool writeFrames() {
+        solver.updateVariables();
+        bool changed = false;
+        for (View* v : solvedViews) {
+            const Item& i = items.contains(v) ? items.at(v) : item(v, nameOf(v));
+            View* parent = v->superview();
+            QPointF origin;
+            if (parent && parent != root) {
+                auto pit = items.find(parent);
+                origin = pit != items.end() && !pit->second.edited && View::Private::of(parent)->usesConstraints
+                             ? QPointF(pit->second.x.value(), pit->second.y.value())
+                             : absoluteFrame(parent).topLeft();
+            }
+            QRectF r(snap(i.x.value() - origin.x()), snap(i.y.value() - origin.y()), snap(std::max(0.0, i.w.value())),
+                     snap(std::max(0.0, i.h.value())));
+            if (r != v->frame()) {
+                v->setFrame(r);
+                changed = true;
+            }
+        }
+        return changed;
+    }
+
+    LayoutEngine* q = nullptr;
+};
+
+LayoutEngine::LayoutEngine(View* root) : d(std::make_unique<Impl>()) {
+    d->root = root;
+    d->q = this;
+}
+
+LayoutEngine::~LayoutEngine() {
+    for (auto& [data, in] : d->installed) data->engine = nullptr;
+}
+
+void LayoutEngine::setStructureDirty() { d->structureDirty = true; }
+
+void LayoutEngine::setDirectionChanged() {
+    d->structureDirty = true;
+    d->rebuildAll = true;
+}
+
+void LayoutEngine::constantChanged(LayoutConstraint::Data* c) {
+    auto it = d->installed.find(c);
+    if (it == d->installed.end()) return;
+    Installed& in = it->second;
+    const double value = in.base - c->constant;
+    if (in.inSolver) {
+        if (!d->solver.setConstant(in.linear, value)) {
+            in.inSolver = d->solver.hasConstraint(in.linear);
+            if (!in.inSolver) d->report(c);
+        }
+    } else {
+        // Left out as unsatisfiable: it may fit with its new constant.
+        c->reported = false;
+        d->uninstall(c);
+        d->structureDirty = true;
+    }
+}
+
+void LayoutEngine::priorityChanged(LayoutConstraint::Data* c) {
+    if (!d->installed.contains(c)) return;
+    LayoutConstraint handle = d->installed.at(c).handle;
+    d->uninstall(c);
+    d->install(handle);
+}
+
+void LayoutEngine::forgetView(View* v) {
+    std::vector<LayoutConstraint::Data*> gone;
+    for (auto& [data, in] : d->installed) {
+        const bool uses = data->first.view == v || data->second.view == v ||
+                          (data->first.guide && data->first.guide->owningView() == v) ||
+                          (data->second.guide && data->second.guide->owningView() == v);
+        if (uses) gone.push_back(data);
+    }
+    for (auto* data : gone) {
+        data->active = false;
+        d->uninstall(data);
+    }
+    if (auto it = d->intrinsic.find(v); it != d->intrinsic.end()) {
+        for (auto& c : it->second.constraints)
+            if (!c.isNull()) (void)d->solver.removeConstraint(c);
+        d->intrinsic.erase(it);
+    }
+    if (auto it = d->items.find(v); it != d->items.end()) {
+        if (it->second.edited)
+            for (Variable* var : {&it->second.x, &it->second.y, &it->second.w, &it->second.h})
+                (void)d->solver.removeEditVariable(*var);
+        d->items.erase(it);
+    }
+    auto* p = View::Private::of(v);
+    if (p->safeArea) {
+        LayoutGuide* g = p->safeArea.get();
+        if (auto it = d->guides.find(g); it != d->guides.end()) {
+            for (auto& c : it->second.constraints) (void)d->solver.removeConstraint(c);
+            d->guides.erase(it);
+        }
+        d->items.erase(g);
+    }
+    std::erase(d->solvedViews, v);
+    d->structureDirty = true;
+}
+
+bool LayoutEngine::update() {
+    if (d->structureDirty) d->sync();
+    d->feedInputs();
+    return d->writeFrames();
+}
+
+int LayoutEngine::installedCount() const { return int(d->installed.size()); }
+
+} // namespace kit

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kit/layout/Anchor.h"
+
+#include <QRectF>
+
+namespace kit {
+
+// A rectangle of a view that constraints can refer to without a view of its own: the safe area
+// (the view's bounds less the status bar, home indicator and rounded corners of its window).
+class LayoutGuide {
+public:
+    explicit LayoutGuide(View* owner) : owner_(owner) {}
+    View* owningView() const { return owner_; }
+    Anchors anchors() { return Anchors(this); }
+    // In the owning view's coordinates.
+    QRectF layoutFrame() const;
+
+private:
+    View* owner_;
+};
+
+} // namespace kit

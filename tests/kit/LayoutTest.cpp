@@ -1,0 +1,248 @@
+#include "kit/View.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LayoutGuide.h"
+
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+using namespace kit;
+
+namespace {
+
+// A view with a fixed natural size, like a one-line label.
+class Sized : public View {
+public:
+    explicit Sized(QSizeF s) : size(s) {}
+    QSizeF intrinsicContentSize() const override { return size; }
+    QSizeF size;
+};
+
+class RootWithInsets : public View {
+public:
+    Insets safeAreaInsets() const override { return insets; }
+    Insets insets;
+};
+
+struct Screen {
+    RootWithInsets root;
+    Screen() { root.setFrame({0, 0, 375, 812}); }
+};
+
+QStringList captured;
+void capture(QtMsgType, const QMessageLogContext&, const QString& m) { captured << m; }
+
+} // namespace
+
+TEST(Layout, PinsEdgesSizesAndChainsSiblings) {
+    Screen s;
+    auto* header = new View;
+    auto* card = new View;
+    auto* half = new View;
+    s.root.addSubview(header);
+    s.root.addSubview(card);
+    card->addSubview(half);
+    header->makeConstraints([&](ConstraintMaker& make) {
+        make.top().leading().trailing().equalToSuperview();
+        make.height().equalTo(56);
+    });
+    card->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(header->anchors().bottom()).offset(10);
+        make.leading().trailing().equalToSuperview().inset(14);
+        make.bottom().equalToSuperview().offset(-20);
+    });
+    half->makeConstraints([&](ConstraintMaker& make) {
+        make.center().equalToSuperview();
+        make.width().equalTo(card).multipliedBy(0.5);
+        make.height().equalTo(half->anchors().width()).dividedBy(2);
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(header->frame(), QRectF(0, 0, 375, 56));
+    EXPECT_EQ(card->frame(), QRectF(14, 66, 347, 726));
+    // Frames are in the superview's coordinates.
+    EXPECT_EQ(half->frame(), QRectF(86.75, 319.625, 173.5, 86.75));
+}
+
+TEST(Layout, LeadingAndTrailingMirrorRightToLeft) {
+    Screen s;
+    auto* icon = new View;
+    auto* title = new Sized({80, 17});
+    s.root.addSubview(icon);
+    s.root.addSubview(title);
+    icon->makeConstraints([&](ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(16);
+        make.top().equalTo(20);
+        make.size().equalTo(QSizeF(16, 16));
+    });
+    title->makeConstraints([&](ConstraintMaker& make) {
+        make.leading().equalTo(icon->anchors().trailing()).offset(4);
+        make.centerY().equalTo(icon);
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(icon->frame(), QRectF(16, 20, 16, 16));
+    EXPECT_EQ(title->frame(), QRectF(36, 19.5, 80, 17));
+    s.root.setSemanticDirection(LayoutDirection::RightToLeft);
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(icon->frame(), QRectF(375 - 16 - 16, 20, 16, 16));
+    EXPECT_EQ(title->frame(), QRectF(343 - 4 - 80, 19.5, 80, 17));
+    // Left and right never mirror.
+    icon->remakeConstraints([&](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(16);
+        make.top().equalTo(20);
+        make.size().equalTo(QSizeF(16, 16));
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(icon->frame().x(), 16);
+}
+
+TEST(Layout, HuggingAndCompressionDecideWhichLabelGives) {
+    Screen s;
+    auto* left = new Sized({200, 20});
+    auto* right = new Sized({200, 20});
+    s.root.addSubview(left);
+    s.root.addSubview(right);
+    left->makeConstraints([&](ConstraintMaker& make) {
+        make.leading().top().equalToSuperview();
+    });
+    right->makeConstraints([&](ConstraintMaker& make) {
+        make.leading().equalTo(left->anchors().trailing());
+        make.trailing().equalToSuperview();
+        make.top().equalToSuperview();
+    });
+    right->setCompressionResistancePriority(749, Axis::Horizontal);
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(left->frame().width(), 200); // keeps its size: higher resistance
+    EXPECT_EQ(right->frame().width(), 175);
+    // Room to spare: the view with the lower hugging priority stretches.
+    left->size = {50, 20};
+    right->size = {50, 20};
+    left->setContentHuggingPriority(251, Axis::Horizontal);
+    left->invalidateIntrinsicContentSize();
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(left->frame().width(), 50);
+    EXPECT_EQ(right->frame().width(), 325);
+}
+
+TEST(Layout, KeptConstraintsUpdateAndDeactivate) {
+    Screen s;
+    auto* chart = new View;
+    auto* below = new View;
+    s.root.addSubview(chart);
+    s.root.addSubview(below);
+    Constraint height;
+    chart->makeConstraints([&](ConstraintMaker& make) {
+        make.top().leading().trailing().equalToSuperview();
+        height = make.height().equalTo(0).constraint();
+    });
+    below->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(chart->anchors().bottom());
+        make.leading().trailing().equalToSuperview();
+        make.height().equalTo(38);
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(below->frame().y(), 0);
+    height.updateOffset(330);
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(below->frame().y(), 330);
+    below->updateConstraints([&](ConstraintMaker& make) { make.height().equalTo(50); });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(below->frame().height(), 50);
+    EXPECT_EQ(below->constraints().size(), 4u);
+    height.deactivate();
+    chart->makeConstraints([&](ConstraintMaker& make) { make.height().equalTo(12).priority(Priority::low); });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(below->frame().y(), 12);
+}
+
+TEST(Layout, SafeAreaGuideFollowsTheWindowInsets) {
+    Screen s;
+    s.root.insets = {47, 0, 34, 0};
+    auto* content = new View;
+    s.root.addSubview(content);
+    content->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(s.root.safeAreaLayoutGuide()->anchors().top());
+        make.bottom().equalTo(s.root.safeAreaLayoutGuide());
+        make.leading().trailing().equalToSuperview();
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(content->frame(), QRectF(0, 47, 375, 812 - 47 - 34));
+    s.root.insets = {20, 0, 0, 0};
+    s.root.setFrame({0, 0, 375, 667});
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(content->frame(), QRectF(0, 20, 375, 647));
+    EXPECT_EQ(content->safeAreaInsets(), Insets{});
+}
+
+TEST(Layout, ConflictingRequiredConstraintIsReportedOnceAndLayoutGoesOn) {
+    Screen s;
+    auto* box = new View;
+    box->setObjectName("box");
+    s.root.addSubview(box);
+    captured.clear();
+    auto old = qInstallMessageHandler(capture);
+    box->makeConstraints([&](ConstraintMaker& make) {
+        make.top().leading().equalToSuperview();
+        make.width().equalTo(100);
+        make.width().equalTo(200);
+        make.height().equalTo(30);
+    });
+    s.root.layoutIfNeeded();
+    box->setNeedsLayout();
+    s.root.setFrame({0, 0, 320, 600});
+    s.root.layoutIfNeeded();
+    qInstallMessageHandler(old);
+    ASSERT_EQ(captured.size(), 1);
+    EXPECT_TRUE(captured[0].contains("box")) << captured[0].toStdString();
+    EXPECT_EQ(box->frame(), QRectF(0, 0, 100, 30));
+}
+
+TEST(Layout, RemovingAViewEndsConstraintsThatCrossedIntoIt) {
+    Screen s;
+    auto* a = new View;
+    auto* b = new View;
+    s.root.addSubview(a);
+    s.root.addSubview(b);
+    a->makeConstraints([&](ConstraintMaker& make) {
+        make.top().leading().equalToSuperview();
+        make.size().equalTo(QSizeF(50, 50));
+    });
+    b->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(a->anchors().bottom());
+        make.leading().equalToSuperview();
+        make.size().equalTo(a);
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(b->frame(), QRectF(0, 50, 50, 50));
+    a->removeFromSuperview();
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(b->constraints().size(), 1u); // only the leading edge stays
+    delete a;
+    b->makeConstraints([&](ConstraintMaker& make) { make.top().equalTo(5); });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(b->frame().y(), 5);
+}
+
+TEST(Layout, LayoutSubviewsRunsAfterResizeAndMayPlaceByHand) {
+    struct Bar : View {
+        int runs = 0;
+        View* child = new View(this);
+        void layoutSubviews() override {
+            ++runs;
+            child->setFrame(QRectF(0, 0, frame().width() * 0.25, frame().height()));
+        }
+    };
+    Screen s;
+    auto* bar = new Bar;
+    s.root.addSubview(bar);
+    bar->makeConstraints([&](ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(10);
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(bar->child->frame().width(), 375 * 0.25);
+    const int runs = bar->runs;
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(bar->runs, runs); // nothing changed: no layout
+    s.root.setFrame({0, 0, 400, 812});
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(bar->child->frame().width(), 100);
+}
