@@ -506,7 +506,7 @@ void View::setUserInteractionEnabled(bool on) {
 }
 
 View* View::hitTest(QPointF p) {
-    if (isHidden() || !d->interaction || d->alpha < 0.01) return nullptr;
+    if (d->hiddenExplicit || !d->interaction || d->alpha < 0.01) return nullptr;
     if (!pointInside(p)) return nullptr;
     auto list = subviews();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
@@ -589,7 +589,7 @@ void View::paintEvent(QPaintEvent*) {
     // Shadows of subviews lie outside them, so the superview paints them, under all subviews.
     for (View* s : subviews()) {
         auto* sp = Private::of(s);
-        if (s->isHidden() || sp->shadow.opacity <= 0) continue;
+        if (sp->hiddenExplicit || sp->shadow.opacity <= 0) continue;
         paintShadow(p, s->presentationFrame(), sp->cornerRadius, sp->corners, sp->shadow, alpha * s->presentationAlpha());
     }
     p.setOpacity(alpha);

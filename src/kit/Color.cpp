@@ -1,0 +1,31 @@
+#include "kit/Color.h"
+
+#include <algorithm>
+
+namespace kit {
+
+QColor rgb(double r, double g, double b) { return rgba(r, g, b, 1.0); }
+
+QColor rgba(double r, double g, double b, double alpha) {
+    auto unit = [](double v) { return std::clamp(v / 255.0, 0.0, 1.0); };
+    return QColor::fromRgbF(float(unit(r)), float(unit(g)), float(unit(b)), float(std::clamp(alpha, 0.0, 1.0)));
+}
+
+QColor hexColor(const QString& text) {
+    QString s = text.trimmed();
+    s.remove(QLatin1Char('#'));
+    quint64 value = 0;
+    for (QChar c : s) {
+        const int digit = QStringLiteral("0123456789abcdef").indexOf(c.toLower());
+        if (digit < 0) break;
+        value = (value << 4) | quint64(digit);
+    }
+    return QColor::fromRgb(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF));
+}
+
+QColor withAlpha(QColor c, double alpha) {
+    c.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+    return c;
+}
+
+} // namespace kit

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace kit {
+
+// Components on the 0-255 scale (fractions allowed), alpha on 0-1.
+QColor rgb(double r, double g, double b);
+QColor rgba(double r, double g, double b, double alpha);
+// The colour of a hexadecimal text: blanks at both ends and every "#" dropped, the rest read as
+// one hexadecimal number as far as it goes (0 when it does not start with a digit); red, green and
+// blue are its bits 16-23, 8-15 and 0-7, so "#FFF" is (0, 15, 255) and "80FF0000" pure red.
+// Alpha is always 1.
+QColor hexColor(const QString& text);
+QColor withAlpha(QColor c, double alpha);
+
+} // namespace kit

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "kit/View.h"
+#include "kit/text/AttributedText.h"
+
+#include <functional>
+
+namespace kit {
+
+class TextBlock;
+
+// A text of one or many lines: plain text in one font and colour, or attributed text with runs.
+// Sizes itself to its text (for its width when it wraps), truncates with an ellipsis, aligns
+// naturally (right to left under such languages) and reports taps on links and tappable ranges.
+class Label : public View {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    explicit Label(const QString& text, QWidget* parent = nullptr);
+    ~Label() override;
+
+    QString text() const;
+    void setText(const QString& text);
+    const AttributedText& attributedText() const;
+    void setAttributedText(const AttributedText& text);
+    QFont font() const;
+    void setFont(const QFont& font);
+    QColor textColor() const;
+    void setTextColor(const QColor& color);
+    TextAlignment textAlignment() const;
+    void setTextAlignment(TextAlignment a);
+    int numberOfLines() const;
+    void setNumberOfLines(int n); // 0: unlimited
+    LineBreakMode lineBreakMode() const;
+    void setLineBreakMode(LineBreakMode m);
+    double lineSpacing() const;
+    void setLineSpacing(double spacing);
+    // The width multi-line text wraps at when measuring; 0: the label's own width.
+    double preferredMaxLayoutWidth() const;
+    void setPreferredMaxLayoutWidth(double w);
+    void setAdjustsFontSizeToFitWidth(bool on);
+    void setMinimumScaleFactor(double f);
+    bool isTruncated() const; // as laid out in the current bounds
+
+    // Taps on a run with a link report its value; tappable ranges call their action.
+    void setLinkHandler(std::function<void(const QString&)> handler);
+    void addTappableRange(int start, int length, std::function<void()> action);
+    void clearTappableRanges();
+    // The character index at a point of the label, or -1.
+    int characterIndexAt(QPointF p) const;
+
+    QSizeF intrinsicContentSize() const override;
+    QSizeF sizeThatFits(QSizeF size) const override;
+    double firstBaselineOffset() const override;
+    double lastBaselineOffset() const override;
+    View* hitTest(QPointF p) override;
+    void touchesBegan(const struct Touch& t) override;
+    void touchesEnded(const struct Touch& t) override;
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> p;
+    const TextBlock& blockFor(double width) const;
+    void textChanged();
+};
+
+} // namespace kit

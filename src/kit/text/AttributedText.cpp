@@ -1,0 +1,54 @@
+#include "kit/text/AttributedText.h"
+
+namespace kit {
+
+void TextAttributes::mergeFrom(const TextAttributes& o) {
+    if (o.font) font = o.font;
+    if (o.color) color = o.color;
+    if (o.backgroundColor) backgroundColor = o.backgroundColor;
+    if (o.underline) underline = o.underline;
+    if (o.strikethrough) strikethrough = o.strikethrough;
+    if (o.baselineOffset) baselineOffset = o.baselineOffset;
+    if (o.paragraph) paragraph = o.paragraph;
+    if (!o.link.isEmpty()) link = o.link;
+}
+
+AttributedText::AttributedText(const QString& text, const TextAttributes& attributes) { append(text, attributes); }
+
+AttributedText& AttributedText::append(const QString& text, const TextAttributes& attributes) {
+    runs_.push_back({int(text_.size()), int(text.size()), attributes});
+    text_ += text;
+    return *this;
+}
+
+AttributedText& AttributedText::append(const AttributedText& other) {
+    const int offset = int(text_.size());
+    text_ += other.text_;
+    for (Run r : other.runs_) {
+        r.start += offset;
+        runs_.push_back(r);
+    }
+    return *this;
+}
+
+AttributedText& AttributedText::addAttributes(const TextAttributes& attributes, int start, int length) {
+    start = std::clamp(start, 0, int(text_.size()));
+    length = std::clamp(length, 0, int(text_.size()) - start);
+    if (length > 0) runs_.push_back({start, length, attributes});
+    return *this;
+}
+
+TextAttributes AttributedText::attributesAt(int index) const {
+    TextAttributes a;
+    for (const Run& r : runs_)
+        if (index >= r.start && index < r.start + r.length) a.mergeFrom(r.attributes);
+    return a;
+}
+
+std::optional<ParagraphStyle> AttributedText::paragraph() const {
+    for (const Run& r : runs_)
+        if (r.attributes.paragraph) return r.attributes.paragraph;
+    return std::nullopt;
+}
+
+} // namespace kit

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kit/text/AttributedText.h"
+
+#include <QRectF>
+#include <memory>
+
+class QPainter;
+class QTextLayout;
+
+namespace kit {
+
+// The defaults a text is laid out with; attributes of the text's runs override them.
+struct TextStyle {
+    QFont font;
+    QColor color = Qt::black;
+    TextAlignment alignment = TextAlignment::Natural;
+    LineBreakMode lineBreakMode = LineBreakMode::TruncateTail;
+    int numberOfLines = 1; // 0: as many as needed
+    double lineSpacing = 0;
+    bool rightToLeft = false;
+    double fontScale = 1;
+};
+
+// A text broken into lines for one width (<= 0: no limit), truncated with an ellipsis where the
+// line count or the width runs out. Used to measure, draw and hit-test labels.
+class TextBlock {
+public:
+    TextBlock(const AttributedText& text, const TextStyle& style, double width);
+    ~TextBlock();
+    TextBlock(TextBlock&&) noexcept;
+    TextBlock& operator=(TextBlock&&) noexcept;
+
+    // Rounded up to whole points, as views size themselves.
+    QSizeF size() const;
+    int lineCount() const;
+    bool isTruncated() const;
+    QString displayedText() const;
+    double firstBaseline() const; // from the top of the text
+    double lastBaseline() const;
+    // Draws the text vertically centred in `rect`.
+    void draw(QPainter& painter, const QRectF& rect) const;
+    // The character under `p` (in the coordinates `rect` was drawn in), or -1.
+    int indexAt(QPointF p, const QRectF& rect) const;
+    double verticalOffset(const QRectF& rect) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace kit

@@ -1,0 +1,160 @@
+#include "kit/Font.h"
+#include "kit/Label.h"
+#include "kit/Touch.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/text/TextBlock.h"
+#include "kit/text/TextMeasure.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace kit;
+
+namespace {
+
+const QFont font14 = systemFont(14);
+const QString sentence = QStringLiteral("The quick brown fox jumps over the lazy dog");
+
+double lineHeight(const QFont& f) { return QFontMetricsF(f).height(); }
+
+// Renders a view and returns the x of the leftmost and rightmost dark pixel.
+std::pair<int, int> inkSpan(View& v) {
+    QImage img(v.frame().size().toSize(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    v.render(&img);
+    int lo = img.width(), hi = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) lo = std::min(lo, x), hi = std::max(hi, x);
+    return {lo, hi};
+}
+
+} // namespace
+
+TEST(Text, MeasuredHeightsFollowWidthAndLineLimits) {
+    const QSizeF one = measureText(sentence, font14, 0);
+    EXPECT_NEAR(one.height(), std::ceil(lineHeight(font14)), 1);
+    EXPECT_NEAR(one.width(), std::ceil(QFontMetricsF(font14).horizontalAdvance(sentence)), 1);
+    const QSizeF wrapped = measureText(sentence, font14, one.width() / 2.5);
+    EXPECT_GE(wrapped.height(), 3 * lineHeight(font14) - 1);
+    EXPECT_LE(wrapped.width(), one.width() / 2.5);
+    EXPECT_NEAR(measureText(sentence, font14, one.width() / 2.5, 2).height(), std::ceil(2 * lineHeight(font14)), 1);
+    const QSizeF spaced = measureText(sentence, font14, one.width() / 2.5, 2, 6);
+    EXPECT_NEAR(spaced.height(), std::ceil(2 * lineHeight(font14) + 6), 1);
+    EXPECT_EQ(measureText(QString(), font14, 100), QSizeF(0, 0));
+    // Explicit line breaks count.
+    EXPECT_NEAR(measureText("a\nb\nc", font14, 0).height(), std::ceil(3 * lineHeight(font14)), 1);
+    // Attributed runs in a bigger font make the line taller.
+    AttributedText mixed("small ", {.font = font14});
+    mixed.append("BIG", {.font = systemFont(30)});
+    EXPECT_GT(measureText(mixed, font14, 0).height(), lineHeight(systemFont(30)) - 1);
+}
+
+TEST(Text, TruncationShowsAnEllipsisOnlyWhenTheTextDoesNotFit) {
+    Label label(sentence);
+    label.setFont(font14);
+    const double natural = label.intrinsicContentSize().width();
+    label.setFrame({0, 0, natural, 20});
+    EXPECT_FALSE(label.isTruncated());
+    label.setFrame({0, 0, natural / 2, 20});
+    EXPECT_TRUE(label.isTruncated());
+    struct Case {
+        LineBreakMode mode;
+        int lines;
+        bool startsWithText, endsWithEllipsis;
+    };
+    for (auto c : {Case{LineBreakMode::TruncateTail, 1, true, true}, Case{LineBreakMode::TruncateHead, 1, false, false},
+                   Case{LineBreakMode::TruncateTail, 2, true, true}}) {
+        TextStyle style;
+        style.font = font14;
+        style.numberOfLines = c.lines;
+        style.lineBreakMode = c.mode;
+        TextBlock block(AttributedText(sentence), style, natural / 3);
+        const QString shown = block.displayedText();
+        EXPECT_TRUE(block.isTruncated());
+        EXPECT_EQ(shown.startsWith("The"), c.startsWithText) << shown.toStdString();
+        EXPECT_EQ(shown.endsWith(QChar(0x2026)), c.endsWithEllipsis) << shown.toStdString();
+        EXPECT_EQ(block.lineCount(), c.lines);
+        EXPECT_LE(block.size().width(), std::ceil(natural / 3));
+    }
+}
+
+TEST(Text, MultiLineLabelTakesTheHeightOfItsConstrainedWidth) {
+    View root;
+    root.setFrame({0, 0, 200, 600});
+    auto* label = new Label(sentence + " " + sentence);
+    label->setFont(font14);
+    label->setNumberOfLines(0);
+    auto* below = new View;
+    root.addSubview(label);
+    root.addSubview(below);
+    label->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.leading().trailing().equalToSuperview().inset(10);
+    });
+    below->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(label->anchors().bottom()).offset(4);
+        make.leading().equalToSuperview();
+        make.size().equalTo(QSizeF(10, 10));
+    });
+    root.layoutIfNeeded();
+    const double expected = measureText(label->text(), font14, 180).height();
+    EXPECT_EQ(label->frame(), QRectF(10, 0, 180, expected));
+    EXPECT_GT(expected, 3 * lineHeight(font14) - 1);
+    EXPECT_EQ(below->frame().y(), expected + 4);
+}
+
+TEST(Text, NaturalAlignmentFollowsTheLayoutDirection) {
+    View root;
+    root.setFrame({0, 0, 300, 40});
+    auto* label = new Label("Hello");
+    label->setFont(systemFont(20, FontWeight::Bold));
+    root.addSubview(label);
+    label->setFrame({0, 0, 300, 40});
+    auto [lo, hi] = inkSpan(*label);
+    EXPECT_LT(lo, 10);
+    root.setSemanticDirection(LayoutDirection::RightToLeft);
+    std::tie(lo, hi) = inkSpan(*label);
+    EXPECT_GT(hi, 290);
+    EXPECT_GT(lo, 200);
+    // An explicit left alignment does not flip.
+    label->setTextAlignment(TextAlignment::Left);
+    std::tie(lo, hi) = inkSpan(*label);
+    EXPECT_LT(lo, 10);
+}
+
+TEST(Text, TapsOnLinksAndTappableRanges) {
+    View root;
+    root.setFrame({0, 0, 400, 40});
+    auto* label = new Label;
+    root.addSubview(label);
+    AttributedText text("Read the ", {.font = font14});
+    text.append("terms", {.font = font14, .link = "bv://terms"});
+    text.append(" ... more", {.font = font14});
+    label->setAttributedText(text);
+    label->setFrame({0, 0, 400, 40});
+    QString opened;
+    int more = 0;
+    label->setLinkHandler([&](const QString& link) { opened = link; });
+    label->addTappableRange(text.length() - 4, 4, [&] { ++more; });
+    QFontMetricsF m(font14);
+    auto tapAt = [&](double x) {
+        Touch t;
+        t.rootLocation = QPointF(x, 20);
+        t.view = label;
+        EXPECT_EQ(root.hitTest(t.rootLocation), label);
+        label->touchesBegan(t);
+        label->touchesEnded(t);
+    };
+    tapAt(m.horizontalAdvance("Read the te"));
+    EXPECT_EQ(opened, "bv://terms");
+    opened.clear();
+    tapAt(m.horizontalAdvance("Re"));
+    EXPECT_TRUE(opened.isEmpty());
+    tapAt(m.horizontalAdvance("Read the terms ... mo"));
+    EXPECT_EQ(more, 1);
+    tapAt(390); // past the end of the text
+    EXPECT_EQ(more, 1);
+}

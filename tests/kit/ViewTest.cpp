@@ -1,0 +1,119 @@
+#include "kit/Color.h"
+#include "kit/View.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace kit;
+
+namespace {
+
+QImage renderOf(View& v) {
+    QImage img(v.frame().size().toSize(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    v.render(&img);
+    return img;
+}
+
+} // namespace
+
+TEST(View, HitTestingSkipsHiddenTransparentAndDisabledViews) {
+    View root;
+    root.setFrame({0, 0, 200, 200});
+    auto* back = new View;
+    auto* front = new View;
+    auto* child = new View;
+    root.addSubview(back);
+    root.addSubview(front);
+    front->addSubview(child);
+    back->setFrame({0, 0, 100, 100});
+    front->setFrame({50, 50, 100, 100});
+    child->setFrame({10, 10, 20, 20});
+    EXPECT_EQ(root.hitTest({65, 65}), child);
+    EXPECT_EQ(root.hitTest({55, 55}), front);
+    EXPECT_EQ(root.hitTest({20, 20}), back);
+    EXPECT_EQ(root.hitTest({190, 20}), &root);
+    EXPECT_EQ(root.hitTest({300, 20}), nullptr);
+    struct Case {
+        const char* what;
+        std::function<void(View*)> change, undo;
+    } cases[] = {
+        {"hidden", [](View* v) { v->setHidden(true); }, [](View* v) { v->setHidden(false); }},
+        {"alpha near 0", [](View* v) { v->setAlpha(0.005); }, [](View* v) { v->setAlpha(1); }},
+        {"interaction off", [](View* v) { v->setUserInteractionEnabled(false); },
+         [](View* v) { v->setUserInteractionEnabled(true); }},
+    };
+    for (auto& c : cases) {
+        c.change(front);
+        // The whole subtree drops out and the view behind takes the touch.
+        EXPECT_EQ(root.hitTest({65, 65}), back) << c.what;
+        EXPECT_EQ(root.hitTest({120, 120}), &root) << c.what;
+        c.undo(front);
+        EXPECT_EQ(root.hitTest({65, 65}), child) << c.what;
+    }
+    root.bringSubviewToFront(back);
+    EXPECT_EQ(root.hitTest({65, 65}), back);
+    EXPECT_EQ(root.subviews(), (std::vector<View*>{front, back}));
+}
+
+TEST(View, PaintsBackgroundCornersBorderAndChildShadows) {
+    View root;
+    root.setFrame({0, 0, 100, 100});
+    auto* card = new View;
+    root.addSubview(card);
+    card->setFrame({20, 20, 60, 60});
+    card->setBackgroundColor(rgb(255, 0, 0));
+    card->setCornerRadius(20);
+    card->setMaskedCorners(TopCorners);
+    card->setBorderWidth(2);
+    card->setBorderColor(Qt::blue);
+    card->setShadow({Qt::black, {0, 4}, 6, 1});
+    QImage img = renderOf(root);
+    EXPECT_EQ(img.pixelColor(50, 50), QColor(255, 0, 0));
+    EXPECT_NE(img.pixelColor(21, 21), QColor(255, 0, 0)); // rounded top-left corner
+    EXPECT_EQ(img.pixelColor(22, 77), QColor(255, 0, 0)); // square bottom-left corner, inside the border
+    EXPECT_EQ(img.pixelColor(20, 60), QColor(Qt::blue));  // the border
+    EXPECT_LT(qGray(img.pixel(50, 84)), 250);       // the shadow below the card
+    EXPECT_EQ(img.pixelColor(50, 99), QColor(Qt::white));
+    card->setShadowOpacity(0);
+    card->setAlpha(0.5);
+    img = renderOf(root);
+    EXPECT_NEAR(img.pixelColor(50, 50).green(), 128, 2);
+}
+
+TEST(View, TagsNamesAndConversions) {
+    View root;
+    root.setFrame({0, 0, 300, 300});
+    auto* a = new View;
+    auto* b = new View;
+    root.addSubview(a);
+    a->addSubview(b);
+    a->setFrame({10, 20, 100, 100});
+    b->setFrame({5, 5, 10, 10});
+    b->setTag(99);
+    b->setObjectName("cover");
+    EXPECT_EQ(root.viewWithTag(99), b);
+    EXPECT_EQ(root.viewNamed("cover"), b);
+    EXPECT_EQ(b->convertPoint({1, 1}, nullptr), QPointF(16, 26));
+    EXPECT_EQ(b->convertPoint({1, 1}, a), QPointF(6, 6));
+    b->removeFromSuperview();
+    EXPECT_EQ(root.viewWithTag(99), nullptr);
+    delete b;
+}
+
+TEST(Color, HexAndComponentHelpers) {
+    struct Case {
+        const char* text;
+        QColor expected;
+    } cases[] = {
+        {"#FFF", QColor(0, 15, 255)},
+        {"80FF0000", QColor(255, 0, 0)},
+        {" #1a2b3c\n", QColor(26, 43, 60)},
+        {"#151A20", QColor(21, 26, 32)},
+        {"zz", QColor(0, 0, 0)},
+        {"12xyz", QColor(0, 0, 0x12)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hexColor(c.text), c.expected) << c.text;
+    EXPECT_EQ(rgb(255, 161, 161), QColor(255, 161, 161));
+    EXPECT_NEAR(rgba(51, 51, 51, 0.1).alphaF(), 0.1, 1e-3);
+}
