@@ -1,25 +1,19 @@
 #include "sys/Dispatch.h"
 
-#include <QCoreApplication>
+#include "rx/MainScheduler.h"
+#include "rx/SharingScheduler.h"
+
 #include <QThreadPool>
-#include <QTimer>
 
 namespace sys {
 
-void Dispatch::main(std::function<void()> work) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) {
-        qWarning("Dispatch::main without an application object: work dropped");
-        return;
-    }
-    QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+rx::Disposable Dispatch::main(std::function<void()> work) {
+    // The main scheduler's own queue, so that this work keeps its place among the streams' work.
+    return std::static_pointer_cast<rx::MainScheduler>(rx::MainScheduler::instance())->post(std::move(work));
 }
 
-void Dispatch::mainAfter(std::chrono::milliseconds delay, std::function<void()> work) {
-    // The timer is started from the main thread: a pool thread has no event loop to own one.
-    main([delay, work = std::move(work)]() mutable {
-        QTimer::singleShot(delay, QCoreApplication::instance(), std::move(work));
-    });
+rx::Disposable Dispatch::mainAfter(std::chrono::milliseconds delay, std::function<void()> work) {
+    return rx::SharingScheduler::current()->scheduleAfter(delay, std::move(work));
 }
 
 void Dispatch::background(std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); }

@@ -1,5 +1,8 @@
 #include "sys/NotificationCenter.h"
 
+#include "rx/DisposeBag.h"
+#include "rx/Observable.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QThread>
@@ -60,22 +63,48 @@ void NotificationCenter::deliver(State& state, const Notification& notification)
         if (entry->active.load()) entry->callback(notification);
 }
 
+rx::Observable<Notification> NotificationCenter::observe(const QString& name) {
+    std::weak_ptr<State> weak = d;
+    return rx::Observable<Notification>::create([weak, name](const rx::Observer<Notification>& observer) {
+        auto state = weak.lock();
+        if (!state) return rx::Disposable();
+        const ObserverId id = add(*state, name, [observer](const Notification& n) { observer.onNext(n); });
+        return rx::Disposable::create([weak, id] {
+            if (auto alive = weak.lock()) remove(*alive, id);
+        });
+    });
+}
+
+void NotificationCenter::addObserver(const QString& name, Callback callback, rx::DisposeBag& bag) {
+    const ObserverId id = addObserver(name, std::move(callback));
+    std::weak_ptr<State> weak = d;
+    bag.insert(rx::Disposable::create([weak, id] {
+        if (auto alive = weak.lock()) remove(*alive, id);
+    }));
+}
+
 NotificationCenter::ObserverId NotificationCenter::addObserver(const QString& name, Callback callback) {
+    return add(*d, name, std::move(callback));
+}
+
+void NotificationCenter::removeObserver(ObserverId id) { remove(*d, id); }
+
+NotificationCenter::ObserverId NotificationCenter::add(State& state, const QString& name, Callback callback) {
     auto entry = std::make_shared<State::Entry>();
     entry->name = name;
     entry->callback = std::move(callback);
-    QMutexLocker lock(&d->mutex);
-    const ObserverId id = d->nextId++;
-    d->observers.emplace(id, std::move(entry));
+    QMutexLocker lock(&state.mutex);
+    const ObserverId id = state.nextId++;
+    state.observers.emplace(id, std::move(entry));
     return id;
 }
 
-void NotificationCenter::removeObserver(ObserverId id) {
-    QMutexLocker lock(&d->mutex);
-    const auto it = d->observers.find(id);
-    if (it == d->observers.end()) return;
+void NotificationCenter::remove(State& state, ObserverId id) {
+    QMutexLocker lock(&state.mutex);
+    const auto it = state.observers.find(id);
+    if (it == state.observers.end()) return;
     it->second->active.store(false);
-    d->observers.erase(it);
+    state.observers.erase(it);
 }
 
 } // namespace sys

@@ -5,6 +5,11 @@
 #include <functional>
 #include <memory>
 
+namespace rx {
+template <class T> class Observable;
+class DisposeBag;
+} // namespace rx
+
 namespace sys {
 
 // The app-wide event bus. Observers are called on the main thread: a post made there reaches
@@ -20,6 +25,11 @@ public:
     void post(const QString& name, const QVariant& object = {}, const QVariantMap& userInfo = {});
     void post(const Notification& notification);
 
+    // Every later post of `name`, for as long as the subscription lasts; never ends by itself.
+    rx::Observable<Notification> observe(const QString& name);
+    // Calls `callback` for every later post of `name` until `bag` is disposed.
+    void addObserver(const QString& name, Callback callback, rx::DisposeBag& bag);
+
     // Calls `callback` for every later post of `name` until removeObserver(id). An observer removed
     // while a post is being delivered is not called for it any more.
     ObserverId addObserver(const QString& name, Callback callback);
@@ -33,6 +43,8 @@ public:
 private:
     struct State;
     static void deliver(State& state, const Notification& notification);
+    static ObserverId add(State& state, const QString& name, Callback callback);
+    static void remove(State& state, ObserverId id);
     std::shared_ptr<State> d;
 };
 

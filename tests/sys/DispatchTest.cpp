@@ -1,4 +1,6 @@
 #include "support/TestSupport.h"
+#include "rx/SharingScheduler.h"
+#include "rx/TestScheduler.h"
 #include "sys/Dispatch.h"
 
 #include <QCoreApplication>
@@ -13,12 +15,11 @@ TEST(Dispatch, MainRunsOnALaterTurnOfTheMainLoopFromAnyThread) {
     order << "caller";
     sys::Dispatch::background([&] {
         sys::Dispatch::main([&] { order << (QThread::currentThread() == mainThread ? "from pool" : "wrong thread"); });
-        sys::Dispatch::mainAfter(0, [&] {
-            order << (QThread::currentThread() == mainThread ? "after" : "wrong thread");
-        });
     });
-    ASSERT_TRUE(bvtest::waitUntil([&] { return order.size() == 4; }));
-    EXPECT_EQ(order, (QStringList{"caller", "queued", "from pool", "after"}));
+    sys::Dispatch::main([&] { order << "cancelled"; }).dispose();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return order.size() == 3; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, (QStringList{"caller", "queued", "from pool"}));
 }
 
 TEST(Dispatch, BackgroundRunsOffTheMainThread) {
@@ -26,4 +27,17 @@ TEST(Dispatch, BackgroundRunsOffTheMainThread) {
     sys::Dispatch::background([&] { ranOn = QThread::currentThread(); });
     ASSERT_TRUE(bvtest::waitUntil([&] { return ranOn.load() != nullptr; }));
     EXPECT_NE(ranOn.load(), QCoreApplication::instance()->thread());
+}
+
+TEST(Dispatch, DelaysRunInTheSharingSchedulersTime) {
+    auto scheduler = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock mock(scheduler);
+    QStringList ran;
+    sys::Dispatch::mainAfter(300, [&] { ran << "300"; });
+    sys::Dispatch::mainAfter(std::chrono::milliseconds(100), [&] { ran << "100"; });
+    sys::Dispatch::mainAfter(200, [&] { ran << "cancelled"; }).dispose();
+    scheduler->advanceBy(std::chrono::milliseconds(299));
+    EXPECT_EQ(ran, QStringList{"100"});
+    scheduler->advanceBy(std::chrono::milliseconds(1));
+    EXPECT_EQ(ran, (QStringList{"100", "300"}));
 }

@@ -1,4 +1,6 @@
 #include "support/TestSupport.h"
+#include "rx/DisposeBag.h"
+#include "rx/Observable.h"
 #include "sys/NotificationCenter.h"
 
 #include <QCoreApplication>
@@ -56,4 +58,32 @@ TEST(NotificationCenter, PostFromAnotherThreadIsDeliveredOnTheMainThread) {
     EXPECT_EQ(count, 0); // waits for the main loop
     ASSERT_TRUE(bvtest::waitUntil([&] { return count == 1; }));
     EXPECT_EQ(deliveredOn, QCoreApplication::instance()->thread());
+}
+
+TEST(NotificationCenter, StreamsAndBagObserversEndWithTheirSubscription) {
+    NotificationCenter center;
+    QList<QVariantMap> streamed;
+    int called = 0;
+    {
+        rx::DisposeBag bag;
+        center.observe("balanceInfo").subscribe([&](const Notification& n) { streamed.append(n.userInfo); }).disposed(bag);
+        center.addObserver("balanceInfo", [&](const Notification&) { ++called; }, bag);
+        center.post("balanceInfo", {}, {{"state", true}});
+        center.post("other");
+        EXPECT_EQ(called, 1);
+    }
+    center.post("balanceInfo", {}, {{"state", false}});
+    EXPECT_EQ(streamed, (QList<QVariantMap>{{{"state", true}}}));
+    EXPECT_EQ(called, 1);
+
+    // Each subscription of the stream is an observer of its own; disposing one leaves the other.
+    int first = 0, second = 0;
+    const auto stream = center.observe("x");
+    rx::Disposable a = stream.subscribe([&](const Notification&) { ++first; });
+    rx::Disposable b = stream.subscribe([&](const Notification&) { ++second; });
+    a.dispose();
+    center.post("x");
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    b.dispose();
 }
