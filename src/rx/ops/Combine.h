@@ -200,7 +200,8 @@ auto callWithTrailingFunction(Impl impl, const Args&... args) {
 } // namespace detail
 
 // combineLatest(a, b, ..., f): f over the latest element of every source, each time any source
-// emits once all have emitted. Without f the elements come as a tuple.
+// emits once all have emitted. Without f the elements come as a tuple. Sources may be drivers or
+// signals too; combining only drivers gives a driver, only signals a signal.
 template <class... Args>
     requires(sizeof...(Args) >= 2)
 auto combineLatest(const Args&... args) {

@@ -244,22 +244,50 @@ template <class T>
 Observable<T> Observable<T>::retry(int attempts) const {
     return create([src = *this, attempts](const Observer<T>& o) {
         struct Loop : std::enable_shared_from_this<Loop> {
+            std::mutex m;
             Observable<T> src;
             Observer<T> o;
             int left = 0; // < 0: without end
+            bool running = false;
+            bool again = false;
             SerialDisposable current;
+
+            // A loop, not recursion: a source that fails during subscription asks for another
+            // round, which the running loop makes once the subscribe call has returned.
             void run() {
-                auto self = this->shared_from_this();
-                current.set(src.subscribe(Observer<T>([self](const T& v) { self->o.onNext(v); },
-                                                      [self](const Error& e) {
-                                                          if (self->left == 0 || self->current.isDisposed()) {
-                                                              self->o.onError(e);
-                                                              return;
-                                                          }
-                                                          if (self->left > 0) --self->left;
-                                                          self->run();
-                                                      },
-                                                      [self] { self->o.onCompleted(); })));
+                {
+                    std::lock_guard lock(m);
+                    if (running) {
+                        again = true;
+                        return;
+                    }
+                    running = true;
+                }
+                for (;;) {
+                    auto self = this->shared_from_this();
+                    current.set(src.subscribe(Observer<T>([self](const T& v) { self->o.onNext(v); },
+                                                          [self](const Error& e) { self->failed(e); },
+                                                          [self] { self->o.onCompleted(); })));
+                    std::lock_guard lock(m);
+                    if (!again || current.isDisposed()) {
+                        running = false;
+                        return;
+                    }
+                    again = false;
+                }
+            }
+            void failed(const Error& e) {
+                {
+                    std::lock_guard lock(m);
+                    if (left != 0 && !current.isDisposed()) {
+                        if (left > 0) --left;
+                        goto resubscribe;
+                    }
+                }
+                o.onError(e);
+                return;
+            resubscribe:
+                run();
             }
         };
         auto loop = std::make_shared<Loop>();
