@@ -1,0 +1,50 @@
+#pragma once
+
+#include "chart/Model/Quote.h"
+
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+class QDateTime;
+
+// The bar record every chart of the app draws: one period of prices and volume.
+struct KLineModelV2 {
+    ChartTimePoint date{};
+    double high = 0;
+    double low = 0;
+    double open = 0;
+    double close = 0;
+    double last = 0;
+    double volume = 0;
+    std::int64_t start = 0; // first second of the period, Unix time
+    std::int64_t end = 0;   // last second of the period, Unix time
+
+    // One line of a candle answer: "time,high,low,open,close,last,volume". Never fails: another
+    // number of non-empty pieces gives the empty bar (now, all zero), an unreadable number gives 0.
+    // The period length comes from the app-wide chart period at parse time.
+    static KLineModelV2 fromText(QStringView text);
+    static KLineModelV2 fromText(QStringView text, int periodMinutes);
+
+    // The current bar from a live candle of the quote stream, on the buy or the sell side.
+    // `Live` is the stream's candle record (period, date, max/min/open/close buy and sale prices,
+    // volume); taken as a template so that the bar does not depend on the stream layer.
+    template <class Live>
+    static KLineModelV2 fromLiveQuote(const Live& q, bool isBuyPrice) {
+        return fromLive(q.period, q.date, isBuyPrice ? q.maxBuyPrice : q.maxSalePrice,
+                        isBuyPrice ? q.minBuyPrice : q.minSalePrice, isBuyPrice ? q.openBuyPrice : q.openSalePrice,
+                        isBuyPrice ? q.closeBuyPrice : q.closeSalePrice, q.volume);
+    }
+    static KLineModelV2 fromLive(std::int64_t periodMinutes, std::int64_t date, double high, double low, double open,
+                                 double close, double volume);
+
+    QDateTime dateTime() const;
+    friend bool operator==(const KLineModelV2&, const KLineModelV2&) = default;
+};
+
+using QuoteList = std::vector<KLineModelV2>;
+
+// The chart period in minutes that text lines are parsed with. Hosts that switch the period set
+// it; it starts at 5.
+int currentKLineInterval();
+void setCurrentKLineInterval(int minutes);

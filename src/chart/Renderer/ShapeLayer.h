@@ -1,0 +1,34 @@
+#pragma once
+
+#include "chart/Renderer/ChartLayer.h"
+
+#include <QColor>
+#include <QPainterPath>
+#include <QVector>
+#include <optional>
+
+// A filled and/or stroked path. Starts with a black fill, no stroke and line width 1; figures
+// that overlap (a candle body and its wick) fill as one shape.
+class ShapeLayer : public ChartLayer {
+public:
+    void paint(QPainter& painter) const override;
+
+    const QPainterPath& path() const { return m_path; }
+    void setPath(QPainterPath path);
+    const std::optional<QColor>& fillColor() const { return m_fill; }
+    void setFillColor(std::optional<QColor> color);
+    const std::optional<QColor>& strokeColor() const { return m_stroke; }
+    void setStrokeColor(std::optional<QColor> color);
+    double lineWidth() const { return m_lineWidth; }
+    void setLineWidth(double width);
+    void setLineDashPattern(QVector<qreal> pattern);
+    void setOpacity(double opacity);
+
+private:
+    QPainterPath m_path;
+    std::optional<QColor> m_fill = QColor(Qt::black);
+    std::optional<QColor> m_stroke;
+    double m_lineWidth = 1;
+    double m_opacity = 1;
+    QVector<qreal> m_dash;
+};

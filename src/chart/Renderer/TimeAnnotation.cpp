@@ -1,0 +1,46 @@
+#include "chart/Renderer/TimeAnnotation.h"
+
+#include "chart/Renderer/GridIndicator.h"
+#include "chart/View/ChartView.h"
+#include "chart/View/RendererContext.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <cmath>
+
+void TimeAnnotation::render(ChartView& view, const RendererContext& context) {
+    const double w = view.width();
+    const double x0 = view.contentOffset().x();
+    const int columns = chartGridColumns(w, view.configuration().gridInterval.h);
+    const QuoteList& bars = context.bars();
+    const double step = context.configuration.barWidth + context.configuration.spacing;
+    // Each label stands at the position whose bar it shows (with a non-negative offset this is
+    // the same as walking the positions label by label).
+    struct Mark {
+        int bar;
+        double x;
+    };
+    std::vector<Mark> marks;
+    for (int k = 0; k <= columns; ++k) {
+        const double x = x0 + k * w / columns;
+        if (x < 0) continue;
+        const double q = std::trunc(x / step);
+        if (q >= 0 && q < double(bars.size())) marks.push_back({int(q), x});
+    }
+    const auto& configuration = context.configuration;
+    labels.resize(view, marks.size(), configuration.style.captionColor, configuration.captionFont);
+    if (marks.empty()) return;
+    const QFontMetricsF metrics(configuration.captionFont);
+    const double cy = context.contentRect.center().y();
+    for (size_t k = 0; k < marks.size(); ++k) {
+        QLabel* label = labels.visibleLabels[k];
+        const QString text = bars[size_t(marks[k].bar)].dateTime().toTimeZone(timeZone).toString(dateFormat);
+        if (label->text() != text) label->setText(text);
+        const double width = std::ceil(metrics.horizontalAdvance(text));
+        const double height = std::ceil(metrics.height());
+        double cx = marks[k].x;
+        if (marks[k].bar == marks.front().bar) cx += width / 2;
+        else if (marks[k].bar == marks.back().bar) cx -= width / 2;
+        view.placeSubview(label, QRectF(cx - width / 2, cy - height / 2, width, height));
+    }
+}

@@ -1,0 +1,389 @@
+#include "chart/View/ChartView.h"
+
+#include "chart/Model/ChartMetrics.h"
+#include "chart/Model/NumberFormatter.h"
+#include "chart/View/ChartGestures.h"
+#include "chart/View/ChartScrollController.h"
+#include "chart/View/Patch.h"
+#include "chart/View/RendererContext.h"
+#include "chart/View/SelectionIndicatorDrawer.h"
+#include "chart/Widget/CaptionView.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+
+void addChartLayer(ChartView& view, ChartLayer& layer) { view.layer().addSublayer(&layer); }
+
+ChartView::ChartView(QWidget* parent)
+    : QWidget(parent), m_data(std::make_shared<const QuoteList>()), m_layout(this),
+      m_layerHost([this] { update(); }) {
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setFocusPolicy(Qt::WheelFocus);
+    m_scroll = std::make_unique<ChartScrollController>(*this);
+    m_contextValue.set<QuoteContextKey>(m_data);
+    updateContentSize();
+}
+
+ChartView::~ChartView() = default;
+
+void ChartView::setConfiguration(const BVChartConfiguration& configuration) {
+    m_configuration = configuration;
+    for (CaptionView* v : m_visibleCaptionViews) applyCaptionSettings(v);
+    setNeedsLayout();
+}
+
+void ChartView::applyCaptionSettings(CaptionView* view) const {
+    view->setPadding(m_configuration.captionPadding);
+    view->setHorizontalSpacing(m_configuration.captionSpacing.h);
+    view->setVerticalSpacing(m_configuration.captionSpacing.v);
+}
+
+void ChartView::setChartZoomScale(double scale) {
+    m_zoomScale = scale;
+    updateContentSize();
+    setNeedsLayout();
+}
+
+// MARK: descriptor
+
+void ChartView::setDescriptor(ChartDescriptor descriptor) {
+    const std::vector<AnyChartRenderer> oldList = m_descriptor.allRenderers();
+    const std::vector<AnyChartRenderer> newList = descriptor.allRenderers();
+    m_descriptor = std::move(descriptor);
+    const Patch<AnyChartRenderer> patch(std::unordered_set<AnyChartRenderer>(oldList.begin(), oldList.end()),
+                                        std::unordered_set<AnyChartRenderer>(newList.begin(), newList.end()));
+    for (const AnyChartRenderer& r : patch.deletions) {
+        r.tearDown(*this);
+        removeContextValue(r.processor());
+    }
+    for (const AnyChartRenderer& r : patch.insertions) {
+        r.setup(*this);
+        updateContextValue(r.processor());
+    }
+    for (size_t k = 0; k < newList.size(); ++k) newList[k].updateZPosition(double(k));
+    selectionIndicatorDrawer().setZPosition(double(newList.size()) + 1);
+
+    const size_t groups = m_descriptor.groups().size();
+    while (m_visibleCaptionViews.size() > groups) {
+        CaptionView* v = m_visibleCaptionViews.back();
+        m_visibleCaptionViews.pop_back();
+        v->hide();
+        m_reusableCaptionViews.push_back(v);
+    }
+    while (m_visibleCaptionViews.size() < groups) {
+        CaptionView* v;
+        if (!m_reusableCaptionViews.empty()) {
+            v = m_reusableCaptionViews.back();
+            m_reusableCaptionViews.pop_back();
+        } else {
+            v = new CaptionView(this);
+        }
+        v->show();
+        applyCaptionSettings(v);
+        m_visibleCaptionViews.push_back(v);
+    }
+    updateGeometry();
+    setNeedsLayout();
+}
+
+SelectionIndicatorDrawer& ChartView::selectionIndicatorDrawer() {
+    if (!m_drawer) {
+        m_drawer = std::make_unique<SelectionIndicatorDrawer>();
+        m_drawer->addTo(*this);
+    }
+    return *m_drawer;
+}
+
+// MARK: indicator cache
+
+void ChartView::updateContextValues() {
+    m_contextValue = ContextValues();
+    m_contextValue.set<QuoteContextKey>(m_data);
+    for (const AnyChartRenderer& r : m_descriptor.allRenderers())
+        if (r.processor()) r.processor()->store(m_contextValue, *m_data);
+}
+
+void ChartView::updateContextValue(const std::optional<AnyQuoteProcessor>& processor) {
+    if (processor) processor->store(m_contextValue, *m_data);
+}
+
+void ChartView::removeContextValue(const std::optional<AnyQuoteProcessor>& processor) {
+    if (processor) m_contextValue.remove(processor->identifier);
+}
+
+// MARK: data
+
+void ChartView::setData(QuoteList bars) { m_data = std::make_shared<const QuoteList>(std::move(bars)); }
+
+void ChartView::replaceData(QuoteList bars) {
+    setData(std::move(bars));
+    updateContextValues();
+    updateContentSize();
+    m_scroll->stop();
+    setContentOffset(endContentOffset());
+    setSelectedIndex(std::nullopt);
+    setNeedsLayout();
+}
+
+double ChartView::appendMarginWidth(const KLineModelV2& bar) const {
+    QFont font;
+    font.setPixelSize(std::max(1, int(std::lround(chartScaledToWidth(9, this)))));
+    return QFontMetricsF(font).horizontalAdvance(QString::asprintf("%.2f", bar.close));
+}
+
+void ChartView::append(const KLineModelV2& bar) {
+    QuoteList bars = *m_data;
+    bars.push_back(bar);
+    setData(std::move(bars));
+    updateContextValues();
+    updateContentSize();
+    const double x = m_layout.midX(barCount() - 1);
+    const double w = appendMarginWidth(bar);
+    if (x < m_contentOffset.x() + width() - w - 12) setContentOffset(endContentOffset(), true);
+    setNeedsLayout();
+}
+
+void ChartView::replaceLast(const KLineModelV2& bar) {
+    QuoteList bars = *m_data;
+    // With no bars there is nothing to replace; the bar becomes the first one.
+    if (!bars.empty()) bars.pop_back();
+    bars.push_back(bar);
+    setData(std::move(bars));
+    updateContextValues();
+    updateContentSize();
+    setNeedsLayout();
+}
+
+void ChartView::prependData(const QuoteList& olderBars) {
+    QuoteList bars;
+    bars.reserve(olderBars.size() + m_data->size());
+    bars.insert(bars.end(), olderBars.begin(), olderBars.end());
+    bars.insert(bars.end(), m_data->begin(), m_data->end());
+    setData(std::move(bars));
+    updateContextValues();
+    updateContentSize();
+    m_scroll->stop();
+    setContentOffset({m_contentOffset.x() + m_layout.step() * double(olderBars.size()), m_contentOffset.y()});
+    setSelectedIndex(std::nullopt);
+    setNeedsLayout();
+}
+
+void ChartView::reloadData() {
+    updateContextValues();
+    updateContentSize();
+}
+
+void ChartView::scrollToEnd() {
+    setContentOffset(endContentOffset(), true);
+    setSelectedIndex(std::nullopt);
+    setNeedsLayout();
+}
+
+bool ChartView::isAtLeadingEdge(BarRange range) const {
+    return !m_data->empty() && range.lower < 1 && range.upper > 0 &&
+           m_contentSize.width() - width() + m_contentInset.right() > 1 && m_contentOffset.x() <= 8;
+}
+
+// MARK: selection
+
+void ChartView::setSelectedIndex(std::optional<int> index) {
+    if (index == m_selectedIndex) return;
+    m_selectedIndex = index;
+    setNeedsLayout();
+    if (index) ChartHaptics::impactMedium(0.75);
+    if (onSelect) onSelect(index);
+}
+
+void ChartView::setLongPressPosition(QPointF point) {
+    const QPointF old = m_longPressPosition;
+    m_longPressPosition = point;
+    if (auto i = m_layout.index(point.x())) setSelectedIndex(*i);
+    if (old != point) setNeedsLayout();
+}
+
+void ChartView::handleTap(QPointF contentPoint) {
+    if (!m_selectedIndex) setLongPressPosition(contentPoint);
+    else setSelectedIndex(std::nullopt);
+}
+
+void ChartView::panGestureWillBegin() { setSelectedIndex(std::nullopt); }
+
+void ChartView::handlePinch(const PinchGesture& pinch) {
+    switch (pinch.state) {
+    case GestureState::Ended:
+    case GestureState::Cancelled: m_zoomPinned.reset(); return;
+    case GestureState::Possible:
+    case GestureState::Failed: return;
+    case GestureState::Began: {
+        m_preZoomScale = 1;
+        std::optional<int> pinned = m_layout.index(pinch.location.x());
+        if (!pinned) {
+            const BarRange range = m_layout.visibleRange();
+            if (!range.isEmpty()) pinned = range.upper - 1;
+        }
+        if (pinned) m_zoomPinned = ZoomPin{*pinned, m_layout.midX(*pinned) - m_contentOffset.x()};
+        else m_zoomPinned.reset();
+        break;
+    }
+    case GestureState::Changed: break;
+    }
+    if (!m_zoomPinned) return;
+    m_scroll->stop();
+    setChartZoomScale(std::clamp(pinch.scale / m_preZoomScale * m_zoomScale, minimumZoomScale, maximumZoomScale));
+    const double x = m_layout.midX(m_zoomPinned->index);
+    const double maxX = m_contentSize.width() - width() + m_contentInset.right();
+    setContentOffset({std::max(std::min(maxX, x - m_zoomPinned->midX), -m_contentInset.left()), -m_contentInset.top()});
+    m_preZoomScale = pinch.scale;
+}
+
+// MARK: scrolling
+
+QPointF ChartView::endContentOffset() const {
+    return {m_contentSize.width() - width() + m_contentInset.right(), -m_contentInset.top()};
+}
+
+void ChartView::setContentOffset(QPointF offset, bool animated) {
+    if (animated) {
+        m_scroll->animateTo(offset);
+        return;
+    }
+    if (offset == m_contentOffset) return;
+    m_contentOffset = offset;
+    setNeedsLayout();
+}
+
+void ChartView::setContentInset(QMarginsF inset) {
+    m_contentInset = inset;
+    updateGeometry();
+    setNeedsLayout();
+}
+
+void ChartView::updateContentSize() { m_contentSize = QSizeF(m_layout.contentWidth(barCount()), 0); }
+
+void ChartView::placeSubview(QWidget* subview, const QRectF& contentFrame) {
+    const QPointF p = mapFromContent(contentFrame.topLeft());
+    subview->setGeometry(int(std::lround(p.x())), int(std::lround(p.y())), int(std::ceil(contentFrame.width())),
+                         int(std::ceil(contentFrame.height())));
+}
+
+double ChartView::intrinsicHeight() const {
+    return m_contentInset.top() + m_contentInset.bottom() + m_descriptor.totalHeight();
+}
+
+QSize ChartView::sizeHint() const { return QSize(375, int(std::ceil(intrinsicHeight()))); }
+
+// MARK: render pass
+
+void ChartView::setNeedsLayout() {
+    m_needsLayout = true;
+    if (!m_layoutPosted) {
+        m_layoutPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    }
+    update();
+}
+
+void ChartView::layoutIfNeeded() {
+    if (!m_needsLayout) return;
+    m_needsLayout = false;
+    render();
+}
+
+bool ChartView::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        m_layoutPosted = false;
+        layoutIfNeeded();
+        return true;
+    }
+    if (m_scroll->handleEvent(event)) return true;
+    return QWidget::event(event);
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    setNeedsLayout();
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
+    layoutIfNeeded();
+    QPainter painter(this);
+    painter.translate(-m_contentOffset);
+    m_layerHost.paint(painter);
+}
+
+void ChartView::render() {
+    ++m_renderPasses;
+    const BarRange range = m_layout.visibleRange();
+    if (onWillDisplayRange) onWillDisplayRange(range);
+
+    static const NumberFormattingPtr plainFormatter = std::make_shared<NumberFormatter>();
+    RendererContext context;
+    context.data = m_data;
+    context.configuration = zoomedConfiguration();
+    context.layout = m_layout;
+    context.visibleRange = range;
+    context.contextValues = m_contextValue;
+    context.preferredFormatter = plainFormatter;
+    context.selectedIndex = m_selectedIndex;
+    if (m_selectedIndex) context.indicatorPosition = QPointF(m_layout.midX(*m_selectedIndex), m_longPressPosition.y());
+
+    std::optional<int> captionBar = m_selectedIndex;
+    if (!captionBar && !range.isEmpty()) captionBar = range.upper - 1;
+
+    const auto& groups = m_descriptor.groups();
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const ChartGroup& group = groups[i];
+        const ChartDescriptor::Frame frame = m_descriptor.groupFrame(int(i));
+        context.preferredFormatter = group.preferredFormatter ? group.preferredFormatter : plainFormatter;
+
+        QList<Caption> captions;
+        if (captionBar)
+            for (const AnyChartRenderer& r : group.charts) captions += r.captions(*captionBar, context);
+        CaptionView* captionView = m_visibleCaptionViews[i];
+        captionView->setAttributedTexts(captions);
+        const QPointF topLeft = mapFromContent(QPointF(m_contentOffset.x(), frame.y));
+        captionView->setFrame(QRectF(topLeft.x(), topLeft.y(), width() - width() / 5.0, 0));
+        captionView->sizeToFit();
+        context.captionHeight = captionView->frame().height();
+
+        context.groupContentRect = m_layout.groupRect(range, frame.y, frame.height);
+        const double top = group.chartPadding.top + context.captionHeight;
+        context.contentRect = context.groupContentRect.adjusted(0, top, 0, -group.chartPadding.bottom);
+
+        std::optional<ExtremePoint> extreme;
+        for (const AnyChartRenderer& r : group.charts) {
+            if (auto p = r.extremePoint(m_contextValue, range)) {
+                if (!extreme) extreme = p;
+                else extreme = ExtremePoint{std::min(extreme->min, p->min), std::max(extreme->max, p->max)};
+            }
+        }
+        context.extremePointCache.push_back(extreme);
+        if (extreme) m_contextValue.set(GroupExtremePointKey{int(i)}, std::make_shared<const ExtremePoint>(*extreme));
+        else m_contextValue.remove(AnyContextKey::of(GroupExtremePointKey{int(i)}));
+
+        if (!extreme) context.extremePoint = {0, 1};
+        else if (std::fabs(extreme->max - extreme->min) < std::numeric_limits<double>::epsilon())
+            context.extremePoint = {extreme->min * 0.5, extreme->min * 1.5};
+        else context.extremePoint = *extreme;
+
+        for (const AnyChartRenderer& r : group.charts) r.render(*this, context);
+    }
+
+    SelectionIndicatorDrawer& drawer = selectionIndicatorDrawer();
+    if (!context.indicatorPosition) {
+        drawer.setHidden(true);
+    } else {
+        drawer.setHidden(false);
+        const auto g = m_descriptor.groupIndex(context.indicatorPosition->y());
+        const bool showsLine = g && size_t(*g) < context.extremePointCache.size() && context.extremePointCache[size_t(*g)];
+        drawer.draw(*this, m_configuration.style.selectionIndicatorLineColor, showsLine,
+                    context.configuration.barWidth, *context.indicatorPosition);
+    }
+
+    if (onDidDisplayRange) onDidDisplayRange(range);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "chart/Model/BVChartConfiguration.h"
+#include "chart/Model/KLineModelV2.h"
+#include "chart/Model/NumberFormatting.h"
+#include "chart/View/ContextKeys.h"
+#include "chart/View/ContextValues.h"
+#include "chart/View/QuoteLayout.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Everything a renderer receives for one pane in one render pass.
+struct RendererContext {
+    std::shared_ptr<const QuoteList> data;
+    BVChartConfiguration configuration; // at the current zoom
+    QuoteLayout layout;
+    QRectF contentRect;
+    QRectF groupContentRect;
+    BarRange visibleRange;
+    ContextValues contextValues;
+    std::vector<std::optional<ExtremePoint>> extremePointCache;
+    ExtremePoint extremePoint{0, 1};
+    double captionHeight = 0;
+    std::optional<int> selectedIndex;
+    std::optional<QPointF> indicatorPosition;
+    NumberFormattingPtr preferredFormatter;
+
+    const QuoteList& bars() const;
+    template <class K>
+    std::shared_ptr<const typename K::Value> get() const { return contextValues.get<K>(); }
+
+    // min maps to the bottom of contentRect and max to its top; no clamping.
+    double yPosition(double value) const;
+    double valueAtY(double y) const;
+};
