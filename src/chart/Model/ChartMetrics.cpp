@@ -13,10 +13,3 @@ double chartScaledToWidth(double designLength, const QWidget* inside) {
     else design = h >= 768 ? 1024 : (h >= 375 ? 812 : 667);
     return designLength * w / design;
 }
-
-namespace {
-int impacts = 0;
-}
-
-void ChartHaptics::impactMedium(double) { ++impacts; }
-int ChartHaptics::impactCount() { return impacts; }

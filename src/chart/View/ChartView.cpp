@@ -8,6 +8,7 @@
 #include "chart/View/RendererContext.h"
 #include "chart/View/SelectionIndicatorDrawer.h"
 #include "chart/Widget/CaptionView.h"
+#include "sys/Haptics.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -137,6 +138,9 @@ double ChartView::appendMarginWidth(const KLineModelV2& bar) const {
 }
 
 void ChartView::append(const KLineModelV2& bar) {
+    // A view resting at its right end keeps following the newest bar even when no right inset
+    // leaves room for the new bar on screen.
+    const bool wasAtEnd = m_contentOffset.x() >= endContentOffset().x() - 0.5;
     QuoteList bars = *m_data;
     bars.push_back(bar);
     setData(std::move(bars));
@@ -144,7 +148,7 @@ void ChartView::append(const KLineModelV2& bar) {
     updateContentSize();
     const double x = m_layout.midX(barCount() - 1);
     const double w = appendMarginWidth(bar);
-    if (x < m_contentOffset.x() + width() - w - 12) setContentOffset(endContentOffset(), true);
+    if (wasAtEnd || x < m_contentOffset.x() + width() - w - 12) setContentOffset(endContentOffset(), true);
     setNeedsLayout();
 }
 
@@ -195,7 +199,7 @@ void ChartView::setSelectedIndex(std::optional<int> index) {
     if (index == m_selectedIndex) return;
     m_selectedIndex = index;
     setNeedsLayout();
-    if (index) ChartHaptics::impactMedium(0.75);
+    if (index) sys::Haptics::play(sys::Haptics::Kind::ImpactMedium, 0.75);
     if (onSelect) onSelect(index);
 }
 
