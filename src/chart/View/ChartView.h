@@ -92,6 +92,7 @@ public:
     void setNeedsLayout();
     void layoutIfNeeded();
     void render();
+    using QWidget::render; // painting into an image or another device
     int renderPassCount() const { return m_renderPasses; }
 
     // Pinch zoom around the bar under the fingers and selection by tap, as the gestures deliver them.

@@ -1,0 +1,230 @@
+#include "ChartFixtures.h"
+#include "chart/Model/DefaultVolumeFormatter.h"
+#include "chart/Model/PixelCeil.h"
+#include "chart/Renderer/BarChartBase.h"
+#include "chart/Renderer/GridIndicator.h"
+#include "chart/Renderer/LineChartLayer.h"
+#include "chart/Renderer/YAxisAnnotation.h"
+#include "chart/Renderer/TimeAnnotation.h"
+#include "chart/View/ChartView.h"
+#include "chart/Widget/CaptionView.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+KLineModelV2 bar(double open, double high, double low, double close, double volume = 10) {
+    KLineModelV2 b;
+    b.open = open, b.high = high, b.low = low, b.close = close, b.last = close, b.volume = volume;
+    return b;
+}
+
+// A pane 100 points high mapping the values 0...100 one to one (y = 100 − value).
+RendererContext contextFor(QuoteList bars, BarRange visible) {
+    RendererContext c;
+    c.data = std::make_shared<const QuoteList>(std::move(bars));
+    c.contextValues.set<QuoteContextKey>(c.data);
+    c.visibleRange = visible;
+    c.contentRect = {0, 0, 900, 100};
+    c.groupContentRect = c.contentRect;
+    c.extremePoint = {0, 100};
+    return c;
+}
+
+std::vector<QRectF> rects(const QPainterPath& path) {
+    std::vector<QRectF> out;
+    for (const QPolygonF& p : path.toSubpathPolygons()) out.push_back(p.boundingRect());
+    return out;
+}
+
+struct RendererTest : testing::Test {
+    void SetUp() override { ChartScreen::setScale(2); }
+    void TearDown() override { ChartScreen::setScale(0); }
+    ChartView view;
+};
+
+} // namespace
+
+TEST_F(RendererTest, CandlesGoIntoOnePathPerDirection) {
+    CandlestickChart candles(1);
+    const auto c = contextFor({bar(10, 30, 5, 20), bar(20, 25, 8, 12), bar(40, 40, 40, 40), bar(1, 2, 0, 1.5)}, {0, 3});
+    candles.render(view, c);
+    // Rising bar 0: body 10...20 at x 0, wick 5...30 centred; the doji (bar 2) is up and minHeight tall.
+    const auto up = rects(candles.upLayer.path());
+    ASSERT_EQ(up.size(), 4u);
+    EXPECT_EQ(up[0], QRectF(0, 80, 8, 10));
+    EXPECT_EQ(up[1], QRectF(3.5, 70, 1, 25));
+    EXPECT_EQ(up[2], QRectF(18, 60, 8, 1));
+    EXPECT_EQ(rects(candles.downLayer.path()).size(), 2u); // bar 1; bar 3 is not visible
+    EXPECT_EQ(candles.upLayer.fillColor(), c.configuration.style.upColor);
+    EXPECT_EQ(candles.extremePoint(c.contextValues, {0, 3}), (ExtremePoint{5, 40}));
+    EXPECT_EQ(candles.extremePoint(c.contextValues, {4, 4}), std::nullopt);
+    EXPECT_EQ(candles.extremePoint(ContextValues(), {0, 3}), std::nullopt);
+}
+
+TEST_F(RendererTest, HollowAndBambooFigures) {
+    // Rising with high = close and low = open: an outline without wicks.
+    HollowCandlestickChart hollow(1);
+    auto c = contextFor({bar(10, 20, 10, 20), bar(30, 30, 30, 30), bar(10, 40, 5, 20)}, {0, 3});
+    hollow.render(view, c);
+    const auto upParts = hollow.upLayer.path().toSubpathPolygons();
+    EXPECT_EQ(upParts.size(), 1u + 1u + 2u); // bar 0 body; bar 2 body and two wicks
+    EXPECT_EQ(hollow.downLayer.path().toSubpathPolygons().size(), 2u); // the doji, filled and down
+    EXPECT_EQ(hollow.upLayer.strokeColor(), c.configuration.style.upColor);
+
+    BambooChart bamboo(1);
+    bamboo.render(view, contextFor({bar(10, 30, 5, 20)}, {0, 1}));
+    const auto lines = bamboo.upLayer.path().toSubpathPolygons();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].front(), QPointF(0, 90)); // open tick to the left
+    EXPECT_EQ(lines[2].back(), QPointF(8, 80));  // close tick to the right
+    EXPECT_FALSE(bamboo.upLayer.fillColor().has_value());
+}
+
+TEST_F(RendererTest, VolumeBarsScaleAndCaption) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    VolumeChart volume(1);
+    auto c = contextFor({bar(1, 2, 0, 2, 50), bar(2, 2, 0, 1, 80), bar(1, 1, 1, 1, 0), bar(1, 2, 1, 2, 20)}, {0, 4});
+    // The newest visible bar never lowers the scale's bottom.
+    EXPECT_EQ(volume.extremePoint(c.contextValues, {0, 4}), (ExtremePoint{0, 80}));
+    EXPECT_EQ(volume.extremePoint(c.contextValues, {0, 2}), (ExtremePoint{50, 80}));
+    EXPECT_EQ(volume.extremePoint(c.contextValues, {3, 4}), (ExtremePoint{20, 20}));
+    c.extremePoint = {30, 80};
+    volume.render(view, c);
+    const auto up = rects(volume.upLayer.path());
+    ASSERT_EQ(up.size(), 3u);
+    EXPECT_NEAR(up[0].top(), 60, 1e-9);
+    EXPECT_EQ(up[1].height(), 1); // zero volume: minHeight at the bottom
+    EXPECT_EQ(up[2].height(), 1); // below the scale
+    c.preferredFormatter = std::make_shared<DefaultVolumeFormatter>();
+    const auto doji = volume.captions(2, c);
+    ASSERT_EQ(doji.size(), 1);
+    EXPECT_EQ(doji[0].text, "VOL:0.00");
+    EXPECT_EQ(doji[0].color, c.configuration.style.downColor); // up bar, down caption
+    EXPECT_EQ(volume.captions(1, c)[0].text, "VOL:80.00");
+    // A pane without a scale draws nothing.
+    c.extremePoint = {0, 0};
+    volume.render(view, c);
+    EXPECT_TRUE(volume.upLayer.path().isEmpty());
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(RendererTest, PolylineRunsOneBarBeyondTheVisibleBars) {
+    LineChartLayer layer;
+    const ReadonlyOffsetArray<double> series{2, {10, 20, 30, 40, 50, 60, 70, 80}}; // bars 2...9
+    auto c = contextFor(QuoteList(10), {4, 6});
+    layer.drawPolyline(c, series, Qt::red);
+    const auto points = layer.path().toSubpathPolygons();
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0], QPolygonF({QPointF(31, 80), QPointF(40, 70), QPointF(49, 60), QPointF(58, 50)}));
+    EXPECT_EQ(layer.strokeColor(), QColor(Qt::red));
+
+    // Clamped at both ends of the bars; a single visible bar gives at most three points.
+    c.visibleRange = {9, 10};
+    layer.drawPolyline(c, series, Qt::red);
+    EXPECT_EQ(layer.path().elementCount(), 2);
+    c.visibleRange = {0, 1};
+    layer.drawPolyline(c, series, Qt::blue);
+    EXPECT_TRUE(layer.path().isEmpty()); // the series starts after the widened range
+    EXPECT_EQ(layer.strokeColor(), QColor(Qt::red)); // an early end keeps the style
+    c.visibleRange = {4, 6};
+    c.extremePoint = {5, 5};
+    layer.drawPolyline(c, series, Qt::blue);
+    EXPECT_TRUE(layer.path().isEmpty());
+
+    // Missing leading values are skipped.
+    const ReadonlyOffsetArray<std::optional<double>> optional{0, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, 5.0, 6.0, 7.0}};
+    c.extremePoint = {0, 100};
+    layer.draw(c, optional, [](std::optional<double> v) { return v; }, Qt::green);
+    EXPECT_EQ(layer.path().elementCount(), 3);
+    EXPECT_EQ(layer.path().elementAt(0).x, 40);
+}
+
+TEST_F(RendererTest, GridAndPriceLabelsShareTheRows) {
+    view.resize(200, 300);
+    GridIndicator grid(Qt::gray, 1);
+    auto c = contextFor(charttest::seededBars(50), {0, 23});
+    c.groupContentRect = {0, 10, 200, 250};
+    grid.render(view, c);
+    // Two rows (three lines), one column (no vertical line) at the default intervals.
+    EXPECT_EQ(grid.layer.path().toSubpathPolygons().size(), 3u);
+    c.groupContentRect.setHeight(90);
+    grid.render(view, c);
+    EXPECT_EQ(grid.layer.path().toSubpathPolygons().size(), 2u);
+
+    YAxisAnnotation axis(nullptr, 30);
+    c.groupContentRect = {0, 0, 200, 250};
+    c.contentRect = {0, 20, 200, 200};
+    c.extremePoint = {1000, 1200};
+    c.preferredFormatter = std::make_shared<DefaultVolumeFormatter>();
+    axis.render(view, c);
+    ASSERT_EQ(axis.labels.visibleLabels.size(), 3u);
+    const QLabel* bottom = axis.labels.visibleLabels[2];
+    EXPECT_LE(bottom->geometry().bottom() + 1, 250); // never below the pane
+    EXPECT_LE(axis.labels.visibleLabels[0]->width(), 30); // long texts shortened in the middle
+    EXPECT_EQ(axis.labels.visibleLabels[0]->geometry().right() + 1, 200 - 2);
+    c.groupContentRect.setHeight(90);
+    axis.render(view, c);
+    EXPECT_EQ(axis.labels.visibleLabels.size(), 2u);
+    EXPECT_EQ(axis.labels.reusableLabels.size(), 1u);
+}
+
+TEST_F(RendererTest, TimeLabelsStopAtTheLastBar) {
+    view.resize(360, 100);
+    TimeAnnotation time(QStringLiteral("HH:mm"), QTimeZone::utc());
+    auto c = contextFor(charttest::seededBars(30), {0, 30}); // bars end at x = 270
+    time.render(view, c);
+    // Positions 0, 120, 240 find bars; 360 finds none.
+    ASSERT_EQ(time.labels.visibleLabels.size(), 3u);
+    EXPECT_EQ(time.labels.visibleLabels[0]->geometry().left(), 0);
+    EXPECT_EQ(time.labels.visibleLabels[2]->geometry().right() + 1, 240);
+    EXPECT_EQ(time.labels.visibleLabels[1]->text(), c.bars()[13].dateTime().toUTC().toString("HH:mm"));
+}
+
+TEST(CaptionView, WrapsRowsAndRecyclesLabels) {
+    CaptionView v;
+    v.setPadding({8, 4, 8, 4});
+    v.setHorizontalSpacing(4);
+    v.setVerticalSpacing(2);
+    QFont font;
+    font.setPixelSize(10);
+    const QFontMetricsF m(font);
+    const double w = std::ceil(m.horizontalAdvance("MA10:1.2345"));
+    const double h = std::ceil(m.height());
+    QList<Caption> five(5, Caption{"MA10:1.2345", font, Qt::red});
+    v.setAttributedTexts(five);
+    // Room for two captions per row: 2w + spacing fits, the third does not.
+    v.setFrame({0, 0, 16 + 2 * w + 4 + 5, 0});
+    v.sizeToFit();
+    EXPECT_DOUBLE_EQ(v.frame().height(), 4 + 3 * h + 2 * 2 + 4);
+    EXPECT_DOUBLE_EQ(v.labelFrames()[2].top(), 4 + h + 2);
+    EXPECT_DOUBLE_EQ(v.labelFrames()[1].left(), 8 + w + 4);
+
+    const auto made = v.visibleLabels();
+    v.setAttributedTexts(five.mid(0, 2));
+    v.setAttributedTexts(five);
+    EXPECT_EQ(v.visibleLabels(), made);
+
+    // One caption wider than the row stands alone at its full width.
+    v.setAttributedTexts({Caption{QString(80, 'W'), font, Qt::red}, Caption{"x", font, Qt::red}});
+    v.sizeToFit();
+    EXPECT_GT(v.labelFrames()[0].width(), v.frame().width());
+    EXPECT_EQ(v.labelFrames()[1].left(), 8);
+
+    v.setAttributedTexts({});
+    v.sizeToFit();
+    EXPECT_EQ(v.frame().height(), 0);
+}
+
+TEST(CaptionView, OnlyAPixelWidthChangeMarksItDirty) {
+    ChartScreen::setScale(2);
+    CaptionView v;
+    v.setFrame({0, 0, 100.1, 0});
+    v.layoutIfNeeded();
+    v.setFrame({0, 0, 100.4, 40}); // the same device pixel at scale 2
+    EXPECT_FALSE(v.isDirty());
+    v.setFrame({0, 0, 101, 40});
+    EXPECT_TRUE(v.isDirty());
+    ChartScreen::setScale(0);
+}
