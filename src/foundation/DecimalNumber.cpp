@@ -166,3 +166,65 @@ double DecimalNumber::toDouble() const {
     std::from_chars(text.constData(), text.constData() + text.size(), value);
     return value;
 }
+
+namespace {
+
+// Magnitudes as digit strings aligned on the point: integer digits padded left, fraction right.
+void align(QByteArray& a, QByteArray& b, int& fraction, const DecimalNumber& x, const DecimalNumber& y) {
+    fraction = int(std::max(x.fractionDigits().size(), y.fractionDigits().size()));
+    const int integer = int(std::max(x.integerDigits().size(), y.integerDigits().size()));
+    auto pad = [&](const DecimalNumber& d) {
+        return QByteArray(integer - d.integerDigits().size(), '0') + d.integerDigits() + d.fractionDigits() +
+               QByteArray(fraction - d.fractionDigits().size(), '0');
+    };
+    a = pad(x);
+    b = pad(y);
+}
+
+QByteArray addDigits(const QByteArray& a, const QByteArray& b) {
+    QByteArray out(a.size(), '0');
+    int carry = 0;
+    for (int i = int(a.size()) - 1; i >= 0; --i) {
+        const int v = (a[i] - '0') + (b[i] - '0') + carry;
+        out[i] = char('0' + v % 10);
+        carry = v / 10;
+    }
+    if (carry) out.prepend('1');
+    return out;
+}
+
+// a - b with a >= b.
+QByteArray subtractDigits(const QByteArray& a, const QByteArray& b) {
+    QByteArray out(a.size(), '0');
+    int borrow = 0;
+    for (int i = int(a.size()) - 1; i >= 0; --i) {
+        int v = (a[i] - '0') - (b[i] - '0') - borrow;
+        borrow = v < 0;
+        if (v < 0) v += 10;
+        out[i] = char('0' + v);
+    }
+    return out;
+}
+
+} // namespace
+
+DecimalNumber DecimalNumber::operator+(const DecimalNumber& other) const {
+    QByteArray a, b;
+    int fraction = 0;
+    align(a, b, fraction, *this, other);
+    QByteArray digits;
+    bool negative = false;
+    if (m_negative == other.m_negative) {
+        digits = addDigits(a, b);
+        negative = m_negative;
+    } else if (a >= b) {
+        digits = subtractDigits(a, b);
+        negative = m_negative;
+    } else {
+        digits = subtractDigits(b, a);
+        negative = other.m_negative;
+    }
+    DecimalNumber sum = fromParts(negative, digits, int(digits.size()) - fraction);
+    if (sum.isZero()) sum.m_negative = false;
+    return sum;
+}

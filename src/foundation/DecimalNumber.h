@@ -29,6 +29,9 @@ public:
     const QByteArray& integerDigits() const { return m_integer; }   // "0" at least
     const QByteArray& fractionDigits() const { return m_fraction; } // may be empty
 
+    // Exact sum.
+    DecimalNumber operator+(const DecimalNumber& other) const;
+
     // Plain text with "." and no grouping, e.g. "-1234.5"; "0" for zero.
     QString description() const;
     double toDouble() const;

@@ -1,5 +1,6 @@
 #include "foundation/JSONFlag.h"
 
+#include "foundation/NumberText.h"
 #include "sys/JSON.h"
 
 bool jsonFlag(const sys::JSON& json) {
@@ -8,4 +9,10 @@ bool jsonFlag(const sys::JSON& json) {
     static const QStringList kTrue = {QStringLiteral("true"), QStringLiteral("t"), QStringLiteral("y"),
                                       QStringLiteral("yes"), QStringLiteral("1")};
     return kTrue.contains(json.stringValue().toLower());
+}
+
+double jsonReal(const sys::JSON& json) {
+    if (json.isNumber()) return json.doubleValue();
+    if (json.isString()) return strictDouble(json.stringValue()).value_or(0);
+    return 0;
 }

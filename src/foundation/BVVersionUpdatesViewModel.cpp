@@ -1,0 +1,44 @@
+#include "foundation/BVVersionUpdatesViewModel.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "rx/Rx.h"
+
+#include <QDesktopServices>
+
+BVVersionUpdatesViewModel::BVVersionUpdatesViewModel()
+    : BVVersionUpdatesViewModel(BVGlobalDataManager::shared().versionInfo.asObservable(),
+                                [](const QUrl& url) { QDesktopServices::openUrl(url); }) {}
+
+BVVersionUpdatesViewModel::BVVersionUpdatesViewModel(rx::Observable<std::optional<BVVersionInfoModel>> versionInfo,
+                                                     UrlOpener openUrl)
+    : m_versionInfo(std::move(versionInfo)), m_openUrl(std::move(openUrl)) {}
+
+BVVersionUpdatesViewModel::VersionOutput BVVersionUpdatesViewModel::transform(const VersionInput& input) {
+    rx::BehaviorRelay<std::optional<BVVersionInfoModel>> record(std::nullopt);
+    rx::BehaviorRelay<QString> version{QString()};
+    rx::BehaviorRelay<QString> updateContent{QString()};
+    rx::BehaviorRelay<std::optional<QUrl>> downloadURL(std::nullopt);
+    rx::BehaviorRelay<bool> isCoerce(false);
+
+    m_versionInfo.bind(record).disposed(m_disposeBag);
+
+    record.asObservable()
+        .subscribe([=](const std::optional<BVVersionInfoModel>& info) {
+            if (!info) return;
+            version.accept(info->newVersion);
+            updateContent.accept(info->upgradeText);
+            const QUrl url(info->downloadURL, QUrl::StrictMode);
+            // An unusable address leaves the last usable one in place.
+            if (url.isValid() && !url.isEmpty() && !url.scheme().isEmpty()) downloadURL.accept(url);
+            isCoerce.accept(info->enforce == QLatin1String("1"));
+        })
+        .disposed(m_disposeBag);
+
+    input.updateTigger
+        .subscribe([opener = m_openUrl, downloadURL](const rx::Unit&) {
+            if (const auto url = downloadURL.value(); url && opener) opener(*url);
+        })
+        .disposed(m_disposeBag);
+
+    return {version.asDriver(), updateContent.asDriver(), isCoerce.asDriver()};
+}

@@ -1,0 +1,60 @@
+#include "foundation/FundsComputation.h"
+
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVQuotePrice.h"
+#include "foundation/NumberText.h"
+#include "foundation/Rounding.h"
+
+std::optional<double> positionFloatingProfit(const BVPSPositionItemModel& position, double sellPrice, double buyPrice) {
+    const auto nums = strictDouble(position.nums);
+    const auto snums = strictDouble(position.snums);
+    const auto rate = strictDouble(position.rate);
+    const auto fees = strictDouble(position.geyeAmount);
+    if (!nums || !snums || !rate || !fees) return std::nullopt;
+    const double open = roundToDecimals(position.price, position.jingdu);
+    const double diff = position.isBuy() ? roundToDecimals(sellPrice, position.jingdu) - open
+                                         : open - roundToDecimals(buyPrice, position.jingdu);
+    return ((*nums * diff) * *rate) * *snums - *fees;
+}
+
+QList<double> groupProfitSums(const QList<BVPSPositionModel>& groups) {
+    QList<double> sums;
+    sums.reserve(groups.size());
+    for (const auto& group : groups) {
+        double sum = 0;
+        for (const auto& position : group.list)
+            if (auto value = positionFloatingProfit(position, position.sellPrice, position.buyPrice))
+                sum += roundToCents(*value);
+        sums.append(sum);
+    }
+    return sums;
+}
+
+bool applyQuote(QList<double>& sums, const QList<BVPSPositionModel>& groups, const BVQuotePrice& quote) {
+    bool inRange = true;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (groups[i].hqProno != quote.prono) continue;
+        double sum = 0;
+        for (const auto& position : groups[i].list)
+            if (auto value = positionFloatingProfit(position, quote.salePrice, quote.buyPrice)) sum += *value;
+        if (i >= sums.size()) {
+            inRange = false;
+            continue;
+        }
+        sums[i] = roundToCents(sum);
+    }
+    return inRange;
+}
+
+FundsPanelModel computeFundsPanel(const BVBillInfo& bill, const QString& moniAccount, const QList<double>& sums) {
+    const bool real = moniAccount == QLatin1String("0");
+    FundsPanelModel panel;
+    for (double sum : sums) panel.floatingPnL += sum;
+    panel.balance = strictDouble(real ? bill.amount : bill.mAmount).value_or(0);
+    panel.margin = strictDouble(real ? bill.lockAmount : bill.lockMAmount).value_or(0);
+    panel.equity = panel.balance + panel.floatingPnL;
+    panel.usableBalance = panel.equity - panel.margin;
+    panel.marginLevel = panel.margin > 0 ? panel.equity / panel.margin : 0;
+    return panel;
+}
