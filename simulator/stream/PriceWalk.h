@@ -1,0 +1,46 @@
+#pragma once
+
+#include "stream/StreamBackend.h"
+
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <array>
+
+// The live price of one instrument: a seeded random walk of the mid price with a fixed spread, the
+// day's figures and the current candle of each chart period, both sides.
+class PriceWalk {
+public:
+    PriceWalk(const StreamInstrument& instrument, quint64 seed, qint64 utcSeconds);
+
+    // Moves the price one step at `utcSeconds` and returns the quote's "data" object with its
+    // "thread" candles.
+    QJsonObject step(qint64 utcSeconds, double volume);
+
+    double buyPrice() const { return round(m_mid + m_spread / 2); }
+    double salePrice() const { return round(m_mid - m_spread / 2); }
+
+private:
+    struct Side {
+        double open = 0, high = 0, low = 0, close = 0;
+        void start(double price) { open = high = low = close = price; }
+        void add(double price);
+    };
+    struct Candle {
+        qint64 minutes = 1;
+        qint64 start = 0;
+        Side buy, sale;
+        double volume = 0;
+    };
+
+    double round(double price) const;
+    void roll(Candle& candle, qint64 utcSeconds);
+
+    StreamInstrument m_instrument;
+    QRandomGenerator m_random;
+    double m_mid;
+    double m_spread;
+    double m_tick;
+    qint64 m_day = 0;
+    double m_dayOpen = 0, m_dayHigh = 0, m_dayLow = 0, m_dayVolume = 0;
+    std::array<Candle, 5> m_candles;
+};

@@ -1,0 +1,155 @@
+#include "stream/StreamServer.h"
+
+#include "stream/PriceWalk.h"
+
+#include <QDateTime>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <QtGlobal>
+
+StreamServer::StreamServer(const StreamBackend& backend, Options options, QObject* parent)
+    : QObject(parent), m_backend(backend), m_options(std::move(options)),
+      m_server(std::make_unique<QWebSocketServer>(QStringLiteral("brisvale-sim"), QWebSocketServer::NonSecureMode)),
+      m_quoteTimer(new QTimer(this)), m_sessionTimer(new QTimer(this)) {
+    if (!m_options.clock) m_options.clock = [] { return QDateTime::currentSecsSinceEpoch(); };
+    const double rate = std::clamp(m_options.quoteRate, 0.01, 1000.0);
+    m_quoteTimer->setTimerType(Qt::PreciseTimer);
+    m_quoteTimer->setInterval(std::max(1, int(1000.0 / rate)));
+    connect(m_quoteTimer, &QTimer::timeout, this, &StreamServer::tick);
+    m_sessionTimer->setInterval(1000);
+    connect(m_sessionTimer, &QTimer::timeout, this, &StreamServer::checkSessions);
+    connect(m_server.get(), &QWebSocketServer::newConnection, this, &StreamServer::onNewConnection);
+}
+
+StreamServer::~StreamServer() {
+    for (auto& [socket, client] : m_clients) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+bool StreamServer::listen(quint16 port) {
+    if (!m_server->listen(QHostAddress::LocalHost, port)) return false;
+    m_quoteTimer->start();
+    m_sessionTimer->start();
+    return true;
+}
+
+quint16 StreamServer::port() const { return m_server->serverPort(); }
+
+qint64 StreamServer::now() const { return m_options.clock(); }
+
+void StreamServer::onNewConnection() {
+    while (QWebSocket* socket = m_server->nextPendingConnection()) {
+        m_clients.emplace(socket, Client{});
+        ++m_accepted;
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString& text) { onMessage(socket, text.toUtf8()); });
+        connect(socket, &QWebSocket::binaryMessageReceived, this,
+                [this, socket](const QByteArray& data) { onMessage(socket, data); });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+            m_clients.erase(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void StreamServer::onMessage(QWebSocket* socket, const QByteArray& message) {
+    const auto found = m_clients.find(socket);
+    if (found == m_clients.end()) return;
+    if (message == "ping") {
+        if (m_answerPings) socket->sendTextMessage(QStringLiteral("pong"));
+        return;
+    }
+    const QJsonObject envelope = QJsonDocument::fromJson(message).object();
+    const QString type = envelope.value(QStringLiteral("type")).toString();
+    const QJsonObject data = envelope.value(QStringLiteral("data")).toObject();
+    if (type == QLatin1String("sub")) {
+        QSet<QString> symbols;
+        for (const QString& code : data.value(QStringLiteral("symbol")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (m_backend.instrument(code.trimmed())) symbols.insert(code.trimmed());
+        found->second.symbols = symbols;
+        // A new subscriber learns each instrument's state at once.
+        for (const QString& code : symbols) {
+            const bool open = m_backend.isTradingOpen(code, now());
+            m_sessionOpen.insert(code, open);
+            const QString flag = open ? QStringLiteral("1") : QStringLiteral("0");
+            send(socket, QStringLiteral("status"), {{"prono", code}, {"status", flag}, {"trade_status", flag}});
+        }
+    } else if (type == QLatin1String("user")) {
+        found->second.user = m_backend.userForToken(data.value(QStringLiteral("token")).toString());
+    }
+}
+
+PriceWalk& StreamServer::walk(const QString& code, const StreamInstrument& instrument) {
+    auto& slot = m_walks[code];
+    if (!slot) slot = std::make_unique<PriceWalk>(instrument, m_options.seed ^ qHash(code), now());
+    return *slot;
+}
+
+void StreamServer::tick() {
+    QSet<QString> wanted;
+    for (const auto& [socket, client] : m_clients) wanted.unite(client.symbols);
+    const qint64 seconds = now();
+    for (const QString& code : wanted) {
+        const auto instrument = m_backend.instrument(code);
+        if (!instrument || !m_backend.isTradingOpen(code, seconds)) continue;
+        const QJsonObject quote = walk(code, *instrument).step(seconds, 1 + (qHash(seconds) % 9));
+        for (const auto& [socket, client] : m_clients)
+            if (client.symbols.contains(code)) send(socket, QStringLiteral("quote"), quote);
+    }
+}
+
+void StreamServer::checkSessions() {
+    const qint64 seconds = now();
+    for (auto it = m_sessionOpen.begin(); it != m_sessionOpen.end(); ++it) {
+        const bool open = m_backend.isTradingOpen(it.key(), seconds);
+        if (open == it.value()) continue;
+        it.value() = open;
+        const QString flag = open ? QStringLiteral("1") : QStringLiteral("0");
+        for (const auto& [socket, client] : m_clients)
+            if (client.symbols.contains(it.key()))
+                send(socket, QStringLiteral("status"), {{"prono", it.key()}, {"status", flag}, {"trade_status", flag}});
+    }
+}
+
+std::optional<std::pair<double, double>> StreamServer::currentPrices(const QString& code) {
+    const auto instrument = m_backend.instrument(code);
+    if (!instrument) return std::nullopt;
+    PriceWalk& w = walk(code, *instrument);
+    return std::pair{w.buyPrice(), w.salePrice()};
+}
+
+void StreamServer::send(QWebSocket* socket, const QString& type, const QJsonObject& data) {
+    socket->sendTextMessage(QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"type", type}, {"data", data}}).toJson(QJsonDocument::Compact)));
+}
+
+void StreamServer::publishUserEvent(const QString& userId, const QString& type, const QJsonObject& data) {
+    for (const auto& [socket, client] : m_clients)
+        if (client.user && client.user->userId == userId) send(socket, type, data);
+}
+
+void StreamServer::userSignedIn(const QString& userId, const QString& newDeviceUid, const QString& title) {
+    for (const auto& [socket, client] : m_clients) {
+        if (!client.user || client.user->userId != userId || client.user->deviceUid == newDeviceUid) continue;
+        send(socket, QStringLiteral("kickout"), {{"device_uid", client.user->deviceUid}, {"title", title}});
+    }
+}
+
+void StreamServer::dropAllConnections() {
+    // Abort rather than close: the client sees the connection vanish, as with a failed network.
+    std::vector<QWebSocket*> sockets;
+    for (const auto& [socket, client] : m_clients) sockets.push_back(socket);
+    m_clients.clear();
+    for (QWebSocket* socket : sockets) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "stream/StreamBackend.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <functional>
+#include <map>
+#include <memory>
+
+class PriceWalk;
+class QJsonObject;
+class QTimer;
+class QWebSocket;
+class QWebSocketServer;
+
+// The simulator's WebSocket endpoint, serving both streams on one loopback port.
+//
+// Market stream: {"type":"sub","data":{"symbol":"A,B"}} replaces the connection's instruments;
+// each open instrument then gets `quoteRate` quotes a second from a seeded random walk, with its
+// period candles; "status" goes out when a session opens or closes. The text "ping" is answered
+// with "pong".
+//
+// User stream: {"type":"user","data":{"token":...}} with a valid token binds the connection to
+// that user, who then receives the events the broker publishes; an invalid token gets nothing.
+class StreamServer : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        quint64 seed = 1;
+        double quoteRate = 2; // quotes per second per instrument
+        // Wall clock in UTC seconds; tests may replace it.
+        std::function<qint64()> clock;
+    };
+
+    StreamServer(const StreamBackend& backend, Options options, QObject* parent = nullptr);
+    ~StreamServer() override;
+
+    // Listens on 127.0.0.1; port 0 picks a free one.
+    bool listen(quint16 port = 0);
+    quint16 port() const;
+
+    // Sends {"type": type, "data": data} to every connection signed in as `userId`.
+    void publishUserEvent(const QString& userId, const QString& type, const QJsonObject& data);
+    // The user signed in on `newDeviceUid`: every other device of the user still connected gets
+    // "kickout" naming itself.
+    void userSignedIn(const QString& userId, const QString& newDeviceUid, const QString& title);
+
+    // The current prices of an instrument as the stream quotes them (buy, sale), for order fills.
+    std::optional<std::pair<double, double>> currentPrices(const QString& code);
+
+    // Faults for tests: drop every connection at once; stop or resume answering "ping".
+    void dropAllConnections();
+    void setAnswerPings(bool answer) { m_answerPings = answer; }
+    bool answersPings() const { return m_answerPings; }
+
+    int connectionCount() const { return int(m_clients.size()); }
+    int connectionsAccepted() const { return m_accepted; }
+
+private:
+    struct Client {
+        QSet<QString> symbols;
+        std::optional<StreamUser> user;
+    };
+
+    void onNewConnection();
+    void onMessage(QWebSocket* socket, const QByteArray& message);
+    void tick();
+    void checkSessions();
+    PriceWalk& walk(const QString& code, const StreamInstrument& instrument);
+    void send(QWebSocket* socket, const QString& type, const QJsonObject& data);
+    qint64 now() const;
+
+    const StreamBackend& m_backend;
+    Options m_options;
+    std::unique_ptr<QWebSocketServer> m_server;
+    std::map<QWebSocket*, Client> m_clients;
+    std::map<QString, std::unique_ptr<PriceWalk>> m_walks;
+    QHash<QString, bool> m_sessionOpen;
+    QTimer* m_quoteTimer;
+    QTimer* m_sessionTimer;
+    bool m_answerPings = true;
+    int m_accepted = 0;
+};

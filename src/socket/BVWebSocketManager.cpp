@@ -1,0 +1,122 @@
+#include "socket/BVWebSocketManager.h"
+
+#include "rx/Rx.h"
+#include "socket/BVSocketAddress.h"
+#include "socket/SocketMessage.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+namespace {
+
+// Texts shorter than this are heartbeat answers and never reach the decoder.
+constexpr int kShortestMessage = 10;
+
+} // namespace
+
+BVWebSocketManager& BVWebSocketManager::shared() {
+    static BVWebSocketManager* instance = new BVWebSocketManager();
+    return *instance;
+}
+
+BVSocketManager::Config BVWebSocketManager::config() {
+    BVSocketManager::Config config;
+    config.name = QStringLiteral("BVWebSocketManager");
+    return config;
+}
+
+BVWebSocketManager::BVWebSocketManager(Environment environment)
+    : m_env(std::move(environment)), m_alive(std::make_shared<BVWebSocketManager*>(this)) {
+    if (!m_env.makeURL) m_env.makeURL = [] { return userSocketURL(); };
+    if (!m_env.decode) m_env.decode = rx::makeSerialScheduler(QStringLiteral("com.brisvale.websocket.decode"));
+
+    rx::combineLatest(currentSymbols.asObservable(), positionSymbols.asObservable(),
+                      entrustOrderSymbols.asObservable(), tempSymbols.asObservable(),
+                      [](const QSet<QString>& a, const QSet<QString>& b, const QSet<QString>& c,
+                         const QSet<QString>& d) { return QSet<QString>(a).unite(b).unite(c).unite(d); })
+        .distinctUntilChanged()
+        .subscribe([this](const QSet<QString>& symbols) { symbolsChanged(symbols); })
+        .disposed(m_disposeBag);
+
+    socketText.asObservable()
+        .observeOn(m_env.decode)
+        .subscribe([weak = std::weak_ptr<BVWebSocketManager*>(m_alive)](const QString& text) {
+            if (auto alive = weak.lock()) (*alive)->decodeSocketText(text);
+        })
+        .disposed(m_disposeBag);
+}
+
+BVWebSocketManager::~BVWebSocketManager() {
+    m_alive.reset();
+    if (m_socketManager) {
+        m_socketManager->onStateChange = nullptr;
+        m_socketManager->onText = nullptr;
+        m_socketManager->onError = nullptr;
+    }
+}
+
+std::shared_ptr<BVSocketManager> BVWebSocketManager::socketManager() {
+    std::call_once(m_socketOnce, [this] {
+        m_socketManager = BVSocketManager::create(m_env.config.value_or(config()), m_env.makeURL, m_env.socket);
+        const std::weak_ptr<BVWebSocketManager*> weak = m_alive;
+        m_socketManager->onStateChange = [weak](const BVSocketManager::State& state) {
+            auto alive = weak.lock();
+            if (!alive) return;
+            BVWebSocketManager& self = **alive;
+            const bool connected = state.kind == BVSocketManager::State::Kind::Connected;
+            self.m_isConnected = connected;
+            if (!connected) return;
+            const QSet<QString> symbols = self.backgroundSymbols();
+            if (!symbols.isEmpty()) self.sendSubscription(symbols);
+        };
+        m_socketManager->onText = [weak](const QString& text) {
+            if (auto alive = weak.lock()) (*alive)->socketText.onNext(text);
+        };
+        m_socketManager->onError = [](const std::optional<BVWebSocketError>& error) {
+            if (error) qWarning().noquote() << QStringLiteral("BVWebSocketManager error: ") + error->description;
+        };
+    });
+    return m_socketManager;
+}
+
+QSet<QString> BVWebSocketManager::backgroundSymbols() const {
+    std::lock_guard lock(m_symbolsMutex);
+    return m_backgroundSymbols;
+}
+
+void BVWebSocketManager::symbolsChanged(const QSet<QString>& symbols) {
+    {
+        std::lock_guard lock(m_symbolsMutex);
+        m_backgroundSymbols = symbols;
+    }
+    if (m_isConnected.load() && !symbols.isEmpty()) sendSubscription(symbols);
+}
+
+QByteArray BVWebSocketManager::subscriptionMessage(const QSet<QString>& symbols) {
+    const QStringList codes(symbols.begin(), symbols.end());
+    const QJsonObject message{{"type", "sub"}, {"data", QJsonObject{{"symbol", codes.join(QLatin1Char(','))}}}};
+    return QJsonDocument(message).toJson(QJsonDocument::Compact);
+}
+
+void BVWebSocketManager::sendSubscription(const QSet<QString>& symbols) {
+    socketManager()->send(subscriptionMessage(symbols));
+}
+
+void BVWebSocketManager::decodeSocketText(const QString& text) {
+    if (graphemeCount(text, kShortestMessage) < kShortestMessage) return;
+    auto message = SocketMessage::decode(text.toUtf8());
+    if (!message) {
+        qInfo().noquote() << text;
+        qInfo().noquote() << QStringLiteral("数据解析失败:") + message.error().text();
+        return;
+    }
+    if (const auto* quote = message->market()) {
+        quoteSubject.onNext(*quote);
+    } else if (const auto* state = message->state()) {
+        stateSubject.onNext(*state);
+    } else {
+        qInfo().noquote() << QStringLiteral("未处理类型");
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "rx/BehaviorSubject.h"
+#include "rx/DisposeBag.h"
+#include "rx/PublishSubject.h"
+#include "socket/BVMarketSocketModel.h"
+#include "socket/BVMarketSocketStateModel.h"
+#include "socket/BVSocketManager.h"
+
+#include <QSet>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+// The app-wide market-quote stream. Four parties declare the instruments they need (the screen in
+// front, open positions, pending orders, side lists); the stream subscribes to their union and
+// publishes the latest quote and the latest instrument state. Texts are decoded one at a time, in
+// arrival order, off the main thread; the latest values are published on that decoding thread.
+class BVWebSocketManager {
+public:
+    struct Environment {
+        BVSocketManager::Environment socket;
+        BVSocketManager::URLMaker makeURL; // default: userSocketURL
+        rx::SchedulerPtr decode;           // default: a serial background scheduler
+        std::optional<BVSocketManager::Config> config; // default: config()
+    };
+
+    static BVWebSocketManager& shared();
+    explicit BVWebSocketManager(Environment environment = {});
+    ~BVWebSocketManager();
+
+    rx::BehaviorSubject<std::optional<BVMarketSocketModel>> quoteSubject{std::nullopt};
+    rx::BehaviorSubject<std::optional<BVMarketSocketStateModel>> stateSubject{std::nullopt};
+
+    rx::BehaviorSubject<QSet<QString>> currentSymbols{{}};
+    rx::BehaviorSubject<QSet<QString>> positionSymbols{{}};
+    rx::BehaviorSubject<QSet<QString>> entrustOrderSymbols{{}};
+    rx::BehaviorSubject<QSet<QString>> tempSymbols{{}};
+
+    rx::PublishSubject<QString> socketText;
+
+    // The connection, created on first use; callers start the stream with its connect().
+    std::shared_ptr<BVSocketManager> socketManager();
+
+    bool isConnected() const { return m_isConnected.load(); }
+    QSet<QString> backgroundSymbols() const;
+
+    static BVSocketManager::Config config();
+    static QByteArray subscriptionMessage(const QSet<QString>& symbols);
+
+private:
+    void symbolsChanged(const QSet<QString>& symbols);
+    void sendSubscription(const QSet<QString>& symbols);
+    void decodeSocketText(const QString& text);
+
+    Environment m_env;
+    std::once_flag m_socketOnce;
+    std::shared_ptr<BVSocketManager> m_socketManager;
+    std::atomic<bool> m_isConnected{false};
+    mutable std::mutex m_symbolsMutex;
+    QSet<QString> m_backgroundSymbols;
+    // Lets the connection's callbacks find out that the stream is gone.
+    std::shared_ptr<BVWebSocketManager*> m_alive;
+    rx::DisposeBag m_disposeBag;
+};

@@ -1,0 +1,128 @@
+// The market-quote stream: subscriptions on set changes and after each handshake, and decoding of
+// the texts into the latest quote and state.
+#include "FakeWebSocketClient.h"
+#include "rx/TestScheduler.h"
+#include "socket/BVWebSocketManager.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QSet<QString> subscribed(const QByteArray& message) {
+    const QJsonObject object = QJsonDocument::fromJson(message).object();
+    EXPECT_EQ(object["type"].toString(), "sub");
+    const QStringList codes = object["data"].toObject()["symbol"].toString().split(',', Qt::SkipEmptyParts);
+    return QSet<QString>(codes.begin(), codes.end());
+}
+
+class MarketStreamTest : public testing::Test {
+protected:
+    MarketStreamTest()
+        : stream({{scheduler, scheduler, clients.factory()},
+                  [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); },
+                  scheduler}) {}
+
+    void run() { scheduler->advanceBy(0ms); }
+    void handshake() {
+        stream.socketManager()->connect();
+        run();
+        clients.last().fire(BVWebSocketEvent::connected());
+        run();
+    }
+    std::vector<QSet<QString>> sent() const {
+        std::vector<QSet<QString>> result;
+        if (clients.count() == 0) return result;
+        for (const QByteArray& m : clients.last().binaries) result.push_back(subscribed(m));
+        return result;
+    }
+    void receive(const QString& text) {
+        clients.last().fire(BVWebSocketEvent::textMessage(text));
+        run();
+    }
+
+    std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
+    FakeClientFactory clients;
+    BVWebSocketManager stream;
+};
+
+using Set = QSet<QString>;
+
+TEST_F(MarketStreamTest, SendsTheUnionOnlyWhenItChanges) {
+    handshake();
+    stream.currentSymbols.onNext({"A"});
+    run();
+    stream.currentSymbols.onNext({"A"});
+    run();
+    EXPECT_EQ(sent(), (std::vector<Set>{{"A"}}));
+
+    stream.positionSymbols.onNext({"A", "B"});
+    stream.currentSymbols.onNext({});
+    run();
+    EXPECT_EQ(sent(), (std::vector<Set>{{"A"}, {"A", "B"}}));
+
+    stream.positionSymbols.onNext({});
+    run();
+    EXPECT_EQ(sent().size(), 2u); // an empty union is never sent
+    EXPECT_TRUE(stream.backgroundSymbols().isEmpty());
+}
+
+TEST_F(MarketStreamTest, SetsChangedWhileDisconnectedGoOutOnceAfterTheHandshake) {
+    stream.currentSymbols.onNext({"A"});
+    stream.entrustOrderSymbols.onNext({"C"});
+    stream.tempSymbols.onNext({"D"});
+    run();
+    handshake();
+    EXPECT_EQ(sent(), (std::vector<Set>{{"A", "C", "D"}}));
+    EXPECT_TRUE(stream.isConnected());
+
+    // The server closes: the stream stops sending until the next handshake, which resends.
+    clients.last().fire(BVWebSocketEvent::disconnected(QStringLiteral("bye"), 1001));
+    run();
+    EXPECT_FALSE(stream.isConnected());
+    stream.tempSymbols.onNext({});
+    run();
+    EXPECT_EQ(sent().size(), 1u);
+    scheduler->advanceBy(5s);
+    clients.last().fire(BVWebSocketEvent::connected());
+    run();
+    EXPECT_EQ(sent(), (std::vector<Set>{{"A", "C", "D"}, {"A", "C"}}));
+}
+
+TEST_F(MarketStreamTest, SubscriptionMessageIsCompactJson) {
+    EXPECT_EQ(BVWebSocketManager::subscriptionMessage({"EURUSD"}), R"({"data":{"symbol":"EURUSD"},"type":"sub"})");
+}
+
+TEST_F(MarketStreamTest, PublishesQuotesAndStatesAndIgnoresEverythingElse) {
+    handshake();
+    std::vector<QString> quotes;
+    auto subscription = stream.quoteSubject.subscribe([&](const std::optional<BVMarketSocketModel>& q) {
+        if (q) quotes.push_back(q->prono);
+    });
+
+    receive(QStringLiteral("pong"));
+    receive(QStringLiteral(R"({"data":{}})"));
+    receive(QStringLiteral("this is not json at all"));
+    receive(QStringLiteral(R"({"type":"notice","data":null})"));
+    receive(QStringLiteral(R"({"type":"quote","data":{"no":"A","d":1}})"));
+    EXPECT_TRUE(quotes.empty());
+    EXPECT_FALSE(stream.stateSubject.value().has_value());
+
+    receive(QStringLiteral(R"({"type":"status","data":{"prono":"A","status":0}})"));
+    ASSERT_TRUE(stream.stateSubject.value().has_value());
+    EXPECT_EQ(stream.stateSubject.value()->state, "0");
+    EXPECT_TRUE(quotes.empty());
+
+    const QString quote = QStringLiteral(
+        R"({"type":"quote","data":{"no":"%1","d":90061,"l":1,"h":2,"o":0.5,"bp1":1.2,"sp1":1.1,"op":1,"q":3}})");
+    receive(quote.arg("A"));
+    receive(quote.arg("B"));
+    EXPECT_EQ(quotes, (std::vector<QString>{"A", "B"}));
+    EXPECT_EQ(stream.stateSubject.value()->prono, "A");
+    subscription.dispose();
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// Both streams against the simulator's stream server on a loopback port: real sockets, real
+// time, waiting on events only.
+#include "rx/MainScheduler.h"
+#include "socket/BVWebSocketManager.h"
+#include "stream/StreamServer.h"
+#include "support/TestSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QWebSocket>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeBroker : public StreamBackend {
+public:
+    std::optional<StreamInstrument> instrument(const QString& code) const override {
+        if (code == "EURUSD") return StreamInstrument{code, 1.0850, 5, 0};
+        if (code == "XAUUSD") return StreamInstrument{code, 2350.0, 2, 0};
+        return std::nullopt;
+    }
+    bool isTradingOpen(const QString& code, qint64) const override { return !closed.contains(code); }
+    std::optional<StreamUser> userForToken(const QString& token) const override {
+        if (token == "token-a") return StreamUser{"u1", "device-a"};
+        if (token == "token-b") return StreamUser{"u1", "device-b"};
+        return std::nullopt;
+    }
+    QSet<QString> closed;
+};
+
+class StreamEndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<StreamServer>(broker, StreamServer::Options{7, 50});
+        ASSERT_TRUE(server->listen());
+    }
+    QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())); }
+
+    FakeBroker broker;
+    std::unique_ptr<StreamServer> server;
+};
+
+TEST_F(StreamEndToEnd, QuotesFlowAgainAfterTheServerDropsEveryConnection) {
+    BVSocketManager::Config fast = BVWebSocketManager::config();
+    fast.reconnectDelay = 0.05;
+    BVWebSocketManager stream({{}, [this] { return std::optional(url()); }, rx::MainScheduler::instance(), fast});
+
+    std::atomic<int> quotes{0};
+    std::mutex mutex;
+    std::optional<BVMarketSocketModel> last;
+    auto subscription = stream.quoteSubject.subscribe([&](const std::optional<BVMarketSocketModel>& q) {
+        if (!q) return;
+        std::lock_guard lock(mutex);
+        last = q;
+        ++quotes;
+    });
+
+    stream.currentSymbols.onNext({"EURUSD", "NOPE"});
+    stream.socketManager()->connect();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return quotes >= 3; }));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(last->prono, "EURUSD");
+        EXPECT_GT(last->buyPrice, last->salePrice); // a real spread, buy side above sale side
+        EXPECT_NEAR(last->buyPrice, 1.085, 0.01);
+        ASSERT_TRUE(last->thread.has_value());
+        EXPECT_EQ(last->thread->oneMinute.period, 1);
+        EXPECT_GE(last->thread->sixtyMinutes.maxBuyPrice, last->thread->sixtyMinutes.minBuyPrice);
+    }
+
+    server->dropAllConnections();
+    const int before = quotes;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return server->connectionsAccepted() == 2 && quotes >= before + 3; }));
+    EXPECT_TRUE(stream.isConnected());
+    EXPECT_EQ(server->connectionCount(), 1);
+    subscription.dispose();
+}
+
+TEST_F(StreamEndToEnd, SessionChangesArriveAsStatusMessages) {
+    BVWebSocketManager stream({{}, [this] { return std::optional(url()); }, rx::MainScheduler::instance()});
+    std::mutex mutex;
+    QStringList states;
+    auto subscription = stream.stateSubject.subscribe([&](const std::optional<BVMarketSocketStateModel>& s) {
+        if (!s) return;
+        std::lock_guard lock(mutex);
+        states << s->prono + "=" + s->state;
+    });
+    broker.closed = {"XAUUSD"};
+    stream.tempSymbols.onNext({"XAUUSD"});
+    stream.socketManager()->connect();
+    ASSERT_TRUE(bvtest::waitUntil([&] { std::lock_guard lock(mutex); return states.contains("XAUUSD=0"); }));
+    broker.closed.clear();
+    ASSERT_TRUE(bvtest::waitUntil([&] { std::lock_guard lock(mutex); return states.contains("XAUUSD=1"); }));
+    subscription.dispose();
+}
+
+// A bare client of the user stream: logs in with a token and collects what arrives.
+struct UserClient {
+    QWebSocket socket;
+    QStringList received;
+    explicit UserClient(const QUrl& url) {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& t) { received << t; });
+        socket.open(url);
+    }
+    bool login(const QString& token) {
+        if (!bvtest::waitUntil([this] { return socket.state() == QAbstractSocket::ConnectedState; })) return false;
+        socket.sendTextMessage(QStringLiteral("{\n    \"type\": \"user\",\n    \"data\": {\n        \"token\": \"%1\"\n    }\n}").arg(token));
+        socket.sendTextMessage("ping");
+        return bvtest::waitUntil([this] { return received.contains("pong"); });
+    }
+};
+
+TEST_F(StreamEndToEnd, UserEventsReachOnlyThatUsersValidSessions) {
+    UserClient signedIn(url()), stranger(url());
+    ASSERT_TRUE(signedIn.login("token-a"));
+    ASSERT_TRUE(stranger.login("forged"));
+
+    server->publishUserEvent("u1", "message", QJsonObject{{"unread_nums", 3}});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return signedIn.received.size() == 2; }));
+    const QJsonObject event = QJsonDocument::fromJson(signedIn.received.last().toUtf8()).object();
+    EXPECT_EQ(event["type"].toString(), "message");
+    EXPECT_EQ(event["data"].toObject()["unread_nums"].toInt(), 3);
+
+    // The same user signs in on another device: only the first device is told to leave.
+    UserClient other(url());
+    ASSERT_TRUE(other.login("token-b"));
+    server->userSignedIn("u1", "device-b", "Signed in elsewhere");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return signedIn.received.size() == 3; }));
+    const QJsonObject kickout = QJsonDocument::fromJson(signedIn.received.last().toUtf8()).object();
+    EXPECT_EQ(kickout["type"].toString(), "kickout");
+    EXPECT_EQ(kickout["data"].toObject()["device_uid"].toString(), "device-a");
+
+    // Ping answers can be switched off to make a silent server.
+    server->setAnswerPings(false);
+    other.socket.sendTextMessage("ping");
+    other.socket.sendTextMessage(R"({"type":"sub","data":{"symbol":"EURUSD"}})");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return other.received.filter("quote").size() > 0; }));
+    EXPECT_EQ(other.received.count("pong"), 1);
+    EXPECT_EQ(stranger.received, QStringList{"pong"});
+    EXPECT_EQ(other.received.filter("kickout").size(), 0);
+}
+
+} // namespace
