@@ -21,6 +21,7 @@ void addAccountRoutes(SimRouter& router) {
                     const QString mobile = call.text(QStringLiteral("mobile"));
                     const auto token = call.state.login(email, mobile, call.text(QStringLiteral("password")));
                     if (!token) return SimReply::fail(400, QStringLiteral("Incorrect account or password"));
+                    call.state.signedInOn(*token, call.text(QStringLiteral("device_uuid")));
                     return SimReply::ok(QJsonObject{
                         {QStringLiteral("token"), *token},
                         {QStringLiteral("credentials"), QString()},

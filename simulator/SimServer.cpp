@@ -36,10 +36,15 @@ SimRequest toSimRequest(const QHttpServerRequest& request) {
 std::expected<std::unique_ptr<SimServer>, QString> SimServer::create(const SimOptions& options) {
     auto state = SimState::load(options.dataDir, options.seed);
     if (!state) return std::unexpected(state.error());
-    return std::unique_ptr<SimServer>(new SimServer(std::move(*state)));
+    return std::unique_ptr<SimServer>(new SimServer(std::move(*state), options));
 }
 
-SimServer::SimServer(SimState state) : state_(std::move(state)) {
+SimServer::SimServer(SimState state, const SimOptions& options)
+    : state_(std::move(state)),
+      stream_(std::make_unique<StreamServer>(streamBackend_, StreamServer::Options{options.seed, options.quoteRate})) {
+    state_.signInListener = [this](const QString& userId, const QString& deviceUid) {
+        stream_->userSignedIn(userId, deviceUid, QStringLiteral("Your account was signed in on another device"));
+    };
     addStartupRoutes(router_);
     addAccountRoutes(router_);
     addMarketRoutes(router_);
@@ -49,7 +54,8 @@ SimServer::SimServer(SimState state) : state_(std::move(state)) {
 std::expected<QUrl, QString> SimServer::start(quint16 port) {
     port_ = listen(QHostAddress::LocalHost, port);
     if (port_ == 0) return std::unexpected(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port));
-    state_.setStreamAddress(QStringLiteral("127.0.0.1"), port_);
+    if (!stream_->listen(0)) return std::unexpected(QStringLiteral("cannot open the stream port on 127.0.0.1"));
+    state_.setStreamAddress(QStringLiteral("127.0.0.1"), stream_->port());
     return baseUrl();
 }
 
@@ -97,6 +103,7 @@ SimReply SimServer::control(const SimRequest& request) {
         faults_.reset();
         return SimReply::ok(QJsonValue::Null);
     }
+    if (action.startsWith(QLatin1String("stream/")) && request.method == "POST") return streamControl(action.mid(7), request);
     if (action == QLatin1String("fault") && request.method == "POST") {
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();
         const QString path = body.value(QStringLiteral("path")).toString();
@@ -112,6 +119,29 @@ SimReply SimServer::control(const SimRequest& request) {
         return SimReply::ok(QJsonValue::Null);
     }
     return SimReply::fail(404, QStringLiteral("Unknown control: %1").arg(action));
+}
+
+// Stream faults and events: "drop" closes every stream connection at once, "pings" with
+// {"answer": false} makes the server silent to heartbeats, "event" with {"user", "type", "data"}
+// pushes one user event.
+SimReply SimServer::streamControl(const QString& action, const SimRequest& request) {
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    if (action == QLatin1String("drop")) {
+        stream_->dropAllConnections();
+        return SimReply::ok(QJsonValue::Null);
+    }
+    if (action == QLatin1String("pings")) {
+        stream_->setAnswerPings(body.value(QStringLiteral("answer")).toBool(true));
+        return SimReply::ok(QJsonValue::Null);
+    }
+    if (action == QLatin1String("event")) {
+        const QString user = body.value(QStringLiteral("user")).toString();
+        const QString type = body.value(QStringLiteral("type")).toString();
+        if (user.isEmpty() || type.isEmpty()) return SimReply::fail(400, QStringLiteral("Missing field: user or type"));
+        stream_->publishUserEvent(user, type, body.value(QStringLiteral("data")).toObject());
+        return SimReply::ok(QJsonValue::Null);
+    }
+    return SimReply::fail(404, QStringLiteral("Unknown stream control: %1").arg(action));
 }
 
 void SimServer::respond(QTcpSocket* socket, const SimReply& reply) {

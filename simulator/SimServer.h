@@ -3,6 +3,8 @@
 #include "SimFaults.h"
 #include "SimRouter.h"
 #include "SimState.h"
+#include "stream/SimStreamBackend.h"
+#include "stream/StreamServer.h"
 
 #include <QAbstractHttpServer>
 #include <QUrl>
@@ -12,6 +14,7 @@
 struct SimOptions {
     quint32 seed = 1;
     QString dataDir = QStringLiteral(":/sim/data");  // the compiled-in copy of simulator/data
+    double quoteRate = 2;                           // stream quotes per second per instrument
 };
 
 // The local broker: serves the REST API under "/api/" and the fault controls under "/sim/",
@@ -29,6 +32,7 @@ public:
 
     SimFaults& faults() { return faults_; }
     SimState& state() { return state_; }
+    StreamServer& stream() { return *stream_; }
     int requestCount(const QString& path) const { return faults_.requestCount(path); }
 
 protected:
@@ -36,12 +40,15 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
-    explicit SimServer(SimState state);
+    SimServer(SimState state, const SimOptions& options);
     SimReply control(const SimRequest& request);
+    SimReply streamControl(const QString& action, const SimRequest& request);
     void respond(QTcpSocket* socket, const SimReply& reply);
 
     SimState state_;
     SimFaults faults_;
     SimRouter router_;
     quint16 port_ = 0;
+    SimStreamBackend streamBackend_{state_};
+    std::unique_ptr<StreamServer> stream_;
 };

@@ -114,7 +114,17 @@ std::optional<QString> SimState::login(const QString& email, const QString& mobi
     return std::nullopt;
 }
 
-void SimState::logout(const QString& token) { sessions_.remove(token); }
+void SimState::logout(const QString& token) {
+    sessions_.remove(token);
+    devices_.remove(token);
+}
+
+void SimState::signedInOn(const QString& token, const QString& deviceUid) {
+    const auto userId = userIdForToken(token);
+    if (!userId) return;
+    devices_.insert(token, deviceUid);
+    if (signInListener) signInListener(*userId, deviceUid);
+}
 
 QJsonObject SimState::userRecord(const QString& userId) const {
     QJsonObject user = users_.value(userId);

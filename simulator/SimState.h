@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <expected>
+#include <functional>
 #include <optional>
 
 // The simulated broker's data: the seed files (instruments, countries, users, content), prices
@@ -20,6 +21,10 @@ public:
     std::optional<QString> userIdForToken(const QString& token) const;
     std::optional<QString> login(const QString& email, const QString& mobile, const QString& password);
     void logout(const QString& token);
+    // The device a session was signed in on; the stream server tells the user's other devices.
+    void signedInOn(const QString& token, const QString& deviceUid);
+    QString deviceForToken(const QString& token) const { return devices_.value(token); }
+    std::function<void(const QString& userId, const QString& deviceUid)> signInListener;
     QJsonObject userRecord(const QString& userId) const;  // without the password
     QStringList watchlist(const QString& userId) const;
 
@@ -45,6 +50,7 @@ private:
     QHash<QString, QJsonObject> users_;       // by user id
     QHash<QString, QStringList> watchlists_;  // by user id
     QHash<QString, QString> sessions_;        // token -> user id
+    QHash<QString, QString> devices_;         // token -> device uid
     QJsonObject content_;
     QHash<QString, QJsonObject> quotes_;      // by instrument id: prices derived from the seed
     QString streamHost_ = QStringLiteral("127.0.0.1");

@@ -18,13 +18,22 @@ int main(int argc, char** argv) {
                                   QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the seed data (default: built in)."),
                                   QStringLiteral("DIR"));
-    parser.addOptions({port, seed, data});
+    const QCommandLineOption quoteRate(QStringLiteral("quote-rate"),
+                                       QStringLiteral("Stream quotes per second per subscribed instrument."),
+                                       QStringLiteral("N"), QStringLiteral("2"));
+    parser.addOptions({port, seed, data, quoteRate});
     parser.process(app);
 
     bool portOk = false, seedOk = false;
     const uint portNumber = parser.value(port).toUInt(&portOk);
     SimOptions options;
     options.seed = parser.value(seed).toUInt(&seedOk);
+    bool rateOk = false;
+    options.quoteRate = parser.value(quoteRate).toDouble(&rateOk);
+    if (!rateOk || options.quoteRate <= 0 || options.quoteRate > 1000) {
+        std::fprintf(stderr, "brisvale-sim: --quote-rate takes a number above 0 and up to 1000\n");
+        return 2;
+    }
     if (!portOk || portNumber > 65535 || !seedOk) {
         std::fprintf(stderr, "brisvale-sim: --port and --seed take whole numbers (port up to 65535)\n");
         return 2;

@@ -84,7 +84,7 @@ TEST_F(SimulatorTest, ServesEveryStartupRequestInTheEnvelope) {
     EXPECT_EQ(call("POST", "app.index/check_login", {}, token).response()[QStringLiteral("status")].toString(), QStringLiteral("1"));
     EXPECT_EQ(call("POST", "app.index/check_login", {}, "stale").response()[QStringLiteral("status")].toString(), QStringLiteral("0"));
     EXPECT_EQ(call("POST", "app.index/get_websocket_config").response()[QStringLiteral("port")].toString(),
-              QString::number(server->port()));
+              QString::number(server->stream().port()));
 }
 
 TEST_F(SimulatorTest, SeedDataIsBelievable) {
