@@ -2,6 +2,7 @@
 
 #include "kit/Touch.h"
 #include "kit/ViewPrivate.h"
+#include "kit/anim/PropertyAnimator.h"
 #include "kit/gesture/TouchDispatch.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/LayoutConstraintData.h"
@@ -20,6 +21,8 @@ QRect pixelRect(const QRectF& r) {
     const int x = int(std::lround(r.x())), y = int(std::lround(r.y()));
     return QRect(x, y, int(std::lround(r.right())) - x, int(std::lround(r.bottom())) - y);
 }
+
+} // namespace
 
 QPainterPath roundedPath(const QRectF& r, double radius, unsigned corners) {
     QPainterPath path;
@@ -47,6 +50,8 @@ QPainterPath roundedPath(const QRectF& r, double radius, unsigned corners) {
     path.closeSubpath();
     return path;
 }
+
+namespace {
 
 // A soft shadow without a blur pass: nested shapes whose alphas add up towards the centre.
 void paintShadow(QPainter& p, const QRectF& r, double cornerRadius, unsigned corners, const Shadow& s, double alpha) {
@@ -105,6 +110,12 @@ QRectF View::frame() const { return d->frame; }
 
 void View::setFrame(const QRectF& frame) {
     if (frame == d->frame) return;
+    if (anim::inAnimationBlock() && !d->frame.isNull()) {
+        const QRectF from = presentationFrame();
+        anim::animateValue(this, QStringLiteral("frame"), from, frame,
+                           [this](const QVariant& v) { setPresentationFrame(v.toRectF()); },
+                           [this](bool) { clearPresentationFrame(); });
+    }
     const bool resized = frame.size() != d->frame.size();
     d->frame = frame;
     if (!d->presentationFrame) {
@@ -141,7 +152,12 @@ QRectF View::convertRect(const QRectF& r, const View* to) const {
 QColor View::backgroundColor() const { return d->background; }
 void View::setBackgroundColor(const QColor& c) {
     if (c == d->background) return;
+    const QColor from = d->presentationBackground.value_or(d->background);
     d->background = c;
+    if (anim::inAnimationBlock())
+        anim::animateValue(this, QStringLiteral("backgroundColor"), from, c,
+                           [this](const QVariant& v) { setPresentationValue(QStringLiteral("backgroundColor"), v); },
+                           [this](bool) { clearPresentationValue(QStringLiteral("backgroundColor")); });
     update();
 }
 double View::cornerRadius() const { return d->cornerRadius; }
@@ -179,7 +195,12 @@ double View::alpha() const { return d->alpha; }
 void View::setAlpha(double a) {
     a = std::clamp(a, 0.0, 1.0);
     if (a == d->alpha) return;
+    const double from = presentationAlpha();
     d->alpha = a;
+    if (anim::inAnimationBlock())
+        anim::animateValue(this, QStringLiteral("opacity"), from, a,
+                           [this](const QVariant& v) { setPresentationAlpha(v.toDouble()); },
+                           [this](bool) { clearPresentationAlpha(); });
     setAttribute(Qt::WA_TransparentForMouseEvents, !d->interaction || a < 0.01);
     update();
     for (QWidget* w : findChildren<QWidget*>()) w->update();
@@ -198,12 +219,22 @@ void View::setClipsToBounds(bool clip) {
 }
 double View::rotation() const { return d->rotation; }
 void View::setRotation(double radians) {
+    const double from = d->presentationRotation.value_or(d->rotation);
     d->rotation = radians;
+    if (anim::inAnimationBlock())
+        anim::animateValue(this, QStringLiteral("transform.rotation"), from, radians,
+                           [this](const QVariant& v) { setPresentationValue(QStringLiteral("transform.rotation"), v); },
+                           [this](bool) { clearPresentationValue(QStringLiteral("transform.rotation")); });
     update();
 }
 double View::scale() const { return d->scale; }
 void View::setScale(double s) {
+    const double from = d->presentationScale.value_or(d->scale);
     d->scale = s;
+    if (anim::inAnimationBlock())
+        anim::animateValue(this, QStringLiteral("transform.scale"), from, s,
+                           [this](const QVariant& v) { setPresentationValue(QStringLiteral("transform.scale"), v); },
+                           [this](bool) { clearPresentationValue(QStringLiteral("transform.scale")); });
     update();
 }
 
@@ -580,6 +611,36 @@ void View::clearPresentationAlpha() {
     for (QWidget* w : findChildren<QWidget*>()) w->update();
 }
 
+QVariant View::valueForKeyPath(const QString& k) const {
+    if (k == QLatin1String("opacity")) return presentationAlpha();
+    if (k == QLatin1String("frame")) return presentationFrame();
+    if (k == QLatin1String("backgroundColor")) return d->presentationBackground.value_or(d->background);
+    if (k == QLatin1String("transform.rotation") || k == QLatin1String("transform.rotation.z"))
+        return d->presentationRotation.value_or(d->rotation);
+    if (k == QLatin1String("transform.scale")) return d->presentationScale.value_or(d->scale);
+    return {};
+}
+
+void View::setPresentationValue(const QString& k, const QVariant& v) {
+    if (k == QLatin1String("opacity")) return setPresentationAlpha(v.toDouble());
+    if (k == QLatin1String("frame")) return setPresentationFrame(v.toRectF());
+    if (k == QLatin1String("backgroundColor")) d->presentationBackground = v.value<QColor>();
+    else if (k == QLatin1String("transform.rotation") || k == QLatin1String("transform.rotation.z"))
+        d->presentationRotation = v.toDouble();
+    else if (k == QLatin1String("transform.scale")) d->presentationScale = v.toDouble();
+    update();
+}
+
+void View::clearPresentationValue(const QString& k) {
+    if (k == QLatin1String("opacity")) return clearPresentationAlpha();
+    if (k == QLatin1String("frame")) return clearPresentationFrame();
+    if (k == QLatin1String("backgroundColor")) d->presentationBackground.reset();
+    else if (k == QLatin1String("transform.rotation") || k == QLatin1String("transform.rotation.z"))
+        d->presentationRotation.reset();
+    else if (k == QLatin1String("transform.scale")) d->presentationScale.reset();
+    update();
+}
+
 void View::draw(QPainter&, const QRectF&) {}
 
 void View::paintEvent(QPaintEvent*) {
@@ -594,14 +655,17 @@ void View::paintEvent(QPaintEvent*) {
     }
     p.setOpacity(alpha);
     const QRectF r(QPointF(), QSizeF(width(), height()));
-    if (d->rotation != 0 || d->scale != 1) {
+    const double rotation = d->presentationRotation.value_or(d->rotation);
+    const double scale = d->presentationScale.value_or(d->scale);
+    if (rotation != 0 || scale != 1) {
         p.translate(r.center());
-        p.rotate(d->rotation * 180.0 / M_PI);
-        p.scale(d->scale, d->scale);
+        p.rotate(rotation * 180.0 / M_PI);
+        p.scale(scale, scale);
         p.translate(-r.center());
     }
     const QPainterPath shape = roundedPath(r, d->cornerRadius, d->corners);
-    if (d->background.isValid() && d->background.alpha() > 0) p.fillPath(shape, d->background);
+    const QColor background = d->presentationBackground.value_or(d->background);
+    if (background.isValid() && background.alpha() > 0) p.fillPath(shape, background);
     p.save();
     if (d->clips && d->cornerRadius > 0) p.setClipPath(shape);
     draw(p, r);

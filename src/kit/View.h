@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -156,6 +157,12 @@ public:
     double presentationAlpha() const;
     void setPresentationAlpha(double a);
     void clearPresentationAlpha();
+    // Animatable values by key path ("opacity", "frame", "backgroundColor", "transform.rotation",
+    // "transform.scale", ...): the value shown now, showing another one for an animation, and
+    // going back to the property's own value.
+    virtual QVariant valueForKeyPath(const QString& keyPath) const;
+    virtual void setPresentationValue(const QString& keyPath, const QVariant& value);
+    virtual void clearPresentationValue(const QString& keyPath);
 
     struct Private;
     Private* viewPrivate() const { return d.get(); }

@@ -6,6 +6,7 @@
 #include "kit/layout/LayoutEngine.h"
 #include "kit/layout/LayoutGuide.h"
 
+#include <QPainterPath>
 #include <optional>
 
 namespace kit {
@@ -14,6 +15,9 @@ struct View::Private {
     QRectF frame;
     std::optional<QRectF> presentationFrame;
     std::optional<double> presentationAlpha;
+    std::optional<double> presentationRotation;
+    std::optional<double> presentationScale;
+    std::optional<QColor> presentationBackground;
     QColor background; // invalid: clear
     double cornerRadius = 0;
     unsigned corners = AllCorners;
@@ -45,5 +49,6 @@ struct View::Private {
 // The frame of `v` in the coordinates of its root view.
 QRectF absoluteFrame(const View* v);
 int depthOf(const View* v);
+QPainterPath roundedPath(const QRectF& r, double radius, unsigned corners);
 
 } // namespace kit

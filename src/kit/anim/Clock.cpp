@@ -1,0 +1,22 @@
+#include "kit/anim/Clock.h"
+
+#include "rx/SharingScheduler.h"
+
+namespace kit {
+
+namespace {
+rx::SchedulerPtr& installed() {
+    static rx::SchedulerPtr s;
+    return s;
+}
+} // namespace
+
+rx::SchedulerPtr Clock::scheduler() { return installed() ? installed() : rx::SharingScheduler::current(); }
+
+double Clock::nowMs() { return double(scheduler()->now().count()); }
+
+Clock::Mock::Mock(rx::SchedulerPtr scheduler) : previous_(installed()) { installed() = std::move(scheduler); }
+
+Clock::Mock::~Mock() { installed() = previous_; }
+
+} // namespace kit

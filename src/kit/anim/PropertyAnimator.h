@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QVariant>
+#include <functional>
+
+class QObject;
+
+namespace kit::anim {
+
+// Inside an animation block (kit::animate), moves a property from `from` to `to` over the block's
+// duration by calling `apply` with values in between (double, QColor, QRectF, QPointF or QSizeF),
+// then calls `done` with whether it ran to the end. A new animation of the same target and key
+// replaces a running one, which ends unfinished. Outside a block: apply(to) and done(true) at once.
+void animateValue(QObject* target, const QString& key, const QVariant& from, const QVariant& to,
+                  std::function<void(const QVariant&)> apply, std::function<void(bool finished)> done = {});
+void animateDouble(QObject* target, const QString& key, double from, double to, std::function<void(double)> apply,
+                   std::function<void(bool finished)> done = {});
+bool inAnimationBlock();
+// Ends the running animation of a target and key (or every one of the target when key is empty).
+void cancel(QObject* target, const QString& key = {});
+bool isAnimating(QObject* target, const QString& key = {});
+int runningCount();
+
+} // namespace kit::anim

@@ -1,0 +1,140 @@
+#include "kit/image/ImageLoader.h"
+
+#include "kit/image/Image.h"
+#include "sys/DataFolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <list>
+
+namespace kit {
+
+namespace {
+constexpr int memoryLimit = 200;
+}
+
+struct ImageLoader::Impl {
+    QNetworkAccessManager* network = nullptr;
+    // Least recently used at the front.
+    std::list<std::pair<QString, Image>> memory;
+    struct Waiter {
+        std::shared_ptr<bool> cancelled;
+        std::function<void(const Image&)> done;
+    };
+    struct Download {
+        QPointer<QNetworkReply> reply;
+        std::vector<Waiter> waiters;
+    };
+    QHash<QString, Download> inFlight;
+
+    static QString key(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
+
+    static QString diskPath(const QString& key) {
+        const QString folder = sys::DataFolder::filePath(QStringLiteral("ImageCache"));
+        QDir().mkpath(folder);
+        return folder + QLatin1Char('/') +
+               QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
+    }
+
+    Image fromMemory(const QString& k) {
+        for (auto it = memory.begin(); it != memory.end(); ++it)
+            if (it->first == k) {
+                memory.splice(memory.end(), memory, it);
+                return memory.back().second;
+            }
+        return {};
+    }
+
+    void remember(const QString& k, const Image& image) {
+        memory.emplace_back(k, image);
+        if (int(memory.size()) > memoryLimit) memory.pop_front();
+    }
+
+    void finish(const QString& k, const QByteArray& bytes) {
+        Download download = inFlight.take(k);
+        Image image = Image::fromData(bytes, 1);
+        if (!image.isNull()) {
+            remember(k, image);
+            QFile f(diskPath(k));
+            if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+        }
+        for (auto& w : download.waiters)
+            if (!*w.cancelled && w.done) w.done(image);
+    }
+};
+
+ImageLoader& ImageLoader::shared() {
+    static ImageLoader loader;
+    return loader;
+}
+
+ImageLoader::ImageLoader() : d(std::make_unique<Impl>()) {}
+ImageLoader::~ImageLoader() {
+    for (auto& dl : d->inFlight)
+        if (dl.reply) dl.reply->abort();
+    delete d->network;
+}
+
+void ImageLoader::Ticket::cancel() {
+    if (flag) *flag = true;
+}
+
+bool ImageLoader::Ticket::isCancelled() const { return !flag || *flag; }
+
+ImageLoader::Ticket ImageLoader::load(const QUrl& url, std::function<void(const Image&)> done) {
+    Ticket ticket{std::make_shared<bool>(false)};
+    const QString k = Impl::key(url);
+    if (Image cached = d->fromMemory(k); !cached.isNull()) {
+        done(cached);
+        return ticket;
+    }
+    if (QFile f(Impl::diskPath(k)); f.open(QIODevice::ReadOnly)) {
+        Image image = Image::fromData(f.readAll(), 1);
+        if (!image.isNull()) {
+            d->remember(k, image);
+            done(image);
+            return ticket;
+        }
+    }
+    auto& download = d->inFlight[k];
+    download.waiters.push_back({ticket.flag, std::move(done)});
+    if (download.reply) return ticket;
+    if (!d->network) d->network = new QNetworkAccessManager;
+    QNetworkReply* reply = d->network->get(QNetworkRequest(url));
+    download.reply = reply;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, k, reply] {
+        reply->deleteLater();
+        if (!d->inFlight.contains(k) || d->inFlight[k].reply != reply) return;
+        const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+        d->finish(k, bytes);
+    });
+    // Give up a download once every waiter has cancelled.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, k, reply] {
+        auto it = d->inFlight.find(k);
+        if (it == d->inFlight.end()) return;
+        const bool anyone = std::any_of(it->waiters.begin(), it->waiters.end(), [](auto& w) { return !*w.cancelled; });
+        if (!anyone) {
+            d->inFlight.erase(it);
+            reply->abort();
+        }
+    });
+    return ticket;
+}
+
+void ImageLoader::clearMemoryCache() { d->memory.clear(); }
+
+void ImageLoader::clearDiskCache() { QDir(sys::DataFolder::filePath(QStringLiteral("ImageCache"))).removeRecursively(); }
+
+bool ImageLoader::isCachedInMemory(const QUrl& url) const {
+    const QString k = Impl::key(url);
+    return std::any_of(d->memory.begin(), d->memory.end(), [&](auto& e) { return e.first == k; });
+}
+
+int ImageLoader::downloadsInFlight() const { return int(d->inFlight.size()); }
+
+} // namespace kit

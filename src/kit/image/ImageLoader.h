@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace kit {
+
+class Image;
+
+// Loads remote images once: a memory cache, then a disk cache in the data folder, then the
+// network. Callers get a ticket; cancelling it (a reused cell) drops their callback, and a
+// download nobody waits for any more is aborted. Callbacks run on the main thread; cached images
+// answer at once.
+class ImageLoader {
+public:
+    class Ticket {
+    public:
+        void cancel();
+        bool isCancelled() const;
+        std::shared_ptr<bool> flag;
+    };
+
+    static ImageLoader& shared();
+    ImageLoader();
+    ~ImageLoader();
+
+    Ticket load(const QUrl& url, std::function<void(const Image&)> done);
+    void clearMemoryCache();
+    void clearDiskCache();
+    bool isCachedInMemory(const QUrl& url) const;
+    int downloadsInFlight() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace kit

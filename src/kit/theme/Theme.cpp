@@ -1,0 +1,102 @@
+#include "kit/theme/Theme.h"
+
+#include "kit/Color.h"
+#include "kit/Label.h"
+#include "kit/View.h"
+#include "kit/image/Image.h"
+#include "sys/NotificationCenter.h"
+
+#include <QObject>
+#include <map>
+
+namespace kit {
+
+namespace {
+
+struct Registry {
+    int index = 0;
+    std::map<std::pair<QObject*, QString>, std::function<void(int)>> bindings;
+    std::map<QObject*, QMetaObject::Connection> watched;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+const QString Theme::updateNotification = QStringLiteral("ThemeUpdateNotification");
+
+ColorPicker ColorPicker::hex(std::initializer_list<const char*> texts) {
+    std::vector<QColor> colors;
+    for (const char* t : texts) colors.push_back(hexColor(QString::fromLatin1(t)));
+    return ColorPicker(std::move(colors));
+}
+
+QColor ColorPicker::at(int index) const {
+    if (colors_.empty()) return {};
+    return colors_[size_t(std::clamp(index, 0, int(colors_.size()) - 1))];
+}
+
+QColor ColorPicker::current() const { return at(Theme::index()); }
+
+ColorPicker ColorPicker::withAlpha(double alpha) const {
+    std::vector<QColor> list;
+    for (QColor c : colors_) list.push_back(kit::withAlpha(c, alpha));
+    return ColorPicker(std::move(list));
+}
+
+QString ImagePicker::nameAt(int index) const {
+    if (names_.empty()) return {};
+    return names_[size_t(std::clamp(index, 0, int(names_.size()) - 1))];
+}
+
+Image ImagePicker::current() const { return Image::named(nameAt(Theme::index())); }
+
+int Theme::index() { return registry().index; }
+
+void Theme::setIndex(int index) {
+    Registry& r = registry();
+    r.index = index;
+    // Copies: an apply may bind or unbind.
+    auto bindings = r.bindings;
+    for (auto& [key, apply] : bindings)
+        if (r.bindings.contains(key)) apply(index);
+    sys::NotificationCenter::defaultCenter().post(updateNotification, index);
+}
+
+void Theme::bind(QObject* owner, const QString& key, std::function<void(int)> apply) {
+    Registry& r = registry();
+    apply(r.index);
+    r.bindings[{owner, key}] = std::move(apply);
+    if (!r.watched.contains(owner)) {
+        r.watched[owner] = QObject::connect(owner, &QObject::destroyed, [owner] {
+            Registry& reg = registry();
+            std::erase_if(reg.bindings, [owner](const auto& entry) { return entry.first.first == owner; });
+            reg.watched.erase(owner);
+        });
+    }
+}
+
+void Theme::unbind(QObject* owner, const QString& key) { registry().bindings.erase({owner, key}); }
+
+int Theme::bindingCount() { return int(registry().bindings.size()); }
+
+void themeBackgroundColor(View* view, const ColorPicker& picker) {
+    Theme::bind(view, QStringLiteral("backgroundColor"), [view, picker](int i) { view->setBackgroundColor(picker.at(i)); });
+}
+
+void themeBorderColor(View* view, const ColorPicker& picker) {
+    Theme::bind(view, QStringLiteral("borderColor"), [view, picker](int i) { view->setBorderColor(picker.at(i)); });
+}
+
+void themeShadowColor(View* view, const ColorPicker& picker) {
+    Theme::bind(view, QStringLiteral("shadowColor"), [view, picker](int i) { view->setShadowColor(picker.at(i)); });
+}
+
+void themeTextColor(Label* label, const ColorPicker& picker) {
+    Theme::bind(label, QStringLiteral("textColor"), [label, picker](int i) { label->setTextColor(picker.at(i)); });
+}
+
+} // namespace kit

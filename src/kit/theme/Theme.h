@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QObject;
+
+namespace kit {
+
+class Image;
+class View;
+class Label;
+
+// One colour per theme index (0 dark, 1 light); the last one serves higher indexes.
+class ColorPicker {
+public:
+    ColorPicker() = default;
+    ColorPicker(std::initializer_list<QColor> colors) : colors_(colors) {}
+    explicit ColorPicker(std::vector<QColor> colors) : colors_(std::move(colors)) {}
+    static ColorPicker hex(std::initializer_list<const char*> texts);
+    QColor at(int index) const;
+    QColor current() const;
+    ColorPicker withAlpha(double alpha) const;
+    bool isEmpty() const { return colors_.empty(); }
+
+private:
+    std::vector<QColor> colors_;
+};
+
+// One image name per theme index.
+class ImagePicker {
+public:
+    ImagePicker() = default;
+    ImagePicker(std::initializer_list<QString> names) : names_(names) {}
+    QString nameAt(int index) const;
+    Image current() const;
+
+private:
+    std::vector<QString> names_;
+};
+
+// The theme switcher: the index in force, and bindings that re-apply pickers on every switch.
+// A switch re-applies every binding, then posts "ThemeUpdateNotification" on the notification
+// centre.
+class Theme {
+public:
+    static int index();
+    static void setIndex(int index);
+    static const QString updateNotification;
+
+    // Calls `apply` with the index now and after every switch while `owner` lives. A binding of
+    // the same owner and key replaces the earlier one.
+    static void bind(QObject* owner, const QString& key, std::function<void(int index)> apply);
+    static void unbind(QObject* owner, const QString& key);
+    static int bindingCount();
+};
+
+// Bindings of the usual view properties.
+void themeBackgroundColor(View* view, const ColorPicker& picker);
+void themeBorderColor(View* view, const ColorPicker& picker);
+void themeShadowColor(View* view, const ColorPicker& picker);
+void themeTextColor(Label* label, const ColorPicker& picker);
+
+} // namespace kit

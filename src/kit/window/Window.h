@@ -1,0 +1,56 @@
+#pragma once
+
+#include "kit/View.h"
+#include "kit/window/DeviceProfile.h"
+
+namespace kit {
+
+// The top-level view standing for a device's screen: sized by its device profile and
+// orientation, with the profile's safe area, a language (right to left for "ar" and "he") and
+// the content view of the screen shown in it.
+class Window : public View {
+    Q_OBJECT
+public:
+    explicit Window(const DeviceProfile& profile = DeviceProfile::phone(),
+                    Orientation orientation = Orientation::Portrait);
+    ~Window() override;
+
+    // The window most recently made key, or nullptr.
+    static Window* keyWindow();
+    void makeKeyAndVisible();
+    void makeKey();
+
+    const DeviceProfile& profile() const;
+    Orientation orientation() const;
+    void setProfile(const DeviceProfile& profile, Orientation orientation = Orientation::Portrait);
+    void setOrientation(Orientation orientation);
+    // A screen asks for an orientation; granted when the window allows it.
+    bool requestOrientation(Orientation orientation);
+    void setAllowsLandscape(bool allow);
+
+    QSizeF screenSize() const;
+    double statusBarHeight() const;
+    QString model() const;
+    Insets safeAreaInsets() const override;
+
+    // The content fills the window and follows its size.
+    void setContentView(View* content);
+    View* contentView() const;
+
+    // Switches the interface language and with it the layout direction of the window.
+    void setLanguage(const QString& code);
+    static bool isRightToLeftLanguage(const QString& code);
+
+signals:
+    void orientationChanged(kit::Orientation orientation);
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> p;
+    void applyProfile();
+};
+
+} // namespace kit
