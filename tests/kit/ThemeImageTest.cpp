@@ -37,7 +37,9 @@ TEST(Theme, SwitchReappliesBoundPickersAndAnnouncesIt) {
         ++posts;
         posted = n.object;
         // Observers see every binding already re-applied.
-        if (posts == 1) EXPECT_EQ(page->backgroundColor(), QColor("#FAFAFA"));
+        if (posts == 1) {
+            EXPECT_EQ(page->backgroundColor(), QColor("#FAFAFA"));
+        }
     });
     Theme::setIndex(1);
     EXPECT_EQ(posts, 1);
