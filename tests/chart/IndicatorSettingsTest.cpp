@@ -1,0 +1,104 @@
+#include "chart/Settings/BVChartIndicatorManage.h"
+#include "chart/indicators/ChartLineSwitches.h"
+#include "sys/UserDefaults.h"
+
+#include <QColor>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+struct MemoryStorage {
+    std::map<QString, QByteArray> values;
+    int writes = 0;
+    BVChartIndicatorManage::Storage storage() {
+        return {[this](const QString& k) { return values.count(k) ? values[k] : QByteArray(); },
+                [this](const QString& k, const QByteArray& d) {
+                    values[k] = d;
+                    ++writes;
+                }};
+    }
+};
+
+} // namespace
+
+TEST(IndicatorRecords, JsonFormIsStrictAboutTypesAndLenientAboutExtras) {
+    EXPECT_FALSE(IndicatorRecordCodec::decode<BVMAModel>(R"({"isOpen":true,"colorHex":"22559B","value":5})"));
+    const auto ok = IndicatorRecordCodec::decode<BVMAModel>(R"({"value":"5","isOpen":true,"colorHex":"22559B","extra":[1]})");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->value, "5");
+    EXPECT_FALSE(IndicatorRecordCodec::encode(*ok).contains("extra"));
+    EXPECT_FALSE(IndicatorRecordCodec::decode<BVMAModel>(R"({"isOpen":"true","colorHex":"22559B","value":"5"})"));
+    EXPECT_FALSE(IndicatorRecordCodec::decode<BVMAModel>(R"({"isOpen":true,"colorHex":null,"value":"5"})"));
+    EXPECT_FALSE(IndicatorRecordCodec::decode<BVMAModel>("[1,2]"));
+    EXPECT_FALSE(IndicatorRecordCodec::decode<BVMAModel>("not json"));
+
+    // Round trips keep texts exactly, spaces and leading zeros included.
+    const BVMACDModel macd{" 012", "26 ", "", false, true, "#abcdef", "zz"};
+    EXPECT_EQ(IndicatorRecordCodec::decode<BVMACDModel>(IndicatorRecordCodec::encode(macd)), macd);
+    const BVKDJModel kdj = BVChartIndicatorManage::defaultKDJModel();
+    EXPECT_EQ(IndicatorRecordCodec::decode<BVKDJModel>(IndicatorRecordCodec::encode(kdj)), kdj);
+    EXPECT_FALSE(IndicatorRecordCodec::encode(kdj).contains(' '));
+
+    EXPECT_EQ(colorFromHex(" #22559B "), QColor(0x22, 0x55, 0x9B));
+    EXPECT_FALSE(colorFromHex("22559").isValid());
+}
+
+TEST(IndicatorStore, FirstStartSeedsEveryRecord) {
+    MemoryStorage memory;
+    const BVChartIndicatorManage store(memory.storage());
+    EXPECT_EQ(memory.values.size(), 27u);
+    EXPECT_EQ(memory.writes, 27);
+    EXPECT_EQ(store.ma3, (BVMAModel{true, "E36B38", "20"}));
+    EXPECT_EQ(store.ma8, (BVMAModel{false, "CFCE4D", "480"}));
+    EXPECT_EQ(store.ema6.value, "120");
+    EXPECT_EQ(store.vol2, (BVVOLModel{true, "C13A30", "10"}));
+    EXPECT_EQ(store.rsi3.value, "24");
+    EXPECT_EQ(store.wr2.colorHex, "254093");
+    EXPECT_EQ(store.sar, (BVSARModel{"4", "2", "20"}));
+    EXPECT_EQ(store.boll.lowerColorHex, "F0A964");
+    EXPECT_EQ(store.macd.deaColorHex, "F5CB6F");
+    EXPECT_EQ(store.cyxModel.value, "7");
+    EXPECT_EQ(QJsonDocument::fromJson(memory.values["MAKey1"]).object().value("value").toString(), "5");
+}
+
+TEST(IndicatorStore, UnreadableRecordsAreReplacedAndOthersKept) {
+    MemoryStorage memory;
+    memory.values["MAKey2"] = R"({"isOpen":false,"colorHex":"000000","value":"7","note":"kept"})";
+    memory.values["KDJKey"] = R"({"value":"9"})";
+    memory.values["SARKey"] = R"({"value":4,"min":"2","max":"20"})";
+    const BVChartIndicatorManage store(memory.storage());
+    EXPECT_EQ(store.ma2, (BVMAModel{false, "000000", "7"}));
+    EXPECT_TRUE(memory.values["MAKey2"].contains("note")); // untouched until next written
+    EXPECT_EQ(store.kdj, BVChartIndicatorManage::defaultKDJModel());
+    EXPECT_EQ(IndicatorRecordCodec::decode<BVKDJModel>(memory.values["KDJKey"]), store.kdj);
+    EXPECT_EQ(store.sar, BVChartIndicatorManage::defaultSARModel());
+    EXPECT_EQ(memory.writes, 26);
+}
+
+TEST(IndicatorStore, UpdatesChangeMemoryOnly) {
+    MemoryStorage memory;
+    BVChartIndicatorManage store(memory.storage());
+    const int writes = memory.writes;
+    QList<BVVOLModel> three{{false, "111111", "1"}, {false, "222222", "2"}, {false, "333333", "3"}};
+    store.updateVOLModels(three);
+    EXPECT_EQ(store.vol1.value, "1");
+    EXPECT_EQ(store.vol2.value, "2");
+    store.updateMAModels({{false, "ABCDEF", "9"}});
+    EXPECT_EQ(store.ma1.value, "9");
+    EXPECT_EQ(store.ma2.value, "10");
+    EXPECT_EQ(memory.writes, writes);
+    // After a restart the store shows what is stored.
+    const BVChartIndicatorManage again(memory.storage());
+    EXPECT_EQ(again.vol1.value, "5");
+}
+
+TEST(IndicatorStore, SharedStoreFeedsTheLineSwitches) {
+    BVChartIndicatorManage& store = BVChartIndicatorManage::shared();
+    const BVKDJModel before = store.kdj;
+    store.kdj.jIsOpen = false;
+    EXPECT_FALSE(ChartLineSwitches::current().kdj.jIsOpen);
+    EXPECT_TRUE(ChartLineSwitches::current().kdj.kIsOpen);
+    store.kdj = before;
+}
