@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QVector>
 #include <optional>
+#include <vector>
 
 // A filled and/or stroked path. Starts with a black fill, no stroke and line width 1; figures
 // that overlap (a candle body and its wick) fill as one shape.
@@ -26,6 +27,10 @@ public:
 
 private:
     QPainterPath m_path;
+    // The path as plain rectangles when it is made of nothing else (bars): filled far faster.
+    std::vector<QRectF> m_rects;
+    // Only horizontal and vertical segments (grid, ticks): drawn on whole pixels, without smoothing.
+    bool m_axisAligned = false;
     std::optional<QColor> m_fill = QColor(Qt::black);
     std::optional<QColor> m_stroke;
     double m_lineWidth = 1;
