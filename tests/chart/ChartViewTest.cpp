@@ -7,6 +7,8 @@
 #include "chart/View/SelectionIndicatorDrawer.h"
 #include "chart/Widget/CaptionView.h"
 #include "sys/Haptics.h"
+#include "chart/View/ChartScrollController.h"
+#include "rx/TestScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +44,10 @@ ChartGroup group(double height, std::vector<AnyChartRenderer> charts, ChartGroup
 struct ChartViewTest : testing::Test {
     void SetUp() override {
         view.resize(360, 300);
+        view.scrollController().setScheduler(clock);
         sys::Haptics::clear();
     }
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
     ChartView view;
 };
 
@@ -160,13 +164,16 @@ TEST_F(ChartViewTest, DataOperationsKeepTheUsersPlace) {
     view.append(seededBars(1).back());
     EXPECT_EQ(view.contentOffset(), history);
     view.scrollToEnd();
+    clock->advanceBy(rx::Duration(400));
     view.setSelectedIndex(5);
     view.append(seededBars(1).back());
+    clock->advanceBy(rx::Duration(400));
     EXPECT_DOUBLE_EQ(view.contentOffset().x(), view.contentSize().width() - 360);
     // With room on the right (the hosts' inset), a last bar in view is enough to follow.
     view.setContentInset({0, 0, 60, 0});
     view.setContentOffset({view.endContentOffset().x() - 20, 0});
     view.append(seededBars(1).back());
+    clock->advanceBy(rx::Duration(400));
     EXPECT_DOUBLE_EQ(view.contentOffset().x(), view.endContentOffset().x());
     EXPECT_EQ(view.selectedIndex(), 5);
     view.replaceLast(seededBars(2).back());
