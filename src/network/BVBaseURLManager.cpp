@@ -1,0 +1,95 @@
+#include "network/BVBaseURLManager.h"
+
+#include "network/BVConsole.h"
+#include "sys/UserDefaults.h"
+
+#include <QVariantMap>
+
+BVBaseURLManager& BVBaseURLManager::shared() {
+    static BVBaseURLManager manager;
+    return manager;
+}
+
+BVBaseURLManager::BVBaseURLManager() : urls_(storedURLs()) {}
+
+QStringList BVBaseURLManager::storedURLs() const {
+    auto& defaults = sys::UserDefaults::standard();
+    defaults.registerDefaults({{primaryKey, defaultPrimary}, {backupKey, defaultBackup}});
+    return {defaults.string(primaryKey), defaults.string(backupKey)};
+}
+
+QStringList BVBaseURLManager::baseURLs() const {
+    std::lock_guard lock(mutex_);
+    return urls_;
+}
+
+int BVBaseURLManager::currentIndex() const {
+    std::lock_guard lock(mutex_);
+    return currentIndex_;
+}
+
+QUrl BVBaseURLManager::currentURL() const {
+    std::lock_guard lock(mutex_);
+    const int index = currentIndex_ >= 0 && currentIndex_ < urls_.size() ? currentIndex_ : 0;
+    return urls_.isEmpty() ? QUrl() : QUrl(urls_.at(index));
+}
+
+bool BVBaseURLManager::hasNext() const {
+    std::lock_guard lock(mutex_);
+    return currentIndex_ < urls_.size() - 1;
+}
+
+void BVBaseURLManager::switchToNext() {
+    QString url;
+    {
+        std::lock_guard lock(mutex_);
+        if (urls_.isEmpty()) return;
+        currentIndex_ = (currentIndex_ + 1) % int(urls_.size());
+        url = urls_.at(currentIndex_);
+    }
+    BVConsole::print(QStringLiteral("🔄 BaseURL 已切换到: ") + url);
+}
+
+bool BVBaseURLManager::switchToNextIfAvailable() {
+    QString url;
+    {
+        std::lock_guard lock(mutex_);
+        if (currentIndex_ >= urls_.size() - 1) return false;
+        url = urls_.at(++currentIndex_);
+    }
+    BVConsole::print(QStringLiteral("🔄 BaseURL 已切换到: ") + url);
+    return true;
+}
+
+void BVBaseURLManager::reset() {
+    QString url;
+    {
+        std::lock_guard lock(mutex_);
+        currentIndex_ = 0;
+        url = urls_.value(0);
+    }
+    BVConsole::print(QStringLiteral("🔄 BaseURL 已重置到: ") + url);
+}
+
+void BVBaseURLManager::setBaseURLs(const QStringList& urls) {
+    const QStringList list = urls.isEmpty() ? storedURLs() : urls;
+    std::lock_guard lock(mutex_);
+    urls_ = list;
+    currentIndex_ = 0;
+}
+
+std::expected<void, QString> BVBaseURLManager::configureFromArguments(const QStringList& arguments) {
+    QString address;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (arg == QLatin1String("--api-base") && i + 1 < arguments.size()) address = arguments.at(i + 1);
+        else if (arg.startsWith(QLatin1String("--api-base="))) address = arg.mid(11);
+    }
+    if (address.isEmpty()) address = qEnvironmentVariable("BRISVALE_API_BASE");
+    if (address.isEmpty()) return {};
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        return std::unexpected(QStringLiteral("not an http(s) address: %1").arg(address));
+    setBaseURLs({address.endsWith(QLatin1Char('/')) ? address : address + QLatin1Char('/')});
+    return {};
+}

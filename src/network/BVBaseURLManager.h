@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+#include <expected>
+#include <mutex>
+
+// The REST API's base URLs, primary first, and the one in use. Every launch starts on the primary.
+// The built-in two are settings with built-in defaults; a developer or test can point the app at
+// one other address (the local simulator) with --api-base URL or BRISVALE_API_BASE. Thread-safe:
+// a read after a switch sees the switch.
+class BVBaseURLManager {
+public:
+    static BVBaseURLManager& shared();
+
+    static inline const QString primaryKey = QStringLiteral("BVApiPrimaryBaseURL");
+    static inline const QString backupKey = QStringLiteral("BVApiBackupBaseURL");
+    static inline const QString defaultPrimary = QStringLiteral("https://api.brisvale.example/api/");
+    static inline const QString defaultBackup = QStringLiteral("https://api-backup.brisvale.example/api/");
+
+    QStringList baseURLs() const;
+    int currentIndex() const;
+    QUrl currentURL() const;
+    bool hasNext() const;
+    void switchToNext();
+    void reset();
+    // The check for a next URL and the switch as one step, so that two failures handled at once
+    // cannot both switch (and bring the index back round). True when it switched.
+    bool switchToNextIfAvailable();
+
+    // Replaces the list (an empty list goes back to the stored settings) and starts on its first.
+    void setBaseURLs(const QStringList& urls);
+    // "--api-base URL" (or "--api-base=URL") among the arguments, else BRISVALE_API_BASE, replaces
+    // both addresses with that one. An address that is not an http(s) URL is refused and changes
+    // nothing.
+    std::expected<void, QString> configureFromArguments(const QStringList& arguments);
+
+private:
+    BVBaseURLManager();
+    QStringList storedURLs() const;
+
+    mutable std::mutex mutex_;
+    QStringList urls_;
+    int currentIndex_ = 0;
+};
