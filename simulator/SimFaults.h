@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
@@ -12,6 +13,7 @@ struct SimFault {
     int status = 0;     // 0: answer normally (after the delay)
     int delayMs = 0;
     bool drop = false;  // close the connection without an answer
+    QByteArray body;    // with a status: answer this text instead of an envelope
 };
 
 // Fault rules by endpoint path ("*" matches every path) and a count of the requests each path

@@ -86,8 +86,9 @@ bool SimServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSocket*
             guarded->abort();
             return;
         }
-        respond(guarded, fault.status ? SimReply::fail(fault.status, QStringLiteral("Simulated failure"))
-                                      : router_.dispatch(request, state_));
+        if (fault.status && !fault.body.isNull()) respond(guarded, SimReply::raw(fault.status, fault.body, "text/html"));
+        else respond(guarded, fault.status ? SimReply::fail(fault.status, QStringLiteral("Simulated failure"))
+                                           : router_.dispatch(request, state_));
     });
     return true;
 }
@@ -113,6 +114,7 @@ SimReply SimServer::control(const SimRequest& request) {
         fault.status = body.value(QStringLiteral("status")).toInt(0);
         fault.delayMs = std::clamp(body.value(QStringLiteral("delayMs")).toInt(0), 0, 600000);
         fault.drop = body.value(QStringLiteral("drop")).toBool(false);
+        if (body.contains(QStringLiteral("body"))) fault.body = body.value(QStringLiteral("body")).toString().toUtf8();
         if (fault.status != 0 && (fault.status < 100 || fault.status > 599))
             return SimReply::fail(400, QStringLiteral("status must lie between 100 and 599"));
         faults_.add(path, fault);

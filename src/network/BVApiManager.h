@@ -1,0 +1,67 @@
+#pragma once
+
+#include "network/BVHttpSession.h"
+#include "network/BVPageModel.h"
+#include "rx/Single.h"
+#include "sys/JSON.h"
+
+#include <QList>
+#include <functional>
+#include <memory>
+
+class BVAPI;
+class QImage;
+
+// The app's one gateway to the REST API. Each request form returns a Single that sends the request
+// when subscribed, delivers exactly one value or one error, and cancels the request when disposed
+// before the answer. Success is decided by the HTTP status; the caller receives the envelope's
+// `response`. Subscribe on the main thread.
+//
+//   BVApiManager::shared().requestJSON(BVAPI::protocolBasicInfo(id))
+//       .map([](const sys::JSON& json) { return BVBasicInfo(json); })
+//       .subscribe(onSuccess, onError);
+class BVApiManager {
+public:
+    static BVApiManager& shared();
+
+    rx::Single<sys::JSON> requestJSON(const BVAPI& api, bool retried = false);
+    rx::Single<QList<sys::JSON>> requestList(const BVAPI& api, bool retried = false);
+    rx::Single<BVPageModel> requestPage(const BVAPI& api, bool retried = false);
+    // Uploads the image as JPEG (quality 0.8); delivers the `response` of a 2xx answer and an
+    // error for every other outcome. Shows nothing to the user.
+    rx::Single<sys::JSON> uploadImage(const QImage& image, bool retried = false);
+
+    // What the base UI kit fills in: the toast overlay (style, text) and the opening of the login
+    // route. Until then nothing is shown.
+    using ToastPresenter = std::function<void(int style, const QString& text)>;
+    using LoginPresenter = std::function<void()>;
+    static void setToastPresenter(ToastPresenter presenter);
+    static void setLoginPresenter(LoginPresenter presenter);
+
+    // Where time-outs, back-offs, the toast delay and the login-route pause run (the main
+    // scheduler unless a test hands in a virtual-time one), and the session's settings.
+    void setScheduler(rx::SchedulerPtr scheduler);
+    void setSettings(const BVHttpSession::Settings& settings);
+    // True during the second after the login route was opened.
+    bool isLoginPageOpening() const;
+
+    ~BVApiManager();
+
+private:
+    BVApiManager();
+    enum class Form { json, list, page, upload };
+    struct Pending;
+    rx::Single<sys::JSON> request(Form form, const BVAPI& api, bool retried);
+    void send(const std::shared_ptr<Pending>& pending, bool retried);
+    void handle(const std::shared_ptr<Pending>& pending, bool retried, const struct BVHttpResult& result);
+    bool resendOnBackup(const std::shared_ptr<Pending>& pending, bool retried, const BVHttpResult& result, const QString& line);
+    void handleUnauthorized(const std::shared_ptr<Pending>& pending, bool wait);
+    void presentLogin();
+    void resendAfterLogin();
+    void failCancelledLogin();
+    void handleResendResult(const std::shared_ptr<Pending>& pending, const BVHttpResult& result);
+    void toast(int style, const QString& text);
+
+    struct State;
+    std::unique_ptr<State> d;
+};

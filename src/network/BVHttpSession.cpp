@@ -1,0 +1,184 @@
+#include "network/BVHttpSession.h"
+
+#include "network/BVAPI.h"
+#include "network/BVBaseURLManager.h"
+#include "network/BVNetworkError.h"
+#include "network/BVOneShotBody.h"
+#include "network/BVPlugin.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSet>
+#include <QUuid>
+#include <cmath>
+
+namespace {
+
+// The URL-loading code of a failure that produced no HTTP answer.
+int transportCode(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionRefusedError: return BVNetworkError::cannotConnectToHost;
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProxyConnectionClosedError: return BVNetworkError::connectionLost;
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyNotFoundError: return BVNetworkError::cannotFindHost;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError: return BVNetworkError::timedOut;
+    case QNetworkReply::OperationCanceledError: return BVNetworkError::cancelled;
+    case QNetworkReply::SslHandshakeFailedError: return BVNetworkError::secureConnectionFailed;
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError: return BVNetworkError::notConnected;
+    default: return BVNetworkError::unknown;
+    }
+}
+
+// Statuses the session tries again for read-only requests.
+bool isRetryableStatus(int status) { return QSet<int>{408, 500, 502, 503, 504}.contains(status); }
+
+struct Built {
+    QNetworkRequest request;
+    QByteArray body;
+    QByteArray contentType;
+};
+
+std::expected<Built, QString> build(const BVAPI& api, const QUrl& base) {
+    Built b;
+    b.request = QNetworkRequest(base.resolved(QUrl(api.path())));
+    for (const auto& [name, value] : api.headers()) b.request.setRawHeader(name, value);
+    switch (api.task()) {
+    case BVAPI::Task::plain: break;
+    case BVAPI::Task::json: {
+        auto body = api.body();
+        if (!body) return std::unexpected(body.error());
+        b.body = QJsonDocument(*body).toJson(QJsonDocument::Compact);
+        break;
+    }
+    case BVAPI::Task::upload: {
+        // One part named "file"; JPEG bytes are labelled as JPEG, anything else as PNG.
+        const QByteArray data = api.uploadData();
+        const bool jpeg = data.startsWith("\xff\xd8\xff");
+        const QByteArray boundary = "bv-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+        const QByteArray name = QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper() + (jpeg ? ".jpg" : ".png");
+        b.body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + name
+                 + "\"\r\nContent-Type: " + (jpeg ? "image/jpeg" : "image/png") + "\r\n\r\n" + data + "\r\n--" + boundary + "--\r\n";
+        b.request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
+        break;
+    }
+    }
+    return b;
+}
+
+} // namespace
+
+struct BVHttpSession::Attempt {
+    BVAPI api;
+    Completion completion;
+    int retriesLeft = 0;
+    int retriesDone = 0;
+    int urlIndex = 0;
+    QPointer<QNetworkReply> reply;
+    rx::Disposable timer;
+    bool timedOut = false;
+    bool done = false;
+};
+
+BVHttpSession::BVHttpSession(rx::SchedulerPtr scheduler, Settings settings)
+    : scheduler_(std::move(scheduler)), settings_(settings) {}
+
+BVHttpSession::~BVHttpSession() = default;
+
+QNetworkAccessManager* BVHttpSession::manager() {
+    if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
+    return manager_.get();
+}
+
+rx::Disposable BVHttpSession::send(const BVAPI& api, Completion completion) {
+    auto attempt = std::make_shared<Attempt>(Attempt{api, std::move(completion)});
+    attempt->retriesLeft = settings_.retryLimit;
+    start(attempt);
+    return rx::Disposable::create([attempt] {
+        attempt->done = true;
+        attempt->timer.dispose();
+        if (QNetworkReply* reply = attempt->reply) {
+            reply->disconnect();
+            reply->abort();
+            reply->deleteLater();
+        }
+    });
+}
+
+void BVHttpSession::start(const std::shared_ptr<Attempt>& attempt) {
+    if (attempt->done) return;
+    BVBaseURLManager& urls = BVBaseURLManager::shared();
+    attempt->urlIndex = urls.currentIndex();
+    auto built = build(attempt->api, urls.currentURL());
+    if (!built) {
+        // Not a transport failure: the request could not be made from its values.
+        finish(attempt, {0, {}, rx::Error{QStringLiteral("request"), BVNetworkError::unknown, built.error(), {}}, attempt->urlIndex});
+        return;
+    }
+    for (const auto& plugin : plugins_) plugin->willSend(attempt->api, built->request, built->body);
+
+    QNetworkRequest request = built->request;
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = nullptr;
+    if (attempt->api.isReadOnly()) {
+        reply = manager()->sendCustomRequest(request, attempt->api.method(), built->body);
+    } else {
+        // A body that cannot be rewound keeps the client from sending a state change twice.
+        auto* body = new BVOneShotBody(built->body);
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, built->body.size());
+        reply = manager()->sendCustomRequest(request, attempt->api.method(), body);
+        body->setParent(reply);
+    }
+    attempt->reply = reply;
+    attempt->timedOut = false;
+    std::weak_ptr<Attempt> weak = attempt;
+    attempt->timer = scheduler_->scheduleAfter(settings_.timeout, [weak] {
+        if (auto a = weak.lock(); a && a->reply) {
+            a->timedOut = true;
+            a->reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, attempt, reply] {
+        attempt->timer.dispose();
+        reply->deleteLater();
+        if (attempt->done) return;
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        BVHttpResult result;
+        result.urlIndex = attempt->urlIndex;
+        if (status.isValid() && !attempt->timedOut) {
+            result.status = status.toInt();
+            result.body = reply->readAll();
+        } else {
+            const int code = attempt->timedOut ? int(BVNetworkError::timedOut) : transportCode(reply->error());
+            result.failure = BVNetworkError::transport(code, attempt->timedOut ? QStringLiteral("The request timed out.") : reply->errorString());
+        }
+        // Only reads are tried again, or failures that provably never reached the server.
+        const bool retryable = result.failure ? BVNetworkError::isConnectivityError(*result.failure)
+                                                    && (attempt->api.isReadOnly() || BVNetworkError::neverReachedServer(*result.failure))
+                                              : attempt->api.isReadOnly() && isRetryableStatus(result.status);
+        if (retryable && attempt->retriesLeft > 0) {
+            --attempt->retriesLeft;
+            const auto delay = std::chrono::duration_cast<rx::Duration>(settings_.backoffScale * std::pow(2.0, attempt->retriesDone++));
+            std::weak_ptr<Attempt> again = attempt;
+            attempt->timer = scheduler_->scheduleAfter(delay, [this, again] {
+                if (auto a = again.lock()) start(a);
+            });
+            return;
+        }
+        finish(attempt, std::move(result));
+    });
+}
+
+void BVHttpSession::finish(const std::shared_ptr<Attempt>& attempt, BVHttpResult result) {
+    if (attempt->done) return;
+    attempt->done = true;
+    for (const auto& plugin : plugins_) plugin->didReceive(attempt->api, result);
+    attempt->completion(result);
+}

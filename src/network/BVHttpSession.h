@@ -1,0 +1,50 @@
+#pragma once
+
+#include "network/BVHttpResult.h"
+#include "rx/Disposable.h"
+#include "rx/Scheduler.h"
+#include "rx/Time.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class BVAPI;
+class BVPlugin;
+class QNetworkAccessManager;
+
+// The HTTP session under the request manager: builds the request of an endpoint value on the
+// current base URL, applies the time-out, retries transport failures of read-only endpoints with
+// exponential back-off, runs the plugins, and hands on the last attempt's outcome. Lives on the
+// main thread; completions run there.
+class BVHttpSession {
+public:
+    struct Settings {
+        rx::Duration timeout = std::chrono::seconds(15);
+        int retryLimit = 2;
+        rx::Duration backoffScale = std::chrono::milliseconds(500);
+    };
+    using Completion = std::function<void(const BVHttpResult&)>;
+
+    BVHttpSession(rx::SchedulerPtr scheduler, Settings settings);
+    ~BVHttpSession();
+
+    void addPlugin(std::shared_ptr<BVPlugin> plugin) { plugins_.push_back(std::move(plugin)); }
+    void setScheduler(rx::SchedulerPtr scheduler) { scheduler_ = std::move(scheduler); }
+    void setSettings(const Settings& settings) { settings_ = settings; }
+    const rx::SchedulerPtr& scheduler() const { return scheduler_; }
+
+    // Sends once per call; disposing the result cancels the request and nothing is delivered.
+    rx::Disposable send(const BVAPI& api, Completion completion);
+
+private:
+    struct Attempt;
+    void start(const std::shared_ptr<Attempt>& attempt);
+    void finish(const std::shared_ptr<Attempt>& attempt, BVHttpResult result);
+
+    QNetworkAccessManager* manager();
+    std::unique_ptr<QNetworkAccessManager> manager_;
+    rx::SchedulerPtr scheduler_;
+    Settings settings_;
+    std::vector<std::shared_ptr<BVPlugin>> plugins_;
+};

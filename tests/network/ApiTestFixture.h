@@ -1,0 +1,85 @@
+#pragma once
+
+// A request manager wired to simulators on the loopback interface, with virtual time for its
+// timers and recorders for its toasts, login openings and console lines.
+#include "foundation/BVUserDefaultsKey.h"
+#include "network/BVAPI.h"
+#include "network/BVAPISession.h"
+#include "network/BVApiManager.h"
+#include "rx/DisposeBag.h"
+#include "network/BVBaseURLManager.h"
+#include "network/BVConsole.h"
+#include "rx/TestScheduler.h"
+#include "simulator/SimServer.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+template <class T>
+struct Outcome {
+    std::optional<T> value;
+    std::optional<rx::Error> error;
+    bool done() const { return value || error; }
+};
+
+class ApiTest : public testing::Test {
+protected:
+    void SetUp() override {
+        primary = startSimulator();
+        BVBaseURLManager::shared().setBaseURLs({primary->baseUrl().toString()});
+        BVApiManager& manager = BVApiManager::shared();
+        manager.setScheduler(scheduler);
+        manager.setSettings({std::chrono::seconds(15), 0, std::chrono::milliseconds(500)});
+        BVApiManager::setToastPresenter([this](int style, const QString& text) { toasts.append({style, text}); });
+        BVApiManager::setLoginPresenter([this] { ++loginOpens; });
+        BVConsole::setSink([this](const QString& line) { log.append(line); });
+    }
+
+    void TearDown() override {
+        scheduler->advanceBy(std::chrono::seconds(2));  // lets the login-route pause end
+        BVApiManager::shared().setScheduler(nullptr);
+        BVApiManager::setToastPresenter({});
+        BVApiManager::setLoginPresenter({});
+        BVConsole::setSink({});
+        BVBaseURLManager::shared().setBaseURLs({});
+    }
+
+    static std::unique_ptr<SimServer> startSimulator() {
+        auto server = SimServer::create();
+        EXPECT_TRUE(server.has_value());
+        EXPECT_TRUE((*server)->start(0).has_value());
+        return std::move(*server);
+    }
+
+    static void fault(SimServer& server, const QString& path, int status, int count = 1, int delayMs = 0, bool drop = false) {
+        server.faults().add(path, SimFault{count, status, delayMs, drop, {}});
+    }
+
+    template <class T>
+    Outcome<T> await(const rx::Single<T>& single, int timeoutMs = 5000) {
+        auto outcome = std::make_shared<Outcome<T>>();
+        bag.insert(single.subscribe([outcome](const T& v) { outcome->value = v; },
+                                    [outcome](const rx::Error& e) { outcome->error = e; }));
+        bvtest::waitUntil([&] { return outcome->done(); }, timeoutMs);
+        return *outcome;
+    }
+
+    // Runs the toast delay.
+    QList<std::pair<int, QString>> takeToasts() {
+        scheduler->advanceBy(std::chrono::milliseconds(100));
+        return std::exchange(toasts, {});
+    }
+
+    static void signIn(const QString& token) { BVUserDefaults::set(token, BVUserDefaultsKey::token); }
+    QString demoToken() {
+        const auto login = await(BVApiManager::shared().requestJSON(BVAPI::twoStepLogin("", "demo@brisvale.example", "Demo1234!", "D")));
+        return login.value ? (*login.value)["token"].stringValue() : QString();
+    }
+
+    std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
+    std::unique_ptr<SimServer> primary;
+    QList<std::pair<int, QString>> toasts;
+    int loginOpens = 0;
+    QStringList log;
+    rx::DisposeBag bag;
+};

@@ -1,0 +1,325 @@
+// The request manager against simulators on the loopback interface.
+#include "ApiTestFixture.h"
+
+#include "foundation/BVNotificationName.h"
+#include "network/BVAPI.h"
+#include "network/BVAPISession.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QImage>
+
+namespace {
+
+const QString statementPath = QStringLiteral("app.index/get_statement");
+const QString orderPath = QStringLiteral("app.trading/create_order");
+
+BVAPI order() { return BVAPI::tradeOrder("101", "1.08", "1", "100", "10.85", "1.08", "1", "", "", "0", "1", "0"); }
+
+TEST_F(ApiTest, DeliversTheResponseOfEveryForm) {
+    auto& api = BVApiManager::shared();
+    const auto token = await(api.requestJSON(BVAPI::tokenCheck()));
+    ASSERT_TRUE(token.value);
+    EXPECT_EQ((*token.value)["status"].stringValue(), QStringLiteral("0"));
+    const auto countries = await(api.requestList(BVAPI::countrys()));
+    ASSERT_TRUE(countries.value);
+    EXPECT_GE(countries.value->size(), 20);
+    const auto page = await(api.requestPage(BVAPI::protocolList("1", "", "", "", "", "", 1, 5)));
+    ASSERT_TRUE(page.value);
+    EXPECT_EQ(page.value->data.size(), 5);
+    EXPECT_EQ(page.value->perPage, QStringLiteral("5"));
+    EXPECT_TRUE(takeToasts().isEmpty());
+}
+
+TEST_F(ApiTest, SuccessIsDecidedByTheStatusAndFailuresShowTheServerMessage) {
+    enum Form { json, list, page };
+    struct Case { int status; QByteArray body; Form form; bool success; int code; QString toast; };
+    const QString parse = sys::localized(QStringLiteral("解析错误"));
+    const Case cases[] = {
+        {201, {}, json, true, 0, {}},
+        {201, {}, list, true, 0, {}},
+        {201, {}, page, false, 201, QStringLiteral("Simulated failure")},
+        {422, {}, json, false, 422, QStringLiteral("Simulated failure")},
+        {404, {}, list, false, 404, QStringLiteral("Simulated failure")},
+        {503, {}, json, false, 503, QStringLiteral("Simulated failure")},  // no backup address here
+        {500, "<html>oops</html>", json, false, -1, {}},
+        {200, "not json", page, false, -1, {}},
+    };
+    auto& api = BVApiManager::shared();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        primary->faults().add(statementPath, SimFault{1, c.status, 0, false, c.body.isEmpty() ? QByteArray() : c.body});
+        bool success = false;
+        std::optional<rx::Error> error;
+        if (c.form == json) {
+            const auto o = await(api.requestJSON(BVAPI::statement()));
+            success = o.value.has_value();
+            error = o.error;
+        } else if (c.form == list) {
+            const auto o = await(api.requestList(BVAPI::statement()));
+            success = o.value.has_value();
+            error = o.error;
+        } else {
+            const auto o = await(api.requestPage(BVAPI::statement()));
+            success = o.value.has_value();
+            error = o.error;
+        }
+        EXPECT_EQ(success, c.success);
+        if (!c.success) {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->code, c.code);
+            EXPECT_EQ(error->message, c.code == -1 ? parse : c.toast);
+        }
+        const auto shown = takeToasts();
+        EXPECT_EQ(shown.size(), c.toast.isEmpty() ? 0 : 1);
+        if (!c.toast.isEmpty() && !shown.isEmpty()) {
+            EXPECT_EQ(shown.first(), std::make_pair(1, c.toast));
+        }
+    }
+    EXPECT_EQ(primary->requestCount(statementPath), 8);
+}
+
+TEST_F(ApiTest, FailsOverToTheBackupAndBack) {
+    auto backup = startSimulator();
+    BVBaseURLManager& urls = BVBaseURLManager::shared();
+    urls.setBaseURLs({primary->baseUrl().toString(), backup->baseUrl().toString()});
+    fault(*primary, statementPath, 503, 10);
+
+    // A read answered 503 by the primary is sent once more, to the backup.
+    const auto first = await(BVApiManager::shared().requestJSON(BVAPI::statement()));
+    EXPECT_TRUE(first.value);
+    EXPECT_EQ(urls.currentIndex(), 1);
+    EXPECT_EQ(primary->requestCount(statementPath), 1);
+    EXPECT_EQ(backup->requestCount(statementPath), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("⚠️ 检测到服务器错误 (状态码: 503)，已切换到备用 baseURL")));
+
+    // Later requests go to the backup; when it cannot be reached the primary is current again.
+    EXPECT_TRUE(await(BVApiManager::shared().requestList(BVAPI::countrys())).value);
+    EXPECT_EQ(backup->requestCount(QStringLiteral("app.index/get_region")), 1);
+    backup.reset();
+    const auto unreachable = await(BVApiManager::shared().requestList(BVAPI::countrys()));
+    ASSERT_TRUE(unreachable.error);
+    EXPECT_EQ(unreachable.error->code, -1004);
+    EXPECT_EQ(urls.currentIndex(), 0);
+    EXPECT_TRUE(log.contains(QStringLiteral("⚠️ 所有 baseURL 都已尝试，重置到第一个")));
+    EXPECT_TRUE(await(BVApiManager::shared().requestList(BVAPI::countrys())).value);
+    EXPECT_EQ(primary->requestCount(QStringLiteral("app.index/get_region")), 1);
+}
+
+TEST_F(ApiTest, AStateChangeIsNeverSentTwice) {
+    auto backup = startSimulator();
+    BVBaseURLManager& urls = BVBaseURLManager::shared();
+    BVApiManager::shared().setSettings({std::chrono::seconds(15), 2, std::chrono::milliseconds(500)});
+    auto& api = BVApiManager::shared();
+
+    // 5xx: no retry, no second attempt on the backup (the backup still becomes current).
+    urls.setBaseURLs({primary->baseUrl().toString(), backup->baseUrl().toString()});
+    fault(*primary, orderPath, 503, 10);
+    const auto failed = await(api.requestJSON(order()));
+    ASSERT_TRUE(failed.error);
+    EXPECT_EQ(failed.error->code, 503);
+    EXPECT_EQ(primary->requestCount(orderPath), 1);
+    EXPECT_EQ(backup->requestCount(orderPath), 0);
+    takeToasts();
+
+    // Time-out: the order may have reached the server; it is not sent again anywhere.
+    urls.setBaseURLs({primary->baseUrl().toString(), backup->baseUrl().toString()});
+    fault(*primary, orderPath, 0, 1, 60000);
+    Outcome<sys::JSON> timedOut;
+    bag.insert(api.requestJSON(order()).subscribe([&](const sys::JSON& v) { timedOut.value = v; },
+                                                  [&](const rx::Error& e) { timedOut.error = e; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(orderPath) == 2; }));
+    scheduler->advanceBy(std::chrono::seconds(15));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return timedOut.done(); }));
+    EXPECT_EQ(timedOut.error->code, -1001);
+    scheduler->advanceBy(std::chrono::seconds(5));
+    bvtest::waitUntil([] { return false; }, 200);
+    EXPECT_EQ(primary->requestCount(orderPath), 2);
+    EXPECT_EQ(backup->requestCount(orderPath), 0);
+    EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("加载失败提示语"))}}));
+
+    // A connection dropped before the answer: the HTTP client does not quietly send it again.
+    urls.setBaseURLs({primary->baseUrl().toString()});
+    fault(*primary, orderPath, 0, 5, 0, true);
+    const auto dropped = await(api.requestJSON(order()));
+    ASSERT_TRUE(dropped.error);
+    EXPECT_EQ(primary->requestCount(orderPath), 3);
+}
+
+TEST_F(ApiTest, ReadsAreRetriedWithBackOff) {
+    BVApiManager::shared().setSettings({std::chrono::seconds(15), 2, std::chrono::milliseconds(500)});
+    fault(*primary, statementPath, 503, 2);
+    Outcome<sys::JSON> outcome;
+    bag.insert(BVApiManager::shared().requestJSON(BVAPI::statement()).subscribe([&](const sys::JSON& v) { outcome.value = v; },
+                                                                                 [&](const rx::Error& e) { outcome.error = e; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(statementPath) == 1; }));
+    bvtest::waitUntil([] { return false; }, 50);
+    scheduler->advanceBy(std::chrono::milliseconds(499));
+    bvtest::waitUntil([] { return false; }, 50);
+    EXPECT_EQ(primary->requestCount(statementPath), 1);
+    scheduler->advanceBy(std::chrono::milliseconds(1));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(statementPath) == 2; }));
+    bvtest::waitUntil([] { return false; }, 50);
+    scheduler->advanceBy(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return outcome.done(); }));
+    EXPECT_TRUE(outcome.value);
+    EXPECT_EQ(primary->requestCount(statementPath), 3);
+}
+
+TEST_F(ApiTest, TransportFailuresShowTheirText) {
+    auto gone = startSimulator();
+    const QString closedPort = gone->baseUrl().toString();
+    gone.reset();
+    BVBaseURLManager::shared().setBaseURLs({closedPort});
+    const auto refused = await(BVApiManager::shared().requestJSON(BVAPI::statement()));
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->code, -1004);
+    EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("服务器连接异常，请稍后重试"))}}));
+
+    BVBaseURLManager::shared().setBaseURLs({primary->baseUrl().toString()});
+    fault(*primary, statementPath, 0, 5, 0, true);
+    const auto dropped = await(BVApiManager::shared().requestJSON(BVAPI::statement()));
+    ASSERT_TRUE(dropped.error);
+    EXPECT_EQ(dropped.error->code, -1005);
+    EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("网络不可用，请检查网络后重试"))}}));
+}
+
+TEST_F(ApiTest, ACancelledRequestDeliversNothing) {
+    fault(*primary, statementPath, 0, 1, 60000);
+    bool delivered = false;
+    rx::Disposable d = BVApiManager::shared().requestJSON(BVAPI::statement()).subscribe([&](const sys::JSON&) { delivered = true; },
+                                                                                         [&](const rx::Error&) { delivered = true; });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(statementPath) == 1; }));
+    d.dispose();
+    scheduler->advanceBy(std::chrono::seconds(30));
+    bvtest::waitUntil([] { return false; }, 100);
+    EXPECT_FALSE(delivered);
+    EXPECT_TRUE(takeToasts().isEmpty());
+}
+
+TEST_F(ApiTest, ExpiredSessionResendsWaitingRequestsAfterLogin) {
+    signIn(QStringLiteral("expired"));
+    auto& api = BVApiManager::shared();
+    Outcome<sys::JSON> a, b;
+    Outcome<QList<sys::JSON>> c;
+    bool goneDelivered = false;
+    bag.insert(api.requestJSON(BVAPI::userInfo()).subscribe([&](const sys::JSON& v) { a.value = v; }, [&](const rx::Error& e) { a.error = e; }));
+    bag.insert(api.requestJSON(BVAPI::userInfo()).subscribe([&](const sys::JSON& v) { b.value = v; }, [&](const rx::Error& e) { b.error = e; }));
+    bag.insert(api.requestList(BVAPI::userProduct("0")).subscribe([&](const QList<sys::JSON>& v) { c.value = v; },
+                                                                   [&](const rx::Error& e) { c.error = e; }));
+    rx::Disposable gone = api.requestJSON(BVAPI::userBill()).subscribe([&](const sys::JSON&) { goneDelivered = true; },
+                                                                       [&](const rx::Error&) { goneDelivered = true; });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(QStringLiteral("app.user/getUserBill")) == 1
+                                                && primary->requestCount(QStringLiteral("app.products/get_user_products")) == 1
+                                                && primary->requestCount(QStringLiteral("app.user/userinfo")) == 2 && api.isLoginPageOpening(); }));
+    bvtest::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(loginOpens, 1);  // one login screen for all of them
+    EXPECT_TRUE(log.contains(QStringLiteral("重新登录")));
+    EXPECT_TRUE(log.contains(QStringLiteral("重新登录,拉起登录页面")));
+    EXPECT_FALSE(isLoggedIn());
+    gone.dispose();  // its caller left: it must not be sent after the login
+
+    signIn(demoToken());
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return a.done() && b.done() && c.done(); }));
+    EXPECT_EQ((*a.value)["email"].stringValue(), QStringLiteral("demo@brisvale.example"));
+    EXPECT_TRUE(b.value);
+    EXPECT_FALSE(c.value->isEmpty());
+    bvtest::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(primary->requestCount(QStringLiteral("app.user/getUserBill")), 1);
+    EXPECT_FALSE(goneDelivered);
+    EXPECT_TRUE(takeToasts().isEmpty());
+}
+
+TEST_F(ApiTest, CancelledLoginFailsWaitingRequestsAndALaterLoginSendsNothing) {
+    auto& api = BVApiManager::shared();
+    Outcome<sys::JSON> waiting;
+    bag.insert(api.requestJSON(BVAPI::userInfo()).subscribe([&](const sys::JSON& v) { waiting.value = v; },
+                                                            [&](const rx::Error& e) { waiting.error = e; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return loginOpens == 1; }));
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::cancelLogin);
+    ASSERT_TRUE(waiting.error);
+    EXPECT_EQ(waiting.error->code, -1);
+    EXPECT_EQ(waiting.error->message, sys::localized(QStringLiteral("取消登录")));
+    signIn(demoToken());
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    bvtest::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(primary->requestCount(QStringLiteral("app.user/userinfo")), 1);
+
+    // Refused again after the login: the caller gets 401 and the request is not kept for later.
+    signIn(QStringLiteral("still-bad"));
+    Outcome<sys::JSON> again;
+    bag.insert(api.requestJSON(BVAPI::userInfo()).subscribe([&](const sys::JSON& v) { again.value = v; },
+                                                            [&](const rx::Error& e) { again.error = e; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(QStringLiteral("app.user/userinfo")) == 2; }));
+    bvtest::waitUntil([] { return false; }, 50);
+    signIn(QStringLiteral("still-bad"));
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return again.done(); }));
+    EXPECT_EQ(again.error->code, 401);
+    EXPECT_EQ(again.error->message, sys::localized(QStringLiteral("请求失败，状态码: ")) + QStringLiteral("401"));
+    signIn(demoToken());
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    bvtest::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(primary->requestCount(QStringLiteral("app.user/userinfo")), 3);
+}
+
+TEST_F(ApiTest, UnreadCountAnswersUnauthorisedWithoutLogin) {
+    fault(*primary, QStringLiteral("app.message/getUnreadCount"), 401);
+    const auto count = await(BVApiManager::shared().requestJSON(BVAPI::messageCount()));
+    ASSERT_TRUE(count.error);
+    EXPECT_EQ(count.error->code, 401);
+    EXPECT_EQ(count.error->message, QStringLiteral("Simulated failure"));
+    EXPECT_EQ(loginOpens, 0);
+    EXPECT_TRUE(takeToasts().isEmpty());
+}
+
+TEST_F(ApiTest, UploadDeliversTheAddressOrAnError) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    auto& api = BVApiManager::shared();
+
+    const auto unauthorised = await(api.uploadImage(image));
+    ASSERT_TRUE(unauthorised.error);
+    EXPECT_EQ(unauthorised.error->code, 401);
+    EXPECT_EQ(loginOpens, 0);
+
+    signIn(demoToken());
+    const auto uploaded = await(api.uploadImage(image));
+    ASSERT_TRUE(uploaded.value);
+    EXPECT_TRUE((*uploaded.value)["url"].stringValue().endsWith(QLatin1String(".jpg")));
+    EXPECT_EQ((*uploaded.value)["type"].stringValue(), QStringLiteral("image/jpeg"));
+
+    auto backup = startSimulator();
+    BVBaseURLManager::shared().setBaseURLs({primary->baseUrl().toString(), backup->baseUrl().toString()});
+    fault(*primary, QStringLiteral("common/upload"), 502);
+    const auto failed = await(api.uploadImage(image));
+    ASSERT_TRUE(failed.error);
+    EXPECT_EQ(failed.error->code, 502);
+    EXPECT_EQ(backup->requestCount(QStringLiteral("common/upload")), 0);
+
+    EXPECT_TRUE(await(api.uploadImage(QImage())).error);
+    EXPECT_TRUE(takeToasts().isEmpty());
+}
+
+TEST_F(ApiTest, TheLogNeverWritesSecretsOrPersonalData) {
+    signIn(QStringLiteral("tok-3f9a"));
+    auto& api = BVApiManager::shared();
+    await(api.requestJSON(BVAPI::twoStepLogin("", "demo@brisvale.example", "Pa55-secret", "UUID-1")));
+    await(api.requestJSON(BVAPI::realauth("Morgan", "Alexandra", "1", "1990-03-04", "GB", "44", "Leeds", "LS1", "passport",
+                                          "P99887766", "2031", std::nullopt, std::nullopt, QString("front"), std::nullopt,
+                                          std::nullopt, 0.97, "face")));
+    await(api.requestJSON(BVAPI::depositSubmit("TRC20", "2", "100", "$", "USD", "7.1", std::nullopt, "IDFA-77", "IDFV-78",
+                                               "ADID-79", "203.0.113.9", "UA", std::nullopt)));
+    await(api.requestJSON(BVAPI::addFCMToken("fcm-abc", "jp-def", "en")));
+    const QString all = log.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QLatin1String("demo@brisvale.example")));
+    EXPECT_TRUE(all.contains(QLatin1String("    token: ******")));
+    EXPECT_TRUE(all.contains(QStringLiteral("🌐 发送请求到: ") + primary->baseUrl().toString() + QLatin1String("app.user/two_step_login")));
+    for (const char* secret : {"tok-3f9a", "Pa55-secret", "Morgan", "Alexandra", "1990-03-04", "P99887766", "IDFA-77", "IDFV-78",
+                               "ADID-79", "203.0.113.9", "fcm-abc", "jp-def"})
+        EXPECT_FALSE(all.contains(QLatin1String(secret))) << secret;
+    EXPECT_TRUE(all.contains(QStringLiteral("password: ******")));
+}
+
+} // namespace
