@@ -1,0 +1,164 @@
+// Records, flexible values, list mapping, the base-URL list, the status monitor and the probe.
+#include "network/BVBaseModel.h"
+#include "network/BVBaseURLManager.h"
+#include "network/BVDomainLatencyChecker.h"
+#include "network/BVFlexibleValues.h"
+#include "network/BVJSONAble.h"
+#include "network/BVNetworkStatusManager.h"
+#include "network/BVPageModel.h"
+#include "network/BVResponseRecords.h"
+#include "rx/TestScheduler.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BVRecords, EnvelopeAndPageReadLeniently) {
+    const BVBaseModel envelope(sys::JSON::parse(R"({"code":"7","time":1700000000})"));
+    EXPECT_EQ(envelope.code, 7);
+    EXPECT_EQ(envelope.message, QString(""));
+    EXPECT_TRUE(envelope.response.isNull());
+    EXPECT_EQ(envelope.time, QStringLiteral("1700000000"));
+    EXPECT_TRUE(BVBaseModel::listReading(sys::JSON::parse(R"({"response":{"a":1}})")).list.isEmpty());
+    const BVPageModel page(sys::JSON::parse(R"({"total":12,"per_page":"5","list":{"x":1},"data":[{},{}]})"));
+    EXPECT_EQ(page.total, QStringLiteral("12"));
+    EXPECT_EQ(page.perPage, QStringLiteral("5"));
+    EXPECT_TRUE(page.list.isEmpty());
+    EXPECT_EQ(page.data.size(), 2);
+    const BVSocketModel socket(sys::JSON::parse(R"({"protocol":"wss","ip":"q.example","port":8443})"));
+    EXPECT_EQ(socket, (BVSocketModel{sys::JSON::parse(R"({"protocol":"wss","ip":"q.example","port":"8443"})")}));
+}
+
+TEST(BVRecords, ListMappingKeepsEveryElementInOrder) {
+    struct Row {
+        QString id;
+        explicit Row(const sys::JSON& json) : id(json["id"].stringValue()) {}
+    };
+    EXPECT_TRUE(recordList<Row>({}).isEmpty());
+    const auto rows = recordList<Row>(sys::JSON::parse(R"([{"id":"a"},{"other":1},{"id":3}])").arrayValue());
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].id, QStringLiteral("a"));
+    EXPECT_EQ(rows[1].id, QString(""));
+    EXPECT_EQ(rows[2].id, QStringLiteral("3"));
+}
+
+TEST(BVFlexibleValues, AcceptNumbersAndNumericText) {
+    struct Case { QJsonValue in; std::optional<double> d; std::optional<qint64> i; std::optional<QString> s; };
+    const Case cases[] = {
+        {2, 2.0, 2, QStringLiteral("2")},
+        {7.9, 7.9, 7, QStringLiteral("7.9")},
+        {-3.7, -3.7, -3, QStringLiteral("-3.7")},
+        {12.0, 12.0, 12, QStringLiteral("12")},
+        {0.25, 0.25, 0, QStringLiteral("0.25")},
+        {"2.50", 2.5, 2, QStringLiteral("2.50")},
+        {" 3.25\n", 3.25, 3, QStringLiteral(" 3.25\n")},
+        {"+15", 15.0, 15, QStringLiteral("+15")},
+        {"-0", -0.0, 0, QStringLiteral("-0")},
+        {"1e3", 1000.0, 1000, QStringLiteral("1e3")},
+        {" 12.9 ", 12.9, 12, QStringLiteral(" 12.9 ")},
+        {"007", 7.0, 7, QStringLiteral("007")},
+        {"", std::nullopt, std::nullopt, QString("")},
+        {"abc", std::nullopt, std::nullopt, QStringLiteral("abc")},
+        {"12abc", std::nullopt, std::nullopt, QStringLiteral("12abc")},
+        {"0x10", std::nullopt, std::nullopt, QStringLiteral("0x10")},
+        {"nan", std::nullopt, std::nullopt, QStringLiteral("nan")},
+        {"1e300", 1e300, std::nullopt, QStringLiteral("1e300")},
+        {true, std::nullopt, std::nullopt, std::nullopt},
+        {QJsonValue::Null, std::nullopt, std::nullopt, std::nullopt},
+        {QJsonArray{1}, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in.toVariant().toString().toStdString());
+        const auto d = FlexibleDouble::decode(c.in, QStringLiteral("price"));
+        const auto i = FlexibleInt::decode(c.in, QStringLiteral("price"));
+        const auto s = FlexibleString::decode(c.in, QStringLiteral("price"));
+        EXPECT_EQ(d ? std::optional(d->value) : std::nullopt, c.d);
+        EXPECT_EQ(i ? std::optional(i->value) : std::nullopt, c.i);
+        EXPECT_EQ(s ? std::optional(s->value) : std::nullopt, c.s);
+    }
+    EXPECT_EQ(FlexibleInt::decode(QJsonValue("x"), QStringLiteral("list.2.time")).error(),
+              (BVDecodingError{QStringLiteral("list.2.time"), QStringLiteral("Expected Int/Double/String convertible to Int")}));
+}
+
+TEST(BVBaseURLList, SwitchesOnceAndResets) {
+    BVBaseURLManager& urls = BVBaseURLManager::shared();
+    urls.setBaseURLs({});
+    EXPECT_EQ(urls.baseURLs(), (QStringList{BVBaseURLManager::defaultPrimary, BVBaseURLManager::defaultBackup}));
+    EXPECT_TRUE(urls.hasNext());
+    EXPECT_TRUE(urls.switchToNextIfAvailable());
+    EXPECT_FALSE(urls.switchToNextIfAvailable());
+    EXPECT_EQ(urls.currentURL(), QUrl(BVBaseURLManager::defaultBackup));
+    urls.switchToNext();
+    EXPECT_EQ(urls.currentIndex(), 0);
+    urls.switchToNext();
+    urls.reset();
+    EXPECT_EQ(urls.currentIndex(), 0);
+
+    EXPECT_TRUE(urls.configureFromArguments({"brisvale", "--api-base", "http://127.0.0.1:5000/api"}).has_value());
+    EXPECT_EQ(urls.baseURLs(), QStringList{QStringLiteral("http://127.0.0.1:5000/api/")});
+    EXPECT_FALSE(urls.hasNext());
+    EXPECT_FALSE(urls.configureFromArguments({"--api-base=file:///etc/passwd"}).has_value());
+    EXPECT_FALSE(urls.configureFromArguments({"--api-base", "not a url"}).has_value());
+    EXPECT_EQ(urls.baseURLs(), QStringList{QStringLiteral("http://127.0.0.1:5000/api/")});
+    urls.setBaseURLs({});
+}
+
+TEST(BVNetworkStatus, ReportsEachChangeOnce) {
+    BVNetworkStatusManager monitor;
+    QList<BVNetworkStatus> reported;
+    monitor.handlePathUpdate({false, false, false});  // already "no connection": nothing to report
+    monitor.setOnStatusChange([&](BVNetworkStatus s) { reported.append(s); });
+    monitor.handlePathUpdate({true, true, false});
+    monitor.handlePathUpdate({true, true, true});  // Wi-Fi wins over cellular
+    monitor.handlePathUpdate({true, false, true});
+    monitor.handlePathUpdate({true, false, false});
+    monitor.handlePathUpdate({false, true, false});
+    EXPECT_EQ(reported, (QList<BVNetworkStatus>{BVNetworkStatus::wifi, BVNetworkStatus::cellular, BVNetworkStatus::other,
+                                                BVNetworkStatus::noConnection}));
+    EXPECT_EQ(monitor.currentStatus(), BVNetworkStatus::noConnection);
+}
+
+TEST(BVDomainLatency, FastestReachableAddressWins) {
+    QTcpServer listening;
+    ASSERT_TRUE(listening.listen(QHostAddress::LocalHost));
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+    const QString good = QStringLiteral("http://127.0.0.1:%1/api/v?x=1").arg(listening.serverPort());
+    const QString bad = QStringLiteral("http://127.0.0.1:%1/api/").arg(closedPort);
+
+    std::optional<std::optional<QString>> fastest;
+    auto d = BVDomainLatencyChecker::fastestDomain({QStringLiteral("no host"), bad, good}, 5).subscribe([&](const auto& v) { fastest = v; });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return fastest.has_value(); }));
+    EXPECT_EQ(*fastest, good);
+
+    std::optional<std::optional<QString>> none;
+    auto e = BVDomainLatencyChecker::fastestDomain({QStringLiteral("::"), QString()}, 5).subscribe([&](const auto& v) { none = v; });
+    ASSERT_TRUE(none.has_value());
+    EXPECT_FALSE(none->has_value());
+}
+
+TEST(BVDomainLatency, AHostThatDoesNotAnswerInTimeIsBlocked) {
+    auto scheduler = rx::TestScheduler::make();
+    std::optional<BVDomainLatencyResult> result;
+    // 192.0.2.1 (TEST-NET-1) is never routed; the virtual clock runs the time limit out.
+    auto d = BVDomainLatencyChecker::probe(QStringLiteral("192.0.2.1"), 443, 2, scheduler).subscribe([&](const auto& r) { result = r; });
+    scheduler->advanceBy(std::chrono::milliseconds(1999));
+    EXPECT_FALSE(result.has_value());
+    scheduler->advanceBy(std::chrono::milliseconds(1));
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->isBlocked);
+    EXPECT_FALSE(result->latencyMs);
+
+    bool delivered = false;
+    auto cancelled = BVDomainLatencyChecker::probe(QStringLiteral("192.0.2.1"), 443, 2, scheduler).subscribe([&](const auto&) { delivered = true; });
+    cancelled.dispose();
+    scheduler->advanceBy(std::chrono::seconds(5));
+    EXPECT_FALSE(delivered);
+}
+
+} // namespace
