@@ -1,5 +1,6 @@
 #include "socket/BVWebSocketManager.h"
 
+#include "foundation/BVGlobalDataManager.h"
 #include "rx/Rx.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/SocketMessage.h"
@@ -17,8 +18,22 @@ constexpr int kShortestMessage = 10;
 } // namespace
 
 BVWebSocketManager& BVWebSocketManager::shared() {
-    static BVWebSocketManager* instance = new BVWebSocketManager();
+    static BVWebSocketManager* instance = [] {
+        auto* stream = new BVWebSocketManager();
+        stream->bindStore(BVGlobalDataManager::shared());
+        return stream;
+    }();
     return *instance;
+}
+
+void BVWebSocketManager::bindStore(BVGlobalDataManager& store) {
+    store.positionQuoteSymbols.asObservable().bind(positionSymbols).disposed(m_disposeBag);
+    store.entrustOrderQuoteSymbols.asObservable().bind(entrustOrderSymbols).disposed(m_disposeBag);
+    quoteSubject.asObservable()
+        .subscribe([input = store.quoteInput](const std::optional<BVMarketSocketModel>& quote) {
+            if (quote) input.accept(BVQuotePrice{quote->prono, quote->buyPrice, quote->salePrice});
+        })
+        .disposed(m_disposeBag);
 }
 
 BVSocketManager::Config BVWebSocketManager::config() {

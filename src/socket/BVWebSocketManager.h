@@ -8,6 +8,8 @@
 #include "socket/BVSocketManager.h"
 
 #include <QSet>
+
+class BVGlobalDataManager;
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -43,6 +45,10 @@ public:
 
     // The connection, created on first use; callers start the stream with its connect().
     std::shared_ptr<BVSocketManager> socketManager();
+
+    // Keeps the position and pending-order sets equal to the store's instruments, and feeds every
+    // quote into the store's funds computation. shared() binds the app-wide store.
+    void bindStore(BVGlobalDataManager& store);
 
     bool isConnected() const { return m_isConnected.load(); }
     QSet<QString> backgroundSymbols() const;

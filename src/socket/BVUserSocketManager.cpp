@@ -1,0 +1,364 @@
+#include "socket/BVUserSocketManager.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVSoundPlayer.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/DeviceUUID.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
+#include "rx/Rx.h"
+#include "socket/BVSocketAddress.h"
+#include "socket/StreamValueReader.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <limits>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Texts this short are heartbeat answers, already counted by the connection.
+constexpr int kLongestHeartbeatAnswer = 9;
+const QString kAttributionToken = QStringLiteral("k3ro7e");
+
+// The stored coupon count plus one; an unreadable count counts as 0, and the largest count stays.
+QString incrementedCount(const QString& text) {
+    const QByteArray digits = text.toLatin1();
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    qint64 value = 0;
+    if (integer.match(text).hasMatch()) {
+        bool ok = false;
+        value = (digits.startsWith('+') ? digits.mid(1) : digits).toLongLong(&ok);
+        if (!ok) value = 0;
+    }
+    if (value < std::numeric_limits<qint64>::max()) ++value;
+    return QString::number(value);
+}
+
+BVUserSocketManager::Presenter defaultPresenter() {
+    auto post = [](const QString& name, const QVariantMap& info) {
+        qInfo().noquote() << QStringLiteral("[user stream] %1 %2").arg(name, QStringList(info.keys()).join(QLatin1Char(',')));
+        sys::NotificationCenter::defaultCenter().post(name, {}, info);
+    };
+    BVUserSocketManager::Presenter presenter;
+    presenter.showCloseNotice = [post](const BVTradeCloseNotice& n) {
+        post(QStringLiteral("BVTradeCloseNotice"), {{"number", n.number}, {"value", n.value}, {"appName", n.appName}});
+    };
+    presenter.showOpenNotice = [post](const BVTradeOpenNotice& n) {
+        post(QStringLiteral("BVTradeOpenNotice"), {{"title", n.title}, {"type", n.type}, {"number", n.number},
+                                                  {"priceTitle", n.priceTitle}, {"price", n.price}, {"appName", n.appName}});
+    };
+    presenter.canPresentRemoteLogin = [] { return true; };
+    presenter.presentRemoteLogin = [post](std::function<void()>, std::function<void()>) {
+        post(QStringLiteral("BVRemoteLoginNotice"), {});
+    };
+    presenter.openLogin = [] { qInfo().noquote() << QStringLiteral("[user stream] open bv://user/login"); };
+    presenter.returnToFirstTab = [] {};
+    return presenter;
+}
+
+template <class T>
+rx::Observable<T> quietly(const std::function<rx::Observable<T>()>& request) {
+    if (!request) return rx::empty<T>();
+    return request().catchError([](const rx::Error&) { return rx::empty<T>(); });
+}
+
+} // namespace
+
+BVUserSocketManager& BVUserSocketManager::shared() {
+    static BVUserSocketManager* instance = new BVUserSocketManager();
+    return *instance;
+}
+
+BVSocketManager::Config BVUserSocketManager::config() {
+    BVSocketManager::Config config;
+    config.name = QStringLiteral("BVUserSocketManager");
+    return config;
+}
+
+QString BVUserSocketManager::loginMessage(const QString& token) {
+    return QStringLiteral("{\n    \"type\": \"user\",\n    \"data\": {\n        \"token\": \"") + token +
+           QStringLiteral("\"\n    }\n}");
+}
+
+BVUserSocketManager::BVUserSocketManager() : BVUserSocketManager(Environment{}) {}
+
+BVUserSocketManager::BVUserSocketManager(Environment environment)
+    : m_env(std::move(environment)), m_store(m_env.store ? *m_env.store : BVGlobalDataManager::shared()),
+      m_alive(std::make_shared<BVUserSocketManager*>(this)) {
+    Services& s = m_env.services;
+    if (!s.token) s.token = [] { return BVUserDefaults::sessionToken(); };
+    if (!s.deviceIdentifier) s.deviceIdentifier = [] { return DeviceUUID::loadOrCreate(); };
+    if (!s.recordAttribution)
+        s.recordAttribution = [](const QString& token) { qInfo().noquote() << QStringLiteral("[ATT] event ") + token; };
+    const Presenter fallback = defaultPresenter();
+    Presenter& p = m_env.presenter;
+    if (!p.showCloseNotice) p.showCloseNotice = fallback.showCloseNotice;
+    if (!p.showOpenNotice) p.showOpenNotice = fallback.showOpenNotice;
+    if (!p.canPresentRemoteLogin) p.canPresentRemoteLogin = fallback.canPresentRemoteLogin;
+    if (!p.presentRemoteLogin) p.presentRemoteLogin = fallback.presentRemoteLogin;
+    if (!p.openLogin) p.openLogin = fallback.openLogin;
+    if (!p.returnToFirstTab) p.returnToFirstTab = fallback.returnToFirstTab;
+    if (!m_env.parse) m_env.parse = rx::makeSerialScheduler(QStringLiteral("com.brisvale.socket.user.events"));
+    if (!m_env.main) m_env.main = rx::MainScheduler::instance();
+    if (!m_env.makeURL) {
+        // Without a session there is nobody to log in: no connection at all.
+        m_env.makeURL = [token = s.token]() -> std::optional<QUrl> {
+            if (token().isEmpty()) return std::nullopt;
+            return userSocketURL();
+        };
+    }
+
+    const std::weak_ptr<BVUserSocketManager*> weak = m_alive;
+    m_store.moniAccount.asObservable()
+        .subscribe([this](const QString& moni) { m_moniAccount = moni; })
+        .disposed(m_disposeBag);
+
+    // Texts are parsed one at a time, so their effects reach the main thread in arrival order.
+    m_texts.asObservable()
+        .observeOn(m_env.parse)
+        .subscribe([weak](const QString& text) {
+            if (auto alive = weak.lock()) (*alive)->handleText(text);
+        })
+        .disposed(m_disposeBag);
+
+    refreshPosition.asObservable()
+        .filter([this](const rx::Unit&) { return !m_env.services.token().isEmpty(); })
+        .flatMapLatest([this](const rx::Unit&) { return quietly(m_env.services.checkToken); })
+        .filter([this](const BVTokenStateModel& state) { return handleTokenState(state); })
+        .flatMapLatest([this](const BVTokenStateModel&) { return reloadTradeLists(m_store.moniAccount.value()); })
+        .subscribe([](const rx::Unit&) {})
+        .disposed(m_disposeBag);
+
+    const auto observer = sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::cancelLogin, [weak](const sys::Notification&) {
+            if (auto alive = weak.lock()) (*alive)->forceLogout();
+        });
+    rx::Disposable::create([observer] { sys::NotificationCenter::defaultCenter().removeObserver(observer); })
+        .disposed(m_disposeBag);
+}
+
+BVUserSocketManager::~BVUserSocketManager() {
+    m_alive.reset();
+    if (m_socketManager) {
+        m_socketManager->onConnected = nullptr;
+        m_socketManager->onText = nullptr;
+    }
+}
+
+std::shared_ptr<BVSocketManager> BVUserSocketManager::socketManager() {
+    std::call_once(m_socketOnce, [this] {
+        m_socketManager = BVSocketManager::create(m_env.config.value_or(config()), m_env.makeURL, m_env.socket);
+        const std::weak_ptr<BVUserSocketManager*> weak = m_alive;
+        m_socketManager->onConnected = [weak](std::shared_ptr<BVWebSocketClient> client) {
+            if (auto alive = weak.lock()) (*alive)->handleConnected(client);
+        };
+        m_socketManager->onText = [weak](const QString& text) {
+            if (auto alive = weak.lock()) {
+                if (graphemeCount(text, kLongestHeartbeatAnswer + 1) <= kLongestHeartbeatAnswer) {
+                    qInfo().noquote() << QStringLiteral("user 收到pong");
+                    return;
+                }
+                (*alive)->m_texts.onNext(text);
+            }
+        };
+    });
+    return m_socketManager;
+}
+
+void BVUserSocketManager::handleConnected(const std::shared_ptr<BVWebSocketClient>& client) {
+    const QString token = m_env.services.token();
+    if (token.isEmpty()) {
+        // Signed out since the connection was asked for: an empty login would only be refused.
+        qInfo().noquote() << QStringLiteral("[user stream] no session, closing");
+        socketManager()->disconnect();
+        return;
+    }
+    if (client) client->writeText(loginMessage(token));
+    m_env.main->scheduleAfter(500ms, [weak = std::weak_ptr<BVUserSocketManager*>(m_alive)] {
+        if (auto alive = weak.lock()) (*alive)->refreshPosition.onNext(rx::Unit{});
+    });
+}
+
+void BVUserSocketManager::onMain(std::function<void(BVUserSocketManager&)> effect) {
+    m_env.main->schedule([weak = std::weak_ptr<BVUserSocketManager*>(m_alive), effect = std::move(effect)] {
+        if (auto alive = weak.lock()) effect(**alive);
+    });
+}
+
+void BVUserSocketManager::handleText(const QString& text) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qInfo().noquote() << QStringLiteral("解析 JSON 失败：") + error.errorString();
+        return;
+    }
+    const QJsonObject object = document.object();
+    if (!document.isObject() || object.isEmpty()) return;
+    const QJsonValue type = object.value(QStringLiteral("type"));
+    if (!type.isString()) return;
+    dispatch(type.toString(), object, text);
+}
+
+void BVUserSocketManager::dispatch(const QString& type, const QJsonObject& object, const QString& text) {
+    const QJsonValue dataValue = object.value(QStringLiteral("data"));
+    const std::optional<QJsonObject> data = dataValue.isObject() ? std::optional(dataValue.toObject()) : std::nullopt;
+    using StreamValueReader::lenientText;
+
+    if (type == QLatin1String("trade")) {
+        if (!data) return;
+        const BVMarketSocketTradeModel trade(*data);
+        onMain([trade](BVUserSocketManager& self) {
+            if (trade.saleType != QLatin1String("1")) self.showCloseNotice(trade);
+            self.tradeSubject.onNext(trade);
+        });
+    } else if (type == QLatin1String("position")) {
+        onMain([](BVUserSocketManager& self) {
+            self.reloadTradeLists(self.m_moniAccount).subscribe([](const rx::Unit&) {}).disposed(self.m_disposeBag);
+        });
+        if (!data) return;
+        const BVMarketSocketEnturstModel order(*data);
+        onMain([order](BVUserSocketManager& self) {
+            self.entrustSubject.onNext(order);
+            self.showOpenNotice(order);
+        });
+    } else if (type == QLatin1String("message") || type == QLatin1String("realauth")) {
+        if (!data) return;
+        const bool message = type == QLatin1String("message");
+        const QString value = lenientText(data->value(message ? QStringLiteral("unread_nums") : QStringLiteral("status")));
+        onMain([message, value](BVUserSocketManager& self) {
+            auto user = self.m_store.userModel.value();
+            if (user) (message ? user->msgNums : user->isRealName) = value;
+            self.m_store.userModel.accept(user);
+        });
+    } else if (type == QLatin1String("order_amount") || type == QLatin1String("order_withdraw")) {
+        if (!data) return;
+        const bool deposit = type == QLatin1String("order_amount");
+        onMain([payload = *data, deposit](BVUserSocketManager& self) {
+            const BVMarketSocketFundsResult result(payload);
+            auto bill = self.m_store.userBillInfo.value();
+            if (bill) bill->amount = result.amount;
+            self.m_store.userBillInfo.accept(bill);
+            if (deposit)
+                self.depositSubject.onNext(BVMarketSocketAmountModel(payload));
+            else
+                self.withdrawSubject.onNext(BVMarketSocketWithdrawModel(payload));
+        });
+    } else if (type == QLatin1String("order_amount_coupon")) {
+        onMain([](BVUserSocketManager& self) {
+            auto user = self.m_store.userModel.value();
+            if (!user) return;
+            user->coupons = incrementedCount(user->coupons);
+            user->hasLatest = QStringLiteral("1");
+            self.m_store.userModel.accept(user);
+        });
+    } else if (type == QLatin1String("kickout")) {
+        if (!data) return;
+        kickout(BVMarketSocketKickoutModel(*data));
+    } else {
+        qInfo().noquote() << text;
+        qInfo().noquote() << QStringLiteral("未知的类型: ") + type;
+    }
+}
+
+void BVUserSocketManager::kickout(const BVMarketSocketKickoutModel& notice) {
+    if (notice.deviceUid != m_env.services.deviceIdentifier()) return;
+    m_env.services.recordAttribution(kAttributionToken);
+    onMain([](BVUserSocketManager& self) { self.presentRemoteLogin(); });
+}
+
+void BVUserSocketManager::showCloseNotice(const BVMarketSocketTradeModel& trade) {
+    BVSoundPlayer::shared().play(QStringLiteral("order_sound"), QStringLiteral("mp3"), 0, 1.0);
+    m_env.presenter.showCloseNotice({localizedDecimalText(trade.nums) + trade.tradeUnit,
+                                     formattedDecimal(trade.ykprice, 2, true), trade.proName});
+    reloadAfterClose();
+}
+
+void BVUserSocketManager::reloadAfterClose() {
+    const QString moni = m_moniAccount;
+    const Services& s = m_env.services;
+    quietly<QList<BVPSPositionModel>>([s, moni] {
+        return s.positionList ? s.positionList(moni) : rx::empty<QList<BVPSPositionModel>>();
+    })
+        .flatMap([this](const QList<BVPSPositionModel>& positions) {
+            m_store.positionList.accept(positions);
+            return quietly(m_env.services.userBill);
+        })
+        .subscribe([this](const BVBillInfo& bill) { m_store.userBillInfo.accept(bill); })
+        .disposed(m_disposeBag);
+}
+
+void BVUserSocketManager::showOpenNotice(const BVMarketSocketEnturstModel& order) {
+    const BVTradeOpenNotice notice{
+        sys::localized(QStringLiteral("开仓成功")),
+        sys::localized(order.orderType == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出")),
+        localizedDecimalText(order.nums) + order.tradeUnit,
+        sys::localized(QStringLiteral("成交价")),
+        groupedDecimalText(order.price),
+        order.proName,
+    };
+    BVSoundPlayer::shared().play(QStringLiteral("order_submit"), QStringLiteral("mp3"), 0, 1.0);
+    m_env.presenter.showOpenNotice(notice);
+}
+
+rx::Observable<rx::Unit> BVUserSocketManager::reloadTradeLists(const QString& moni) {
+    const Services& s = m_env.services;
+    auto positions = quietly<QList<BVPSPositionModel>>([s, moni] {
+        return s.positionList ? s.positionList(moni) : rx::empty<QList<BVPSPositionModel>>();
+    });
+    auto orders = quietly<QList<BVPSPositionItemModel>>([s, moni] {
+        return s.entrustOrderList ? s.entrustOrderList(moni) : rx::empty<QList<BVPSPositionItemModel>>();
+    });
+    auto bill = quietly(s.userBill);
+    return rx::zip(positions, orders, bill,
+                   [this](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& o, const BVBillInfo& b) {
+                       m_store.positionList.accept(p);
+                       m_store.entrustOrderList.accept(o);
+                       m_store.userBillInfo.accept(b);
+                       return rx::Unit{};
+                   });
+}
+
+bool BVUserSocketManager::handleTokenState(const BVTokenStateModel& state) {
+    if (state.isValid()) return true;
+    m_env.services.recordAttribution(kAttributionToken);
+    m_env.main->schedule([this] { presentRemoteLogin(); });
+    return false;
+}
+
+void BVUserSocketManager::presentRemoteLogin() {
+    if (!m_env.presenter.canPresentRemoteLogin()) return;
+    // Ends every request waiting for a re-login, and logs out first if an earlier notice's login
+    // is still open.
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::cancelLogin);
+    const std::weak_ptr<BVUserSocketManager*> weak = m_alive;
+    m_env.presenter.presentRemoteLogin(
+        [weak] {
+            if (auto alive = weak.lock()) {
+                (*alive)->m_isLoginPageOpened = true;
+                (*alive)->m_env.presenter.openLogin();
+            }
+        },
+        [weak] {
+            if (auto alive = weak.lock()) (*alive)->logoutLocally();
+        });
+}
+
+void BVUserSocketManager::logoutLocally() {
+    socketManager()->disconnect();
+    m_store.clearLoginSession();
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::signOut);
+    m_env.presenter.returnToFirstTab();
+}
+
+void BVUserSocketManager::forceLogout() {
+    if (!m_isLoginPageOpened) return;
+    m_isLoginPageOpened = false;
+    logoutLocally();
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
+#include "rx/DisposeBag.h"
+#include "rx/Observable.h"
+#include "rx/PublishSubject.h"
+#include "rx/Unit.h"
+#include "socket/BVSocketManager.h"
+#include "socket/UserEventRecords.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class BVGlobalDataManager;
+class QJsonObject;
+
+// Texts of the notice shown when the server closed a position.
+struct BVTradeCloseNotice {
+    QString number;  // quantity and unit
+    QString value;   // profit or loss, two decimals, grouped
+    QString appName; // instrument name
+};
+
+// Texts of the notice shown when a pending order was filled.
+struct BVTradeOpenNotice {
+    QString title, type, number, priceTitle, price, appName;
+};
+
+// The app-wide stream of the signed-in user's events. After each handshake it logs the user in
+// with the stored token, checks the session half a second later and reloads the trade lists; its
+// events update the store, reach the record streams and show trade notices. "kickout" for this
+// device and a failed session check open the signed-out-elsewhere notice.
+//
+// Texts are decoded one at a time off the main thread and their effects applied on the main thread
+// in the order the texts arrived.
+class BVUserSocketManager {
+public:
+    // The requests the stream makes. Each completes without a value when it fails.
+    struct Services {
+        std::function<rx::Observable<BVTokenStateModel>()> checkToken;
+        std::function<rx::Observable<QList<BVPSPositionModel>>(const QString& moni)> positionList;
+        std::function<rx::Observable<QList<BVPSPositionItemModel>>(const QString& moni)> entrustOrderList;
+        std::function<rx::Observable<BVBillInfo>()> userBill;
+        std::function<QString()> token;                               // default: the stored session token
+        std::function<QString()> deviceIdentifier;                    // default: DeviceUUID::loadOrCreate
+        std::function<void(const QString& token)> recordAttribution; // install-attribution event
+    };
+
+    // What the stream shows. The screens belong to other parts of the app, which install them;
+    // until then the defaults post the notice as an app notification and log it.
+    struct Presenter {
+        std::function<void(const BVTradeCloseNotice&)> showCloseNotice;
+        std::function<void(const BVTradeOpenNotice&)> showOpenNotice;
+        // Whether a screen exists to show the signed-out-elsewhere sheet on.
+        std::function<bool()> canPresentRemoteLogin;
+        // Shows the sheet; it calls exactly one of the two actions after closing itself.
+        std::function<void(std::function<void()> logInAgain, std::function<void()> leave)> presentRemoteLogin;
+        std::function<void()> openLogin;        // the login route
+        std::function<void()> returnToFirstTab; // pops the current tab's stack and selects tab 0
+    };
+
+    struct Environment {
+        BVSocketManager::Environment socket;
+        BVSocketManager::URLMaker makeURL; // default: userSocketURL, only while signed in
+        rx::SchedulerPtr parse;            // default: a serial background scheduler
+        rx::SchedulerPtr main;             // default: the main scheduler
+        Services services;
+        Presenter presenter;
+        BVGlobalDataManager* store = nullptr; // default: the app-wide store
+        std::optional<BVSocketManager::Config> config;
+    };
+
+    static BVUserSocketManager& shared();
+    BVUserSocketManager();
+    explicit BVUserSocketManager(Environment environment);
+    ~BVUserSocketManager();
+
+    rx::PublishSubject<BVMarketSocketTradeModel> tradeSubject;
+    rx::PublishSubject<BVMarketSocketEnturstModel> entrustSubject;
+    rx::PublishSubject<BVMarketSocketAmountModel> depositSubject;
+    rx::PublishSubject<BVMarketSocketWithdrawModel> withdrawSubject;
+    rx::PublishSubject<rx::Unit> refreshPosition;
+
+    bool isLoginPageOpened() const { return m_isLoginPageOpened; }
+    QString moniAccount() const { return m_moniAccount; }
+
+    // The connection, created on first use; callers use its connect() and disconnect().
+    std::shared_ptr<BVSocketManager> socketManager();
+
+    static BVSocketManager::Config config();
+    // The login message: six lines, the token exactly as stored.
+    static QString loginMessage(const QString& token);
+
+    // Whether the session answer is valid; when it is not, the signed-out-elsewhere notice opens.
+    bool handleTokenState(const BVTokenStateModel& state);
+    void presentRemoteLogin();
+    void forceLogout();
+
+    Services& services() { return m_env.services; }
+    Presenter& presenter() { return m_env.presenter; }
+
+private:
+    void handleConnected(const std::shared_ptr<BVWebSocketClient>& client);
+    void handleText(const QString& text);
+    void dispatch(const QString& type, const QJsonObject& object, const QString& text);
+    void onMain(std::function<void(BVUserSocketManager&)> effect);
+    rx::Observable<rx::Unit> reloadTradeLists(const QString& moni);
+    void reloadAfterClose();
+    void logoutLocally();
+    void showCloseNotice(const BVMarketSocketTradeModel& trade);
+    void showOpenNotice(const BVMarketSocketEnturstModel& order);
+    void kickout(const BVMarketSocketKickoutModel& notice);
+
+    Environment m_env;
+    BVGlobalDataManager& m_store;
+    std::once_flag m_socketOnce;
+    std::shared_ptr<BVSocketManager> m_socketManager;
+    rx::PublishSubject<QString> m_texts;
+    bool m_isLoginPageOpened = false;
+    QString m_moniAccount;
+    std::shared_ptr<BVUserSocketManager*> m_alive;
+    rx::DisposeBag m_disposeBag;
+};
