@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QTouchEvent>
 #include <cmath>
 
 namespace kit {
@@ -685,6 +686,12 @@ bool View::event(QEvent* e) {
     case QEvent::LayoutRequest:
         if (!superview()) layoutIfNeeded();
         return true;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (dispatchTouch(this, static_cast<QTouchEvent*>(e))) return true;
+        break;
     case QEvent::LayoutDirectionChange:
         if (auto* engine = Private::of(rootView())->engine.get()) engine->setDirectionChanged();
         setNeedsLayout();

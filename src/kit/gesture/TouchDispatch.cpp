@@ -2,9 +2,14 @@
 
 #include "kit/Touch.h"
 #include "kit/View.h"
+#include "kit/anim/Clock.h"
+#include "kit/control/Control.h"
+#include "kit/gesture/GestureRecognizer.h"
+#include "kit/gesture/Gestures.h"
 
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTouchEvent>
 #include <QWheelEvent>
 
 namespace kit {
@@ -14,7 +19,10 @@ namespace {
 struct Session {
     QPointer<View> root;
     QPointer<View> target;
+    std::vector<QPointer<GestureRecognizer>> recognizers;
     bool active = false;
+    bool viewsCancelled = false;
+    QPointF last;
 };
 
 Session& session() {
@@ -22,47 +30,164 @@ Session& session() {
     return s;
 }
 
+bool insideControl(View* v) {
+    for (View* x = v; x; x = x->superview())
+        if (qobject_cast<Control*>(x)) return true;
+    return false;
+}
+
+std::vector<QPointer<GestureRecognizer>> chainOf(View* hit) {
+    std::vector<QPointer<GestureRecognizer>> list;
+    const bool onControl = insideControl(hit);
+    for (View* v = hit; v; v = v->superview())
+        for (GestureRecognizer* r : v->gestureRecognizers()) {
+            if (!r->isEnabled()) continue;
+            // Taps on a control are the control's own, not a tap recogniser's above it.
+            if (onControl && v != hit && qobject_cast<TapGestureRecognizer*>(r)) continue;
+            list.push_back(r);
+        }
+    return list;
+}
+
+void send(Touch::Phase phase, QPointF rootPoint) {
+    Session& s = session();
+    Touch t;
+    t.phase = phase;
+    t.rootLocation = rootPoint;
+    t.view = s.target;
+    t.timestamp = Clock::nowMs();
+    s.last = rootPoint;
+    auto recognizers = s.recognizers;
+    for (auto& r : recognizers) {
+        if (!r) continue;
+        const auto st = r->state();
+        if (st == GestureRecognizer::State::Failed || st == GestureRecognizer::State::Cancelled) continue;
+        switch (phase) {
+        case Touch::Phase::Began: r->touchesBegan(t); break;
+        case Touch::Phase::Moved: r->touchesMoved(t); break;
+        case Touch::Phase::Ended: r->touchesEnded(t); break;
+        case Touch::Phase::Cancelled: r->touchesCancelled(t); break;
+        }
+    }
+    if (s.target && !s.viewsCancelled) {
+        switch (phase) {
+        case Touch::Phase::Began: s.target->touchesBegan(t); break;
+        case Touch::Phase::Moved: s.target->touchesMoved(t); break;
+        case Touch::Phase::Ended: s.target->touchesEnded(t); break;
+        case Touch::Phase::Cancelled: s.target->touchesCancelled(t); break;
+        }
+    }
+    if (phase == Touch::Phase::Ended || phase == Touch::Phase::Cancelled) {
+        s.active = false;
+        // Recognisers that are waiting for a second tap keep their state until their timer ends.
+        for (auto& r : s.recognizers)
+            if (r && r->state() != GestureRecognizer::State::Possible) r->reset();
+    }
+}
+
+void begin(View* root, QPointF rootPoint) {
+    Session& s = session();
+    if (s.active) send(Touch::Phase::Cancelled, s.last);
+    s.root = root;
+    s.target = root->hitTest(rootPoint);
+    s.active = bool(s.target);
+    s.viewsCancelled = false;
+    if (!s.active) return;
+    // Recognisers of an earlier touch still waiting (a double tap) stay in; others start fresh.
+    auto chain = chainOf(s.target);
+    for (auto& r : chain)
+        if (r && r->state() != GestureRecognizer::State::Possible) r->reset();
+    s.recognizers = chain;
+    send(Touch::Phase::Began, rootPoint);
+}
+
 } // namespace
+
+std::vector<GestureRecognizer*> touchParticipants() {
+    std::vector<GestureRecognizer*> list;
+    for (auto& r : session().recognizers)
+        if (r) list.push_back(r);
+    return list;
+}
+
+void cancelTouchesInViews() {
+    Session& s = session();
+    if (s.viewsCancelled || !s.target || !s.active) return;
+    s.viewsCancelled = true;
+    Touch t;
+    t.phase = Touch::Phase::Cancelled;
+    t.rootLocation = s.last;
+    t.view = s.target;
+    t.timestamp = Clock::nowMs();
+    s.target->touchesCancelled(t);
+}
 
 void dispatchMouse(View* receiver, QMouseEvent* e) {
     e->accept();
-    if (e->button() != Qt::LeftButton && !(e->buttons() & Qt::LeftButton) && e->type() != QEvent::MouseButtonRelease)
-        return;
     View* root = receiver->rootView();
     const QPointF rootPoint = receiver->convertPoint(e->position(), nullptr);
     Session& s = session();
-    Touch t;
-    t.rootLocation = rootPoint;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        s.root = root;
-        s.target = root->hitTest(rootPoint);
-        s.active = bool(s.target);
-        if (!s.active) return;
-        t.phase = Touch::Phase::Began;
-        t.view = s.target;
-        s.target->touchesBegan(t);
+        if (e->button() == Qt::LeftButton) begin(root, rootPoint);
         break;
     case QEvent::MouseMove:
-        if (!s.active || !s.target) return;
-        t.phase = Touch::Phase::Moved;
-        t.view = s.target;
-        s.target->touchesMoved(t);
+        if (s.active && (e->buttons() & Qt::LeftButton)) send(Touch::Phase::Moved, rootPoint);
         break;
     case QEvent::MouseButtonRelease:
-        if (!s.active || !s.target) return;
-        s.active = false;
-        t.phase = Touch::Phase::Ended;
-        t.view = s.target;
-        s.target->touchesEnded(t);
+        if (s.active && e->button() == Qt::LeftButton) send(Touch::Phase::Ended, rootPoint);
         break;
     default: break;
     }
 }
 
-void dispatchWheel(View*, QWheelEvent* e) { e->ignore(); }
-void attachRecognizer(GestureRecognizer*, View*) {}
-void detachRecognizer(GestureRecognizer*) {}
+void dispatchWheel(View* receiver, QWheelEvent* e) {
+    if (!(e->modifiers() & Qt::ControlModifier)) return e->ignore();
+    View* root = receiver->rootView();
+    const QPointF rootPoint = receiver->convertPoint(e->position(), nullptr);
+    View* hit = root->hitTest(rootPoint);
+    for (auto& r : chainOf(hit))
+        if (auto* pinch = qobject_cast<PinchGestureRecognizer*>(r.data())) {
+            pinch->wheel(rootPoint, e->angleDelta().y() / 120.0);
+            e->accept();
+            return;
+        }
+    e->ignore();
+}
+
+bool dispatchTouch(View* receiver, QTouchEvent* e) {
+    const auto& points = e->points();
+    View* root = receiver->rootView();
+    if (points.size() >= 2) {
+        const QPointF a = receiver->convertPoint(points[0].position(), nullptr);
+        const QPointF b = receiver->convertPoint(points[1].position(), nullptr);
+        const bool ended = e->type() == QEvent::TouchEnd || points[0].state() == QEventPoint::Released ||
+                           points[1].state() == QEventPoint::Released;
+        if (session().active) cancelTouchesInViews();
+        for (auto& r : chainOf(root->hitTest((a + b) / 2)))
+            if (auto* pinch = qobject_cast<PinchGestureRecognizer*>(r.data())) {
+                pinch->twoFingers(a, b, ended);
+                break;
+            }
+        return true;
+    }
+    if (points.isEmpty()) return false;
+    const QPointF p = receiver->convertPoint(points[0].position(), nullptr);
+    switch (e->type()) {
+    case QEvent::TouchBegin: begin(root, p); break;
+    case QEvent::TouchUpdate:
+        if (session().active) send(Touch::Phase::Moved, p);
+        break;
+    case QEvent::TouchEnd:
+        if (session().active) send(Touch::Phase::Ended, p);
+        break;
+    case QEvent::TouchCancel:
+        if (session().active) send(Touch::Phase::Cancelled, p);
+        break;
+    default: return false;
+    }
+    return true;
+}
 
 } // namespace kit

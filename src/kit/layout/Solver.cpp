@@ -421,16 +421,25 @@ bool Solver::hasConstraint(const LinearConstraint& constraint) const {
 std::expected<void, SolverError> Solver::setConstant(const LinearConstraint& constraint, double constant) {
     auto it = d->constraints.find(constraint.id());
     if (it == d->constraints.end()) return std::unexpected(SolverError::UnknownConstraint);
-    const double delta = constant - constraint.expression().constant;
+    const double old = constraint.expression().constant;
+    const double delta = constant - old;
     if (nearZero(delta)) return {};
-    constraint.data_->expression.constant = constant;
-    if (constraint.isRequired()) {
-        // A required constraint may stop being satisfiable: re-adding it finds that out cleanly.
-        if (auto removed = d->remove(constraint); !removed) return removed;
-        return d->add(constraint);
-    }
     const Tag tag = it->second.second;
-    if (!d->shift(tag, delta)) return std::unexpected(SolverError::NoProgress);
+    auto refuse = [&]() -> std::expected<void, SolverError> {
+        constraint.data_->expression.constant = old;
+        (void)d->remove(constraint);
+        return std::unexpected(SolverError::Unsatisfiable);
+    };
+    // A required equality that other constraints already decide can take no other constant.
+    if (tag.marker.kind == Kind::Dummy && d->rows.contains(tag.marker)) return refuse();
+    constraint.data_->expression.constant = constant;
+    if (!d->shift(tag, delta)) {
+        // Back to the constant that held; the dual simplex finds that solution again.
+        (void)d->shift(tag, -delta);
+        if (constraint.isRequired()) return refuse();
+        constraint.data_->expression.constant = old;
+        return std::unexpected(SolverError::NoProgress);
+    }
     return {};
 }
 

@@ -26,6 +26,7 @@ Window::Window(const DeviceProfile& profile, Orientation orientation) : p(std::m
     p->orientation = orientation;
     setBackgroundColor(Qt::black);
     setWindowTitle(QStringLiteral("Brisvale"));
+    setAttribute(Qt::WA_AcceptTouchEvents);
     applyProfile();
 }
 

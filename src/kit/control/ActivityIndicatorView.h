@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/View.h"
+
+namespace kit {
+
+// A spinner of twelve fading spokes that turns on the kit clock while animating.
+class ActivityIndicatorView : public View {
+    Q_OBJECT
+public:
+    enum class Style { Medium, Large };
+    explicit ActivityIndicatorView(Style style = Style::Medium, QWidget* parent = nullptr);
+    ~ActivityIndicatorView() override;
+
+    void startAnimating();
+    void stopAnimating();
+    bool isAnimating() const;
+    bool hidesWhenStopped() const;
+    void setHidesWhenStopped(bool on);
+    QColor color() const;
+    void setColor(const QColor& c);
+
+    QSizeF intrinsicContentSize() const override;
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    Style style_;
+    bool hidesWhenStopped_ = true;
+    QColor color_{Qt::gray};
+};
+
+} // namespace kit

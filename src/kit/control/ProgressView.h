@@ -1,0 +1,33 @@
+#pragma once
+
+#include "kit/View.h"
+
+namespace kit {
+
+// A horizontal bar filled to a progress between 0 and 1.
+class ProgressView : public View {
+    Q_OBJECT
+public:
+    explicit ProgressView(QWidget* parent = nullptr);
+    ~ProgressView() override;
+
+    double progress() const;
+    void setProgress(double progress, bool animated = false);
+    void setProgressTintColor(const QColor& c);
+    void setTrackTintColor(const QColor& c);
+
+    QSizeF intrinsicContentSize() const override { return {-1, 4}; }
+    QVariant valueForKeyPath(const QString& keyPath) const override;
+    void setPresentationValue(const QString& keyPath, const QVariant& value) override;
+    void clearPresentationValue(const QString& keyPath) override;
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    double progress_ = 0;
+    double shown_ = -1; // below 0: the progress itself
+    QColor tint_{0, 122, 255}, track_{120, 120, 128, 60};
+};
+
+} // namespace kit

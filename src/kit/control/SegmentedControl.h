@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kit/control/Control.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace kit {
+
+// Segments of equal width with titles; a tap selects one and reports ValueChanged.
+class SegmentedControl : public Control {
+    Q_OBJECT
+public:
+    explicit SegmentedControl(const QStringList& titles = {}, QWidget* parent = nullptr);
+    ~SegmentedControl() override;
+
+    int numberOfSegments() const;
+    void setTitles(const QStringList& titles);
+    QString titleForSegment(int index) const;
+    int selectedSegmentIndex() const; // -1: none
+    void setSelectedSegmentIndex(int index);
+    void setFont(const QFont& font, bool selected = false);
+    void setTitleColor(const QColor& c, bool selected = false);
+    void setSelectedSegmentTintColor(const QColor& c);
+    rx::Observable<int> selectedIndex() const;
+
+    QSizeF intrinsicContentSize() const override;
+
+protected:
+    void endTracking(QPointF p, bool inside) override;
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    int segmentAt(QPointF p) const;
+    QStringList titles_;
+    int selected_ = -1;
+    QFont font_, selectedFont_;
+    QColor color_{Qt::black}, selectedColor_{Qt::black}, tint_{Qt::white};
+    QPointF pressed_;
+};
+
+} // namespace kit

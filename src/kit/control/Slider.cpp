@@ -1,0 +1,84 @@
+#include "kit/control/Slider.h"
+
+#include "rx/Rx.h"
+
+#include <QPainter>
+#include <QPointer>
+
+namespace kit {
+
+namespace {
+constexpr double thumb = 28;
+}
+
+Slider::Slider(QWidget* parent) : Control(parent) {}
+Slider::~Slider() = default;
+
+double Slider::value() const { return value_; }
+void Slider::setValue(double v) {
+    value_ = std::clamp(v, min_, max_);
+    update();
+}
+double Slider::minimumValue() const { return min_; }
+void Slider::setMinimumValue(double v) {
+    min_ = v;
+    max_ = std::max(max_, v);
+    setValue(value_);
+}
+double Slider::maximumValue() const { return max_; }
+void Slider::setMaximumValue(double v) {
+    max_ = v;
+    min_ = std::min(min_, v);
+    setValue(value_);
+}
+void Slider::setMinimumTrackTintColor(const QColor& c) { minTrack_ = c, update(); }
+void Slider::setMaximumTrackTintColor(const QColor& c) { maxTrack_ = c, update(); }
+void Slider::setThumbTintColor(const QColor& c) { thumb_ = c, update(); }
+
+rx::Observable<double> Slider::values() const {
+    QPointer<const Slider> self(this);
+    auto changes = controlEvent(ControlEvent::ValueChanged);
+    return rx::deferred<double>([self, changes] {
+        const double now = self ? self->value() : 0;
+        return changes.map([self](const rx::Unit&) { return self ? self->value() : 0.0; }).startWith(now);
+    });
+}
+
+void Slider::moveTo(QPointF p) {
+    const double usable = std::max(1.0, bounds().width() - thumb);
+    const double fraction = std::clamp((p.x() - thumb / 2) / usable, 0.0, 1.0);
+    const double v = min_ + (max_ - min_) * (isRightToLeft() ? 1 - fraction : fraction);
+    if (v == value_) return;
+    setValue(v);
+    sendActions(ControlEvent::ValueChanged);
+}
+
+bool Slider::beginTracking(QPointF p) {
+    moveTo(p);
+    return true;
+}
+
+bool Slider::continueTracking(QPointF p) {
+    moveTo(p);
+    return true;
+}
+
+void Slider::endTracking(QPointF p, bool) { moveTo(p); }
+
+void Slider::draw(QPainter& painter, const QRectF& rect) {
+    const double fraction = max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
+    const double f = isRightToLeft() ? 1 - fraction : fraction;
+    const double y = rect.center().y();
+    const double x = rect.left() + thumb / 2 + (rect.width() - thumb) * f;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(isRightToLeft() ? maxTrack_ : minTrack_);
+    painter.drawRoundedRect(QRectF(rect.left() + 2, y - 2, x - rect.left() - 2, 4), 2, 2);
+    painter.setBrush(isRightToLeft() ? minTrack_ : maxTrack_);
+    painter.drawRoundedRect(QRectF(x, y - 2, rect.right() - 2 - x, 4), 2, 2);
+    painter.setBrush(QColor(0, 0, 0, 40));
+    painter.drawEllipse(QPointF(x, y + 1), thumb / 2, thumb / 2);
+    painter.setBrush(thumb_);
+    painter.drawEllipse(QPointF(x, y), thumb / 2, thumb / 2);
+}
+
+} // namespace kit

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "kit/control/Control.h"
+#include "kit/text/AttributedText.h"
+
+#include <QFont>
+#include <functional>
+
+class QLineEdit;
+
+namespace kit {
+
+enum class KeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, EmailAddress, DecimalPad };
+enum class ViewMode { Never, WhileEditing, UnlessEditing, Always };
+
+// One line of editable text over a QLineEdit: placeholder in its own colour, secure entry,
+// keyboard kinds (input hints, and what the number and phone kinds accept), a clear button, side
+// views, and the hooks screens use to veto changes (a maximum length), to learn of editing
+// beginning and ending, and of the return key.
+class TextField : public Control {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent = nullptr);
+    ~TextField() override;
+
+    QString text() const;
+    void setText(const QString& text); // no EditingChanged, as from code
+    QString placeholder() const;
+    void setPlaceholder(const QString& text);
+    void setPlaceholderColor(const QColor& c);
+    QFont font() const;
+    void setFont(const QFont& font);
+    void setTextColor(const QColor& c);
+    void setTextAlignment(TextAlignment a);
+    bool isSecureTextEntry() const;
+    void setSecureTextEntry(bool on);
+    KeyboardType keyboardType() const;
+    void setKeyboardType(KeyboardType k);
+    void setClearButtonMode(ViewMode mode);
+    void setLeftView(View* view, ViewMode mode = ViewMode::Always);
+    void setRightView(View* view, ViewMode mode = ViewMode::Always);
+    View* leftView() const;
+    View* rightView() const;
+    void setEditable(bool on);
+
+    // Hooks. shouldChangeCharacters gets the range replaced (in the old text) and the new text
+    // for it; false refuses the edit.
+    std::function<bool(int start, int length, const QString& replacement)> shouldChangeCharacters;
+    std::function<bool()> shouldBeginEditing;
+    std::function<void()> didBeginEditing;
+    std::function<void()> didEndEditing;
+    std::function<bool()> shouldReturn;
+
+    void becomeFirstResponder();
+    void resignFirstResponder();
+    bool isFirstResponder() const;
+
+    // The text now and after every edit the user makes.
+    rx::Observable<QString> textValues() const;
+    // The user typed (and the hook let the edit through).
+    rx::Observable<rx::Unit> editingChanged() const;
+    rx::Observable<rx::Unit> returnPressed() const;
+
+    QLineEdit* lineEdit() const;
+    QSizeF intrinsicContentSize() const override;
+    void layoutSubviews() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> p;
+    void updateSideViews();
+};
+
+} // namespace kit

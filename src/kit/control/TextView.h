@@ -1,0 +1,48 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QFont>
+#include <functional>
+
+class QPlainTextEdit;
+
+namespace rx {
+template <class T> class Observable;
+}
+
+namespace kit {
+
+// Editable text of many lines over a QPlainTextEdit, with a placeholder and a length limit.
+class TextView : public View {
+    Q_OBJECT
+public:
+    explicit TextView(QWidget* parent = nullptr);
+    ~TextView() override;
+
+    QString text() const;
+    void setText(const QString& text);
+    void setPlaceholder(const QString& text);
+    void setFont(const QFont& font);
+    void setTextColor(const QColor& c);
+    void setEditable(bool on);
+    // Typing past the limit is cut back to it; 0: none.
+    void setMaximumLength(int n);
+
+    std::function<void()> didBeginEditing;
+    std::function<void()> didEndEditing;
+
+    // The text now and after every change the user makes.
+    rx::Observable<QString> textValues() const;
+    QPlainTextEdit* textEdit() const;
+    void layoutSubviews() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> p;
+};
+
+} // namespace kit

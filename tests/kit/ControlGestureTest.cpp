@@ -1,0 +1,308 @@
+#include "kit/Binder.h"
+#include "kit/Label.h"
+#include "kit/anim/Clock.h"
+#include "kit/control/ActivityIndicatorView.h"
+#include "kit/control/Button.h"
+#include "kit/control/PageControl.h"
+#include "kit/control/SegmentedControl.h"
+#include "kit/control/Slider.h"
+#include "kit/control/Switch.h"
+#include "kit/control/TextField.h"
+#include "kit/gesture/Gestures.h"
+#include "rx/Rx.h"
+#include "rx/TestScheduler.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+using namespace kit;
+using State = GestureRecognizer::State;
+
+namespace {
+
+// A screen and a finger: mouse events go to the root view the way Qt delivers them, and time is
+// virtual so long presses and double taps need no waiting.
+struct Finger {
+    View root;
+    std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
+    Clock::Mock mock{scheduler};
+    rx::DisposeBag bag;
+
+    Finger() { root.setFrame({0, 0, 375, 812}); }
+    void mouse(QEvent::Type type, QPointF p, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, p, root.mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(&root, &e);
+    }
+    void down(QPointF p) { mouse(QEvent::MouseButtonPress, p, Qt::LeftButton); }
+    void move(QPointF p) { mouse(QEvent::MouseMove, p, Qt::LeftButton); }
+    void up(QPointF p) { mouse(QEvent::MouseButtonRelease, p, Qt::NoButton); }
+    void tap(QPointF p) { down(p), up(p); }
+    void wait(int ms) { scheduler->advanceBy(rx::Duration(ms)); }
+    void ctrlWheel(QPointF p, int notches) {
+        QWheelEvent e(p, root.mapToGlobal(p), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&root, &e);
+    }
+};
+
+template <class V>
+V* place(View& parent, V* v, QRectF frame) {
+    parent.addSubview(v);
+    v->setFrame(frame);
+    return v;
+}
+
+} // namespace
+
+TEST(Controls, ButtonTapsFollowTheFingerTheStateAndTheHitArea) {
+    Finger f;
+    auto* button = place(f.root, new Button("Buy"), {100, 100, 80, 40});
+    int taps = 0;
+    button->tap().subscribe([&] { ++taps; }).disposed(f.bag);
+    f.tap({120, 120});
+    EXPECT_EQ(taps, 1);
+    // Dragged far away before release: no tap.
+    f.down({120, 120});
+    EXPECT_TRUE(button->isHighlighted());
+    f.move({120, 400});
+    EXPECT_FALSE(button->isHighlighted());
+    f.up({120, 400});
+    EXPECT_EQ(taps, 1);
+    // Slightly outside on release still counts, like a finger's slack.
+    f.down({120, 120});
+    f.up({120, 150});
+    EXPECT_EQ(taps, 2);
+    button->setEnabled(false);
+    f.tap({120, 120});
+    EXPECT_EQ(taps, 2);
+    button->setEnabled(true);
+    // The enlarged hit area takes touches outside the bounds.
+    f.tap({95, 120});
+    EXPECT_EQ(taps, 2);
+    button->setHitAreaInsets({8, 16, 8, 16});
+    f.tap({95, 120});
+    EXPECT_EQ(taps, 3);
+    // Titles per state fall back to the normal one.
+    button->setTitle("Selected", StateSelected);
+    button->setSelected(true);
+    EXPECT_EQ(button->currentTitle(), "Selected");
+    button->setEnabled(false);
+    EXPECT_EQ(button->currentTitle(), "Selected");
+    button->setSelected(false);
+    EXPECT_EQ(button->currentTitle(), "Buy");
+}
+
+TEST(Controls, ValueControlsReportUserChangesOnly) {
+    Finger f;
+    auto* sw = place(f.root, new Switch, {10, 10, 51, 31});
+    auto* segments = place(f.root, new SegmentedControl({"Market", "Pending"}), {10, 60, 200, 32});
+    auto* slider = place(f.root, new Slider, {10, 110, 228, 31});
+    auto* pages = place(f.root, new PageControl, {10, 160, 200, 26});
+    pages->setNumberOfPages(3);
+    std::vector<bool> on;
+    std::vector<int> selected, page;
+    std::vector<double> values;
+    sw->value().subscribe([&](bool v) { on.push_back(v); }).disposed(f.bag);
+    segments->selectedIndex().subscribe([&](int i) { selected.push_back(i); }).disposed(f.bag);
+    slider->values().subscribe([&](double v) { values.push_back(v); }).disposed(f.bag);
+    pages->pages().subscribe([&](int i) { page.push_back(i); }).disposed(f.bag);
+    sw->setOn(true); // from code: no event
+    f.tap({30, 25});
+    EXPECT_EQ(on, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(sw->isOn());
+    f.tap({160, 76});
+    f.tap({160, 76}); // the same segment again: no change
+    EXPECT_EQ(selected, (std::vector<int>{-1, 1}));
+    f.down({10 + 14, 125});
+    f.move({10 + 14 + 100, 125});
+    f.up({10 + 14 + 200, 125});
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_NEAR(values[1], 0.5, 1e-9);
+    EXPECT_EQ(values[2], 1.0);
+    f.tap({200, 173});
+    f.tap({200, 173});
+    f.tap({200, 173});
+    EXPECT_EQ(page, (std::vector<int>{0, 1, 2}));
+    f.root.setSemanticDirection(LayoutDirection::RightToLeft);
+    f.tap({20, 173}); // the left half moves forward right to left: already on the last page
+    f.tap({200, 173});
+    EXPECT_EQ(page.back(), 1);
+}
+
+TEST(Controls, TextFieldHooksKeyboardKindsAndEvents) {
+    Finger f;
+    auto* field = place(f.root, new TextField, {10, 10, 300, 40});
+    std::vector<QString> texts;
+    field->textValues().subscribe([&](const QString& t) { texts.push_back(t); }).disposed(f.bag);
+    // A maximum length of 6 through the change hook.
+    field->shouldChangeCharacters = [field](int, int length, const QString& replacement) {
+        return field->text().size() - length + replacement.size() <= 6;
+    };
+    field->setKeyboardType(KeyboardType::DecimalPad);
+    QTest::keyClicks(field->lineEdit(), "12a.5,3x4567");
+    EXPECT_EQ(field->text(), "12.534");
+    EXPECT_EQ(texts.front(), "");
+    EXPECT_EQ(texts.back(), "12.534");
+    field->setText("99"); // from code: no event, no hook
+    EXPECT_EQ(texts.back(), "12.534");
+    field->setKeyboardType(KeyboardType::PhonePad);
+    field->setText("");
+    QTest::keyClicks(field->lineEdit(), "+44 20");
+    EXPECT_EQ(field->text(), "+4420");
+    int returns = 0;
+    field->returnPressed().subscribe([&] { ++returns; }).disposed(f.bag);
+    field->shouldReturn = [] { return false; };
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(returns, 0);
+    field->shouldReturn = {};
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(returns, 1);
+    field->setSecureTextEntry(true);
+    EXPECT_EQ(field->lineEdit()->echoMode(), QLineEdit::Password);
+}
+
+TEST(Controls, BindersSetPropertiesWhileTheViewLives) {
+    Finger f;
+    auto* label = place(f.root, new Label, {0, 0, 100, 20});
+    rx::PublishSubject<QString> titles;
+    rx::PublishSubject<bool> hidden;
+    titles.asObservable().bind(textBinder(label)).disposed(f.bag);
+    hidden.asObservable().bind(hiddenBinder(label)).disposed(f.bag);
+    titles.onNext("Equity");
+    hidden.onNext(true);
+    EXPECT_EQ(label->text(), "Equity");
+    EXPECT_TRUE(label->isHidden());
+    delete label;
+    titles.onNext("after"); // nothing to set any more, and no crash
+}
+
+TEST(Gestures, TapsLongPressAndDoubleTapInVirtualTime) {
+    Finger f;
+    auto* card = place(f.root, new View, {0, 0, 375, 300});
+    auto* single = new TapGestureRecognizer;
+    auto* twice = new TapGestureRecognizer;
+    twice->numberOfTapsRequired = 2;
+    auto* hold = new LongPressGestureRecognizer;
+    card->addGestureRecognizer(single);
+    f.root.addGestureRecognizer(twice);
+    card->addGestureRecognizer(hold);
+    // Taps and double taps may both be recognised here.
+    twice->shouldRecognizeSimultaneously = [](auto*, auto*) { return true; };
+    std::vector<State> holds;
+    int singles = 0, doubles = 0;
+    single->addAction([&](GestureRecognizer*) { ++singles; });
+    twice->events().subscribe([&](GestureRecognizer*) { ++doubles; }).disposed(f.bag);
+    hold->addAction([&](GestureRecognizer* g) { holds.push_back(g->state()); });
+    f.tap({50, 50});
+    EXPECT_EQ(singles, 1);
+    f.wait(100);
+    f.tap({52, 50});
+    EXPECT_EQ(doubles, 1);
+    f.wait(1000);
+    f.tap({50, 50});
+    f.wait(400); // too slow for a double tap
+    f.tap({50, 50});
+    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(singles, 4);
+    f.wait(1000);
+    // Long press: not before its minimum duration; a held press beats the tap.
+    f.down({60, 60});
+    f.wait(499);
+    EXPECT_TRUE(holds.empty());
+    f.wait(2);
+    f.move({62, 61});
+    f.up({62, 61});
+    EXPECT_EQ(holds, (std::vector<State>{State::Began, State::Changed, State::Ended}));
+    EXPECT_EQ(singles, 4);
+    // Moving too far before it begins makes it fail.
+    holds.clear();
+    f.down({60, 60});
+    f.move({90, 60});
+    f.wait(600);
+    f.up({90, 60});
+    EXPECT_TRUE(holds.empty());
+}
+
+TEST(Gestures, PanTranslatesAndCancelsTheButtonUnderIt) {
+    Finger f;
+    auto* sheet = place(f.root, new View, {0, 400, 375, 412});
+    auto* button = place(*sheet, new Button("Close"), {10, 10, 80, 40});
+    auto* pan = new PanGestureRecognizer;
+    sheet->addGestureRecognizer(pan);
+    std::vector<State> states;
+    std::vector<QPointF> translations;
+    QPointF velocity;
+    pan->addAction([&](GestureRecognizer* g) {
+        states.push_back(g->state());
+        velocity = static_cast<PanGestureRecognizer*>(g)->velocity();
+        translations.push_back(static_cast<PanGestureRecognizer*>(g)->translation());
+    });
+    int taps = 0, cancels = 0;
+    button->tap().subscribe([&] { ++taps; }).disposed(f.bag);
+    button->controlEvent(ControlEvent::TouchCancel).subscribe([&] { ++cancels; }).disposed(f.bag);
+    f.down({30, 420});
+    f.move({30, 425}); // within the hysteresis: nothing yet
+    EXPECT_TRUE(states.empty());
+    f.wait(16);
+    f.move({30, 440});
+    f.wait(16);
+    f.move({30, 456});
+    f.up({30, 456});
+    EXPECT_EQ(states, (std::vector<State>{State::Began, State::Changed, State::Ended}));
+    EXPECT_EQ(translations.back(), QPointF(0, 36));
+    EXPECT_NEAR(velocity.y(), 16 / 0.016, 1); // points per second over the last move
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(cancels, 1);
+    f.tap({30, 420}); // a plain tap still reaches the button
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(Gestures, PinchFromTheWheelAndSwipes) {
+    Finger f;
+    auto* chart = place(f.root, new View, {0, 0, 375, 400});
+    auto* pinch = new PinchGestureRecognizer;
+    auto* swipe = new SwipeGestureRecognizer;
+    swipe->direction = SwipeGestureRecognizer::Left;
+    chart->addGestureRecognizer(pinch);
+    chart->addGestureRecognizer(swipe);
+    std::vector<std::pair<State, double>> scales;
+    pinch->addAction([&](GestureRecognizer* g) { scales.push_back({g->state(), static_cast<PinchGestureRecognizer*>(g)->scale()}); });
+    f.ctrlWheel({100, 100}, 1);
+    f.ctrlWheel({100, 100}, 1);
+    f.wait(299);
+    ASSERT_EQ(scales.size(), 2u);
+    f.wait(2);
+    ASSERT_EQ(scales.size(), 3u);
+    EXPECT_EQ(scales[0].first, State::Began);
+    EXPECT_NEAR(scales[1].second, 1.21, 1e-9);
+    EXPECT_EQ(scales[2].first, State::Ended);
+    int swipes = 0;
+    swipe->addAction([&](GestureRecognizer*) { ++swipes; });
+    f.down({300, 200});
+    f.wait(100);
+    f.up({200, 205});
+    EXPECT_EQ(swipes, 1);
+    f.down({200, 200});
+    f.up({300, 200}); // the wrong way
+    f.down({300, 200});
+    f.wait(800);
+    f.up({200, 200}); // too slow
+    EXPECT_EQ(swipes, 1);
+}
+
+TEST(Controls, ActivityIndicatorSpinsOnTheClock) {
+    Finger f;
+    auto* spinner = place(f.root, new ActivityIndicatorView, {0, 0, 20, 20});
+    EXPECT_TRUE(spinner->isHidden());
+    spinner->startAnimating();
+    EXPECT_FALSE(spinner->isHidden());
+    f.wait(500);
+    EXPECT_NEAR(spinner->valueForKeyPath("transform.rotation").toDouble(), M_PI, 0.1);
+    spinner->stopAnimating();
+    EXPECT_TRUE(spinner->isHidden());
+    EXPECT_FALSE(spinner->isAnimating());
+}
