@@ -1,7 +1,10 @@
 #include "socket/BVSocketAddress.h"
 
+#include "network/BVResponseRecords.h"
+
 #include <QDebug>
 #include <QHostAddress>
+#include <mutex>
 
 namespace {
 
@@ -24,4 +27,23 @@ std::optional<QUrl> socketURL(const QString& protocolType, const QString& ip, co
     return std::nullopt;
 }
 
-std::optional<QUrl> userSocketURL() { return std::nullopt; }
+namespace {
+std::mutex addressMutex;
+std::optional<BVSocketModel> storedAddress;
+} // namespace
+
+std::optional<BVSocketModel> socketAddress() {
+    std::lock_guard lock(addressMutex);
+    return storedAddress;
+}
+
+void setSocketAddress(const std::optional<BVSocketModel>& address) {
+    std::lock_guard lock(addressMutex);
+    storedAddress = address;
+}
+
+std::optional<QUrl> userSocketURL() {
+    const auto address = socketAddress();
+    if (!address) return std::nullopt;
+    return socketURL(address->protocolType, address->ip, address->port);
+}

@@ -2,6 +2,7 @@
 
 #include "rx/Rx.h"
 #include "socket/BVQtWebSocketClient.h"
+#include "sys/Haptics.h"
 
 #include <QDebug>
 #include <QStringDecoder>
@@ -168,6 +169,7 @@ void BVSocketManager::send(const QByteArray& data) {
 }
 
 void BVSocketManager::appDidBecomeActive() {
+    sys::Haptics::play(sys::Haptics::Kind::ImpactMedium);
     onWork([](BVSocketManager& self) { self.m_inBackground = false; });
     connect();
 }

@@ -7,8 +7,13 @@
 #include "foundation/DeviceUUID.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
+#include "network/BVAPI.h"
+#include "network/BVAPISession.h"
+#include "network/BVApiManager.h"
+#include "network/BVJSONAble.h"
 #include "rx/Rx.h"
 #include "socket/BVSocketAddress.h"
+#include "socket/BVSocketSystemEvents.h"
 #include "socket/StreamValueReader.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -72,8 +77,34 @@ rx::Observable<T> quietly(const std::function<rx::Observable<T>()>& request) {
 } // namespace
 
 BVUserSocketManager& BVUserSocketManager::shared() {
-    static BVUserSocketManager* instance = new BVUserSocketManager();
+    static BVUserSocketManager* instance = [] {
+        Environment environment;
+        environment.followSystem = true;
+        return new BVUserSocketManager(environment);
+    }();
     return *instance;
+}
+
+BVUserSocketManager::Services BVUserSocketManager::requestServices() {
+    Services services;
+    services.checkToken = [] {
+        return BVApiManager::shared().requestJSON(BVAPI::tokenCheck()).asObservable().map([](const sys::JSON& json) {
+            return BVTokenStateModel(json.value().toObject());
+        });
+    };
+    services.positionList = [](const QString& moni) {
+        return BVApiManager::shared().requestList(BVAPI::positionList(QString(), moni)).asObservable().map(
+            [](const QList<sys::JSON>& list) { return recordList<BVPSPositionModel>(list); });
+    };
+    services.entrustOrderList = [](const QString& moni) {
+        return BVApiManager::shared().requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable().map(
+            [](const QList<sys::JSON>& list) { return recordList<BVPSPositionItemModel>(list); });
+    };
+    services.userBill = [] {
+        return BVApiManager::shared().requestJSON(BVAPI::userBill()).asObservable().map(
+            [](const sys::JSON& json) { return BVBillInfo(json); });
+    };
+    return services;
 }
 
 BVSocketManager::Config BVUserSocketManager::config() {
@@ -93,7 +124,12 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
     : m_env(std::move(environment)), m_store(m_env.store ? *m_env.store : BVGlobalDataManager::shared()),
       m_alive(std::make_shared<BVUserSocketManager*>(this)) {
     Services& s = m_env.services;
-    if (!s.token) s.token = [] { return BVUserDefaults::sessionToken(); };
+    const Services requests = requestServices();
+    if (!s.checkToken) s.checkToken = requests.checkToken;
+    if (!s.positionList) s.positionList = requests.positionList;
+    if (!s.entrustOrderList) s.entrustOrderList = requests.entrustOrderList;
+    if (!s.userBill) s.userBill = requests.userBill;
+    if (!s.token) s.token = [] { return BVAPISession::token(); };
     if (!s.deviceIdentifier) s.deviceIdentifier = [] { return DeviceUUID::loadOrCreate(); };
     if (!s.recordAttribution)
         s.recordAttribution = [](const QString& token) { qInfo().noquote() << QStringLiteral("[ATT] event ") + token; };
@@ -155,6 +191,7 @@ BVUserSocketManager::~BVUserSocketManager() {
 std::shared_ptr<BVSocketManager> BVUserSocketManager::socketManager() {
     std::call_once(m_socketOnce, [this] {
         m_socketManager = BVSocketManager::create(m_env.config.value_or(config()), m_env.makeURL, m_env.socket);
+        if (m_env.followSystem) followSystemEvents(m_socketManager);
         const std::weak_ptr<BVUserSocketManager*> weak = m_alive;
         m_socketManager->onConnected = [weak](std::shared_ptr<BVWebSocketClient> client) {
             if (auto alive = weak.lock()) (*alive)->handleConnected(client);

@@ -70,6 +70,7 @@ public:
         Presenter presenter;
         BVGlobalDataManager* store = nullptr; // default: the app-wide store
         std::optional<BVSocketManager::Config> config;
+        bool followSystem = false; // the app's lifecycle and network (the shared instance)
     };
 
     static BVUserSocketManager& shared();
@@ -99,6 +100,8 @@ public:
     void forceLogout();
 
     Services& services() { return m_env.services; }
+    // The four requests over the app's request manager.
+    static Services requestServices();
     Presenter& presenter() { return m_env.presenter; }
 
 private:

@@ -3,6 +3,7 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "rx/Rx.h"
 #include "socket/BVSocketAddress.h"
+#include "socket/BVSocketSystemEvents.h"
 #include "socket/SocketMessage.h"
 
 #include <QDebug>
@@ -19,7 +20,9 @@ constexpr int kShortestMessage = 10;
 
 BVWebSocketManager& BVWebSocketManager::shared() {
     static BVWebSocketManager* instance = [] {
-        auto* stream = new BVWebSocketManager();
+        Environment environment;
+        environment.followSystem = true;
+        auto* stream = new BVWebSocketManager(environment);
         stream->bindStore(BVGlobalDataManager::shared());
         return stream;
     }();
@@ -41,6 +44,8 @@ BVSocketManager::Config BVWebSocketManager::config() {
     config.name = QStringLiteral("BVWebSocketManager");
     return config;
 }
+
+BVWebSocketManager::BVWebSocketManager() : BVWebSocketManager(Environment{}) {}
 
 BVWebSocketManager::BVWebSocketManager(Environment environment)
     : m_env(std::move(environment)), m_alive(std::make_shared<BVWebSocketManager*>(this)) {
@@ -75,6 +80,7 @@ BVWebSocketManager::~BVWebSocketManager() {
 std::shared_ptr<BVSocketManager> BVWebSocketManager::socketManager() {
     std::call_once(m_socketOnce, [this] {
         m_socketManager = BVSocketManager::create(m_env.config.value_or(config()), m_env.makeURL, m_env.socket);
+        if (m_env.followSystem) followSystemEvents(m_socketManager);
         const std::weak_ptr<BVWebSocketManager*> weak = m_alive;
         m_socketManager->onStateChange = [weak](const BVSocketManager::State& state) {
             auto alive = weak.lock();

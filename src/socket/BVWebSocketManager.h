@@ -27,10 +27,12 @@ public:
         BVSocketManager::URLMaker makeURL; // default: userSocketURL
         rx::SchedulerPtr decode;           // default: a serial background scheduler
         std::optional<BVSocketManager::Config> config; // default: config()
+        bool followSystem = false; // the app's lifecycle and network (the shared instance)
     };
 
     static BVWebSocketManager& shared();
-    explicit BVWebSocketManager(Environment environment = {});
+    BVWebSocketManager();
+    explicit BVWebSocketManager(Environment environment);
     ~BVWebSocketManager();
 
     rx::BehaviorSubject<std::optional<BVMarketSocketModel>> quoteSubject{std::nullopt};

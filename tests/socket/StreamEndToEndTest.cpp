@@ -141,3 +141,54 @@ TEST_F(StreamEndToEnd, UserEventsReachOnlyThatUsersValidSessions) {
 }
 
 } // namespace
+
+#include "SimServer.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "network/BVResponseRecords.h"
+#include "socket/BVSocketAddress.h"
+#include "socket/BVUserSocketManager.h"
+#include "sys/JSON.h"
+
+namespace {
+
+// The whole simulator: the address its socket configuration hands out, a signed-in user's events,
+// and the notice when the same user signs in on another device.
+TEST(SimulatorStreams, UserStreamFollowsTheBrokerAndLeavesWhenSignedInElsewhere) {
+    auto server = SimServer::create({});
+    ASSERT_TRUE(server.has_value());
+    ASSERT_TRUE((*server)->start().has_value());
+    SimState& broker = (*server)->state();
+    const auto token = broker.login("demo@brisvale.example", "", "Demo1234!");
+    ASSERT_TRUE(token.has_value());
+    broker.signedInOn(*token, "DEVICE-1");
+
+    setSocketAddress(BVSocketModel(sys::JSON(broker.socketConfig())));
+    BVGlobalDataManager store{{rx::MainScheduler::instance(), nullptr}};
+    store.userModel.accept(BVUserModel{});
+    int notices = 0;
+    BVUserSocketManager::Environment env;
+    env.store = &store;
+    env.services.token = [&] { return *token; };
+    env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
+    env.services.checkToken = [] { return rx::just(BVTokenStateModel(QJsonObject{{"status", "1"}})); };
+    env.services.positionList = [](const QString&) { return rx::empty<QList<BVPSPositionModel>>(); };
+    env.services.entrustOrderList = [](const QString&) { return rx::empty<QList<BVPSPositionItemModel>>(); };
+    env.services.userBill = [] { return rx::empty<BVBillInfo>(); };
+    env.presenter.presentRemoteLogin = [&](std::function<void()>, std::function<void()>) { ++notices; };
+    BVUserSocketManager stream(env);
+    stream.socketManager()->connect();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return stream.socketManager()->isConnected(); }));
+
+    // The broker only knows the connection as the user once the login message has arrived.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        (*server)->stream().publishUserEvent("10086", "message", QJsonObject{{"unread_nums", 5}});
+        return store.userModel.value()->msgNums == "5";
+    }));
+
+    const auto second = broker.login("demo@brisvale.example", "", "Demo1234!");
+    broker.signedInOn(*second, "DEVICE-2");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return notices == 1; }));
+    setSocketAddress(std::nullopt);
+}
+
+} // namespace
