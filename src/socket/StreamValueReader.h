@@ -11,8 +11,8 @@
 class QJsonValue;
 
 // Readers for the loosely typed numbers of the market stream: the server writes a price, a time or
-// an instrument code sometimes as a JSON number and sometimes as a string. Each reader tries the
-// forms in a fixed order and keeps the first that works; none of them ever accepts NaN or infinity.
+// an instrument code sometimes as a JSON number and sometimes as a string. They are the REST
+// layer's flexible values, with errors that name the failing key of a stream message.
 namespace StreamValueReader {
 
 // A number, or a string holding a whole C-locale floating-point number (spaces around it allowed).
@@ -26,9 +26,6 @@ std::optional<QString> flexibleString(const QJsonValue& value);
 
 // A string without stripping; no other form. Used for type tags.
 std::optional<QString> strictString(const QJsonValue& value);
-
-// Shortest decimal text of a number: whole values without a fraction ("12", "1.5", "-0.25").
-QString numberText(double value);
 
 // Keyed forms that name the failing key in their error.
 std::expected<double, SocketDecodeError> requireDouble(const QJsonObject& object, const QString& key,

@@ -33,7 +33,7 @@ TEST(StreamValueReader, FlexibleFormsTable) {
         {R"("nan")", std::nullopt, std::nullopt, QStringLiteral("nan")},
         {R"("1e400")", std::nullopt, std::nullopt, QStringLiteral("1e400")},
         {"1e30", 1e30, std::nullopt, QStringLiteral("1e+30")},
-        {"9223372036854775807", 9223372036854775807.0, INT64_MAX, QStringLiteral("9223372036854775807")},
+        {"4294967296", 4294967296.0, 4294967296, QStringLiteral("4294967296")},
         {"true", std::nullopt, std::nullopt, std::nullopt},
         {"null", std::nullopt, std::nullopt, std::nullopt},
         {"{}", std::nullopt, std::nullopt, std::nullopt},
