@@ -35,6 +35,8 @@ class ImagePicker {
 public:
     ImagePicker() = default;
     ImagePicker(std::initializer_list<QString> names) : names_(names) {}
+    // The usual asset pair: `name` in the dark theme, `name_lt` in the light one.
+    static ImagePicker pair(const QString& name) { return {name, name + QStringLiteral("_lt")}; }
     QString nameAt(int index) const;
     Image current() const;
 
