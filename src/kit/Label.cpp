@@ -128,9 +128,17 @@ const TextBlock& Label::blockFor(double width) const {
     style.lineSpacing = p->lineSpacing;
     style.rightToLeft = isRightToLeft();
     if (p->adjustsFont && width > 0 && p->lines == 1) {
-        TextStyle natural = style;
-        const double w = TextBlock(p->text, natural, 0).size().width();
-        if (w > width) style.fontScale = std::max(p->minimumScale > 0 ? p->minimumScale : 0.01, width / w);
+        const double w = TextBlock(p->text, style, 0).size().width();
+        if (w > width) {
+            // Glyph widths do not scale exactly with the size: step down until the text fits.
+            const double minimum = p->minimumScale > 0 ? p->minimumScale : 0.01;
+            double scale = std::max(minimum, width / w);
+            while (true) {
+                style.fontScale = scale;
+                if (TextBlock(p->text, style, 0).size().width() <= width || scale <= minimum) break;
+                scale = std::max(minimum, scale - 1.0 / std::max(1.0, fontSize(p->font)));
+            }
+        }
     }
     p->cache.emplace(width, TextBlock(p->text, style, width));
     return p->cache->second;

@@ -306,3 +306,30 @@ TEST(Controls, ActivityIndicatorSpinsOnTheClock) {
     EXPECT_TRUE(spinner->isHidden());
     EXPECT_FALSE(spinner->isAnimating());
 }
+
+#include "kit/window/Window.h"
+#include "sys/Device.h"
+
+TEST(Gestures, TwoFingerTouchPinches) {
+    auto scheduler = rx::TestScheduler::make();
+    Clock::Mock mock(scheduler);
+    Window window;
+    auto* photo = new View;
+    window.addSubview(photo);
+    photo->setFrame({0, 0, 375, 400});
+    auto* pinch = new PinchGestureRecognizer;
+    photo->addGestureRecognizer(pinch);
+    std::vector<std::pair<State, double>> seen;
+    pinch->addAction([&](GestureRecognizer* g) { seen.push_back({g->state(), static_cast<PinchGestureRecognizer*>(g)->scale()}); });
+    window.show();
+    QPointingDevice* device = QTest::createTouchDevice();
+    QTest::touchEvent(&window, device).press(0, {100, 200}).press(1, {200, 200});
+    QTest::touchEvent(&window, device).move(0, {50, 200}).move(1, {250, 200});
+    QTest::touchEvent(&window, device).release(0, {50, 200}).release(1, {250, 200});
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].first, State::Began);
+    EXPECT_EQ(seen[1].first, State::Changed);
+    EXPECT_NEAR(seen[1].second, 2.0, 1e-9);
+    EXPECT_EQ(seen[2].first, State::Ended);
+    sys::Device::resetProfile();
+}

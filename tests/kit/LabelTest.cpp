@@ -60,6 +60,13 @@ TEST(Text, TruncationShowsAnEllipsisOnlyWhenTheTextDoesNotFit) {
     EXPECT_FALSE(label.isTruncated());
     label.setFrame({0, 0, natural / 2, 20});
     EXPECT_TRUE(label.isTruncated());
+    // Shrinking the font to fit instead, down to a limit.
+    label.setAdjustsFontSizeToFitWidth(true);
+    label.setMinimumScaleFactor(0.4);
+    EXPECT_FALSE(label.isTruncated());
+    label.setMinimumScaleFactor(0.8);
+    EXPECT_TRUE(label.isTruncated());
+    label.setAdjustsFontSizeToFitWidth(false);
     struct Case {
         LineBreakMode mode;
         int lines;

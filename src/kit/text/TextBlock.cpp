@@ -13,7 +13,8 @@ namespace {
 
 constexpr double unbounded = 1e7;
 
-QFont scaled(const QFont& f, double scale) { return scale == 1 ? f : withSize(f, fontSize(f) * scale); }
+// Shrunk fonts round down, so that text shrunk to fit does fit.
+QFont scaled(const QFont& f, double scale) { return scale == 1 ? f : withSize(f, std::floor(fontSize(f) * scale)); }
 
 QList<QTextLayout::FormatRange> formatsFor(const AttributedText& text, const TextStyle& style, int length) {
     QList<QTextLayout::FormatRange> list;
