@@ -28,6 +28,7 @@ struct BOLLIndicator {
 // Middle line = simple moving average of the close; upper and lower lines at `standardDeviationMultiplier`
 // population standard deviations (divisor = period) from it.
 struct BollingerBandsAlgorithm {
+    using Element = BOLLIndicator;
     int period = 20;
     double standardDeviationMultiplier = 2;
 

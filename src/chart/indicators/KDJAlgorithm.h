@@ -22,6 +22,7 @@ struct KDJIndicator {
 
 // Stochastic K, D and J, smoothed from a start value of 50; a flat window has an RSV of 0.
 struct KDJAlgorithm {
+    using Element = KDJIndicator;
     int period = 9;
     int kPeriod = 3;
     int dPeriod = 3;

@@ -29,6 +29,7 @@ struct MACDIndicator {
 };
 
 struct MACDAlgorithm {
+    using Element = MACDIndicator;
     int shorterPeroid = 12;
     int longerPeroid = 26;
     int deaPeroid = 9;

@@ -8,6 +8,7 @@
 // Relative strength (average gain / average loss) with Wilder's smoothing; the first value belongs to
 // bar `period`. A loss average of 0 gives an infinite RS, and 0 / 0 an undefined one.
 struct RSAlgorithm {
+    using Element = double;
     int period = 14;
 
     std::vector<double> compute(std::span<const double> closes) const;
@@ -23,6 +24,7 @@ struct RSAlgorithm {
 // have no defined RS; they read as the neutral 50 so that the line, its caption and the pane range
 // stay finite.
 struct RSIAlgorithm {
+    using Element = double;
     int period = 14;
 
     std::vector<double> compute(std::span<const double> closes) const;

@@ -20,6 +20,7 @@ struct SARIndicator {
 // `period` bars (not a running extreme) and whose reversals are tested against the close. The factor
 // starts at `minAF`, grows by `minAF` on every bar that continues the trend and stops at `maxAF`.
 struct SARAlgorithm {
+    using Element = SARIndicator;
     int period = 4;
     double minAF = 0.02;
     double maxAF = 0.2;

@@ -18,6 +18,7 @@ struct SUPERIndicator {
 // SUPER trend over a Wilder-smoothed average true range; the first value belongs to bar `period`.
 // The trend is carried by whether the previous value sat on the previous upper band.
 struct SUPERAlgorithm {
+    using Element = SUPERIndicator;
     int period = 10;
     double multiplier = 3;
 

@@ -27,6 +27,7 @@ struct SupportLineIndicator {
 // A straight resistance line through two pivot highs and a support line through two pivot lows, both
 // running on to the newest bar. One element per bar.
 struct SupportLineAlgorithm {
+    using Element = SupportLineIndicator;
     int pivotWindow = 5;
     int minPivotGap = 3;
     double eps = 1e-7;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "chart/Indicator/LineConfiguration.h"
+#include "chart/Indicator/LineIndicatorChart.h"
+#include "chart/indicators/RSIAlgorithm.h"
+#include "chart/indicators/WRAlgorithm.h"
+
+using RSIConfiguration = LineConfiguration<struct RSITag>;
+using WRConfiguration = LineConfiguration<struct WRTag>;
+
+// One RSI line of the RSI pane, captioned "RSI(<period>):<value>".
+class RSIChart : public LineIndicatorChart<RSIConfiguration, RSIAlgorithm> {
+public:
+    RSIChart(int period, QColor color);
+    QList<Caption> captions(int index, const RendererContext& context) const override;
+};
+
+// One Williams %R line of the WR pane, captioned "WR(<period>):<value>".
+class WRChart : public LineIndicatorChart<WRConfiguration, WRAlgorithm> {
+public:
+    WRChart(int period, QColor color);
+    QList<Caption> captions(int index, const RendererContext& context) const override;
+};
