@@ -1,0 +1,26 @@
+#pragma once
+
+#include "chart/Model/ThemeColor.h"
+#include "chart/Renderer/ChartRenderer.h"
+#include "chart/Renderer/ShapeLayer.h"
+
+class QLabel;
+
+// The highest high and lowest low of the visible bars: a short mark from the bar towards the middle
+// of the pane, with the price at its end.
+class ExtremePriceIndicator : public ChartRenderer {
+public:
+    explicit ExtremePriceIndicator(ThemeColorPair color = {QColor(0xFF, 0xFF, 0xFF), QColor(0x33, 0x33, 0x33)});
+    ~ExtremePriceIndicator() override;
+
+    void setup(ChartView& view) override;
+    void updateZPosition(double z) override;
+    void render(ChartView& view, const RendererContext& context) override;
+    void tearDown(ChartView& view) override;
+
+    QLabel* const hLabel;
+    QLabel* const lLabel;
+    ShapeLayer layer;
+    const double lineWidth = 10; // length of each mark
+    ThemeColorPair color;
+};

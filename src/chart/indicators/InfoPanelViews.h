@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The floating panels that list the selected bar's values: a rounded card with the time on top and
+// one row per value, its title on the left and its value on the right.
+class InfoPanelView : public QWidget {
+    Q_OBJECT
+public:
+    explicit InfoPanelView(QWidget* parent = nullptr);
+
+    QLabel* timeLabel;
+
+protected:
+    // Adds a row; returns its value label.
+    QLabel* addRow(const QString& sourceTitle, QLabel** titleOut = nullptr);
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Row {
+        QLabel* title;
+        QLabel* value;
+    };
+    std::vector<Row> m_rows;
+};
+
+// The time-share panel: price, change and change in percent.
+class BVKLineTimeInfoView : public InfoPanelView {
+    Q_OBJECT
+public:
+    explicit BVKLineTimeInfoView(QWidget* parent = nullptr);
+    QLabel* priceTitleLabel = nullptr;
+    QLabel* priceLable;
+    QLabel* increaseTitleLabel = nullptr;
+    QLabel* increaseLabel;
+    QLabel* amplitudeTitleLabel = nullptr;
+    QLabel* amplitudeLabel;
+};
+
+// The candle panel: open, high, low, close, change and change in percent.
+class BVKLineCandleInfoView : public InfoPanelView {
+    Q_OBJECT
+public:
+    explicit BVKLineCandleInfoView(QWidget* parent = nullptr);
+    QLabel* openTitleLabel = nullptr;
+    QLabel* openLable;
+    QLabel* highTitleLable = nullptr;
+    QLabel* highLable;
+    QLabel* lowTitleLabel = nullptr;
+    QLabel* lowLabel;
+    QLabel* clsoeTitleLabel = nullptr;
+    QLabel* clsoeLabel;
+    QLabel* increaseTitleLabel = nullptr;
+    QLabel* increaseLabel;
+    QLabel* amplitudeTitleLabel = nullptr;
+    QLabel* amplitudeLabel;
+};
