@@ -8,6 +8,18 @@
 #include "chart/indicators/SupportLineAlgorithm.h"
 #include "chart/indicators/WRAlgorithm.h"
 
+#include "chart/Model/BVPriceFormatter.h"
+#include "chart/Renderer/BarChartBase.h"
+#include "chart/View/ChartView.h"
+#include "chart/indicators/BOLLChart.h"
+#include "chart/indicators/KDJChart.h"
+#include "chart/indicators/MACDChart.h"
+#include "chart/indicators/RSIChart.h"
+#include "chart/indicators/SARChart.h"
+#include "chart/indicators/SUPERChart.h"
+#include "chart/indicators/SupportLineChart.h"
+
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -63,8 +75,74 @@ void ColumnsFromBars(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(PriceColumns::of(records));
 }
 
+QuoteList quotes() {
+    QuoteList list;
+    const auto& c = bars();
+    for (size_t i = 0; i < c.size(); ++i) {
+        KLineModelV2 b;
+        b.start = 1'700'000'000 + 60 * std::int64_t(i);
+        b.date = ChartTimePoint(std::chrono::seconds(b.start));
+        b.close = b.last = c.close[i];
+        b.open = i ? c.close[i - 1] : c.close[i];
+        b.high = std::max({c.high[i], b.open, b.close});
+        b.low = std::min({c.low[i], b.open, b.close});
+        b.volume = 100;
+        list.push_back(b);
+    }
+    return list;
+}
+
+ChartGroup pane(double height, std::vector<AnyChartRenderer> charts) {
+    ChartGroup g;
+    g.height = height;
+    g.chartPadding = {10, 6};
+    g.charts = std::move(charts);
+    g.preferredFormatter = std::make_shared<BVPriceFormatter>(2);
+    return g;
+}
+
+// A phone-sized chart with every indicator on, over 100,000 bars.
+std::unique_ptr<ChartView> everyIndicatorChart() {
+    auto view = std::make_unique<ChartView>();
+    const QColor a(255, 170, 0), b(0, 170, 255), c(200, 90, 255);
+    view->setDescriptor(ChartDescriptor(
+        6, {pane(280, {AnyChartRenderer(std::make_shared<CandlestickChart>(1)),
+                       AnyChartRenderer(std::make_shared<BOLLChart>(BOLLConfiguration{20, 2, a, b, c})),
+                       AnyChartRenderer(std::make_shared<SARChart>(SARConfiguration{4, 0.02, 0.2, a, b, c})),
+                       AnyChartRenderer(std::make_shared<SUPERChart>(10, 3)),
+                       AnyChartRenderer(std::make_shared<SupportLineChart>(5))}),
+            pane(110, {AnyChartRenderer(std::make_shared<MACDChart>(MACDConfiguration{12, 26, 9, a, b, 1}))}),
+            pane(100, {AnyChartRenderer(std::make_shared<KDJChart>(KDJConfiguration{9, 3, 3, a, b, c}))}),
+            pane(100, {AnyChartRenderer(std::make_shared<RSIChart>(6, a)), AnyChartRenderer(std::make_shared<RSIChart>(14, b))}),
+            pane(100, {AnyChartRenderer(std::make_shared<WRChart>(14, c))})}));
+    view->resize(375, int(view->intrinsicHeight()));
+    return view;
+}
+
+// What a data change costs with every indicator on: every processor over all bars.
+void ReplaceDataEveryIndicator(benchmark::State& state) {
+    auto view = everyIndicatorChart();
+    const QuoteList list = quotes();
+    for (auto _ : state) view->replaceData(list);
+}
+
+// One layout pass (a scroll step) with every indicator on: ranges, captions and drawing of the
+// visible bars only.
+void RenderPassEveryIndicator(benchmark::State& state) {
+    auto view = everyIndicatorChart();
+    view->replaceData(quotes());
+    double x = view->contentOffset().x();
+    for (auto _ : state) {
+        x -= 9;
+        view->setContentOffset(QPointF(x, 0));
+        view->render();
+    }
+}
+
 } // namespace
 
+BENCHMARK(ReplaceDataEveryIndicator)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderPassEveryIndicator)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BOLL)->Unit(benchmark::kMillisecond);
 BENCHMARK(MACD)->Unit(benchmark::kMillisecond);
 BENCHMARK(RSI)->Unit(benchmark::kMillisecond);
@@ -74,4 +152,11 @@ BENCHMARK(SAR)->Unit(benchmark::kMillisecond);
 BENCHMARK(SUPER)->Unit(benchmark::kMillisecond);
 BENCHMARK(SupportLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColumnsFromBars)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,15 +7,13 @@
 #include <QLabel>
 
 ExtremePriceIndicator::ExtremePriceIndicator(ThemeColorPair color) : hLabel(new QLabel), lLabel(new QLabel), color(color) {
+    m_owned.own({hLabel, lLabel});
     layer.setLineWidth(1 / std::max(ChartScreen::scale(), 1.0));
     layer.setFillColor(std::nullopt);
     for (QLabel* l : {hLabel, lLabel}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-ExtremePriceIndicator::~ExtremePriceIndicator() {
-    delete hLabel;
-    delete lLabel;
-}
+ExtremePriceIndicator::~ExtremePriceIndicator() = default;
 
 void ExtremePriceIndicator::setup(ChartView& view) {
     addChartLayer(view, layer);

@@ -3,6 +3,7 @@
 #include "chart/Model/ThemeColor.h"
 #include "chart/Renderer/ChartRenderer.h"
 #include "chart/Renderer/ShapeLayer.h"
+#include "chart/indicators/OwnedWidgets.h"
 
 class QLabel;
 
@@ -23,4 +24,7 @@ public:
     ShapeLayer layer;
     const double lineWidth = 10; // length of each mark
     ThemeColorPair color;
+
+private:
+    OwnedWidgets m_owned;
 };

@@ -77,10 +77,11 @@ QString InfoPanelText::signedChange(double change, int digits) {
 BVTimeInfoPreviewPanel::BVTimeInfoPreviewPanel(double width, double height)
     : panelView(new BVKLineTimeInfoView), panelHeight(height), panelWidth(width),
       formatter{QStringLiteral("dd/MM/yyyy HH:mm"), QTimeZone::systemTimeZone()} {
+    m_owned.own({panelView});
     panelView->hide();
 }
 
-BVTimeInfoPreviewPanel::~BVTimeInfoPreviewPanel() { delete panelView; }
+BVTimeInfoPreviewPanel::~BVTimeInfoPreviewPanel() = default;
 
 void BVTimeInfoPreviewPanel::setup(ChartView& view) { panelView->setParent(&view); }
 void BVTimeInfoPreviewPanel::updateZPosition(double) { panelView->raise(); }
@@ -114,6 +115,7 @@ void BVTimeInfoPreviewPanel::tearDown(ChartView&) {
 BVCandleInfoPreviewPanel::BVCandleInfoPreviewPanel(double width, double height)
     : panelView(new BVKLineCandleInfoView), panelHeight(height), panelWidth(width),
       formatter(ChartDateFormatter::forStoredPeriod()) {
+    m_owned.own({panelView});
     panelView->hide();
     m_observer = sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("kLineTimePeriod"),
                                                                       [this](const sys::Notification&) { periodChange(); });
@@ -121,7 +123,6 @@ BVCandleInfoPreviewPanel::BVCandleInfoPreviewPanel(double width, double height)
 
 BVCandleInfoPreviewPanel::~BVCandleInfoPreviewPanel() {
     sys::NotificationCenter::defaultCenter().removeObserver(m_observer);
-    delete panelView;
 }
 
 void BVCandleInfoPreviewPanel::periodChange() { formatter = ChartDateFormatter::forStoredPeriod(); }

@@ -3,6 +3,7 @@
 #include "chart/Renderer/ChartRenderer.h"
 #include "chart/indicators/ChartDateFormatter.h"
 #include "chart/indicators/InfoPanelViews.h"
+#include "chart/indicators/OwnedWidgets.h"
 
 #include <QString>
 #include <optional>
@@ -34,6 +35,9 @@ public:
     const double panelHeight;
     double panelWidth;
     const ChartDateFormatter formatter;
+
+private:
+    OwnedWidgets m_owned;
 };
 
 // While a bar is selected on a candle chart: its time, prices, and change from the previous close.
@@ -56,4 +60,5 @@ public:
 
 private:
     quint64 m_observer = 0;
+    OwnedWidgets m_owned;
 };

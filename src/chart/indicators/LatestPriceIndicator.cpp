@@ -37,16 +37,14 @@ ThemeColorPair makeLatestPriceFillColorPicker() { return {QColor(21, 26, 32), QC
 LatestPriceIndicator::LatestPriceIndicator(ThemeColorPair fill, double height, double minWidth, double maxWidth)
     : label(new IndicatorLabel), overLabel(new IndicatorLabelV3), height(height), minWidth(minWidth),
       maxWidth(maxWidth), themeFillColor(fill) {
+    m_owned.own({label, overLabel});
     PriceTagPlacement::makeDashed(layer);
     label->hide();
     overLabel->hide();
     overLabel->onTap = [this] { handleTap(); };
 }
 
-LatestPriceIndicator::~LatestPriceIndicator() {
-    delete label;
-    delete overLabel;
-}
+LatestPriceIndicator::~LatestPriceIndicator() = default;
 
 void LatestPriceIndicator::setup(ChartView& view) {
     chartView = &view;

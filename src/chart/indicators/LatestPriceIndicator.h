@@ -6,6 +6,8 @@
 #include "chart/indicators/IndicatorLabel.h"
 #include "chart/indicators/IndicatorLabelV3.h"
 
+#include "chart/indicators/OwnedWidgets.h"
+
 #include <QPointer>
 
 // Shared placement rules of the price lines' tags.
@@ -41,6 +43,7 @@ public:
 
 private:
     void hideAll();
+    OwnedWidgets m_owned;
 };
 
 // The theme fill of the latest-price tags that every chart host uses: RGB 21, 26, 32 dark, white light.

@@ -11,6 +11,7 @@ template <class TitleTag>
 OrderPriceIndicator<TitleTag>::OrderPriceIndicator(double height, double minWidth, double maxWidth, double openPrice)
     : titleLabel(new TitleTag), label(new IndicatorOpenLabel), height(height), minWidth(minWidth), maxWidth(maxWidth),
       openPrice(openPrice) {
+    m_owned.own({titleLabel, label});
     PriceTagPlacement::makeDashed(layer);
     QPalette palette = label->label()->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -18,10 +19,7 @@ OrderPriceIndicator<TitleTag>::OrderPriceIndicator(double height, double minWidt
 }
 
 template <class TitleTag>
-OrderPriceIndicator<TitleTag>::~OrderPriceIndicator() {
-    delete titleLabel;
-    delete label;
-}
+OrderPriceIndicator<TitleTag>::~OrderPriceIndicator() = default;
 
 template <class TitleTag>
 void OrderPriceIndicator<TitleTag>::setup(ChartView& view) {

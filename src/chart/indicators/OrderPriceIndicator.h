@@ -4,6 +4,8 @@
 #include "chart/Renderer/ShapeLayer.h"
 #include "chart/indicators/IndicatorLabel.h"
 
+#include "chart/indicators/OwnedWidgets.h"
+
 #include <QPointer>
 
 // A fixed price of the user's own (a position's open price, a pending order's price): a dashed
@@ -28,6 +30,9 @@ public:
     double maxWidth;
     const double openPrice;
     QPointer<ChartView> chartView;
+
+private:
+    OwnedWidgets m_owned;
 };
 
 using BVOpenPriceIndicator = OrderPriceIndicator<IndicatorTitleLabel>;

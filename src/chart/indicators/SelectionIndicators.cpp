@@ -12,6 +12,7 @@
 SelectedTimeIndicator::SelectedTimeIndicator(QColor background, QColor text)
     : backgroundColor(background), textColor(text), formatter(ChartDateFormatter::forStoredPeriod()),
       label(new QLabel) {
+    m_owned.own({label});
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -19,7 +20,7 @@ SelectedTimeIndicator::SelectedTimeIndicator(QColor background, QColor text)
     applyColors();
 }
 
-SelectedTimeIndicator::~SelectedTimeIndicator() { delete label; }
+SelectedTimeIndicator::~SelectedTimeIndicator() = default;
 
 void SelectedTimeIndicator::setBackgroundColor(QColor color) {
     backgroundColor = color;
@@ -67,6 +68,7 @@ void SelectedTimeIndicator::tearDown(ChartView&) {
 template <class Tag>
 SelectedPriceTag<Tag>::SelectedPriceTag(double height, double minWidth, double maxWidth)
     : label(new Tag), height(height), minWidth(minWidth), maxWidth(maxWidth) {
+    m_owned.own({label});
     // Coloured once, in the theme of the moment of creation.
     label->shapeLayer.setFillColor(ChartTheme::currentIndex() == 0 ? QColor(133, 133, 133) : QColor(122, 122, 122));
     QPalette palette = label->label()->palette();
@@ -76,9 +78,7 @@ SelectedPriceTag<Tag>::SelectedPriceTag(double height, double minWidth, double m
 }
 
 template <class Tag>
-SelectedPriceTag<Tag>::~SelectedPriceTag() {
-    delete label;
-}
+SelectedPriceTag<Tag>::~SelectedPriceTag() = default;
 
 template <class Tag>
 void SelectedPriceTag<Tag>::setup(ChartView& view) {

@@ -6,6 +6,8 @@
 #include "chart/indicators/IndicatorLabelV2.h"
 
 #include <QColor>
+#include "chart/indicators/OwnedWidgets.h"
+
 #include <QPointer>
 
 class QLabel;
@@ -31,6 +33,7 @@ public:
     QLabel* const label;
 
 private:
+    OwnedWidgets m_owned;
     void applyColors();
 };
 
@@ -51,6 +54,9 @@ public:
     double height;
     double minWidth;
     double maxWidth;
+
+private:
+    OwnedWidgets m_owned;
 };
 
 using SelectedYIndicator = SelectedPriceTag<IndicatorLabelV1>;
