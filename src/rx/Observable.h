@@ -52,8 +52,10 @@ public:
     // `keyOrEqual` is either a key function (T -> K, compared with ==) or a comparator (T, T -> bool).
     template <class F> Observable distinctUntilChanged(F keyOrEqual) const;
     template <class A, class F> Observable<A> scan(A seed, F accumulator) const;
-    Observable startWith(T value) const;
-    Observable startWith(std::vector<T> values) const;
+    // Emits the given elements first, in order, then this stream.
+    template <class... Rest>
+        requires(std::is_convertible_v<Rest, T> && ...)
+    Observable startWith(T first, Rest&&... rest) const;
     Observable skip(int count) const;
     Observable take(int count) const;
     template <class F> Observable takeWhile(F predicate) const;

@@ -25,7 +25,7 @@ TEST(Observable, ElementOperatorsTransformInOrder) {
          [](auto o) { return o.distinctUntilChanged([](int a, int b) { return std::abs(a - b) <= 1; }); },
          {1, 3, 1}},
         {"scan", [](auto o) { return o.scan(0, [](int acc, int x) { return acc + x; }); }, {1, 3, 5, 8, 9}},
-        {"startWith", [](auto o) { return o.startWith(7); }, {7, 1, 2, 2, 3, 1}},
+        {"startWith", [](auto o) { return o.startWith(7, 8); }, {7, 8, 1, 2, 2, 3, 1}},
         {"skip", [](auto o) { return o.skip(3); }, {3, 1}},
         {"skip past the end", [](auto o) { return o.skip(9); }, {}},
         {"take", [](auto o) { return o.take(2); }, {1, 2}},
@@ -247,4 +247,10 @@ TEST(DisposeBag, EndsItsSubscriptionsWhenDestroyedOrReplaced) {
     r.subscribe(subject.asObservable()).disposed(bag);
     subject.onNext(4);
     EXPECT_EQ(r.values, (V{1, 4})) << "the new bag works";
+}
+
+TEST(Observable, StartWithAnEmptyListOnAStreamOfLists) {
+    Recorder<V> r;
+    r.subscribe(rx::just(V{1}).startWith({}));
+    EXPECT_EQ(r.values, (std::vector<V>{{}, {1}}));
 }

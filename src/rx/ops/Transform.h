@@ -91,12 +91,10 @@ Observable<A> Observable<T>::scan(A seed, F accumulator) const {
 }
 
 template <class T>
-Observable<T> Observable<T>::startWith(T value) const {
-    return startWith(std::vector<T>{std::move(value)});
-}
-
-template <class T>
-Observable<T> Observable<T>::startWith(std::vector<T> values) const {
+template <class... Rest>
+    requires(std::is_convertible_v<Rest, T> && ...)
+Observable<T> Observable<T>::startWith(T first, Rest&&... rest) const {
+    std::vector<T> values{std::move(first), T(std::forward<Rest>(rest))...};
     return create([src = *this, values = std::move(values)](const Observer<T>& o) {
         for (const auto& v : values) {
             if (o.isStopped()) return Disposable();
