@@ -4,14 +4,13 @@
 #include "foundation/DecimalNumber.h"
 #include "foundation/NumberText.h"
 
+#include "kit/text/TextMeasure.h"
+
 #include <QFont>
-#include <QFontMetricsF>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
-#include <cmath>
-#include <limits>
 
 QString appendingQueryItems(const QString& text, const QMap<QString, QString>& items) {
     QUrl url(text, QUrl::StrictMode);
@@ -31,22 +30,13 @@ QMap<QString, QString> queryParameters(const QUrl& url) {
     return result;
 }
 
-namespace {
-
-double measuredHeight(const QString& text, const QFont& font, double width, int flags) {
-    const QFontMetricsF metrics(font);
-    const QRectF box(0, 0, std::max(width, 0.0), std::numeric_limits<int>::max());
-    return std::ceil(metrics.boundingRect(box, flags, text).height());
-}
-
-} // namespace
-
 double textHeight(const QString& text, const QFont& font, double width) {
-    return measuredHeight(text, font, width, Qt::TextWordWrap);
+    return kit::measureText(text, font, width).height();
 }
 
 double wrappedTextHeight(const QString& text, const QFont& font, double width) {
-    return measuredHeight(text, font, width, Qt::TextWordWrap);
+    // Lines break at word boundaries in the kit's text layout, as in every label.
+    return kit::measureText(text, font, width).height();
 }
 
 QString maskedPhoneNumber(const QString& text) {
