@@ -2,7 +2,7 @@
 
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
-#include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
 #include "sys/NotificationCenter.h"
 
 namespace {
@@ -25,7 +25,7 @@ BVTradeColorManager::BVTradeColorManager() {
         {QColor(246, 34, 60), QColor(0, 158, 74)},
         {QColor(232, 85, 168), QColor(129, 190, 0)},
         {QColor(244, 54, 69), QColor(11, 153, 129)},
-        themedPalette(GlobalPicker::currentThemeIndex()),
+        themedPalette(kit::Theme::index()),
         {QColor(217, 161, 59), QColor(77, 139, 247)},
     };
     resolve();
@@ -60,7 +60,7 @@ void BVTradeColorManager::reloadColors() {
 }
 
 void BVTradeColorManager::updateThemePalette() {
-    m_colors[kThemedPalette] = themedPalette(GlobalPicker::currentThemeIndex());
+    m_colors[kThemedPalette] = themedPalette(kit::Theme::index());
     reloadColors();
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchTradeColor);
 }

@@ -1,34 +1,21 @@
 #pragma once
 
+#include "kit/theme/Theme.h"
+
 #include <QColor>
-#include <functional>
 
-// A colour with one value for the dark theme (index 0) and one for the light theme (index 1).
-struct ThemeColorPair {
-    QColor dark;
-    QColor light;
-
-    QColor at(int themeIndex) const { return themeIndex == 0 ? dark : light; }
-    QColor current() const;
-};
-
-// The app's shared theme colours.
+// The app's shared theme colours: pickers of the kit's theme switcher, dark theme (index 0) first.
 namespace GlobalPicker {
 
 // The accent of highlighted controls; the same in both themes.
 const QColor& themeBlueColor();
 
-const ThemeColorPair& themeTextPrimary();
-const ThemeColorPair& themeTextInverse();
-const ThemeColorPair& themeBackgroundPage();
-const ThemeColorPair& themeBackgroundBase();
-const ThemeColorPair& themeBackgroundElevated();
-const ThemeColorPair& themeBackgroundElevatedAlt();
-const ThemeColorPair& themeBackgroundMuted();
-
-// The theme index in force (0 dark, 1 light). Until the UI kit's theme switcher supplies it, the
-// index stored under "BVUserInterfaceKey" answers.
-int currentThemeIndex();
-void setThemeIndexProvider(std::function<int()> provider);
+const kit::ColorPicker& themeTextPrimary();
+const kit::ColorPicker& themeTextInverse();
+const kit::ColorPicker& themeBackgroundPage();
+const kit::ColorPicker& themeBackgroundBase();
+const kit::ColorPicker& themeBackgroundElevated();
+const kit::ColorPicker& themeBackgroundElevatedAlt();
+const kit::ColorPicker& themeBackgroundMuted();
 
 } // namespace GlobalPicker

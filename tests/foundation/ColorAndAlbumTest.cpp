@@ -19,10 +19,9 @@ struct ColorScope {
     ColorScope(int scheme, int palette, int theme) {
         BVUserDefaults::set(scheme, K::tradeTypeKey);
         BVUserDefaults::set(palette, K::colorPreferenceKey);
-        GlobalPicker::setThemeIndexProvider([theme] { return theme; });
-        BVTradeColorManager::shared().updateThemePalette();
+        kit::Theme::setIndex(theme);  // the switcher's notification reloads the manager
     }
-    ~ColorScope() { GlobalPicker::setThemeIndexProvider({}); }
+    ~ColorScope() { kit::Theme::setIndex(0); }
 };
 
 int countPosts(const QString& name, const std::function<void()>& action) {
@@ -57,10 +56,7 @@ TEST(BVTradeColorManager, ThemedPaletteFollowsTheTheme) {
     ColorScope scope(1, 3, 1);
     auto& manager = BVTradeColorManager::shared();
     EXPECT_EQ(manager.selfUpColor(), QColor(0, 83, 243));
-    GlobalPicker::setThemeIndexProvider([] { return 0; });
-    const int posts = countPosts(BVNotificationName::switchTradeColor, [] {
-        sys::NotificationCenter::defaultCenter().post(BVNotificationName::ThemeUpdateNotification);
-    });
+    const int posts = countPosts(BVNotificationName::switchTradeColor, [] { kit::Theme::setIndex(0); });
     EXPECT_EQ(posts, 1);
     EXPECT_EQ(manager.selfUpColor(), QColor(74, 127, 234));
 
@@ -76,8 +72,9 @@ TEST(GlobalPicker, PairsListDarkFirst) {
     EXPECT_EQ(GlobalPicker::themeTextPrimary().at(0), QColor("#FFFFFF"));
     EXPECT_EQ(GlobalPicker::themeTextPrimary().at(1), QColor("#333333"));
     EXPECT_EQ(GlobalPicker::themeBackgroundPage().at(1), QColor("#FAFAFA"));
-    BVUserDefaults::set(1, K::userInterfaceKey);
+    kit::Theme::setIndex(1);
     EXPECT_EQ(GlobalPicker::themeBackgroundMuted().current(), QColor("#F5F5F5"));
+    kit::Theme::setIndex(0);
 }
 
 namespace {
