@@ -96,13 +96,21 @@ View::View(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
 }
 
 View::~View() {
+    // The top of the tree, found through the widget parents: ancestors being destroyed are still
+    // views while their destructors run, and their layout must forget this view.
+    View* top = this;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        auto* v = qobject_cast<View*>(w);
+        if (!v) break;
+        top = v;
+    }
     d->destroying = true;
     // Children go first, while this view can still answer them.
-    for (QObject* child : children())
+    const QObjectList kids = children();
+    for (QObject* child : kids)
         if (auto* w = qobject_cast<QWidget*>(child)) delete w;
-    if (View* root = rootView(); root != this)
-        if (auto* engine = Private::of(root)->engine.get(); engine && !Private::of(root)->destroying)
-            engine->forgetView(this);
+    if (top != this)
+        if (auto* engine = Private::of(top)->engine.get()) engine->forgetView(this);
     for (auto& c : d->constraints) c.data()->active = false;
     for (GestureRecognizer* r : d->recognizers) detachRecognizer(r);
 }

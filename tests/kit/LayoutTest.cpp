@@ -246,3 +246,27 @@ TEST(Layout, LayoutSubviewsRunsAfterResizeAndMayPlaceByHand) {
     s.root.layoutIfNeeded();
     EXPECT_EQ(bar->child->frame().width(), 100);
 }
+
+TEST(Layout, DeletingConstrainedViewsInsideALiveTreeIsSafe) {
+    Screen s;
+    auto* container = new View;
+    s.root.addSubview(container);
+    container->makeConstraints([&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(10); });
+    auto* inner = new Sized({40, 20});
+    container->addSubview(inner);
+    inner->makeConstraints([&](ConstraintMaker& make) { make.center().equalTo(container); });
+    auto* sibling = new View;
+    s.root.addSubview(sibling);
+    sibling->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(inner->anchors().bottom());
+        make.leading().equalToSuperview();
+        make.size().equalTo(QSizeF(10, 10));
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(sibling->frame().y(), 406 + 10); // below the centred inner view
+    delete container; // takes `inner` with it, and the sibling's constraint to it
+    s.root.setFrame({0, 0, 320, 600});
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(sibling->constraints().size(), 3u);
+    EXPECT_EQ(sibling->frame().x(), 0);
+}
