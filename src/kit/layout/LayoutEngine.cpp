@@ -5,6 +5,7 @@
 #include "kit/layout/Solver.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
@@ -39,6 +40,7 @@ struct Intrinsic {
 };
 
 struct Guide {
+    QPointer<View> owner;
     Insets insets;
     LinearConstraint constraints[4];
 };
@@ -92,6 +94,7 @@ struct LayoutEngine::Impl {
     void addGuide(LayoutGuide* g, Item& gi) {
         Item& oi = item(g->owningView(), nameOf(g->owningView()));
         Guide guide;
+        guide.owner = g->owningView();
         guide.insets = g->owningView()->safeAreaInsets();
         const Insets& in = guide.insets;
         guide.constraints[0] = LinearConstraint::make(gi.x, Relation::Equal, LinearExpression(oi.x) + in.left);
@@ -221,6 +224,25 @@ struct LayoutEngine::Impl {
             for (auto& c : it->second.constraints)
                 if (!c.isNull()) (void)solver.removeConstraint(c);
             it = intrinsic.erase(it);
+        }
+        // Views that left the tree (and may be deleted any time now) leave the layout; only
+        // pointer identity is used here, never the views themselves.
+        std::unordered_set<const void*> inTreeSet(views.begin(), views.end());
+        for (auto it = guides.begin(); it != guides.end();) {
+            if (it->second.owner && inTreeSet.contains(it->second.owner.data())) { ++it; continue; }
+            for (auto& c : it->second.constraints) (void)solver.removeConstraint(c);
+            items.erase(it->first);
+            it = guides.erase(it);
+        }
+        for (auto it = items.begin(); it != items.end();) {
+            if (guides.contains(static_cast<LayoutGuide*>(const_cast<void*>(it->first))) || inTreeSet.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            if (it->second.edited)
+                for (Variable* var : {&it->second.x, &it->second.y, &it->second.w, &it->second.h})
+                    (void)solver.removeEditVariable(*var);
+            it = items.erase(it);
         }
         for (const auto& c : toAdd) install(c);
         std::stable_sort(solvedViews.begin(), solvedViews.end(),
