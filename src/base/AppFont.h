@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kit/Font.h"
+
+#include <QColor>
+#include <QFont>
+
+// A weight for appFont: a kit weight, or one of the two italic markers below.
+struct AppFontWeight {
+    kit::FontWeight weight = kit::FontWeight::Regular;
+    bool italic = false;
+    constexpr AppFontWeight() = default;
+    constexpr AppFontWeight(kit::FontWeight w, bool i = false) : weight(w), italic(i) {}
+    friend constexpr bool operator==(AppFontWeight, AppFontWeight) = default;
+};
+inline constexpr AppFontWeight italic{kit::FontWeight::Regular, true};
+inline constexpr AppFontWeight semiboldItalic{kit::FontWeight::Semibold, true};
+
+// The app's face of that weight at `size` points. The named faces are not shipped with this build,
+// so the system face of the same size and weight stands in (the italic markers keep their plain
+// weight), after one console line per missing face name.
+QFont appFont(double size, AppFontWeight weight = kit::FontWeight::Regular);
+// The face name appFont asks for.
+QString appFontName(AppFontWeight weight);
+// appFont of the regular weight at scaledToWidth(size).
+QFont scaledRegularFont(double size);
+
+// Colours from 0-255 components.
+QColor rgbColor(double r, double g, double b);
+QColor rgbaColor(double r, double g, double b, double alpha);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "rx/Rx.h"
+
+// Hands a screen the raw failures of the streams tracked with it. It makes no text: the request
+// manager shows its own toasts; screens show an error view or ignore the value. Releasing the
+// tracker completes every stream taken from it.
+class ErrorTracker {
+public:
+    ErrorTracker() = default;
+    ~ErrorTracker() { subject_.onCompleted(); }
+    ErrorTracker(const ErrorTracker&) = delete;
+    ErrorTracker& operator=(const ErrorTracker&) = delete;
+
+    void onError(const rx::Error& error) const { subject_.onNext(error); }
+    // Errors on the main thread; the output never fails.
+    rx::Driver<rx::Error> asDriver() const { return subject_.asObservable().asDriverOnErrorComplete(); }
+    // Errors on the thread that reported them.
+    rx::Observable<rx::Error> asObservable() const { return subject_.asObservable(); }
+
+    // `source`, reporting its failure here before the failure goes on downstream.
+    template <class T> rx::Observable<T> track(const rx::Observable<T>& source) const;
+
+private:
+    static void noteTracking();
+    rx::PublishSubject<rx::Error> subject_;
+};
+
+template <class T>
+rx::Observable<T> ErrorTracker::track(const rx::Observable<T>& source) const {
+    noteTracking();
+    return source.doOnError([subject = subject_](const rx::Error& e) { subject.onNext(e); });
+}
+
+// `source` with its failure also handed to `tracker`; values and completion are untouched.
+template <class T>
+rx::Observable<T> trackError(const rx::Observable<T>& source, const ErrorTracker& tracker) {
+    return tracker.track(source);
+}

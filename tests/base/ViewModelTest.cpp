@@ -1,0 +1,101 @@
+#include "Recorder.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVRefreshViewModel.h"
+#include "base/BVViewModelProtocol.h"
+
+#include <QObject>
+#include <gtest/gtest.h>
+
+using basetest::Recorder;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct VirtualTime {
+    std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock mock{scheduler};
+    void flush() { scheduler->advanceBy(0ms); }
+};
+
+struct EchoViewModel : BVBaseViewModel {
+    struct Input { rx::Observable<int> value; };
+    struct Output { rx::Driver<int> doubled; };
+    Output transform(const Input& in) { return {in.value.map([](int v) { return v * 2; }).asDriver(0)}; }
+};
+static_assert(BVViewModelProtocol<EchoViewModel>);
+
+} // namespace
+
+TEST(DisposeBags, EachOwnerKeepsOneBagPerKindMadeOnFirstUse) {
+    QObject owner;
+    rx::DisposeBag& first = objectDisposeBag(&owner);
+    EXPECT_EQ(&first, &objectDisposeBag(&owner));
+    QObject other;
+    EXPECT_NE(&first, &objectDisposeBag(&other));
+
+    BVBaseViewModel vm;
+    EXPECT_EQ(&vm.disposeBag(), &vm.disposeBag());
+}
+
+TEST(DisposeBags, AFreshBagEndsTheOldSubscriptionsAtOnceAndReleaseEndsTheRest) {
+    rx::PublishSubject<int> subject;
+    int received = 0;
+    auto owner = std::make_unique<QObject>();
+    subject.subscribe([&](int) { ++received; }).disposed(objectDisposeBag(owner.get()));
+    subject.onNext(1);
+    setObjectDisposeBag(owner.get(), rx::DisposeBag());
+    subject.onNext(2);
+    EXPECT_EQ(received, 1);
+
+    subject.subscribe([&](int) { ++received; }).disposed(objectDisposeBag(owner.get()));
+    owner.reset();
+    subject.onNext(3);
+    EXPECT_EQ(received, 1);
+    EXPECT_FALSE(subject.hasObservers());
+
+    auto vm = std::make_unique<BVBaseViewModel>();
+    subject.subscribe([&](int) { ++received; }).disposed(vm->disposeBag());
+    vm->setDisposeBag(rx::DisposeBag());
+    EXPECT_FALSE(subject.hasObservers());
+}
+
+TEST(RefreshViewModel, HeaderPairsStayApartAndFooterStatesPassUnchanged) {
+    VirtualTime time;
+    BVRefreshViewModel vm;
+    Recorder<rx::Unit> baseBegin, ownBegin, footerBegin;
+    Recorder<BVFooterState> footerEnd;
+
+    vm.refreshInputs.beginFooterRefresh.onNext({}); // nobody listens yet: lost
+    baseBegin.subscribe(vm.baserefreshOutputs.headerRefreshRespond.asObservable());
+    ownBegin.subscribe(vm.refreshOutputs.headerRefreshRespond.asObservable());
+    footerBegin.subscribe(vm.refreshOutputs.footerRefreshRespond.asObservable());
+    footerEnd.subscribe(vm.refreshOutputs.endFooterRefreshRespond.asObservable());
+
+    vm.baseRefreshInputs.beginHeaderRefresh.onNext({});
+    time.flush();
+    EXPECT_EQ(baseBegin.values.size(), 1u);
+    EXPECT_EQ(ownBegin.values.size(), 0u);
+    vm.refreshInputs.beginHeaderRefresh.onNext({});
+    time.flush();
+    EXPECT_EQ(baseBegin.values.size(), 1u);
+    EXPECT_EQ(ownBegin.values.size(), 1u);
+    EXPECT_EQ(footerBegin.values.size(), 0u);
+
+    for (auto s : {BVFooterState::NoMoredData, BVFooterState::Default, BVFooterState::Hidden})
+        vm.refreshInputs.endFooterRefresh.onNext(s);
+    time.flush();
+    EXPECT_EQ(footerEnd.values,
+              (std::vector{BVFooterState::NoMoredData, BVFooterState::Default, BVFooterState::Hidden}));
+}
+
+TEST(RefreshViewModel, OutputsDeliverOnTheSharingScheduler) {
+    VirtualTime time;
+    EchoViewModel vm;
+    rx::PublishSubject<int> input;
+    Recorder<int> out;
+    out.subscribe(vm.transform({input.asObservable()}).doubled.asObservable());
+    input.onNext(4);
+    EXPECT_TRUE(out.values.empty()) << "nothing before the main thread's turn";
+    time.flush();
+    EXPECT_EQ(out.values, std::vector{8});
+}
