@@ -1,0 +1,73 @@
+#include "base/BVLoading.h"
+
+#include "base/AppFont.h"
+#include "base/BVLogoAnimationView.h"
+#include "base/ScreenMetrics.h"
+#include "kit/Label.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+kit::View* BVLoading::showBelowBar(kit::View* host) { return show(host, Variant::BelowBar); }
+kit::View* BVLoading::showFilling(kit::View* host) { return show(host, Variant::Filling); }
+kit::View* BVLoading::showBelowBarPlain(kit::View* host) { return show(host, Variant::BelowBarPlain); }
+
+void BVLoading::remove(kit::View* host) {
+    if (!host) return;
+    // Only direct covers: a cover of a subview belongs to that subview's owner.
+    for (kit::View* v : host->subviews())
+        if (v->tag() == coverTag) {
+            v->removeFromSuperview();
+            v->deleteLater();
+        }
+}
+
+void BVLoading::loadingBinder(kit::View* host, bool loading) {
+    if (loading) showBelowBar(host);
+    else remove(host);
+}
+
+kit::View* BVLoading::show(kit::View* host, Variant variant) {
+    if (!host) return nullptr;
+    auto* cover = new kit::View;
+    cover->setTag(coverTag);
+    cover->setUserInteractionEnabled(true);
+    kit::themeBackgroundColor(cover, variant == Variant::BelowBarPlain ? kit::ColorPicker::hex({"#151A20", "#FFFFFF"})
+                                                                       : kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    const int theme = kit::Theme::index();
+    auto* loadingView = new BVLogoAnimationView(QStringLiteral("logo-loading_lt"));
+    auto* loadingDarkView = new BVLogoAnimationView(QStringLiteral("logo-loading"));
+    auto* tipsLabel = new kit::Label(sys::localized(QStringLiteral("加载中")) + QStringLiteral("..."));
+    for (BVLogoAnimationView* logo : {loadingView, loadingDarkView}) {
+        cover->addSubview(logo);
+        logo->makeConstraints([cover](kit::ConstraintMaker& make) {
+            make.size().equalTo(QSizeF(scaledToWidth(35), scaledToWidth(35)));
+            make.centerX().equalToSuperview();
+            make.bottom().equalTo(cover->anchors().centerY()).offset(-scaledToWidth(62));
+        });
+        logo->setSpeed(5);
+    }
+    cover->addSubview(tipsLabel);
+    tipsLabel->setFont(appFont(scaledToWidth(12)));
+    tipsLabel->setTextColor(theme == 0 ? rgbaColor(255, 255, 255, 0.8) : rgbaColor(51, 51, 51, 0.8));
+    tipsLabel->makeConstraints([loadingDarkView](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.top().equalTo(loadingDarkView->anchors().bottom()).offset(scaledToWidth(3));
+    });
+    loadingView->setHidden(theme == 0);
+    loadingDarkView->setHidden(theme == 1);
+
+    host->addSubview(cover);
+    const double top = variant == Variant::Filling ? 0 : navigationBarTotalHeight();
+    const float priority = variant == Variant::BelowBarPlain ? kit::Priority::required : kit::Priority::high;
+    const bool minimum = variant != Variant::BelowBarPlain;
+    cover->makeConstraints([=](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(top).priority(priority);
+        make.leading().trailing().bottom().equalToSuperview().priority(priority);
+        if (minimum) make.height().greaterThanOrEqualTo(200.0);
+    });
+    loadingView->play();
+    loadingDarkView->play();
+    return cover;
+}

@@ -1,0 +1,109 @@
+#include "base/BVNavigationLoadView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "kit/Label.h"
+#include "kit/anim/Animate.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "sys/Localization.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <numbers>
+
+namespace {
+const QString rotationKey = QStringLiteral("rotationAnimation");
+const kit::ColorPicker textPicker = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
+} // namespace
+
+BVNavigationLoadView::BVNavigationLoadView(QWidget* parent)
+    : kit::View(parent), contentView_(new kit::View), loadImageView_(new kit::ImageView), tipLabel_(new kit::Label) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    // One reading before following: created offline, the strip shows at once. (Only hiding is
+    // set here: showing a view that has no superview yet would open it as a window.)
+    if (sys::Reachability::shared().isConnected()) setHidden(true);
+    startMonitoring();
+    setupUI();
+
+    QPointer<BVNavigationLoadView> weak(this);
+    reachabilityConnection.asObservable()
+        .skip(1)
+        .subscribe([weak](sys::Reachability::Connection connection) {
+            if (!weak) return;
+            if (connection == sys::Reachability::Connection::Unavailable) {
+                weak->setHidden(false);
+                weak->startRotation();
+            } else {
+                weak->setHidden(true);
+                kit::removeAnimation(weak->loadImageView_, rotationKey);
+            }
+        })
+        .disposed(objectDisposeBag(this));
+    // Back from the background the spinner turns again.
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (app)
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive && !isHidden()) startRotation();
+        });
+}
+
+BVNavigationLoadView::~BVNavigationLoadView() = default;
+
+void BVNavigationLoadView::startMonitoring() {
+    sys::Reachability& monitor = sys::Reachability::shared();
+    if (!monitor.startNotifier()) qDebug().noquote() << QStringLiteral("Unable to start notifier");
+    monitor.connectionChanges().bind(reachabilityConnection).disposed(objectDisposeBag(this));
+}
+
+void BVNavigationLoadView::setupUI() {
+    addSubview(contentView_);
+    contentView_->addSubview(loadImageView_);
+    contentView_->addSubview(tipLabel_);
+    loadImageView_->setImage(kit::Image::named(QStringLiteral("icon_circle_loading"))
+                                 .withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::themeTintColor(loadImageView_, textPicker);
+    tipLabel_->setText(sys::localized(QStringLiteral("请求中")) + QStringLiteral("..."));
+    kit::themeTextColor(tipLabel_, textPicker);
+    tipLabel_->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+
+    contentView_->makeConstraints([](kit::ConstraintMaker& make) {
+        make.bottom().centerX().equalToSuperview();
+        make.height().equalTo(navigationBarHeight());
+    });
+    loadImageView_->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(scaledToWidth(16), scaledToWidth(16)));
+    });
+    tipLabel_->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(loadImageView_->anchors().trailing()).offset(scaledToWidth(4));
+        make.trailing().centerY().equalToSuperview();
+    });
+}
+
+void BVNavigationLoadView::startRotation() {
+    kit::BasicAnimation spin;
+    spin.keyPath = QStringLiteral("transform.rotation");
+    spin.from = 0.0;
+    spin.to = 2 * std::numbers::pi;
+    spin.duration = 1;
+    spin.repeatCount = kit::repeatForever;
+    kit::addAnimation(loadImageView_, rotationKey, spin);
+}
+
+bool BVNavigationLoadView::isSpinning() const { return kit::hasAnimation(loadImageView_, rotationKey); }
+
+void BVNavigationLoadView::layoutSubviews() {
+    tipLabel_->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    loadImageView_->updateConstraints([](kit::ConstraintMaker& make) {
+        make.size().equalTo(QSizeF(scaledToWidth(16), scaledToWidth(16)));
+    });
+    tipLabel_->updateConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(loadImageView_->anchors().trailing()).offset(scaledToWidth(4));
+    });
+    const bool inWindow = dynamic_cast<kit::Window*>(rootView()) != nullptr;
+    if (inWindow && !isHidden() && !isSpinning()) startRotation();
+}

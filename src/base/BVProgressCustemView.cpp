@@ -1,0 +1,32 @@
+#include "base/BVProgressCustemView.h"
+
+#include "base/AppFont.h"
+#include "base/BVLogoAnimationView.h"
+#include "base/ScreenMetrics.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+
+BVProgressCustemView::BVProgressCustemView(QWidget* parent)
+    : kit::View(parent),
+      loadingView_(new BVLogoAnimationView(QStringLiteral("logo-loading_lt"))),
+      loadingDarkView_(new BVLogoAnimationView(QStringLiteral("logo-loading"))) {
+    setCornerRadius(scaledToWidth(20));
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, kit::ColorPicker{rgbaColor(255, 255, 255, 0.1), rgbaColor(51, 51, 51, 0.1)});
+    const bool light = kit::Theme::index() == 1;
+    for (BVLogoAnimationView* logo : {loadingView_, loadingDarkView_}) {
+        addSubview(logo);
+        logo->makeConstraints([](kit::ConstraintMaker& make) {
+            make.center().equalToSuperview();
+            make.size().equalTo(QSizeF(scaledToWidth(35), scaledToWidth(35)));
+        });
+        logo->setSpeed(5);
+        logo->play();
+    }
+    loadingView_->setHidden(!light);
+    loadingDarkView_->setHidden(light);
+}
+
+BVProgressCustemView::~BVProgressCustemView() = default;
+
+QSizeF BVProgressCustemView::intrinsicContentSize() const { return {scaledToWidth(50), scaledToWidth(50)}; }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kit/View.h"
+
+class BVLogoAnimationView;
+
+// The content of the blocking loading overlay: the logo animation of the theme in force when the
+// view was made, looping, in a small rounded tile.
+class BVProgressCustemView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVProgressCustemView(QWidget* parent = nullptr);
+    ~BVProgressCustemView() override;
+
+    BVLogoAnimationView* loadingView() const { return loadingView_; }
+    BVLogoAnimationView* loadingDarkView() const { return loadingDarkView_; }
+
+    QSizeF intrinsicContentSize() const override;
+
+private:
+    BVLogoAnimationView* loadingView_;
+    BVLogoAnimationView* loadingDarkView_;
+};

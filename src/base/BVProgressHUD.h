@@ -1,0 +1,78 @@
+#pragma once
+
+#include "kit/View.h"
+#include "rx/Disposable.h"
+
+namespace kit {
+class Label;
+}
+
+// The one overlay for toasts and for the blocking loading state. Styles: 0 success, 1 failure,
+// 2 plain text and 3 message/warning are toasts (text in a small box, touches pass through, they
+// hide by themselves after a reading time that follows the text's length and the interface
+// language); 4 (and any higher code) is the blocking loading overlay with the logo animation,
+// which swallows touches until hide(). A show replaces what the overlay was showing; a toast
+// shown while the loading state is on keeps the screen blocked and gives the loading state back
+// when it ends.
+class BVProgressHUD : public kit::View {
+    Q_OBJECT
+public:
+    enum Style : unsigned { Success = 0, Failure = 1, PlainText = 2, Message = 3, Loading = 4 };
+
+    // Made on first use; made again if a host took it down with itself.
+    static BVProgressHUD* shared();
+    ~BVProgressHUD() override;
+
+    // On `in`, else on the key window; with neither it is configured but not placed.
+    static void show(unsigned style, const QString& text, kit::View* in = nullptr);
+    static void showLoading(const QString& text = {});
+    static void hide();
+    static bool isShowNow();
+
+    // The text the next loading binding shows; emptied after every use of the binding.
+    static QString pendingLoadingText();
+    static void setPendingLoadingText(const QString& text);
+    // The blocking-overlay binding screens bind their view model's `hudLoading` to.
+    static void loadingBinder(bool loading);
+
+    // Seconds per character of toast text in a language (0.18 for languages not in the table).
+    static double readingRate(const QString& languageCode);
+    // How long a toast stays: 0.5 s + characters (as the reader sees them) × rate, at most 4 s.
+    static double toastDuration(const QString& text, const QString& languageCode);
+
+    // What the overlay shows now.
+    unsigned style() const { return style_; }
+    QString text() const;
+    bool isBlocking() const { return isUserInteractionEnabled(); }
+    bool isToastShowing() const { return toastShowing_; }
+    kit::View* bezel() const { return bezel_; }
+    kit::Label* label() const { return label_; }
+    kit::View* customView() const { return customView_; }
+    QSizeF minimumBezelSize() const { return minSize_; }
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    BVProgressHUD();
+    void present(unsigned style, const QString& text, kit::View* host);
+    void configureToast(unsigned style, const QString& text);
+    void configureLoading(const QString& text);
+    void setCustomView(kit::View* view);
+    void place(kit::View* host);
+    void fadeIn();
+    void fadeOut();
+    void toastEnded();
+
+    kit::View* bezel_;
+    kit::Label* label_;
+    kit::View* customView_ = nullptr;
+    unsigned style_ = 0;
+    bool toastShowing_ = false;
+    bool loadingOn_ = false;
+    bool showNow_ = false;
+    QString loadingText_;
+    double margin_ = 0;
+    QSizeF minSize_;
+    rx::Disposable hideTimer_;
+};

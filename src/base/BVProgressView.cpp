@@ -1,0 +1,88 @@
+#include "base/BVProgressView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "kit/anim/Animate.h"
+#include "kit/theme/Theme.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+const QString fillKey = QStringLiteral("progressFill");
+
+struct Band {
+    double below; // upper bound of the band, exclusive
+    QColor start, end;
+};
+} // namespace
+
+std::pair<QColor, QColor> BVProgressView::colorsFor(double value) {
+    static const Band bands[] = {
+        {0.5, rgbColor(255, 94, 77), rgbColor(236, 67, 86)},
+        {1.0, rgbColor(255, 195, 0), rgbColor(255, 143, 31)},
+        {INFINITY, rgbColor(173, 255, 201), rgbColor(20, 179, 116)},
+    };
+    for (const Band& b : bands)
+        if (value < b.below) return {b.start, b.end};
+    return {bands[2].start, bands[2].end};
+}
+
+BVProgressView::BVProgressView(QWidget* parent)
+    : kit::View(parent), colors_{rgbColor(255, 161, 161), rgbColor(255, 107, 107)} {
+    setCornerRadius(scaledToWidth(5));
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, kit::ColorPicker{rgbaColor(255, 255, 255, 0.1), rgbaColor(51, 51, 51, 0.1)});
+}
+
+BVProgressView::~BVProgressView() = default;
+
+void BVProgressView::setProgress(double value, bool animated) {
+    colors_ = colorsFor(value);
+    const double from = shownProgress();
+    progress_ = std::clamp(value, 0.0, 1.0);
+    if (animated) {
+        kit::BasicAnimation a;
+        a.keyPath = fillKey;
+        a.from = from;
+        a.to = progress_;
+        a.duration = 1;
+        a.removedOnCompletion = false;
+        kit::addAnimation(this, QStringLiteral("progressAnim"), a);
+    } else {
+        kit::removeAnimation(this, QStringLiteral("progressAnim"));
+        shown_.reset();
+    }
+    update();
+}
+
+QVariant BVProgressView::valueForKeyPath(const QString& keyPath) const {
+    if (keyPath == fillKey) return shownProgress();
+    return kit::View::valueForKeyPath(keyPath);
+}
+
+void BVProgressView::setPresentationValue(const QString& keyPath, const QVariant& value) {
+    if (keyPath != fillKey) return kit::View::setPresentationValue(keyPath, value);
+    shown_ = value.toDouble();
+    update();
+}
+
+void BVProgressView::clearPresentationValue(const QString& keyPath) {
+    if (keyPath != fillKey) return kit::View::clearPresentationValue(keyPath);
+    shown_.reset();
+    update();
+}
+
+void BVProgressView::draw(QPainter& painter, const QRectF& rect) {
+    const double width = rect.width() * shownProgress();
+    if (width <= 0) return;
+    QLinearGradient gradient(rect.left(), rect.center().y(), rect.right(), rect.center().y());
+    gradient.setColorAt(0, colors_.first);
+    gradient.setColorAt(1, colors_.second);
+    QPainterPath fill;
+    const double r = scaledToWidth(5);
+    fill.addRoundedRect(QRectF(rect.topLeft(), QSizeF(width, rect.height())), r, r);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(fill, gradient);
+}

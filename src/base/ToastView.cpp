@@ -1,0 +1,20 @@
+#include "base/ToastView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+
+ToastView::ToastView(const QRectF& frame, QWidget* parent) : kit::Label(parent) {
+    setFrame(frame);
+    setBackgroundColor(rgbaColor(0, 0, 0, 0.6));
+    setTextColor(Qt::white);
+    setTextAlignment(kit::TextAlignment::Center);
+    setFont(appFont(scaledToWidth(16)));
+    setNumberOfLines(0);
+    setCornerRadius(10);
+    setClipsToBounds(true);
+}
+
+QSizeF ToastLabel::intrinsicContentSize() const {
+    QSizeF size = kit::Label::intrinsicContentSize();
+    return {size.width() + 10, size.height()};
+}

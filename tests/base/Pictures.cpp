@@ -1,0 +1,46 @@
+#include "Pictures.h"
+
+#include "kit/anim/Clock.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "rx/TestScheduler.h"
+#include "support/TestSupport.h"
+
+#include <QPainter>
+#include <chrono>
+
+namespace basetest {
+
+void PictureSheet::render() const {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const int oldTheme = kit::Theme::index();
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        for (int theme : {0, 1}) {
+            kit::Theme::setIndex(theme);
+            std::vector<QImage> shots;
+            for (const auto& state : states) {
+                auto clock = rx::TestScheduler::make();
+                kit::Clock::Mock mock(clock);
+                kit::Window window(profile);
+                window.makeKey();
+                state(window);
+                clock->advanceBy(std::chrono::milliseconds(400));
+                window.layoutIfNeeded();
+                shots.push_back(kit::renderView(&window, 1));
+            }
+            if (shots.empty()) continue;
+            QImage sheet(int(shots.size()) * (shots[0].width() + 20), shots[0].height(), QImage::Format_ARGB32);
+            sheet.fill(Qt::gray);
+            QPainter painter(&sheet);
+            for (size_t i = 0; i < shots.size(); ++i) painter.drawImage(int(i) * (shots[0].width() + 20), 0, shots[i]);
+            painter.end();
+            kit::saveScreenshot(sheet, QStringLiteral("%1/%2-%3-%4.png")
+                                           .arg(dir, name, profile.name, theme == 0 ? QStringLiteral("dark") : QStringLiteral("light")));
+        }
+    }
+    kit::Theme::setIndex(oldTheme);
+}
+
+} // namespace basetest

@@ -1,0 +1,158 @@
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BVProgressView.h"
+#include "base/RunOnce.h"
+#include "base/ScreenMetrics.h"
+#include "base/ToastView.h"
+#include "foundation/BVLanguageManager.h"
+#include "kit/anim/Clock.h"
+#include "kit/window/Window.h"
+#include "rx/TestScheduler.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A key phone window and the kit clock in virtual time.
+struct Screen {
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock{clock};
+    kit::Window window{kit::DeviceProfile::phone()};
+    Screen() {
+        window.makeKey();
+        BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    }
+    ~Screen() { BVProgressHUD::hide(); clock->advanceBy(1s); }
+    void advance(double seconds) { clock->advanceBy(std::chrono::milliseconds(qRound64(seconds * 1000))); }
+    bool hudOnScreen() const { return BVProgressHUD::shared()->superview() == &window; }
+};
+
+} // namespace
+
+TEST(ProgressHUD, ToastTimeFollowsLengthAndLanguage) {
+    struct Case {
+        const char* what;
+        QString text, language;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"English, 20 characters", QString(20, 'a'), "en", 2.5},
+        {"Japanese, 30 characters, capped", QString(30, 'a'), "ja", 4},
+        {"outside the table", QString(10, 'a'), "xx", 0.5 + 10 * 0.18},
+        {"Chinese scripts take the default", QString(5, 'a'), "zh-Hans", 0.5 + 5 * 0.18},
+        {"Brazilian Portuguese", QString(10, 'a'), "pt-BR", 1.7},
+        {"empty", QString(), "en", 0.5},
+        {"emoji and combined letters count once", QString::fromUtf8("👍🏽e\u0301🇫🇷"), "en", 0.8},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(BVProgressHUD::toastDuration(c.text, c.language), c.seconds, 1e-9) << c.what;
+}
+
+TEST(ProgressHUD, ToastsPassTouchesAndHideThemselvesWhileLoadingBlocksUntilHidden) {
+    Screen screen;
+    BVProgressHUD::show(BVProgressHUD::Success, QString(20, 'a'));
+    BVProgressHUD* hud = BVProgressHUD::shared();
+    EXPECT_TRUE(screen.hudOnScreen());
+    EXPECT_FALSE(hud->isBlocking());
+    screen.advance(2.4);
+    EXPECT_TRUE(screen.hudOnScreen());
+    screen.advance(1);
+    EXPECT_FALSE(screen.hudOnScreen()) << "gone after 2.5 s and the fade";
+
+    BVProgressHUD::showLoading();
+    EXPECT_TRUE(hud->isBlocking());
+    EXPECT_NE(hud->customView(), nullptr);
+    screen.advance(10);
+    EXPECT_TRUE(screen.hudOnScreen()) << "loading stays until hidden";
+    BVProgressHUD::hide();
+    EXPECT_FALSE(BVProgressHUD::isShowNow());
+    screen.advance(1);
+    EXPECT_FALSE(screen.hudOnScreen());
+}
+
+TEST(ProgressHUD, AToastDuringLoadingKeepsTheScreenBlockedAndGivesLoadingBack) {
+    Screen screen;
+    BVProgressHUD::showLoading();
+    BVProgressHUD::show(BVProgressHUD::Failure, QStringLiteral("Network error"));
+    BVProgressHUD* hud = BVProgressHUD::shared();
+    EXPECT_EQ(hud->text(), QStringLiteral("Network error"));
+    EXPECT_TRUE(hud->isBlocking()) << "the request still runs";
+    screen.advance(4);
+    EXPECT_TRUE(screen.hudOnScreen());
+    EXPECT_EQ(hud->style(), BVProgressHUD::Loading);
+    EXPECT_TRUE(hud->isBlocking());
+    BVProgressHUD::hide();
+    screen.advance(1);
+    EXPECT_FALSE(screen.hudOnScreen());
+}
+
+TEST(ProgressHUD, StylesSizeTheBezelAndTheBindingUsesThePendingTextOnce) {
+    Screen screen;
+    BVProgressHUD::show(BVProgressHUD::Message, QStringLiteral("x"));
+    BVProgressHUD* hud = BVProgressHUD::shared();
+    hud->layoutIfNeeded();
+    EXPECT_GE(hud->bezel()->frame().width(), scaledToWidth(60));
+    EXPECT_GE(hud->bezel()->frame().height(), scaledToWidth(30));
+    BVProgressHUD::show(99, QString());
+    EXPECT_EQ(hud->style(), BVProgressHUD::Loading) << "codes above 4 load";
+
+    BVProgressHUD::setPendingLoadingText(QStringLiteral("Syncing"));
+    BVProgressHUD::loadingBinder(true);
+    EXPECT_EQ(hud->text(), QStringLiteral("Syncing"));
+    EXPECT_TRUE(BVProgressHUD::pendingLoadingText().isEmpty());
+    BVProgressHUD::loadingBinder(false);
+    EXPECT_FALSE(BVProgressHUD::isShowNow());
+}
+
+TEST(Loading, CoversTheHostUntilTheTaggedViewIsRemoved) {
+    Screen screen;
+    auto* host = new kit::View;
+    screen.window.setContentView(host);
+    BVLoading::loadingBinder(host, true);
+    screen.window.layoutIfNeeded();
+    kit::View* cover = host->viewWithTag(BVLoading::coverTag);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_DOUBLE_EQ(cover->frame().top(), navigationBarTotalHeight());
+    EXPECT_DOUBLE_EQ(cover->frame().bottom(), host->frame().height());
+    BVLoading::loadingBinder(host, false);
+    EXPECT_EQ(host->viewWithTag(BVLoading::coverTag), nullptr);
+}
+
+TEST(ProgressView, ColoursByBandFromTheValueAsGivenAndFillsClamped) {
+    struct Case {
+        double value, fill;
+        QColor start;
+    };
+    const Case cases[] = {
+        {1.3, 1, QColor(173, 255, 201)}, {-0.2, 0, QColor(255, 94, 77)}, {0.5, 0.5, QColor(255, 195, 0)},
+        {0.49, 0.49, QColor(255, 94, 77)}, {1.0, 1, QColor(173, 255, 201)},
+    };
+    BVProgressView view;
+    EXPECT_EQ(view.gradientColors().first, QColor(255, 161, 161)) << "before any value";
+    for (const Case& c : cases) {
+        view.setProgress(c.value, false);
+        EXPECT_DOUBLE_EQ(view.currentProgress(), c.fill) << c.value;
+        EXPECT_EQ(view.gradientColors().first, c.start) << c.value;
+    }
+}
+
+TEST(RunOnce, RunsABlockOncePerTokenAndAllowsReentry) {
+    int runs = 0;
+    runOnce(QStringLiteral("once-a"), [&] {
+        ++runs;
+        runOnce(QStringLiteral("once-a"), [&] { ++runs; });
+    });
+    runOnce(QStringLiteral("once-a"), [&] { ++runs; });
+    runOnce(QStringLiteral("ONCE-A"), [&] { ++runs; });
+    runOnce(QString::fromUtf8("caf\u00e9"), [&] { ++runs; });
+    runOnce(QString::fromUtf8("cafe\u0301"), [&] { ++runs; });
+    EXPECT_EQ(runs, 3) << "case matters; canonically equal texts are one token";
+}
+
+TEST(ToastLabel, IsTenPointsWiderThanItsText) {
+    ToastLabel label(QStringLiteral("Copied"));
+    kit::Label plain(QStringLiteral("Copied"));
+    EXPECT_DOUBLE_EQ(label.intrinsicContentSize().width(), plain.intrinsicContentSize().width() + 10);
+    EXPECT_DOUBLE_EQ(label.intrinsicContentSize().height(), plain.intrinsicContentSize().height());
+}

@@ -1,0 +1,93 @@
+#include "base/BVDelegate.h"
+#include "base/BVNavigationLoadView.h"
+#include "base/LineChartView.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
+#include "kit/Color.h"
+#include "kit/anim/Clock.h"
+#include "kit/window/Window.h"
+#include "rx/TestScheduler.h"
+
+#include <QObject>
+#include <gtest/gtest.h>
+
+using Connection = sys::Reachability::Connection;
+
+TEST(LineChartView, PlacesTheLowestOnTheMiddleLineAndTheHighestOnTop) {
+    const QRectF rect(0, 0, 100, 40);
+    const auto points = LineChartView::linePoints({1, 2, 3}, rect);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0], QPointF(0, 20));
+    EXPECT_EQ(points[1], QPointF(50, 10));
+    EXPECT_EQ(points[2], QPointF(100, 0));
+    const auto flat = LineChartView::linePoints({5, 5}, rect);
+    EXPECT_EQ(flat[0].y(), 20);
+    EXPECT_EQ(flat[1].y(), 20);
+    EXPECT_TRUE(LineChartView::linePoints({7}, rect).empty());
+    EXPECT_TRUE(LineChartView::linePoints({}, rect).empty());
+}
+
+TEST(HexColor, ReadsTheLastSixDigitsOfTheNumber) {
+    struct Case {
+        const char* text;
+        QColor color;
+    };
+    const Case cases[] = {
+        {"#FFF", QColor(0, 15, 255)}, {"80FF0000", QColor(255, 0, 0)}, {" #1a2b3c\n", QColor(26, 43, 60)},
+        {"zz", QColor(0, 0, 0)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kit::hexColor(QString::fromLatin1(c.text)), c.color) << c.text;
+}
+
+TEST(BVDelegate, CallsTheHandlerOnlyWhileTheTargetLives) {
+    BVDelegate<int, QString> delegate;
+    EXPECT_FALSE(delegate.invoke(1).has_value());
+    auto target = std::make_unique<QObject>();
+    target->setObjectName(QStringLiteral("first"));
+    int calls = 0;
+    delegate.attach(target.get(), [&](QObject& t, int v) -> std::optional<QString> {
+        ++calls;
+        return t.objectName() + QString::number(v);
+    });
+    EXPECT_EQ(delegate.invoke(2), QStringLiteral("first2"));
+    delegate.attach(target.get(), [](QObject&, int) -> std::optional<QString> { return QStringLiteral("second"); });
+    EXPECT_EQ(delegate.invoke(2), QStringLiteral("second"));
+    EXPECT_EQ(calls, 1) << "the second attach replaces the first";
+    target.reset();
+    EXPECT_FALSE(delegate.invoke(3).has_value());
+}
+
+TEST(RightToLeft, FollowsTheInterfaceLanguageAtEachCall) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    EXPECT_TRUE(isInterfaceRightToLeft());
+    BVLanguageManager::shared().setLanguage(QStringLiteral("he"));
+    EXPECT_TRUE(isInterfaceRightToLeft());
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    EXPECT_FALSE(isInterfaceRightToLeft());
+}
+
+TEST(NavigationLoadView, ShowsAndSpinsOnlyWhileOffline) {
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock(clock);
+    sys::Reachability& monitor = sys::Reachability::shared();
+    monitor.setConnection(Connection::Unavailable);
+    kit::Window window(kit::DeviceProfile::tablet());
+    window.makeKey();
+    auto* strip = new BVNavigationLoadView;
+    window.setContentView(strip);
+    window.layoutIfNeeded();
+    EXPECT_FALSE(strip->isHidden()) << "made offline: shown at once";
+    EXPECT_TRUE(strip->isSpinning()) << "spinning once in a window";
+    EXPECT_DOUBLE_EQ(strip->contentView()->frame().height(), 50) << "a tablet's bar height";
+
+    monitor.setConnection(Connection::WiFi);
+    EXPECT_TRUE(strip->isHidden());
+    EXPECT_FALSE(strip->isSpinning());
+    monitor.setConnection(Connection::Unavailable);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_TRUE(strip->isSpinning());
+    monitor.setConnection(Connection::Cellular);
+    EXPECT_TRUE(strip->isHidden());
+    monitor.setConnection(Connection::WiFi);
+}
