@@ -1,12 +1,17 @@
 #pragma once
 
-#include "sys/JSON.h"
+#include <QString>
 
-// A country with its dialling code. The app-wide store only holds it; its fields are read by the
-// screens that show it and come with them. Until then the record keeps the server's object.
+namespace sys { class JSON; }
+
+// A country or area with its international dialling code; `countryCode` also names the flag image.
 struct BVCountryModel {
-    sys::JSON json;
+    QString countryCode;
+    QString countryName;
+    QString dialingCode;
 
     BVCountryModel() = default;
-    explicit BVCountryModel(const sys::JSON& value) : json(value) {}
+    explicit BVCountryModel(const sys::JSON& json);
+
+    friend bool operator==(const BVCountryModel&, const BVCountryModel&) = default;
 };

@@ -1,12 +1,28 @@
 #pragma once
 
-#include "sys/JSON.h"
+#include <QString>
+#include <QStringList>
+#include <optional>
 
-// The activity popup of the home page. The app-wide store only holds it; its fields are read by the
-// screens that show it and come with them. Until then the record keeps the server's object.
+namespace sys { class JSON; }
+
+// The activity popup of the home page. One is kept in the settings store between runs; its
+// `showNums` counts down the showings left ("0": no more).
 struct BVHomeActiveModel {
-    sys::JSON json;
+    QString id;
+    QString pageUrl;
+    QString showNums;
+    QString aimage;
+    QString dimage;
+    QString adpic;
+    QStringList showPageIdArr;
 
     BVHomeActiveModel() = default;
-    explicit BVHomeActiveModel(const sys::JSON& value) : json(value) {}
+    explicit BVHomeActiveModel(const sys::JSON& json);
+
+    void save() const;  // under "ActiveAlertKey"
+    static std::optional<BVHomeActiveModel> load();
+    static void remove();
+
+    friend bool operator==(const BVHomeActiveModel&, const BVHomeActiveModel&) = default;
 };

@@ -1,12 +1,35 @@
 #pragma once
 
-#include "sys/JSON.h"
+#include <QString>
+#include <QStringList>
+#include <optional>
 
-// The coupon popup of the home page. The app-wide store only holds it; its fields are read by the
-// screens that show it and come with them. Until then the record keeps the server's object.
+namespace sys { class JSON; }
+
+// The coupon popup of the home page. One is kept in the settings store between runs; its
+// `showNums` counts down the showings left.
 struct BVHomeCouponModel {
-    sys::JSON json;
+    QString id;
+    QString name;
+    QString description;
+    QString money;
+    QString label;
+    QString validTime;
+    QString minAmount;
+    QString maxAmount;
+    QString pageUrl;
+    QString showNums;
+    QStringList showPageIdArr;
+    QString aImage;
+    QString cateName;
+    QString dImage;
 
     BVHomeCouponModel() = default;
-    explicit BVHomeCouponModel(const sys::JSON& value) : json(value) {}
+    explicit BVHomeCouponModel(const sys::JSON& json);
+
+    void save() const;  // under "CouponAlertKey"
+    static std::optional<BVHomeCouponModel> load();
+    static void remove();
+
+    friend bool operator==(const BVHomeCouponModel&, const BVHomeCouponModel&) = default;
 };

@@ -1,12 +1,26 @@
 #pragma once
 
-#include "sys/JSON.h"
+#include <QString>
 
-// Addresses of the information web pages. The app-wide store only holds it; its fields are read by the
-// screens that show it and come with them. Until then the record keeps the server's object.
+namespace sys { class JSON; }
+
+// One web page the server names: its title and address.
+struct WebViewUrlItem {
+    QString title;
+    QString url;
+
+    WebViewUrlItem() = default;
+    explicit WebViewUrlItem(const sys::JSON& json);
+    friend bool operator==(const WebViewUrlItem&, const WebViewUrlItem&) = default;
+};
+
+// Addresses of the information web pages.
 struct BVWebViewUrlConfig {
-    sys::JSON json;
+    WebViewUrlItem aboutUs;
+    WebViewUrlItem aiPattern;
+    WebViewUrlItem supportEmail;
 
     BVWebViewUrlConfig() = default;
-    explicit BVWebViewUrlConfig(const sys::JSON& value) : json(value) {}
+    explicit BVWebViewUrlConfig(const sys::JSON& json);
+    friend bool operator==(const BVWebViewUrlConfig&, const BVWebViewUrlConfig&) = default;
 };

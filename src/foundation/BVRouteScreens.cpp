@@ -1,0 +1,44 @@
+#include "foundation/BVRouteScreens.h"
+
+#include <QHash>
+
+namespace {
+
+struct Registry {
+    QHash<QString, BVRouteScreens::Maker> makers;
+    BVRouteScreens::Presenter presenter;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+} // namespace
+
+namespace BVRouteScreens {
+
+void registerScreen(const QString& className, Maker maker) { registry().makers.insert(className, std::move(maker)); }
+
+bool hasScreen(const QString& className) { return registry().makers.contains(className); }
+
+QObject* makeScreen(const QString& className) {
+    const auto found = registry().makers.constFind(className);
+    return found == registry().makers.cend() || !*found ? nullptr : (*found)();
+}
+
+void setPresenter(Presenter presenter) { registry().presenter = std::move(presenter); }
+
+bool show(const QString& className, const QVariantMap& fields, QObject* context, BVRoutePresentation presentation) {
+    if (!registry().presenter || !context) return false;
+    QObject* screen = makeScreen(className);
+    if (!screen) return false;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) screen->setProperty(it.key().toUtf8().constData(), it.value());
+    if (registry().presenter(screen, context, presentation)) return true;
+    delete screen;
+    return false;
+}
+
+void reset() { registry() = Registry{}; }
+
+} // namespace BVRouteScreens

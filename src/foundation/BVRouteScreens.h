@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+
+// How a route shows its screen on the opener's context.
+enum class BVRoutePresentation {
+    push,                  // pushed on the context navigation controller, animated
+    pushHidingBottomBar,   // the same, with the tab bar hidden while the screen is shown
+    presentFullScreen,     // wrapped in a new navigation controller, presented full screen by the context
+    presentSheet,          // presented by the context as a bottom sheet
+};
+
+// The screens that routes open, by class name. An area registers each screen's maker when it
+// builds the screen; the shell installs the presenter that pushes or presents it. A route whose
+// screen has no maker yet opens nothing.
+namespace BVRouteScreens {
+
+// Makes a new screen; the route's fields are then set on it as Qt properties.
+using Maker = std::function<QObject*()>;
+// Shows `screen` on `context`; false when the context is of the wrong kind (the screen is then
+// deleted by the caller).
+using Presenter = std::function<bool(QObject* screen, QObject* context, BVRoutePresentation presentation)>;
+
+void registerScreen(const QString& className, Maker maker);
+bool hasScreen(const QString& className);
+QObject* makeScreen(const QString& className);
+
+void setPresenter(Presenter presenter);
+// Makes the screen, sets `fields` on it and shows it; false when any of the three is missing or fails.
+bool show(const QString& className, const QVariantMap& fields, QObject* context, BVRoutePresentation presentation);
+
+// Forgets every maker and the presenter; for tests.
+void reset();
+
+} // namespace BVRouteScreens

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sys/JSON.h"
+
+#include <QString>
+
+// The server's deposit and withdrawal switches; "0" means switched off.
+struct BVWithdrawConfigModel {
+    QString systemOpenWithdraw;
+    QString systemOpenDeposit;
+
+    BVWithdrawConfigModel() = default;
+    explicit BVWithdrawConfigModel(const sys::JSON& json)
+        : systemOpenWithdraw(json["system_open_withdraw"].stringValue()),
+          systemOpenDeposit(json["system_open_deposit"].stringValue()) {}
+
+    // True when either switch is exactly "0".
+    bool isAnyClosed() const {
+        return systemOpenWithdraw == QLatin1String("0") || systemOpenDeposit == QLatin1String("0");
+    }
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/BVRouteScreens.h"
+
+#include <QString>
+#include <vector>
+
+// One route of an area: the address, the screen it opens, the query items copied into the
+// screen's fields and how the screen is shown.
+struct BVRouteField {
+    enum class Kind {
+        text,           // the item's percent-decoded value; left unset when the item is missing
+        textOrZero,     // the same, "0" when the item is missing
+        integer,        // base-10 whole number of the item ("0" when missing, 0 when it does not parse)
+    };
+    const char* field;
+    const char* item;   // "a" or "b"
+    Kind kind = Kind::text;
+};
+
+struct BVRouteEntry {
+    const char* pattern;
+    const char* screen;
+    std::vector<BVRouteField> fields;
+    BVRoutePresentation presentation = BVRoutePresentation::push;
+};
+
+// Registers each entry on the app-wide router, in order. The handler copies the fields and hands
+// the screen to the route screens; while the screen is not built in this app, opening the route
+// writes one console line and shows nothing.
+void registerRouteTable(const std::vector<BVRouteEntry>& table);
+
+// The fields a route hands its screen, as Qt property values (a missing text item is left out).
+QVariantMap routeFields(const BVRouteEntry& entry, const QUrl& url);

@@ -1,0 +1,93 @@
+#include "shell/services/BVOutsideServices.h"
+
+#include "shell/services/BVServiceLog.h"
+
+namespace {
+std::shared_ptr<BVOutsideServices>& instance() {
+    static std::shared_ptr<BVOutsideServices> services = std::make_shared<BVOutsideServices>();
+    return services;
+}
+} // namespace
+
+BVOutsideServices& BVOutsideServices::shared() { return *instance(); }
+
+void BVOutsideServices::setShared(std::shared_ptr<BVOutsideServices> services) {
+    instance() = services ? std::move(services) : std::make_shared<BVOutsideServices>();
+}
+
+void BVOutsideServices::facebookLaunch(bool autoLogEvents, bool advertiserIdCollection) {
+    BVServiceLog::record("facebook", "launch", {autoLogEvents, advertiserIdCollection});
+}
+
+// Only the sign-in callback addresses belong to the sign-in services.
+bool BVOutsideServices::facebookHandleURL(const QUrl& url) {
+    const bool taken = url.scheme().startsWith(QLatin1String("fb"));
+    BVServiceLog::record("facebook", "handleURL", {url.toString(), taken});
+    return taken;
+}
+
+void BVOutsideServices::facebookActivateApp() { BVServiceLog::record("facebook", "activateApp"); }
+
+void BVOutsideServices::facebookLogPurchase(double amount, const QString& currency, const QVariantMap& parameters) {
+    BVServiceLog::record("facebook", "logPurchase", {amount, currency, parameters});
+}
+
+void BVOutsideServices::facebookLogEvent(const QString& name, const QVariantMap& parameters) {
+    BVServiceLog::record("facebook", "logEvent", {name, parameters});
+}
+
+bool BVOutsideServices::googleHandleURL(const QUrl& url) {
+    const bool taken = url.scheme().startsWith(QLatin1String("com.googleusercontent"));
+    BVServiceLog::record("google", "handleURL", {url.toString(), taken});
+    return taken;
+}
+
+void BVOutsideServices::attributionStart(const QString& appToken, bool production, int logLevel,
+                                         const QString& defaultTracker, bool linkMe) {
+    BVServiceLog::record("attribution", "start", {appToken, production, logLevel, defaultTracker, linkMe});
+}
+
+void BVOutsideServices::attributionTrackEvent(const QString& eventToken) {
+    BVServiceLog::record("attribution", "trackEvent", {eventToken});
+}
+
+// Without the service's servers a web link resolves to itself.
+bool BVOutsideServices::attributionResolve(const QUrl& url, std::function<void(std::optional<QString>)> completion) {
+    const bool wrapped = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+    BVServiceLog::record("attribution", "resolve", {url.toString(), wrapped});
+    if (!wrapped) return false;
+    if (completion) completion(url.toString());
+    return true;
+}
+
+void BVOutsideServices::analyticsConfigure() { BVServiceLog::record("analytics", "configure"); }
+
+void BVOutsideServices::crashCollectionEnabled(bool enabled) { BVServiceLog::record("crash", "collectionEnabled", {enabled}); }
+
+void BVOutsideServices::pushRegister(int notificationTypes) { BVServiceLog::record("push", "register", {notificationTypes}); }
+
+void BVOutsideServices::pushSetup(const QString& appKey, const QString& channel, bool production) {
+    BVServiceLog::record("push", "setup", {appKey, channel, production});
+}
+
+void BVOutsideServices::pushResetBadge() { BVServiceLog::record("push", "resetBadge"); }
+
+QString BVOutsideServices::pushRegistrationID() { return {}; }
+
+void BVOutsideServices::pushRegisterDeviceToken(const QByteArray& token) {
+    BVServiceLog::record("push", "registerDeviceToken", {token.size()});
+}
+
+void BVOutsideServices::pushHandleRemoteNotification(const QVariantMap& payload) {
+    BVServiceLog::record("push", "handleRemoteNotification", {payload});
+}
+
+// This machine has no notification permission prompt: nothing is granted.
+void BVOutsideServices::requestNotificationAuthorization(int options, std::function<void(bool)> completion) {
+    BVServiceLog::record("notifications", "requestAuthorization", {options});
+    if (completion) completion(false);
+}
+
+void BVOutsideServices::registerForRemoteNotifications() { BVServiceLog::record("notifications", "registerRemote"); }
+
+void BVOutsideServices::setApplicationBadge(int number) { BVServiceLog::record("notifications", "badge", {number}); }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// What the app asks of the outside services (push client, install attribution, analytics with
+// crash log and cloud messaging, Facebook and Google sign-in). The local implementations record
+// each call in BVServiceLog and answer as a service without network would; tests replace them.
+class BVOutsideServices {
+public:
+    virtual ~BVOutsideServices() = default;
+
+    static BVOutsideServices& shared();
+    static void setShared(std::shared_ptr<BVOutsideServices> services);
+
+    // Facebook login and app events.
+    virtual void facebookLaunch(bool autoLogEvents, bool advertiserIdCollection);
+    virtual bool facebookHandleURL(const QUrl& url);
+    virtual void facebookActivateApp();
+    virtual void facebookLogPurchase(double amount, const QString& currency, const QVariantMap& parameters);
+    virtual void facebookLogEvent(const QString& name, const QVariantMap& parameters);
+    // Google sign-in.
+    virtual bool googleHandleURL(const QUrl& url);
+
+    // Install attribution.
+    virtual void attributionStart(const QString& appToken, bool production, int logLevel, const QString& defaultTracker,
+                                  bool linkMe);
+    virtual void attributionTrackEvent(const QString& eventToken);
+    // Resolves a link; `completion` gets the resolved link text, or none. False when the service
+    // refuses to wrap the URL (then `completion` is never called).
+    virtual bool attributionResolve(const QUrl& url, std::function<void(std::optional<QString>)> completion);
+
+    // Analytics, crash log and cloud messaging.
+    virtual void analyticsConfigure();
+    virtual void crashCollectionEnabled(bool enabled);
+
+    // Push client.
+    virtual void pushRegister(int notificationTypes);
+    virtual void pushSetup(const QString& appKey, const QString& channel, bool production);
+    virtual void pushResetBadge();
+    virtual QString pushRegistrationID();
+    virtual void pushRegisterDeviceToken(const QByteArray& token);
+    virtual void pushHandleRemoteNotification(const QVariantMap& payload);
+
+    // The system notification centre.
+    virtual void requestNotificationAuthorization(int options, std::function<void(bool granted)> completion);
+    virtual void registerForRemoteNotifications();
+    virtual void setApplicationBadge(int number);
+};

@@ -1,0 +1,34 @@
+#include "shell/services/BVServiceLog.h"
+
+#include "network/BVConsole.h"
+
+#include <QStringList>
+
+namespace {
+QList<BVServiceLog::Call>& store() {
+    static QList<BVServiceLog::Call> calls;
+    return calls;
+}
+} // namespace
+
+namespace BVServiceLog {
+
+void record(const QString& service, const QString& name, const QVariantList& arguments) {
+    store().append({service, name, arguments});
+    QStringList texts;
+    for (const QVariant& argument : arguments) texts.append(argument.toString());
+    BVConsole::print(QStringLiteral("[%1] %2(%3)").arg(service, name, texts.join(QStringLiteral(", "))));
+}
+
+QList<Call> calls() { return store(); }
+
+QList<Call> calls(const QString& service) {
+    QList<Call> out;
+    for (const Call& call : store())
+        if (call.service == service) out.append(call);
+    return out;
+}
+
+void clear() { store().clear(); }
+
+} // namespace BVServiceLog

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/startup/BVStartupRecords.h"
+
+#include <functional>
+
+class BVGlobalDataManager;
+
+// Puts the answers of the start-up load where the rest of the app reads them: the stream address,
+// the app-wide store, the stored popups and advert; and connects the live streams. Main thread.
+class BVStartupResults {
+public:
+    struct Streams {
+        std::function<void()> connectMarket;  // the market-quote stream
+        std::function<void()> connectUser;    // the user-event stream
+    };
+    // The app's store and streams.
+    static BVStartupResults& shared();
+    BVStartupResults(BVGlobalDataManager& store, Streams streams);
+
+    // The twelve answers of a logged-out load; connects the market stream.
+    void applyStartupResults(const BVStartupRecords& records);
+    // The thirteen answers of a logged-in load; connects both streams.
+    void applyLoggedInResults(const BVStartupRecords& records);
+    void applyTradeLists(const BVTradeLists& lists);
+    // What a finished sign-in stores last, then connects the user-event stream.
+    void applyUserTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pendingOrders,
+                            const QList<BVProductModel>& userProducts);
+
+    Streams& streams() { return m_streams; }
+
+private:
+    void applyShared(const BVStartupRecords& records);
+    void applyTail(const BVStartupRecords& records);
+
+    BVGlobalDataManager& m_store;
+    Streams m_streams;
+};
