@@ -1,0 +1,152 @@
+// The start-up load against the simulator: which requests go out for each session state, what
+// ends up in the store, and what a failed request leaves behind.
+#include "foundation/BVGlobalDataManager.h"
+#include "network/ApiTestFixture.h"
+#include "shell/startup/BVSplashViewModel.h"
+#include "shell/startup/BVStartupResults.h"
+#include "socket/BVSocketAddress.h"
+
+namespace {
+
+const QList<BVAPI> kLoggedOutRequests = {
+    BVAPI::socketConfig(), BVAPI::productCategory(), BVAPI::homeAffiche(), BVAPI::homeActiveAlert(),
+    BVAPI::protocolList("1", "", "", "", "", "", 1, 20), BVAPI::countrys(), BVAPI::iPInfo(), BVAPI::versionInfo(),
+    BVAPI::openScreenAds(), BVAPI::withdrawConfig(), BVAPI::statement(), BVAPI::webviewUrl(),
+};
+
+const QList<BVAPI> kLoggedInOnly = {BVAPI::tokenCheck(), BVAPI::homeCouponAlert(), BVAPI::userInfo(),
+                                    BVAPI::positionList("", ""), BVAPI::entrustOrderList("", ""), BVAPI::userProduct("")};
+
+class SplashLoadTest : public ApiTest {
+protected:
+    void SetUp() override {
+        ApiTest::SetUp();
+        BVGlobalDataManager& store = BVGlobalDataManager::shared();
+        store.statement.accept(std::nullopt);
+        store.userModel.accept(std::nullopt);
+        store.positionList.accept({});
+        setSocketAddress(std::nullopt);
+        results = std::make_unique<BVStartupResults>(
+            store, BVStartupResults::Streams{[this] { ++marketConnects; }, [this] { ++userConnects; }});
+        viewModel = std::make_unique<BVSplashViewModel>(BVSplashViewModel::Requests::apiManager(), *results,
+                                                        [] { return !BVUserDefaults::sessionToken().isEmpty(); });
+        bag.insert(viewModel->error().subscribe([this](const rx::Error&) { ++errors; }));
+        const auto output = viewModel->transform({trigger.asObservable()});
+        bag.insert(output.isReady.subscribe([this](bool ready) { readies.append(ready); }));
+    }
+
+    // Fires one trigger and waits until the load is ready or has failed.
+    void runLoad() {
+        const int before = readies.size() + errors;
+        trigger.accept(rx::Unit{});
+        bvtest::waitUntil([&] { return readies.size() + errors > before; });
+    }
+
+    int count(const BVAPI& api) const { return primary->requestCount(api.path()); }
+
+    rx::PublishRelay<rx::Unit> trigger;
+    std::unique_ptr<BVStartupResults> results;
+    std::unique_ptr<BVSplashViewModel> viewModel;
+    QList<bool> readies;
+    int errors = 0, marketConnects = 0, userConnects = 0;
+};
+
+TEST_F(SplashLoadTest, SignedOutSendsTheTwelveRequestsOnceAndStoresThem) {
+    runLoad();
+    ASSERT_EQ(readies, QList<bool>{true});
+    for (const BVAPI& api : kLoggedOutRequests) EXPECT_EQ(count(api), 1) << api.path().toStdString();
+    for (const BVAPI& api : kLoggedInOnly) EXPECT_EQ(count(api), 0) << api.path().toStdString();
+
+    const BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    ASSERT_TRUE(store.productCategorys.has_value());
+    EXPECT_TRUE(store.productCategorys->first().id.isEmpty()) << "the hot-list placeholder leads";
+    EXPECT_GT(store.productCategorys->size(), 1);
+    EXPECT_FALSE(store.countryList.value().isEmpty());
+    EXPECT_TRUE(store.statement.value().has_value());
+    EXPECT_FALSE(store.userModel.value().has_value());
+    EXPECT_TRUE(socketAddress().has_value());
+    EXPECT_EQ(marketConnects, 1);
+    EXPECT_EQ(userConnects, 0);
+}
+
+TEST_F(SplashLoadTest, SignedInChecksTheSessionThenThirteenThenTheFourTradeLists) {
+    signIn(demoToken());
+    runLoad();
+    ASSERT_EQ(readies, QList<bool>{true});
+    EXPECT_EQ(count(BVAPI::tokenCheck()), 1);
+    for (const BVAPI& api : kLoggedOutRequests) {
+        // The hot list goes out once, in the trade-list stage, with the user's account flag.
+        if (api.path() == BVAPI::protocolList("1", "", "", "", "", "", 1, 20).path()) continue;
+        EXPECT_EQ(count(api), 1) << api.path().toStdString();
+    }
+    EXPECT_EQ(count(BVAPI::protocolList("1", "", "", "", "", "", 1, 20)), 1);
+    for (const BVAPI& api : kLoggedInOnly) EXPECT_EQ(count(api), 1) << api.path().toStdString();
+
+    const BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    ASSERT_TRUE(store.userModel.value().has_value());
+    EXPECT_EQ(store.moniAccount.value(), store.userModel.value()->moni);
+    EXPECT_EQ(marketConnects, 1);
+    EXPECT_EQ(userConnects, 1);
+}
+
+TEST_F(SplashLoadTest, AnExpiredSessionIsClearedAndTheSignedOutLoadFollows) {
+    signIn(QStringLiteral("a-token-the-server-never-issued"));
+    runLoad();
+    ASSERT_EQ(readies, QList<bool>{true});
+    EXPECT_TRUE(BVUserDefaults::sessionToken().isEmpty());
+    EXPECT_EQ(count(BVAPI::tokenCheck()), 1);
+    EXPECT_EQ(count(BVAPI::userInfo()), 0);
+    EXPECT_EQ(count(BVAPI::homeCouponAlert()), 0);
+    EXPECT_EQ(count(BVAPI::statement()), 1);
+    EXPECT_EQ(userConnects, 0);
+}
+
+// One failed request: the trigger never reports ready, the error tracker reports once, and the
+// stage it belongs to stores nothing.
+struct FailureCase {
+    const char* name;
+    bool signedIn;
+    BVAPI failing;
+    bool firstStagesStored;  // a failure in the trade-list stage comes after stages 1 and 2 were stored
+};
+
+class SplashLoadFailureTest : public SplashLoadTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SplashLoadFailureTest, StopsTheLoadAndStoresNothingOfTheFailedStage) {
+    const FailureCase& c = GetParam();
+    if (c.signedIn) signIn(demoToken());
+    fault(*primary, c.failing.path(), 500);
+    runLoad();
+    EXPECT_TRUE(readies.isEmpty());
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(BVGlobalDataManager::shared().statement.value().has_value(), c.firstStagesStored);
+    EXPECT_EQ(marketConnects, c.firstStagesStored ? 1 : 0);
+    EXPECT_TRUE(BVGlobalDataManager::shared().positionList.value().isEmpty());
+
+    // The retry button reruns the whole load, session check included.
+    runLoad();
+    EXPECT_EQ(readies, QList<bool>{true});
+    if (c.signedIn) {
+        EXPECT_EQ(count(BVAPI::tokenCheck()), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, SplashLoadFailureTest,
+    testing::Values(FailureCase{"signedOutStatement", false, BVAPI::statement(), false},
+                    FailureCase{"signedOutSocketConfig", false, BVAPI::socketConfig(), false},
+                    FailureCase{"signedInTokenCheck", true, BVAPI::tokenCheck(), false},
+                    FailureCase{"signedInUserInfo", true, BVAPI::userInfo(), false},
+                    FailureCase{"signedInPositions", true, BVAPI::positionList("", ""), true}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SplashLoadTest, ANewTriggerCancelsTheLoadInFlight) {
+    fault(*primary, BVAPI::statement().path(), 0, 1, 300);  // the first statement answer is slow
+    trigger.accept(rx::Unit{});
+    bvtest::waitUntil([&] { return count(BVAPI::statement()) == 1; });
+    runLoad();
+    EXPECT_EQ(readies, QList<bool>{true}) << "only the second load reports";
+    EXPECT_EQ(count(BVAPI::statement()), 2);
+}
+
+} // namespace
