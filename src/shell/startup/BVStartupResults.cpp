@@ -1,17 +1,17 @@
 #include "shell/startup/BVStartupResults.h"
 
 #include "foundation/BVGlobalDataManager.h"
-#include "network/BVConsole.h"
 #include "shell/startup/BVPopupMerge.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/BVSocketManager.h"
+#include "socket/BVUserSocketManager.h"
 #include "socket/BVWebSocketManager.h"
 
 BVStartupResults& BVStartupResults::shared() {
     static BVStartupResults* results = new BVStartupResults(
         BVGlobalDataManager::shared(),
         Streams{[] { BVWebSocketManager::shared().socketManager()->connect(); },
-                [] { BVConsole::print(QStringLiteral("🔄 [startup] the user-event stream is not connected in this build")); }});
+                [] { BVUserSocketManager::shared().socketManager()->connect(); }});
     return *results;
 }
 

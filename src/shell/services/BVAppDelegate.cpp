@@ -1,0 +1,59 @@
+#include "shell/services/BVAppDelegate.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "network/BVConsole.h"
+#include "shell/routing/BVAccountModuleEntry.h"
+#include "shell/routing/BVPositionRoutes.h"
+#include "shell/routing/BVRouteOpener.h"
+#include "shell/routing/BVShortcutItems.h"
+#include "shell/routing/BVTradeModuleEntry.h"
+#include "shell/services/BVOutsideServices.h"
+#include "shell/services/BVPushNotificationManager.h"
+#include "shell/services/BVThirdPartyManager.h"
+
+#include <QUrlQuery>
+
+QList<BVShortcutItem> BVAppDelegate::didFinishLaunching() {
+    BVLanguageManager& language = BVLanguageManager::shared();
+    language.setLanguage(language.currentLanguage());
+    BVPushNotificationManager::requestAuthorization();
+    BVThirdPartyManager::setup();
+    BVAccountModuleEntry::registerRoutes();
+    BVTradeModuleEntry::registerRoutes();
+    BVPositionRoutes::registerRoutes();
+    return BVShortcutItems::items();
+}
+
+bool BVAppDelegate::openURL(const QUrl& url) {
+    BVOutsideServices& services = BVOutsideServices::shared();
+    if (services.facebookHandleURL(url)) return true;
+    if (services.googleHandleURL(url)) return true;
+    services.attributionResolve(url, [](std::optional<QString> link) {
+        BVConsole::print(link ? QStringLiteral("[attribution] resolved link: ") + *link
+                              : QStringLiteral("[attribution] the link could not be resolved"));
+    });
+    return false;
+}
+
+void BVAppDelegate::continueUniversalLink(const QUrl& url) {
+    BVOutsideServices::shared().attributionResolve(url, [](std::optional<QString> link) {
+        if (link) applyResolvedLink(*link);
+    });
+}
+
+void BVAppDelegate::applyResolvedLink(const QString& link) {
+    const QUrl url(link);
+    if (!url.isValid()) return;
+    const QUrlQuery query(url);
+    const QString page = query.queryItemValue(QStringLiteral("page"), QUrl::FullyDecoded);
+    if (!page.isEmpty()) {
+        BVRouteOpener::openOrKeepPending(page);
+        return;
+    }
+    const QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+    if (code.isEmpty()) return;
+    BVUserDefaults::set(code, BVUserDefaultsKey::deepLinkCode);
+    BVGlobalDataManager::shared().deepLinkCode.accept(code);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+struct BVShortcutItem;
+
+// The launch set-up and the application-level link handling.
+struct BVAppDelegate {
+    // In this order: the stored or derived interface language, notification permission, the
+    // outside services, the routes of the areas (account, trade, positions, home), the quick
+    // actions. Returns the installed quick actions.
+    static QList<BVShortcutItem> didFinishLaunching();
+    // A URL handed to the app: the Facebook and Google sign-in handlers first; any other URL goes
+    // to the attribution service, whose answer is only logged. True when a sign-in handler took it.
+    static bool openURL(const QUrl& url);
+    // A universal link (web link that opened the app): its "page" opens (or waits for the tab
+    // shell) when it is an allowed route; otherwise a non-empty "code" is kept as the invite code.
+    static void continueUniversalLink(const QUrl& url);
+    // Applies a resolved universal link; exposed for the attribution completion and tests.
+    static void applyResolvedLink(const QString& link);
+};

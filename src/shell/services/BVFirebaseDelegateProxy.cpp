@@ -1,0 +1,151 @@
+#include "shell/services/BVFirebaseDelegateProxy.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/DeviceUUID.h"
+#include "network/BVAPI.h"
+#include "network/BVApiManager.h"
+#include "network/BVConsole.h"
+#include "network/BVJSONAble.h"
+#include "rx/Rx.h"
+#include "shell/routing/BVRouteOpener.h"
+#include "shell/services/BVOutsideServices.h"
+#include "shell/startup/BVStartupResults.h"
+#include "socket/UserEventRecords.h"
+#include "sys/Device.h"
+#include "sys/NotificationCenter.h"
+
+#include <QSysInfo>
+#include <QUrlQuery>
+
+namespace {
+
+// The first non-empty value of the named item, in query order.
+std::optional<QString> firstItem(const QUrlQuery& query, const QString& name) {
+    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded))
+        if (key == name) return value;
+    return std::nullopt;
+}
+
+struct Signed {
+    BVUserModel user;
+    BVIpInfoModel ip;
+};
+
+struct Lists {
+    QList<BVPSPositionModel> positions;
+    QList<BVPSPositionItemModel> pending;
+    QList<BVProductModel> products;
+};
+
+} // namespace
+
+BVFirebaseDelegateProxy& BVFirebaseDelegateProxy::shared() {
+    static BVFirebaseDelegateProxy* proxy = new BVFirebaseDelegateProxy(
+        Requests{[](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); },
+                 [](const BVAPI& api) { return BVApiManager::shared().requestList(api); }},
+        BVStartupResults::shared());
+    return *proxy;
+}
+
+BVFirebaseDelegateProxy::BVFirebaseDelegateProxy(Requests requests, BVStartupResults& results)
+    : m_requests(std::move(requests)), m_results(results) {
+    buildChain();
+}
+
+void BVFirebaseDelegateProxy::didReceiveRegistrationToken(const std::optional<QString>& token) {
+    if (!token) return;
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    store.FCMToken = *token;
+    store.fcmTokenSubject.onNext(*token);
+    BVConsole::print(QStringLiteral("🔥 [FCM Token] = ") + *token);
+}
+
+bool BVFirebaseDelegateProxy::didReceiveDeferredDeeplink(const QUrl& link) {
+    if (!link.isValid()) return false;
+    const QUrlQuery query(link);
+    if (const auto token = firstItem(query, QStringLiteral("token")); token && !token->isEmpty()) {
+        if (BVUserDefaults::sessionToken().isEmpty()) m_deferredToken.accept(*token);
+        return false;
+    }
+    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (key != QLatin1String("code") || value.isEmpty()) continue;
+        BVUserDefaults::set(value, BVUserDefaultsKey::deepLinkCode);
+        BVGlobalDataManager::shared().deepLinkCode.accept(value);
+        break;
+    }
+    return false;
+}
+
+int BVFirebaseDelegateProxy::willPresentNotification(const QVariantMap& payload, bool remote) {
+    BVConsole::print(QStringLiteral("前台通知：") + QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(payload)).toJson(QJsonDocument::Compact)));
+    if (remote) BVOutsideServices::shared().pushHandleRemoteNotification(payload);
+    return 7;  // badge, sound and alert
+}
+
+void BVFirebaseDelegateProxy::didTapNotification(const QVariantMap& payload, bool remote) {
+    if (remote) BVOutsideServices::shared().pushHandleRemoteNotification(payload);
+    const QVariant route = payload.value(QStringLiteral("route"));
+    if (route.typeId() == QMetaType::QString) BVRouteOpener::openFromOutside(route.toString());
+}
+
+void BVFirebaseDelegateProxy::buildChain() {
+    auto requests = m_requests;
+    BVStartupResults* results = &m_results;
+    auto signedInRelay = signedIn;
+    const auto json = [requests](const BVAPI& api) { return requests.json(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); }); };
+    const auto list = [requests](const BVAPI& api) {
+        return requests.list(api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
+    };
+
+    // The candidate token is in the session store only while the server checks it; an answer
+    // other than "1", or none at all, takes it out again.
+    const auto checked = m_deferredToken.asObservable().flatMapLatest([requests](const QString& candidate) {
+        BVUserDefaults::set(candidate, BVUserDefaultsKey::token);
+        return requests.json(BVAPI::tokenCheck())
+            .asObservable()
+            .map([](const sys::JSON& answer) { return BVTokenStateModel(answer.value().toObject()); })
+            .catchError([](const rx::Error&) { return rx::just(BVTokenStateModel()); })
+            .concatMap([](const BVTokenStateModel& state) {
+                if (state.status == QLatin1String("1")) return rx::just(true);
+                BVUserDefaults::set(QString(""), BVUserDefaultsKey::token);
+                return rx::empty<bool>();
+            });
+    });
+
+    const auto signedInUser = checked.flatMapLatest([json](bool) {
+        return rx::combineLatest(
+                   json(BVAPI::userInfo()).map([](const sys::JSON& j) { return BVUserModel(j); }),
+                   json(BVAPI::latestCoupons()),
+                   json(BVAPI::iPInfo()).map([](const sys::JSON& j) { return BVIpInfoModel(j); }),
+                   [](const BVUserModel& user, const sys::JSON&, const BVIpInfoModel& ip) { return Signed{user, ip}; })
+            .take(1);
+    });
+
+    m_disposeBag.insert(signedInUser
+                            .flatMapLatest([json, list](const Signed& s) {
+                                BVGlobalDataManager& store = BVGlobalDataManager::shared();
+                                store.userBillInfo.accept(s.user.billInfo);
+                                store.moniAccount.accept(s.user.moni);
+                                store.userModel.accept(s.user);
+                                sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+                                const QString moni = s.user.moni;
+                                return rx::combineLatest(
+                                           list(BVAPI::positionList("", moni)).map([](const QList<sys::JSON>& l) { return recordList<BVPSPositionModel>(l); }),
+                                           list(BVAPI::entrustOrderList("", moni)).map([](const QList<sys::JSON>& l) { return recordList<BVPSPositionItemModel>(l); }),
+                                           list(BVAPI::userProduct(moni)).map([](const QList<sys::JSON>& l) { return recordList<BVProductModel>(l); }),
+                                           json(BVAPI::loginStatusRecord(sys::Device::isPad() ? "2" : "1", QSysInfo::machineHostName(),
+                                                                         s.ip.country, s.ip.ip, DeviceUUID::loadOrCreate())),
+                                           json(BVAPI::addFCMToken(store.FCMToken, BVOutsideServices::shared().pushRegistrationID(),
+                                                                   BVLanguageManager::shared().currentLanguage())),
+                                           [](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e,
+                                              const QList<BVProductModel>& u, const sys::JSON&, const sys::JSON&) { return Lists{p, e, u}; })
+                                    .take(1);
+                            })
+                            .subscribe([results, signedInRelay](const Lists& lists) {
+                                results->applyUserTradeData(lists.positions, lists.pending, lists.products);
+                                signedInRelay.accept(rx::Unit{});
+                            }));
+}

@@ -1,0 +1,26 @@
+#include "shell/services/BVThirdPartyManager.h"
+
+#include "network/BVConsole.h"
+#include "shell/services/BVOutsideServices.h"
+
+void BVThirdPartyManager::setup() { setup(Settings()); }
+
+void BVThirdPartyManager::setup(const Settings& settings) {
+    BVOutsideServices& services = BVOutsideServices::shared();
+    services.facebookLaunch(true, true);
+    services.attributionStart(settings.attributionAppToken, true, 2, settings.defaultTracker, true);
+    services.analyticsConfigure();
+    services.crashCollectionEnabled(true);
+    services.pushRegister(39);  // badge, sound, alert and app-provided notification settings
+    services.pushSetup(settings.pushAppKey, settings.pushChannel, true);
+    services.pushResetBadge();
+    BVConsole::print(QStringLiteral("resCode:0 registrationID:") + services.pushRegistrationID());
+}
+
+void FBEventTracker::trackDeposit(bool isFirst, double amount) {
+    BVOutsideServices& services = BVOutsideServices::shared();
+    services.facebookLogPurchase(amount, QStringLiteral("USD"),
+                                 {{QStringLiteral("is_first_deposit"), isFirst ? QStringLiteral("1") : QStringLiteral("0")}});
+    services.facebookLogEvent(isFirst ? QStringLiteral("FirstDeposit") : QStringLiteral("RepeatDeposit"),
+                              {{QStringLiteral("value"), amount}, {QStringLiteral("currency"), QStringLiteral("USD")}});
+}

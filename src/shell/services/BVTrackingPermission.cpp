@@ -1,0 +1,58 @@
+#include "shell/services/BVTrackingPermission.h"
+
+#include "network/BVConsole.h"
+#include "rx/MainScheduler.h"
+
+#include <chrono>
+
+BVTrackingPermission::BVTrackingPermission(Environment environment) : m_env(std::move(environment)) {
+    if (!m_env.scheduler) m_env.scheduler = rx::MainScheduler::instance();
+}
+
+QString BVTrackingPermission::statusLine(int status) {
+    switch (status) {
+    case 0: return QStringLiteral("⏳ [ATT] 尚未请求追踪权限");
+    case 1: return QStringLiteral("⚠️ [ATT] 设备限制追踪访问");
+    case 2: return QStringLiteral("❌ [ATT] 用户拒绝追踪授权");
+    case 3: return QStringLiteral("✅ [ATT] 用户已授权追踪，IDFA: ");
+    default: return QStringLiteral("⚠️ [ATT] 未知授权状态");
+    }
+}
+
+void BVTrackingPermission::request() {
+    if (m_hasRequested) {
+        BVConsole::print(QStringLiteral("⏭️ [ATT] 已请求过权限，跳过"));
+        return;
+    }
+    if (m_env.isActive && !m_env.isActive()) {
+        m_waitingForActivation = true;  // the next activation calls request() again
+        return;
+    }
+    auto alive = m_alive;
+    m_env.scheduler->scheduleAfter(std::chrono::milliseconds(500), [this, alive] {
+        if (*alive) ask();
+    });
+}
+
+void BVTrackingPermission::ask() {
+    BVConsole::print(QStringLiteral("🎯 [ATT] 启动页完成，开始请求追踪权限"));
+    auto alive = m_alive;
+    const auto completion = [this, alive](int status) {
+        BVConsole::print(statusLine(status));
+        if (!*alive) return;
+        if (status == 0 && m_retryCount <= 1) {
+            ++m_retryCount;
+            m_env.scheduler->scheduleAfter(std::chrono::milliseconds(1000), [this, alive] {
+                if (*alive) request();
+            });
+            return;
+        }
+        m_hasRequested = true;
+    };
+    const int status = m_env.currentStatus ? m_env.currentStatus() : 0;
+    if (status != 0 || !m_env.prompt) {
+        completion(status);
+        return;
+    }
+    m_env.prompt(completion);
+}

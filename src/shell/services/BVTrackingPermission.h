@@ -1,0 +1,39 @@
+#pragma once
+
+#include "rx/Scheduler.h"
+
+#include <functional>
+#include <memory>
+
+// Asks for tracking permission once per process, after the splash has finished and only while the
+// app is active: 0.5 s after the request, retried at most twice 1.0 s apart while the answer stays
+// "not determined". Status values: 0 not determined, 1 restricted, 2 denied, 3 authorised.
+class BVTrackingPermission {
+public:
+    struct Environment {
+        rx::SchedulerPtr scheduler;                             // main scheduler by default
+        std::function<bool()> isActive;                         // the app is in front
+        std::function<int()> currentStatus;                     // the system's current status
+        std::function<void(std::function<void(int)>)> prompt;   // asks the system; answers the status
+    };
+    explicit BVTrackingPermission(Environment environment);
+    ~BVTrackingPermission() { *m_alive = false; }
+    BVTrackingPermission(const BVTrackingPermission&) = delete;
+    BVTrackingPermission& operator=(const BVTrackingPermission&) = delete;
+
+    // The entry, on "splashDidFinish" and on each activation while the flow is open.
+    void request();
+    bool hasRequested() const { return m_hasRequested; }
+    int retryCount() const { return m_retryCount; }
+
+    static QString statusLine(int status);
+
+private:
+    void ask();
+
+    Environment m_env;
+    bool m_hasRequested = false;
+    int m_retryCount = 0;
+    bool m_waitingForActivation = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

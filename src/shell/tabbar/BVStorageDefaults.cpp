@@ -1,0 +1,43 @@
+#include "shell/tabbar/BVStorageDefaults.h"
+
+namespace BVStorageDefaults {
+
+const std::map<BVUserDefaultsKey, QVariant>& table() {
+    using K = BVUserDefaultsKey;
+    // The kinds matter: readers ask for a Boolean, an integer, a double, a text or a list.
+    static const std::map<K, QVariant> defaults{
+        {K::followSystem, true},
+        {K::secureModeKey, true},
+        {K::marginRatioReminder, true},
+        {K::tradeDisplayTypeKey, qint64(2)},
+        {K::colorPreferenceKey, qint64(1)},
+        {K::tradeTypeKey, qint64(1)},
+        {K::searchHistory, QVariantList()},
+        {K::fundingPanel, qint64(2)},
+        {K::kLinePeriod, QStringLiteral("5m")},
+        {K::kLineInterval, qint64(5)},
+        {K::kLineIndex, qint64(2)},
+        {K::kLineShowIndex, qint64(100)},
+        {K::kLineSliderHeight, 0.0},
+        {K::CYX, true},
+        {K::MA, true},
+        {K::EMA, true},
+        {K::BOLL, true},
+        {K::SAR, true},
+        {K::SUPER, true},
+        {K::VOL, true},
+        {K::MACD, true},
+        {K::KDJ, true},
+        {K::RSI, true},
+        {K::WR, true},
+        {K::CYXS, true},
+        {K::SARS, true},
+        {K::SUPERS, true},
+        {K::VOLS, true},
+    };
+    return defaults;
+}
+
+void registerAll() { BVUserDefaults::registerDefaults(table()); }
+
+} // namespace BVStorageDefaults

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/BVUserDefaultsKey.h"
+
+#include <QVariant>
+#include <map>
+
+// The settings that have a default value, registered by every tab shell as it loads.
+namespace BVStorageDefaults {
+
+const std::map<BVUserDefaultsKey, QVariant>& table();
+// Registers the table in the settings store's in-memory defaults.
+void registerAll();
+
+} // namespace BVStorageDefaults

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "rx/BehaviorRelay.h"
+#include "rx/DisposeBag.h"
+#include "rx/Observable.h"
+#include "rx/Single.h"
+#include "rx/Unit.h"
+#include "sys/JSON.h"
+
+#include <functional>
+
+class BVAPI;
+
+// The sign-out of the tab shell (declining new legal statements): withdraws the device's
+// cloud-messaging token, then ends the server session. The local session always ends afterwards,
+// even when a request failed (offline, say): a user who declined is never left signed in.
+class BVTabBarViewModel {
+public:
+    using Request = std::function<rx::Single<sys::JSON>(const BVAPI&)>;
+    struct TabBarInput {
+        rx::Observable<rx::Unit> logoutTigger;
+    };
+    struct TabBarOutput {
+        rx::Observable<rx::Unit> logoutSuccess;  // one per finished sign-out; a newer trigger replaces a running one
+    };
+
+    BVTabBarViewModel();
+    explicit BVTabBarViewModel(Request request);
+
+    TabBarOutput transform(const TabBarInput& input);
+    // True while a sign-out request runs (the blocking overlay).
+    rx::Observable<bool> hudLoading() const { return m_hudLoading.asObservable(); }
+
+private:
+    rx::Observable<rx::Unit> attempt(const BVAPI& api);
+
+    Request m_request;
+    rx::BehaviorRelay<bool> m_hudLoading{false};
+};
+
+// Whether the statement-update sheet is due for a signed-in user: an update whose announcement the
+// user has not accepted yet.
+struct BVStatementModel;
+bool statementConsentDue(bool isLoggedIn, bool isShowing, bool isPresenting, const std::optional<BVStatementModel>& statement,
+                         const QString& agreedAnnouncementId);

@@ -1,0 +1,168 @@
+// The outside-service stand-ins: launch set-up, deferred deep links, notifications, tracking.
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "network/BVAPI.h"
+#include "network/BVConsole.h"
+#include "rx/Rx.h"
+#include "rx/TestScheduler.h"
+#include "shell/routing/BVRouteOpener.h"
+#include "shell/services/BVFirebaseDelegateProxy.h"
+#include "shell/services/BVPushNotificationManager.h"
+#include "shell/services/BVServiceLog.h"
+#include "shell/services/BVThirdPartyManager.h"
+#include "shell/services/BVTrackingPermission.h"
+#include "shell/startup/BVStartupResults.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OutsideServices, SetUpRunsOnceInOrderAgainstProduction) {
+    BVServiceLog::clear();
+    BVThirdPartyManager::setup();
+    QStringList names;
+    for (const auto& call : BVServiceLog::calls()) names.append(call.service + "." + call.name);
+    EXPECT_EQ(names, (QStringList{"facebook.launch", "attribution.start", "analytics.configure", "crash.collectionEnabled",
+                                  "push.register", "push.setup", "push.resetBadge"}));
+    EXPECT_EQ(BVServiceLog::calls("attribution").first().arguments.at(1), true);
+    EXPECT_EQ(BVServiceLog::calls("push").at(1).arguments.at(2), true);
+}
+
+TEST(OutsideServices, DepositsAreReportedAsPurchaseAndFirstOrRepeatEvent) {
+    BVServiceLog::clear();
+    FBEventTracker::trackDeposit(true, 100);
+    FBEventTracker::trackDeposit(false, 20);
+    const auto calls = BVServiceLog::calls("facebook");
+    ASSERT_EQ(calls.size(), 4);
+    EXPECT_EQ(calls[0].arguments.at(2).toMap().value("is_first_deposit"), "1");
+    EXPECT_EQ(calls[1].arguments.at(0), "FirstDeposit");
+    EXPECT_EQ(calls[2].arguments.at(2).toMap().value("is_first_deposit"), "0");
+    EXPECT_EQ(calls[3].arguments.at(0), "RepeatDeposit");
+}
+
+// The deferred sign-in against scripted answers.
+class DeferredLinkTest : public testing::Test {
+protected:
+    void SetUp() override {
+        BVUserDefaults::set(QString(""), BVUserDefaultsKey::token);
+        results = std::make_unique<BVStartupResults>(BVGlobalDataManager::shared(),
+                                                     BVStartupResults::Streams{{}, [this] { ++userConnects; }});
+        proxy = std::make_unique<BVFirebaseDelegateProxy>(
+            BVFirebaseDelegateProxy::Requests{
+                [this](const BVAPI& api) {
+                    sent.append(api.caseName());
+                    if (api.caseName() == "tokenCheck") {
+                        seenToken = BVUserDefaults::sessionToken();
+                        if (checkFails) return rx::Single<sys::JSON>::error(rx::Error{"", 500, "busy", {}});
+                        return rx::Single<sys::JSON>::just(sys::JSON::parse(QStringLiteral(R"({"status":"%1"})").arg(status).toUtf8()));
+                    }
+                    return rx::Single<sys::JSON>::just(sys::JSON::parse(R"({"moni":"1"})"));
+                },
+                [this](const BVAPI& api) {
+                    sent.append(api.caseName());
+                    return rx::Single<QList<sys::JSON>>::just({});
+                }},
+            *results);
+        bag.insert(proxy->signedIn.asObservable().subscribe([this](const rx::Unit&) { ++signIns; }));
+    }
+    std::unique_ptr<BVStartupResults> results;
+    std::unique_ptr<BVFirebaseDelegateProxy> proxy;
+    QStringList sent;
+    QString status = "1", seenToken;
+    bool checkFails = false;
+    int userConnects = 0, signIns = 0;
+    rx::DisposeBag bag;
+};
+
+TEST_F(DeferredLinkTest, AConfirmedTokenSignsInAndTheCodeIsIgnored) {
+    EXPECT_FALSE(proxy->didReceiveDeferredDeeplink(QUrl("bv://deferred?token=T1&code=C1")));
+    EXPECT_EQ(seenToken, "T1");
+    EXPECT_EQ(BVUserDefaults::sessionToken(), "T1");
+    EXPECT_EQ(signIns, 1);
+    EXPECT_EQ(userConnects, 1);
+    EXPECT_TRUE(sent.contains("addFCMToken"));
+    EXPECT_TRUE(sent.contains("loginStatusRecord"));
+    EXPECT_NE(BVGlobalDataManager::shared().deepLinkCode.value(), std::optional<QString>("C1"));
+}
+
+TEST_F(DeferredLinkTest, AnUnconfirmedTokenIsNeverKept) {
+    for (const bool fails : {false, true}) {
+        status = "0";
+        checkFails = fails;
+        proxy->didReceiveDeferredDeeplink(QUrl("bv://deferred?token=T2"));
+        EXPECT_TRUE(BVUserDefaults::sessionToken().isEmpty()) << (fails ? "failed check" : "status 0");
+    }
+    EXPECT_EQ(signIns, 0);
+}
+
+TEST_F(DeferredLinkTest, ASignedInUserIsLeftAloneAndAnEmptyTokenFallsBackToTheCode) {
+    BVUserDefaults::set(QString("MINE"), BVUserDefaultsKey::token);
+    proxy->didReceiveDeferredDeeplink(QUrl("bv://deferred?token=OTHER"));
+    EXPECT_EQ(BVUserDefaults::sessionToken(), "MINE");
+    EXPECT_TRUE(sent.isEmpty());
+
+    proxy->didReceiveDeferredDeeplink(QUrl("bv://deferred?token=&code=INV9"));
+    EXPECT_EQ(BVGlobalDataManager::shared().deepLinkCode.value(), std::optional<QString>("INV9"));
+    EXPECT_EQ(BVUserDefaults::string(BVUserDefaultsKey::deepLinkCode), "INV9");
+}
+
+TEST(PushNotifications, OnlyATappedTextRouteOpens) {
+    appNavigator().reset();
+    QStringList opened;
+    appNavigator().handle("bv://position/order/detail", [&](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.append(url.toString());
+        return true;
+    });
+    QObject navigation;
+    BVRouteOpener::setSelectionProvider([&] { return BVRouteOpener::Selection{true, &navigation}; });
+
+    BVPushNotificationManager::didReceiveRemote({{"route", "bv://position/order/detail?a=1"}});
+    EXPECT_EQ(BVPushNotificationManager::willPresent({{"route", "bv://position/order/detail?a=2"}}), 7);
+    EXPECT_TRUE(opened.isEmpty()) << "delivered or shown is not tapped";
+    EXPECT_FALSE(BVPushNotificationManager::didTap({{"route", 42}}));
+    EXPECT_FALSE(BVPushNotificationManager::didTap({{"route", "bv://unknown/page"}}));
+    EXPECT_TRUE(BVPushNotificationManager::didTap({{"route", "bv://position/order/detail?a=3"}}));
+    EXPECT_EQ(opened, QStringList{"bv://position/order/detail?a=3"});
+
+    BVRouteOpener::setSelectionProvider([&] { return BVRouteOpener::Selection{true, nullptr}; });
+    EXPECT_FALSE(BVPushNotificationManager::didTap({{"route", "bv://position/order/detail?a=4"}}));
+    BVRouteOpener::setSelectionProvider({});
+    appNavigator().reset();
+}
+
+TEST(TrackingPermission, AsksAfterHalfASecondAndRetriesTwiceWhileUndetermined) {
+    auto scheduler = rx::TestScheduler::make();
+    int prompts = 0;
+    bool active = false;
+    BVTrackingPermission flow({scheduler, [&] { return active; }, [] { return 0; },
+                               [&](std::function<void(int)> answer) { ++prompts, answer(0); }});
+    flow.request();
+    scheduler->advanceBy(std::chrono::seconds(5));
+    EXPECT_EQ(prompts, 0) << "not while the app is in the background";
+
+    active = true;
+    flow.request();
+    scheduler->advanceBy(std::chrono::milliseconds(499));
+    EXPECT_EQ(prompts, 0);
+    scheduler->advanceBy(std::chrono::milliseconds(1));
+    EXPECT_EQ(prompts, 1);
+    scheduler->advanceBy(std::chrono::seconds(10));
+    EXPECT_EQ(prompts, 3);
+    EXPECT_TRUE(flow.hasRequested());
+    flow.request();
+    scheduler->advanceBy(std::chrono::seconds(10));
+    EXPECT_EQ(prompts, 3);
+}
+
+TEST(TrackingPermission, ADecidedUserIsNeverPrompted) {
+    auto scheduler = rx::TestScheduler::make();
+    int prompts = 0;
+    BVTrackingPermission flow({scheduler, [] { return true; }, [] { return 2; }, [&](std::function<void(int)>) { ++prompts; }});
+    flow.request();
+    scheduler->advanceBy(std::chrono::seconds(1));
+    EXPECT_EQ(prompts, 0);
+    EXPECT_TRUE(flow.hasRequested());
+}
+
+} // namespace

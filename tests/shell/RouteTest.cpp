@@ -1,0 +1,153 @@
+// The URL router, the route tables and what outside input may open.
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVURLNavigator.h"
+#include "network/BVConsole.h"
+#include "shell/routing/BVAccountModuleEntry.h"
+#include "shell/routing/BVPositionRoutes.h"
+#include "shell/routing/BVRouteOpener.h"
+#include "shell/routing/BVShortcutItems.h"
+#include "shell/routing/BVTradeModuleEntry.h"
+#include "shell/services/BVAppDelegate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A screen that records the fields a route set on it.
+class FakeScreen : public QObject {};
+
+class RouteTest : public testing::Test {
+protected:
+    void SetUp() override {
+        appNavigator().reset();
+        BVRouteScreens::reset();
+        BVAccountModuleEntry::registerRoutes();
+        BVTradeModuleEntry::registerRoutes();
+        BVPositionRoutes::registerRoutes();
+        BVRouteScreens::setPresenter([this](QObject* screen, QObject* context, BVRoutePresentation presentation) {
+            shown.append({screen->dynamicPropertyNames().isEmpty() ? QVariantMap() : properties(screen), presentation});
+            lastContext = context;
+            delete screen;
+            return true;
+        });
+        BVConsole::setSink([this](const QString& line) { log.append(line); });
+        BVRouteOpener::setSelectionProvider([this] { return selection; });
+        BVGlobalDataManager::shared().openPushRoute.clear();
+    }
+    void TearDown() override {
+        BVConsole::setSink({});
+        BVRouteOpener::setSelectionProvider({});
+        BVRouteScreens::reset();
+    }
+    static QVariantMap properties(QObject* screen) {
+        QVariantMap out;
+        for (const QByteArray& name : screen->dynamicPropertyNames()) out.insert(QString::fromUtf8(name), screen->property(name));
+        return out;
+    }
+    void build(const QString& screen) {
+        BVRouteScreens::registerScreen(screen, [] { return new FakeScreen; });
+    }
+
+    struct Shown {
+        QVariantMap fields;
+        BVRoutePresentation presentation;
+    };
+    QList<Shown> shown;
+    QObject* lastContext = nullptr;
+    QObject navigation;
+    BVRouteOpener::Selection selection{true, &navigation};
+    QStringList log;
+};
+
+TEST_F(RouteTest, AreasRegisterTheirRoutesInLaunchOrder) {
+    const QStringList patterns = appNavigator().patterns();
+    EXPECT_EQ(patterns.size(), 43 + 8 + 3);
+    EXPECT_EQ(patterns.first(), "bv://main/web");
+    EXPECT_EQ(patterns.at(43), "bv://trade/edit");
+    EXPECT_EQ(patterns.last(), "bv://position/history/detail");
+    EXPECT_TRUE(appNavigator().isRegistered("bv://account/funds/change/detai"));
+    EXPECT_FALSE(appNavigator().isRegistered("bv://account/funds/change/detail")) << "matched only as spelled";
+}
+
+TEST_F(RouteTest, IntegerItemsFollowTheStrictBase10Rule) {
+    const std::pair<std::optional<QString>, int> cases[] = {
+        {"1", 1}, {"+2", 2}, {"-1", -1}, {"abc", 0}, {"1.0", 0}, {" 1", 0}, {"", 0}, {std::nullopt, 0},
+        {"99999999999", 0}, {"+", 0},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(routeIntegerValue(text), expected) << text.value_or("<missing>").toStdString();
+}
+
+TEST_F(RouteTest, FieldsAreCopiedFromTheQueryDecodedAndConverted) {
+    build("BVTradeDetailsViewController");
+    build("BVPriceAlertsViewController");
+    build("BVTermsPreviewViewController");
+    build("BVPositionDetailViewController");
+
+    EXPECT_TRUE(appNavigator().open("bv://trade/product/detail?a=1234", &navigation));
+    EXPECT_TRUE(appNavigator().open("bv://trade/product/detail", &navigation));
+    EXPECT_TRUE(appNavigator().open("bv://trade/watch/setting/detail?a=%E6%B5%8B&b=1.0", &navigation));
+    EXPECT_TRUE(appNavigator().open("bv://account/terms/preview", &navigation));
+    EXPECT_TRUE(appNavigator().open("bv://position/order/detail?a=SN42", &navigation));
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown[0].fields, (QVariantMap{{"futureId", "1234"}}));
+    EXPECT_EQ(shown[1].fields, QVariantMap()) << "a missing text item leaves the field unset";
+    EXPECT_EQ(shown[2].fields, (QVariantMap{{"futureId", QString::fromUtf8("测")}, {"showIndex", 0}}));
+    EXPECT_EQ(shown[3].fields, (QVariantMap{{"id", "0"}}));
+    EXPECT_EQ(shown[4].presentation, BVRoutePresentation::pushHidingBottomBar);
+    EXPECT_EQ(lastContext, &navigation);
+}
+
+TEST_F(RouteTest, UnbuiltScreensAndUnknownRoutesOpenNothing) {
+    EXPECT_FALSE(appNavigator().open("bv://trade/edit", &navigation));
+    EXPECT_EQ(log.size(), 1) << "one console line for a screen not built yet";
+    EXPECT_FALSE(appNavigator().open("bv://trade/never/registered", &navigation));
+    EXPECT_EQ(log.size(), 1);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(RouteTest, OutsideInputOpensOnlyRegisteredRoutesAndHttpsAddresses) {
+    const std::pair<const char*, bool> cases[] = {
+        {"bv://trade/product/detail?a=1", true},
+        {"bv://trade/unknown", false},
+        {"https://example.com/trade/product/detail", false},
+        {"bv://main/web?a=https%3A%2F%2Fexample.com%2Fpage", true},
+        {"bv://main/web?a=http%3A%2F%2Fexample.com%2Fpage", false},
+        {"bv://main/web?a=file%3A%2F%2F%2Fetc%2Fpasswd", false},
+        {"bv://main/web", false},
+        {"bv://page/info_webview?a=javascript%3Aalert(1)&b=x", false},
+    };
+    for (const auto& [route, allowed] : cases) EXPECT_EQ(BVRouteOpener::isAllowedFromOutside(route), allowed) << route;
+}
+
+TEST_F(RouteTest, AUniversalLinkWaitsForTheTabShellAndTheLatestReplacesEarlierOnes) {
+    build("BVTradeDetailsViewController");
+    selection = {false, nullptr};  // the splash is still the root
+    BVAppDelegate::applyResolvedLink("https://brisvale.example/open?page=bv%3A%2F%2Ftrade%2Fproduct%2Fdetail%3Fa%3D1");
+    BVAppDelegate::applyResolvedLink("https://brisvale.example/open?page=bv%3A%2F%2Ftrade%2Fproduct%2Fdetail%3Fa%3D2&code=INV");
+    EXPECT_EQ(BVGlobalDataManager::shared().openPushRoute, "bv://trade/product/detail?a=2");
+    EXPECT_NE(BVGlobalDataManager::shared().deepLinkCode.value(), std::optional<QString>("INV")) << "a page link leaves the code alone";
+    EXPECT_TRUE(shown.isEmpty());
+
+    selection = {true, &navigation};
+    BVAppDelegate::applyResolvedLink("https://brisvale.example/open?page=bv%3A%2F%2Ftrade%2Fproduct%2Fdetail%3Fa%3D3");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].fields, (QVariantMap{{"futureId", "3"}}));
+
+    BVAppDelegate::applyResolvedLink("https://brisvale.example/open?page=&code=INV7");
+    EXPECT_EQ(BVGlobalDataManager::shared().deepLinkCode.value(), std::optional<QString>("INV7"));
+}
+
+TEST_F(RouteTest, QuickActionsOpenTheirRoutesAndTheLaunchActionIsConsumedOnce) {
+    build("BVTradeAddViewController");
+    EXPECT_TRUE(BVShortcutItems::handle("search"));
+    EXPECT_FALSE(BVShortcutItems::handle("camera"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].presentation, BVRoutePresentation::pushHidingBottomBar);
+
+    BVShortcutItems::setLaunchType(QStringLiteral("bell"));
+    EXPECT_EQ(BVShortcutItems::takeLaunchType(), std::optional<QString>("bell"));
+    EXPECT_EQ(BVShortcutItems::takeLaunchType(), std::nullopt) << "a rebuilt tab shell does not open it again";
+}
+
+} // namespace
