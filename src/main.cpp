@@ -1,9 +1,24 @@
-// Brisvale: starts the app in a phone-shaped window.
+// Brisvale: the app in a phone- or tablet-shaped window, against the REST API given by --api-base.
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "network/BVBaseURLManager.h"
+#include "rx/Rx.h"
+#include "shell/services/BVAppDelegate.h"
+#include "shell/services/BVTrackingPermission.h"
+#include "shell/startup/BVSplashViewModel.h"
+#include "shell/ui/BVPrivacyCoverView.h"
+#include "shell/ui/BVSplashView.h"
+#include "shell/ui/BVTabShellView.h"
 #include "sys/DataFolder.h"
+#include "sys/Dispatch.h"
+#include "sys/NotificationCenter.h"
 
 #include <QApplication>
-#include <QTimer>
-#include <QWidget>
+#include <QPointer>
 #include <cstdio>
 
 namespace {
@@ -11,6 +26,14 @@ namespace {
 QString argumentAfter(const QStringList& args, const QString& flag) {
     const qsizetype i = args.indexOf(flag);
     return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
+}
+
+// "--theme dark|light" (or 0|1); without it the stored theme index.
+int themeIndex(const QStringList& args) {
+    const QString theme = argumentAfter(args, QStringLiteral("--theme"));
+    if (theme == QLatin1String("light") || theme == QLatin1String("1")) return 1;
+    if (theme == QLatin1String("dark") || theme == QLatin1String("0")) return 0;
+    return BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 1 ? 1 : 0;
 }
 
 } // namespace
@@ -23,21 +46,68 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     sys::DataFolder::configureFromArguments(args);
 
-    QWidget window;
+    // The interface language comes first: every text after this point is looked up in it.
+    if (const QString lang = argumentAfter(args, QStringLiteral("--lang")); !lang.isEmpty())
+        BVLanguageManager::shared().setLanguage(lang);
+    BVAppDelegate::didFinishLaunching();
+    if (const auto configured = BVBaseURLManager::shared().configureFromArguments(args); !configured) {
+        std::fprintf(stderr, "brisvale: %s\n", qPrintable(configured.error()));
+        return 2;
+    }
+    kit::Theme::setIndex(themeIndex(args));
+
+    const QString device = argumentAfter(args, QStringLiteral("--device"));
+    kit::Window window(kit::DeviceProfile::named(device.isEmpty() ? QStringLiteral("phone") : device),
+                       args.contains(QStringLiteral("--landscape")) ? kit::Orientation::Landscape : kit::Orientation::Portrait);
     window.setWindowTitle(QStringLiteral("Brisvale"));
-    window.setFixedSize(375, 812);
-    window.setStyleSheet(QStringLiteral("background:#151A20"));
-    window.show();
+    window.setLanguage(BVLanguageManager::shared().currentLanguage());
+    kit::themeBackgroundColor(&window, kit::ColorPicker({QColor(27, 35, 42), QColor(Qt::white)}));
+
+    auto* splash = new BVSplashView(std::make_shared<BVSplashViewModel>());
+    window.setContentView(splash);
+    window.makeKeyAndVisible();
+
+    // Tracking permission after the splash; this machine restricts tracking, so the flow closes at once.
+    BVTrackingPermission tracking({nullptr, [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
+                                   [] { return 1; }, {}});
+    rx::DisposeBag bag;
+    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::splashDidFinish).subscribe(
+        [&tracking](const sys::Notification&) { tracking.request(); }));
+
+    // The privacy cover hides the content while the app is in the background.
+    QPointer<BVPrivacyCoverView> cover;
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &window, [&](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) {
+            if (cover) cover->deleteLater();
+            if (tracking.hasRequested() == false) tracking.request();
+            return;
+        }
+        if (state != Qt::ApplicationHidden && state != Qt::ApplicationSuspended) return;
+        if (cover) return;
+        cover = new BVPrivacyCoverView;
+        window.addSubview(cover);
+        cover->setFrame(window.bounds());
+        cover->show();
+    });
 
     const QString screenshot = argumentAfter(args, QStringLiteral("--screenshot"));
+    const auto capture = [&window, screenshot] {
+        const bool ok = kit::saveScreenshot(kit::renderView(&window), screenshot);
+        std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "screenshot written:" : "screenshot failed:", qPrintable(screenshot));
+        QApplication::exit(ok ? 0 : 1);
+    };
+
+    splash->onReady = [&window, splash, screenshot, capture] {
+        window.setContentView(new BVTabShellView);
+        splash->deleteLater();
+        sys::Dispatch::mainAfter(300, [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::splashDidFinish); });
+        // The picture is taken once the shell has settled.
+        if (!screenshot.isEmpty()) sys::Dispatch::mainAfter(800, capture);
+    };
     if (!screenshot.isEmpty()) {
-        // Render once start-up has settled, write the picture and leave.
-        QTimer::singleShot(500, &app, [&] {
-            const bool ok = window.grab().save(screenshot);
-            std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "screenshot written:" : "screenshot failed:",
-                         qPrintable(screenshot));
-            QApplication::exit(ok ? 0 : 1);
-        });
+        // A start-up that cannot finish (no simulator, a failed load) is pictured as it stands.
+        sys::Dispatch::mainAfter(args.contains(QStringLiteral("--splash")) ? 400 : 15000, capture);
     }
+    splash->start();
     return QApplication::exec();
 }

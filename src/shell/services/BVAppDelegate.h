@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-struct BVShortcutItem;
+#include "shell/routing/BVShortcutItems.h"
 
 // The launch set-up and the application-level link handling.
 struct BVAppDelegate {

@@ -1,0 +1,78 @@
+#include "shell/ui/BVCustomTabBarItem.h"
+
+#include "kit/Font.h"
+#include "kit/Label.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "shell/tabbar/BVTabBarMarks.h"
+#include "shell/ui/ShellTheme.h"
+#include "sys/Localization.h"
+
+BVCustomTabBarItem::BVCustomTabBarItem(const QString& image, const QString& selectedImage, const QString& title, QWidget* parent)
+    : kit::Control(parent), m_image(image), m_selectedImage(selectedImage), m_icon(new kit::ImageView), m_title(new kit::Label(title)),
+      m_badge(new kit::View), m_badgeLabel(new kit::Label) {
+    m_icon->setContentMode(kit::ContentMode::ScaleAspectFit);
+    m_title->setFont(kit::systemFont(10));
+    m_title->setTextAlignment(kit::TextAlignment::Center);
+    m_badgeLabel->setFont(kit::systemFont(13, kit::FontWeight::Bold));
+    m_badgeLabel->setTextColor(Qt::white);
+    m_badgeLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_badge->addSubview(m_badgeLabel);
+    m_badge->setHidden(true);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_title, m_badge}) {
+        v->setAttribute(Qt::WA_TransparentForMouseEvents);
+        addSubview(v);
+    }
+    kit::Theme::bind(this, QStringLiteral("tabItem"), [this](int) { updateAppearance(); });
+}
+
+void BVCustomTabBarItem::setItemSelected(bool selected) {
+    m_selected = selected;
+    updateAppearance();
+}
+
+void BVCustomTabBarItem::setBadgeCount(int count) {
+    m_badgeCount = count;
+    updateAppearance();
+}
+
+void BVCustomTabBarItem::setShowsDot(bool dot) {
+    m_showsDot = dot;
+    updateAppearance();
+}
+
+QString BVCustomTabBarItem::accessibilityValue() const {
+    if (m_badgeCount >= 1) return sys::localized(QStringLiteral("未读")) + QLatin1Char(' ') + QString::number(m_badgeCount);
+    if (m_showsDot) return sys::localized(QStringLiteral("有新消息"));
+    return {};
+}
+
+void BVCustomTabBarItem::updateAppearance() {
+    const QColor colour = m_selected ? ShellTheme::accent().current() : ShellTheme::unselected();
+    m_title->setTextColor(colour);
+    m_icon->setImage(kit::Image::named(m_selected ? m_selectedImage : m_image).withTintColor(colour));
+    const QString badge = BVTabBarMarks::badgeText(m_badgeCount);
+    m_badge->setHidden(badge.isEmpty() && !m_showsDot);
+    m_badgeLabel->setHidden(badge.isEmpty());
+    m_badgeLabel->setText(badge);
+    m_badge->setBackgroundColor(badge.isEmpty() ? QColor(255, 59, 48) : ShellTheme::accent().current());
+    setAccessibleDescription(accessibilityValue());
+    setNeedsLayout();
+}
+
+void BVCustomTabBarItem::layoutSubviews() {
+    const QSizeF titleSize = m_title->sizeThatFits({bounds().width(), 20});
+    const double total = 24 + 2 + titleSize.height();
+    const double top = (bounds().height() - total) / 2;
+    const QRectF icon((bounds().width() - 24) / 2, top, 24, 24);
+    m_icon->setFrame(icon);
+    m_title->setFrame({0, icon.bottom() + 2, bounds().width(), titleSize.height()});
+    if (!m_badgeLabel->isHidden()) {
+        const double width = std::max(20.0, m_badgeLabel->sizeThatFits({100, 20}).width() + 12);
+        m_badge->setFrame({icon.right() - 8, icon.top() - 4, width, 20});
+        m_badgeLabel->setFrame({0, 0, width, 20});
+    } else {
+        m_badge->setFrame({icon.right() - 4, icon.top() - 2, 6, 6});
+    }
+    m_badge->setCornerRadius(m_badge->frame().height() / 2);
+}

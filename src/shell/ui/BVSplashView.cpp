@@ -1,0 +1,91 @@
+#include "shell/ui/BVSplashView.h"
+
+#include "kit/Font.h"
+#include "kit/Label.h"
+#include "kit/image/ImageView.h"
+#include "kit/window/Window.h"
+#include <QPointer>
+#include "rx/Rx.h"
+#include "shell/startup/BVSplashViewModel.h"
+#include "shell/ui/BVErrorCoverView.h"
+#include "shell/ui/ShellTheme.h"
+#include "sys/Device.h"
+#include "sys/Localization.h"
+
+#include <QNetworkInformation>
+
+BVSplashView::BVSplashView(std::shared_ptr<BVSplashViewModel> viewModel, QWidget* parent)
+    : kit::View(parent), m_viewModel(std::move(viewModel)), m_logo(new kit::ImageView(kit::Image::named(QStringLiteral("launch")))),
+      m_slogan(new kit::Label), m_noNetwork(new BVErrorCoverView(BVErrorCoverView::Kind::noNetwork)),
+      m_errorCover(new BVErrorCoverView(BVErrorCoverView::Kind::serverBusy)) {
+    kit::themeBackgroundColor(this, ShellTheme::base());
+    m_logo->setContentMode(kit::ContentMode::ScaleAspectFit);
+    addSubview(m_logo);
+    const QString slogan = sys::localized(QStringLiteral("启动文案"));
+    m_slogan->setText(slogan == QLatin1String("启动文案") ? QStringLiteral("Brisvale is your best choice") : slogan);
+    kit::Theme::bind(m_slogan, QStringLiteral("slogan"), [this](int index) {
+        m_slogan->setTextColor(index == 0 ? QColor(Qt::white) : QColor::fromRgbF(0.2, 0.2, 0.2));
+    });
+    addSubview(m_slogan);
+    m_noNetwork->setHidden(true);
+    addSubview(m_noNetwork);
+    m_errorCover->setHidden(true);
+    addSubview(m_errorCover);
+    // The settings button of the no-network cover has no system settings page to open here.
+    m_errorCover->onSure = [this] {
+        m_errorCover->setHidden(true);
+        m_toDo.accept(rx::Unit{});
+    };
+    bindViewModel();
+}
+
+BVSplashView::~BVSplashView() = default;
+
+void BVSplashView::bindViewModel() {
+    const auto output = m_viewModel->transform({m_toDo.asObservable()});
+    QPointer<BVSplashView> self(this);
+    m_bag.insert(output.isReady.subscribe([self](bool ready) {
+        if (!self || !ready || self->m_finished) return;
+        self->m_finished = true;
+        if (self->onReady) self->onReady();
+    }));
+    m_bag.insert(m_viewModel->error().subscribe([self](const rx::Error&) {
+        if (self) self->m_errorCover->setHidden(false);
+    }));
+}
+
+void BVSplashView::start() {
+    // Without a reachability backend the network counts as present: the load must not wait for a
+    // report that never comes.
+    QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    QNetworkInformation* info = QNetworkInformation::instance();
+    if (info) {
+        connect(info, &QNetworkInformation::reachabilityChanged, this, [this](QNetworkInformation::Reachability r) {
+            networkReported(r != QNetworkInformation::Reachability::Disconnected);
+        });
+    }
+    const bool online = !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
+    networkReported(online);
+}
+
+void BVSplashView::networkReported(bool online) {
+    if (m_finished) return;
+    if (!online) {
+        m_noNetwork->setHidden(false);
+        return;
+    }
+    m_noNetwork->setHidden(true);
+    m_toDo.accept(rx::Unit{});
+}
+
+void BVSplashView::layoutSubviews() {
+    const double w = bounds().width();
+    const double logoWidth = w - 100;
+    const double logoHeight = sys::Device::isPad() ? logoWidth * 211 / 932 : logoWidth * 366 / 572;
+    m_logo->setFrame({50, 180, logoWidth, logoHeight});
+    m_slogan->setFont(kit::systemFont(ShellTheme::scaled(14, std::min(w, 375.0 * 1.5))));
+    const QSizeF size = m_slogan->sizeThatFits({w, 100});
+    m_slogan->setFrame({(w - size.width()) / 2, bounds().height() - 57 - size.height(), size.width(), size.height()});
+    m_noNetwork->setFrame(bounds());
+    m_errorCover->setFrame(bounds());
+}

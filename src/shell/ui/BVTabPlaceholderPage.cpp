@@ -1,0 +1,24 @@
+#include "shell/ui/BVTabPlaceholderPage.h"
+
+#include "kit/Font.h"
+#include "kit/Label.h"
+#include "kit/window/Window.h"
+#include "shell/ui/ShellTheme.h"
+
+BVTabPlaceholderPage::BVTabPlaceholderPage(const QString& title, QWidget* parent)
+    : kit::View(parent), m_bar(new kit::View), m_title(new kit::Label(title)) {
+    kit::themeBackgroundColor(this, ShellTheme::page());
+    kit::themeBackgroundColor(m_bar, ShellTheme::surface());
+    m_title->setFont(kit::systemFont(17, kit::FontWeight::Semibold));
+    m_title->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_title, ShellTheme::text());
+    addSubview(m_bar);
+    m_bar->addSubview(m_title);
+}
+
+void BVTabPlaceholderPage::layoutSubviews() {
+    const kit::Window* window = kit::Window::keyWindow();
+    const double statusBar = window ? window->statusBarHeight() : 20;
+    m_bar->setFrame({0, 0, bounds().width(), statusBar + 44});
+    m_title->setFrame({16, statusBar, bounds().width() - 32, 44});
+}
