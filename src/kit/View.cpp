@@ -72,8 +72,11 @@ void paintShadow(QPainter& p, const QRectF& r, double cornerRadius, unsigned cor
 
 QRectF absoluteFrame(const View* v) {
     QRectF r = v->frame();
-    for (const View* p = v->superview(); p && p->superview(); p = p->superview()) r.translate(p->frame().topLeft());
-    if (!v->superview()) r.moveTopLeft(QPointF());
+    if (!v->superview()) return QRectF(QPointF(), r.size());
+    for (const View* p = v->superview(); p; p = p->superview()) {
+        r.translate(-View::Private::of(p)->boundsOrigin);
+        if (p->superview()) r.translate(p->frame().topLeft());
+    }
     return r;
 }
 
@@ -140,6 +143,24 @@ void View::setFrame(const QRectF& frame) {
     if (resized) setNeedsLayout();
     if (View* root = rootView(); root != this || d->engine) root->setNeedsLayout();
     if (superview()) superview()->update();
+}
+
+QPointF View::boundsOrigin() const { return d->boundsOrigin; }
+
+void View::setBoundsOrigin(QPointF origin) {
+    if (origin == d->boundsOrigin) return;
+    d->boundsOrigin = origin;
+    // Only the widgets move: frames, constraints and layout are untouched by scrolling.
+    for (View* s : subviews()) {
+        auto* sp = Private::of(s);
+        const QRectF r = sp->presentationFrame.value_or(sp->frame);
+        const QRectF parentAbs = absoluteFrame(this);
+        const QRectF abs = r.translated(parentAbs.topLeft() - origin);
+        sp->settingGeometry = true;
+        s->setGeometry(pixelRect(abs).translated(-pixelRect(parentAbs).topLeft()));
+        sp->settingGeometry = false;
+    }
+    update();
 }
 
 void View::setCenter(QPointF c) {
@@ -551,7 +572,7 @@ View* View::hitTest(QPointF p) {
     auto list = subviews();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         View* s = *it;
-        if (View* hit = s->hitTest(p - s->frame().topLeft())) return hit;
+        if (View* hit = s->hitTest(p + d->boundsOrigin - s->frame().topLeft())) return hit;
     }
     return this;
 }
@@ -590,7 +611,7 @@ void View::setPresentationFrame(const QRectF& r) {
     QRectF abs = r;
     QRect parentPx;
     if (View* s = superview()) {
-        abs.translate(absoluteFrame(s).topLeft());
+        abs.translate(absoluteFrame(s).topLeft() - Private::of(s)->boundsOrigin);
         parentPx = pixelRect(absoluteFrame(s));
     }
     d->settingGeometry = true;

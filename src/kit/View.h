@@ -45,6 +45,10 @@ public:
     void setFrame(const QRectF& frame);
     QRectF bounds() const { return QRectF(QPointF(), frame().size()); }
     QPointF center() const { return frame().center(); }
+    // The point of the subviews' coordinate space shown at the view's top-left corner; scroll views
+    // move it to scroll. Subview frames stay put, their widgets move.
+    QPointF boundsOrigin() const;
+    void setBoundsOrigin(QPointF origin);
     void setCenter(QPointF c);
     QPointF convertPoint(QPointF p, const View* to) const; // to == nullptr: to the root view
     QRectF convertRect(const QRectF& r, const View* to) const;

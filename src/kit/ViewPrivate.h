@@ -13,6 +13,7 @@ namespace kit {
 
 struct View::Private {
     QRectF frame;
+    QPointF boundsOrigin; // where the subviews' coordinates start: a scroll view's content offset
     std::optional<QRectF> presentationFrame;
     std::optional<double> presentationAlpha;
     std::optional<double> presentationRotation;

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QPointF>
+#include <QSizeF>
+#include <memory>
+
+namespace kit {
+
+class ScrollViewDelegate;
+
+enum class ContentInsetAdjustment { Automatic, Never };
+
+// A view that shows part of a larger content and moves it under the finger: content size, offset
+// and inset; bounce past the edges; kinetic scrolling after a flick; paging; scroll indicators.
+// Subviews live in content coordinates. A drag the view cannot take (across its scroll axis, or
+// past an edge it does not bounce at) goes to the enclosing scroll view.
+class ScrollView : public View {
+    Q_OBJECT
+public:
+    explicit ScrollView(QWidget* parent = nullptr);
+    ~ScrollView() override;
+
+    QSizeF contentSize() const;
+    void setContentSize(QSizeF size);
+    QPointF contentOffset() const;
+    void setContentOffset(QPointF offset);
+    void setContentOffset(QPointF offset, bool animated);
+    // Scrolls the least that shows `rect` (content coordinates).
+    void scrollRectToVisible(const QRectF& rect, bool animated);
+    Insets contentInset() const;
+    void setContentInset(const Insets& inset);
+    // The inset scrolling uses: contentInset plus, when automatic, the safe area the view overlaps.
+    Insets adjustedContentInset() const;
+    ContentInsetAdjustment contentInsetAdjustmentBehavior() const;
+    void setContentInsetAdjustmentBehavior(ContentInsetAdjustment b);
+    QPointF minimumContentOffset() const;
+    QPointF maximumContentOffset() const;
+    // The visible rectangle in content coordinates.
+    QRectF visibleRect() const;
+
+    bool bounces() const;
+    void setBounces(bool on);
+    bool alwaysBounceVertical() const;
+    void setAlwaysBounceVertical(bool on);
+    bool alwaysBounceHorizontal() const;
+    void setAlwaysBounceHorizontal(bool on);
+    bool isPagingEnabled() const;
+    void setPagingEnabled(bool on);
+    bool isScrollEnabled() const;
+    void setScrollEnabled(bool on);
+    double decelerationRate() const;
+    void setDecelerationRate(double perMillisecond);
+    bool showsVerticalScrollIndicator() const;
+    void setShowsVerticalScrollIndicator(bool on);
+    bool showsHorizontalScrollIndicator() const;
+    void setShowsHorizontalScrollIndicator(bool on);
+    Insets verticalScrollIndicatorInsets() const;
+    void setVerticalScrollIndicatorInsets(const Insets& insets);
+    // Shown while scrolling and a moment after.
+    bool indicatorsVisible() const;
+
+    bool isTracking() const;     // a finger is down on the content
+    bool isDragging() const;     // and has moved it
+    bool isDecelerating() const; // moving on after the finger left
+
+    ScrollViewDelegate* delegate() const;
+    void setDelegate(ScrollViewDelegate* d);
+    // Further listeners besides the delegate (reactive wrappers, refresh controls); not owned.
+    void addObserver(ScrollViewDelegate* o);
+    void removeObserver(ScrollViewDelegate* o);
+
+    // The nearest scroll view above this one.
+    ScrollView* enclosingScrollView() const;
+
+    void touchesBegan(const Touch& t) override;
+    void touchesMoved(const Touch& t) override;
+    void touchesEnded(const Touch& t) override;
+    void touchesCancelled(const Touch& t) override;
+
+protected:
+    // Called after every change of the offset, before the delegate hears of it; lists place their
+    // cells here.
+    virtual void contentOffsetChanged() {}
+    // A touch that went up without dragging; return true when handled (lists select rows).
+    virtual bool handleTap(QPointF contentPoint);
+    // A touch that stayed down without dragging (lists highlight the row under it).
+    virtual void touchDown(QPointF contentPoint);
+    virtual void touchUp();
+    void layoutSubviews() override;
+    void resizeEvent(QResizeEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    // The scroll indicators are subviews too; lists skip them.
+    bool isIndicator(const View* v) const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> s;
+    friend struct Private;
+    void applyOffset(QPointF offset);
+    void beginDrag(QPointF rootPoint, double timeMs);
+    void dragTo(QPointF rootPoint, double timeMs);
+    void endDrag(double timeMs);
+    bool canScroll(Axis axis) const;
+};
+
+} // namespace kit

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPointF>
+
+namespace kit {
+
+class ScrollView;
+
+// What a scroll view tells its delegate; every method is optional.
+class ScrollViewDelegate {
+public:
+    virtual ~ScrollViewDelegate() = default;
+    virtual void scrollViewDidScroll(ScrollView*) {}
+    virtual void scrollViewWillBeginDragging(ScrollView*) {}
+    // `velocity` in points per millisecond; the delegate may move `targetContentOffset`, where the
+    // content will come to rest.
+    virtual void scrollViewWillEndDragging(ScrollView*, QPointF /*velocity*/, QPointF* /*targetContentOffset*/) {}
+    virtual void scrollViewDidEndDragging(ScrollView*, bool /*willDecelerate*/) {}
+    virtual void scrollViewWillBeginDecelerating(ScrollView*) {}
+    virtual void scrollViewDidEndDecelerating(ScrollView*) {}
+    virtual void scrollViewDidEndScrollingAnimation(ScrollView*) {}
+};
+
+} // namespace kit
