@@ -217,6 +217,19 @@ struct LayoutEngine::Impl {
         for (auto& [data, in] : installed)
             if (!wanted.contains(data)) gone.push_back(data);
         for (auto* data : gone) uninstall(data);
+        // Views that left the tree are forgotten: they may be deleted while in another tree.
+        const std::unordered_set<const void*> present(views.begin(), views.end());
+        for (auto it = items.begin(); it != items.end();) {
+            const bool isGuide = guides.contains(static_cast<LayoutGuide*>(const_cast<void*>(it->first)));
+            if (isGuide || present.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            if (it->second.edited)
+                for (Variable* var : {&it->second.x, &it->second.y, &it->second.w, &it->second.h})
+                    (void)solver.removeEditVariable(*var);
+            it = items.erase(it);
+        }
         // Views that left the tree lose their intrinsic-size constraints.
         std::unordered_set<View*> solvedSet(solvedViews.begin(), solvedViews.end());
         for (auto it = intrinsic.begin(); it != intrinsic.end();) {

@@ -21,6 +21,7 @@ constexpr double indicatorMinLength = 36;
 constexpr double indicatorLingerMs = 500;
 constexpr double scrollAnimationMs = 300;
 constexpr double bounceBackMs = 400;
+constexpr double longPressMs = 500;
 
 double axisOf(QPointF p, Axis a) { return a == Axis::Horizontal ? p.x() : p.y(); }
 void setAxis(QPointF& p, Axis a, double v) { (a == Axis::Horizontal ? p.rx() : p.ry()) = v; }
@@ -31,7 +32,7 @@ double timeOf(const Touch& t) { return t.timestamp > 0 ? t.timestamp : Tween::no
 } // namespace
 
 struct ScrollView::Private {
-    enum class TouchState { None, Pending, Dragging, HandedOver };
+    enum class TouchState { None, Pending, Dragging, HandedOver, Custom, Held };
 
     QSizeF contentSize;
     Insets inset;
@@ -54,6 +55,8 @@ struct ScrollView::Private {
 
     Tween motion;
     Tween linger;
+    Tween holdTimer;
+    QPointF customStartRoot;
     View* indicator[2] = {nullptr, nullptr}; // horizontal, vertical
     bool indicatorsShown = false;
 
@@ -80,6 +83,7 @@ ScrollView::ScrollView(QWidget* parent) : View(parent), s(std::make_unique<Priva
 ScrollView::~ScrollView() {
     s->motion.stop();
     s->linger.stop();
+    s->holdTimer.stop();
 }
 
 QSizeF ScrollView::contentSize() const { return s->contentSize; }
@@ -277,6 +281,10 @@ void ScrollView::resizeEvent(QResizeEvent* e) {
 }
 
 bool ScrollView::handleTap(QPointF) { return false; }
+bool ScrollView::takeOverDrag(Axis, QPointF) { return false; }
+void ScrollView::customDragMoved(QPointF, QPointF) {}
+void ScrollView::customDragEnded(QPointF) {}
+void ScrollView::longPress(QPointF) {}
 void ScrollView::touchDown(QPointF) {}
 void ScrollView::touchUp() {}
 
@@ -293,14 +301,34 @@ void ScrollView::touchesBegan(const Touch& t) {
     s->touchStartRoot = t.rootLocation;
     s->velocity.reset();
     s->velocity.add(t.rootLocation, timeOf(t));
-    if (!s->caught) touchDown(t.location(this) + contentOffset());
+    if (s->caught) return;
+    touchDown(t.location(this) + contentOffset());
+    QPointer<ScrollView> self(this);
+    const QPointF local = t.location(this);
+    s->holdTimer.startOpen([](double ms) { return ms < longPressMs; },
+                           [self, local](bool fired) {
+                               if (!self || !fired || self->s->touch != Private::TouchState::Pending) return;
+                               self->s->touch = Private::TouchState::Held;
+                               self->touchUp();
+                               self->longPress(local + self->contentOffset());
+                           });
+}
+
+void ScrollView::captureTouch() {
+    s->touch = Private::TouchState::Custom;
+    s->customStartRoot = s->touchStartRoot;
 }
 
 void ScrollView::touchesMoved(const Touch& t) {
     using TS = Private::TouchState;
     const double now = timeOf(t);
     switch (s->touch) {
-    case TS::None: return;
+    case TS::None:
+    case TS::Held: return;
+    case TS::Custom:
+        s->velocity.add(t.rootLocation, now);
+        customDragMoved(t.location(this) + contentOffset(), t.rootLocation - s->customStartRoot);
+        return;
     case TS::HandedOver:
         if (s->handedTo) s->handedTo->dragTo(t.rootLocation, now);
         return;
@@ -313,7 +341,15 @@ void ScrollView::touchesMoved(const Touch& t) {
     const QPointF delta = t.rootLocation - s->touchStartRoot;
     if (std::hypot(delta.x(), delta.y()) < touchSlop) return;
     touchUp();
+    s->holdTimer.stop();
     const Axis axis = std::abs(delta.x()) > std::abs(delta.y()) ? Axis::Horizontal : Axis::Vertical;
+    if (takeOverDrag(axis, t.location(this) + contentOffset())) {
+        s->touch = TS::Custom;
+        s->customStartRoot = t.rootLocation;
+        s->velocity.reset();
+        s->velocity.add(t.rootLocation, now);
+        return;
+    }
     // Content moves against the finger: pulling down asks for a smaller offset.
     const double want = -axisOf(delta, axis);
     const double pos = axisOf(contentOffset(), axis);
@@ -344,8 +380,14 @@ void ScrollView::touchesEnded(const Touch& t) {
     const TS state = s->touch;
     s->touch = TS::None;
     s->tracking = false;
+    s->holdTimer.stop();
     switch (state) {
-    case TS::None: return;
+    case TS::None:
+    case TS::Held: return;
+    case TS::Custom:
+        s->velocity.add(t.rootLocation, now);
+        customDragEnded(s->velocity.velocity());
+        return;
     case TS::HandedOver:
         if (s->handedTo) {
             s->handedTo->s->tracking = false;
@@ -382,7 +424,10 @@ void ScrollView::touchesCancelled(const Touch& t) {
         s->handedTo->endDrag(timeOf(t));
     } else if (s->touch == Private::TouchState::Dragging) {
         endDrag(timeOf(t));
+    } else if (s->touch == Private::TouchState::Custom) {
+        customDragEnded({});
     }
+    s->holdTimer.stop();
     touchUp();
     s->touch = Private::TouchState::None;
     s->tracking = false;

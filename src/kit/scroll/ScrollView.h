@@ -88,6 +88,14 @@ protected:
     // A touch that stayed down without dragging (lists highlight the row under it).
     virtual void touchDown(QPointF contentPoint);
     virtual void touchUp();
+    // Offered a drag before the view scrolls itself (rows swiped sideways); true takes it: its
+    // moves and its end come to customDragMoved and customDragEnded.
+    virtual bool takeOverDrag(Axis axis, QPointF contentPoint);
+    virtual void customDragMoved(QPointF contentPoint, QPointF translation);
+    virtual void customDragEnded(QPointF velocity);
+    // A finger held still for half a second; captureTouch() then takes the moves that follow.
+    virtual void longPress(QPointF contentPoint);
+    void captureTouch();
     void layoutSubviews() override;
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;

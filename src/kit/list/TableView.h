@@ -1,0 +1,134 @@
+#pragma once
+
+#include "kit/list/IndexPath.h"
+#include "kit/scroll/ScrollView.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kit {
+
+class TableViewCell;
+class TableViewDataSource;
+class TableViewDelegate;
+class TableViewHeaderFooterView;
+
+enum class TableStyle { Plain, Grouped };
+enum class RowAnimation { None, Fade, Right, Left, Top, Bottom, Automatic };
+enum class ScrollPosition { None, Top, Middle, Bottom };
+
+// A vertical list of rows in sections. Only the rows on screen have cells; a cell that scrolls
+// away waits in a small pool for the next row of its identifier. Plain tables keep the header of
+// the section at the top in view; grouped ones scroll it with the rows.
+class TableView : public ScrollView {
+    Q_OBJECT
+public:
+    static constexpr double automaticDimension = -1;
+
+    explicit TableView(TableStyle style = TableStyle::Plain, QWidget* parent = nullptr);
+    ~TableView() override;
+
+    TableStyle style() const;
+    TableViewDataSource* dataSource() const;
+    void setDataSource(TableViewDataSource* ds);
+    TableViewDelegate* tableDelegate() const;
+    void setTableDelegate(TableViewDelegate* d); // also the scroll delegate
+
+    // Cells and reusable headers by identifier.
+    void registerCell(const QString& identifier, std::function<TableViewCell*()> make);
+    template <class Cell>
+    void registerCell(const QString& identifier) {
+        registerCell(identifier, [identifier] { return new Cell(identifier); });
+    }
+    void registerHeaderFooter(const QString& identifier, std::function<TableViewHeaderFooterView*()> make);
+    TableViewCell* dequeueReusableCell(const QString& identifier, IndexPath path);
+    TableViewHeaderFooterView* dequeueReusableHeaderFooter(const QString& identifier);
+
+    // Heights: a number, or automaticDimension to size rows by their constraints.
+    double rowHeight() const;
+    void setRowHeight(double h);
+    double estimatedRowHeight() const;
+    void setEstimatedRowHeight(double h);
+    double sectionHeaderHeight() const;
+    void setSectionHeaderHeight(double h);
+    double sectionFooterHeight() const;
+    void setSectionFooterHeight(double h);
+
+    // Views above and below all sections, as tall as their frames.
+    View* tableHeaderView() const;
+    void setTableHeaderView(View* v);
+    View* tableFooterView() const;
+    void setTableFooterView(View* v);
+
+    bool separatorsVisible() const;
+    void setSeparatorsVisible(bool on);
+    QColor separatorColor() const;
+    void setSeparatorColor(const QColor& c);
+    Insets separatorInset() const;
+    void setSeparatorInset(const Insets& inset);
+
+    // Contents.
+    void reloadData();
+    void reloadSections(const std::vector<int>& sections, RowAnimation a = RowAnimation::None);
+    void reloadRows(const std::vector<IndexPath>& paths, RowAnimation a = RowAnimation::None);
+    void insertRows(const std::vector<IndexPath>& paths, RowAnimation a = RowAnimation::Automatic);
+    void deleteRows(const std::vector<IndexPath>& paths, RowAnimation a = RowAnimation::Automatic);
+    void insertSections(const std::vector<int>& sections, RowAnimation a = RowAnimation::Automatic);
+    void deleteSections(const std::vector<int>& sections, RowAnimation a = RowAnimation::Automatic);
+    // Inserts and deletes made inside `updates` animate together; `completion` runs when they end.
+    void performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion = {});
+    int numberOfSections() const;
+    int numberOfRows(int section) const;
+
+    // Geometry, in content coordinates.
+    QRectF rectForRow(IndexPath path) const;
+    QRectF rectForSection(int section) const;
+    QRectF rectForHeader(int section) const;
+    std::optional<IndexPath> indexPathForRow(QPointF contentPoint) const;
+    std::vector<IndexPath> indexPathsForRows(const QRectF& rect) const;
+    TableViewCell* cellForRow(IndexPath path) const; // nullptr when not on screen
+    std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;
+    std::vector<TableViewCell*> visibleCells() const;
+    std::vector<IndexPath> indexPathsForVisibleRows() const;
+    View* headerView(int section) const;
+    void scrollToRow(IndexPath path, ScrollPosition position, bool animated);
+
+    // Selection.
+    bool allowsSelection() const;
+    void setAllowsSelection(bool on);
+    bool allowsMultipleSelection() const;
+    void setAllowsMultipleSelection(bool on);
+    void selectRow(std::optional<IndexPath> path, bool animated, ScrollPosition position = ScrollPosition::None);
+    void deselectRow(IndexPath path, bool animated);
+    std::optional<IndexPath> indexPathForSelectedRow() const;
+    std::vector<IndexPath> indexPathsForSelectedRows() const;
+
+    // Rows whose data source allows it move by a long press and a drag.
+    bool reorderingEnabled() const;
+    void setReorderingEnabled(bool on);
+
+    // Counts for tests and the benchmark: cells made since creation, cells alive now.
+    int cellsCreated() const;
+    int cellsAlive() const;
+
+    void layoutSubviews() override;
+
+protected:
+    void contentOffsetChanged() override;
+    bool handleTap(QPointF contentPoint) override;
+    void touchDown(QPointF contentPoint) override;
+    void touchUp() override;
+    bool takeOverDrag(Axis axis, QPointF contentPoint) override;
+    void customDragMoved(QPointF contentPoint, QPointF translation) override;
+    void customDragEnded(QPointF velocity) override;
+    void longPress(QPointF contentPoint) override;
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> t;
+    friend struct Private;
+};
+
+} // namespace kit

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "kit/View.h"
+
+namespace kit {
+
+class Label;
+class Constraint;
+
+enum class CellSelectionStyle { None, Default };
+
+// A row of a table. Put its content into contentView(); content constrained to the content
+// view's top and bottom makes the row size itself when the table's row height is automatic.
+class TableViewCell : public View {
+    Q_OBJECT
+public:
+    explicit TableViewCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
+    ~TableViewCell() override;
+
+    QString reuseIdentifier() const;
+    View* contentView() const;
+    // A plain text label for simple rows, made on first use.
+    Label* textLabel();
+
+    bool isSelected() const;
+    virtual void setSelected(bool selected, bool animated = false);
+    bool isHighlighted() const;
+    virtual void setHighlighted(bool highlighted, bool animated = false);
+    CellSelectionStyle selectionStyle() const;
+    void setSelectionStyle(CellSelectionStyle s);
+    QColor selectedBackgroundColor() const;
+    void setSelectedBackgroundColor(const QColor& c);
+    Insets separatorInset() const;
+    void setSeparatorInset(const Insets& inset);
+
+    // Called when the table takes the cell out of the reuse pool for another row.
+    virtual void prepareForReuse() {}
+
+    // Internal to lists: the content view's bottom link, loosened while measuring; the separator
+    // line the table asks for.
+    void setMeasuring(bool on);
+    void setSeparator(bool visible, const QColor& color);
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> c;
+};
+
+// A reusable section header or footer.
+class TableViewHeaderFooterView : public View {
+    Q_OBJECT
+public:
+    explicit TableViewHeaderFooterView(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
+    QString reuseIdentifier() const { return reuseIdentifier_; }
+    View* contentView() const { return content_; }
+    Label* textLabel();
+    virtual void prepareForReuse() {}
+    void layoutSubviews() override;
+
+private:
+    QString reuseIdentifier_;
+    View* content_;
+    Label* label_ = nullptr;
+};
+
+} // namespace kit

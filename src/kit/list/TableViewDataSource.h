@@ -1,0 +1,71 @@
+#pragma once
+
+#include "kit/list/IndexPath.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kit {
+
+class TableView;
+class TableViewCell;
+class View;
+
+// The rows of a table.
+class TableViewDataSource {
+public:
+    virtual ~TableViewDataSource() = default;
+    virtual int numberOfSections(TableView*) { return 1; }
+    virtual int numberOfRows(TableView*, int section) = 0;
+    // Usually dequeueReusableCell, configured for the row.
+    virtual TableViewCell* cellForRow(TableView*, IndexPath) = 0;
+    virtual bool canMoveRow(TableView*, IndexPath) { return false; }
+    // The user dropped a row elsewhere; the data follows.
+    virtual void moveRow(TableView*, IndexPath /*from*/, IndexPath /*to*/) {}
+};
+
+// A button revealed by swiping a row to the side. The handler gets a completion to call when done
+// (true closes the row).
+struct ContextualAction {
+    enum class Style { Normal, Destructive };
+    Style style = Style::Normal;
+    QString title;
+    QColor backgroundColor;
+    std::function<void(std::function<void(bool)> completion)> handler;
+};
+
+// A long-press menu: its actions and the view shown above them (a copy of the row when none).
+struct ContextMenuAction {
+    QString title;
+    bool destructive = false;
+    std::function<void()> handler;
+};
+struct ContextMenuConfiguration {
+    std::function<View*()> previewProvider;
+    std::vector<ContextMenuAction> actions;
+};
+
+// Geometry and events of a table; every method is optional.
+class TableViewDelegate : public ScrollViewDelegate {
+public:
+    // Heights: nullopt uses the table's own (rowHeight, sectionHeaderHeight ...).
+    virtual std::optional<double> heightForRow(TableView*, IndexPath) { return std::nullopt; }
+    virtual std::optional<double> estimatedHeightForRow(TableView*, IndexPath) { return std::nullopt; }
+    virtual std::optional<double> heightForHeader(TableView*, int /*section*/) { return std::nullopt; }
+    virtual std::optional<double> heightForFooter(TableView*, int /*section*/) { return std::nullopt; }
+    virtual View* viewForHeader(TableView*, int /*section*/) { return nullptr; }
+    virtual View* viewForFooter(TableView*, int /*section*/) { return nullptr; }
+    virtual void willDisplayCell(TableView*, TableViewCell*, IndexPath) {}
+    virtual void didEndDisplayingCell(TableView*, TableViewCell*, IndexPath) {}
+    virtual bool shouldHighlightRow(TableView*, IndexPath) { return true; }
+    virtual void didSelectRow(TableView*, IndexPath) {}
+    virtual void didDeselectRow(TableView*, IndexPath) {}
+    virtual std::vector<ContextualAction> trailingSwipeActions(TableView*, IndexPath) { return {}; }
+    virtual std::optional<ContextMenuConfiguration> contextMenu(TableView*, IndexPath) { return std::nullopt; }
+};
+
+} // namespace kit
