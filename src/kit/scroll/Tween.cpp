@@ -1,7 +1,7 @@
 #include "kit/scroll/Tween.h"
 
 #include "rx/Disposable.h"
-#include "rx/SharingScheduler.h"
+#include "kit/anim/Clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@ namespace {
 
 // The time base shared with the kit's animations: the sharing scheduler, which tests replace with
 // a virtual-time one.
-rx::SchedulerPtr clock() { return rx::SharingScheduler::current(); }
+rx::SchedulerPtr clock() { return Clock::scheduler(); }
 
 } // namespace
 
