@@ -3,6 +3,7 @@
 #include "chart/Indicator/MAChart.h"
 #include "chart/Model/BVPriceFormatter.h"
 #include "chart/Model/ThemeColor.h"
+#include "foundation/GlobalPicker.h"
 #include "chart/Renderer/BarChartBase.h"
 #include "chart/Renderer/GridIndicator.h"
 #include "chart/indicators/BOLLChart.h"
@@ -104,7 +105,7 @@ TEST_F(IndicatorCaptionsTest, ColoursFollowTheLinesAndTheTheme) {
     const auto context = contextFor(macd, bars);
     auto captions = macd.captions(39, context);
     EXPECT_EQ(captions[0].color, QColor(Qt::white));
-    EXPECT_EQ(captions[1].color, themeBlueColor());
+    EXPECT_EQ(captions[1].color, GlobalPicker::themeBlueColor());
     EXPECT_EQ(captions[2].color, blue);
     EXPECT_EQ(captions[3].color, yellow);
     EXPECT_EQ(captions[3].text, QStringLiteral("DEA:") + context.preferredFormatter->format(*macd.processor.process(bars).storage.back().dea));

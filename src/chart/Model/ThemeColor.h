@@ -10,7 +10,7 @@ struct ThemeColorPair {
 };
 
 namespace ChartTheme {
-// The theme the chart draws in; hosts keep it in step with the app's theme switcher.
+// The theme the chart draws in: the theme switcher's index.
 int currentIndex();
 void setCurrentIndex(int index);
 // White in the dark theme, RGB 0.2, 0.2, 0.2 in the light one: caption titles, unchanged values.

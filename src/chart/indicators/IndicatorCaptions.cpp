@@ -21,4 +21,3 @@ Caption line(const QString& label, std::optional<double> v, const QColor& color,
 
 } // namespace IndicatorCaptions
 
-QColor themeBlueColor() { return QColor(87, 113, 249); }

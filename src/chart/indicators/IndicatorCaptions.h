@@ -16,6 +16,3 @@ QString value(std::optional<double> v, const RendererContext& context);
 Caption line(const QString& label, std::optional<double> v, const QColor& color, const RendererContext& context);
 
 } // namespace IndicatorCaptions
-
-// Accent colour of the app (RGB 87, 113, 249); the MACD histogram's caption uses it.
-QColor themeBlueColor();

@@ -1,5 +1,7 @@
 #include "chart/indicators/MACDChart.h"
 
+#include "foundation/GlobalPicker.h"
+
 #include "chart/Model/PixelCeil.h"
 #include "chart/View/ChartView.h"
 #include "chart/indicators/IndicatorCaptions.h"
@@ -29,7 +31,7 @@ QList<Caption> MACDChart::captions(int index, const RendererContext& context) co
                                      .arg(configuration.longerPeroid)
                                      .arg(configuration.deaPeroid),
                                  context),
-        IndicatorCaptions::line(QStringLiteral("MACD:"), e ? e->histogram : std::nullopt, themeBlueColor(), context)};
+        IndicatorCaptions::line(QStringLiteral("MACD:"), e ? e->histogram : std::nullopt, GlobalPicker::themeBlueColor(), context)};
     if (on.difIsOpen)
         list << IndicatorCaptions::line(QStringLiteral("DIF:"), e ? std::optional<double>(e->diff) : std::nullopt,
                                         configuration.diffColor, context);
