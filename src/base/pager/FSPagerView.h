@@ -1,0 +1,134 @@
+#pragma once
+
+#include "base/pager/FSPagerViewLayout.h"
+#include "base/pager/FSPagerViewTransformer.h"
+#include "kit/View.h"
+#include "rx/Disposable.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+class FSPagerCollectionView;
+class FSPagerViewCell;
+class FSPagerViewDataSource;
+class FSPagerViewDelegate;
+
+// The paging carousel: one caller-supplied cell per item, one item centred at a time, optionally
+// endless in both directions and advancing by itself on a timer. Callers speak item indexes only;
+// the sections of the endless strip stay inside.
+class FSPagerView : public kit::View {
+    Q_OBJECT
+public:
+    explicit FSPagerView(QWidget* parent = nullptr);
+    ~FSPagerView() override;
+
+    // Not owned: the caller keeps them alive or clears them first.
+    FSPagerViewDataSource* dataSource = nullptr;
+    FSPagerViewDelegate* delegate = nullptr;
+
+    ScrollDirection scrollDirection() const { return scrollDirection_; }
+    void setScrollDirection(ScrollDirection d);
+    // Seconds; 0 (the default) slides nothing.
+    double automaticSlidingInterval() const { return automaticSlidingInterval_; }
+    void setAutomaticSlidingInterval(double seconds);
+    double interitemSpacing() const { return interitemSpacing_; }
+    void setInteritemSpacing(double spacing);
+    QSizeF itemSize() const { return itemSize_; } // zero: items as large as the view
+    void setItemSize(QSizeF size);
+    bool isInfinite() const { return isInfinite_; }
+    void setInfinite(bool on);
+    // Pages a flick travels; 0 means by its speed.
+    unsigned decelerationDistance = 1;
+    bool isScrollEnabled() const;
+    void setScrollEnabled(bool on);
+    bool bounces() const;
+    void setBounces(bool on);
+    bool alwaysBounceHorizontal() const;
+    void setAlwaysBounceHorizontal(bool on);
+    bool alwaysBounceVertical() const;
+    void setAlwaysBounceVertical(bool on);
+    bool removesInfiniteLoopForSingleItem() const { return removesInfiniteLoopForSingleItem_; }
+    void setRemovesInfiniteLoopForSingleItem(bool on);
+    kit::View* backgroundView() const { return backgroundView_; }
+    void setBackgroundView(kit::View* v);
+    FSPagerViewTransformer* transformer() const { return transformer_.get(); }
+    void setTransformer(std::shared_ptr<FSPagerViewTransformer> t);
+    bool isTracking() const;
+    // The current page as a real number in [0, numberOfItems).
+    double scrollOffset() const;
+    int currentIndex = 0;
+
+    void registerCell(const QString& identifier, std::function<FSPagerViewCell*()> make);
+    template <class Cell>
+    void registerCell(const QString& identifier) {
+        registerCell(identifier, [identifier] { return new Cell(identifier); });
+    }
+    // For the data source, while it is asked for the cell of `index`.
+    FSPagerViewCell* dequeueReusableCell(const QString& identifier, int index);
+    void reloadData();
+    void selectItem(int index, bool animated);
+    void deselectItem(int index, bool animated);
+    // The index must lie in 0 ..< numberOfItems; anything else is a programming error.
+    void scrollToItem(int index, bool animated);
+    // The item a shown cell stands for, or notFound.
+    int indexForCell(const FSPagerViewCell* cell) const;
+    static constexpr int notFound = std::numeric_limits<int>::max();
+    FSPagerViewCell* cellForItem(int index) const;
+
+    int numberOfItems() const { return numberOfItems_; }
+    int numberOfSections() const { return numberOfSections_; }
+    kit::IndexPath centredIndexPath() const;
+    kit::IndexPath nearestIndexPath(int index) const;
+    bool isAutoSliding() const { return bool(timer_); }
+    FSPagerViewLayout& collectionViewLayout() { return layout_; }
+    FSPagerCollectionView* collectionView() const { return collectionView_; }
+    FSPagerEffectContext effectContext() const;
+
+    // The auto-slide step.
+    void flipNext();
+
+    void layoutSubviews() override;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    struct ScrollAdapter;
+    friend struct ScrollAdapter;
+
+    void invalidateLayout(bool reprepare);
+    int computeSections();
+    void prepareLayout();
+    void placeCells();
+    void startAutoSlideTimer();
+    void stopAutoSlideTimer();
+    bool isInWindow() const;
+    std::optional<kit::IndexPath> indexPathAt(QPointF contentPoint) const;
+    kit::IndexPath scrollTargetIndexPath(int index);
+
+    ScrollDirection scrollDirection_ = ScrollDirection::horizontal;
+    double automaticSlidingInterval_ = 0;
+    double interitemSpacing_ = 0;
+    QSizeF itemSize_{0, 0};
+    bool isInfinite_ = false;
+    bool removesInfiniteLoopForSingleItem_ = false;
+    kit::View* backgroundView_ = nullptr;
+    std::shared_ptr<FSPagerViewTransformer> transformer_;
+
+    FSPagerViewLayout layout_;
+    kit::View* contentView_;
+    FSPagerCollectionView* collectionView_;
+    std::unique_ptr<ScrollAdapter> adapter_;
+    std::optional<rx::Disposable> timer_;
+    int numberOfItems_ = 0;
+    int numberOfSections_ = 0;
+    int dequeingSection_ = 0;
+    std::optional<kit::IndexPath> possibleTargetingIndexPath_;
+    std::optional<kit::IndexPath> highlighted_;
+    std::map<QString, std::function<FSPagerViewCell*()>> factories_;
+    std::map<QString, std::vector<FSPagerViewCell*>> pool_;
+    std::map<long long, FSPagerViewCell*> visible_; // by flat index
+    bool placing_ = false;
+    bool wasInWindow_ = false;
+};
