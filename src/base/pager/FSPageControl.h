@@ -1,0 +1,92 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <map>
+#include <optional>
+
+enum class FSControlState { normal = 0, selected = 4 };
+enum class FSContentHorizontalAlignment { center, left, right, fill, leading, trailing };
+
+// How one indicator is drawn.
+struct FSPageIndicatorStyle {
+    QColor strokeColor; // invalid: none
+    QColor fillColor;   // invalid: none
+    QPainterPath path;
+    QImage image; // when set, drawn instead of the path
+    double alpha = 1;
+    QRectF frame; // in the content area
+};
+
+// A row of small page indicators: the current page in the selected style, the others in the normal
+// one; without settings 6-point dots, white for the current page, grey for the rest. It knows
+// nothing of pagers and never reacts to touches. Several changes in one turn of the event loop
+// cost one rebuild and one restyling.
+class FSPageControl : public kit::View {
+    Q_OBJECT
+public:
+    explicit FSPageControl(QWidget* parent = nullptr);
+
+    int numberOfPages() const { return numberOfPages_; }
+    void setNumberOfPages(int n);
+    int currentPage() const { return currentPage_; }
+    void setCurrentPage(int page);
+    // The indicators' diameter.
+    double itemSpacing() const { return itemSpacing_; }
+    void setItemSpacing(double d);
+    // The gap between neighbouring indicators.
+    double interitemSpacing() const { return interitemSpacing_; }
+    void setInteritemSpacing(double s);
+    kit::Insets contentInsets() const { return contentInsets_; }
+    void setContentInsets(const kit::Insets& insets);
+    FSContentHorizontalAlignment contentHorizontalAlignment() const { return alignment_; }
+    void setContentHorizontalAlignment(FSContentHorizontalAlignment a);
+    bool hidesForSinglePage() const { return hidesForSinglePage_; }
+    void setHidesForSinglePage(bool on);
+
+    // An invalid colour, null path or null image removes the state's entry.
+    void setStrokeColor(const QColor& c, FSControlState state);
+    void setFillColor(const QColor& c, FSControlState state);
+    void setPath(const QPainterPath& path, FSControlState state);
+    void setImage(const QImage& image, FSControlState state);
+    void setAlpha(double alpha, FSControlState state);
+
+    // The indicators as they are drawn now; empty while hidden or without pages.
+    std::vector<FSPageIndicatorStyle> indicators() const;
+    bool isContentHidden() const { return contentHidden_; }
+    QRectF contentFrame() const;
+
+    // The x of the first indicator in a content area `width` wide.
+    static double firstIndicatorX(FSContentHorizontalAlignment a, double width, double diameter, double spacing, int n);
+
+    void layoutSubviews() override;
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    void scheduleIndicatorUpdate();
+    void scheduleIndicatorRebuild();
+    void rebuildIndicators();
+    void refreshIndicators();
+    FSPageIndicatorStyle styleFor(int index) const;
+
+    int numberOfPages_ = 0;
+    int currentPage_ = 0;
+    double itemSpacing_ = 6;
+    double interitemSpacing_ = 6;
+    kit::Insets contentInsets_;
+    FSContentHorizontalAlignment alignment_ = FSContentHorizontalAlignment::center;
+    bool hidesForSinglePage_ = false;
+    std::map<FSControlState, QColor> strokeColors_, fillColors_;
+    std::map<FSControlState, QPainterPath> paths_;
+    std::map<FSControlState, QImage> images_;
+    std::map<FSControlState, double> alphas_;
+    bool needsUpdateIndicators_ = false;
+    bool needsCreateIndicators_ = false;
+    int indicatorCount_ = 0; // indicators made by the last rebuild
+    std::vector<FSPageIndicatorStyle> styles_;
+    bool contentHidden_ = false;
+};
