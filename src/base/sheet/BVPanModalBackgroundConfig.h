@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+
+// The backdrop behind a sheet: dimmed to an alpha, or blurred.
+struct BVPanModalBackgroundConfig {
+    enum class Behavior { dimmed, systemBlur, customBlur };
+    Behavior behavior = Behavior::dimmed;
+    double alpha = 0.7;  // the fully dimmed alpha (dimmed), or the custom blur's amount
+    int blurStyle = 0;   // systemBlur
+    QColor dimColor = Qt::black;
+
+    static BVPanModalBackgroundConfig defaultConfig() { return {}; }
+    // The alpha of the dim layer at a dim fraction (0 off, 1 max); blurs have none.
+    double dimAlpha(double fraction) const {
+        if (behavior != Behavior::dimmed) return 0;
+        return alpha * (fraction <= 0 ? 0 : fraction > 1 ? 1 : fraction);
+    }
+    friend bool operator==(const BVPanModalBackgroundConfig&, const BVPanModalBackgroundConfig&) = default;
+};
