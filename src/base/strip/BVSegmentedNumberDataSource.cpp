@@ -1,0 +1,24 @@
+#include "base/strip/BVSegmentedNumberDataSource.h"
+
+BVSegmentedNumberDataSource::BVSegmentedNumberDataSource() {
+    titleNormalFont = QFont();
+    titleNormalFont.setPointSizeF(15);
+    numberFont = QFont();
+    numberFont.setPointSizeF(11);
+}
+
+void BVSegmentedNumberDataSource::refreshItem(BVSegmentedTitleItem& item, int i, int s) const {
+    if (i < 0 || i >= itemCount()) return;
+    BVTradeSegmentedTitleDataSource::refreshItem(item, i, s);
+    const int number = i < int(numbers.size()) ? numbers[i] : 0;
+    item.textWidth = measure(item.title, i) + measure(QString::number(number), i) + badgeGap;
+    item.hasBadge = true;
+    item.number = number;
+    item.numberString = numberStringFormatterClosure ? numberStringFormatterClosure(number) : QString::number(number);
+    item.numberTextColor = numberTextColor;
+    item.numberBackgroundColor = numberBackgroundColor;
+    item.numberOffset = numberOffset;
+    item.numberWidthIncrement = numberWidthIncrement;
+    item.numberHeight = numberHeight;
+    item.numberFont = numberFont;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/strip/BVTradeSegmentedTitleDataSource.h"
+
+// A title strip whose items carry a count badge.
+class BVSegmentedNumberDataSource : public BVTradeSegmentedTitleDataSource {
+public:
+    BVSegmentedNumberDataSource();
+
+    std::vector<int> numbers;
+    double numberWidthIncrement = 10;
+    QColor numberBackgroundColor = Qt::red;
+    QColor numberTextColor = Qt::white;
+    QFont numberFont;
+    QPointF numberOffset;
+    std::function<QString(int)> numberStringFormatterClosure;
+    double numberHeight = 14;
+    // The design gap between title and badge, already scaled to the screen.
+    double badgeGap = 12;
+
+    void refreshItem(BVSegmentedTitleItem& item, int index, int selectedIndex) const override;
+};
