@@ -1,0 +1,200 @@
+#include "base/capture/SnapshotKit.h"
+#include "base/capture/ViewSnapshots.h"
+#include "base/widgets2/GraphView.h"
+#include "kit/anim/Clock.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/list/TableViewDataSource.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/window/Window.h"
+#include "rx/SharingScheduler.h"
+#include "rx/TestScheduler.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+TEST(GraphView, SampleSeriesAsSmoothSteps) {
+    const GraphView g;
+    const QPainterPath path = GraphView::graphPath(g.dataPoints, {300, 150});
+    std::vector<QPointF> onCurve; // the points the segments end at
+    for (int i = 0; i < path.elementCount(); ++i)
+        if (path.elementAt(i).type != QPainterPath::CurveToDataElement || (i + 1 < path.elementCount() &&
+            path.elementAt(i + 1).type != QPainterPath::CurveToDataElement) || i + 1 == path.elementCount())
+            if (path.elementAt(i).type != QPainterPath::CurveToElement) onCurve.emplace_back(path.elementAt(i));
+    ASSERT_FALSE(onCurve.empty());
+    EXPECT_EQ(onCurve.front(), QPointF(0, 50));
+    EXPECT_EQ(onCurve.back(), QPointF(300, 80));
+    EXPECT_NE(std::find(onCurve.begin(), onCurve.end(), QPointF(50, 30)), onCurve.end());
+    EXPECT_DOUBLE_EQ(path.boundingRect().top(), 0); // the value 15 at (150, 0)
+    // The first segment leaves its point horizontally: its first control point is the point itself.
+    EXPECT_EQ(QPointF(path.elementAt(1)), QPointF(0, 50));
+    EXPECT_EQ(QPointF(path.elementAt(2)), QPointF(25, 50));
+
+    EXPECT_EQ(GraphView::graphPath({{3, 5}}, {300, 150}).elementCount(), 1);
+    EXPECT_TRUE(GraphView::graphPath({}, {300, 150}).isEmpty());
+}
+
+namespace {
+
+// A scroll view 300 × 300 over content 2.5 screens tall, striped so that pages can be told apart.
+struct Striped {
+    kit::Window window;
+    kit::ScrollView* sv = new kit::ScrollView;
+    Striped() {
+        window.setContentView(new kit::View);
+        window.contentView()->addSubview(sv);
+        sv->setFrame({0, 100, 300, 300});
+        sv->setContentSize({300, 750});
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+        for (int i = 0; i < 3; ++i) {
+            auto* band = new kit::View;
+            band->setBackgroundColor(colours[i]);
+            band->setFrame({0, 250.0 * i, 300, 250});
+            sv->addSubview(band);
+        }
+        sv->setContentOffset({0, 120});
+        window.layoutIfNeeded();
+    }
+};
+
+QColor at(const QImage& image, QPointF points) {
+    const double s = image.devicePixelRatio();
+    return image.pixelColor(int(points.x() * s), int(points.y() * s));
+}
+
+} // namespace
+
+TEST(Capture, RectangleCaptureSizesAndFill) {
+    kit::View v;
+    v.setFrame({0, 0, 200, 100});
+    v.setBackgroundColor(Qt::black);
+    QImage i = SnapshotKit::snapshotImage(&v, {0, 0, 100.7, 50.2});
+    EXPECT_EQ(i.deviceIndependentSize(), QSizeF(100, 50));
+    EXPECT_FALSE(i.hasAlphaChannel());
+    v.setCornerRadius(8);
+    i = SnapshotKit::snapshotImage(&v, {0, 0, 100, 50});
+    EXPECT_TRUE(i.hasAlphaChannel());
+    EXPECT_EQ(at(i, {1, 1}), QColor(Qt::white)); // the open corner
+    EXPECT_EQ(at(i, {50, 25}), QColor(Qt::black));
+    EXPECT_TRUE(SnapshotKit::snapshotImage(&v, {0, 0, 0.5, 10}).isNull());
+}
+
+TEST(Capture, ScrollViewWholeContentInOnePass) {
+    Striped s;
+    const QImage visible = SnapshotKit::takeSnapshotOfVisibleContent(s.sv);
+    EXPECT_EQ(visible.deviceIndependentSize(), QSizeF(300, 300));
+    EXPECT_EQ(at(visible, {10, 10}), QColor(Qt::red));
+    EXPECT_EQ(at(visible, {10, 200}), QColor(Qt::green)); // 120 + 200 = 320
+    const QImage full = SnapshotKit::takeSnapshotOfFullContent(s.sv);
+    EXPECT_EQ(full.deviceIndependentSize(), QSizeF(300, 750));
+    EXPECT_EQ(at(full, {10, 700}), QColor(Qt::blue));
+    EXPECT_EQ(s.sv->frame(), QRectF(0, 100, 300, 300));
+    EXPECT_EQ(s.sv->contentOffset(), QPointF(0, 120));
+    // A window's visible capture is its full one.
+    EXPECT_EQ(SnapshotKit::takeSnapshotOfVisibleContent(&s.window), SnapshotKit::takeSnapshotOfFullContent(&s.window));
+}
+
+TEST(Capture, PagedCapturesInVirtualTime) {
+    auto clock = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock mock{clock};
+    kit::Clock::Mock kitClock{clock};
+    Striped s;
+    EXPECT_EQ(SnapshotKit::pageCount(750, 300), 2);
+    EXPECT_EQ(SnapshotKit::pageCount(200, 300), 1);
+    EXPECT_EQ(SnapshotKit::pageCount(200, 300, 0), 0);
+
+    QImage result;
+    int calls = 0;
+    SnapshotKit::asyncTakeSnapshotOfFullContent(s.sv, [&](const QImage& i) { result = i, ++calls; });
+    clock->advanceBy(899ms); // steps at offsets 0, 300 and 600, 0.3 s apart
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(s.sv->contentOffset(), QPointF(0, 600));
+    clock->advanceBy(1ms);
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(result.deviceIndependentSize(), QSizeF(300, 750));
+    EXPECT_EQ(at(result, {10, 400}), QColor(Qt::green));
+    EXPECT_EQ(at(result, {10, 740}), QColor(Qt::blue));
+    EXPECT_EQ(s.sv->contentOffset(), QPointF(0, 120));
+
+    // Paged composition: three pages, the last cut to the half screen that remains.
+    result = {};
+    bool scrollWasOn = s.sv->isScrollEnabled();
+    SnapshotKit::snapshotComposedImage(s.sv, true, nullptr, nullptr, [&](const QImage& i) { result = i; });
+    clock->advanceBy(0ms);
+    EXPECT_EQ(result.deviceIndependentSize(), QSizeF(300, 750));
+    EXPECT_EQ(at(result, {10, 740}), QColor(Qt::blue));
+    EXPECT_EQ(s.sv->isScrollEnabled(), scrollWasOn);
+    EXPECT_EQ(s.sv->contentOffset(), QPointF(0, 120));
+
+    // Page by page under a cover; the cover goes afterwards.
+    const size_t before = s.window.contentView()->subviews().size();
+    result = {};
+    SnapshotKit::snapshotPageByPage(s.sv, [&](const QImage& i) { result = i; });
+    EXPECT_EQ(s.window.contentView()->subviews().size(), before + 1);
+    clock->advanceBy(900ms);
+    EXPECT_EQ(result.deviceIndependentSize(), QSizeF(300, 750));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.window.contentView()->subviews().size(), before);
+}
+
+TEST(Capture, LongAndShareImagesFrameTheContent) {
+    auto clock = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock mock{clock};
+    kit::Clock::Mock kitClock{clock};
+    Striped s;
+    kit::View header, footer;
+    header.setFrame({0, 0, 300, 50});
+    header.setBackgroundColor(Qt::yellow);
+    footer.setFrame({0, 0, 300, 40});
+    footer.setBackgroundColor(Qt::magenta);
+
+    QImage longImage;
+    int calls = 0;
+    ViewSnapshots::snapshotLongImage(s.sv, &header, &footer, [&](const QImage& i) { longImage = i, ++calls; });
+    EXPECT_EQ(calls, 0);
+    for (int i = 0; i < 5; ++i) clock->advanceBy(0ms);
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(longImage.deviceIndependentSize(), QSizeF(300, 840));
+    EXPECT_EQ(at(longImage, {10, 20}), QColor(Qt::yellow));
+    EXPECT_EQ(at(longImage, {10, 60}), QColor(Qt::red));
+    EXPECT_EQ(at(longImage, {10, 790}), QColor(Qt::blue));
+    EXPECT_EQ(at(longImage, {10, 805}), QColor(Qt::magenta)); // the footer starts right below the content
+    EXPECT_EQ(s.sv->contentOffset(), QPointF(0, 120));
+
+    const auto images = ViewSnapshots::snapshotShareImages(s.sv, &header, &footer, 400);
+    EXPECT_EQ(images.whole.deviceIndependentSize(), QSizeF(300, 840));
+    EXPECT_EQ(images.visible.deviceIndependentSize(), QSizeF(300, 390));
+    EXPECT_EQ(at(images.visible, {10, 60}), QColor(Qt::red));
+    EXPECT_EQ(at(images.visible, {10, 50 + 200}), QColor(Qt::green));
+    EXPECT_EQ(images.top.deviceIndependentSize(), QSizeF(300, 490));
+    EXPECT_TRUE(ViewSnapshots::snapshotShareImages(s.sv, nullptr, nullptr, 0).top.isNull());
+    EXPECT_EQ(s.sv->contentOffset(), QPointF(0, 120));
+    EXPECT_TRUE(s.sv->showsVerticalScrollIndicator());
+}
+
+TEST(Capture, TableRowByRow) {
+    struct Rows : kit::TableViewDataSource {
+        int numberOfRows(kit::TableView*, int) override { return 3; }
+        kit::TableViewCell* cellForRow(kit::TableView* t, kit::IndexPath p) override {
+            auto* c = t->dequeueReusableCell("row", p);
+            c->setBackgroundColor(p.row == 1 ? Qt::green : Qt::gray);
+            return c;
+        }
+    } rows;
+    kit::Window window;
+    window.setContentView(new kit::View);
+    auto* table = new kit::TableView;
+    table->registerCell<kit::TableViewCell>("row");
+    table->setRowHeight(44);
+    table->setDataSource(&rows);
+    window.contentView()->addSubview(table);
+    table->setFrame({0, 0, 300, 400});
+    window.layoutIfNeeded();
+    const QImage image = SnapshotKit::takeSnapshotOfFullContent(table);
+    EXPECT_EQ(image.deviceIndependentSize(), QSizeF(300, 132));
+    EXPECT_EQ(at(image, {150, 60}), QColor(Qt::green));
+    table->setDataSource(nullptr);
+}
