@@ -140,7 +140,6 @@ TEST_F(PagerViewTest, SelectionScrollsWithinTheTappedSection) {
     pager->setItemSize({200, 180});
     window.layoutIfNeeded();
     source.onSelect = [](FSPagerView* p, int index) { p->scrollToItem(index, false); };
-    const QRectF next = pager->collectionView()->visibleRect();
     kit::Touch t;
     const QPointF right = pager->convertPoint({pager->bounds().right() - 10, 90}, nullptr);
     t.rootLocation = right;
@@ -149,7 +148,6 @@ TEST_F(PagerViewTest, SelectionScrollsWithinTheTappedSection) {
     pager->collectionView()->touchesBegan(t);
     t.phase = kit::Touch::Phase::Ended;
     pager->collectionView()->touchesEnded(t);
-    (void)next;
     ASSERT_EQ(source.selected, std::vector<int>{3});
     EXPECT_EQ(pager->centredIndexPath(), kit::IndexPath::forItem(3, s));
 }
