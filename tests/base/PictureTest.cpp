@@ -1,6 +1,9 @@
 #include "Pictures.h"
 #include "base/AppFont.h"
+#include "base/BVErrorView.h"
 #include "base/BVLoading.h"
+#include "base/BaseNavigationBar.h"
+#include "base/BVNavigationLoadView.h"
 #include "base/BVProgressHUD.h"
 #include "base/BVProgressView.h"
 #include "base/ScreenMetrics.h"
@@ -62,5 +65,40 @@ TEST(Pictures, ProgressOverlaysAndLoadingCover) {
                                   [](kit::Window& window) { BVLoading::showBelowBar(samplePage(window)); }}};
     sheet.render();
     BVProgressHUD::hide();
+    SUCCEED();
+}
+
+TEST(Pictures, ErrorViewsAndBars) {
+    const auto screenWith = [](const std::function<void(kit::View*)>& fill) {
+        return [fill](kit::Window& window) {
+            kit::View* page = samplePage(window);
+            auto* bar = new BaseNavigationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
+            bar->setTitle(QStringLiteral("Deposit records"));
+            page->addSubview(bar);
+            fill(page);
+        };
+    };
+    basetest::PictureSheet sheet{QStringLiteral("errors"),
+                                 {screenWith([](kit::View* page) {
+                                      auto* error = new BVErrorView;
+                                      page->addSubview(error);
+                                      error->makeConstraints([](kit::ConstraintMaker& make) {
+                                          make.top().equalToSuperview().offset(navigationBarTotalHeight());
+                                          make.leading().trailing().bottom().equalToSuperview();
+                                      });
+                                      error->showBelowNavigationBar();
+                                  }),
+                                  screenWith([](kit::View* page) {
+                                      BVListErrorView* list = BVListErrorView::make({});
+                                      page->addSubview(list);
+                                      list->setFrame(QRectF(0, navigationBarTotalHeight() + 120, screenWidth(), scaledToWidth(230)));
+                                  }),
+                                  screenWith([](kit::View* page) {
+                                      auto* strip = new BVNavigationLoadView;
+                                      page->addSubview(strip);
+                                      strip->setFrame(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
+                                      strip->setHidden(false);
+                                  })}};
+    sheet.render();
     SUCCEED();
 }

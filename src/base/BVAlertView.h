@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QPointer>
+
+namespace kit {
+class View;
+}
+
+// Presents the app's own full-window alert views over the key window. An alert view is a
+// full-window backdrop whose first subview is the dialog box; the box pops in from 60 % to full
+// size in 0.1 s. Its buttons call hide() and then run their completion. One alert is tracked at
+// a time: a second show before hide replaces the tracked view.
+class BVAlertView {
+public:
+    static BVAlertView& shared();
+
+    // Without a key window nothing is shown.
+    void show(kit::View* view);
+    // Takes the last shown view away at once; nothing without an earlier show.
+    void hide();
+    kit::View* showView() const { return showView_; }
+
+    static void showAlert(kit::View* view) { shared().show(view); }
+    static void hideAlert() { shared().hide(); }
+
+private:
+    QPointer<kit::View> showView_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/control/Button.h"
+
+#include <QPainterPath>
+
+// A button on a trapezoid with rounded corners: the left side upright, the top edge
+// `trapezoidOffset` shorter than the bottom, the right side slanting down to the bottom right.
+class BVTrapezoidButton : public kit::Button {
+    Q_OBJECT
+public:
+    explicit BVTrapezoidButton(QWidget* parent = nullptr);
+
+    double trapezoidOffset() const { return trapezoidOffset_; }
+    void setTrapezoidOffset(double offset);
+    double cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(double radius);
+    // The fill of the trapezoid; the button's own background stays clear.
+    QColor trapezoidBackgroundColor() const { return fill_; }
+    void setTrapezoidBackgroundColor(const QColor& color);
+
+    // The radius used: the wished one bounded by the height, the top edge and the offset.
+    double effectiveCornerRadius() const;
+    // The outline for the current bounds; empty when either side is not positive.
+    QPainterPath trapezoidPath() const;
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    double trapezoidOffset_ = 20;
+    double cornerRadius_ = 12;
+    QColor fill_ = Qt::transparent;
+};

@@ -1,0 +1,139 @@
+#include "base/BVAlertView.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "kit/Label.h"
+#include "sys/NotificationCenter.h"
+#include "base/BVErrorView.h"
+#include "base/BVTrapezoidButton.h"
+#include "base/ButtonLayout.h"
+#include "foundation/BVLanguageManager.h"
+#include "kit/anim/Animate.h"
+#include "kit/anim/Clock.h"
+#include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "rx/TestScheduler.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+TEST(ErrorView, LaysOutItsPartsOnAPhoneAndRetriesFromTheListFactory) {
+    kit::Window window(kit::DeviceProfile::phone());
+    window.makeKey();
+    auto* view = new BVErrorView;
+    window.setContentView(view);
+    window.layoutIfNeeded();
+    EXPECT_EQ(view->imageView()->frame(), QRectF(112.5, 120, 150, 150));
+    EXPECT_EQ(view->reloadButton()->frame().size(), QSizeF(160, 36));
+    EXPECT_NEAR(view->tipLabel()->frame().left(), 30, 0.01);
+
+    int reloads = 0;
+    BVListErrorView* list = BVListErrorView::make([&] { ++reloads; });
+    EXPECT_EQ(list->frame().size(), QSizeF(375, 230));
+    list->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    list->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(reloads, 2);
+    delete list;
+}
+
+TEST(ErrorView, ShowingItPutsItUnderTheScreensBarAndUnhidesIt) {
+    kit::View screen;
+    auto* bar = new kit::View;
+    bar->setObjectName(QLatin1String(navigationBarObjectName));
+    auto* error = new BVErrorView;
+    screen.addSubview(error);
+    screen.addSubview(bar);
+    screen.addSubview(new kit::View);
+    error->setHidden(true);
+    error->showBelowNavigationBar();
+    const auto order = screen.subviews();
+    EXPECT_FALSE(error->isHidden());
+    EXPECT_EQ(order[order.size() - 2], bar);
+    EXPECT_EQ(order[order.size() - 3], error);
+}
+
+TEST(AlertView, PopsTheDialogInOverTheWindowAndHideTakesItAway) {
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock(clock);
+    BVAlertView::shared().hide(); // nothing shown: nothing happens
+    kit::Window window(kit::DeviceProfile::phone());
+    window.makeKey();
+    auto* backdrop = new kit::View;
+    auto* box = new kit::View;
+    backdrop->addSubview(box);
+    BVAlertView::shared().show(backdrop);
+    window.layoutIfNeeded();
+    EXPECT_EQ(backdrop->superview(), &window);
+    EXPECT_EQ(backdrop->frame(), window.bounds());
+    EXPECT_TRUE(kit::hasAnimation(box, QStringLiteral("viewAnimation")));
+    BVAlertView::shared().hide();
+    EXPECT_EQ(backdrop->superview(), nullptr);
+
+    auto* bare = new kit::View;
+    BVAlertView::shared().show(bare);
+    EXPECT_EQ(bare->superview(), &window) << "no dialog box: shown without animation";
+    BVAlertView::shared().hide();
+}
+
+TEST(TrapezoidButton, BoundsItsCornerRadiusByTheShape) {
+    struct Case {
+        double offset;
+        QSizeF size;
+        double radius;
+    };
+    const Case cases[] = {{20, {100, 40}, 12}, {8, {100, 40}, 8}, {20, {100, 10}, 5}};
+    for (const Case& c : cases) {
+        BVTrapezoidButton button;
+        button.setTrapezoidOffset(c.offset);
+        button.setFrame(QRectF(QPointF(), c.size));
+        EXPECT_DOUBLE_EQ(button.effectiveCornerRadius(), c.radius) << c.offset;
+        EXPECT_FALSE(button.trapezoidPath().isEmpty());
+    }
+    BVTrapezoidButton empty;
+    empty.setFrame(QRectF(0, 0, 0, 40));
+    EXPECT_TRUE(empty.trapezoidPath().isEmpty());
+    empty.setTrapezoidBackgroundColor(QColor());
+    EXPECT_EQ(empty.trapezoidBackgroundColor(), QColor(Qt::transparent));
+}
+
+TEST(ButtonLayout, HitAreaSwapsSidesUnderRightToLeftAndLayoutNeedsAnImage) {
+    const kit::Insets asked{10, 20, 10, 5};
+    kit::Button button;
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    setHitAreaInsets(&button, asked);
+    EXPECT_EQ(button.hitAreaInsets(), (kit::Insets{10, 5, 10, 20}));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(button.hitAreaInsets(), (kit::Insets{10, 5, 10, 20})) << "stored insets stay";
+    setHitAreaInsets(&button, asked);
+    EXPECT_EQ(button.hitAreaInsets(), asked);
+
+    kit::Button titled(QStringLiteral("Share"));
+    layoutImage(&titled, ButtonImagePosition::top, 4);
+    EXPECT_EQ(titled.imageEdgeInsets(), kit::Insets{}) << "no image: unchanged";
+}
+
+
+TEST(NavigationBar, CapsTheTitleWidthAndSwapsTheArrowWithTheLanguage) {
+    kit::Window window(kit::DeviceProfile::tablet());
+    window.makeKey();
+    auto* bar = new BaseNavigationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
+    window.setContentView(bar);
+    window.layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(bar->contentView()->frame().height(), 50);
+    EXPECT_DOUBLE_EQ(bar->titleWidth(), scaledToWidth(6)) << "no title";
+    bar->setTitle(QString(300, 'W'));
+    EXPECT_DOUBLE_EQ(bar->titleWidth(), screenWidth() - scaledToWidth(100));
+    bar->setTitle(QStringLiteral("Deposit"));
+    EXPECT_LT(bar->titleWidth(), 200);
+
+    BVLanguageManager::shared().setLanguage(QStringLiteral("he"));
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::languageDidChange);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->arrowImageView()->image().name(), QStringLiteral("nav_back_rtl"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::languageDidChange);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->arrowImageView()->image().name(), QStringLiteral("nav_back_ltr"));
+}
