@@ -36,8 +36,8 @@ kit::View* BVLoading::show(kit::View* host, Variant variant) {
     kit::themeBackgroundColor(cover, variant == Variant::BelowBarPlain ? kit::ColorPicker::hex({"#151A20", "#FFFFFF"})
                                                                        : kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
     const int theme = kit::Theme::index();
-    auto* loadingView = new BVLogoAnimationView(QStringLiteral("logo-loading_lt"));
-    auto* loadingDarkView = new BVLogoAnimationView(QStringLiteral("logo-loading"));
+    auto* loadingView = new BVLogoAnimationView(QStringLiteral("logo-loading_lt"), 5);
+    auto* loadingDarkView = new BVLogoAnimationView(QStringLiteral("logo-loading"), 5);
     auto* tipsLabel = new kit::Label(sys::localized(QStringLiteral("加载中")) + QStringLiteral("..."));
     for (BVLogoAnimationView* logo : {loadingView, loadingDarkView}) {
         cover->addSubview(logo);
@@ -46,7 +46,6 @@ kit::View* BVLoading::show(kit::View* host, Variant variant) {
             make.centerX().equalToSuperview();
             make.bottom().equalTo(cover->anchors().centerY()).offset(-scaledToWidth(62));
         });
-        logo->setSpeed(5);
     }
     cover->addSubview(tipsLabel);
     tipsLabel->setFont(appFont(scaledToWidth(12)));

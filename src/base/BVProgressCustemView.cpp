@@ -6,10 +6,14 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 
+namespace {
+constexpr double logoSpeed = 5;
+}
+
 BVProgressCustemView::BVProgressCustemView(QWidget* parent)
     : kit::View(parent),
-      loadingView_(new BVLogoAnimationView(QStringLiteral("logo-loading_lt"))),
-      loadingDarkView_(new BVLogoAnimationView(QStringLiteral("logo-loading"))) {
+      loadingView_(new BVLogoAnimationView(QStringLiteral("logo-loading_lt"), logoSpeed)),
+      loadingDarkView_(new BVLogoAnimationView(QStringLiteral("logo-loading"), logoSpeed)) {
     setCornerRadius(scaledToWidth(20));
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, kit::ColorPicker{rgbaColor(255, 255, 255, 0.1), rgbaColor(51, 51, 51, 0.1)});
@@ -20,7 +24,6 @@ BVProgressCustemView::BVProgressCustemView(QWidget* parent)
             make.center().equalToSuperview();
             make.size().equalTo(QSizeF(scaledToWidth(35), scaledToWidth(35)));
         });
-        logo->setSpeed(5);
         logo->play();
     }
     loadingView_->setHidden(!light);

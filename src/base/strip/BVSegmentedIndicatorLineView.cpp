@@ -1,12 +1,14 @@
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 
+#include "base/ScreenMetrics.h"
 #include "kit/anim/Animate.h"
 
 namespace {
 double lerp(double a, double b, double p) { return a + (b - a) * p; }
 } // namespace
 
-BVSegmentedIndicatorLineView::BVSegmentedIndicatorLineView(QWidget* parent) : kit::View(parent) {
+BVSegmentedIndicatorLineView::BVSegmentedIndicatorLineView(QWidget* parent)
+    : kit::View(parent), leadingShift(scaledToWidth(12)) {
     setUserInteractionEnabled(false);
 }
 

@@ -25,7 +25,7 @@ public:
     double scrollAnimationDuration = 0.25;
     BVSegmentedLineStyle lineStyle = BVSegmentedLineStyle::plain;
     double lineScrollOffsetX = 10;
-    double leadingShift = 12;
+    double leadingShift; // scaledToWidth(12)
 
     double widthFor(const QRectF& itemRect, double contentWidth) const;
     // The three calls of the strip: lay out for the selected item, follow a swipe between two

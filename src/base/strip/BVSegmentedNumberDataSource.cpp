@@ -1,6 +1,8 @@
 #include "base/strip/BVSegmentedNumberDataSource.h"
 
-BVSegmentedNumberDataSource::BVSegmentedNumberDataSource() {
+#include "base/ScreenMetrics.h"
+
+BVSegmentedNumberDataSource::BVSegmentedNumberDataSource() : badgeGap(scaledToWidth(12)) {
     titleNormalFont = QFont();
     titleNormalFont.setPointSizeF(15);
     numberFont = QFont();

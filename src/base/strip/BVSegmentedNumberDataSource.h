@@ -15,8 +15,8 @@ public:
     QPointF numberOffset;
     std::function<QString(int)> numberStringFormatterClosure;
     double numberHeight = 14;
-    // The design gap between title and badge, already scaled to the screen.
-    double badgeGap = 12;
+    // The gap between title and badge: 12 design points, scaled to the screen.
+    double badgeGap;
 
     void refreshItem(BVSegmentedTitleItem& item, int index, int selectedIndex) const override;
 };

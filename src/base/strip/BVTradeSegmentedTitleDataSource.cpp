@@ -1,5 +1,8 @@
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
 
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+
 #include <QFontMetricsF>
 #include <cmath>
 
@@ -14,10 +17,8 @@ double lerp(double a, double b, double p) { return a + (b - a) * p; }
 
 } // namespace
 
-BVTradeSegmentedTitleDataSource::BVTradeSegmentedTitleDataSource() {
-    titleNormalFont = QFont();
-    titleNormalFont.setPointSizeF(15);
-}
+BVTradeSegmentedTitleDataSource::BVTradeSegmentedTitleDataSource()
+    : titleNormalFont(appFont(scaledToWidth(15))) {}
 
 QFont BVTradeSegmentedTitleDataSource::normalFontAt(int index) const {
     if (configuration)

@@ -490,21 +490,31 @@ void ScrollView::endDrag(double timeMs) {
     for (Axis a : {Axis::Horizontal, Axis::Vertical})
         if (!canScroll(a)) setAxis(velocity, a, 0);
     const QPointF o = contentOffset();
-    const QPointF lo = minimumContentOffset(), hi = maximumContentOffset();
-    QPointF target = o;
-    for (Axis a : {Axis::Horizontal, Axis::Vertical}) {
-        const double pos = axisOf(o, a), v = axisOf(velocity, a);
-        const double min = axisOf(lo, a), max = axisOf(hi, a);
-        double t;
-        if (s->paging) t = kinetics::pagingTarget(pos, v, sizeOf(frame().size(), a), min, max, s->startPage[int(a)]);
-        else if (pos < min || pos > max) t = std::clamp(pos, min, max);
-        else t = std::clamp(pos + kinetics::projectedDistance(v, s->rate), min, max);
-        setAxis(target, a, t);
-    }
+    QPointF lo = minimumContentOffset(), hi = maximumContentOffset();
+    const auto restingPlace = [&] {
+        QPointF target = o;
+        for (Axis a : {Axis::Horizontal, Axis::Vertical}) {
+            const double pos = axisOf(o, a), v = axisOf(velocity, a);
+            const double min = axisOf(lo, a), max = axisOf(hi, a);
+            double t;
+            if (s->paging) t = kinetics::pagingTarget(pos, v, sizeOf(frame().size(), a), min, max, s->startPage[int(a)]);
+            else if (pos < min || pos > max) t = std::clamp(pos, min, max);
+            else t = std::clamp(pos + kinetics::projectedDistance(v, s->rate), min, max);
+            setAxis(target, a, t);
+        }
+        return target;
+    };
+    QPointF target = restingPlace();
     if (s->delegate) s->delegate->scrollViewWillEndDragging(this, velocity, &target);
     for (auto* obs : std::vector<ScrollViewDelegate*>(s->observers)) {
         QPointF copy = target;
         obs->scrollViewWillEndDragging(this, velocity, &copy);
+    }
+    // A pulled refresh header widens the inset as the finger lets go: rest inside the new edges.
+    if (minimumContentOffset() != lo || maximumContentOffset() != hi) {
+        lo = minimumContentOffset();
+        hi = maximumContentOffset();
+        target = restingPlace();
     }
     target = QPointF(std::clamp(target.x(), lo.x(), hi.x()), std::clamp(target.y(), lo.y(), hi.y()));
     const QPointF distance = target - o;
