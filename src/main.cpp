@@ -1,10 +1,13 @@
 // Brisvale: the app in a phone- or tablet-shaped window, against the REST API given by --api-base.
+#include "base/BVAppPresenters.h"
+#include "base/BVProgressHUD.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
+#include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
 #include "shell/services/BVAppDelegate.h"
@@ -50,6 +53,9 @@ int main(int argc, char** argv) {
     if (const QString lang = argumentAfter(args, QStringLiteral("--lang")); !lang.isEmpty())
         BVLanguageManager::shared().setLanguage(lang);
     BVAppDelegate::didFinishLaunching();
+    // Failed requests and the album saver speak through the progress overlay and the alert presenter.
+    BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    installBasePresenters();
     if (const auto configured = BVBaseURLManager::shared().configureFromArguments(args); !configured) {
         std::fprintf(stderr, "brisvale: %s\n", qPrintable(configured.error()));
         return 2;

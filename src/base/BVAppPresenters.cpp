@@ -1,0 +1,17 @@
+#include "base/BVAppPresenters.h"
+
+#include "base/BVProgressHUD.h"
+#include "base/popup/BVPromptAlertView.h"
+#include "foundation/SaveImageToAlbum.h"
+
+void installBasePresenters() {
+    AlbumSavePresenter& album = AlbumSavePresenter::shared();
+    album.showToast = [](const QString& text, int style) { BVProgressHUD::show(unsigned(style), text); };
+    album.showRefusalPrompt = [](const QString& title, const QString& message, const QString& cancel,
+                                 const QString& settings, std::function<void()> openSettings) {
+        using Action = BVPromptAlertView::Action;
+        return BVPromptAlertView::present(title, message,
+                                          {Action{cancel, Action::Style::Cancel, {}},
+                                           Action{settings, Action::Style::Default, std::move(openSettings)}});
+    };
+}

@@ -1,0 +1,85 @@
+#include "base/popup/BVVersionUpdatesView.h"
+#include "foundation/BVVersionUpdatesViewModel.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/window/Window.h"
+#include "rx/BehaviorSubject.h"
+#include "rx/SharingScheduler.h"
+#include "rx/TestScheduler.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+BVVersionInfoModel record(const QString& enforce, const QString& url = QStringLiteral("https://example.com/app")) {
+    BVVersionInfoModel info;
+    info.enforce = enforce;
+    info.newVersion = QStringLiteral("2.4.0");
+    info.downloadURL = url;
+    info.upgradeText = QStringLiteral("Faster charts\nNew order types");
+    info.showPageIdArr = {QStringLiteral("home")};
+    return info;
+}
+
+struct Popup {
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock mock{clock};
+    rx::BehaviorSubject<std::optional<BVVersionInfoModel>> store{std::nullopt};
+    QList<QUrl> opened;
+    kit::Window window{kit::DeviceProfile::phone()};
+    BVVersionUpdatesView* view = nullptr;
+
+    Popup() {
+        window.makeKey();
+        auto vm = std::make_shared<BVVersionUpdatesViewModel>(store.asObservable(),
+                                                              [this](const QUrl& url) { opened.append(url); });
+        view = new BVVersionUpdatesView(vm);
+        window.addSubview(view);
+        view->setFrame(window.bounds());
+        flush();
+    }
+    void flush() { clock->advanceBy(std::chrono::milliseconds(1)); }
+    void tapUpdate() {
+        view->updateButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        flush();
+    }
+};
+
+} // namespace
+
+TEST(VersionUpdatesView, ForcedUpdatesHideTheCloseButtonOthersOfferIt) {
+    struct Case {
+        const char* enforce;
+        bool closeHidden;
+    };
+    for (const Case& c : {Case{"1", true}, Case{"0", false}, Case{"", false}, Case{"true", false}}) {
+        SCOPED_TRACE(c.enforce);
+        Popup popup;
+        EXPECT_FALSE(popup.view->closeButton()->isHidden()) << "before any record: optional";
+        popup.store.onNext(record(QString::fromLatin1(c.enforce)));
+        popup.flush();
+        EXPECT_EQ(popup.view->closeButton()->isHidden(), c.closeHidden);
+        EXPECT_EQ(popup.view->versionNumberLabel()->text(), QStringLiteral("2.4.0"));
+        EXPECT_EQ(popup.view->contentLabel()->text(), QStringLiteral("Faster charts\nNew order types"));
+    }
+}
+
+TEST(VersionUpdatesView, UpdateOpensTheAddressEachTimeAndCloseHandsOn) {
+    Popup popup;
+    popup.tapUpdate();
+    EXPECT_TRUE(popup.opened.isEmpty()) << "no address yet";
+    popup.store.onNext(record(QStringLiteral("0")));
+    popup.flush();
+    popup.tapUpdate();
+    popup.tapUpdate();
+    EXPECT_EQ(popup.opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.com/app")),
+                                         QUrl(QStringLiteral("https://example.com/app"))}));
+    EXPECT_EQ(popup.view->superview(), &popup.window) << "the card stays after an update tap";
+
+    int handedOn = 0;
+    popup.view->closeAction = [&] { ++handedOn; };
+    popup.view->closeButtonAction();
+    EXPECT_EQ(popup.view->superview(), nullptr);
+    EXPECT_EQ(handedOn, 1);
+    delete popup.view;
+}
