@@ -1,6 +1,6 @@
 #include "network/BVNetworkStatusManager.h"
 
-#include <QNetworkInformation>
+#include "rx/Rx.h"
 
 BVNetworkStatusManager& BVNetworkStatusManager::shared() {
     static BVNetworkStatusManager* manager = [] {
@@ -26,16 +26,7 @@ void BVNetworkStatusManager::handlePathUpdate(const BVNetworkPath& path) {
     if (onStatusChange_) onStatusChange_(status);
 }
 
-BVNetworkPath BVNetworkStatusManager::currentPath() {
-    const QNetworkInformation* info = QNetworkInformation::instance();
-    if (!info) return {};
-    const auto reachability = info->reachability();
-    const bool satisfied = reachability == QNetworkInformation::Reachability::Online
-                           || reachability == QNetworkInformation::Reachability::Site
-                           || reachability == QNetworkInformation::Reachability::Local;
-    const auto medium = info->transportMedium();
-    return {satisfied, medium == QNetworkInformation::TransportMedium::WiFi, medium == QNetworkInformation::TransportMedium::Cellular};
-}
+BVNetworkPath BVNetworkStatusManager::currentPath() { return sys::Reachability::shared().path(); }
 
 BVNetworkStatus BVNetworkStatusManager::currentStatus() const {
     std::lock_guard lock(mutex_);
@@ -48,11 +39,8 @@ void BVNetworkStatusManager::setOnStatusChange(std::function<void(BVNetworkStatu
 }
 
 void BVNetworkStatusManager::followSystem() {
-    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) return;
-    QNetworkInformation* info = QNetworkInformation::instance();
-    if (!info) return;
-    const auto update = [this] { handlePathUpdate(currentPath()); };
-    QObject::connect(info, &QNetworkInformation::reachabilityChanged, info, update);
-    QObject::connect(info, &QNetworkInformation::transportMediumChanged, info, update);
-    update();
+    sys::Reachability& monitor = sys::Reachability::shared();
+    monitor.startNotifier();
+    // Lives as long as the process, like the shared instance.
+    monitor.pathUpdates().subscribe([this](const BVNetworkPath& path) { handlePathUpdate(path); });
 }

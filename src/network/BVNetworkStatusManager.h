@@ -1,19 +1,17 @@
 #pragma once
 
+#include "sys/Reachability.h"
+
 #include <functional>
 #include <mutex>
 
 enum class BVNetworkStatus { noConnection, wifi, cellular, other };
 
-// One reading of the device's network path.
-struct BVNetworkPath {
-    bool satisfied = false;
-    bool usesWifi = false;
-    bool usesCellular = false;
-};
+// One reading of the device's network path: the platform monitor's own.
+using BVNetworkPath = sys::Reachability::Path;
 
-// Follows the device's network and reduces it to one of four states; reports each change once.
-// The shared instance follows the system's network information from its first use on.
+// Reduces the device's network to one of four states and reports each change once. The shared
+// instance follows sys::Reachability, the app's one network monitor, from its first use on.
 class BVNetworkStatusManager {
 public:
     static BVNetworkStatusManager& shared();
@@ -23,7 +21,7 @@ public:
     static BVNetworkStatus classify(const BVNetworkPath& path);
     // Classifies the path; on a change stores it and then calls the change callback on this thread.
     void handlePathUpdate(const BVNetworkPath& path);
-    // The system's current path (unsatisfied when no network information is available).
+    // The monitor's current path.
     static BVNetworkPath currentPath();
 
     BVNetworkStatus currentStatus() const;

@@ -1,6 +1,6 @@
 #include "sys/Reachability.h"
 
-#include "rx/BehaviorRelay.h"
+#include "rx/BehaviorSubject.h"
 
 #include <QNetworkInformation>
 
@@ -8,25 +8,22 @@ namespace sys {
 
 namespace {
 
-Reachability::Connection readPlatform() {
+using Path = Reachability::Path;
+
+// Without network information, or with an unknown state, the device counts as connected.
+Path readPlatform() {
     const QNetworkInformation* info = QNetworkInformation::instance();
-    if (!info) return Reachability::Connection::WiFi;
-    switch (info->reachability()) {
-    case QNetworkInformation::Reachability::Disconnected:
-        return Reachability::Connection::Unavailable;
-    case QNetworkInformation::Reachability::Unknown:
-        return Reachability::Connection::WiFi;
-    default:
-        return info->transportMedium() == QNetworkInformation::TransportMedium::Cellular
-                   ? Reachability::Connection::Cellular
-                   : Reachability::Connection::WiFi;
-    }
+    if (!info) return {true, false, false};
+    if (info->reachability() == QNetworkInformation::Reachability::Disconnected) return {};
+    const auto medium = info->transportMedium();
+    return {true, medium == QNetworkInformation::TransportMedium::WiFi,
+            medium == QNetworkInformation::TransportMedium::Cellular};
 }
 
 } // namespace
 
 struct Reachability::Impl {
-    rx::BehaviorRelay<Connection> relay{Connection::WiFi};
+    rx::BehaviorSubject<Path> subject{Path{true, false, false}};
     bool following = false;
 };
 
@@ -36,16 +33,22 @@ Reachability& Reachability::shared() {
 }
 
 Reachability::Reachability() : d(std::make_unique<Impl>()) {
-    if (QNetworkInformation::instance() || QNetworkInformation::loadDefaultBackend())
-        d->relay.accept(readPlatform());
+    if (QNetworkInformation::instance() || QNetworkInformation::loadDefaultBackend()) d->subject.onNext(readPlatform());
 }
 
 Reachability::~Reachability() = default;
 
-Reachability::Connection Reachability::connection() const { return d->relay.value(); }
+Reachability::Path Reachability::path() const { return d->subject.value(); }
+
+rx::Observable<Reachability::Path> Reachability::pathUpdates() const { return d->subject.asObservable(); }
+
+Reachability::Connection Reachability::connectionOf(const Path& path) {
+    if (!path.satisfied) return Connection::Unavailable;
+    return path.usesCellular && !path.usesWifi ? Connection::Cellular : Connection::WiFi;
+}
 
 rx::Observable<Reachability::Connection> Reachability::connectionChanges() const {
-    return d->relay.asObservable().distinctUntilChanged();
+    return pathUpdates().map([](const Path& p) { return connectionOf(p); }).distinctUntilChanged();
 }
 
 bool Reachability::startNotifier() {
@@ -53,15 +56,18 @@ bool Reachability::startNotifier() {
     if (!info) return false;
     if (!d->following) {
         d->following = true;
-        const auto update = [this] { setConnection(readPlatform()); };
+        const auto update = [this] { setPath(readPlatform()); };
         QObject::connect(info, &QNetworkInformation::reachabilityChanged, info, update);
         QObject::connect(info, &QNetworkInformation::transportMediumChanged, info, update);
     }
     return true;
 }
 
+void Reachability::setPath(const Path& path) { d->subject.onNext(path); }
+
 void Reachability::setConnection(Connection connection) {
-    if (connection != d->relay.value()) d->relay.accept(connection);
+    static constexpr Path paths[] = {{false, false, false}, {true, true, false}, {true, false, true}};
+    if (connection != this->connection()) setPath(paths[int(connection)]);
 }
 
 } // namespace sys

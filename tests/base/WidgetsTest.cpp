@@ -7,6 +7,7 @@
 #include "kit/Color.h"
 #include "kit/anim/Clock.h"
 #include "kit/window/Window.h"
+#include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 
 #include <QObject>
@@ -90,4 +91,33 @@ TEST(NavigationLoadView, ShowsAndSpinsOnlyWhileOffline) {
     monitor.setConnection(Connection::Cellular);
     EXPECT_TRUE(strip->isHidden());
     monitor.setConnection(Connection::WiFi);
+}
+
+TEST(Reachability, PathsReduceToConnectionsAndRepeatsAreNotChanges) {
+    using Path = sys::Reachability::Path;
+    struct Case {
+        Path path;
+        Connection connection;
+    };
+    const Case cases[] = {
+        {{false, true, false}, Connection::Unavailable},
+        {{true, true, true}, Connection::WiFi},   // Wi-Fi wins over cellular
+        {{true, false, true}, Connection::Cellular},
+        {{true, false, false}, Connection::WiFi}, // wired and other media count as Wi-Fi
+    };
+    sys::Reachability& monitor = sys::Reachability::shared();
+    std::vector<Connection> changes;
+    int readings = 0;
+    rx::DisposeBag bag;
+    monitor.setPath({true, true, false});
+    monitor.connectionChanges().subscribe([&](Connection c) { changes.push_back(c); }).disposed(bag);
+    monitor.pathUpdates().subscribe([&](const Path&) { ++readings; }).disposed(bag);
+    for (const Case& c : cases) {
+        EXPECT_EQ(sys::Reachability::connectionOf(c.path), c.connection);
+        monitor.setPath(c.path);
+        EXPECT_EQ(monitor.connection(), c.connection);
+    }
+    EXPECT_EQ(changes, (std::vector<Connection>{Connection::WiFi, Connection::Unavailable, Connection::WiFi,
+                                                Connection::Cellular, Connection::WiFi}));
+    EXPECT_EQ(readings, 5) << "every reading reaches the path listeners, repeats included";
 }
