@@ -1,9 +1,11 @@
 // Costs on the paths every layout and every request takes: scaling a design length, making a
-// font, counting a tracked request, and a toast's reading time.
+// font, counting a tracked request, a toast's reading time, and drawing one frame of the logo
+// animation that loading overlays and pulled lists play at every screen refresh.
 #include "base/ActivityIndicator.h"
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
+#include "kit/lottie/LottieAnimation.h"
 #include "kit/window/Window.h"
 
 #include <QApplication>
@@ -32,6 +34,18 @@ static void ToastDuration(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(BVProgressHUD::toastDuration(text, QStringLiteral("en")));
 }
 BENCHMARK(ToastDuration);
+
+// A 35-point logo on a 2x screen, stepping through the frames as playback does.
+static void LogoFrame(benchmark::State& state) {
+    const auto logo = kit::LottieAnimation::named(QStringLiteral("logo-loading"));
+    if (!logo) return state.SkipWithError("logo-loading is missing");
+    int frame = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(logo->render(frame, QSize(70, 70)));
+        frame = (frame + 1) % logo->totalFrames();
+    }
+}
+BENCHMARK(LogoFrame);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
