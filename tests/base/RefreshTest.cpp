@@ -149,6 +149,9 @@ TEST_F(RefreshTest, FooterLoadsAtTheEndOfTheListAndFollowsTheFooterStates) {
     EXPECT_DOUBLE_EQ(footer->footerHeight(), scaledToWidth(36));
     EXPECT_DOUBLE_EQ(list->contentInset().bottom, scaledToWidth(36));
     EXPECT_EQ(footer->title(RefreshState::Refreshing), QStringLiteral("Loading …"));
+    // A page more: the footer moves to the new end without any scrolling.
+    list->setContentSize({375, 2600});
+    EXPECT_DOUBLE_EQ(footer->frame().top(), 2600);
 
     list->setContentOffset({0, 1000});
     EXPECT_EQ(calls, 0);

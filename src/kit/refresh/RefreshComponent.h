@@ -41,11 +41,13 @@ protected:
     // Called on every change of the scroll view's offset, with the new offset.
     virtual void scrollViewContentOffsetDidChange(QPointF offset) { (void)offset; }
     virtual void scrollViewPanEnded() {}
+    virtual void scrollViewContentSizeDidChange() {}
     virtual void setPullingPercent(double percent) { pullingPercent_ = percent; }
     void executeRefreshingCallback();
 
     void scrollViewDidScroll(ScrollView*) override;
     void scrollViewWillEndDragging(ScrollView*, QPointF, QPointF*) override;
+    void scrollViewDidChangeContentSize(ScrollView*) override { scrollViewContentSizeDidChange(); }
 
 private:
     ScrollView* scrollView_ = nullptr;

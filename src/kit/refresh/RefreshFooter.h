@@ -38,6 +38,7 @@ protected:
     void prepare() override;
     void scrollViewContentOffsetDidChange(QPointF offset) override;
     void scrollViewPanEnded() override;
+    void scrollViewContentSizeDidChange() override { place(); }
     void layoutSubviews() override;
 
 private:

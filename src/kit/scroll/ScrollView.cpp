@@ -92,6 +92,7 @@ void ScrollView::setContentSize(QSizeF size) {
     if (size == s->contentSize) return;
     s->contentSize = size;
     applyOffset(contentOffset()); // the indicators follow
+    s->notify(this, [&](ScrollViewDelegate* d) { d->scrollViewDidChangeContentSize(this); });
 }
 
 QPointF ScrollView::contentOffset() const { return boundsOrigin(); }

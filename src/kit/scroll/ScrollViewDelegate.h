@@ -19,6 +19,8 @@ public:
     virtual void scrollViewWillBeginDecelerating(ScrollView*) {}
     virtual void scrollViewDidEndDecelerating(ScrollView*) {}
     virtual void scrollViewDidEndScrollingAnimation(ScrollView*) {}
+    // Content that follows the end of the content (a load-more footer) moves with it.
+    virtual void scrollViewDidChangeContentSize(ScrollView*) {}
 };
 
 } // namespace kit
