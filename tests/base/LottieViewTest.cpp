@@ -69,6 +69,10 @@ TEST(LottieView, LoopingPlaybackStepsFramesOnTheKitClock) {
     logo.play();
     time.advance(logo.animation()->duration() / 5 * 0.5);
     EXPECT_NEAR(logo.currentProgress(), paused + 0.5, 0.02);
+    // Past the end of that partial cycle it goes on with whole ones.
+    time.advance(logo.cycleDuration() * 0.75);
+    EXPECT_TRUE(logo.isAnimationPlaying());
+    EXPECT_NEAR(logo.currentProgress(), paused + 0.25, 0.03);
 
     logo.stop();
     EXPECT_FALSE(logo.isAnimationPlaying());
