@@ -1,6 +1,7 @@
 #include "chart/Model/ChartOption.h"
 #include "chart/Model/KLineModelV2.h"
 #include "chart/Model/SocketQuote.h"
+#include "foundation/BVGlobalDataManager.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -29,10 +30,13 @@ TEST(KLineModelV2, ParsesACandleLineWithThePeriodOfTheMoment) {
     EXPECT_EQ(bar.last, 1.1);
     EXPECT_EQ(bar.volume, 500);
 
-    setCurrentKLineInterval(1);
+    int& interval = BVGlobalDataManager::shared().kLineInterval;
+    const int saved = interval;
+    interval = 1;
     EXPECT_EQ(KLineModelV2::fromText(u"300,1.2,1.0,1.05,1.1,1.1,500").end, 359);
-    setCurrentKLineInterval(5);
+    interval = 5;
     EXPECT_EQ(KLineModelV2::fromText(u"300,1.2,1.0,1.05,1.1,1.1,500").end, 599);
+    interval = saved;
 }
 
 TEST(KLineModelV2, PiecesAndNumbers) {

@@ -3,7 +3,7 @@
 #include "chart/Model/BVPriceFormatter.h"
 #include "chart/Model/DefaultVolumeFormatter.h"
 #include "chart/Model/PixelCeil.h"
-#include "chart/Model/ThemeColor.h"
+#include "kit/theme/Theme.h"
 #include "chart/Renderer/BarChartBase.h"
 #include "chart/Renderer/GridIndicator.h"
 #include "chart/Renderer/TimeAnnotation.h"
@@ -59,7 +59,7 @@ TEST(ChartPicture, PhoneChartInBothThemes) {
     };
     for (const Theme& t : {Theme{"dark", 0, QColor(21, 26, 32), QColor(255, 255, 255, 20)},
                            Theme{"light", 1, QColor(Qt::white), QColor(0, 0, 0, 20)}}) {
-        ChartTheme::setCurrentIndex(t.index);
+        kit::Theme::setIndex(t.index);
         ChartScreen::setScale(2);
         ChartView view;
         view.resize(375, 420);
@@ -83,6 +83,6 @@ TEST(ChartPicture, PhoneChartInBothThemes) {
         const QString path = pictureFolder() + QStringLiteral("/chart-phone-%1.png").arg(t.name);
         EXPECT_TRUE(image.save(path)) << path.toStdString();
     }
-    ChartTheme::setCurrentIndex(0);
+    kit::Theme::setIndex(0);
     ChartScreen::setScale(0);
 }

@@ -2,8 +2,8 @@
 // real chart view: where things go and when they show.
 #include "chart2/ChartFixture.h"
 #include "chart/Model/BVPriceFormatter.h"
-#include "chart/Model/ChartMetrics.h"
-#include "chart/Model/ThemeColor.h"
+#include "base/ScreenMetrics.h"
+#include "kit/theme/Theme.h"
 #include "chart/Renderer/BarChartBase.h"
 #include "chart/View/RendererContext.h"
 #include "chart/Widget/CaptionView.h"
@@ -79,7 +79,7 @@ struct Overlays : testing::Test {
     void TearDown() override {
         setReferencePrice(0);
         setPriceDigits(0);
-        ChartTheme::setCurrentIndex(0);
+        kit::Theme::setIndex(0);
     }
 };
 
@@ -258,7 +258,7 @@ TEST_F(Overlays, InformationPanels) {
     view->setLongPressPosition(QPointF(left + view->width() - 90, 100));
     view->render();
     EXPECT_NEAR(contentFrame(*view, timePanel->panelView).left(), left + 10, 1);
-    EXPECT_GE(timePanel->panelWidth, chartScaledToWidth(116, view.get()) - 0.01);
+    EXPECT_GE(timePanel->panelWidth, scaledToWidth(116) - 0.01);
     EXPECT_EQ(InfoPanelText::percentage(5, 0), QStringLiteral("--"));
     EXPECT_EQ(InfoPanelText::signedChange(-0.5, 2), QLocale().toString(0.5, 'f', 2).prepend(u'-'));
 }
@@ -310,7 +310,7 @@ TEST_F(Overlays, TripleBottomJoinsTheMatchedBars) {
 
 TEST_F(Overlays, PicturesOfTheOverlays) {
     for (const bool dark : {true, false}) {
-        ChartTheme::setCurrentIndex(dark ? 0 : 1);
+        kit::Theme::setIndex(dark ? 0 : 1);
         // The charts go into a phone-sized window, so that design lengths scale as on a phone; it
         // is declared first so that it outlives them.
         QWidget phone;

@@ -2,7 +2,7 @@
 #include "chart2/ChartFixture.h"
 #include "chart/Indicator/MAChart.h"
 #include "chart/Model/BVPriceFormatter.h"
-#include "chart/Model/ThemeColor.h"
+#include "kit/theme/Theme.h"
 #include "foundation/GlobalPicker.h"
 #include "chart/Renderer/BarChartBase.h"
 #include "chart/Renderer/GridIndicator.h"
@@ -44,7 +44,7 @@ class SwitchesGuard : public testing::Test {
 protected:
     void TearDown() override {
         ChartLineSwitches::setProvider({});
-        ChartTheme::setCurrentIndex(0);
+        kit::Theme::setIndex(0);
     }
     void switches(ChartLineSwitches s) {
         ChartLineSwitches::setProvider([s] { return s; });
@@ -109,7 +109,7 @@ TEST_F(IndicatorCaptionsTest, ColoursFollowTheLinesAndTheTheme) {
     EXPECT_EQ(captions[2].color, blue);
     EXPECT_EQ(captions[3].color, yellow);
     EXPECT_EQ(captions[3].text, QStringLiteral("DEA:") + context.preferredFormatter->format(*macd.processor.process(bars).storage.back().dea));
-    ChartTheme::setCurrentIndex(1);
+    kit::Theme::setIndex(1);
     EXPECT_EQ(macd.captions(39, context)[0].color, QColor::fromRgbF(0.2f, 0.2f, 0.2f));
 
     // SUPER's value takes the colour of its trend, and the down colour when there is no value.
@@ -197,7 +197,7 @@ ChartGroup pane(double height, std::vector<std::shared_ptr<ChartRenderer>> chart
 
 TEST_F(IndicatorRenderTest, EveryPaneDrawsAndIsSavedDarkAndLight) {
     for (const bool dark : {true, false}) {
-        ChartTheme::setCurrentIndex(dark ? 0 : 1);
+        kit::Theme::setIndex(dark ? 0 : 1);
         auto boll = std::make_shared<BOLLChart>(BOLLConfiguration{20, 2, QColor(255, 170, 0), QColor(0, 170, 255), QColor(200, 90, 255)});
         auto sar = std::make_shared<SARChart>(SARConfiguration{4, 0.02, 0.2, QColor(255, 80, 80), QColor(40, 200, 120), QColor(255, 200, 0)});
         auto super = std::make_shared<SUPERChart>(10, 3);

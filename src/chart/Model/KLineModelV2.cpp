@@ -1,5 +1,7 @@
 #include "chart/Model/KLineModelV2.h"
 
+#include "foundation/BVGlobalDataManager.h"
+
 #include <QDateTime>
 #include <clocale>
 #include <cstdlib>
@@ -7,8 +9,6 @@
 #include <locale.h>
 
 namespace {
-
-int klineInterval = 5;
 
 bool isCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\0'; }
 
@@ -40,10 +40,9 @@ std::int64_t wholeNumberOrZero(QStringView piece) {
 
 } // namespace
 
-int currentKLineInterval() { return klineInterval; }
-void setCurrentKLineInterval(int minutes) { klineInterval = minutes; }
-
-KLineModelV2 KLineModelV2::fromText(QStringView text) { return fromText(text, currentKLineInterval()); }
+KLineModelV2 KLineModelV2::fromText(QStringView text) {
+    return fromText(text, BVGlobalDataManager::shared().kLineInterval);
+}
 
 KLineModelV2 KLineModelV2::fromText(QStringView text, int periodMinutes) {
     KLineModelV2 bar;

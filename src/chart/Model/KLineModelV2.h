@@ -22,7 +22,7 @@ struct KLineModelV2 {
 
     // One line of a candle answer: "time,high,low,open,close,last,volume". Never fails: another
     // number of non-empty pieces gives the empty bar (now, all zero), an unreadable number gives 0.
-    // The period length comes from the app-wide chart period at parse time.
+    // The period length comes from the app-wide store's chart period at parse time.
     static KLineModelV2 fromText(QStringView text);
     static KLineModelV2 fromText(QStringView text, int periodMinutes);
 
@@ -43,8 +43,3 @@ struct KLineModelV2 {
 };
 
 using QuoteList = std::vector<KLineModelV2>;
-
-// The chart period in minutes that text lines are parsed with. Hosts that switch the period set
-// it; it starts at 5.
-int currentKLineInterval();
-void setCurrentKLineInterval(int minutes);

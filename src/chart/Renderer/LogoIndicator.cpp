@@ -1,6 +1,6 @@
 #include "chart/Renderer/LogoIndicator.h"
 
-#include "chart/Model/ChartMetrics.h"
+#include "base/ScreenMetrics.h"
 #include "chart/View/ChartView.h"
 #include "chart/View/RendererContext.h"
 
@@ -28,6 +28,6 @@ void LogoIndicator::render(ChartView& view, const RendererContext& context) {
     const QWidget* window = view.window();
     const double shorter = window ? std::min(window->width(), window->height()) : view.width();
     const double x = view.contentOffset().x() + (shorter / 5 - logoLayer.size.width()) * 0.5;
-    const double y = context.contentRect.height() - chartScaledToWidth(2, &view);
+    const double y = context.contentRect.height() - scaledToWidth(2);
     logoLayer.setFrame(QRectF(x, y, logoLayer.size.width(), logoLayer.size.height()));
 }

@@ -1,6 +1,6 @@
 #include "chart/View/ChartView.h"
 
-#include "chart/Model/ChartMetrics.h"
+#include "chart/indicators/ChartFonts.h"
 #include "chart/Model/NumberFormatter.h"
 #include "chart/View/ChartGestures.h"
 #include "chart/View/ChartScrollController.h"
@@ -8,6 +8,7 @@
 #include "chart/View/RendererContext.h"
 #include "chart/View/SelectionIndicatorDrawer.h"
 #include "chart/Widget/CaptionView.h"
+#include "kit/theme/Theme.h"
 #include "sys/Haptics.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,8 @@ ChartView::ChartView(QWidget* parent)
     m_scroll = std::make_unique<ChartScrollController>(*this);
     m_contextValue.set<QuoteContextKey>(m_data);
     updateContentSize();
+    // Renderers take their theme colours at render time: a theme switch only needs a new pass.
+    kit::Theme::bind(this, QStringLiteral("chartRedraw"), [this](int) { setNeedsLayout(); });
 }
 
 ChartView::~ChartView() = default;
@@ -132,9 +135,7 @@ void ChartView::replaceData(QuoteList bars) {
 }
 
 double ChartView::appendMarginWidth(const KLineModelV2& bar) const {
-    QFont font;
-    font.setPixelSize(std::max(1, int(std::lround(chartScaledToWidth(9, this)))));
-    return QFontMetricsF(font).horizontalAdvance(QString::asprintf("%.2f", bar.close));
+    return chartTextWidth(QString::asprintf("%.2f", bar.close), 9);
 }
 
 void ChartView::append(const KLineModelV2& bar) {

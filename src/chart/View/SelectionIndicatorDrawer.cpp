@@ -1,7 +1,7 @@
 #include "chart/View/SelectionIndicatorDrawer.h"
 
 #include "chart/Model/PixelCeil.h"
-#include "chart/Model/ThemeColor.h"
+#include "foundation/GlobalPicker.h"
 #include "chart/View/ChartView.h"
 
 SelectionIndicatorDrawer::SelectionIndicatorDrawer() {
@@ -42,7 +42,7 @@ void SelectionIndicatorDrawer::draw(const ChartView& view, const QColor& lineCol
         QPainterPath dot;
         dot.addEllipse(QRectF(point.x() - 2, point.y() - 2, 4, 4));
         pointLayer.setPath(dot);
-        pointLayer.setFillColor(ChartTheme::neutral().current());
+        pointLayer.setFillColor(GlobalPicker::themeTextPrimary().current());
         pointLayer.setStrokeColor(std::nullopt);
     }
 }

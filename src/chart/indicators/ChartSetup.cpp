@@ -1,6 +1,6 @@
 #include "chart/indicators/ChartSetup.h"
 
-#include "chart/Model/ThemeColor.h"
+#include "kit/theme/Theme.h"
 #include "chart/Renderer/ChartGroup.h"
 #include "chart/Renderer/TimeAnnotation.h"
 #include "chart/indicators/SelectionIndicators.h"
@@ -10,7 +10,7 @@ std::vector<AnyChartRenderer> makeTimeAxisChartGroup() {
     const bool daily = sys::UserDefaults::standard().string(QStringLiteral("KLinePeriod")) == QStringLiteral("1d");
     auto annotation = daily ? std::make_shared<TimeAnnotation>(QStringLiteral("dd/MM"), QTimeZone("Asia/Shanghai"))
                             : std::make_shared<TimeAnnotation>(QStringLiteral("HH:mm"), QTimeZone::systemTimeZone());
-    const QColor background = ChartTheme::currentIndex() != 0 ? QColor(122, 122, 122) : QColor(133, 133, 133);
+    const QColor background = kit::ColorPicker{QColor(133, 133, 133), QColor(122, 122, 122)}.current();
     auto selected = std::make_shared<SelectedTimeIndicator>(background, QColor(Qt::white));
     return ChartRendererBuilder().add(annotation).add(selected).build();
 }

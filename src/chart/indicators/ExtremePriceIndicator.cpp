@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-ExtremePriceIndicator::ExtremePriceIndicator(ThemeColorPair color) : hLabel(new QLabel), lLabel(new QLabel), color(color) {
+ExtremePriceIndicator::ExtremePriceIndicator(kit::ColorPicker color) : hLabel(new QLabel), lLabel(new QLabel), color(color) {
     m_owned.own({hLabel, lLabel});
     layer.setLineWidth(1 / std::max(ChartScreen::scale(), 1.0));
     layer.setFillColor(std::nullopt);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/Model/ThemeColor.h"
+#include "foundation/GlobalPicker.h"
 #include "chart/Renderer/ChartRenderer.h"
 #include "chart/Renderer/ShapeLayer.h"
 #include "chart/indicators/OwnedWidgets.h"
@@ -11,7 +11,7 @@ class QLabel;
 // of the pane, with the price at its end.
 class ExtremePriceIndicator : public ChartRenderer {
 public:
-    explicit ExtremePriceIndicator(ThemeColorPair color = {QColor(0xFF, 0xFF, 0xFF), QColor(0x33, 0x33, 0x33)});
+    explicit ExtremePriceIndicator(kit::ColorPicker color = GlobalPicker::themeTextPrimary());
     ~ExtremePriceIndicator() override;
 
     void setup(ChartView& view) override;
@@ -23,7 +23,7 @@ public:
     QLabel* const lLabel;
     ShapeLayer layer;
     const double lineWidth = 10; // length of each mark
-    ThemeColorPair color;
+    kit::ColorPicker color;
 
 private:
     OwnedWidgets m_owned;

@@ -1,13 +1,13 @@
 #include "chart/indicators/IndicatorCaptions.h"
 
-#include "chart/Model/ThemeColor.h"
+#include "foundation/GlobalPicker.h"
 
 #include <cmath>
 
 namespace IndicatorCaptions {
 
 Caption title(const QString& text, const RendererContext& context) {
-    return Caption{text, context.configuration.captionFont, ChartTheme::neutral().current()};
+    return Caption{text, context.configuration.captionFont, GlobalPicker::themeTextPrimary().current()};
 }
 
 QString value(std::optional<double> v, const RendererContext& context) {

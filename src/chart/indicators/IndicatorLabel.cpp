@@ -26,7 +26,7 @@ QRectF IndicatorLabel::labelFrame(QSizeF size) const { return QRectF(QPointF(0, 
 
 QSizeF IndicatorLabel::sizeThatFits(QSizeF proposed) const {
     // Measured in the app font at the scaled size 9 whatever the label's own font.
-    return QSizeF(chartTextWidth(m_label->text(), 9, this) + 12, proposed.height());
+    return QSizeF(chartTextWidth(m_label->text(), 9) + 12, proposed.height());
 }
 
 double IndicatorLabel::labelTextWidth() const {

@@ -1,6 +1,6 @@
 #include "chart/indicators/IndicatorLabelV2.h"
 
-#include "chart/Model/ThemeColor.h"
+#include "kit/theme/Theme.h"
 #include "chart/indicators/PriceAlertRoutes.h"
 #include "sys/Device.h"
 #include "sys/NotificationCenter.h"
@@ -35,7 +35,7 @@ IndicatorLabelV2::IndicatorLabelV2(QWidget* parent) : IndicatorLabel(parent), m_
 }
 
 void IndicatorLabelV2::applyButtonTheme() {
-    const QColor background = ThemeColorPair{QColor(133, 133, 133), QColor(122, 122, 122)}.current();
+    const QColor background = kit::ColorPicker{QColor(133, 133, 133), QColor(122, 122, 122)}.current();
     m_alertButton->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 2px; padding: 1px; }")
                                      .arg(background.name()));
 }

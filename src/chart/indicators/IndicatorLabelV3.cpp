@@ -1,6 +1,6 @@
 #include "chart/indicators/IndicatorLabelV3.h"
 
-#include "chart/Model/ThemeColor.h"
+#include "foundation/GlobalPicker.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -52,7 +52,7 @@ QSizeF IndicatorLabelV3::sizeThatFits(QSizeF proposed) const {
 void IndicatorLabelV3::paintEvent(QPaintEvent* event) {
     IndicatorLabel::paintEvent(event);
     // The arrow follows the theme at every paint.
-    arrowLayer.setFillColor(ThemeColorPair{QColor(Qt::white), QColor::fromRgbF(0.2f, 0.2f, 0.2f)}.current());
+    arrowLayer.setFillColor(GlobalPicker::themeTextPrimary().current());
     arrowLayer.setPath(arrowPath(size()));
     QPainter painter(this);
     arrowLayer.paint(painter);

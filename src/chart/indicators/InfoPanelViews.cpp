@@ -1,7 +1,7 @@
 #include "chart/indicators/InfoPanelViews.h"
 
-#include "chart/Model/ThemeColor.h"
-#include "chart/indicators/ChartFonts.h"
+#include "foundation/GlobalPicker.h"
+#include "base/AppFont.h"
 #include "sys/Localization.h"
 
 #include <QLabel>
@@ -9,11 +9,11 @@
 #include <QPainterPath>
 
 namespace {
-const ThemeColorPair primaryText{QColor(0xFF, 0xFF, 0xFF), QColor(0x33, 0x33, 0x33)};
+const kit::ColorPicker& primaryText = GlobalPicker::themeTextPrimary();
 
 QLabel* makeLabel(QWidget* parent, double alpha) {
     auto* label = new QLabel(parent);
-    label->setFont(chartAppFont(10, parent));
+    label->setFont(scaledRegularFont(10));
     QColor color = primaryText.current();
     color.setAlphaF(float(alpha));
     QPalette palette = label->palette();
@@ -53,7 +53,7 @@ void InfoPanelView::resizeEvent(QResizeEvent* event) {
 void InfoPanelView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QColor background = ChartTheme::currentIndex() == 0 ? QColor::fromRgbF(0.192f, 0.208f, 0.231f, 0.85f)
+    const QColor background = kit::Theme::index() == 0 ? QColor::fromRgbF(0.192f, 0.208f, 0.231f, 0.85f)
                                                               : QColor::fromRgbF(1, 1, 1, 0.85f);
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()), 12, 12);

@@ -1,7 +1,7 @@
 #include "chart/indicators/InfoPreviewPanels.h"
 
-#include "chart/Model/ChartMetrics.h"
-#include "chart/Model/ThemeColor.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "chart/View/ChartView.h"
 #include "chart/View/RendererContext.h"
 #include "chart/indicators/ChartFonts.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-const ThemeColorPair primaryText{QColor(0xFF, 0xFF, 0xFF), QColor(0x33, 0x33, 0x33)};
+const kit::ColorPicker& primaryText = GlobalPicker::themeTextPrimary();
 
 void setColor(QLabel* label, const QColor& color) {
     QPalette palette = label->palette();
@@ -31,16 +31,16 @@ QString formatted(const RendererContext& context, double v) {
 QColor against(double v, double base, const Style& style) {
     if (v > base) return style.upColor;
     if (v < base) return style.downColor;
-    return ChartTheme::neutral().current();
+    return primaryText.current();
 }
 
 // The panel is as wide as its widest row (value and title side by side) plus room, at least the
 // design width; it stands 10 points in from the visible edge away from the selected bar.
-double fitWidth(const std::vector<std::pair<QLabel*, QString>>& rows, const QWidget* inside) {
+double fitWidth(const std::vector<std::pair<QLabel*, QString>>& rows) {
     double widest = 0;
     for (const auto& [value, title] : rows)
-        widest = std::max(widest, chartTextWidth(value->text() + sys::localized(title), 10, inside));
-    return std::max(chartScaledToWidth(116, inside), widest + chartScaledToWidth(36, inside));
+        widest = std::max(widest, chartTextWidth(value->text() + sys::localized(title), 10));
+    return std::max(scaledToWidth(116), widest + scaledToWidth(36));
 }
 
 void place(QWidget* panel, ChartView& view, const RendererContext& context, double width, double height) {
@@ -100,8 +100,7 @@ void BVTimeInfoPreviewPanel::render(ChartView& view, const RendererContext& cont
     panelView->amplitudeLabel->setText(InfoPanelText::percentage(b.close - reference, reference));
     panelWidth = fitWidth({{panelView->priceLable, QStringLiteral("价格")},
                            {panelView->increaseLabel, QStringLiteral("涨跌额")},
-                           {panelView->amplitudeLabel, QStringLiteral("涨跌幅")}},
-                          &view);
+                           {panelView->amplitudeLabel, QStringLiteral("涨跌幅")}});
     place(panelView, view, context, panelWidth, panelHeight);
 }
 
@@ -162,8 +161,7 @@ void BVCandleInfoPreviewPanel::render(ChartView& view, const RendererContext& co
                            {v->lowLabel, QStringLiteral("最低")},
                            {v->clsoeLabel, QStringLiteral("收盘")},
                            {v->increaseLabel, QStringLiteral("涨跌额")},
-                           {v->amplitudeLabel, QStringLiteral("涨跌幅")}},
-                          &view);
+                           {v->amplitudeLabel, QStringLiteral("涨跌幅")}});
     place(panelView, view, context, panelWidth, panelHeight);
 }
 

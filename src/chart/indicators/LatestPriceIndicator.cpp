@@ -1,14 +1,15 @@
 #include "chart/indicators/LatestPriceIndicator.h"
 
-#include "chart/Model/ChartMetrics.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "chart/View/ChartView.h"
 #include "chart/View/RendererContext.h"
 
 #include <QLabel>
 
 namespace {
-const ThemeColorPair lineColor{QColor(Qt::white), QColor::fromRgbF(0.2f, 0.2f, 0.2f)};
-const ThemeColorPair textColor{QColor(0xFF, 0xFF, 0xFF), QColor(0x33, 0x33, 0x33)};
+const kit::ColorPicker& lineColor = GlobalPicker::themeTextPrimary();
+const kit::ColorPicker& textColor = GlobalPicker::themeTextPrimary();
 
 void setTextColor(QLabel* label, const QColor& color) {
     QPalette palette = label->palette();
@@ -32,9 +33,9 @@ void PriceTagPlacement::makeDashed(ShapeLayer& layer) {
     layer.setLineDashPattern({2, 2});
 }
 
-ThemeColorPair makeLatestPriceFillColorPicker() { return {QColor(21, 26, 32), QColor(Qt::white)}; }
+kit::ColorPicker makeLatestPriceFillColorPicker() { return {QColor(21, 26, 32), QColor(Qt::white)}; }
 
-LatestPriceIndicator::LatestPriceIndicator(ThemeColorPair fill, double height, double minWidth, double maxWidth)
+LatestPriceIndicator::LatestPriceIndicator(kit::ColorPicker fill, double height, double minWidth, double maxWidth)
     : label(new IndicatorLabel), overLabel(new IndicatorLabelV3), height(height), minWidth(minWidth),
       maxWidth(maxWidth), themeFillColor(fill) {
     m_owned.own({label, overLabel});
@@ -92,7 +93,7 @@ void LatestPriceIndicator::render(ChartView& view, const RendererContext& contex
     const double tagY = PriceTagPlacement::clampedTagY(context, last.close, height);
     view.placeSubview(label, QRectF(tagX, tagY, w1, height));
     const double overY = std::min(context.groupContentRect.bottom() - height, std::max(context.contentRect.top(), tagY));
-    view.placeSubview(overLabel, QRectF(tagX - chartScaledToWidth(100, &view), overY, w2, height));
+    view.placeSubview(overLabel, QRectF(tagX - scaledToWidth(100), overY, w2, height));
 
     const double lastX = context.layout.midX(int(bars.size()) - 1);
     const double lineY = tagY + height / 2;

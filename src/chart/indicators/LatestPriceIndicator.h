@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/Model/ThemeColor.h"
+#include "kit/theme/Theme.h"
 #include "chart/Renderer/ChartRenderer.h"
 #include "chart/Renderer/ShapeLayer.h"
 #include "chart/indicators/IndicatorLabel.h"
@@ -23,7 +23,7 @@ void makeDashed(ShapeLayer& layer);
 // out of view, a floating tag instead, which scrolls back to the newest bar when tapped.
 class LatestPriceIndicator : public ChartRenderer {
 public:
-    LatestPriceIndicator(ThemeColorPair themeFillColor, double height, double minWidth, double maxWidth);
+    LatestPriceIndicator(kit::ColorPicker themeFillColor, double height, double minWidth, double maxWidth);
     ~LatestPriceIndicator() override;
 
     void setup(ChartView& view) override;
@@ -38,7 +38,7 @@ public:
     double height;
     double minWidth;
     double maxWidth;
-    ThemeColorPair themeFillColor;
+    kit::ColorPicker themeFillColor;
     QPointer<ChartView> chartView;
 
 private:
@@ -47,4 +47,4 @@ private:
 };
 
 // The theme fill of the latest-price tags that every chart host uses: RGB 21, 26, 32 dark, white light.
-ThemeColorPair makeLatestPriceFillColorPicker();
+kit::ColorPicker makeLatestPriceFillColorPicker();

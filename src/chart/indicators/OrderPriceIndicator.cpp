@@ -1,6 +1,6 @@
 #include "chart/indicators/OrderPriceIndicator.h"
 
-#include "chart/Model/ThemeColor.h"
+#include "foundation/GlobalPicker.h"
 #include "chart/View/ChartView.h"
 #include "chart/View/RendererContext.h"
 #include "chart/indicators/LatestPriceIndicator.h"
@@ -52,7 +52,7 @@ void OrderPriceIndicator<TitleTag>::render(ChartView& view, const RendererContex
     const QColor c = bars.back().close < openPrice ? style.upColor : style.downColor;
     layer.setStrokeColor(c);
     label->shapeLayer.setFillColor(c);
-    titleLabel->shapeLayer.setFillColor(ThemeColorPair{QColor(0x15, 0x1A, 0x20), QColor(0xFA, 0xFA, 0xFA)}.current());
+    titleLabel->shapeLayer.setFillColor(GlobalPicker::themeBackgroundPage().current());
     titleLabel->shapeLayer.setStrokeColor(c);
     QPalette palette = titleLabel->label()->palette();
     palette.setColor(QPalette::WindowText, c);

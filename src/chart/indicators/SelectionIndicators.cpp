@@ -1,6 +1,6 @@
 #include "chart/indicators/SelectionIndicators.h"
 
-#include "chart/Model/ThemeColor.h"
+#include "kit/theme/Theme.h"
 #include "chart/View/ChartView.h"
 #include "chart/View/RendererContext.h"
 
@@ -70,7 +70,7 @@ SelectedPriceTag<Tag>::SelectedPriceTag(double height, double minWidth, double m
     : label(new Tag), height(height), minWidth(minWidth), maxWidth(maxWidth) {
     m_owned.own({label});
     // Coloured once, in the theme of the moment of creation.
-    label->shapeLayer.setFillColor(ChartTheme::currentIndex() == 0 ? QColor(133, 133, 133) : QColor(122, 122, 122));
+    label->shapeLayer.setFillColor(kit::ColorPicker{QColor(133, 133, 133), QColor(122, 122, 122)}.current());
     QPalette palette = label->label()->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->label()->setPalette(palette);
