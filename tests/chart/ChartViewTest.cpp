@@ -6,9 +6,11 @@
 #include "chart/View/RendererContext.h"
 #include "chart/View/SelectionIndicatorDrawer.h"
 #include "chart/Widget/CaptionView.h"
-#include "sys/Haptics.h"
-#include "chart/View/ChartScrollController.h"
+#include "kit/anim/Clock.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
 #include "rx/TestScheduler.h"
+#include "sys/Haptics.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +46,10 @@ ChartGroup group(double height, std::vector<AnyChartRenderer> charts, ChartGroup
 struct ChartViewTest : testing::Test {
     void SetUp() override {
         view.resize(360, 300);
-        view.scrollController().setScheduler(clock);
         sys::Haptics::clear();
     }
     std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    kit::Clock::Mock mockClock{clock};
     ChartView view;
 };
 
@@ -271,4 +273,26 @@ TEST_F(ChartViewTest, CrossHairFollowsTheSelectionAndShowsItsLineOnlyOverScaledP
     view.render();
     EXPECT_TRUE(drawer.hLineLayer.path().isEmpty());
     EXPECT_TRUE(drawer.pointLayer.isHidden());
+}
+
+TEST_F(ChartViewTest, AKitViewPlacedByConstraintsAtItsPanesHeightThatRedrawsOnThemeSwitch) {
+    kit::View screen;
+    screen.setFrame({0, 0, 375, 600});
+    auto* chart = new ChartView;
+    screen.addSubview(chart);
+    chart->setDescriptor(ChartDescriptor(10, {group(200, {std::make_shared<Probe>(ExtremePoint{0, 1})}), group(60, {})}));
+    chart->setContentInset({0, 4, 0, 6});
+    chart->makeConstraints([](kit::ConstraintMaker& make) { make.top().leading().trailing().equalToSuperview(); });
+    screen.layoutIfNeeded();
+    EXPECT_EQ(chart->frame(), QRectF(0, 0, 375, 4 + 200 + 10 + 60 + 6));
+    // Bars fill the placed width, the newest at the right edge.
+    chart->replaceData(seededBars(100));
+    screen.layoutIfNeeded();
+    EXPECT_EQ(chart->layout().visibleRange(), (BarRange{58, 100}));
+
+    const int passes = chart->renderPassCount();
+    kit::Theme::setIndex(1);
+    screen.layoutIfNeeded();
+    EXPECT_EQ(chart->renderPassCount(), passes + 1);
+    kit::Theme::setIndex(0);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "kit/gesture/GestureRecognizer.h"
+
 #include <QPointF>
 
-enum class GestureState { Possible, Began, Changed, Ended, Cancelled, Failed };
+using GestureState = kit::GestureRecognizer::State;
 
 // One pinch event: the scale since the pinch began and the point between the fingers (content
 // coordinates of the chart view).

@@ -1,39 +1,38 @@
 #pragma once
 
+#include "kit/gesture/Gestures.h"
 #include "rx/Disposable.h"
 #include "rx/Scheduler.h"
 
 #include <QPointF>
+#include <QPointer>
 #include <optional>
 
 class ChartView;
-class QEvent;
 
-// The chart view's own gestures over mouse and wheel events: dragging with kinetic deceleration
-// and a spring back at the ends, animated moves of the offset, tap, long press (0.5 s, 10 points
-// of play) and pinch zoom by Ctrl+wheel or a trackpad pinch. Time runs on a scheduler so that
-// tests move it virtually.
+// The chart view's scrolling: a drag recogniser on the view (the start of a drag asks the view's
+// panGestureWillBegin), kinetic deceleration after a flick, a spring back at the ends, animated
+// moves of the offset and scrolling by the wheel. Time runs on the kit clock, so that tests move
+// it virtually.
 class ChartScrollController {
 public:
     explicit ChartScrollController(ChartView& view);
     ~ChartScrollController();
 
-    void setScheduler(rx::SchedulerPtr scheduler) { m_scheduler = std::move(scheduler); }
-    bool handleEvent(QEvent* event);
+    kit::PanGestureRecognizer* panGestureRecognizer() const { return m_pan.data(); }
+    // A finger came down: whatever moves the content stops.
+    void touchDown() { stop(); }
+    void wheel(QPointF angleDelta);
     void animateTo(QPointF offset);
     void stop();
-    bool isLongPressing() const { return m_longPressing; }
+    bool isDragging() const { return m_dragging; }
     bool isDecelerating() const { return m_decelerating; }
 
-    static constexpr int longPressMs = 500;
-    static constexpr double allowableMovement = 10;
     static constexpr int frameMs = 16;
 
 private:
-    void press(QPointF pos);
-    void move(QPointF pos);
-    void release(QPointF pos);
-    void wheel(QPointF pos, QPointF angleDelta, bool zoom);
+    void handlePan();
+    void dragBy(double dx);
     void startDeceleration(double velocity);
     void tick();
     double clampedX(double x) const;
@@ -41,15 +40,12 @@ private:
     double maxX() const;
 
     ChartView& m_view;
-    rx::SchedulerPtr m_scheduler;
-    rx::Disposable m_longPressTimer;
+    QPointer<kit::PanGestureRecognizer> m_pan;
+    rx::SchedulerPtr m_scheduler; // the clock of the running tick or animation
     rx::Disposable m_ticker;
-    std::optional<QPointF> m_pressAt;
-    QPointF m_lastPos;
-    rx::TimePoint m_lastMoveTime{};
+    double m_lastTranslation = 0;
     double m_velocity = 0; // points per millisecond
-    bool m_panning = false;
-    bool m_longPressing = false;
+    bool m_dragging = false;
     bool m_decelerating = false;
     // An animated move: from, to, start time.
     std::optional<QPointF> m_animFrom, m_animTo;

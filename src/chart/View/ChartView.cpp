@@ -4,17 +4,20 @@
 #include "chart/Model/NumberFormatter.h"
 #include "chart/View/ChartGestures.h"
 #include "chart/View/ChartScrollController.h"
+#include "chart/View/LongPressInteraction.h"
 #include "chart/View/Patch.h"
 #include "chart/View/RendererContext.h"
 #include "chart/View/SelectionIndicatorDrawer.h"
+#include "chart/View/TapInteraction.h"
+#include "chart/View/ZoomInteraction.h"
 #include "chart/Widget/CaptionView.h"
+#include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
 #include "sys/Haptics.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QFontMetricsF>
+#include <QNativeGestureEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -22,11 +25,23 @@
 void addChartLayer(ChartView& view, ChartLayer& layer) { view.layer().addSublayer(&layer); }
 
 ChartView::ChartView(QWidget* parent)
-    : QWidget(parent), m_data(std::make_shared<const QuoteList>()), m_layout(this),
+    : kit::View(parent), m_data(std::make_shared<const QuoteList>()), m_layout(this),
       m_layerHost([this] { update(); }) {
     setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::WheelFocus);
     m_scroll = std::make_unique<ChartScrollController>(*this);
+    // The handlers reach the view through `this`: the view owns its interactions, which die
+    // with it.
+    m_zoomInteraction = std::make_unique<ZoomInteraction>([this](kit::PinchGestureRecognizer& g) {
+        handlePinch({g.state(), g.scale(), mapToContent(g.location(this))});
+    });
+    m_longPressInteraction = std::make_unique<LongPressInteraction>(Binding<QPointF>{
+        [this] { return mapFromContent(m_longPressPosition); },
+        [this](QPointF p) { setLongPressPosition(mapToContent(p)); }});
+    m_tapInteraction = std::make_unique<TapInteraction>([this](QPointF p) { handleTap(mapToContent(p)); });
+    m_zoomInteraction->addTo(this);
+    m_longPressInteraction->addTo(this);
+    m_tapInteraction->addTo(this);
     m_contextValue.set<QuoteContextKey>(m_data);
     updateContentSize();
     // Renderers take their theme colours at render time: a theme switch only needs a new pass.
@@ -92,6 +107,7 @@ void ChartView::setDescriptor(ChartDescriptor descriptor) {
         m_visibleCaptionViews.push_back(v);
     }
     updateGeometry();
+    invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
@@ -265,6 +281,7 @@ void ChartView::setContentOffset(QPointF offset, bool animated) {
 void ChartView::setContentInset(QMarginsF inset) {
     m_contentInset = inset;
     updateGeometry();
+    invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
@@ -285,40 +302,45 @@ QSize ChartView::sizeHint() const { return QSize(375, int(std::ceil(intrinsicHei
 // MARK: render pass
 
 void ChartView::setNeedsLayout() {
-    m_needsLayout = true;
-    if (!m_layoutPosted) {
-        m_layoutPosted = true;
-        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
-    }
+    // One request per pass: the kit posts one for every call.
+    if (!needsLayout()) kit::View::setNeedsLayout();
     update();
 }
 
-void ChartView::layoutIfNeeded() {
-    if (!m_needsLayout) return;
-    m_needsLayout = false;
-    render();
-}
-
 bool ChartView::event(QEvent* event) {
-    if (event->type() == QEvent::LayoutRequest) {
-        m_layoutPosted = false;
-        layoutIfNeeded();
+    // A trackpad pinch arrives as steps of scale, each a pinch of its own around the pointer.
+    if (event->type() == QEvent::NativeGesture) {
+        auto* e = static_cast<QNativeGestureEvent*>(event);
+        if (e->gestureType() != Qt::ZoomNativeGesture) return kit::View::event(event);
+        const QPointF at = mapToContent(e->position());
+        handlePinch({GestureState::Began, 1, at});
+        handlePinch({GestureState::Changed, 1 + e->value(), at});
+        handlePinch({GestureState::Ended, 1 + e->value(), at});
         return true;
     }
-    if (m_scroll->handleEvent(event)) return true;
-    return QWidget::event(event);
+    return kit::View::event(event);
 }
 
+void ChartView::wheelEvent(QWheelEvent* event) {
+    // Ctrl + wheel pinches through the zoom interaction's recogniser; a plain wheel scrolls.
+    if (event->modifiers() & Qt::ControlModifier) return kit::View::wheelEvent(event);
+    event->accept();
+    m_scroll->wheel(QPointF(event->angleDelta()));
+}
+
+void ChartView::touchesBegan(const kit::Touch&) { m_scroll->touchDown(); }
+
 void ChartView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    kit::View::resizeEvent(event);
     setNeedsLayout();
 }
 
-void ChartView::paintEvent(QPaintEvent*) {
-    layoutIfNeeded();
-    QPainter painter(this);
+void ChartView::draw(QPainter& painter, const QRectF&) {
+    if (needsLayout()) layoutIfNeeded();
+    painter.save();
     painter.translate(-m_contentOffset);
     m_layerHost.paint(painter);
+    painter.restore();
 }
 
 void ChartView::render() {

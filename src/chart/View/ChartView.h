@@ -6,8 +6,8 @@
 #include "chart/View/ChartDescriptor.h"
 #include "chart/View/ContextValues.h"
 #include "chart/View/QuoteLayout.h"
+#include "kit/View.h"
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,13 +16,17 @@
 class CaptionView;
 class SelectionIndicatorDrawer;
 class ChartScrollController;
+class LongPressInteraction;
+class TapInteraction;
+class ZoomInteraction;
 struct PinchGesture;
 
 // The chart: a horizontally scrolling view of bars in stacked panes, redrawn on every scroll
 // step. Hosts give it a descriptor of panes and feed it bars; every renderer's indicator output
 // is computed once per change of bars or renderers and cached, and a render pass only reads the
-// cache over the visible bars.
-class ChartView : public QWidget, public QuoteLayoutSource {
+// cache over the visible bars. A kit view: screens place it by frame or by constraints (its
+// intrinsic height is that of its panes), and kit gestures drive it.
+class ChartView : public kit::View, public QuoteLayoutSource {
     Q_OBJECT
 public:
     struct ZoomPin {
@@ -86,11 +90,13 @@ public:
     void placeSubview(QWidget* subview, const QRectF& contentFrame);
 
     double intrinsicHeight() const;
+    QSizeF intrinsicContentSize() const override { return {-1, intrinsicHeight()}; }
     QSize sizeHint() const override;
 
-    // The render pass runs once per frame after anything asked for layout.
+    // The render pass runs in the kit's layout pass (layoutSubviews) after anything asked for
+    // layout: once per frame however often it was asked.
     void setNeedsLayout();
-    void layoutIfNeeded();
+    void layoutSubviews() override { render(); }
     void render();
     using QWidget::render; // painting into an image or another device
     int renderPassCount() const { return m_renderPasses; }
@@ -101,6 +107,10 @@ public:
     // The start of a drag clears the selection.
     void panGestureWillBegin();
     std::optional<ZoomPin> zoomPinnedQuote() const { return m_zoomPinned; }
+    // The gestures on the view: pinch zoom, long-press selection and tap.
+    ZoomInteraction& zoomInteraction() { return *m_zoomInteraction; }
+    LongPressInteraction& longPressInteraction() { return *m_longPressInteraction; }
+    TapInteraction& tapInteraction() { return *m_tapInteraction; }
 
     ChartLayerHost& layer() { return m_layerHost; }
     SelectionIndicatorDrawer& selectionIndicatorDrawer();
@@ -121,10 +131,18 @@ public:
     int barCount() const override { return int(m_data->size()); }
     double frameWidth() const override { return width(); }
 
+    // A finger on the chart stops its coasting. Its touches stay with it: a page that scrolls
+    // around the chart does not move with them.
+    void touchesBegan(const kit::Touch& touch) override;
+    void touchesMoved(const kit::Touch&) override {}
+    void touchesEnded(const kit::Touch&) override {}
+    void touchesCancelled(const kit::Touch&) override {}
+
 protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void draw(QPainter& painter, const QRectF& rect) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void applyCaptionSettings(CaptionView* view) const;
@@ -150,8 +168,9 @@ private:
     QMarginsF m_contentInset;
     ChartLayerHost m_layerHost;
     std::unique_ptr<ChartScrollController> m_scroll;
-    bool m_needsLayout = false;
-    bool m_layoutPosted = false;
+    std::unique_ptr<ZoomInteraction> m_zoomInteraction;
+    std::unique_ptr<LongPressInteraction> m_longPressInteraction;
+    std::unique_ptr<TapInteraction> m_tapInteraction;
     int m_renderPasses = 0;
 };
 
