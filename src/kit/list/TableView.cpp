@@ -1,8 +1,10 @@
 #include "kit/list/TableView.h"
 
 #include "kit/Label.h"
+#include "kit/list/BatchUpdate.h"
 #include "kit/list/CellMeasure.h"
 #include "kit/list/ContextMenuOverlay.h"
+#include "kit/list/ReusePool.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/scroll/Tween.h"
@@ -37,31 +39,7 @@ struct Section {
     double bottom() const { return rowsTop + rowsHeight() + footerH; }
 };
 
-// What a batch of inserts and deletes did, to follow rows from their old to their new place.
-struct Update {
-    std::set<int> deletedSections, insertedSections;
-    std::map<int, std::set<int>> deletedRows;  // old section -> old rows
-    std::map<int, std::set<int>> insertedRows; // new section -> new rows
-    std::set<IndexPath> reloaded;              // old paths
-
-    std::optional<int> newSection(int old, int oldCount) const {
-        if (deletedSections.contains(old) || old >= oldCount) return std::nullopt;
-        int s = old - int(std::count_if(deletedSections.begin(), deletedSections.end(), [&](int d) { return d < old; }));
-        for (int ins : insertedSections)
-            if (ins <= s) ++s;
-        return s;
-    }
-    std::optional<int> newRow(int oldSection, int newSec, int old) const {
-        if (auto it = deletedRows.find(oldSection); it != deletedRows.end()) {
-            if (it->second.contains(old)) return std::nullopt;
-            old -= int(std::count_if(it->second.begin(), it->second.end(), [&](int d) { return d < old; }));
-        }
-        if (auto it = insertedRows.find(newSec); it != insertedRows.end())
-            for (int ins : it->second)
-                if (ins <= old) ++old;
-        return old;
-    }
-};
+using Update = BatchUpdate;
 
 } // namespace
 
@@ -70,9 +48,8 @@ struct TableView::Private {
     TableStyle style;
     TableViewDataSource* dataSource = nullptr;
     TableViewDelegate* delegate = nullptr;
-    std::unordered_map<QString, std::function<TableViewCell*()>> cellFactories;
     std::unordered_map<QString, std::function<TableViewHeaderFooterView*()>> headerFactories;
-    std::unordered_map<QString, std::vector<TableViewCell*>> pool;
+    ReusePool<TableViewCell> pool{sparesPerIdentifier};
     std::unordered_map<QString, std::vector<TableViewHeaderFooterView*>> headerPool;
     double rowHeight = defaultRowHeight, estimated = 0, headerHeight = 0, footerHeight = 0;
     QPointer<View> tableHeader, tableFooter;
@@ -87,7 +64,6 @@ struct TableView::Private {
     bool loaded = false;
     std::map<IndexPath, TableViewCell*> visible;
     std::map<int, QPointer<View>> headers, footers;
-    int created = 0, alive = 0;
     bool laying = false;
 
     // Batch updates.
@@ -195,14 +171,7 @@ struct TableView::Private {
         cell->setHighlighted(false);
         cell->clearPresentationFrame();
         cell->clearPresentationAlpha();
-        if (cell->reuseIdentifier().isEmpty()) return; // the data source keeps its own cells
-        auto& list = pool[cell->reuseIdentifier()];
-        if (int(list.size()) < sparesPerIdentifier) {
-            list.push_back(cell);
-        } else {
-            --alive;
-            delete cell;
-        }
+        pool.recycle(cell);
     }
 
     void show(TableViewCell* cell, IndexPath path) {
@@ -368,8 +337,6 @@ TableView::TableView(TableStyle style, QWidget* parent) : ScrollView(parent), t(
 
 TableView::~TableView() {
     t->updateTween.stop();
-    for (auto& [id, list] : t->pool)
-        for (auto* c : list) delete c;
     t->pool.clear();
 }
 
@@ -386,30 +353,24 @@ void TableView::setTableDelegate(TableViewDelegate* d) {
     if (t->loaded) reloadData();
 }
 
-void TableView::registerCell(const QString& id, std::function<TableViewCell*()> make) { t->cellFactories[id] = std::move(make); }
+void TableView::registerCell(const QString& id, std::function<TableViewCell*()> make) {
+    t->pool.registerFactory(id, std::move(make));
+}
 void TableView::registerHeaderFooter(const QString& id, std::function<TableViewHeaderFooterView*()> make) {
     t->headerFactories[id] = std::move(make);
 }
 
 TableViewCell* TableView::dequeueReusableCell(const QString& id, IndexPath) {
-    auto& list = t->pool[id];
-    if (!list.empty()) {
-        TableViewCell* cell = list.back();
-        list.pop_back();
-        cell->setSelected(false);
-        cell->prepareForReuse();
-        return cell;
-    }
-    auto f = t->cellFactories.find(id);
-    if (f == t->cellFactories.end()) {
+    bool fresh = false;
+    TableViewCell* cell = t->pool.dequeue(id, &fresh);
+    if (!cell) {
         qWarning() << "TableView: no cell registered as" << id;
         return nullptr;
     }
-    TableViewCell* cell = f->second();
-    ++t->created;
-    ++t->alive;
-    insertSubview(cell, 0);
-    cell->setHidden(true);
+    if (fresh) {
+        insertSubview(cell, 0);
+        cell->setHidden(true);
+    }
     return cell;
 }
 
@@ -632,13 +593,7 @@ void TableView::Private::applyUpdate(const Update& u, RowAnimation animation,
                           for (auto* c : dying) {
                               c->setHidden(true);
                               c->clearPresentationAlpha();
-                              if (c->reuseIdentifier().isEmpty()) continue;
-                              auto& list = self->t->pool[c->reuseIdentifier()];
-                              if (int(list.size()) < sparesPerIdentifier) list.push_back(c);
-                              else {
-                                  --self->t->alive;
-                                  delete c;
-                              }
+                              self->t->pool.recycle(c);
                           }
                           for (auto& c : completions) c(finished);
                       });
@@ -745,8 +700,8 @@ std::vector<IndexPath> TableView::indexPathsForSelectedRows() const { return {t-
 bool TableView::reorderingEnabled() const { return t->reordering; }
 void TableView::setReorderingEnabled(bool on) { t->reordering = on; }
 
-int TableView::cellsCreated() const { return t->created; }
-int TableView::cellsAlive() const { return t->alive; }
+int TableView::cellsCreated() const { return t->pool.created(); }
+int TableView::cellsAlive() const { return t->pool.alive(); }
 
 void TableView::layoutSubviews() {
     ScrollView::layoutSubviews();

@@ -503,7 +503,7 @@ void ScrollView::endDrag(double timeMs) {
             else t = std::clamp(pos + kinetics::projectedDistance(v, s->rate), min, max);
             setAxis(target, a, t);
         }
-        return target;
+        return targetContentOffset(target, velocity);
     };
     QPointF target = restingPlace();
     if (s->delegate) s->delegate->scrollViewWillEndDragging(this, velocity, &target);

@@ -83,6 +83,8 @@ protected:
     // Called after every change of the offset, before the delegate hears of it; lists place their
     // cells here.
     virtual void contentOffsetChanged() {}
+    // Where a released drag comes to rest, before the delegate may move it (layouts that snap).
+    virtual QPointF targetContentOffset(QPointF proposed, QPointF /*velocity*/) { return proposed; }
     // A touch that went up without dragging; return true when handled (lists select rows).
     virtual bool handleTap(QPointF contentPoint);
     // A touch that stayed down without dragging (lists highlight the row under it).

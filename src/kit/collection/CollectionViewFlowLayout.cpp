@@ -1,0 +1,225 @@
+#include "kit/collection/CollectionViewFlowLayout.h"
+
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewDataSource.h"
+
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+
+struct Line {
+    double start = 0, end = 0; // along the scroll axis
+    int first = 0, count = 0;
+};
+
+struct SectionGeometry {
+    double start = 0, end = 0;
+    QRectF header, footer;
+    std::vector<QRectF> items;
+    std::vector<Line> lines;
+};
+
+} // namespace
+
+struct CollectionViewFlowLayout::Geometry {
+    QSizeF content;
+    std::vector<SectionGeometry> sections;
+    double measuredWidth = -1;
+};
+
+namespace {
+
+// Flow coordinates: "along" is the scroll axis, "across" the direction a line runs in.
+struct Axes {
+    bool vertical;
+    double along(QSizeF s) const { return vertical ? s.height() : s.width(); }
+    double across(QSizeF s) const { return vertical ? s.width() : s.height(); }
+    double alongOf(QPointF p) const { return vertical ? p.y() : p.x(); }
+    QRectF rect(double acrossPos, double alongPos, double acrossLen, double alongLen) const {
+        return vertical ? QRectF(acrossPos, alongPos, acrossLen, alongLen) : QRectF(alongPos, acrossPos, alongLen, acrossLen);
+    }
+    double alongStart(const Insets& i) const { return vertical ? i.top : i.left; }
+    double alongEnd(const Insets& i) const { return vertical ? i.bottom : i.right; }
+    double acrossStart(const Insets& i) const { return vertical ? i.left : i.top; }
+    double acrossEnd(const Insets& i) const { return vertical ? i.right : i.bottom; }
+};
+
+} // namespace
+
+CollectionViewFlowLayout::CollectionViewFlowLayout() : g_(std::make_unique<Geometry>()) {}
+CollectionViewFlowLayout::~CollectionViewFlowLayout() = default;
+
+void CollectionViewFlowLayout::setScrollDirection(CollectionScrollDirection d) {
+    direction_ = d;
+    invalidateLayout();
+}
+void CollectionViewFlowLayout::setItemSize(QSizeF size) {
+    itemSize_ = size;
+    invalidateLayout();
+}
+void CollectionViewFlowLayout::setEstimatedItemSize(QSizeF size) {
+    estimatedItemSize_ = size;
+    measured_.clear();
+    invalidateLayout();
+}
+void CollectionViewFlowLayout::setMinimumLineSpacing(double spacing) {
+    lineSpacing_ = spacing;
+    invalidateLayout();
+}
+void CollectionViewFlowLayout::setMinimumInteritemSpacing(double spacing) {
+    interitemSpacing_ = spacing;
+    invalidateLayout();
+}
+void CollectionViewFlowLayout::setSectionInset(const Insets& inset) {
+    sectionInset_ = inset;
+    invalidateLayout();
+}
+void CollectionViewFlowLayout::setHeaderReferenceSize(QSizeF size) {
+    headerSize_ = size;
+    invalidateLayout();
+}
+void CollectionViewFlowLayout::setFooterReferenceSize(QSizeF size) {
+    footerSize_ = size;
+    invalidateLayout();
+}
+
+void CollectionViewFlowLayout::prepare() {
+    const double measuredWidth = g_->measuredWidth;
+    *g_ = Geometry{};
+    CollectionView* cv = collectionView();
+    if (!cv) return;
+    auto* flow = dynamic_cast<CollectionViewDelegateFlowLayout*>(cv->collectionDelegate());
+    const Axes ax{direction_ == CollectionScrollDirection::Vertical};
+    const Insets content = cv->adjustedContentInset();
+    const double viewAcross = ax.across(cv->frame().size()) - (ax.vertical ? content.horizontal() : content.vertical());
+    if (cv->frame().width() != measuredWidth) measured_.clear();
+    g_->measuredWidth = cv->frame().width();
+    const bool estimating = !estimatedItemSize_.isEmpty();
+
+    double pos = 0;
+    const int sections = cv->numberOfSections();
+    g_->sections.resize(size_t(sections));
+    for (int s = 0; s < sections; ++s) {
+        SectionGeometry& sec = g_->sections[size_t(s)];
+        const Insets inset = flow ? flow->insetForSection(cv, this, s).value_or(sectionInset_) : sectionInset_;
+        const double lineSpacing = flow ? flow->minimumLineSpacing(cv, this, s).value_or(lineSpacing_) : lineSpacing_;
+        const double spacing = flow ? flow->minimumInteritemSpacing(cv, this, s).value_or(interitemSpacing_)
+                                    : interitemSpacing_;
+        const QSizeF headerSize = flow ? flow->referenceSizeForHeader(cv, this, s).value_or(headerSize_) : headerSize_;
+        const QSizeF footerSize = flow ? flow->referenceSizeForFooter(cv, this, s).value_or(footerSize_) : footerSize_;
+        sec.start = pos;
+        if (ax.along(headerSize) > 0) {
+            sec.header = ax.rect(0, pos, viewAcross, ax.along(headerSize));
+            pos += ax.along(headerSize);
+        }
+        pos += ax.alongStart(inset);
+        const double available = viewAcross - ax.acrossStart(inset) - ax.acrossEnd(inset);
+        const int n = cv->numberOfItems(s);
+        std::vector<QSizeF> sizes(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const IndexPath p{s, i};
+            if (auto m = measured_.find(p); m != measured_.end()) sizes[size_t(i)] = m->second;
+            else if (estimating) sizes[size_t(i)] = estimatedItemSize_;
+            else sizes[size_t(i)] = flow ? flow->sizeForItem(cv, this, p).value_or(itemSize_) : itemSize_;
+        }
+        sec.items.resize(size_t(n));
+        int i = 0;
+        bool firstLine = true;
+        while (i < n) {
+            Line line;
+            line.first = i;
+            double used = 0, lineAlong = 0;
+            while (i < n) {
+                const double w = ax.across(sizes[size_t(i)]);
+                if (line.count > 0 && used + spacing + w > available + 1e-9) break;
+                used += (line.count > 0 ? spacing : 0) + w;
+                lineAlong = std::max(lineAlong, ax.along(sizes[size_t(i)]));
+                ++line.count;
+                ++i;
+            }
+            if (!firstLine) pos += lineSpacing;
+            firstLine = false;
+            // Lines before the last spread their items over the whole line.
+            double gap = spacing;
+            if (i < n && line.count > 1) {
+                double sum = 0;
+                for (int k = line.first; k < line.first + line.count; ++k) sum += ax.across(sizes[size_t(k)]);
+                gap = (available - sum) / (line.count - 1);
+            }
+            double across = ax.acrossStart(inset);
+            for (int k = line.first; k < line.first + line.count; ++k) {
+                const QSizeF sz = sizes[size_t(k)];
+                sec.items[size_t(k)] = ax.rect(across, pos + (lineAlong - ax.along(sz)) / 2, ax.across(sz), ax.along(sz));
+                across += ax.across(sz) + gap;
+            }
+            line.start = pos;
+            line.end = pos + lineAlong;
+            sec.lines.push_back(line);
+            pos += lineAlong;
+        }
+        pos += ax.alongEnd(inset);
+        if (ax.along(footerSize) > 0) {
+            sec.footer = ax.rect(0, pos, viewAcross, ax.along(footerSize));
+            pos += ax.along(footerSize);
+        }
+        sec.end = pos;
+    }
+    g_->content = ax.vertical ? QSizeF(viewAcross, pos) : QSizeF(pos, viewAcross);
+}
+
+QSizeF CollectionViewFlowLayout::collectionViewContentSize() const { return g_->content; }
+
+std::vector<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAttributesForElements(const QRectF& rect) const {
+    std::vector<CollectionViewLayoutAttributes> out;
+    const Axes ax{direction_ == CollectionScrollDirection::Vertical};
+    const double lo = ax.alongOf(rect.topLeft()), hi = ax.alongOf(rect.bottomRight());
+    for (int s = 0; s < int(g_->sections.size()); ++s) {
+        const SectionGeometry& sec = g_->sections[size_t(s)];
+        if (sec.end < lo || sec.start > hi) continue;
+        if (!sec.header.isEmpty() && sec.header.intersects(rect))
+            out.push_back(CollectionViewLayoutAttributes::forSupplementaryView(CollectionView::elementKindSectionHeader,
+                                                                               IndexPath{s, 0}, sec.header));
+        auto it = std::lower_bound(sec.lines.begin(), sec.lines.end(), lo,
+                                   [](const Line& l, double v) { return l.end < v; });
+        for (; it != sec.lines.end() && it->start <= hi; ++it)
+            for (int k = it->first; k < it->first + it->count; ++k)
+                if (sec.items[size_t(k)].intersects(rect))
+                    out.push_back(CollectionViewLayoutAttributes::forCell(IndexPath{s, k}, sec.items[size_t(k)]));
+        if (!sec.footer.isEmpty() && sec.footer.intersects(rect))
+            out.push_back(CollectionViewLayoutAttributes::forSupplementaryView(CollectionView::elementKindSectionFooter,
+                                                                               IndexPath{s, 0}, sec.footer));
+    }
+    return out;
+}
+
+std::optional<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAttributesForItem(IndexPath p) const {
+    if (p.section < 0 || p.section >= int(g_->sections.size())) return std::nullopt;
+    const auto& items = g_->sections[size_t(p.section)].items;
+    if (p.row < 0 || p.row >= int(items.size())) return std::nullopt;
+    return CollectionViewLayoutAttributes::forCell(p, items[size_t(p.row)]);
+}
+
+std::optional<CollectionViewLayoutAttributes>
+CollectionViewFlowLayout::layoutAttributesForSupplementaryView(const QString& kind, IndexPath p) const {
+    if (p.section < 0 || p.section >= int(g_->sections.size())) return std::nullopt;
+    const auto& sec = g_->sections[size_t(p.section)];
+    const bool header = kind == CollectionView::elementKindSectionHeader;
+    const QRectF r = header ? sec.header : kind == CollectionView::elementKindSectionFooter ? sec.footer : QRectF();
+    if (r.isEmpty()) return std::nullopt;
+    return CollectionViewLayoutAttributes::forSupplementaryView(kind, p, r);
+}
+
+bool CollectionViewFlowLayout::wantsMeasurement(IndexPath path) const {
+    return !estimatedItemSize_.isEmpty() && !measured_.contains(path);
+}
+
+QSizeF CollectionViewFlowLayout::measurementSize(IndexPath) const { return estimatedItemSize_; }
+
+bool CollectionViewFlowLayout::itemMeasured(IndexPath path, QSizeF size) {
+    measured_[path] = size;
+    return size != estimatedItemSize_;
+}
+
+} // namespace kit

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "kit/Geometry.h"
+#include "kit/collection/CollectionViewLayout.h"
+
+#include <map>
+#include <memory>
+
+namespace kit {
+
+enum class CollectionScrollDirection { Vertical, Horizontal };
+
+// Items in lines, line after line: rows that fill the width when scrolling vertically, columns
+// that fill the height when scrolling horizontally. Every line but a section's last spreads its
+// items over the whole line; the last keeps the minimum spacing from the leading edge. Each
+// section has its insets and an optional header before and footer after it. Sizes come from the
+// layout's own values or, per item and section, from a CollectionViewDelegateFlowLayout.
+class CollectionViewFlowLayout : public CollectionViewLayout {
+public:
+    CollectionViewFlowLayout();
+    ~CollectionViewFlowLayout() override;
+
+    CollectionScrollDirection scrollDirection() const { return direction_; }
+    void setScrollDirection(CollectionScrollDirection d);
+    QSizeF itemSize() const { return itemSize_; }
+    void setItemSize(QSizeF size);
+    // Not empty: items start at this size and take the size their cells ask for when they appear.
+    QSizeF estimatedItemSize() const { return estimatedItemSize_; }
+    void setEstimatedItemSize(QSizeF size);
+    double minimumLineSpacing() const { return lineSpacing_; }
+    void setMinimumLineSpacing(double spacing);
+    double minimumInteritemSpacing() const { return interitemSpacing_; }
+    void setMinimumInteritemSpacing(double spacing);
+    Insets sectionInset() const { return sectionInset_; }
+    void setSectionInset(const Insets& inset);
+    // The height of headers and footers when scrolling vertically, the width when horizontally.
+    QSizeF headerReferenceSize() const { return headerSize_; }
+    void setHeaderReferenceSize(QSizeF size);
+    QSizeF footerReferenceSize() const { return footerSize_; }
+    void setFooterReferenceSize(QSizeF size);
+
+    void prepare() override;
+    QSizeF collectionViewContentSize() const override;
+    std::vector<CollectionViewLayoutAttributes> layoutAttributesForElements(const QRectF& rect) const override;
+    std::optional<CollectionViewLayoutAttributes> layoutAttributesForItem(IndexPath path) const override;
+    std::optional<CollectionViewLayoutAttributes> layoutAttributesForSupplementaryView(const QString& kind,
+                                                                                        IndexPath path) const override;
+    bool wantsMeasurement(IndexPath path) const override;
+    QSizeF measurementSize(IndexPath path) const override;
+    bool itemMeasured(IndexPath path, QSizeF size) override;
+
+private:
+    struct Geometry;
+    CollectionScrollDirection direction_ = CollectionScrollDirection::Vertical;
+    QSizeF itemSize_{50, 50};
+    QSizeF estimatedItemSize_{0, 0};
+    double lineSpacing_ = 10, interitemSpacing_ = 10;
+    Insets sectionInset_;
+    QSizeF headerSize_{0, 0}, footerSize_{0, 0};
+    std::map<IndexPath, QSizeF> measured_;
+    std::unique_ptr<Geometry> g_;
+};
+
+} // namespace kit

@@ -1,0 +1,126 @@
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace kit;
+
+namespace {
+
+struct Grid : CollectionViewDataSource, CollectionViewDelegateFlowLayout {
+    std::vector<int> counts;
+    std::map<IndexPath, QSizeF> sizes;
+    int numberOfSections(CollectionView*) override { return int(counts.size()); }
+    int numberOfItems(CollectionView*, int s) override { return counts[size_t(s)]; }
+    CollectionViewCell* cellForItem(CollectionView* cv, IndexPath p) override { return cv->dequeueReusableCell("c", p); }
+    std::optional<QSizeF> sizeForItem(CollectionView*, CollectionViewLayout*, IndexPath p) override {
+        if (auto it = sizes.find(p); it != sizes.end()) return it->second;
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+TEST(CollectionFlowLayout, FramesOfItemsHeadersAndFooters) {
+    using D = CollectionScrollDirection;
+    struct Case {
+        const char* name;
+        D direction;
+        QSizeF view;
+        std::vector<int> counts;
+        double lineSpacing, itemSpacing;
+        Insets inset;
+        QSizeF header, footer;
+        std::map<IndexPath, QSizeF> sizes;
+        std::vector<std::pair<IndexPath, QRectF>> items;
+        std::vector<std::pair<QString, QRectF>> supplementary; // kind and frame of section 0's
+        QSizeF content;
+    };
+    const QString H = CollectionView::elementKindSectionHeader, F = CollectionView::elementKindSectionFooter;
+    const std::vector<Case> cases{
+        {"three to a row", D::Vertical, {320, 500}, {4}, 10, 10, {}, {}, {}, {},
+         {{{0, 0}, {0, 0, 100, 100}}, {{0, 2}, {220, 0, 100, 100}}, {{0, 3}, {0, 110, 100, 100}}}, {}, {320, 210}},
+        // Two fit between the insets; the full row spreads, the last keeps the spacing.
+        {"insets spread full rows", D::Vertical, {320, 500}, {5}, 5, 5, {5, 10, 15, 10}, {}, {}, {},
+         {{{0, 1}, {210, 5, 100, 100}}, {{0, 3}, {210, 110, 100, 100}}, {{0, 4}, {10, 215, 100, 100}}}, {},
+         {320, 330}},
+        {"headers and footers", D::Vertical, {320, 500}, {2, 2}, 10, 10, {}, {0, 30}, {0, 20}, {},
+         {{{0, 1}, {110, 30, 100, 100}}, {{1, 0}, {0, 180, 100, 100}}},
+         {{H, {0, 0, 320, 30}}, {F, {0, 130, 320, 20}}}, {320, 300}},
+        // Smaller items sit in the middle of their row.
+        {"mixed sizes", D::Vertical, {320, 500}, {3}, 10, 10, {}, {}, {}, {{{0, 1}, {100, 40}}},
+         {{{0, 1}, {110, 30, 100, 40}}, {{0, 2}, {220, 0, 100, 100}}}, {}, {320, 100}},
+        {"horizontal columns", D::Horizontal, {300, 220}, {5}, 10, 20, {}, {}, {}, {},
+         {{{0, 1}, {0, 120, 100, 100}}, {{0, 2}, {110, 0, 100, 100}}, {{0, 4}, {220, 0, 100, 100}}}, {},
+         {320, 220}},
+        {"horizontal header", D::Horizontal, {300, 220}, {2}, 10, 20, {0, 8, 0, 4}, {40, 0}, {}, {},
+         {{{0, 0}, {48, 0, 100, 100}}}, {{H, {0, 0, 40, 220}}}, {152, 220}},
+    };
+    for (const auto& c : cases) {
+        View root;
+        root.setFrame({0, 0, 800, 800});
+        auto* flow = new CollectionViewFlowLayout;
+        auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
+        root.addSubview(cv);
+        cv->setFrame(QRectF(QPointF(), c.view));
+        flow->setScrollDirection(c.direction);
+        flow->setItemSize({100, 100});
+        flow->setMinimumLineSpacing(c.lineSpacing);
+        flow->setMinimumInteritemSpacing(c.itemSpacing);
+        flow->setSectionInset(c.inset);
+        flow->setHeaderReferenceSize(c.header);
+        flow->setFooterReferenceSize(c.footer);
+        Grid grid;
+        grid.counts = c.counts;
+        grid.sizes = c.sizes;
+        cv->registerCell<CollectionViewCell>("c");
+        cv->setCollectionDelegate(&grid);
+        cv->setDataSource(&grid);
+        root.layoutIfNeeded();
+        for (auto& [p, r] : c.items) {
+            EXPECT_EQ(cv->layoutAttributesForItem(p)->frame, r) << c.name << " item " << p.section << "," << p.item();
+            if (auto* cell = cv->cellForItem(p)) {
+                EXPECT_EQ(cell->frame(), r) << c.name;
+            }
+        }
+        for (auto& [kind, r] : c.supplementary) {
+            auto a = flow->layoutAttributesForSupplementaryView(kind, {0, 0});
+            ASSERT_TRUE(a) << c.name;
+            EXPECT_EQ(a->frame, r) << c.name << " " << kind.toStdString();
+        }
+        EXPECT_EQ(cv->contentSize(), c.content) << c.name;
+    }
+}
+
+TEST(CollectionFlowLayout, EstimatedSizesTakeWhatTheCellsAsk) {
+    class Tall : public CollectionViewCell {
+    public:
+        using CollectionViewCell::CollectionViewCell;
+        QSizeF preferredLayoutSize(QSizeF estimate) override { return {estimate.width(), 30.0 + 10 * tag()}; }
+    };
+    struct Source : CollectionViewDataSource {
+        int numberOfItems(CollectionView*, int) override { return 4; }
+        CollectionViewCell* cellForItem(CollectionView* cv, IndexPath p) override {
+            auto* c = cv->dequeueReusableCell("t", p);
+            c->setTag(p.item());
+            return c;
+        }
+    } source;
+    View root;
+    root.setFrame({0, 0, 400, 800});
+    auto* flow = new CollectionViewFlowLayout;
+    auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
+    root.addSubview(cv);
+    cv->setFrame({0, 0, 300, 800});
+    flow->setEstimatedItemSize({300, 50});
+    flow->setMinimumLineSpacing(0);
+    cv->registerCell<Tall>("t");
+    cv->setDataSource(&source);
+    root.layoutIfNeeded();
+    EXPECT_EQ(cv->cellForItem({0, 3})->frame(), QRectF(0, 30 + 40 + 50, 300, 60));
+    EXPECT_DOUBLE_EQ(cv->contentSize().height(), 30 + 40 + 50 + 60);
+}

@@ -1,0 +1,234 @@
+#include "kit/Label.h"
+#include "kit/anim/Clock.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+#include "rx/TestScheduler.h"
+
+#include <gtest/gtest.h>
+
+using namespace kit;
+using namespace std::chrono_literals;
+
+namespace {
+
+class TextCell : public CollectionViewCell {
+public:
+    explicit TextCell(const QString& id) : CollectionViewCell(id) {}
+    QString text;
+};
+
+struct Items : CollectionViewDataSource, CollectionViewDelegate {
+    std::vector<std::vector<QString>> sections;
+    std::vector<std::pair<IndexPath, IndexPath>> moves;
+    std::set<IndexPath> fixed; // items that may not move
+
+    explicit Items(int count, int sectionCount = 1) {
+        for (int s = 0; s < sectionCount; ++s) {
+            sections.emplace_back();
+            for (int i = 0; i < count; ++i) sections.back().push_back(QStringLiteral("%1-%2").arg(s).arg(i));
+        }
+    }
+    int numberOfSections(CollectionView*) override { return int(sections.size()); }
+    int numberOfItems(CollectionView*, int s) override { return int(sections[size_t(s)].size()); }
+    CollectionViewCell* cellForItem(CollectionView* cv, IndexPath p) override {
+        auto* cell = static_cast<TextCell*>(cv->dequeueReusableCell("cell", p));
+        cell->text = sections[size_t(p.section)][size_t(p.item())];
+        return cell;
+    }
+    bool canMoveItem(CollectionView*, IndexPath p) override { return !fixed.contains(p); }
+    void moveItem(CollectionView*, IndexPath from, IndexPath to) override {
+        moves.push_back({from, to});
+        QString v = sections[size_t(from.section)][size_t(from.item())];
+        sections[size_t(from.section)].erase(sections[size_t(from.section)].begin() + from.item());
+        sections[size_t(to.section)].insert(sections[size_t(to.section)].begin() + to.item(), v);
+    }
+};
+
+class CollectionViewTest : public ::testing::Test {
+protected:
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    Clock::Mock kitClock{clock};
+    View root;
+    CollectionViewFlowLayout* flow = new CollectionViewFlowLayout;
+    CollectionView* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
+
+    void show(Items& items, QSizeF item = {100, 100}) {
+        root.setFrame({0, 0, 375, 667});
+        root.addSubview(cv);
+        cv->setFrame({0, 0, 320, 600});
+        flow->setItemSize(item);
+        flow->setMinimumInteritemSpacing(10);
+        flow->setMinimumLineSpacing(10);
+        cv->registerCell<TextCell>("cell");
+        cv->setDataSource(&items);
+        cv->setCollectionDelegate(&items);
+        root.layoutIfNeeded();
+    }
+    // Every cell on screen shows the data of the place it stands at, in that place's frame.
+    void expectConsistent(Items& items) {
+        for (auto p : cv->indexPathsForVisibleItems()) {
+            auto* cell = static_cast<TextCell*>(cv->cellForItem(p));
+            EXPECT_EQ(cell->text, items.sections[size_t(p.section)][size_t(p.item())]) << p.section << "," << p.item();
+            EXPECT_EQ(cell->frame(), cv->layoutAttributesForItem(p)->frame) << p.item();
+            EXPECT_FALSE(cell->isHidden());
+            EXPECT_EQ(cell->isSelected(), std::ranges::count(cv->indexPathsForSelectedItems(), p) == 1) << p.item();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(CollectionViewTest, ScrollingTenThousandItemsKeepsCellsBounded) {
+    Items items(10000);
+    show(items);
+    const int onScreen = int(cv->visibleCells().size());
+    EXPECT_EQ(onScreen, 18); // three columns, six rows meeting 600 points
+    const double end = cv->contentSize().height() - cv->frame().height();
+    EXPECT_DOUBLE_EQ(cv->contentSize().height(), 3334 * 110.0 - 10);
+    for (double y = 0; y <= end; y += 37) cv->setContentOffset({0, y});
+    cv->setContentOffset({0, end});
+    EXPECT_LE(cv->cellsCreated(), onScreen + 3 + 4);
+    EXPECT_LE(cv->cellsAlive(), onScreen + 3 + 4);
+    expectConsistent(items);
+    EXPECT_NE(cv->cellForItem({0, 9999}), nullptr);
+    EXPECT_EQ(cv->cellForItem({0, 0}), nullptr);
+}
+
+TEST_F(CollectionViewTest, TapSelectsAndBatchUpdatesKeepSelectionAndCells) {
+    Items items(20);
+    show(items);
+    cv->selectItem(IndexPath{0, 5}, false);
+    cv->selectItem(IndexPath{0, 7}, false); // single selection: 5 is let go
+    EXPECT_EQ(cv->indexPathsForSelectedItems(), std::vector<IndexPath>{IndexPath(0, 7)});
+
+    // Insert at the start, delete old item 2, move old item 10 to the end, in one batch.
+    items.sections[0].insert(items.sections[0].begin(), "new");
+    items.sections[0].erase(items.sections[0].begin() + 3);
+    QString moved = items.sections[0][10];
+    items.sections[0].erase(items.sections[0].begin() + 10);
+    items.sections[0].push_back(moved);
+    std::optional<bool> finished;
+    cv->performBatchUpdates(
+        [&] {
+            cv->insertItems({{0, 0}});
+            cv->deleteItems({{0, 2}});
+            cv->moveItem({0, 10}, {0, 19});
+        },
+        [&](bool done) { finished = done; });
+    EXPECT_EQ(cv->indexPathsForSelectedItems(), std::vector<IndexPath>{IndexPath(0, 7)}); // +1 -1
+    EXPECT_FALSE(finished);
+    clock->advanceBy(400ms);
+    EXPECT_EQ(finished, true);
+    expectConsistent(items);
+
+    // A section inserted before moves the selection into the next section.
+    items.sections.insert(items.sections.begin(), std::vector<QString>{"a", "b"});
+    cv->insertSections({0});
+    clock->advanceBy(400ms);
+    EXPECT_EQ(cv->indexPathsForSelectedItems(), std::vector<IndexPath>{IndexPath(1, 7)});
+    expectConsistent(items);
+
+    // A batch the data source does not agree with reloads everything.
+    items.sections[0].push_back("c");
+    cv->performBatchUpdates([&] { cv->deleteItems({{0, 0}}); }, [&](bool done) { finished = done; });
+    EXPECT_EQ(finished, false);
+    EXPECT_TRUE(cv->indexPathsForSelectedItems().empty());
+    expectConsistent(items);
+}
+
+TEST_F(CollectionViewTest, InteractiveReorderMovesTheDataOnce) {
+    Items items(12);
+    show(items);
+    auto centre = [&](int item) { return cv->layoutAttributesForItem({0, item})->center(); };
+    cv->selectItem(IndexPath{0, 1}, false);
+    ASSERT_TRUE(cv->beginInteractiveMovementForItem({0, 0}));
+    // Over item 3, then item 5: the others make room, the data waits.
+    cv->updateInteractiveMovementTargetPosition(centre(3));
+    cv->updateInteractiveMovementTargetPosition(centre(5) + QPointF(3, 3));
+    EXPECT_TRUE(items.moves.empty());
+    auto* held = static_cast<TextCell*>(cv->cellForItem({0, 5}));
+    EXPECT_EQ(held->text, "0-0");
+    EXPECT_EQ(held->frame().center(), centre(5) + QPointF(3, 3)); // follows the finger
+    EXPECT_EQ(static_cast<TextCell*>(cv->cellForItem({0, 0}))->text, "0-1");
+    cv->endInteractiveMovement();
+    clock->advanceBy(400ms);
+    ASSERT_EQ(items.moves.size(), 1u);
+    EXPECT_EQ(items.moves[0], std::make_pair(IndexPath(0, 0), IndexPath(0, 5)));
+    EXPECT_EQ(items.sections[0][5], "0-0");
+    EXPECT_EQ(cv->indexPathsForSelectedItems(), std::vector<IndexPath>{IndexPath(0, 0)}); // "0-1" moved up
+    expectConsistent(items);
+
+    // Cancelled: nothing moves; fixed items do not start.
+    ASSERT_TRUE(cv->beginInteractiveMovementForItem({0, 2}));
+    cv->updateInteractiveMovementTargetPosition(centre(8));
+    cv->cancelInteractiveMovement();
+    clock->advanceBy(400ms);
+    EXPECT_EQ(items.moves.size(), 1u);
+    expectConsistent(items);
+    items.fixed.insert({0, 3});
+    EXPECT_FALSE(cv->beginInteractiveMovementForItem({0, 3}));
+}
+
+namespace {
+
+// Items on a diagonal, every second one faded and the first one doubled; counts its preparations.
+class DiagonalLayout : public CollectionViewLayout {
+public:
+    double step = 50;
+    int prepared = 0;
+    bool followBounds = false;
+    void prepare() override { ++prepared; }
+    QSizeF collectionViewContentSize() const override {
+        return QSizeF(1, 1) * (step * collectionView()->numberOfItems(0) + 40);
+    }
+    CollectionViewLayoutAttributes at(int i) const {
+        auto a = CollectionViewLayoutAttributes::forCell({0, i}, QRectF(i * step, i * step, 40, 40));
+        a.alpha = i % 2 ? 0.5 : 1;
+        a.zIndex = -i;
+        if (i == 0) a.transform = QTransform(2, 0, 0, 2, 5, 0);
+        return a;
+    }
+    std::vector<CollectionViewLayoutAttributes> layoutAttributesForElements(const QRectF& rect) const override {
+        std::vector<CollectionViewLayoutAttributes> out;
+        for (int i = 0; i < collectionView()->numberOfItems(0); ++i)
+            if (at(i).frame.intersects(rect)) out.push_back(at(i));
+        return out;
+    }
+    bool shouldInvalidateLayoutForBoundsChange(const QRectF&) const override { return followBounds; }
+};
+
+} // namespace
+
+TEST_F(CollectionViewTest, CustomLayoutPlacesItemsByItsAttributes) {
+    Items items(100);
+    show(items);
+    auto* diagonal = new DiagonalLayout;
+    cv->setCollectionViewLayout(std::unique_ptr<CollectionViewLayout>(diagonal)); // the flow layout goes
+    root.layoutIfNeeded();
+    EXPECT_EQ(cv->contentSize(), QSizeF(5040, 5040));
+    EXPECT_EQ(cv->visibleCells().size(), 7u); // diagonal items meeting 320 x 600
+    auto* first = cv->cellForItem({0, 0});
+    EXPECT_EQ(first->frame(), QRectF(5, 0, 40, 40)); // moved by the translation, scaled when drawn
+    EXPECT_DOUBLE_EQ(first->scale(), 2);
+    EXPECT_DOUBLE_EQ(cv->cellForItem({0, 1})->alpha(), 0.5);
+    EXPECT_EQ(cv->indexPathForItem({55, 55}), IndexPath(0, 1));
+    EXPECT_FALSE(cv->indexPathForItem({95, 55}));
+
+    // Invalidated, it is prepared again and the cells follow.
+    const int before = diagonal->prepared;
+    diagonal->step = 100;
+    diagonal->invalidateLayout();
+    root.layoutIfNeeded();
+    EXPECT_EQ(diagonal->prepared, before + 1);
+    EXPECT_EQ(cv->cellForItem({0, 2})->frame(), QRectF(200, 200, 40, 40));
+    EXPECT_EQ(cv->visibleCells().size(), 4u);
+    // Scrolling prepares it again only when it asks for that.
+    cv->setContentOffset({0, 100});
+    EXPECT_EQ(diagonal->prepared, before + 1);
+    diagonal->followBounds = true;
+    cv->setContentOffset({0, 200});
+    cv->setContentOffset({0, 300});
+    EXPECT_EQ(diagonal->prepared, before + 3);
+}
