@@ -6,7 +6,6 @@
 #include "foundation/BVNotificationName.h"
 #include "kit/anim/Clock.h"
 #include "kit/anim/PropertyAnimator.h"
-#include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/window/Window.h"
 #include "rx/Scheduler.h"
 #include "sys/NotificationCenter.h"
@@ -16,92 +15,109 @@
 #include <algorithm>
 #include <cmath>
 
-struct FSPagerView::ScrollAdapter : kit::ScrollViewDelegate {
-    FSPagerView* pager;
-    explicit ScrollAdapter(FSPagerView* p) : pager(p) {}
-
-    void scrollViewDidScroll(kit::ScrollView*) override {}
-    void scrollViewWillBeginDragging(kit::ScrollView*) override {
-        if (pager->delegate) pager->delegate->pagerViewWillBeginDragging(pager);
-        if (pager->automaticSlidingInterval_ > 0) pager->stopAutoSlideTimer();
-    }
-    void scrollViewWillEndDragging(kit::ScrollView* sv, QPointF velocity, QPointF* target) override {
-        auto& l = pager->layout_;
-        *target = l.targetContentOffset(*target, velocity, sv->contentOffset(), pager->decelerationDistance);
-        if (pager->delegate && pager->numberOfItems_ > 0 && l.itemSpacing > 0) {
-            const double along = l.scrollDirection == ScrollDirection::horizontal ? target->x() : target->y();
-            const long long page = std::llround(along / l.itemSpacing);
-            pager->delegate->pagerViewWillEndDragging(pager, int(page % pager->numberOfItems_));
-        }
-        if (pager->automaticSlidingInterval_ > 0) pager->startAutoSlideTimer();
-    }
-    void scrollViewDidEndDragging(kit::ScrollView*, bool) override {
-        sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeScrollEnabled, {},
-                                                      {{QStringLiteral("value"), true}});
-    }
-    void scrollViewDidEndDecelerating(kit::ScrollView*) override {
-        if (pager->delegate) pager->delegate->pagerViewDidEndDecelerating(pager);
-    }
-    void scrollViewDidEndScrollingAnimation(kit::ScrollView*) override {
-        if (pager->delegate) pager->delegate->pagerViewDidEndScrollAnimation(pager);
-    }
-};
-
 FSPagerView::FSPagerView(QWidget* parent)
-    : kit::View(parent), contentView_(new kit::View(this)), collectionView_(new FSPagerCollectionView),
-      adapter_(std::make_unique<ScrollAdapter>(this)) {
+    : kit::View(parent), layout_(new FSPagerViewLayout), contentView_(new kit::View(this)),
+      collectionView_(new FSPagerCollectionView(std::unique_ptr<kit::CollectionViewLayout>(layout_))) {
     contentView_->setBackgroundColor(Qt::transparent);
     collectionView_->setBackgroundColor(Qt::transparent);
     contentView_->addSubview(collectionView_);
-    collectionView_->setDelegate(adapter_.get());
-    collectionView_->onOffsetChanged = [this] {
-        placeCells();
-        if (numberOfItems_ > 0 && !kit::anim::isAnimating(contentView_)) {
-            const int index = int(std::lround(scrollOffset())) % numberOfItems_;
-            if (index != currentIndex) currentIndex = index;
-        }
-        if (delegate) delegate->pagerViewDidScroll(this);
-    };
-    collectionView_->onTap = [this](QPointF p) {
-        const auto path = indexPathAt(p);
-        if (!path || numberOfItems_ <= 0) return false;
-        const int index = path->item() % numberOfItems_;
-        if (delegate && !delegate->pagerViewShouldSelectItemAtIndex(this, index)) return true;
-        if (auto it = visible_.find(layout_.flatIndex(*path)); it != visible_.end()) it->second->setSelected(true);
-        possibleTargetingIndexPath_ = path;
-        if (delegate) delegate->pagerViewDidSelectItemAtIndex(this, index);
-        possibleTargetingIndexPath_.reset();
-        return true;
-    };
-    collectionView_->onTouchDown = [this](QPointF p) {
-        const auto path = indexPathAt(p);
-        if (!path || numberOfItems_ <= 0) return;
-        const int index = path->item() % numberOfItems_;
-        if (delegate && !delegate->pagerViewShouldHighlightItemAtIndex(this, index)) return;
-        if (auto it = visible_.find(layout_.flatIndex(*path)); it != visible_.end()) it->second->setHighlighted(true);
-        highlighted_ = path;
-        if (delegate) delegate->pagerViewDidHighlightItemAtIndex(this, index);
-    };
-    collectionView_->onTouchUp = [this] {
-        if (!highlighted_) return;
-        if (auto it = visible_.find(layout_.flatIndex(*highlighted_)); it != visible_.end())
-            it->second->setHighlighted(false);
-        highlighted_.reset();
-    };
+    collectionView_->setCollectionDelegate(this);
+    collectionView_->setDataSource(this);
 }
 
 FSPagerView::~FSPagerView() {
     stopAutoSlideTimer();
-    collectionView_->setDelegate(nullptr);
-    collectionView_->onOffsetChanged = {};
     dataSource = nullptr;
     delegate = nullptr;
+    collectionView_->setCollectionDelegate(nullptr);
+    collectionView_->setDataSource(nullptr);
+}
+
+int FSPagerView::indexOf(kit::IndexPath path) const { return numberOfItems_ > 0 ? path.item() % numberOfItems_ : 0; }
+
+// The collection view's questions and events
+
+int FSPagerView::numberOfSections(kit::CollectionView*) { return computeSections(); }
+
+int FSPagerView::numberOfItems(kit::CollectionView*, int) { return dataSource ? numberOfItems_ : 0; }
+
+kit::CollectionViewCell* FSPagerView::cellForItem(kit::CollectionView*, kit::IndexPath path) {
+    if (!dataSource) return nullptr;
+    dequeingSection_ = path.section;
+    return dataSource->pagerViewCellForItemAtIndex(this, path.item());
+}
+
+bool FSPagerView::shouldHighlightItem(kit::CollectionView*, kit::IndexPath path) {
+    return !delegate || delegate->pagerViewShouldHighlightItemAtIndex(this, indexOf(path));
+}
+
+void FSPagerView::didHighlightItem(kit::CollectionView*, kit::IndexPath path) {
+    if (delegate) delegate->pagerViewDidHighlightItemAtIndex(this, indexOf(path));
+}
+
+bool FSPagerView::shouldSelectItem(kit::CollectionView*, kit::IndexPath path) {
+    return !delegate || delegate->pagerViewShouldSelectItemAtIndex(this, indexOf(path));
+}
+
+void FSPagerView::didSelectItem(kit::CollectionView*, kit::IndexPath path) {
+    if (!delegate) return;
+    // A delegate that scrolls to the tapped index from here stays in the tapped section.
+    possibleTargetingIndexPath_ = path;
+    delegate->pagerViewDidSelectItemAtIndex(this, indexOf(path));
+    possibleTargetingIndexPath_.reset();
+}
+
+void FSPagerView::willDisplayCell(kit::CollectionView*, kit::CollectionViewCell* cell, kit::IndexPath path) {
+    if (delegate) delegate->pagerViewWillDisplayCell(this, static_cast<FSPagerViewCell*>(cell), indexOf(path));
+}
+
+void FSPagerView::didEndDisplayingCell(kit::CollectionView*, kit::CollectionViewCell* cell, kit::IndexPath path) {
+    if (delegate && numberOfItems_ > 0)
+        delegate->pagerViewDidEndDisplayingCell(this, static_cast<FSPagerViewCell*>(cell), indexOf(path));
+}
+
+void FSPagerView::scrollViewDidScroll(kit::ScrollView*) {
+    if (numberOfItems_ > 0 && !kit::anim::isAnimating(contentView_)) {
+        const int index = int(std::lround(scrollOffset())) % numberOfItems_;
+        if (index != currentIndex) currentIndex = index;
+    }
+    if (delegate) delegate->pagerViewDidScroll(this);
+}
+
+void FSPagerView::scrollViewWillBeginDragging(kit::ScrollView*) {
+    if (delegate) delegate->pagerViewWillBeginDragging(this);
+    if (automaticSlidingInterval_ > 0) stopAutoSlideTimer();
+}
+
+void FSPagerView::scrollViewWillEndDragging(kit::ScrollView*, QPointF, QPointF* target) {
+    // The layout has already snapped the target to a page.
+    const auto& l = *layout_;
+    if (delegate && numberOfItems_ > 0 && l.itemSpacing > 0) {
+        const double along = l.scrollDirection == ScrollDirection::horizontal ? target->x() : target->y();
+        const long long page = std::llround(along / l.itemSpacing);
+        delegate->pagerViewWillEndDragging(this, int(page % numberOfItems_));
+    }
+    if (automaticSlidingInterval_ > 0) startAutoSlideTimer();
+}
+
+void FSPagerView::scrollViewDidEndDragging(kit::ScrollView*, bool) {
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeScrollEnabled, {},
+                                                  {{QStringLiteral("value"), true}});
+}
+
+void FSPagerView::scrollViewDidEndDecelerating(kit::ScrollView*) {
+    if (delegate) delegate->pagerViewDidEndDecelerating(this);
+}
+
+void FSPagerView::scrollViewDidEndScrollingAnimation(kit::ScrollView*) {
+    if (delegate) delegate->pagerViewDidEndScrollAnimation(this);
 }
 
 // Settings
 
 void FSPagerView::invalidateLayout(bool reprepare) {
-    if (reprepare) layout_.needsReprepare = true;
+    if (reprepare) layout_->needsReprepare = true;
+    layout_->invalidateLayout();
     setNeedsLayout();
 }
 
@@ -164,9 +180,9 @@ bool FSPagerView::isTracking() const { return collectionView_->isTracking(); }
 FSPagerEffectContext FSPagerView::effectContext() const { return {scrollDirection_, itemSize_, interitemSpacing_}; }
 
 double FSPagerView::scrollOffset() const {
-    if (numberOfItems_ <= 0 || !(layout_.itemSpacing > 0)) return 0;
+    if (numberOfItems_ <= 0 || !(layout_->itemSpacing > 0)) return 0;
     const QPointF o = collectionView_->contentOffset();
-    const double pages = std::max(o.x(), o.y()) / layout_.itemSpacing;
+    const double pages = std::max(o.x(), o.y()) / layout_->itemSpacing;
     double r = std::fmod(pages, double(numberOfItems_));
     if (r < 0) r += numberOfItems_;
     return r;
@@ -175,22 +191,15 @@ double FSPagerView::scrollOffset() const {
 // Cells
 
 void FSPagerView::registerCell(const QString& identifier, std::function<FSPagerViewCell*()> make) {
-    factories_[identifier] = std::move(make);
+    collectionView_->registerCell(identifier, [make = std::move(make)]() -> kit::CollectionViewCell* { return make(); });
 }
 
-FSPagerViewCell* FSPagerView::dequeueReusableCell(const QString& identifier, int) {
-    auto& pool = pool_[identifier];
-    if (!pool.empty()) {
-        FSPagerViewCell* cell = pool.back();
-        pool.pop_back();
-        cell->prepareForReuse();
-        return cell;
-    }
-    const auto it = factories_.find(identifier);
-    if (it == factories_.end())
+FSPagerViewCell* FSPagerView::dequeueReusableCell(const QString& identifier, int index) {
+    auto* cell = collectionView_->dequeueReusableCell(identifier, kit::IndexPath::forItem(index, dequeingSection_));
+    if (!cell)
         qFatal("could not dequeue a pager cell with identifier %s: register a cell for it first",
                qPrintable(identifier));
-    return it->second();
+    return static_cast<FSPagerViewCell*>(cell);
 }
 
 int FSPagerView::computeSections() {
@@ -201,23 +210,26 @@ int FSPagerView::computeSections() {
     return sections;
 }
 
+FSPagerViewLayout::Input FSPagerView::layoutInput() {
+    FSPagerViewLayout::Input in;
+    in.scrollDirection = scrollDirection_;
+    in.collectionViewSize = collectionView_->frame().size();
+    in.itemSize = itemSize_;
+    in.numberOfSections = computeSections();
+    in.numberOfItems = numberOfItems_;
+    in.interitemSpacing = transformer_ ? transformer_->suggestedInteritemSpacing(effectContext()) : interitemSpacing_;
+    return in;
+}
+
 void FSPagerView::reloadData() {
-    layout_.needsReprepare = true;
-    for (auto& [flat, cell] : visible_) {
-        cell->hide();
-        if (!cell->reuseIdentifier().isEmpty()) pool_[cell->reuseIdentifier()].push_back(cell);
-    }
-    visible_.clear();
-    setNeedsLayout();
-    layoutIfNeeded();
+    layout_->needsReprepare = true;
+    collectionView_->reloadData();
 }
 
 void FSPagerView::layoutSubviews() {
     if (backgroundView_) backgroundView_->setFrame(bounds());
     contentView_->setFrame(bounds());
     collectionView_->setFrame(contentView_->bounds());
-    prepareLayout();
-    placeCells();
     const bool inWindow = isInWindow();
     if (inWindow != wasInWindow_) {
         wasInWindow_ = inWindow;
@@ -237,114 +249,30 @@ bool FSPagerView::event(QEvent* e) {
     return handled;
 }
 
-void FSPagerView::prepareLayout() {
-    const QSizeF size = collectionView_->frame().size();
-    if (!layout_.needsReprepare && size == layout_.collectionViewSize) return;
-    FSPagerViewLayout::Input in;
-    in.scrollDirection = scrollDirection_;
-    in.collectionViewSize = size;
-    in.itemSize = itemSize_;
-    in.numberOfSections = computeSections();
-    in.numberOfItems = numberOfItems_;
-    in.interitemSpacing = transformer_ ? transformer_->suggestedInteritemSpacing(effectContext()) : interitemSpacing_;
-    if (!layout_.prepare(in)) return;
-    collectionView_->setContentSize(layout_.contentSize);
-    // An endless carousel restarts in the middle section, on the item it showed before.
-    const int section = isInfinite_ ? layout_.numberOfSections / 2 : 0;
-    collectionView_->setContentOffset(layout_.contentOffsetCentring(kit::IndexPath::forItem(currentIndex, section)));
-}
-
-void FSPagerView::placeCells() {
-    if (placing_ || !dataSource || layout_.numberOfItems <= 0) return;
-    placing_ = true;
-    const QRectF visibleRect = collectionView_->visibleRect();
-    std::function<void(FSPagerViewLayoutAttributes&)> effect;
-    if (transformer_) effect = [this](FSPagerViewLayoutAttributes& a) { transformer_->applyEffect(a, effectContext()); };
-    const auto attributes = layout_.attributesInRect(visibleRect, visibleRect.center(), effect);
-
-    std::map<long long, FSPagerViewCell*> shown;
-    std::vector<std::pair<long long, FSPagerViewCell*>> byZ;
-    for (const auto& a : attributes) {
-        const long long flat = layout_.flatIndex(a.indexPath);
-        FSPagerViewCell* cell = nullptr;
-        if (auto it = visible_.find(flat); it != visible_.end()) {
-            cell = it->second;
-            visible_.erase(it);
-        } else {
-            dequeingSection_ = a.indexPath.section;
-            cell = dataSource->pagerViewCellForItemAtIndex(this, a.indexPath.item());
-            if (!cell) continue;
-            if (cell->superview() != collectionView_) collectionView_->addSubview(cell);
-            cell->show();
-            if (delegate) delegate->pagerViewWillDisplayCell(this, cell, a.indexPath.item());
-        }
-        // The view draws scale and rotation about its centre; translations move the frame.
-        QRectF frame = a.frame();
-        double scale = 1, rotation = 0;
-        if (a.hasTransform3D) {
-            const QVector3D c = a.transform3D.map(QVector3D(0, 0, 0));
-            const QVector3D edge = a.transform3D.map(QVector3D(float(a.size.width() / 2), 0, 0));
-            frame.translate(c.x(), c.y());
-            if (a.size.width() > 0) scale = std::abs(edge.x() - c.x()) / (a.size.width() / 2);
-        } else if (!a.transform.isIdentity()) {
-            frame.translate(a.transform.dx(), a.transform.dy());
-            scale = std::hypot(a.transform.m11(), a.transform.m12());
-            rotation = std::atan2(a.transform.m12(), a.transform.m11());
-        }
-        cell->setFrame(frame);
-        cell->setScale(scale);
-        cell->setRotation(rotation);
-        cell->setAlpha(a.alpha);
-        shown[flat] = cell;
-        byZ.emplace_back(a.zIndex, cell);
-    }
-    for (auto& [flat, cell] : visible_) {
-        if (delegate && numberOfItems_ > 0) delegate->pagerViewDidEndDisplayingCell(this, cell, int(flat % numberOfItems_));
-        cell->hide();
-        if (!cell->reuseIdentifier().isEmpty()) pool_[cell->reuseIdentifier()].push_back(cell);
-    }
-    visible_ = std::move(shown);
-    if (transformer_) {
-        std::stable_sort(byZ.begin(), byZ.end(), [](auto& l, auto& r) { return l.first < r.first; });
-        for (auto& [z, cell] : byZ) cell->raise();
-    }
-    placing_ = false;
-}
-
-std::optional<kit::IndexPath> FSPagerView::indexPathAt(QPointF p) const {
-    for (const auto& [flat, cell] : visible_)
-        if (cell->frame().contains(p) && numberOfItems_ > 0)
-            return kit::IndexPath::forItem(int(flat % numberOfItems_), int(flat / numberOfItems_));
-    return std::nullopt;
-}
-
 int FSPagerView::indexForCell(const FSPagerViewCell* cell) const {
-    for (const auto& [flat, c] : visible_)
-        if (c == cell && numberOfItems_ > 0) return int(flat % numberOfItems_);
-    return notFound;
+    const auto path = collectionView_->indexPathForCell(cell);
+    return path && numberOfItems_ > 0 ? indexOf(*path) : notFound;
 }
 
 FSPagerViewCell* FSPagerView::cellForItem(int index) const {
-    const auto it = visible_.find(layout_.flatIndex(nearestIndexPath(index)));
-    return it == visible_.end() ? nullptr : it->second;
+    return static_cast<FSPagerViewCell*>(collectionView_->cellForItem(nearestIndexPath(index)));
 }
 
 // Positions
 
 kit::IndexPath FSPagerView::centredIndexPath() const {
     const QSizeF cs = collectionView_->contentSize();
-    if (numberOfItems_ <= 0 || cs.isEmpty() || !(layout_.itemSpacing > 0)) return {};
+    if (numberOfItems_ <= 0 || cs.isEmpty() || !(layout_->itemSpacing > 0)) return {};
     const QRectF visibleRect = collectionView_->visibleRect();
-    const auto visible = layout_.attributesInRect(visibleRect, visibleRect.center());
     const bool h = scrollDirection_ == ScrollDirection::horizontal;
     const double mid = h ? visibleRect.center().x() : visibleRect.center().y();
     std::optional<kit::IndexPath> best;
     double bestDistance = 0;
-    for (const auto& a : visible) {
-        const QPointF c = layout_.itemFrame(layout_.flatIndex(a.indexPath)).center();
+    for (const auto& path : collectionView_->indexPathsForVisibleItems()) {
+        const QPointF c = layout_->itemFrame(layout_->flatIndex(path)).center();
         const double d = std::abs((h ? c.x() : c.y()) - mid);
         if (!best || d < bestDistance) {
-            best = a.indexPath;
+            best = path;
             bestDistance = d;
         }
     }
@@ -370,19 +298,17 @@ kit::IndexPath FSPagerView::scrollTargetIndexPath(int index) {
 void FSPagerView::scrollToItem(int index, bool animated) {
     if (index < 0 || index >= numberOfItems_)
         qFatal("index %d is out of range [0...%d]", index, numberOfItems_ - 1);
-    collectionView_->setContentOffset(layout_.contentOffsetCentring(scrollTargetIndexPath(index)), animated);
+    collectionView_->setContentOffset(layout_->contentOffsetCentring(scrollTargetIndexPath(index)), animated);
 }
 
 void FSPagerView::selectItem(int index, bool animated) {
-    const auto path = nearestIndexPath(index);
-    if (auto it = visible_.find(layout_.flatIndex(path)); it != visible_.end()) it->second->setSelected(true);
-    collectionView_->setContentOffset(layout_.contentOffsetCentring(path), animated);
+    collectionView_->selectItem(nearestIndexPath(index), animated,
+                                scrollDirection_ == ScrollDirection::horizontal
+                                    ? kit::CollectionScrollPosition::CenteredHorizontally
+                                    : kit::CollectionScrollPosition::CenteredVertically);
 }
 
-void FSPagerView::deselectItem(int index, bool) {
-    if (auto it = visible_.find(layout_.flatIndex(nearestIndexPath(index))); it != visible_.end())
-        it->second->setSelected(false);
-}
+void FSPagerView::deselectItem(int index, bool animated) { collectionView_->deselectItem(nearestIndexPath(index), animated); }
 
 // Auto-sliding
 
@@ -410,5 +336,5 @@ void FSPagerView::flipNext() {
     const kit::IndexPath p = centredIndexPath();
     const int section = numberOfSections_ >= 2 ? p.section + (p.item() + 1) / numberOfItems_ : 0;
     const int item = (p.item() + 1) % numberOfItems_;
-    collectionView_->setContentOffset(layout_.contentOffsetCentring(kit::IndexPath::forItem(item, section)), true);
+    collectionView_->setContentOffset(layout_->contentOffsetCentring(kit::IndexPath::forItem(item, section)), true);
 }

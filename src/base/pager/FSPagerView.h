@@ -3,6 +3,7 @@
 #include "base/pager/FSPagerViewLayout.h"
 #include "base/pager/FSPagerViewTransformer.h"
 #include "kit/View.h"
+#include "kit/collection/CollectionViewDataSource.h"
 #include "rx/Disposable.h"
 
 #include <map>
@@ -16,8 +17,9 @@ class FSPagerViewDelegate;
 
 // The paging carousel: one caller-supplied cell per item, one item centred at a time, optionally
 // endless in both directions and advancing by itself on a timer. Callers speak item indexes only;
-// the sections of the endless strip stay inside.
-class FSPagerView : public kit::View {
+// the sections of the endless strip stay inside. It is the data source and the delegate of its
+// own collection view, which its layout drives.
+class FSPagerView : public kit::View, public kit::CollectionViewDataSource, public kit::CollectionViewDelegate {
     Q_OBJECT
 public:
     explicit FSPagerView(QWidget* parent = nullptr);
@@ -78,10 +80,12 @@ public:
 
     int numberOfItems() const { return numberOfItems_; }
     int numberOfSections() const { return numberOfSections_; }
+    // What the layout prepares from (reads the item count from the data source).
+    FSPagerViewLayout::Input layoutInput();
     kit::IndexPath centredIndexPath() const;
     kit::IndexPath nearestIndexPath(int index) const;
     bool isAutoSliding() const { return bool(timer_); }
-    FSPagerViewLayout& collectionViewLayout() { return layout_; }
+    FSPagerViewLayout& collectionViewLayout() { return *layout_; }
     FSPagerCollectionView* collectionView() const { return collectionView_; }
     FSPagerEffectContext effectContext() const;
 
@@ -90,21 +94,33 @@ public:
 
     void layoutSubviews() override;
 
+    // The collection view's questions and events.
+    int numberOfSections(kit::CollectionView*) override;
+    int numberOfItems(kit::CollectionView*, int section) override;
+    kit::CollectionViewCell* cellForItem(kit::CollectionView*, kit::IndexPath path) override;
+    bool shouldHighlightItem(kit::CollectionView*, kit::IndexPath path) override;
+    void didHighlightItem(kit::CollectionView*, kit::IndexPath path) override;
+    bool shouldSelectItem(kit::CollectionView*, kit::IndexPath path) override;
+    void didSelectItem(kit::CollectionView*, kit::IndexPath path) override;
+    void willDisplayCell(kit::CollectionView*, kit::CollectionViewCell* cell, kit::IndexPath path) override;
+    void didEndDisplayingCell(kit::CollectionView*, kit::CollectionViewCell* cell, kit::IndexPath path) override;
+    void scrollViewDidScroll(kit::ScrollView*) override;
+    void scrollViewWillBeginDragging(kit::ScrollView*) override;
+    void scrollViewWillEndDragging(kit::ScrollView*, QPointF velocity, QPointF* targetContentOffset) override;
+    void scrollViewDidEndDragging(kit::ScrollView*, bool willDecelerate) override;
+    void scrollViewDidEndDecelerating(kit::ScrollView*) override;
+    void scrollViewDidEndScrollingAnimation(kit::ScrollView*) override;
+
 protected:
     bool event(QEvent* e) override;
 
 private:
-    struct ScrollAdapter;
-    friend struct ScrollAdapter;
-
     void invalidateLayout(bool reprepare);
     int computeSections();
-    void prepareLayout();
-    void placeCells();
+    int indexOf(kit::IndexPath path) const;
     void startAutoSlideTimer();
     void stopAutoSlideTimer();
     bool isInWindow() const;
-    std::optional<kit::IndexPath> indexPathAt(QPointF contentPoint) const;
     kit::IndexPath scrollTargetIndexPath(int index);
 
     ScrollDirection scrollDirection_ = ScrollDirection::horizontal;
@@ -116,19 +132,13 @@ private:
     kit::View* backgroundView_ = nullptr;
     std::shared_ptr<FSPagerViewTransformer> transformer_;
 
-    FSPagerViewLayout layout_;
+    FSPagerViewLayout* layout_;
     kit::View* contentView_;
     FSPagerCollectionView* collectionView_;
-    std::unique_ptr<ScrollAdapter> adapter_;
     std::optional<rx::Disposable> timer_;
     int numberOfItems_ = 0;
     int numberOfSections_ = 0;
     int dequeingSection_ = 0;
     std::optional<kit::IndexPath> possibleTargetingIndexPath_;
-    std::optional<kit::IndexPath> highlighted_;
-    std::map<QString, std::function<FSPagerViewCell*()>> factories_;
-    std::map<QString, std::vector<FSPagerViewCell*>> pool_;
-    std::map<long long, FSPagerViewCell*> visible_; // by flat index
-    bool placing_ = false;
     bool wasInWindow_ = false;
 };

@@ -1,5 +1,9 @@
 #include "base/pager/FSPagerViewLayout.h"
 
+#include "base/pager/FSPagerView.h"
+#include "base/pager/FSPagerViewTransformer.h"
+#include "kit/collection/CollectionView.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,7 +16,74 @@ QPointF onAxis(QPointF p, double v, ScrollDirection d) {
     return d == ScrollDirection::horizontal ? QPointF(v, p.y()) : QPointF(p.x(), v);
 }
 
+// The collection view places items by a 2D transform about their centre: a 3D effect gives its
+// projected centre shift and scale.
+kit::CollectionViewLayoutAttributes toKit(const FSPagerViewLayoutAttributes& a) {
+    auto k = kit::CollectionViewLayoutAttributes::forCell(a.indexPath, a.frame());
+    k.alpha = a.alpha;
+    k.zIndex = a.zIndex;
+    if (a.hasTransform3D) {
+        const QVector3D c = a.transform3D.map(QVector3D(0, 0, 0));
+        const QVector3D edge = a.transform3D.map(QVector3D(float(a.size.width() / 2), 0, 0));
+        const double scale = a.size.width() > 0 ? std::abs(edge.x() - c.x()) / (a.size.width() / 2) : 1;
+        k.transform = QTransform(scale, 0, 0, scale, c.x(), c.y());
+    } else {
+        k.transform = a.transform;
+    }
+    return k;
+}
+
 } // namespace
+
+FSPagerView* FSPagerViewLayout::owningPager() const {
+    kit::CollectionView* cv = collectionView();
+    kit::View* content = cv ? cv->superview() : nullptr;
+    return content ? qobject_cast<FSPagerView*>(content->superview()) : nullptr;
+}
+
+void FSPagerViewLayout::prepare() {
+    FSPagerView* pager = owningPager();
+    if (!pager) return;
+    if (!needsReprepare && collectionView()->frame().size() == collectionViewSize) return;
+    if (prepare(pager->layoutInput())) recentreBounds();
+}
+
+void FSPagerViewLayout::recentreBounds() {
+    FSPagerView* pager = owningPager();
+    if (!pager) return;
+    const int section = pager->isInfinite() ? numberOfSections / 2 : 0;
+    collectionView()->setContentOffset(contentOffsetCentring(kit::IndexPath::forItem(pager->currentIndex, section)));
+}
+
+std::vector<kit::CollectionViewLayoutAttributes> FSPagerViewLayout::layoutAttributesForElements(const QRectF& rect) const {
+    std::vector<kit::CollectionViewLayoutAttributes> out;
+    FSPagerView* pager = owningPager();
+    if (!pager) return out;
+    std::function<void(FSPagerViewLayoutAttributes&)> effect;
+    if (auto* t = pager->transformer())
+        effect = [t, pager](FSPagerViewLayoutAttributes& a) { t->applyEffect(a, pager->effectContext()); };
+    for (const auto& a : attributesInRect(rect, collectionView()->visibleRect().center(), effect)) out.push_back(toKit(a));
+    return out;
+}
+
+std::optional<kit::CollectionViewLayoutAttributes> FSPagerViewLayout::layoutAttributesForItem(kit::IndexPath path) const {
+    FSPagerView* pager = owningPager();
+    if (!pager || numberOfItems <= 0 || path.item() < 0 || path.item() >= numberOfItems || path.section < 0 ||
+        path.section >= numberOfSections)
+        return std::nullopt;
+    auto a = attributesForItem(path);
+    if (auto* t = pager->transformer()) {
+        applyPosition(a, collectionView()->visibleRect().center());
+        t->applyEffect(a, pager->effectContext());
+    }
+    return toKit(a);
+}
+
+QPointF FSPagerViewLayout::targetContentOffset(QPointF proposed, QPointF velocity) const {
+    FSPagerView* pager = owningPager();
+    if (!pager) return proposed;
+    return targetContentOffset(proposed, velocity, collectionView()->contentOffset(), pager->decelerationDistance);
+}
 
 bool FSPagerViewLayout::prepare(const Input& in) {
     if (!needsReprepare && in.collectionViewSize == collectionViewSize) return false;

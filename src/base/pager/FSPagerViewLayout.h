@@ -1,16 +1,21 @@
 #pragma once
 
 #include "base/pager/FSPagerViewLayoutAttributes.h"
+#include "kit/collection/CollectionViewLayout.h"
 
 #include <QRectF>
 #include <functional>
 #include <vector>
 
+class FSPagerView;
+
 // The geometry of the carousel: every item of every section in one row (or column), each centred
 // across the scroll axis, with a margin before the first and after the last item so that both can
 // sit in the middle of the view. Nothing is cached per item: the items in a rectangle are found by
 // arithmetic, so a strip of tens of thousands of items costs only the visible ones.
-class FSPagerViewLayout {
+// In its carousel's collection view it reads its settings from the carousel (the collection
+// view's superview's superview) and hands each visible item to the carousel's transformer.
+class FSPagerViewLayout : public kit::CollectionViewLayout {
 public:
     // What the layout copies from its pager when it prepares.
     struct Input {
@@ -52,6 +57,19 @@ public:
     // `proposed`, comes to rest: on a page boundary. `decelerationDistance` 0 means automatic.
     QPointF targetContentOffset(QPointF proposed, QPointF velocity, QPointF current,
                                 unsigned decelerationDistance) const;
+
+    // The carousel around the collection view; nullptr outside one.
+    FSPagerView* owningPager() const;
+    // Prepares from the carousel's settings; a new geometry re-centres the view on the current item.
+    void prepare() override;
+    // The view goes back to the carousel's current item (in the middle section when endless).
+    void recentreBounds();
+
+    QSizeF collectionViewContentSize() const override { return contentSize; }
+    std::vector<kit::CollectionViewLayoutAttributes> layoutAttributesForElements(const QRectF& rect) const override;
+    std::optional<kit::CollectionViewLayoutAttributes> layoutAttributesForItem(kit::IndexPath path) const override;
+    bool shouldInvalidateLayoutForBoundsChange(const QRectF&) const override { return true; }
+    QPointF targetContentOffset(QPointF proposed, QPointF velocity) const override;
 
     // Sections of a carousel: many copies of the items in endless mode, so that it starts far
     // from either end and never needs re-centring. 0 without items.
