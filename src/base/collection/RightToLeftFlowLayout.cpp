@@ -1,0 +1,5 @@
+#include "base/collection/RightToLeftFlowLayout.h"
+
+#include "base/RightToLeft.h"
+
+bool RightToLeftFlowLayout::flipsHorizontallyInOppositeLayoutDirection() const { return isInterfaceRightToLeft(); }
