@@ -1,6 +1,6 @@
 // Scrolling cost of lists: a 10,000-row table of two-label cells and a 10,000-item grid scrolled
-// from top to bottom a frame at a time (16 points a frame, a brisk flick), reporting the time per
-// frame and how many cells were ever made.
+// from top to bottom and back a frame at a time (16 points a frame, a brisk flick), reporting the
+// time per frame and how many cells were ever made.
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
@@ -69,13 +69,13 @@ struct Items : kit::CollectionViewDataSource {
     }
 };
 
-// One pass from top to bottom; returns the frames it took.
+// Down to the bottom and back up; returns the frames it took.
 template <class List>
 int scrollThrough(List& list) {
     const double end = list.contentSize().height() - list.frame().height();
     int frames = 0;
     for (double y = 0; y <= end; y += frameStep, ++frames) list.setContentOffset({0, y});
-    list.setContentOffset({0, 0});
+    for (double y = end; y >= 0; y -= frameStep, ++frames) list.setContentOffset({0, y});
     return frames;
 }
 
