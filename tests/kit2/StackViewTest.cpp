@@ -137,4 +137,9 @@ TEST(StackView, HiddenArrangedViewsTakeNoSpace) {
     frames = f.frames();
     EXPECT_NEAR(frames[1].x(), 0, 0.01);
     EXPECT_NEAR(frames[2].width(), 145, 0.01);
+    // A deleted arranged view leaves the line too.
+    delete f.boxes[2];
+    f.boxes.pop_back();
+    EXPECT_EQ(f.stack->arrangedSubviews().size(), 1u);
+    EXPECT_NEAR(f.frames()[1].width(), 300, 0.01);
 }

@@ -74,7 +74,10 @@ StackView::StackView(const std::vector<View*>& arrangedSubviews, QWidget* parent
 }
 
 StackView::~StackView() {
-    for (View* v : s->arranged) v->removeEventFilter(this);
+    for (View* v : s->arranged) {
+        v->removeEventFilter(this);
+        disconnect(v, nullptr, this, nullptr);
+    }
 }
 
 Axis StackView::axis() const { return s->axis; }
@@ -104,17 +107,23 @@ void StackView::addArrangedSubview(View* v) { insertArrangedSubview(v, int(s->ar
 
 void StackView::insertArrangedSubview(View* v, int index) {
     if (!v) return;
-    std::erase(s->arranged, v);
+    const bool already = std::erase(s->arranged, v) > 0;
     index = std::clamp(index, 0, int(s->arranged.size()));
     s->arranged.insert(s->arranged.begin() + index, v);
     if (v->superview() != this) addSubview(v);
     v->installEventFilter(this);
+    if (!already)
+        connect(v, &QObject::destroyed, this, [this, v] {
+            std::erase(s->arranged, v);
+            rebuild();
+        });
     rebuild();
 }
 
 void StackView::removeArrangedSubview(View* v) {
     if (std::erase(s->arranged, v) == 0) return;
     v->removeEventFilter(this);
+    disconnect(v, nullptr, this, nullptr);
     rebuild();
 }
 
@@ -127,7 +136,6 @@ bool StackView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ParentChange:
             if (v->superview() != this) removeArrangedSubview(v);
             break;
-        case QEvent::Destroy: std::erase(s->arranged, v); break;
         default: break;
         }
     }
