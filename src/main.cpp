@@ -4,6 +4,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
@@ -11,9 +12,8 @@
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
 #include "shell/services/BVAppDelegate.h"
-#include "shell/services/BVTrackingPermission.h"
+#include "shell/services/BVSceneDelegate.h"
 #include "shell/startup/BVSplashViewModel.h"
-#include "shell/ui/BVPrivacyCoverView.h"
 #include "shell/ui/BVSplashView.h"
 #include "shell/ui/BVTabShellView.h"
 #include "sys/DataFolder.h"
@@ -21,7 +21,6 @@
 #include "sys/NotificationCenter.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <cstdio>
 
 namespace {
@@ -39,6 +38,13 @@ int themeIndex(const QStringList& args) {
     return BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 1 ? 1 : 0;
 }
 
+kit::Appearance fallbackAppearance(const QStringList& args) {
+    const QString theme = argumentAfter(args, QStringLiteral("--theme"));
+    if (theme == QLatin1String("light") || theme == QLatin1String("1")) return kit::Appearance::Light;
+    if (theme == QLatin1String("dark") || theme == QLatin1String("0")) return kit::Appearance::Dark;
+    return kit::Appearance::Unspecified;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -52,7 +58,8 @@ int main(int argc, char** argv) {
     // The interface language comes first: every text after this point is looked up in it.
     if (const QString lang = argumentAfter(args, QStringLiteral("--lang")); !lang.isEmpty())
         BVLanguageManager::shared().setLanguage(lang);
-    BVAppDelegate::didFinishLaunching();
+    kit::Application& application = kit::Application::shared();
+    BVAppDelegate::didFinishLaunching(application);
     // Failed requests and the album saver speak through the progress overlay and the alert presenter.
     BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
     installBasePresenters();
@@ -61,6 +68,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     kit::Theme::setIndex(themeIndex(args));
+    // Where the desktop's look cannot be read, the --theme flag stands for the system's.
+    application.setFallbackAppearance(fallbackAppearance(args));
 
     const QString device = argumentAfter(args, QStringLiteral("--device"));
     kit::Window window(kit::DeviceProfile::named(device.isEmpty() ? QStringLiteral("phone") : device),
@@ -73,28 +82,12 @@ int main(int argc, char** argv) {
     window.setContentView(splash);
     window.makeKeyAndVisible();
 
-    // Tracking permission after the splash; this machine restricts tracking, so the flow closes at once.
-    BVTrackingPermission tracking({nullptr, [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
-                                   [] { return 1; }, {}});
-    rx::DisposeBag bag;
-    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::splashDidFinish).subscribe(
-        [&tracking](const sys::Notification&) { tracking.request(); }));
-
-    // The privacy cover hides the content while the app is in the background.
-    QPointer<BVPrivacyCoverView> cover;
-    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &window, [&](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive) {
-            if (cover) cover->deleteLater();
-            if (tracking.hasRequested() == false) tracking.request();
-            return;
-        }
-        if (state != Qt::ApplicationHidden && state != Qt::ApplicationSuspended) return;
-        if (cover) return;
-        cover = new BVPrivacyCoverView;
-        window.addSubview(cover);
-        cover->setFrame(window.bounds());
-        cover->show();
-    });
+    // The scene: launch hand-over, privacy cover, appearance, quick actions, tracking permission.
+    BVSceneDelegate scene(application);
+    BVSceneDelegate::LaunchOptions launch;
+    if (const auto item = application.launchShortcutItem()) launch.shortcutType = item->type;
+    scene.connectScene(&window, launch);
+    application.watch(&window);
 
     const QString screenshot = argumentAfter(args, QStringLiteral("--screenshot"));
     const auto capture = [&window, screenshot] {

@@ -2,6 +2,7 @@
 
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVURLNavigator.h"
+#include "kit/app/Application.h"
 #include "network/BVConsole.h"
 
 #include <QUrl>
@@ -49,7 +50,8 @@ bool openFromOutside(const QString& route) {
         BVConsole::print(QStringLiteral("⚠️ [route] refused a route from outside the app: %1").arg(route));
         return false;
     }
-    return openOnSelectedTab(route);
+    // Through the application host, whose route hook opens it on the selected tab.
+    return kit::Application::shared().openURL(QUrl(route));
 }
 
 void openOrKeepPending(const QString& route) {
@@ -58,7 +60,7 @@ void openOrKeepPending(const QString& route) {
         return;
     }
     if (currentSelection().tabBarRoot) {
-        openOnSelectedTab(route);
+        kit::Application::shared().openURL(QUrl(route));
         return;
     }
     BVGlobalDataManager::shared().openPushRoute = route;

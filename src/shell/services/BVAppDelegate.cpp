@@ -2,7 +2,9 @@
 
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "kit/app/Application.h"
 #include "network/BVConsole.h"
 #include "shell/routing/BVAccountModuleEntry.h"
 #include "shell/routing/BVPositionRoutes.h"
@@ -15,7 +17,7 @@
 
 #include <QUrlQuery>
 
-QList<BVShortcutItem> BVAppDelegate::didFinishLaunching() {
+QList<BVShortcutItem> BVAppDelegate::didFinishLaunching(kit::Application& application) {
     BVLanguageManager& language = BVLanguageManager::shared();
     language.setLanguage(language.currentLanguage());
     BVPushNotificationManager::requestAuthorization();
@@ -23,7 +25,21 @@ QList<BVShortcutItem> BVAppDelegate::didFinishLaunching() {
     BVAccountModuleEntry::registerRoutes();
     BVTradeModuleEntry::registerRoutes();
     BVPositionRoutes::registerRoutes();
-    return BVShortcutItems::items();
+    installRouteHandler(application);
+    const QList<BVShortcutItem> items = BVShortcutItems::items();
+    QList<kit::ShortcutItem> shortcuts;
+    for (const BVShortcutItem& item : items) shortcuts.append({item.type, item.title, item.icon, {}});
+    application.setShortcutItems(shortcuts);
+    application.finishLaunching();
+    return items;
+}
+
+void BVAppDelegate::installRouteHandler(kit::Application& application) {
+    application.setRouteHandler([](const QUrl& url) {
+        const BVRouteOpener::Selection selection = BVRouteOpener::currentSelection();
+        if (!selection.tabBarRoot || !selection.navigationController) return false;
+        return appNavigator().open(url, selection.navigationController);
+    });
 }
 
 bool BVAppDelegate::openURL(const QUrl& url) {

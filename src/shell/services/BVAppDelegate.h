@@ -6,12 +6,18 @@
 
 #include "shell/routing/BVShortcutItems.h"
 
+namespace kit { class Application; }
+
 // The launch set-up and the application-level link handling.
 struct BVAppDelegate {
     // In this order: the stored or derived interface language, notification permission, the
-    // outside services, the routes of the areas (account, trade, positions, home), the quick
-    // actions. Returns the installed quick actions.
-    static QList<BVShortcutItem> didFinishLaunching();
+    // outside services, the routes of the areas (account, trade, positions, home) with the
+    // application's route hook, the quick actions; then the application has finished launching.
+    // Returns the installed quick actions.
+    static QList<BVShortcutItem> didFinishLaunching(kit::Application& application);
+    // Internal "bv://" addresses opened through the application go to the router, on the selected
+    // tab's navigation controller.
+    static void installRouteHandler(kit::Application& application);
     // A URL handed to the app: the Facebook and Google sign-in handlers first; any other URL goes
     // to the attribution service, whose answer is only logged. True when a sign-in handler took it.
     static bool openURL(const QUrl& url);

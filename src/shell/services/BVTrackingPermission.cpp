@@ -24,14 +24,21 @@ void BVTrackingPermission::request() {
         BVConsole::print(QStringLiteral("⏭️ [ATT] 已请求过权限，跳过"));
         return;
     }
+    if (m_pending) return;
     if (m_env.isActive && !m_env.isActive()) {
         m_waitingForActivation = true;  // the next activation calls request() again
         return;
     }
+    m_waitingForActivation = false;
+    m_pending = true;
     auto alive = m_alive;
     m_env.scheduler->scheduleAfter(std::chrono::milliseconds(500), [this, alive] {
         if (*alive) ask();
     });
+}
+
+void BVTrackingPermission::applicationDidBecomeActive() {
+    if (m_waitingForActivation) request();
 }
 
 void BVTrackingPermission::ask() {
@@ -42,11 +49,15 @@ void BVTrackingPermission::ask() {
         if (!*alive) return;
         if (status == 0 && m_retryCount <= 1) {
             ++m_retryCount;
+            // Still pending until the retry starts, so no other caller slips a prompt in between.
             m_env.scheduler->scheduleAfter(std::chrono::milliseconds(1000), [this, alive] {
-                if (*alive) request();
+                if (!*alive) return;
+                m_pending = false;
+                request();
             });
             return;
         }
+        m_pending = false;
         m_hasRequested = true;
     };
     const int status = m_env.currentStatus ? m_env.currentStatus() : 0;

@@ -21,9 +21,14 @@ public:
     BVTrackingPermission(const BVTrackingPermission&) = delete;
     BVTrackingPermission& operator=(const BVTrackingPermission&) = delete;
 
-    // The entry, on "splashDidFinish" and on each activation while the flow is open.
+    // The entry, on "splashDidFinish". While a prompt is scheduled or on screen a further call
+    // adds nothing, so the user is asked once however many events arrive together.
     void request();
+    // The app became active: resumes a flow that found the app inactive. An activation before the
+    // flow started (during the splash) starts nothing.
+    void applicationDidBecomeActive();
     bool hasRequested() const { return m_hasRequested; }
+    bool isWaitingForActivation() const { return m_waitingForActivation; }
     int retryCount() const { return m_retryCount; }
 
     static QString statusLine(int status);
@@ -35,5 +40,6 @@ private:
     bool m_hasRequested = false;
     int m_retryCount = 0;
     bool m_waitingForActivation = false;
+    bool m_pending = false;  // a prompt is scheduled or being asked
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,0 +1,135 @@
+#include "shell/services/BVSceneDelegate.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/app/Application.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "network/BVConsole.h"
+#include "network/BVNetworkStatusManager.h"
+#include "rx/Observable.h"
+#include "shell/routing/BVRouteOpener.h"
+#include "shell/routing/BVShortcutItems.h"
+#include "shell/services/BVAppDelegate.h"
+#include "shell/services/BVOutsideServices.h"
+#include "shell/ui/BVPrivacyCoverView.h"
+#include "sys/NotificationCenter.h"
+
+namespace {
+
+BVTrackingPermission::Environment withDefaults(BVTrackingPermission::Environment env, kit::Application& application) {
+    if (!env.isActive) env.isActive = [&application] { return application.state() == kit::ApplicationState::Active; };
+    // This machine has no tracking prompt; it answers as a device that restricts tracking.
+    if (!env.currentStatus) env.currentStatus = [] { return 1; };
+    return env;
+}
+
+} // namespace
+
+BVSceneDelegate::BVSceneDelegate(kit::Application& application, BVTrackingPermission::Environment tracking)
+    : m_application(application), m_tracking(withDefaults(std::move(tracking), application)) {
+    connect(&m_application, &kit::Application::lifecycleEvent, this, &BVSceneDelegate::handle);
+    connect(&m_application, &kit::Application::appearanceChanged, this, &BVSceneDelegate::followAppearance);
+    connect(&m_application, &kit::Application::shortcutItemPerformed, this,
+            [this](const kit::ShortcutItem& item) { performShortcutItem(item.type); });
+}
+
+BVSceneDelegate::~BVSceneDelegate() { removePrivacyCover(); }
+
+void BVSceneDelegate::connectScene(kit::Window* window, const LaunchOptions& options) {
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::splashDidFinish, [this](const sys::Notification&) { requestATTPermission(); }, m_bag);
+    if (options.notificationPayload) {
+        // The tab shell opens the pending route once it exists; a launch that came from a
+        // notification may open only what any outside route may.
+        const QVariant route = options.notificationPayload->value(QStringLiteral("route"));
+        if (route.typeId() == QMetaType::QString && BVRouteOpener::isAllowedFromOutside(route.toString()))
+            BVGlobalDataManager::shared().openPushRoute = route.toString();
+    }
+    if (options.shortcutType) BVShortcutItems::setLaunchType(*options.shortcutType);
+    if (options.webPageURL) continueUserActivity(*options.webPageURL);
+    m_window = window;
+}
+
+void BVSceneDelegate::continueUserActivity(const QUrl& webPageURL) {
+    if (webPageURL.isValid()) BVAppDelegate::continueUniversalLink(webPageURL);
+}
+
+void BVSceneDelegate::openURLContext(const QUrl& url) { BVOutsideServices::shared().facebookHandleURL(url); }
+
+bool BVSceneDelegate::performShortcutItem(const QString& type) {
+    if (!BVRouteOpener::currentSelection().tabBarRoot) return false;
+    if (const auto route = BVShortcutItems::route(type)) m_application.openURL(QUrl(*route));
+    return true;
+}
+
+void BVSceneDelegate::requestATTPermission() { m_tracking.request(); }
+
+kit::View* BVSceneDelegate::privacyCover() const { return m_cover; }
+
+void BVSceneDelegate::handle(kit::LifecycleEvent event) {
+    switch (event) {
+    case kit::LifecycleEvent::DidBecomeActive:
+        // A cover left by a background trip that skipped the foreground notice goes too.
+        removePrivacyCover();
+        didBecomeActive();
+        break;
+    case kit::LifecycleEvent::DidEnterBackground: showPrivacyCover(); break;
+    case kit::LifecycleEvent::WillEnterForeground: removePrivacyCover(); break;
+    default: break;
+    }
+}
+
+void BVSceneDelegate::didBecomeActive() {
+    BVOutsideServices& services = BVOutsideServices::shared();
+    services.facebookActivateApp();
+    m_application.setBadgeNumber(0);
+    services.pushResetBadge();
+    BVConsole::print(QStringLiteral("更新了网络状态"));
+    BVNetworkStatusManager::shared().handlePathUpdate(BVNetworkStatusManager::currentPath());
+    m_tracking.applicationDidBecomeActive();
+}
+
+void BVSceneDelegate::showPrivacyCover() {
+    if (m_cover || !m_window) return;
+    auto* cover = new BVPrivacyCoverView;
+    m_window->addSubview(cover);
+    cover->setFrame(m_window->bounds());
+    cover->show();
+    cover->raise();
+    m_cover = cover;
+}
+
+void BVSceneDelegate::removePrivacyCover() {
+    if (!m_cover) return;
+    m_cover->removeFromSuperview();
+    m_cover->deleteLater();
+    m_cover = nullptr;
+}
+
+void BVSceneDelegate::followAppearance(kit::Appearance appearance) {
+    if (!BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem)) {
+        BVConsole::print(QStringLiteral("当前为固定主题模式，不响应系统主题变化"));
+        return;
+    }
+    struct Step {
+        kit::Appearance appearance;
+        int index;
+        const char* line;
+    };
+    static const Step steps[] = {
+        {kit::Appearance::Light, 1, "→ 系统切到了浅色模式"},
+        {kit::Appearance::Dark, 0, "→ 系统切到了深色模式"},
+    };
+    if (appearance == kit::Appearance::Unspecified) {
+        BVConsole::print(QStringLiteral("→ 跟随上层（可能是系统设置）"));
+        return;
+    }
+    for (const Step& step : steps) {
+        if (step.appearance != appearance) continue;
+        kit::Theme::setIndex(step.index);
+        BVUserDefaults::set(step.index, BVUserDefaultsKey::userInterfaceKey);
+        BVConsole::print(QString::fromUtf8(step.line));
+    }
+}
