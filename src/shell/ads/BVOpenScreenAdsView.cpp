@@ -1,0 +1,115 @@
+#include "shell/ads/BVOpenScreenAdsView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/window/Window.h"
+#include "network/BVConsole.h"
+#include "rx/Rx.h"
+#include "shell/ads/BVAdsManagementTools.h"
+#include "shell/ads/BVOpenScreenAdsViewModel.h"
+#include "shell/routing/BVRouteOpener.h"
+#include "shell/ui/ShellTheme.h"
+
+#include <QFile>
+#include <QPointer>
+
+BVOpenScreenAdsView::BVOpenScreenAdsView(const QString& imagePath, const QString& jumpUrl, const QString& countdown,
+                                         rx::SchedulerPtr scheduler, QWidget* parent)
+    : kit::View(parent),
+      m_viewModel(std::make_unique<BVOpenScreenAdsViewModel>(jumpUrl, countdown, std::move(scheduler))),
+      m_image(new kit::ImageView),
+      m_close(new kit::Button) {
+    kit::themeBackgroundColor(this, ShellTheme::surface());
+    kit::themeBackgroundColor(m_image, ShellTheme::surface());
+    m_image->setContentMode(kit::ContentMode::ScaleAspectFill);
+    m_image->setClipsToBounds(true);
+    m_image->setUserInteractionEnabled(true);
+    auto* tap = new kit::TapGestureRecognizer;
+    tap->addAction([this](kit::GestureRecognizer*) { pushAction(); });
+    m_image->addGestureRecognizer(tap);
+
+    // An unreadable file leaves the themed background with the countdown only.
+    QFile file(imagePath);
+    if (!imagePath.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        const kit::Image image = kit::Image::fromData(file.readAll());
+        if (!image.isNull()) {
+            m_image->setImage(image);
+            BVConsole::print(QStringLiteral("读取成功：") + imagePath);
+        }
+    }
+
+    m_close->setTitleColor(Qt::white);
+    m_close->titleLabel()->setFont(appFont(12));
+    m_close->setBackgroundColor(QColor(0, 0, 0, 26));
+    m_close->setCornerRadius(13);
+    m_close->setClipsToBounds(true);
+    m_close->setContentEdgeInsets({0, 12, 0, 12});
+    m_close->setTitle(BVOpenScreenAdsViewModel::skipTitle(5));
+    m_close->addAction(kit::ControlEvent::TouchUpInside, [this] { closeButtonAction(); });
+
+    addSubview(m_image);
+    addSubview(m_close);
+
+    const auto output = m_viewModel->transform({m_skip.asObservable(), m_tap.asObservable()});
+    QPointer<BVOpenScreenAdsView> self(this);
+    m_bag.insert(output.buttonTitle.subscribe([self](const QString& title) {
+        if (!self) return;
+        self->m_close->setTitle(title);
+        self->setNeedsLayout();
+    }));
+    m_bag.insert(output.close.subscribe([self](const std::optional<QString>& route) {
+        if (self) self->close(route);
+    }));
+    m_constructing = false;
+}
+
+BVOpenScreenAdsView::~BVOpenScreenAdsView() = default;
+
+void BVOpenScreenAdsView::closeButtonAction() { m_skip.accept(rx::Unit{}); }
+
+void BVOpenScreenAdsView::pushAction() { m_tap.accept(rx::Unit{}); }
+
+void BVOpenScreenAdsView::close(const std::optional<QString>& route) {
+    if (m_constructing) {
+        // A countdown of zero ends at once: the owner gets the view (and sets closeAction) first.
+        QPointer<BVOpenScreenAdsView> self(this);
+        m_bag.insert(m_viewModel->scheduler()->schedule([self, route] {
+            if (self) self->close(route);
+        }));
+        return;
+    }
+    if (std::exchange(m_closed, true)) return;
+    // The route comes from the server: only a registered "bv://" route opens, on the selected tab
+    // of the tab shell; anything else only closes the advert.
+    if (route) BVRouteOpener::openFromOutside(*route);
+    removeFromSuperview();
+    hide();
+    if (closeAction) closeAction();
+    deleteLater();
+}
+
+void BVOpenScreenAdsView::layoutSubviews() {
+    const QRectF b = bounds();
+    m_image->setFrame(b);
+    const double width = std::ceil(m_close->intrinsicContentSize().width());
+    const double top = statusBarHeight() + scaledToWidth(6);
+    m_close->setFrame({b.width() - scaledToWidth(16) - width, top, width, scaledToWidth(26)});
+}
+
+BVOpenScreenAdsView* BVOpenScreenAdsView::showIfDue(kit::Window* window, rx::SchedulerPtr scheduler) {
+    if (!window) return nullptr;
+    const auto showing = BVAdsManagementTools::shared().nextShowing(isIPad());
+    if (!showing) return nullptr;
+    auto* view = new BVOpenScreenAdsView(showing->imagePath, showing->jumpUrl, QString::number(showing->seconds),
+                                         std::move(scheduler));
+    window->addSubview(view);
+    view->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    view->show();
+    return view;
+}

@@ -1,0 +1,55 @@
+#include "shell/guide/BVFeatureIntroCotentView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "kit/Font.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/text/TextMeasure.h"
+#include "shell/ui/ShellTheme.h"
+#include "sys/Localization.h"
+
+double BVFeatureIntroCotentView::knowButtonWidth(double textWidth) {
+    return std::max(scaledToWidth(36), textWidth + scaledToWidth(24));
+}
+
+BVFeatureIntroCotentView::BVFeatureIntroCotentView(QWidget* parent)
+    : kit::View(parent), m_title(new kit::Label), m_know(new kit::Button) {
+    setBackgroundColor(ShellTheme::blue());
+    setCornerRadius(12);
+
+    m_title->setFont(appFont(scaledToWidth(12)));
+    m_title->setTextColor(Qt::white);
+    m_title->setNumberOfLines(0);
+
+    const QString know = sys::localized(QStringLiteral("知道了"));
+    const QFont knowFont = kit::systemFont(scaledToWidth(12), kit::FontWeight::Medium);
+    const double knowWidth = kit::measureText(know, knowFont, 10000, 1).width();
+    m_know->setTitle(know);
+    m_know->titleLabel()->setFont(knowFont);
+    m_know->setTitleColor(ShellTheme::blue());
+    m_know->setBackgroundColor(Qt::white);
+    m_know->setCornerRadius(6);
+    m_know->setClipsToBounds(true);
+    m_know->addAction(kit::ControlEvent::TouchUpInside, [this] { knowButtonAction(); });
+    addSubview(m_title);
+    addSubview(m_know);
+
+    m_title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(scaledToWidth(12));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+    });
+    m_know->makeConstraints([this, knowWidth](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(12));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(8));
+        make.height().equalTo(scaledToWidth(22));
+        make.width().equalTo(knowButtonWidth(knowWidth));
+    });
+}
+
+void BVFeatureIntroCotentView::knowButtonAction() {
+    if (m_delegateObject && m_delegate) m_delegate->featureIntroKnowButtonTapped();
+}
