@@ -333,6 +333,8 @@ void View::insertSubview(View* v, int index) {
 
 void View::insertSubviewBelow(View* v, View* sibling) {
     auto list = subviews();
+    // Indexes count the siblings without the view itself, as insertSubview takes them.
+    std::erase(list, v);
     auto it = std::find(list.begin(), list.end(), sibling);
     insertSubview(v, it == list.end() ? 0 : int(it - list.begin()));
 }
@@ -733,6 +735,9 @@ bool View::event(QEvent* e) {
 
 void View::setVisible(bool visible) {
     if (!d->destroying) d->hiddenExplicit = !visible;
+    // A view out of any hierarchy only remembers that it is shown; it appears with its next
+    // superview. Only views standing for a screen open a window of their own.
+    if (visible && !parentWidget() && !d->opensWindow) return;
     QWidget::setVisible(visible);
     if (View* s = superview()) s->update();
 }

@@ -43,6 +43,7 @@ struct View::Private {
     std::vector<GestureRecognizer*> recognizers;
     bool settingGeometry = false;
     bool destroying = false;
+    bool opensWindow = false; // a top-level window when shown without a superview (kit::Window)
 
     static Private* of(const View* v) { return v->viewPrivate(); }
 };

@@ -1,5 +1,8 @@
 #include "kit/window/Window.h"
 
+#include "kit/ViewPrivate.h"
+#include "kit/controller/Presentation.h"
+#include "kit/controller/ViewController.h"
 #include "sys/Device.h"
 #include "sys/Localization.h"
 
@@ -18,6 +21,7 @@ struct Window::Private {
     DeviceProfile profile;
     Orientation orientation = Orientation::Portrait;
     QPointer<View> content;
+    QPointer<ViewController> root;
     bool allowsLandscape = true;
 };
 
@@ -27,6 +31,7 @@ Window::Window(const DeviceProfile& profile, Orientation orientation) : p(std::m
     setBackgroundColor(Qt::black);
     setWindowTitle(QStringLiteral("Brisvale"));
     setAttribute(Qt::WA_AcceptTouchEvents);
+    View::Private::of(this)->opensWindow = true;
     applyProfile();
 }
 
@@ -90,7 +95,7 @@ void Window::setContentView(View* content) {
     if (p->content) p->content->removeFromSuperview();
     p->content = content;
     if (content) {
-        addSubview(content);
+        insertSubview(content, 0); // under whatever is presented over it
         content->setFrame(bounds());
     }
     setNeedsLayout();
@@ -100,6 +105,55 @@ View* Window::contentView() const { return p->content.data(); }
 
 void Window::layoutSubviews() {
     if (p->content && !p->content->usesConstraints()) p->content->setFrame(bounds());
+    for (View* v : subviews())
+        if (v != p->content && v->property(fillsWindowProperty).toBool()) v->setFrame(bounds());
+}
+
+void Window::setRootViewController(ViewController* vc) {
+    ViewController* old = p->root;
+    if (old == vc) return;
+    if (old) {
+        Presentation::dismissSilently(old);
+        old->beginAppearanceTransition(false, false);
+        setContentView(nullptr);
+        old->endAppearanceTransition();
+        old->deleteLater();
+    }
+    p->root = vc;
+    if (!vc) return;
+    vc->setParent(this);
+    setContentView(vc->view());
+    vc->beginAppearanceTransition(true, false);
+    layoutIfNeeded();
+    vc->endAppearanceTransition();
+    updateForTopController();
+}
+
+ViewController* Window::rootViewController() const { return p->root.data(); }
+
+StatusBarStyle Window::statusBarStyle() const {
+    ViewController* top = p->root ? topViewController(p->root) : nullptr;
+    return top ? top->preferredStatusBarStyle() : StatusBarStyle::Default;
+}
+
+bool Window::isStatusBarHidden() const {
+    ViewController* top = p->root ? topViewController(p->root) : nullptr;
+    return top && top->prefersStatusBarHidden();
+}
+
+void Window::updateForTopController() {
+    ViewController* top = p->root ? topViewController(p->root) : nullptr;
+    if (!top) return;
+    const unsigned mask = top->supportedOrientations();
+    const unsigned current = p->orientation == Orientation::Portrait ? PortraitMask : LandscapeMask;
+    if (mask && !(mask & current))
+        requestOrientation(p->orientation == Orientation::Portrait ? Orientation::Landscape : Orientation::Portrait);
+    update();
+}
+
+void Window::raiseOverlays() {
+    for (View* v : subviews())
+        if (v->property("kitOverlay").toBool()) v->raise();
 }
 
 bool Window::isRightToLeftLanguage(const QString& code) {

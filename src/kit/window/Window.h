@@ -5,6 +5,9 @@
 
 namespace kit {
 
+class ViewController;
+enum class StatusBarStyle;
+
 // The top-level view standing for a device's screen: sized by its device profile and
 // orientation, with the profile's safe area, a language (right to left for "ar" and "he") and
 // the content view of the screen shown in it.
@@ -36,6 +39,20 @@ public:
     // The content fills the window and follows its size.
     void setContentView(View* content);
     View* contentView() const;
+
+    // The root controller's view is the content; the window owns the controller, which appears
+    // at once. A root it replaces disappears, loses what it presents and is deleted later.
+    void setRootViewController(ViewController* vc);
+    ViewController* rootViewController() const;
+    // The status bar style the controller on top asks for.
+    StatusBarStyle statusBarStyle() const;
+    bool isStatusBarHidden() const;
+    // Follows the controller on top: turns to an orientation it supports (when allowed).
+    void updateForTopController();
+    // Views above every presentation (the soft keyboard) go back to the front.
+    void raiseOverlays();
+    // Subviews with this property set fill the window, as the content does.
+    static constexpr const char* fillsWindowProperty = "kitFillsWindow";
 
     // Switches the interface language and with it the layout direction of the window.
     void setLanguage(const QString& code);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "kit/controller/PresentationController.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QSizeF>
+#include <memory>
+
+namespace kit {
+
+class Tween;
+
+// A backdrop that dims what lies under the presented view, fading with the transition; a tap on
+// it dismisses when allowed. The presented view sits at frameInContainer (all of it by default).
+class DimmingPresentationController : public PresentationController {
+    Q_OBJECT
+public:
+    DimmingPresentationController(ViewController* presented, ViewController* presenting);
+    ~DimmingPresentationController() override;
+
+    void setDimmingColor(const QColor& c) { color_ = c; }
+    void setDismissesOnTap(bool on) { tapDismisses_ = on; }
+    void setFrameInContainer(std::function<QRectF(QSizeF container)> f) { frame_ = std::move(f); }
+    View* dimmingView() const;
+
+    QRectF frameOfPresentedViewInContainerView() const override;
+    void presentationTransitionWillBegin() override;
+    void dismissalTransitionWillBegin() override;
+    void containerViewWillLayoutSubviews() override;
+
+private:
+    void fade(double to);
+    QPointer<View> dimming_;
+    QColor color_ = QColor(0, 0, 0, 102);
+    bool tapDismisses_ = true;
+    std::function<QRectF(QSizeF)> frame_;
+    std::unique_ptr<Tween> fade_;
+};
+
+} // namespace kit

@@ -1,0 +1,312 @@
+#include "kit/controller/NavigationController.h"
+
+#include "kit/View.h"
+#include "kit/controller/TabBarController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/scroll/Tween.h"
+
+#include <QPointer>
+#include <optional>
+
+namespace kit {
+
+namespace {
+constexpr double parallax = 0.3; // the screen underneath moves a third of the way
+} // namespace
+
+struct NavigationController::Private {
+    std::vector<ViewController*> stack;
+    NavigationControllerDelegate* delegate = nullptr;
+    bool popEnabled = true;
+    std::function<bool(ViewController*)> shouldBegin;
+    Tween slide;
+    // The transition under way: a push, a pop, or a swipe back (interactive until released).
+    struct Move {
+        QPointer<ViewController> from, to;
+        bool push = false, animated = false, interactive = false, onScreen = false;
+        std::vector<QPointer<ViewController>> removed;
+        std::vector<std::function<void()>> completions;
+    };
+    std::optional<Move> move;
+    QPointer<PanGestureRecognizer> edgePan;
+};
+
+// The navigation controller's view: holds the top screen's view (both screens' during a
+// transition) and the swipe-back recogniser.
+class NavigationView : public View {
+public:
+    explicit NavigationView(NavigationController* nav) : nav_(nav) {}
+    void layoutSubviews() override {
+        for (View* v : subviews()) v->setFrame(bounds());
+    }
+
+private:
+    NavigationController* nav_;
+};
+
+NavigationController::NavigationController(ViewController* root, QObject* parent)
+    : ViewController(parent), n(std::make_unique<Private>()) {
+    if (root) setViewControllers({root}, false);
+}
+
+NavigationController::~NavigationController() {
+    n->move.reset();
+    n->slide.stop();
+}
+
+void NavigationController::loadView() {
+    auto* host = new NavigationView(this);
+    setView(host);
+    auto* pan = new PanGestureRecognizer;
+    pan->shouldBegin = [this](GestureRecognizer* g) {
+        auto* p = static_cast<PanGestureRecognizer*>(g);
+        View* v = viewIfLoaded();
+        if (!v || !n->popEnabled || n->move || n->stack.size() < 2) return false;
+        const bool rtl = v->isRightToLeft();
+        const QPointF start = p->location(v) - p->translation(v);
+        const double fromEdge = rtl ? v->bounds().width() - start.x() : start.x();
+        const QPointF t = p->translation(v);
+        const double forward = rtl ? -t.x() : t.x();
+        if (fromEdge > edgeWidth || forward <= std::abs(t.y())) return false;
+        return !n->shouldBegin || n->shouldBegin(n->stack.back());
+    };
+    pan->addAction([this](GestureRecognizer* g) {
+        auto* p = static_cast<PanGestureRecognizer*>(g);
+        View* v = viewIfLoaded();
+        const double sign = v && v->isRightToLeft() ? -1 : 1;
+        switch (g->state()) {
+        case GestureRecognizer::State::Began: swipeBegan(); break;
+        case GestureRecognizer::State::Changed: swipeChanged(sign * p->translation(v).x()); break;
+        case GestureRecognizer::State::Ended: swipeEnded(sign * p->translation(v).x(), sign * p->velocity(v).x()); break;
+        case GestureRecognizer::State::Cancelled: swipeEnded(0, 0); break;
+        default: break;
+        }
+    });
+    host->addGestureRecognizer(pan);
+    n->edgePan = pan;
+    if (ViewController* top = topViewController()) {
+        host->addSubview(top->view());
+        top->view()->setFrame(host->bounds());
+    }
+}
+
+std::vector<ViewController*> NavigationController::appearanceChildren() const {
+    if (n->move || n->stack.empty()) return {};
+    return {n->stack.back()};
+}
+
+std::vector<ViewController*> NavigationController::viewControllers() const { return n->stack; }
+ViewController* NavigationController::topViewController() const { return n->stack.empty() ? nullptr : n->stack.back(); }
+bool NavigationController::isTransitioning() const { return n->move.has_value(); }
+NavigationControllerDelegate* NavigationController::delegate() const { return n->delegate; }
+void NavigationController::setDelegate(NavigationControllerDelegate* d) { n->delegate = d; }
+bool NavigationController::interactivePopEnabled() const { return n->popEnabled; }
+void NavigationController::setInteractivePopEnabled(bool on) { n->popEnabled = on; }
+void NavigationController::setSwipeBackShouldBegin(std::function<bool(ViewController*)> f) { n->shouldBegin = std::move(f); }
+
+void NavigationController::finishTransition() {
+    if (!n->move) return;
+    // A finger still dragging: the swipe is cancelled; the running slide's end completes the move.
+    if (!n->slide.isRunning()) swipeEnded(0, 0);
+    n->slide.stop();
+}
+
+void NavigationController::pushViewController(ViewController* vc, bool animated, std::function<void()> completion) {
+    finishTransition();
+    if (!vc || std::find(n->stack.begin(), n->stack.end(), vc) != n->stack.end()) return;
+    ViewController* from = topViewController();
+    addChild(vc);
+    n->stack.push_back(vc);
+    transition(from, vc, true, animated && from, {}, std::move(completion));
+}
+
+ViewController* NavigationController::popViewController(bool animated, std::function<void()> completion) {
+    finishTransition();
+    if (n->stack.size() < 2) return nullptr;
+    ViewController* top = n->stack.back();
+    n->stack.pop_back();
+    transition(top, n->stack.back(), false, animated, {top}, std::move(completion));
+    return top;
+}
+
+std::vector<ViewController*> NavigationController::popToViewController(ViewController* vc, bool animated,
+                                                                       std::function<void()> completion) {
+    finishTransition();
+    auto it = std::find(n->stack.begin(), n->stack.end(), vc);
+    if (it == n->stack.end() || it + 1 == n->stack.end()) {
+        if (completion) completion();
+        return {};
+    }
+    std::vector<ViewController*> removed(it + 1, n->stack.end());
+    ViewController* from = n->stack.back();
+    n->stack.erase(it + 1, n->stack.end());
+    transition(from, vc, false, animated, removed, std::move(completion));
+    return removed;
+}
+
+std::vector<ViewController*> NavigationController::popToRootViewController(bool animated,
+                                                                           std::function<void()> completion) {
+    if (n->stack.empty()) {
+        if (completion) completion();
+        return {};
+    }
+    return popToViewController(n->stack.front(), animated, std::move(completion));
+}
+
+void NavigationController::setViewControllers(std::vector<ViewController*> vcs, bool animated) {
+    finishTransition();
+    ViewController* from = topViewController();
+    std::vector<ViewController*> removed;
+    for (auto* old : n->stack)
+        if (std::find(vcs.begin(), vcs.end(), old) == vcs.end()) removed.push_back(old);
+    for (auto* vc : vcs) addChild(vc);
+    n->stack = vcs;
+    ViewController* to = topViewController();
+    transition(from, to, true, animated && from && from != to, removed, {});
+}
+
+void NavigationController::transition(ViewController* from, ViewController* to, bool push, bool animated,
+                                      std::vector<ViewController*> removed, std::function<void()> completion) {
+    Private::Move m;
+    m.from = from == to ? nullptr : from;
+    m.to = to;
+    m.push = push;
+    m.animated = animated && isViewLoaded() && m.from && to;
+    m.onScreen = isOnScreen();
+    for (auto* r : removed) m.removed.push_back(r);
+    if (completion) m.completions.push_back(std::move(completion));
+    n->move = std::move(m);
+    View* host = viewIfLoaded();
+    if (host && to) {
+        View* toView = to->view();
+        if (toView->superview() != host) host->addSubview(toView);
+        if (!push && from && from->viewIfLoaded()) host->bringSubviewToFront(from->viewIfLoaded());
+        toView->setFrame(host->bounds());
+        toView->setHidden(false);
+    }
+    if (to && n->delegate) n->delegate->willShow(this, to, animated);
+    if (host && n->move->onScreen) {
+        if (n->move->from) n->move->from->beginAppearanceTransition(false, n->move->animated);
+        if (to) to->beginAppearanceTransition(true, n->move->animated);
+    }
+    if (push) barVisibilityMayChange();
+    if (host) host->layoutIfNeeded();
+    if (!n->move->animated) return finishMove(true);
+    const double w = host->frame().width() * (host->isRightToLeft() ? -1 : 1);
+    const QRectF base = host->bounds();
+    QPointer<View> fromView = from->view(), toView = to->view();
+    QPointer<NavigationController> self(this);
+    n->slide.start(
+        slideSeconds * 1000, TweenCurve::EaseOutCubic,
+        [fromView, toView, w, base, push](double t) {
+            const double top = push ? 1 - t : t; // the upper screen's distance out, 0..1
+            View* upper = push ? toView : fromView;
+            View* lower = push ? fromView : toView;
+            if (upper) upper->setPresentationFrame(base.translated(w * top, 0));
+            if (lower) lower->setPresentationFrame(base.translated(-w * parallax * (1 - top), 0));
+        },
+        [self](bool) {
+            if (self && self->n->move) self->finishMove(true);
+        });
+}
+
+void NavigationController::finishMove(bool completed) {
+    Private::Move m = std::move(*n->move);
+    n->move.reset();
+    for (ViewController* vc : {m.from.data(), m.to.data()})
+        if (vc && vc->viewIfLoaded()) vc->viewIfLoaded()->clearPresentationFrame();
+    // The screen that ends up hidden leaves the view tree.
+    ViewController* gone = completed ? m.from.data() : m.to.data();
+    ViewController* shown = completed ? m.to.data() : m.from.data();
+    if (gone && gone->viewIfLoaded() && gone->viewIfLoaded()->superview() == viewIfLoaded())
+        gone->viewIfLoaded()->removeFromSuperview();
+    if (completed && m.interactive && m.from) {
+        std::erase(n->stack, m.from.data());
+        m.removed.push_back(m.from);
+    }
+    if (m.onScreen) {
+        if (gone) gone->endAppearanceTransition();
+        if (shown) shown->endAppearanceTransition();
+    }
+    for (auto& r : m.removed)
+        if (r) {
+            r->removeFromParent();
+            r->deleteLater();
+        }
+    barVisibilityMayChange();
+    if (completed && m.to && n->delegate) n->delegate->didShow(this, m.to, m.animated);
+    if (View* v = viewIfLoaded()) v->setNeedsLayout();
+    if (completed) attemptRotationToSupportedOrientation();
+    for (auto& f : m.completions) f();
+}
+
+void NavigationController::swipeBegan() {
+    if (n->move || n->stack.size() < 2) return;
+    View* host = view();
+    ViewController* top = n->stack.back();
+    ViewController* below = n->stack[n->stack.size() - 2];
+    Private::Move m;
+    m.from = top;
+    m.to = below;
+    m.animated = true;
+    m.interactive = true;
+    m.onScreen = isOnScreen();
+    n->move = std::move(m);
+    // The screen underneath comes into view behind the top one and both hear that they may change.
+    View* belowView = below->view();
+    host->insertSubviewBelow(belowView, top->view());
+    belowView->setFrame(host->bounds());
+    belowView->setHidden(false);
+    if (n->delegate) n->delegate->willShow(this, below, true);
+    if (n->move->onScreen) {
+        top->beginAppearanceTransition(false, true);
+        below->beginAppearanceTransition(true, true);
+    }
+    host->layoutIfNeeded();
+    swipeChanged(0);
+}
+
+void NavigationController::swipeChanged(double dx) {
+    if (!n->move || !n->move->interactive || n->slide.isRunning()) return;
+    placeSwipe(dx);
+}
+
+void NavigationController::placeSwipe(double dx) {
+    if (!n->move) return;
+    View* host = view();
+    const double w = host->bounds().width();
+    const double sign = host->isRightToLeft() ? -1 : 1;
+    dx = std::clamp(dx, 0.0, w);
+    if (n->move->from) n->move->from->view()->setPresentationFrame(host->bounds().translated(sign * dx, 0));
+    if (n->move->to) n->move->to->view()->setPresentationFrame(host->bounds().translated(-sign * w * parallax * (1 - dx / w), 0));
+}
+
+void NavigationController::swipeEnded(double dx, double velocity) {
+    if (!n->move || !n->move->interactive || n->slide.isRunning()) return;
+    View* host = view();
+    const double w = host->bounds().width();
+    dx = std::clamp(dx, 0.0, w);
+    // Past half way, or flung towards the trailing side, the pop completes.
+    const bool completes = dx > w / 2 || velocity > 500;
+    if (!completes && n->move->onScreen) {
+        // Cancelled: the screens hear the reverse of what they were told.
+        if (n->move->from) n->move->from->beginAppearanceTransition(true, true);
+        if (n->move->to) n->move->to->beginAppearanceTransition(false, true);
+    }
+    const double remaining = completes ? (w - dx) / w : dx / w;
+    QPointer<NavigationController> self(this);
+    n->slide.start(
+        std::max(100.0, 300 * remaining), TweenCurve::EaseOut,
+        [self, dx, w, completes](double k) {
+            if (self) self->placeSwipe(completes ? dx + (w - dx) * k : dx * (1 - k));
+        },
+        [self, completes](bool) {
+            if (self && self->n->move) self->finishMove(completes);
+        });
+}
+
+void NavigationController::barVisibilityMayChange() {
+    if (TabBarController* tabs = tabBarController()) tabs->updateTabBarVisibility();
+}
+
+} // namespace kit

@@ -1,0 +1,229 @@
+#include "kit/controller/TabBarController.h"
+
+#include "kit/Font.h"
+#include "kit/Touch.h"
+#include "kit/View.h"
+#include "kit/controller/NavigationController.h"
+#include "rx/Rx.h"
+
+#include <QPainter>
+#include <QPointer>
+
+namespace kit {
+
+struct TabBarController::Private {
+    std::vector<ViewController*> vcs;
+    std::vector<TabBarItem> items;
+    int selected = -1;
+    QPointer<View> bar;
+    double barHeight = 49;
+    bool barHidden = false;
+    TabBarControllerDelegate* delegate = nullptr;
+    rx::PublishRelay<int> selectedRelay, reselectedRelay, itemsRelay;
+};
+
+// The bar used until the app sets its own: titles, images and badges, the selected one tinted.
+class DefaultTabBar : public View {
+public:
+    explicit DefaultTabBar(TabBarController* tabs) : tabs_(tabs) {
+        setObjectName(QStringLiteral("tabBar"));
+        setBackgroundColor(QColor(0x1E, 0x22, 0x2A));
+    }
+    void touchesBegan(const Touch&) override {}
+    void touchesMoved(const Touch&) override {}
+    void touchesEnded(const Touch& t) override {
+        const int n = int(tabs_->t->vcs.size());
+        if (n == 0) return;
+        const int i = std::clamp(int(t.location(this).x() / (frame().width() / n)), 0, n - 1);
+        tabs_->selectTab(isRightToLeft() ? n - 1 - i : i);
+    }
+
+protected:
+    void draw(QPainter& p, const QRectF& rect) override {
+        const int n = int(tabs_->t->vcs.size());
+        if (n == 0) return;
+        const double w = rect.width() / n;
+        for (int i = 0; i < n; ++i) {
+            const int slot = isRightToLeft() ? n - 1 - i : i;
+            const TabBarItem& item = tabs_->t->items[size_t(i)];
+            const bool sel = i == tabs_->t->selected;
+            const QRectF cell(w * slot, 0, w, 49);
+            const Image& img = sel && !item.selectedImage.isNull() ? item.selectedImage : item.image;
+            if (!img.isNull()) p.drawImage(QRectF(cell.center().x() - 12, 5, 24, 24), img.toImage());
+            p.setPen(sel ? QColor(0xF0, 0xB9, 0x0B) : QColor(0x8A, 0x8F, 0x99));
+            p.setFont(systemFont(10));
+            p.drawText(QRectF(cell.left(), 31, w, 14), Qt::AlignCenter, item.title);
+            if (!item.badgeValue.isEmpty()) {
+                const QRectF badge(cell.center().x() + 8, 2, std::max(16.0, 8.0 * item.badgeValue.size() + 8), 16);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(0xE5, 0x3E, 0x3E));
+                p.drawRoundedRect(badge, 8, 8);
+                p.setPen(Qt::white);
+                p.drawText(badge, Qt::AlignCenter, item.badgeValue);
+            }
+        }
+    }
+
+private:
+    TabBarController* tabs_;
+};
+
+class TabBarHostView : public View {
+public:
+    explicit TabBarHostView(TabBarController* tabs) : tabs_(tabs) {}
+    void layoutSubviews() override {
+        const double h = tabs_->tabBarHeight();
+        if (View* bar = tabs_->t->bar) {
+            bar->setFrame(QRectF(0, bounds().height() - h, bounds().width(), h));
+            bringSubviewToFront(bar);
+        }
+        // Screens run under the bar; they inset their content by its height.
+        if (auto* vc = tabs_->selectedViewController(); vc && vc->isViewLoaded()) vc->view()->setFrame(bounds());
+    }
+
+private:
+    TabBarController* tabs_;
+};
+
+TabBarController::TabBarController(QObject* parent) : ViewController(parent), t(std::make_unique<Private>()) {}
+TabBarController::~TabBarController() = default;
+
+void TabBarController::loadView() {
+    auto* host = new TabBarHostView(this);
+    setView(host);
+    if (!t->bar) t->bar = new DefaultTabBar(this);
+    host->addSubview(t->bar);
+    t->bar->setHidden(t->barHidden);
+    if (ViewController* vc = selectedViewController()) {
+        host->insertSubview(vc->view(), 0);
+        vc->view()->setFrame(host->bounds());
+    }
+}
+
+std::vector<ViewController*> TabBarController::appearanceChildren() const {
+    if (ViewController* vc = selectedViewController()) return {vc};
+    return {};
+}
+
+void TabBarController::setViewControllers(std::vector<ViewController*> vcs) {
+    ViewController* before = selectedViewController();
+    for (auto* old : t->vcs)
+        if (std::find(vcs.begin(), vcs.end(), old) == vcs.end()) {
+            old->removeFromParent();
+            old->deleteLater();
+        }
+    t->vcs = vcs;
+    t->items.resize(vcs.size());
+    for (size_t i = 0; i < vcs.size(); ++i) {
+        addChild(vcs[i]);
+        if (t->items[i].title.isEmpty()) t->items[i].title = vcs[i]->title();
+    }
+    // The selection stays with its controller when that one is still a tab, else keeps its place.
+    const int oldIndex = t->selected;
+    if (auto kept = std::find(vcs.begin(), vcs.end(), before); before && kept != vcs.end()) {
+        t->selected = int(kept - vcs.begin());
+    } else {
+        t->selected = -1;
+        setSelectedIndex(vcs.empty() ? -1 : std::clamp(oldIndex, 0, int(vcs.size()) - 1));
+    }
+    itemsDidChange();
+}
+
+std::vector<ViewController*> TabBarController::viewControllers() const { return t->vcs; }
+int TabBarController::selectedIndex() const { return t->selected; }
+ViewController* TabBarController::selectedViewController() const {
+    return t->selected >= 0 && t->selected < int(t->vcs.size()) ? t->vcs[size_t(t->selected)] : nullptr;
+}
+
+void TabBarController::setSelectedIndex(int index) {
+    if (index == t->selected || index < -1 || index >= int(t->vcs.size())) return;
+    ViewController* from = selectedViewController();
+    t->selected = index;
+    ViewController* to = selectedViewController();
+    if (isViewLoaded()) {
+        const bool onScreen = isOnScreen();
+        if (to) to->view();
+        if (onScreen && from) from->beginAppearanceTransition(false, false);
+        if (to) {
+            view()->insertSubview(to->view(), 0);
+            to->view()->setFrame(view()->bounds());
+            if (onScreen) to->beginAppearanceTransition(true, false);
+        }
+        if (from && from->isViewLoaded()) from->view()->removeFromSuperview();
+        view()->layoutIfNeeded();
+        if (onScreen && from) from->endAppearanceTransition();
+        if (onScreen && to) to->endAppearanceTransition();
+    }
+    updateTabBarVisibility();
+    itemsDidChange();
+}
+
+void TabBarController::selectTab(int index) {
+    if (index < 0 || index >= int(t->vcs.size())) return;
+    ViewController* vc = t->vcs[size_t(index)];
+    if (t->delegate && !t->delegate->shouldSelect(this, vc)) return;
+    if (index == t->selected) {
+        t->reselectedRelay.accept(index);
+    } else {
+        setSelectedIndex(index);
+        t->selectedRelay.accept(index);
+    }
+    if (t->delegate) t->delegate->didSelect(this, vc);
+}
+
+rx::Observable<int> TabBarController::didSelectIndex() const { return t->selectedRelay.asObservable(); }
+rx::Observable<int> TabBarController::didReselectIndex() const { return t->reselectedRelay.asObservable(); }
+rx::Observable<int> TabBarController::itemsChanged() const { return t->itemsRelay.asObservable(); }
+
+TabBarItem TabBarController::item(int index) const {
+    return index >= 0 && index < int(t->items.size()) ? t->items[size_t(index)] : TabBarItem{};
+}
+
+void TabBarController::setItem(int index, const TabBarItem& item) {
+    if (index < 0 || index >= int(t->items.size())) return;
+    t->items[size_t(index)] = item;
+    itemsDidChange();
+}
+
+void TabBarController::setBadgeValue(int index, const QString& badge) {
+    TabBarItem i = item(index);
+    i.badgeValue = badge;
+    setItem(index, i);
+}
+
+void TabBarController::itemsDidChange() {
+    if (t->bar) t->bar->update();
+    t->itemsRelay.accept(t->selected);
+}
+
+View* TabBarController::tabBar() const { return t->bar; }
+
+void TabBarController::setTabBar(View* bar, double height) {
+    if (t->bar && t->bar != bar) t->bar->deleteLater();
+    t->bar = bar;
+    t->barHeight = height;
+    if (isViewLoaded() && bar) {
+        view()->addSubview(bar);
+        bar->setHidden(t->barHidden);
+        view()->setNeedsLayout();
+    }
+}
+
+double TabBarController::tabBarHeight() const {
+    return t->barHeight + (viewIfLoaded() ? viewIfLoaded()->safeAreaInsets().bottom : 0);
+}
+
+bool TabBarController::isTabBarHidden() const { return t->barHidden; }
+
+void TabBarController::updateTabBarVisibility() {
+    bool hide = false;
+    if (auto* nav = qobject_cast<NavigationController*>(selectedViewController()))
+        for (ViewController* vc : nav->viewControllers()) hide |= vc->hidesBottomBarWhenPushed();
+    t->barHidden = hide;
+    if (t->bar) t->bar->setHidden(hide);
+}
+
+TabBarControllerDelegate* TabBarController::delegate() const { return t->delegate; }
+void TabBarController::setDelegate(TabBarControllerDelegate* d) { t->delegate = d; }
+
+} // namespace kit
