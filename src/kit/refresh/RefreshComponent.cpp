@@ -7,7 +7,9 @@ namespace kit {
 RefreshComponent::RefreshComponent(QWidget* parent) : View(parent) {}
 
 RefreshComponent::~RefreshComponent() {
-    if (scrollView_) scrollView_->removeObserver(this);
+    // A scroll view being destroyed deletes its subviews after its own state is gone: it no longer
+    // counts as the superview then, and forgets its observers by itself.
+    if (scrollView_ && superview() == scrollView_) scrollView_->removeObserver(this);
 }
 
 void RefreshComponent::attach(ScrollView* scrollView) {
