@@ -8,6 +8,7 @@
 #include "kit/Touch.h"
 #include "kit/anim/Clock.h"
 #include "kit/gesture/Gestures.h"
+#include "kit/window/Window.h"
 #include "rx/TestScheduler.h"
 
 #include <QCoreApplication>
@@ -121,7 +122,7 @@ TEST_F(GestureTest, ControlWheelZoomsAndPlainWheelScrolls) {
 // Two fingers on a touch screen, through the window system as a device delivers them.
 TEST_F(GestureTest, TwoFingerPinchZoomsAroundTheBarBetweenTheFingers) {
     QPointingDevice* touchScreen = QTest::createTouchDevice();
-    view.show();
+    kit::showAsWindow(&view);
     view.setContentOffset({900, 0});
     const QPoint a(120, 100), b(160, 100); // 40 points apart around x = 140
     const int pinned = *view.layout().index(900 + 140);

@@ -166,4 +166,9 @@ void Window::setLanguage(const QString& code) {
     setSemanticDirection(isRightToLeftLanguage(code) ? LayoutDirection::RightToLeft : LayoutDirection::LeftToRight);
 }
 
+void showAsWindow(View* view) {
+    View::Private::of(view)->opensWindow = true;
+    view->show();
+}
+
 } // namespace kit

@@ -70,4 +70,8 @@ private:
     void applyProfile();
 };
 
+// Shows a view that stands alone in a top-level window of its own, e.g. for tests that send it
+// real touch events. Any other view without a superview only opens a window as a kit::Window.
+void showAsWindow(View* view);
+
 } // namespace kit
