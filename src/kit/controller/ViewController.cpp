@@ -52,7 +52,11 @@ Window* ViewController::window() const {
 }
 
 QString ViewController::title() const { return c->title; }
-void ViewController::setTitle(const QString& t) { c->title = t; }
+void ViewController::setTitle(const QString& t) {
+    if (c->title == t) return;
+    c->title = t;
+    emit titleChanged(t);
+}
 
 Insets ViewController::safeAreaInsets() const {
     View* v = viewIfLoaded();

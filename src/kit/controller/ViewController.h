@@ -103,6 +103,10 @@ public:
     void endAppearanceTransition();
     bool isOnScreen() const; // appearing or appeared
 
+signals:
+    // Each change of the title (bars that show it follow).
+    void titleChanged(const QString& title);
+
 protected:
     virtual void loadView(); // by default a ControllerView
     virtual void viewDidLoad() {}
