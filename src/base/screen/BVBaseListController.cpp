@@ -1,0 +1,135 @@
+#include "base/screen/BVBaseListController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVRefreshViewModel.h"
+#include "base/ScreenMetrics.h"
+#include "base/refresh/BVRefreshBinding.h"
+#include "base/refresh/BVRefreshFooter.h"
+#include "base/refresh/BVRefreshHeader.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/View.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+BVBaseListController::BVBaseListController(const Defaults& defaults, QObject* parent)
+    : BaseViewController(parent),
+      emptyDataSetTitle_(sys::localized(QStringLiteral("暂无数据"))),
+      emptyDataSetImage_(kit::Theme::index() == 0 ? QStringLiteral("empty_lt") : QStringLiteral("empty")),
+      noConnectionTitle_(sys::localized(defaults.noConnectionTitle)),
+      noConnectionImage_(kit::Theme::index() == 0 ? defaults.noConnectionImageDark : defaults.noConnectionImageLight),
+      emptyOffset_(-scaledToWidth(50)),
+      spacing_(defaults.imageTitleSpacing) {}
+
+BVBaseListController::~BVBaseListController() = default;
+
+kit::RefreshHeader* BVBaseListController::refreshHeader() const { return header_; }
+BVRefreshFooter* BVBaseListController::refreshFooter() const { return footer_; }
+
+void BVBaseListController::setRefreshHeader(kit::RefreshHeader* header) {
+    if (!list_) listView(); // the list comes with its own header first
+    if (header_ == header) return;
+    delete header_.data();
+    header_ = header;
+    if (header_ && list_) header_->attach(list_);
+}
+
+void BVBaseListController::setRefreshFooter(BVRefreshFooter* footer) {
+    if (!list_) listView();
+    if (footer_ == footer) return;
+    delete footer_.data();
+    footer_ = footer;
+    if (footer_ && list_) footer_->attach(list_);
+}
+
+void BVBaseListController::prepareList(kit::ScrollView* list) {
+    list_ = list;
+    header_ = new BVRefreshHeader;
+    header_->attach(list);
+    footer_ = new BVRefreshFooter;
+    footer_->attach(list);
+    kit::EmptyState* empty = kit::EmptyState::of(list);
+    empty->setSource(this);
+    empty->setDelegate(this);
+    kit::Insets inset = list->contentInset();
+    inset.bottom = tabBarTotalHeight();
+    list->setContentInset(inset);
+}
+
+kit::EmptyState* BVBaseListController::emptyState() { return kit::EmptyState::of(listView()); }
+
+void BVBaseListController::followViewModel(BVRefreshViewModel& viewModel) {
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    const auto loading = isLoading;
+    const auto error = isError;
+    viewModel.loading.asDriver()
+        .drive([loading, error](bool on) {
+            // A new load starts afresh: its own failure, if any, is held again when it ends.
+            if (on && !loading.value()) error.accept(std::nullopt);
+            loading.accept(on);
+        })
+        .disposed(bag);
+    viewModel.error.asDriver().drive([error](const rx::Error& e) { error.accept(e); }).disposed(bag);
+}
+
+void BVBaseListController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    setupUI();
+    listView();
+
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    BVRefreshViewModel& vm = refreshViewModel();
+    QPointer<BVBaseListController> self(this);
+    BVRefreshBinding binding{[self] { return self ? self->itemCount() : 0; },
+                             [self] { return self && self->isLoadingSkeleton(); }};
+    binding.bind(vm, header_, footer_, bag);
+
+    // The empty state follows loading and the held error.
+    const auto reload = [self](const auto&) {
+        if (self && self->listView()) kit::EmptyState::of(self->listView())->reload();
+    };
+    isLoading.asDriver().distinctUntilChanged().drive(reload).disposed(bag);
+    isError.asDriver()
+        .map([](const std::optional<rx::Error>& e) { return e.has_value(); })
+        .distinctUntilChanged()
+        .drive(reload)
+        .disposed(bag);
+
+    // A retry from the empty state counts only while a failure is held.
+    const auto error = isError;
+    const auto trigger = reloadTrigger;
+    didTapEmptyView.asObservable()
+        .subscribe([error, trigger](const rx::Unit&) {
+            if (!error.value()) return;
+            error.accept(std::nullopt);
+            trigger.onNext(rx::Unit{});
+        })
+        .disposed(bag);
+}
+
+BVListState BVBaseListController::listState() {
+    return ::listState(isLoading.value(), itemCount(), isError.value().has_value(),
+                       reachabilityConnection.value() != Connection::Unavailable);
+}
+
+bool BVBaseListController::showsFailure() const {
+    return reachabilityConnection.value() == Connection::Unavailable || isError.value().has_value();
+}
+
+kit::AttributedText BVBaseListController::emptyTitle(kit::ScrollView*) {
+    kit::TextAttributes attributes;
+    attributes.font = appFont(scaledToWidth(13), kit::FontWeight::Medium);
+    attributes.color = QColor::fromRgbF(0.4f, 0.4f, 0.4f, 1);
+    return kit::AttributedText(showsFailure() ? noConnectionTitle() : emptyDataSetTitle(), attributes);
+}
+
+kit::Image BVBaseListController::emptyImage(kit::ScrollView*) {
+    return kit::Image::named(showsFailure() ? noConnectionImage() : emptyDataSetImage());
+}
+
+double BVBaseListController::emptySpacing(kit::ScrollView*) { return scaledToWidth(spacing_); }
+
+void BVBaseListController::emptyStateTapped(kit::ScrollView*, kit::View*) { didTapEmptyView.onNext(rx::Unit{}); }

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "base/screen/BVListState.h"
+#include "base/screen/BaseViewController.h"
+#include "kit/empty/EmptyState.h"
+#include "rx/BehaviorRelay.h"
+#include "rx/Error.h"
+#include "rx/PublishSubject.h"
+#include "rx/Unit.h"
+#include "sys/Reachability.h"
+
+#include <QPointer>
+#include <optional>
+
+class BVRefreshFooter;
+class BVRefreshViewModel;
+namespace kit {
+class RefreshHeader;
+class ScrollView;
+} // namespace kit
+
+// What the table and collection list screens share: a list with the app's pull-to-refresh header
+// and load-more footer wired to a paged view model, and an empty state that follows the view
+// model's loading and errors (see listState). A failure held by the screen is cleared by a retry
+// from the empty state, and also when a later load starts, so that a list whose reload succeeds
+// with no items shows the empty state rather than the old failure. The empty state lets the list
+// scroll, so an empty list can always be pulled to refresh.
+//
+// viewDidLoad: the base frame, the page colour, setupUI() (where a subclass adds the list, and may
+// drop the header or the footer with setRefreshHeader(nullptr) / setRefreshFooter(nullptr)), then
+// the bindings of header, footer, loading and empty-state taps.
+class BVBaseListController : public BaseViewController,
+                             protected kit::EmptyStateSource,
+                             protected kit::EmptyStateDelegate {
+    Q_OBJECT
+public:
+    using Connection = sys::Reachability::Connection;
+    // What table and collection screens set differently.
+    struct Defaults {
+        QString noConnectionTitle;
+        QString noConnectionImageDark, noConnectionImageLight;
+        double imageTitleSpacing; // design points
+    };
+    ~BVBaseListController() override;
+
+    // Nothing in the app updates the connection; the empty state reads it.
+    rx::BehaviorRelay<Connection> reachabilityConnection{Connection::WiFi};
+    rx::BehaviorRelay<bool> isLoading{false};
+    // The view model's latest error, until a retry or the next load.
+    rx::BehaviorRelay<std::optional<rx::Error>> isError{std::nullopt};
+    rx::PublishSubject<rx::Unit> didTapEmptyView;
+    // The screen's reload request; subclasses hand it to their view model's input.
+    rx::PublishSubject<rx::Unit> reloadTrigger;
+
+    // Texts and image names of the empty state; images are chosen by the theme at creation.
+    virtual QString emptyDataSetTitle() const { return emptyDataSetTitle_; }
+    void setEmptyDataSetTitle(const QString& title) { emptyDataSetTitle_ = title; }
+    virtual QString emptyDataSetImage() const { return emptyDataSetImage_; }
+    void setEmptyDataSetImage(const QString& name) { emptyDataSetImage_ = name; }
+    virtual QString noConnectionTitle() const { return noConnectionTitle_; }
+    void setNoConnectionTitle(const QString& title) { noConnectionTitle_ = title; }
+    virtual QString noConnectionImage() const { return noConnectionImage_; }
+    void setNoConnectionImage(const QString& name) { noConnectionImage_ = name; }
+    virtual double emptyOffset() const { return emptyOffset_; }
+    void setEmptyOffset(double offset) { emptyOffset_ = offset; }
+
+    kit::RefreshHeader* refreshHeader() const;
+    BVRefreshFooter* refreshFooter() const;
+    // Replaces (null: removes) the list's header or footer; before viewDidLoad binds them.
+    void setRefreshHeader(kit::RefreshHeader* header);
+    void setRefreshFooter(BVRefreshFooter* footer);
+
+    BVListState listState();
+    // The list's empty state (the list is made if needed).
+    kit::EmptyState* emptyState();
+
+protected:
+    BVBaseListController(const Defaults& defaults, QObject* parent);
+
+    void viewDidLoad() override;
+    // Subclasses add the list to the view, register cells and set the list's own options.
+    virtual void setupUI() {}
+    // While true, a failure hides the footer.
+    virtual bool isLoadingSkeleton() const { return false; }
+
+    virtual kit::ScrollView* listView() = 0;
+    virtual int itemCount() = 0;
+    virtual BVRefreshViewModel& refreshViewModel() = 0;
+
+    // For the list's maker: header, footer, empty state and the bottom inset above the tab bar.
+    void prepareList(kit::ScrollView* list);
+    // For the view model's maker: loading into isLoading, errors into isError.
+    void followViewModel(BVRefreshViewModel& viewModel);
+
+    // The empty state's answers.
+    kit::AttributedText emptyTitle(kit::ScrollView*) override;
+    kit::Image emptyImage(kit::ScrollView*) override;
+    double emptyVerticalOffset(kit::ScrollView*) override { return emptyOffset(); }
+    double emptySpacing(kit::ScrollView*) override;
+    bool emptyStateShouldDisplay(kit::ScrollView*) override { return !isLoading.value(); }
+    bool emptyStateAllowsScroll(kit::ScrollView*) override { return true; }
+    void emptyStateTapped(kit::ScrollView*, kit::View*) override;
+    bool showsFailure() const;
+
+private:
+    QString emptyDataSetTitle_;
+    QString emptyDataSetImage_;
+    QString noConnectionTitle_;
+    QString noConnectionImage_;
+    double emptyOffset_;
+    double spacing_;
+    QPointer<kit::RefreshHeader> header_;
+    QPointer<BVRefreshFooter> footer_;
+    QPointer<kit::ScrollView> list_;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/screen/BVClassRegistry.h"
+#include "base/screen/BaseViewController.h"
+#include "base/screen/TypeName.h"
+
+#include <QPointer>
+#include <memory>
+#include <type_traits>
+
+class BVBaseViewModel;
+class BVErrorView;
+namespace rx {
+struct Error;
+template <class T> class Driver;
+} // namespace rx
+
+// What every screen with a view model shares, whatever the model's type: the frame of the base
+// screen plus the error view under the bar, whose retry reaches the view model's reloadTrigger.
+class BVBaseViewControllerCore : public BaseViewController {
+    Q_OBJECT
+public:
+    explicit BVBaseViewControllerCore(QObject* parent = nullptr);
+    ~BVBaseViewControllerCore() override;
+
+    // Made on first use, hidden. Retry taps pass at most one per reloadThrottleMs (the last tap
+    // of a burst at the window's end): each hides the view and fires the view model's
+    // reloadTrigger. Making it makes the view model too.
+    BVErrorView* errorView();
+    static constexpr int reloadThrottleMs = 500;
+
+    // The binders screens use for their view model's outputs: the inline loading cover over the
+    // screen while true, the blocking overlay while true, the error view on each error.
+    void bindInlineLoading(const rx::Driver<bool>& loading);
+    void bindLoadingHUD(const rx::Driver<bool>& loading);
+    void bindErrorView(const rx::Driver<rx::Error>& errors);
+
+protected:
+    // The error view covers the content below the bar, at least 200 high.
+    void viewDidLoad() override;
+    virtual BVBaseViewModel& baseViewModel() = 0;
+
+private:
+    QPointer<BVErrorView> errorView_;
+};
+
+// The base of screens with a view model of type VM. The view model is made on first use: the
+// factory registered under VM's type name when it makes a VM (or a subclass), else VM itself;
+// it lives as long as the screen. The base binds none of its outputs: each screen does.
+template <class VM>
+class BVBaseViewController : public BVBaseViewControllerCore {
+    static_assert(std::is_base_of_v<BVBaseViewModel, VM>, "a screen's view model derives from BVBaseViewModel");
+
+public:
+    using BVBaseViewControllerCore::BVBaseViewControllerCore;
+
+    VM& viewModel() { return *viewModelPointer(); }
+    const std::shared_ptr<VM>& viewModelPointer() {
+        if (!viewModel_) viewModel_ = makeViewModel();
+        return viewModel_;
+    }
+    void setViewModel(std::shared_ptr<VM> viewModel) { viewModel_ = std::move(viewModel); }
+
+    static std::shared_ptr<VM> makeViewModel() {
+        if (auto made = std::dynamic_pointer_cast<VM>(BVClassRegistry::makeViewModel(unqualifiedTypeName(typeid(VM)))))
+            return made;
+        if constexpr (std::is_default_constructible_v<VM>) return std::make_shared<VM>();
+        else static_assert(std::is_default_constructible_v<VM>, "register a factory for view models built with services");
+    }
+
+protected:
+    BVBaseViewModel& baseViewModel() override { return viewModel(); }
+
+private:
+    std::shared_ptr<VM> viewModel_;
+};

@@ -1,0 +1,76 @@
+#include "base/screen/BaseViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/TypeName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/View.h"
+#include "kit/anim/Animate.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Analytics.h"
+
+
+BaseViewController::BaseViewController(QObject* parent) : kit::ViewController(parent) {}
+
+BaseViewController::~BaseViewController() = default;
+
+BaseNavigationBar* BaseViewController::xNavBar() {
+    if (!xNavBar_) xNavBar_ = new BaseNavigationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
+    return xNavBar_;
+}
+
+void BaseViewController::setXNavBar(BaseNavigationBar* bar) { xNavBar_ = bar; }
+
+QString BaseViewController::screenClassName() const { return unqualifiedTypeName(typeid(*this)); }
+QString BaseViewController::screenName() const { return screenClassName(); }
+
+void BaseViewController::backAction() {
+    if (kit::NavigationController* nav = navigationController()) nav->popViewController(true);
+}
+
+void BaseViewController::viewDidLoad() { buildFrame(); }
+
+void BaseViewController::buildFrame(const std::function<void()>& beforeTitle) {
+    kit::View* root = view();
+    kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundPage());
+    BaseNavigationBar* bar = xNavBar();
+    root->addSubview(bar);
+    bar->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(navigationBarTotalHeight());
+    });
+    if (beforeTitle) beforeTitle();
+    bar->setTitle(title());
+    QPointer<BaseNavigationBar> weakBar(bar);
+    connect(this, &kit::ViewController::titleChanged, bar, [weakBar](const QString& t) {
+        if (weakBar) weakBar->setTitle(t);
+    });
+    QPointer<BaseViewController> self(this);
+    bar->leftButton()->tap().subscribe([self](const rx::Unit&) {
+        if (self) self->backAction();
+    }).disposed(objectDisposeBag(this));
+}
+
+void BaseViewController::viewDidAppear(bool animated) {
+    kit::ViewController::viewDidAppear(animated);
+    sys::Analytics::logEvent(QStringLiteral("screen_view"), {{QStringLiteral("screen_name"), screenName()},
+                                                             {QStringLiteral("screen_class"), screenClassName()}});
+}
+
+void BaseViewController::viewDidLayoutSubviews() {
+    kit::ViewController::viewDidLayoutSubviews();
+    const kit::Insets now = safeAreaInsets();
+    const bool changed = safeAreaKnown_ && now != lastSafeArea_;
+    lastSafeArea_ = now;
+    safeAreaKnown_ = true;
+    if (changed) viewSafeAreaInsetsDidChange();
+}
+
+void BaseViewController::viewSafeAreaInsetsDidChange() {
+    kit::performWithoutAnimation([this] { view()->layoutIfNeeded(); });
+}

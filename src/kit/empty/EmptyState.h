@@ -1,0 +1,104 @@
+#pragma once
+
+#include "kit/image/Image.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/text/AttributedText.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+namespace kit {
+
+class ImageView;
+class Label;
+class ScrollView;
+class View;
+
+// What an empty list shows; every answer is optional. A custom view replaces title and image.
+class EmptyStateSource {
+public:
+    virtual ~EmptyStateSource() = default;
+    virtual AttributedText emptyTitle(ScrollView*) { return {}; }
+    virtual Image emptyImage(ScrollView*) { return {}; }
+    // Shown at its frame's size (its fitting size when that is empty); the empty state owns it
+    // until the next reload.
+    virtual View* emptyCustomView(ScrollView*) { return nullptr; }
+    // Moves the content down from the centre of the list (negative: up).
+    virtual double emptyVerticalOffset(ScrollView*) { return 0; }
+    // Between the image and the title.
+    virtual double emptySpacing(ScrollView*) { return 11; }
+    virtual QColor emptyBackgroundColor(ScrollView*) { return Qt::transparent; }
+};
+
+// How the empty state behaves; every answer is optional.
+class EmptyStateDelegate {
+public:
+    virtual ~EmptyStateDelegate() = default;
+    // Asked only while the list has no items.
+    virtual bool emptyStateShouldDisplay(ScrollView*) { return true; }
+    virtual bool emptyStateShouldFadeIn(ScrollView*) { return true; }
+    virtual bool emptyStateAllowsTouch(ScrollView*) { return true; }
+    // While shown, the list scrolls (and can be pulled) only when this says so.
+    virtual bool emptyStateAllowsScroll(ScrollView*) { return false; }
+    // A tap anywhere on the shown empty state.
+    virtual void emptyStateTapped(ScrollView*, View*) {}
+};
+
+// The placeholder a list shows while it has no items: title and image (or a custom view) centred
+// in the list, moved by the source's offset. It follows the list's item count on every change of
+// the content size and on reload(); the delegate decides whether it shows at all.
+class EmptyState : public QObject, private ScrollViewDelegate {
+    Q_OBJECT
+public:
+    // The list's empty state, made on first use; it lives as long as the list.
+    static EmptyState* of(ScrollView* list);
+    ~EmptyState() override;
+
+    EmptyStateSource* source() const { return source_; }
+    void setSource(EmptyStateSource* source); // not owned
+    EmptyStateDelegate* delegate() const { return delegate_; }
+    void setDelegate(EmptyStateDelegate* delegate); // not owned
+
+    // How many items the list has; tables count their rows by default, other lists have none
+    // until they say.
+    void setItemCount(std::function<int()> count);
+    int itemCount() const;
+
+    // Asks source and delegate again.
+    void reload();
+
+    bool isShown() const;
+    // The placeholder view (a subview of the list while shown), its parts and the custom view.
+    View* view() const { return view_.data(); }
+    Label* titleLabel() const { return titleLabel_; }
+    ImageView* imageView() const { return imageView_; }
+    View* customView() const { return customView_; }
+
+    static constexpr double fadeSeconds = 0.25;
+
+private:
+    explicit EmptyState(ScrollView* list);
+    void show();
+    void hide();
+    void place();
+    void dropCustomView();
+    void scrollViewDidChangeContentSize(ScrollView*) override { reload(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    ScrollView* list_;
+    EmptyStateSource* source_ = nullptr;
+    EmptyStateDelegate* delegate_ = nullptr;
+    std::function<int()> count_;
+    QPointer<View> view_;
+    View* content_;
+    ImageView* imageView_;
+    Label* titleLabel_;
+    QPointer<View> customView_;
+    bool shown_ = false;
+    bool savedScrollEnabled_ = true;
+    bool reloading_ = false;
+};
+
+} // namespace kit

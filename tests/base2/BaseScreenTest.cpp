@@ -1,0 +1,165 @@
+#include "base/BVBaseViewModel.h"
+#include "base/BVErrorView.h"
+#include "base/BaseNavigationBar.h"
+#include "base/screen/BVBaseViewController.h"
+#include "base/screen/BVClassRegistry.h"
+#include "kit/Label.h"
+#include "kit/anim/Clock.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Window.h"
+#include "rx/Rx.h"
+#include "rx/TestScheduler.h"
+#include "sys/Analytics.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlainScreen : public BaseViewController {};
+
+class RenamedScreen : public BaseViewController {
+public:
+    QString screenName() const override { return QStringLiteral("Renamed"); }
+};
+
+class ReloadViewModel : public BVBaseViewModel {};
+class FakeReloadViewModel : public ReloadViewModel {};
+
+class ReloadScreen : public BVBaseViewController<ReloadViewModel> {};
+
+class BaseScreenTest : public ::testing::Test {
+protected:
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock sharing{clock};
+    kit::Clock::Mock kitClock{clock};
+    std::unique_ptr<kit::Window> window = std::make_unique<kit::Window>();
+
+    void SetUp() override {
+        window->makeKeyAndVisible();
+        sys::Analytics::clear();
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void run(int ms) { clock->advanceBy(std::chrono::milliseconds(ms)); }
+
+    static std::vector<std::pair<QString, QString>> screenViews() {
+        std::vector<std::pair<QString, QString>> views;
+        for (const auto& e : sys::Analytics::recorded())
+            if (e.name == QLatin1String("screen_view"))
+                views.emplace_back(e.params.value(QStringLiteral("screen_name")).toString(),
+                                   e.params.value(QStringLiteral("screen_class")).toString());
+        return views;
+    }
+};
+
+} // namespace
+
+TEST_F(BaseScreenTest, BarShowsTheTitleSetBeforeAndAfterTheViewLoads) {
+    auto* screen = new PlainScreen;
+    screen->setTitle(QStringLiteral("Deposit"));
+    window->setRootViewController(screen);
+    EXPECT_EQ(screen->xNavBar()->titleLabel()->text(), QStringLiteral("Deposit"));
+    EXPECT_EQ(screen->xNavBar()->superview(), screen->view());
+
+    screen->setTitle(QStringLiteral("Withdraw"));
+    EXPECT_EQ(screen->xNavBar()->titleLabel()->text(), QStringLiteral("Withdraw"));
+    screen->setTitle({});
+    EXPECT_TRUE(screen->xNavBar()->titleLabel()->text().isEmpty());
+}
+
+TEST_F(BaseScreenTest, EveryAppearanceLogsAScreenViewAndTheBackArrowPops) {
+    auto* first = new PlainScreen;
+    auto* nav = new kit::NavigationController(first);
+    window->setRootViewController(nav);
+    auto* second = new RenamedScreen;
+    nav->pushViewController(second, false);
+    run(1000);
+    // The arrow of the screen on top takes it away; the one below comes back and reports again.
+    second->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run(1000);
+    EXPECT_EQ(nav->topViewController(), first);
+
+    const std::vector<std::pair<QString, QString>> expected{
+        {"PlainScreen", "PlainScreen"}, {"Renamed", "RenamedScreen"}, {"PlainScreen", "PlainScreen"}};
+    EXPECT_EQ(screenViews(), expected);
+
+    // Outside a navigation stack the arrow does nothing.
+    auto* alone = new PlainScreen;
+    window->setRootViewController(alone);
+    alone->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run(1000);
+    EXPECT_EQ(window->rootViewController(), alone);
+}
+
+TEST_F(BaseScreenTest, RetryTapsAreThrottledAndHideTheErrorView) {
+    auto* screen = new ReloadScreen;
+    window->setRootViewController(screen);
+    int reloads = 0;
+    screen->viewModel().reloadTrigger.asObservable().subscribe([&](const rx::Unit&) { ++reloads; });
+    BVErrorView* error = screen->errorView();
+    ASSERT_TRUE(error->isHidden());
+    error->showBelowNavigationBar();
+
+    // Two taps 100 ms apart: one reload at once, the second at the end of the 500 ms window.
+    error->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(error->isHidden());
+    run(100);
+    error->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(reloads, 1);
+    run(399);
+    EXPECT_EQ(reloads, 1);
+    run(1);
+    EXPECT_EQ(reloads, 2);
+    run(2000);
+    EXPECT_EQ(reloads, 2);
+}
+
+TEST_F(BaseScreenTest, ErrorViewKeepsItsMinimumHeightBelowTheBar) {
+    auto* screen = new ReloadScreen;
+    window->setRootViewController(screen);
+    screen->view()->layoutIfNeeded();
+    BVErrorView* error = screen->errorView();
+    EXPECT_DOUBLE_EQ(error->frame().top(), screen->xNavBar()->frame().bottom());
+    EXPECT_DOUBLE_EQ(error->frame().bottom(), screen->view()->frame().height());
+
+    // A content area shorter than 200 keeps the view 200 high.
+    window->setFrame(QRectF(0, 0, 375, screen->xNavBar()->frame().height() + 120));
+    screen->view()->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(error->frame().height(), 200);
+}
+
+TEST_F(BaseScreenTest, ViewModelComesFromTheRegistryWhenItFitsElseFromItsOwnType) {
+    const QString name = QStringLiteral("ReloadViewModel");
+    struct Case {
+        const char* what;
+        BVClassRegistry::ViewModelFactory factory;
+        bool fake;
+    };
+    const std::vector<Case> cases{
+        {"nothing registered", {}, false},
+        {"a subclass registered", [] { return std::make_shared<FakeReloadViewModel>(); }, true},
+        {"another type registered", [] { return std::make_shared<BVBaseViewModel>(); }, false},
+    };
+    for (const Case& c : cases) {
+        BVClassRegistry::registerViewModel(name, c.factory);
+        ReloadScreen screen;
+        ReloadViewModel& vm = screen.viewModel();
+        EXPECT_EQ(dynamic_cast<FakeReloadViewModel*>(&vm) != nullptr, c.fake) << c.what;
+        EXPECT_EQ(&screen.viewModel(), &vm) << c.what;
+    }
+    BVClassRegistry::registerViewModel(name, {});
+
+    BVClassRegistry::registerViewController(QStringLiteral("PlainScreen"), [] { return new PlainScreen; });
+    auto factory = viewControllerClass(QStringLiteral("PlainScreen"));
+    ASSERT_TRUE(factory.has_value());
+    std::unique_ptr<kit::ViewController> made((*factory)());
+    EXPECT_NE(dynamic_cast<PlainScreen*>(made.get()), nullptr);
+    EXPECT_FALSE(viewControllerClass(QStringLiteral("NoSuchScreen")).has_value());
+    BVClassRegistry::registerViewController(QStringLiteral("PlainScreen"), {});
+}

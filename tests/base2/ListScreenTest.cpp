@@ -1,0 +1,212 @@
+#include "base/BVErrorView.h"
+#include "base/BVRefreshViewModel.h"
+#include "base/ErrorTracker.h"
+#include "base/refresh/BVRefreshFooter.h"
+#include "base/screen/BVBaseTableViewController.h"
+#include "kit/Label.h"
+#include "kit/anim/Clock.h"
+#include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/list/TableViewDataSource.h"
+#include "kit/refresh/RefreshHeader.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "rx/Rx.h"
+#include "rx/TestScheduler.h"
+#include "sys/Localization.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A paged view model whose one request the test answers by hand.
+class PageModel : public BVRefreshViewModel {
+public:
+    std::vector<QString> rows;
+    std::function<void()> changed;
+    int headerLoads = 0;
+    rx::DisposeBag bag;
+
+    PageModel() {
+        refreshOutputs.headerRefreshRespond.drive([this](const rx::Unit&) { ++headerLoads; }).disposed(bag);
+    }
+    void start() {
+        request_ = rx::PublishSubject<std::vector<QString>>();
+        trackError(trackActivity(request_.asObservable(), loading), error)
+            .subscribe([this](const std::vector<QString>& page) { rows.insert(rows.end(), page.begin(), page.end()); },
+                       [this](const rx::Error&) { refreshInputs.endHeaderRefresh.onNext(rx::Unit{}); })
+            .disposed(bag);
+    }
+    void succeed(int count) {
+        std::vector<QString> page;
+        for (int i = 0; i < count; ++i) page.push_back(QStringLiteral("row %1").arg(rows.size() + i));
+        request_.onNext(page);
+        if (changed) changed();
+        refreshInputs.endHeaderRefresh.onNext(rx::Unit{});
+        refreshInputs.endFooterRefresh.onNext(rows.empty() ? BVFooterState::Hidden : BVFooterState::Default);
+        request_.onCompleted();
+    }
+    void fail() { request_.onError(rx::Error{QStringLiteral("test"), 500, QStringLiteral("down"), {}}); }
+
+private:
+    rx::PublishSubject<std::vector<QString>> request_;
+};
+
+class RowsScreen : public BVBaseTableViewController<PageModel>, private kit::TableViewDataSource {
+protected:
+    void setupUI() override {
+        view()->addSubview(tableView());
+        tableView()->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+        tableView()->registerCell<kit::TableViewCell>(QStringLiteral("Row"));
+        tableView()->setRowHeight(44);
+        tableView()->setDataSource(this);
+        viewModel().changed = [this] { tableView()->reloadData(); };
+    }
+    int numberOfRows(kit::TableView*, int) override { return int(viewModel().rows.size()); }
+    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override {
+        auto* cell = table->dequeueReusableCell(QStringLiteral("Row"), path);
+        cell->textLabel()->setText(viewModel().rows.at(path.row));
+        return cell;
+    }
+};
+
+class ListScreenTest : public ::testing::Test {
+protected:
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock sharing{clock};
+    kit::Clock::Mock kitClock{clock};
+    std::unique_ptr<kit::Window> window = std::make_unique<kit::Window>();
+    RowsScreen* screen = new RowsScreen;
+
+    void SetUp() override {
+        kit::Theme::setIndex(0);
+        window->makeKeyAndVisible();
+        window->setRootViewController(screen);
+        run(10);
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void run(int ms) { clock->advanceBy(std::chrono::milliseconds(ms)); }
+    PageModel& vm() { return screen->viewModel(); }
+    kit::EmptyState* empty() { return screen->emptyState(); }
+    bool showsFailureView() { return qobject_cast<BVListErrorView*>(empty()->customView()) != nullptr; }
+    void mouse(QEvent::Type type, QPointF p) {
+        QMouseEvent e(type, p, window->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &e);
+    }
+};
+
+} // namespace
+
+TEST(ListStateTest, FollowsLoadingItemsErrorAndNetwork) {
+    struct Case {
+        bool loading;
+        int items;
+        bool error;
+        bool connected;
+        BVListState state;
+    };
+    const std::vector<Case> cases{
+        {true, 0, false, true, BVListState::Loading},  {true, 0, true, true, BVListState::Loading},
+        {true, 3, false, true, BVListState::Content},  {false, 3, true, true, BVListState::Content},
+        {false, 3, false, false, BVListState::Content}, {false, 0, false, true, BVListState::Empty},
+        {false, 0, true, true, BVListState::Failed},   {false, 0, false, false, BVListState::Failed},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(listState(c.loading, c.items, c.error, c.connected), c.state)
+            << c.loading << " " << c.items << " " << c.error << " " << c.connected;
+}
+
+TEST_F(ListScreenTest, EmptyStateAndFooterFollowLoadsAndFailures) {
+    enum Step { Start, Empty, Rows, Fail, Offline };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        BVListState state;
+        bool emptyShown;
+        bool failureView;
+        bool footerHidden;
+    };
+    const std::vector<Case> cases{
+        {"a load running on an empty list", {Start}, BVListState::Loading, false, false, false},
+        {"a load with no rows", {Start, Empty}, BVListState::Empty, true, false, true},
+        {"a load with rows", {Start, Rows}, BVListState::Content, false, false, false},
+        {"a failed first load", {Start, Fail}, BVListState::Failed, true, true, true},
+        {"a failure, then a reload with no rows", {Start, Fail, Start, Empty}, BVListState::Empty, true, false, true},
+        {"a failed next page under rows", {Start, Rows, Start, Fail}, BVListState::Content, false, false, false},
+        {"no network", {Offline, Start, Empty}, BVListState::Failed, true, true, true},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        window = std::make_unique<kit::Window>();
+        screen = new RowsScreen;
+        SetUp();
+        for (Step step : c.steps) {
+            switch (step) {
+            case Start: vm().start(); break;
+            case Empty: vm().succeed(0); break;
+            case Rows: vm().succeed(3); break;
+            case Fail: vm().fail(); break;
+            case Offline: screen->reachabilityConnection.accept(sys::Reachability::Connection::Unavailable); break;
+            }
+            run(10);
+        }
+        EXPECT_EQ(screen->listState(), c.state) << c.what;
+        EXPECT_EQ(empty()->isShown(), c.emptyShown) << c.what;
+        EXPECT_EQ(showsFailureView(), c.failureView) << c.what;
+        EXPECT_EQ(screen->refreshFooter()->isHidden(), c.footerHidden) << c.what;
+        if (c.emptyShown && !c.failureView) {
+            EXPECT_EQ(empty()->titleLabel()->text(), sys::localized(QStringLiteral("暂无数据"))) << c.what;
+            EXPECT_EQ(empty()->imageView()->image().name(), QStringLiteral("empty_lt")) << c.what;
+        }
+    }
+}
+
+TEST_F(ListScreenTest, FailureViewRetriesOncePerHeldError) {
+    int reloads = 0;
+    screen->reloadTrigger.asObservable().subscribe([&](const rx::Unit&) { ++reloads; });
+    vm().start();
+    vm().fail();
+    run(10);
+    auto* failure = qobject_cast<BVListErrorView*>(empty()->customView());
+    ASSERT_NE(failure, nullptr);
+
+    failure->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run(10);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_FALSE(screen->isError.value().has_value());
+    // The view goes once the event is over; a second tap before a new error does nothing.
+    failure->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(screen->listState(), BVListState::Empty);
+}
+
+TEST_F(ListScreenTest, EmptyListCanBePulledToRefresh) {
+    vm().start();
+    vm().succeed(0);
+    run(500);
+    ASSERT_TRUE(empty()->isShown());
+    // The finger lands on the empty state, which hands the drag to the table.
+    const double x = 180, top = 400;
+    mouse(QEvent::MouseButtonPress, {x, top});
+    for (double y = top; y <= top + 300; y += 10) {
+        run(16);
+        mouse(QEvent::MouseMove, {x, y});
+    }
+    run(200);
+    mouse(QEvent::MouseButtonRelease, {x, top + 300});
+    run(1000);
+    EXPECT_EQ(vm().headerLoads, 1);
+    EXPECT_TRUE(screen->refreshHeader()->isRefreshing());
+    vm().refreshInputs.endHeaderRefresh.onNext(rx::Unit{});
+    run(1000);
+    EXPECT_FALSE(screen->refreshHeader()->isRefreshing());
+}
