@@ -6,6 +6,7 @@
 #include "foundation/SaveImageToAlbum.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/controller/ViewController.h"
 #include "kit/window/Window.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
@@ -24,6 +25,7 @@ struct AlbumOnScreen {
     explicit AlbumOnScreen(PhotoLibrary::Status status) {
         sys::Localization::setLanguage(QStringLiteral("en"));
         window.makeKey();
+        window.setRootViewController(new kit::ViewController);
         installBasePresenters();
         AlbumSavePresenter::shared().openAppSettings = [this] { ++settingsOpened; };
         PhotoLibrary::setAuthorizationStatus(status);

@@ -1,12 +1,16 @@
 #include "base/BVBaseViewModel.h"
 #include "base/BVErrorView.h"
+#include "base/BVTradeBaseNavBar.h"
 #include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
 #include "base/screen/BVBaseViewController.h"
 #include "base/screen/BVClassRegistry.h"
+#include "base/screen/OwningViewController.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/controller/TabBarController.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
@@ -162,4 +166,53 @@ TEST_F(BaseScreenTest, ViewModelComesFromTheRegistryWhenItFitsElseFromItsOwnType
     EXPECT_NE(dynamic_cast<PlainScreen*>(made.get()), nullptr);
     EXPECT_FALSE(viewControllerClass(QStringLiteral("NoSuchScreen")).has_value());
     BVClassRegistry::registerViewController(QStringLiteral("PlainScreen"), {});
+}
+
+TEST_F(BaseScreenTest, ScreenOnTopIsFoundThroughTabsStacksAndSheets) {
+    auto* tabs = new kit::TabBarController;
+    auto* home = new PlainScreen;
+    auto* positions = new PlainScreen;
+    auto* stack = new kit::NavigationController(positions);
+    tabs->setViewControllers({new kit::NavigationController(home), stack});
+    tabs->setSelectedIndex(1);
+    window->setRootViewController(tabs);
+    EXPECT_EQ(topViewControllerOfKeyWindow(), positions);
+
+    auto* sheetTop = new PlainScreen;
+    auto* sheet = new kit::NavigationController(new PlainScreen);
+    sheet->pushViewController(sheetTop, false);
+    positions->present(sheet, false);
+    run(1000);
+    EXPECT_EQ(topViewControllerOfKeyWindow(), sheetTop);
+
+    // A view deep in a screen finds that screen and its stack.
+    auto* deep = new kit::View;
+    sheetTop->xNavBar()->contentView()->addSubview(deep);
+    EXPECT_EQ(owningViewController(deep), sheetTop);
+    EXPECT_EQ(owningNavigationController(deep), sheet);
+    EXPECT_EQ(owningViewController(window.get()), nullptr);
+}
+
+TEST_F(BaseScreenTest, TradeBarKeepsOneBalanceBlockWhenASubclassBuildsOnIt) {
+    struct TitledBar : BVTradeBaseNavBar {
+        kit::Label* title = new kit::Label(QStringLiteral("Positions"));
+        explicit TitledBar(const QRectF& frame) : BVTradeBaseNavBar(frame) { setupUI(); }
+        void setupUI() override {
+            BVTradeBaseNavBar::setupUI();
+            contentView()->addSubview(title);
+        }
+    };
+    BVTradeBaseNavBar::setBalanceInfoViewFactory([] {
+        auto* block = new kit::View;
+        block->setObjectName(QStringLiteral("balance"));
+        return block;
+    });
+    TitledBar bar(QRectF(0, 0, 375, 88));
+    bar.layoutIfNeeded();
+    BVTradeBaseNavBar::setBalanceInfoViewFactory({});
+
+    EXPECT_EQ(bar.balanceInfoView()->objectName(), QStringLiteral("balance"));
+    EXPECT_EQ(bar.contentView()->subviews(), (std::vector<kit::View*>{bar.balanceInfoView(), bar.title}));
+    EXPECT_EQ(bar.contentView()->frame(), QRectF(0, 88 - navigationBarHeight(), 375, navigationBarHeight()));
+    EXPECT_DOUBLE_EQ(bar.balanceInfoView()->frame().right(), 375);
 }

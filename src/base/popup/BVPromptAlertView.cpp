@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
@@ -61,7 +62,7 @@ BVPromptAlertView::BVPromptAlertView(const QString& title, const QString& messag
 BVPromptAlertView::~BVPromptAlertView() = default;
 
 bool BVPromptAlertView::present(const QString& title, const QString& message, std::vector<Action> actions) {
-    if (!currentKeyWindow()) return false;
+    if (!topViewControllerOfKeyWindow()) return false;
     BVAlertView::showAlert(new BVPromptAlertView(title, message, std::move(actions)));
     return true;
 }

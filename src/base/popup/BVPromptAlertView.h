@@ -26,7 +26,7 @@ public:
                       QWidget* parent = nullptr);
     ~BVPromptAlertView() override;
 
-    // Presents it over the key window; false (and nothing shown) without one.
+    // Presents it over the screen on top of the key window; false (and nothing shown) without one.
     static bool present(const QString& title, const QString& message, std::vector<Action> actions);
 
     kit::Label* titleLabel() const { return titleLabel_; }
