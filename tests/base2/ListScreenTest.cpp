@@ -2,7 +2,11 @@
 #include "base/BVRefreshViewModel.h"
 #include "base/ErrorTracker.h"
 #include "base/refresh/BVRefreshFooter.h"
+#include "base/screen/BVBaseCollectionController.h"
 #include "base/screen/BVBaseTableViewController.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/collection/CollectionViewDataSource.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
@@ -75,17 +79,46 @@ protected:
     }
 };
 
-class ListScreenTest : public ::testing::Test {
+class ItemsScreen : public BVBaseCollectionController<PageModel>, private kit::CollectionViewDataSource {
+protected:
+    void setupUI() override {
+        view()->addSubview(collectionView());
+        collectionView()->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+        collectionView()->registerCell<kit::CollectionViewCell>(QStringLiteral("Item"));
+        collectionView()->setDataSource(this);
+        viewModel().changed = [this] { collectionView()->reloadData(); };
+    }
+    int numberOfItems(kit::CollectionView*, int) override { return int(viewModel().rows.size()); }
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* collection, kit::IndexPath path) override {
+        return collection->dequeueReusableCell(QStringLiteral("Item"), path);
+    }
+};
+
+enum class Kind { Table, Collection };
+
+// Each test runs over both list screens.
+class ListScreenTest : public ::testing::TestWithParam<Kind> {
 protected:
     std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
     rx::SharingScheduler::Mock sharing{clock};
     kit::Clock::Mock kitClock{clock};
-    std::unique_ptr<kit::Window> window = std::make_unique<kit::Window>();
-    RowsScreen* screen = new RowsScreen;
+    std::unique_ptr<kit::Window> window;
+    BVBaseListController* screen = nullptr;
+    PageModel* model = nullptr;
 
     void SetUp() override {
         kit::Theme::setIndex(0);
+        window = std::make_unique<kit::Window>();
         window->makeKeyAndVisible();
+        if (GetParam() == Kind::Table) {
+            auto* rows = new RowsScreen;
+            model = &rows->viewModel();
+            screen = rows;
+        } else {
+            auto* items = new ItemsScreen;
+            model = &items->viewModel();
+            screen = items;
+        }
         window->setRootViewController(screen);
         run(10);
     }
@@ -94,13 +127,22 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void run(int ms) { clock->advanceBy(std::chrono::milliseconds(ms)); }
-    PageModel& vm() { return screen->viewModel(); }
+    PageModel& vm() { return *model; }
     kit::EmptyState* empty() { return screen->emptyState(); }
-    bool showsFailureView() { return qobject_cast<BVListErrorView*>(empty()->customView()) != nullptr; }
+    // The table shows its failure view, the collection the failure text and image.
+    bool showsFailure() {
+        if (GetParam() == Kind::Table) return qobject_cast<BVListErrorView*>(empty()->customView()) != nullptr;
+        return empty()->titleLabel()->text() == screen->noConnectionTitle() &&
+               empty()->imageView()->image().name() == screen->noConnectionImage();
+    }
     void mouse(QEvent::Type type, QPointF p) {
         QMouseEvent e(type, p, window->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window.get(), &e);
+    }
+    void tap(QPointF p) {
+        mouse(QEvent::MouseButtonPress, p);
+        mouse(QEvent::MouseButtonRelease, p);
     }
 };
 
@@ -125,14 +167,14 @@ TEST(ListStateTest, FollowsLoadingItemsErrorAndNetwork) {
             << c.loading << " " << c.items << " " << c.error << " " << c.connected;
 }
 
-TEST_F(ListScreenTest, EmptyStateAndFooterFollowLoadsAndFailures) {
+TEST_P(ListScreenTest, EmptyStateAndFooterFollowLoadsAndFailures) {
     enum Step { Start, Empty, Rows, Fail, Offline };
     struct Case {
         const char* what;
         std::vector<Step> steps;
         BVListState state;
         bool emptyShown;
-        bool failureView;
+        bool failure;
         bool footerHidden;
     };
     const std::vector<Case> cases{
@@ -146,8 +188,6 @@ TEST_F(ListScreenTest, EmptyStateAndFooterFollowLoadsAndFailures) {
     };
     for (const Case& c : cases) {
         TearDown();
-        window = std::make_unique<kit::Window>();
-        screen = new RowsScreen;
         SetUp();
         for (Step step : c.steps) {
             switch (step) {
@@ -161,35 +201,49 @@ TEST_F(ListScreenTest, EmptyStateAndFooterFollowLoadsAndFailures) {
         }
         EXPECT_EQ(screen->listState(), c.state) << c.what;
         EXPECT_EQ(empty()->isShown(), c.emptyShown) << c.what;
-        EXPECT_EQ(showsFailureView(), c.failureView) << c.what;
+        EXPECT_EQ(empty()->isShown() && showsFailure(), c.failure) << c.what;
         EXPECT_EQ(screen->refreshFooter()->isHidden(), c.footerHidden) << c.what;
-        if (c.emptyShown && !c.failureView) {
+        if (c.emptyShown && !c.failure) {
             EXPECT_EQ(empty()->titleLabel()->text(), sys::localized(QStringLiteral("暂无数据"))) << c.what;
             EXPECT_EQ(empty()->imageView()->image().name(), QStringLiteral("empty_lt")) << c.what;
         }
     }
 }
 
-TEST_F(ListScreenTest, FailureViewRetriesOncePerHeldError) {
+TEST_P(ListScreenTest, RetryFromTheEmptyStateCountsOncePerHeldError) {
     int reloads = 0;
     screen->reloadTrigger.asObservable().subscribe([&](const rx::Unit&) { ++reloads; });
+    // The table retries from its failure view's button, the collection from a tap anywhere.
+    const auto retry = [&] {
+        if (auto* failure = qobject_cast<BVListErrorView*>(empty()->customView()))
+            failure->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        else if (GetParam() == Kind::Collection)
+            tap({180, 500});
+        run(10);
+    };
+    vm().start();
+    vm().succeed(0);
+    run(500);
+    retry(); // nothing held
+    EXPECT_EQ(reloads, 0);
+
     vm().start();
     vm().fail();
-    run(10);
-    auto* failure = qobject_cast<BVListErrorView*>(empty()->customView());
-    ASSERT_NE(failure, nullptr);
-
-    failure->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    run(10);
+    run(500);
+    ASSERT_TRUE(showsFailure());
+    auto* failureView = empty()->customView();
+    retry();
     EXPECT_EQ(reloads, 1);
     EXPECT_FALSE(screen->isError.value().has_value());
-    // The view goes once the event is over; a second tap before a new error does nothing.
-    failure->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    EXPECT_EQ(reloads, 1);
     EXPECT_EQ(screen->listState(), BVListState::Empty);
+    // A second tap before a new error does nothing (the table's failure view is still there
+    // until the tap's event is over).
+    if (failureView) qobject_cast<BVListErrorView*>(failureView)->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    else retry();
+    EXPECT_EQ(reloads, 1);
 }
 
-TEST_F(ListScreenTest, EmptyListCanBePulledToRefresh) {
+TEST_P(ListScreenTest, EmptyListCanBePulledToRefresh) {
     vm().start();
     vm().succeed(0);
     run(500);
@@ -210,3 +264,6 @@ TEST_F(ListScreenTest, EmptyListCanBePulledToRefresh) {
     run(1000);
     EXPECT_FALSE(screen->refreshHeader()->isRefreshing());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLists, ListScreenTest, ::testing::Values(Kind::Table, Kind::Collection),
+                         [](const auto& info) { return info.param == Kind::Table ? "Table" : "Collection"; });
