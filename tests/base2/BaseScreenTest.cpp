@@ -7,7 +7,10 @@
 #include "base/screen/BVClassRegistry.h"
 #include "base/screen/OwningViewController.h"
 #include "kit/Label.h"
+#include "kit/anim/Animate.h"
 #include "kit/anim/Clock.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LayoutGuide.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
@@ -215,4 +218,39 @@ TEST_F(BaseScreenTest, TradeBarKeepsOneBalanceBlockWhenASubclassBuildsOnIt) {
     EXPECT_EQ(bar.contentView()->subviews(), (std::vector<kit::View*>{bar.balanceInfoView(), bar.title}));
     EXPECT_EQ(bar.contentView()->frame(), QRectF(0, 88 - navigationBarHeight(), 375, navigationBarHeight()));
     EXPECT_DOUBLE_EQ(bar.balanceInfoView()->frame().right(), 375);
+}
+
+TEST_F(BaseScreenTest, SafeAreaChangeRelaysTheScreenOutAtOnce) {
+    struct Pinned : BaseViewController {
+        kit::View* content = new kit::View;
+        int changes = 0;
+        void viewDidLoad() override {
+            BaseViewController::viewDidLoad();
+            view()->addSubview(content);
+            content->makeConstraints([this](kit::ConstraintMaker& make) {
+                make.top().equalTo(view()->safeAreaLayoutGuide()->anchors().top());
+                make.leading().equalTo(view()->safeAreaLayoutGuide()->anchors().leading());
+                make.size().equalTo(QSizeF(10, 10));
+            });
+        }
+        void viewSafeAreaInsetsDidChange() override {
+            ++changes;
+            BaseViewController::viewSafeAreaInsetsDidChange();
+        }
+    };
+    auto* screen = new Pinned;
+    window->setAllowsLandscape(true);
+    window->setRootViewController(screen);
+    screen->view()->layoutIfNeeded();
+    EXPECT_EQ(screen->changes, 0);
+    const QRectF before = screen->content->frame();
+
+    // Turned while something animates: the screen still jumps to its new layout.
+    kit::animate(1.0, [&] { window->setOrientation(kit::Orientation::Landscape); });
+    window->layoutIfNeeded();
+    EXPECT_EQ(screen->changes, 1);
+    const QRectF after = screen->content->frame();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after.topLeft(), QPointF(screen->safeAreaInsets().left, screen->safeAreaInsets().top));
+    EXPECT_EQ(screen->content->presentationFrame(), after);
 }
