@@ -20,6 +20,7 @@
 #include "sys/Analytics.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -253,4 +254,41 @@ TEST_F(BaseScreenTest, SafeAreaChangeRelaysTheScreenOutAtOnce) {
     EXPECT_NE(after, before);
     EXPECT_EQ(after.topLeft(), QPointF(screen->safeAreaInsets().left, screen->safeAreaInsets().top));
     EXPECT_EQ(screen->content->presentationFrame(), after);
+}
+
+TEST_F(BaseScreenTest, PopInterceptorVetoesTheArrowAndTheSwipeBack) {
+    auto* first = new PlainScreen;
+    auto* nav = new kit::NavigationController(first);
+    window->setRootViewController(nav);
+    auto* second = new PlainScreen;
+    bool allow = false;
+    int asked = 0;
+    second->setPopInterceptor([&] { return ++asked, allow; });
+    nav->pushViewController(second, false);
+    run(1000);
+
+    const auto swipe = [&] {
+        const auto mouse = [&](QEvent::Type type, QPointF p) {
+            QMouseEvent e(type, p, window->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.get(), &e);
+        };
+        mouse(QEvent::MouseButtonPress, {5, 400});
+        for (double x = 25; x < 300; x += 20) {
+            run(16);
+            mouse(QEvent::MouseMove, {x, 400});
+        }
+        run(200);
+        mouse(QEvent::MouseButtonRelease, {300, 400});
+        run(1000);
+    };
+    second->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run(1000);
+    swipe();
+    EXPECT_EQ(nav->viewControllers().size(), 2u);
+    EXPECT_EQ(asked, 2);
+
+    allow = true;
+    swipe();
+    EXPECT_EQ(nav->topViewController(), first);
 }

@@ -33,7 +33,20 @@ void BaseViewController::backAction() {
     if (kit::NavigationController* nav = navigationController()) nav->popViewController(true);
 }
 
+void BaseViewController::setPopInterceptor(std::function<bool()> shouldPop) { popInterceptor_ = std::move(shouldPop); }
+bool BaseViewController::shouldPop() const { return !popInterceptor_ || popInterceptor_(); }
+
 void BaseViewController::viewDidLoad() { buildFrame(); }
+
+void BaseViewController::viewWillAppear(bool animated) {
+    kit::ViewController::viewWillAppear(animated);
+    // The stack asks the screen on top before a swipe back; screens of other kinds let it go.
+    if (kit::NavigationController* nav = navigationController())
+        nav->setSwipeBackShouldBegin([](kit::ViewController* top) {
+            auto* screen = qobject_cast<BaseViewController*>(top);
+            return !screen || screen->shouldPop();
+        });
+}
 
 void BaseViewController::buildFrame(const std::function<void()>& beforeTitle) {
     kit::View* root = view();
@@ -52,7 +65,7 @@ void BaseViewController::buildFrame(const std::function<void()>& beforeTitle) {
     });
     QPointer<BaseViewController> self(this);
     bar->leftButton()->tap().subscribe([self](const rx::Unit&) {
-        if (self) self->backAction();
+        if (self && self->shouldPop()) self->backAction();
     }).disposed(objectDisposeBag(this));
 }
 

@@ -32,8 +32,14 @@ public:
     // does nothing.
     virtual void backAction();
 
+    // Asked before a back navigation the user starts (the bar's arrow, a swipe from the leading
+    // edge); it goes ahead only on true. None installed: always.
+    void setPopInterceptor(std::function<bool()> shouldPop);
+    bool shouldPop() const;
+
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     // The safe area changed (a rotation): lays the screen out now, without animation.
@@ -45,6 +51,7 @@ protected:
 
 private:
     QPointer<BaseNavigationBar> xNavBar_;
+    std::function<bool()> popInterceptor_;
     kit::Insets lastSafeArea_;
     bool safeAreaKnown_ = false;
 };
