@@ -267,3 +267,22 @@ TEST_P(ListScreenTest, EmptyListCanBePulledToRefresh) {
 
 INSTANTIATE_TEST_SUITE_P(BothLists, ListScreenTest, ::testing::Values(Kind::Table, Kind::Collection),
                          [](const auto& info) { return info.param == Kind::Table ? "Table" : "Collection"; });
+
+TEST_P(ListScreenTest, EmptyStateImagesStayThoseOfTheThemeAtCreation) {
+    // Made in the dark theme; the light theme comes later.
+    kit::Theme::setIndex(1);
+    vm().start();
+    vm().succeed(0);
+    run(500);
+    EXPECT_EQ(empty()->imageView()->image().name(), QStringLiteral("empty_lt"));
+    vm().start();
+    vm().fail();
+    run(500);
+    const QString failureImage = GetParam() == Kind::Table ? QStringLiteral("bv_empty_lt")
+                                                           : QStringLiteral("position_unverified_lt");
+    EXPECT_EQ(screen->noConnectionImage(), failureImage);
+    if (GetParam() == Kind::Collection) {
+        EXPECT_EQ(empty()->imageView()->image().name(), failureImage);
+    }
+    kit::Theme::setIndex(0);
+}

@@ -70,6 +70,9 @@ public:
     void setRefreshHeader(kit::RefreshHeader* header);
     void setRefreshFooter(BVRefreshFooter* footer);
 
+    // While true, a failure hides the footer.
+    virtual bool isLoadingSkeleton() const { return false; }
+
     BVListState listState();
     // The list's empty state (the list is made if needed).
     kit::EmptyState* emptyState();
@@ -80,9 +83,6 @@ protected:
     void viewDidLoad() override;
     // Subclasses add the list to the view, register cells and set the list's own options.
     virtual void setupUI() {}
-    // While true, a failure hides the footer.
-    virtual bool isLoadingSkeleton() const { return false; }
-
     virtual kit::ScrollView* listView() = 0;
     virtual int itemCount() = 0;
     virtual BVRefreshViewModel& refreshViewModel() = 0;
