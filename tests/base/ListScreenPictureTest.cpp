@@ -3,9 +3,11 @@
 #include "base/BVRefreshViewModel.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/screen/BVBaseCollectionController.h"
 #include "base/screen/BVBaseTableViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
@@ -55,6 +57,19 @@ public:
     }
 };
 
+// The same records on the collection list screen, whose failure is a text and an image.
+class RecordsGridScreen : public BVBaseCollectionController<RecordsModel> {
+protected:
+    void setupUI() override {
+        setTitle(QStringLiteral("Deposit records"));
+        view()->addSubview(collectionView());
+        collectionView()->makeConstraints([this](kit::ConstraintMaker& make) {
+            make.top().equalTo(xNavBar()->anchors().bottom());
+            make.leading().trailing().bottom().equalToSuperview();
+        });
+    }
+};
+
 } // namespace
 
 TEST(Pictures, BaseListScreenEmptyFailedAndLoaded) {
@@ -74,6 +89,11 @@ TEST(Pictures, BaseListScreenEmptyFailedAndLoaded) {
         auto* screen = new RecordsScreen;
         window.setRootViewController(screen);
         screen->showRows(14);
+    });
+    sheet.states.push_back([](kit::Window& window) {
+        auto* screen = new RecordsGridScreen;
+        window.setRootViewController(screen);
+        screen->viewModel().error.onError(rx::Error{QStringLiteral("picture"), 500, {}, {}});
     });
     sheet.render();
 }
