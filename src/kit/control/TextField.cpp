@@ -1,6 +1,7 @@
 #include "kit/control/TextField.h"
 
 #include "kit/Font.h"
+#include "kit/window/Keyboard.h"
 #include "rx/Rx.h"
 
 #include <QEvent>
@@ -221,10 +222,12 @@ bool TextField::eventFilter(QObject* watched, QEvent* e) {
                 return false;
             }
             updateSideViews();
+            Keyboard::fieldDidBeginEditing(this);
             if (didBeginEditing) didBeginEditing();
             sendActions(ControlEvent::EditingDidBegin);
         } else if (e->type() == QEvent::FocusOut) {
             updateSideViews();
+            Keyboard::fieldDidEndEditing(this);
             if (didEndEditing) didEndEditing();
             sendActions(ControlEvent::EditingDidEnd);
         }

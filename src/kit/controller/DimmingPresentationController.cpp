@@ -44,7 +44,7 @@ void DimmingPresentationController::presentationTransitionWillBegin() {
     dim->setObjectName(QStringLiteral("dimmingView"));
     dim->setBackgroundColor(color_);
     dim->onTap = [this] {
-        if (tapDismisses_ && !isTransitioning()) dismiss(true);
+        if (!isTransitioning()) backdropTapped();
     };
     containerView()->insertSubview(dim, 0);
     dim->setFrame(containerView()->bounds());
@@ -53,6 +53,10 @@ void DimmingPresentationController::presentationTransitionWillBegin() {
         dim->setPresentationAlpha(0);
         fade(1);
     }
+}
+
+void DimmingPresentationController::backdropTapped() {
+    if (tapDismisses_) dismiss(true);
 }
 
 void DimmingPresentationController::dismissalTransitionWillBegin() {

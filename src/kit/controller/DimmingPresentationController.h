@@ -29,6 +29,10 @@ public:
     void dismissalTransitionWillBegin() override;
     void containerViewWillLayoutSubviews() override;
 
+protected:
+    // A tap on the backdrop: dismisses when allowed.
+    virtual void backdropTapped();
+
 private:
     void fade(double to);
     QPointer<View> dimming_;

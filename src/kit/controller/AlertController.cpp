@@ -1,0 +1,315 @@
+#include "kit/controller/AlertController.h"
+
+#include "kit/Font.h"
+#include "kit/Label.h"
+#include "kit/View.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/ControllerView.h"
+#include "kit/controller/DimmingPresentationController.h"
+#include "kit/controller/Transition.h"
+#include "kit/window/Keyboard.h"
+#include "kit/window/Window.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+namespace kit {
+
+namespace {
+
+const QColor boxColor(0xF2, 0xF2, 0xF7);
+const QColor separatorColor(0x3C, 0x3C, 0x43, 0x30);
+const QColor tint(0x00, 0x7A, 0xFF);
+const QColor destructive(0xFF, 0x3B, 0x30);
+const QColor secondaryText(0x8A, 0x8A, 0x8E);
+constexpr double alertWidth = 270, alertButton = 44, sheetButton = 57, sheetGap = 8, fieldHeight = 28;
+
+} // namespace
+
+struct AlertController::Private {
+    AlertControllerStyle style;
+    QString message;
+    std::vector<AlertAction> actions;
+    std::vector<TextField*> fields; // owned by the view once loaded
+    int preferred = -1;
+    bool acted = false;
+    rx::DisposeBag bag;
+};
+
+// The alert box or the sheet's two groups; every frame is set in place(), also used for measuring.
+class AlertView : public ControllerView {
+public:
+    AlertView(AlertController* alert) : ControllerView(alert), alert_(alert) {
+        const bool sheet = alert->a->style == AlertControllerStyle::ActionSheet;
+        group_ = new View;
+        group_->setBackgroundColor(boxColor);
+        group_->setCornerRadius(sheet ? 13 : 14);
+        group_->setClipsToBounds(true);
+        addSubview(group_);
+        title_ = makeLabel(sys::localized(alert->title()), sheet ? systemFont(13, FontWeight::Semibold)
+                                                                  : systemFont(17, FontWeight::Semibold),
+                           sheet ? secondaryText : Qt::black);
+        message_ = makeLabel(sys::localized(alert->a->message), systemFont(13), sheet ? secondaryText : Qt::black);
+        for (TextField* f : alert->a->fields) {
+            group_->addSubview(f);
+            f->setBackgroundColor(Qt::white);
+            f->setBorderWidth(0.5);
+            f->setBorderColor(separatorColor);
+            f->setCornerRadius(4);
+        }
+        const auto& actions = alert->a->actions;
+        for (size_t i = 0; i < actions.size(); ++i) {
+            const AlertAction& action = actions[i];
+            auto* b = new Button(sys::localized(action.title));
+            b->setObjectName(QStringLiteral("alertAction%1").arg(i));
+            const bool bold = int(i) == alert->a->preferred ||
+                              (alert->a->preferred < 0 && action.style == AlertActionStyle::Cancel);
+            b->titleLabel()->setFont(systemFont(sheet ? 20 : 17, bold ? FontWeight::Semibold : FontWeight::Regular));
+            b->setTitleColor(action.style == AlertActionStyle::Destructive ? destructive : tint);
+            b->setTitleColor(secondaryText, StateDisabled);
+            b->setBackgroundColor(QColor(0xD8, 0xD8, 0xDE), StateHighlighted);
+            b->setEnabled(action.enabled);
+            // The first cancel action of a sheet stands apart; any further one is listed with the rest.
+            const bool apart = sheet && action.style == AlertActionStyle::Cancel && !cancelGroup_;
+            auto* line = new View; // above the button, or beside it when two share a row
+            line->setBackgroundColor(separatorColor);
+            separators_.push_back(line);
+            if (apart) {
+                line->setHidden(true);
+                cancelGroup_ = new View;
+                cancelGroup_->setBackgroundColor(boxColor);
+                cancelGroup_->setCornerRadius(13);
+                cancelGroup_->setClipsToBounds(true);
+                addSubview(cancelGroup_);
+                cancelGroup_->addSubview(line);
+                cancelGroup_->addSubview(b);
+            } else {
+                group_->addSubview(line);
+                group_->addSubview(b);
+            }
+            QPointer<AlertController> owner(alert);
+            alert->a->bag.insert(b->tap().subscribe([owner, i](const rx::Unit&) {
+                if (owner) owner->performAction(int(i));
+            }));
+            buttons_.push_back(b);
+        }
+    }
+
+    View* button(int i) const { return i >= 0 && i < int(buttons_.size()) ? buttons_[size_t(i)] : nullptr; }
+
+    // Lays the content out for `width` (only measuring unless `apply`) and returns the height.
+    double place(double width, bool apply) const {
+        const bool sheet = alert_->a->style == AlertControllerStyle::ActionSheet;
+        const auto& actions = alert_->a->actions;
+        double y = 0;
+        // Header: title, message and fields.
+        const double pad = 16, textWidth = width - 2 * pad;
+        auto text = [&](Label* l, double gapBefore) {
+            if (l->text().isEmpty()) return;
+            const double h = l->sizeThatFits(QSizeF(textWidth, 1e6)).height();
+            y += gapBefore;
+            if (apply) l->setFrame(QRectF(pad, y, textWidth, h));
+            y += h;
+        };
+        const bool header = !title_->text().isEmpty() || !message_->text().isEmpty();
+        if (header) {
+            text(title_, sheet ? 14 : 19);
+            text(message_, title_->text().isEmpty() ? (sheet ? 14 : 19) : 4);
+            for (TextField* f : alert_->a->fields) {
+                y += 12;
+                if (apply) f->setFrame(QRectF(pad, y, textWidth, fieldHeight));
+                y += fieldHeight;
+            }
+            y += sheet ? 14 : 20;
+        }
+        // Buttons: two side by side in an alert, else one under another; a sheet's cancel apart.
+        std::vector<int> order;
+        int cancel = -1;
+        for (int i = 0; i < int(actions.size()); ++i) {
+            if (actions[size_t(i)].style == AlertActionStyle::Cancel && cancel < 0) cancel = i;
+            else order.push_back(i);
+        }
+        const bool sideBySide = !sheet && actions.size() == 2;
+        if (cancel >= 0 && !sheet) {
+            if (sideBySide) order.insert(order.begin(), cancel);
+            else order.push_back(cancel);
+        }
+        const double bh = sheet ? sheetButton : alertButton;
+        const double hair = 1; // widgets sit on whole points
+        if (sideBySide) {
+            for (int k = 0; k < 2; ++k)
+                if (apply) {
+                    const size_t i = size_t(order[size_t(k)]);
+                    const int slot = isRightToLeft() ? 1 - k : k;
+                    const double x = slot * width / 2;
+                    buttons_[i]->setFrame(QRectF(x, y + hair, width / 2, bh));
+                    // The first line runs across above the row, the second between the two.
+                    separators_[i]->setFrame(k == 0 ? QRectF(0, y, width, hair) : QRectF(width / 2, y, hair, bh + hair));
+                    separators_[i]->setHidden(y == 0 && k == 0);
+                }
+            y += bh + hair;
+        } else {
+            for (int i : order) {
+                const double line = y > 0 ? hair : 0;
+                if (apply) {
+                    separators_[size_t(i)]->setFrame(QRectF(0, y, width, hair));
+                    separators_[size_t(i)]->setHidden(line == 0);
+                    buttons_[size_t(i)]->setFrame(QRectF(0, y + line, width, bh));
+                }
+                y += bh + line;
+            }
+        }
+        const double groupHeight = y;
+        if (apply) group_->setFrame(QRectF(0, 0, width, groupHeight));
+        if (sheet && cancel >= 0) {
+            y += sheetGap;
+            if (apply) {
+                cancelGroup_->setFrame(QRectF(0, y, width, bh));
+                buttons_[size_t(cancel)]->setFrame(QRectF(0, 0, width, bh));
+            }
+            y += bh;
+        }
+        return y;
+    }
+
+protected:
+    void layoutContent() override { place(bounds().width(), true); }
+
+private:
+    Label* makeLabel(const QString& text, const QFont& font, const QColor& color) {
+        auto* l = new Label(text);
+        l->setFont(font);
+        l->setTextColor(color);
+        l->setTextAlignment(TextAlignment::Center);
+        l->setNumberOfLines(0);
+        group_->addSubview(l);
+        return l;
+    }
+
+    AlertController* alert_;
+    View* group_ = nullptr;
+    View* cancelGroup_ = nullptr;
+    Label* title_ = nullptr;
+    Label* message_ = nullptr;
+    std::vector<Button*> buttons_;
+    std::vector<View*> separators_;
+};
+
+namespace {
+
+// Centres the alert in the room the keyboard leaves, or sets the sheet on the bottom edge.
+class AlertPresentationController : public DimmingPresentationController {
+public:
+    AlertPresentationController(AlertController* presented, ViewController* presenting)
+        : DimmingPresentationController(presented, presenting), alert_(presented) {
+        auto relayout = [this](const sys::Notification&) {
+            if (View* c = containerView()) c->setNeedsLayout();
+        };
+        auto& center = sys::NotificationCenter::defaultCenter();
+        center.addObserver(QString::fromLatin1(Keyboard::willShowNotification), relayout, bag_);
+        center.addObserver(QString::fromLatin1(Keyboard::willHideNotification), relayout, bag_);
+    }
+
+    QRectF frameOfPresentedViewInContainerView() const override {
+        View* c = containerView();
+        if (!c) return {};
+        const QSizeF room = c->frame().size();
+        const QSizeF size = alert_->preferredSize(room);
+        const Insets safe = c->safeAreaInsets();
+        if (alert_->preferredStyle() == AlertControllerStyle::ActionSheet)
+            return QRectF((room.width() - size.width()) / 2, room.height() - std::max(sheetGap, safe.bottom) - size.height(),
+                          size.width(), size.height());
+        const auto* w = qobject_cast<const Window*>(c->rootView());
+        const double keyboard = w ? Keyboard::frame(w).height() : 0;
+        const double top = safe.top, bottom = room.height() - std::max(keyboard, safe.bottom);
+        return QRectF((room.width() - size.width()) / 2, std::max(top, top + (bottom - top - size.height()) / 2),
+                      size.width(), size.height());
+    }
+
+protected:
+    void backdropTapped() override {
+        if (alert_->preferredStyle() != AlertControllerStyle::ActionSheet) return;
+        const auto& actions = alert_->actions();
+        for (size_t i = 0; i < actions.size(); ++i)
+            if (actions[i].style == AlertActionStyle::Cancel) return alert_->performAction(int(i));
+    }
+
+private:
+    AlertController* alert_;
+    rx::DisposeBag bag_;
+};
+
+class AlertTransitioning : public TransitioningDelegate {
+public:
+    std::unique_ptr<PresentationController> presentationController(ViewController* presented,
+                                                                   ViewController* presenting) override {
+        return std::make_unique<AlertPresentationController>(static_cast<AlertController*>(presented), presenting);
+    }
+};
+
+} // namespace
+
+AlertController::AlertController(const QString& title, const QString& message, AlertControllerStyle style,
+                                 QObject* parent)
+    : ViewController(parent), a(std::make_unique<Private>()) {
+    a->style = style;
+    a->message = message;
+    setTitle(title);
+    setModalPresentationStyle(ModalPresentationStyle::Custom);
+    setModalTransitionStyle(style == AlertControllerStyle::Alert ? ModalTransitionStyle::CrossDissolve
+                                                                 : ModalTransitionStyle::CoverVertical);
+    setTransitioningDelegate(std::make_shared<AlertTransitioning>());
+}
+
+AlertController::~AlertController() {
+    // Fields not yet in a view are still ours.
+    if (!isViewLoaded())
+        for (TextField* f : a->fields) delete f;
+}
+
+AlertControllerStyle AlertController::preferredStyle() const { return a->style; }
+QString AlertController::message() const { return a->message; }
+void AlertController::setMessage(const QString& message) { a->message = message; }
+void AlertController::addAction(AlertAction action) { a->actions.push_back(std::move(action)); }
+const std::vector<AlertAction>& AlertController::actions() const { return a->actions; }
+void AlertController::setPreferredAction(int index) { a->preferred = index; }
+
+TextField* AlertController::addTextField(const std::function<void(TextField*)>& configure) {
+    if (a->style != AlertControllerStyle::Alert) return nullptr;
+    auto* field = new TextField;
+    a->fields.push_back(field);
+    if (configure) configure(field);
+    return field;
+}
+
+std::vector<TextField*> AlertController::textFields() const { return a->fields; }
+
+void AlertController::performAction(int index) {
+    if (a->acted || index < 0 || index >= int(a->actions.size()) || !a->actions[size_t(index)].enabled) return;
+    a->acted = true;
+    auto handler = a->actions[size_t(index)].handler;
+    for (TextField* f : a->fields) f->resignFirstResponder();
+    dismiss(true, [handler] {
+        if (handler) handler();
+    });
+}
+
+View* AlertController::buttonForAction(int index) const {
+    auto* v = static_cast<AlertView*>(viewIfLoaded());
+    return v ? v->button(index) : nullptr;
+}
+
+QSizeF AlertController::preferredSize(QSizeF container) const {
+    auto* v = static_cast<AlertView*>(const_cast<AlertController*>(this)->view());
+    const double width = a->style == AlertControllerStyle::Alert ? alertWidth : std::min(container.width() - 16, 400.0);
+    return {width, v->place(width, false)};
+}
+
+void AlertController::loadView() { setView(new AlertView(this)); }
+
+void AlertController::viewDidAppear(bool) {
+    if (!a->fields.empty()) a->fields.front()->becomeFirstResponder();
+}
+
+} // namespace kit

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "kit/controller/ViewController.h"
+
+#include <QSizeF>
+
+namespace kit {
+
+class TextField;
+
+enum class AlertControllerStyle { Alert, ActionSheet };
+enum class AlertActionStyle { Default, Cancel, Destructive };
+
+struct AlertAction {
+    QString title;
+    AlertActionStyle style = AlertActionStyle::Default;
+    std::function<void()> handler; // runs once the alert is gone
+    bool enabled = true;
+};
+
+// An alert (a box in the middle, with text fields if asked) or an action sheet (a list rising from
+// the bottom, the cancel action apart below it), drawn with kit views over a dimmed backdrop.
+// Texts go through the localisation lookup. A tap on an action dismisses the alert and then runs
+// the action's handler, once, whatever else is tapped meanwhile; a tap on an action sheet's
+// backdrop is its cancel action (nothing without one).
+class AlertController : public ViewController {
+    Q_OBJECT
+public:
+    AlertController(const QString& title, const QString& message,
+                    AlertControllerStyle style = AlertControllerStyle::Alert, QObject* parent = nullptr);
+    ~AlertController() override;
+
+    AlertControllerStyle preferredStyle() const;
+    QString message() const;
+    void setMessage(const QString& message);
+    void addAction(AlertAction action);
+    const std::vector<AlertAction>& actions() const;
+    // The action drawn in bold (the cancel action when none is set).
+    void setPreferredAction(int index);
+    // Alerts only; `configure` runs on the new field at once.
+    TextField* addTextField(const std::function<void(TextField*)>& configure = {});
+    std::vector<TextField*> textFields() const;
+
+    // A tap on the action's button.
+    void performAction(int index);
+    View* buttonForAction(int index) const;
+    // The size the box (or the sheet) takes in a container of `container` size.
+    QSizeF preferredSize(QSizeF container) const;
+
+protected:
+    void loadView() override;
+    void viewDidAppear(bool animated) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> a;
+    friend class AlertView;
+};
+
+} // namespace kit

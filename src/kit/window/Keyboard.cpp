@@ -1,0 +1,167 @@
+#include "kit/window/Keyboard.h"
+
+#include "kit/anim/Clock.h"
+#include "kit/scroll/Tween.h"
+#include "kit/window/Window.h"
+#include "rx/Disposable.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <cmath>
+
+namespace kit {
+
+namespace {
+
+// The drawn keyboard: four rows of keys over a grey panel. It takes the touches that land on it.
+class KeyboardView : public View {
+public:
+    KeyboardView() {
+        setObjectName(QStringLiteral("keyboard"));
+        setProperty("kitOverlay", true);
+        setBackgroundColor(QColor(0xD1, 0xD4, 0xDA));
+    }
+    bool up = false; // shown, or rising
+    std::vector<QPointer<View>> editing; // the fields that hold the focus
+    rx::Disposable pendingHide;
+    Tween slide;
+
+    void touchesBegan(const Touch&) override {}
+    void touchesMoved(const Touch&) override {}
+    void touchesEnded(const Touch&) override {}
+    void touchesCancelled(const Touch&) override {}
+
+protected:
+    void draw(QPainter& p, const QRectF& rect) override {
+        static const int rows[] = {10, 9, 9, 5};
+        const double top = 8, rowHeight = 42, gap = 6;
+        p.setPen(Qt::NoPen);
+        for (int r = 0; r < 4; ++r) {
+            const int keys = rows[r];
+            const double y = top + r * (rowHeight + 12);
+            if (y + rowHeight > rect.height()) break;
+            const double w = (rect.width() - gap * (keys + 1)) / keys;
+            for (int k = 0; k < keys; ++k) {
+                const bool wide = r == 3 && k == 2; // the space bar
+                p.setBrush(r == 3 && !wide ? QColor(0xAB, 0xB0, 0xBA) : Qt::white);
+                p.drawRoundedRect(QRectF(gap + k * (w + gap), y, w, rowHeight), 5, 5);
+            }
+        }
+    }
+};
+
+KeyboardView* keyboardOf(const Window* window) {
+    if (!window) return nullptr;
+    for (QObject* child : window->children())
+        if (auto* kb = dynamic_cast<KeyboardView*>(child)) return kb;
+    return nullptr;
+}
+
+// The keyboard's height on each device, suggestion strip and home indicator included.
+double keyboardHeight(const Window* w) {
+    struct Heights {
+        const char* profile;
+        double portrait, landscape;
+    };
+    static const Heights table[] = {{"phone", 336, 209}, {"phone-compact", 260, 194}, {"tablet", 313, 398}};
+    const bool portrait = w->orientation() == Orientation::Portrait;
+    for (const auto& h : table)
+        if (w->profile().name == QLatin1String(h.profile)) return portrait ? h.portrait : h.landscape;
+    return std::round(w->screenSize().height() * (portrait ? 0.41 : 0.56));
+}
+
+QRectF shownFrame(const Window* w) {
+    const double h = keyboardHeight(w);
+    return QRectF(0, w->bounds().height() - h, w->bounds().width(), h);
+}
+
+void post(const char* name, const QRectF& from, const QRectF& to) {
+    sys::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(name), {},
+        {{Keyboard::frameBeginKey, from}, {Keyboard::frameEndKey, to}, {Keyboard::durationKey, Keyboard::animationSeconds},
+         {Keyboard::curveKey, 7}});
+}
+
+Window* windowOf(View* field) { return field ? qobject_cast<Window*>(field->rootView()) : nullptr; }
+
+void move(Window* w, KeyboardView* kb, bool up) {
+    const QRectF shown = shownFrame(w);
+    const QRectF end = up ? shown : shown.translated(0, shown.height());
+    const QRectF start = kb->presentationFrame(); // where it is drawn now, moving or not
+    kb->up = up;
+    kb->setFrame(end);
+    if (up) kb->setHidden(false);
+    w->raiseOverlays();
+    post(up ? Keyboard::willShowNotification : Keyboard::willHideNotification, start, end);
+    QPointer<KeyboardView> view(kb);
+    kb->slide.start(
+        Keyboard::animationSeconds * 1000, TweenCurve::EaseOutCubic,
+        [view, start, end](double t) {
+            if (view) view->setPresentationFrame(QRectF(start.topLeft() + (end.topLeft() - start.topLeft()) * t, end.size()));
+        },
+        [view, start, end, up](bool finished) {
+            if (!view) return;
+            view->clearPresentationFrame();
+            if (!finished) return; // turned round on the way: the new move reports
+            if (!up) view->setHidden(true);
+            post(up ? Keyboard::didShowNotification : Keyboard::didHideNotification, start, end);
+        });
+    kb->setPresentationFrame(start);
+}
+
+} // namespace
+
+void Keyboard::show(Window* w) {
+    if (!w) return;
+    KeyboardView* kb = keyboardOf(w);
+    if (!kb) {
+        kb = new KeyboardView;
+        kb->setHidden(true);
+        w->addSubview(kb);
+        kb->setFrame(shownFrame(w).translated(0, shownFrame(w).height()));
+        QObject::connect(w, &Window::orientationChanged, kb, [kb, w] {
+            const QRectF shown = shownFrame(w);
+            kb->setFrame(kb->up ? shown : shown.translated(0, shown.height()));
+        });
+    }
+    kb->pendingHide.dispose();
+    if (!kb->up) move(w, kb, true);
+}
+
+void Keyboard::hide(Window* w) {
+    KeyboardView* kb = keyboardOf(w);
+    if (!kb) return;
+    kb->pendingHide.dispose();
+    if (kb->up) move(w, kb, false);
+}
+
+bool Keyboard::isVisible(const Window* w) {
+    const KeyboardView* kb = keyboardOf(w);
+    return kb && kb->up;
+}
+
+QRectF Keyboard::frame(const Window* w) { return isVisible(w) ? shownFrame(w) : QRectF(); }
+
+void Keyboard::fieldDidBeginEditing(View* field) {
+    Window* w = windowOf(field);
+    if (!w) return;
+    show(w);
+    if (KeyboardView* kb = keyboardOf(w)) kb->editing.push_back(field);
+}
+
+void Keyboard::fieldDidEndEditing(View* field) {
+    KeyboardView* kb = keyboardOf(windowOf(field));
+    if (!kb) return;
+    std::erase_if(kb->editing, [field](const QPointer<View>& f) { return !f || f == field; });
+    // The focus may be on its way to another field: decide once this turn of the loop is over.
+    QPointer<KeyboardView> view(kb);
+    kb->pendingHide.dispose();
+    kb->pendingHide = Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(0), [view] {
+        if (!view) return;
+        std::erase_if(view->editing, [](const QPointer<View>& f) { return !f; });
+        if (view->editing.empty()) hide(qobject_cast<Window*>(view->superview()));
+    });
+}
+
+} // namespace kit

@@ -1,0 +1,188 @@
+#include "kit/Label.h"
+#include "kit/View.h"
+#include "kit/anim/Clock.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/AlertController.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ShareSheet.h"
+#include "kit/window/Keyboard.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "rx/Rx.h"
+#include "rx/TestScheduler.h"
+#include "support/TestSupport.h"
+#include "sys/NotificationCenter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace kit;
+
+namespace {
+
+class AlertFixture : public ::testing::Test {
+protected:
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    Clock::Mock mock{clock};
+    std::unique_ptr<Window> window = std::make_unique<Window>();
+    ViewController* root = new ViewController;
+    rx::DisposeBag bag;
+
+    void SetUp() override { window->setRootViewController(root); }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void run(int ms = 1000) { clock->advanceBy(std::chrono::milliseconds(ms)); }
+    void tap(QPointF p) {
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, p, window->mapToGlobal(p), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.get(), &e);
+        }
+    }
+    void tap(View* v) { tap(v->convertRect(v->bounds(), nullptr).center()); }
+};
+
+} // namespace
+
+TEST_F(AlertFixture, ActionRunsOnceAfterTheAlertIsGone) {
+    int deleted = 0, kept = 0;
+    bool goneFirst = false;
+    auto* alert = new AlertController("删除?", "此操作无法撤销", AlertControllerStyle::Alert);
+    alert->addAction({"取消", AlertActionStyle::Cancel, [&] { ++kept; }});
+    alert->addAction({"删除", AlertActionStyle::Destructive, [&] {
+                          ++deleted;
+                          goneFirst = root->presentedViewController() == nullptr;
+                      }});
+    root->present(alert, true);
+    run();
+    View* cancel = alert->buttonForAction(0);
+    View* destroy = alert->buttonForAction(1);
+    ASSERT_TRUE(cancel && destroy);
+    EXPECT_LT(cancel->convertRect(cancel->bounds(), nullptr).left(), destroy->convertRect(destroy->bounds(), nullptr).left());
+    tap(destroy);
+    tap(destroy); // taps while it fades away change nothing
+    tap(cancel);
+    run();
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(kept, 0);
+    EXPECT_TRUE(goneFirst);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(AlertFixture, ActionSheetTakesBackdropTapsAsItsCancelAction) {
+    std::vector<std::string> chosen;
+    auto* sheet = new AlertController("", "", AlertControllerStyle::ActionSheet);
+    for (auto [title, style] : {std::pair{"拍照", AlertActionStyle::Default}, {"相册", AlertActionStyle::Default},
+                                {"取消", AlertActionStyle::Cancel}})
+        sheet->addAction({title, style, [&chosen, t = std::string(title)] { chosen.push_back(t); }});
+    root->present(sheet, true);
+    run();
+    // The sheet sits on the bottom edge, its cancel button apart under the others.
+    const QRectF frame = sheet->view()->frame();
+    EXPECT_NEAR(frame.bottom(), window->frame().height() - window->safeAreaInsets().bottom, 0.5);
+    View* cancel = sheet->buttonForAction(2);
+    EXPECT_GT(cancel->convertRect(cancel->bounds(), nullptr).top(),
+              sheet->buttonForAction(1)->convertRect(sheet->buttonForAction(1)->bounds(), nullptr).bottom() + 4);
+    tap(QPointF(100, 100));
+    run();
+    EXPECT_EQ(chosen, std::vector<std::string>{"取消"});
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(AlertFixture, KeyboardRisesForTextFieldsAndTheAlertMakesRoom) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    std::vector<std::pair<QString, QVariantMap>> seen;
+    for (const char* name : {Keyboard::willShowNotification, Keyboard::didShowNotification,
+                             Keyboard::willHideNotification, Keyboard::didHideNotification})
+        sys::NotificationCenter::defaultCenter().addObserver(
+            name, [&](const sys::Notification& n) { seen.push_back({n.name, n.userInfo}); }, bag);
+
+    auto* alert = new AlertController("修改名称", "");
+    TextField* name = alert->addTextField([](TextField* f) { f->setPlaceholder("名称"); });
+    TextField* code = alert->addTextField();
+    alert->addAction({"确定"});
+    root->present(alert, true);
+    run();
+    ASSERT_TRUE(name->isFirstResponder());
+    ASSERT_EQ(seen.size(), 2u);
+    const QRectF keyboard(0, 812 - 336, 375, 336);
+    EXPECT_EQ(seen[0].first, Keyboard::willShowNotification);
+    EXPECT_EQ(seen[0].second[Keyboard::frameEndKey].toRectF(), keyboard);
+    EXPECT_EQ(seen[0].second[Keyboard::frameBeginKey].toRectF(), keyboard.translated(0, 336));
+    EXPECT_DOUBLE_EQ(seen[0].second[Keyboard::durationKey].toDouble(), Keyboard::animationSeconds);
+    EXPECT_EQ(seen[1].first, Keyboard::didShowNotification);
+    window->layoutIfNeeded();
+    EXPECT_LE(alert->view()->frame().bottom(), keyboard.top());
+
+    // From one field to the next the keyboard stays; leaving both takes it down.
+    code->becomeFirstResponder();
+    run();
+    EXPECT_EQ(seen.size(), 2u);
+    alert->performAction(0);
+    run();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[2].first, Keyboard::willHideNotification);
+    EXPECT_EQ(seen[3].first, Keyboard::didHideNotification);
+    EXPECT_FALSE(Keyboard::isVisible(window.get()));
+}
+
+TEST_F(AlertFixture, ShareSheetSavesWhatItSharesAndReportsIt) {
+    std::vector<ShareRecord> records;
+    bag.insert(ShareSheet::saved().subscribe([&](const ShareRecord& r) { records.push_back(r); }));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (bool share : {false, true}) {
+        auto* sheet = new ShareSheet({QStringLiteral("分享的标题"), picture, QUrl("https://example.org/x")});
+        std::optional<bool> completed;
+        sheet->completion = [&](bool ok) { completed = ok; };
+        root->present(sheet, true);
+        run();
+        sheet->performAction(share ? 0 : 1);
+        run();
+        EXPECT_EQ(completed, share);
+    }
+    ASSERT_EQ(records.size(), 1u); // the cancelled one wrote nothing
+    const ShareRecord& r = records[0];
+    EXPECT_TRUE(r.complete);
+    EXPECT_TRUE(r.folder.startsWith(ShareSheet::folder()));
+    EXPECT_EQ(r.files, (QStringList{"text-1.txt", "image-2.png", "link-3.txt"}));
+    QFile text(r.folder + "/text-1.txt");
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(text.readAll()), "分享的标题");
+    EXPECT_EQ(QImage(r.folder + "/image-2.png").size(), QSize(40, 30));
+}
+
+// A navigation stack with an alert over it, drawn as a picture to look at.
+TEST_F(AlertFixture, PictureOfAnAlertOverANavigationStack) {
+    auto* screen = new ViewController;
+    screen->view()->setBackgroundColor(QColor(0x16, 0x1A, 0x1E));
+    auto* heading = new Label("Markets");
+    heading->setTextColor(Qt::white);
+    screen->view()->addSubview(heading);
+    heading->setFrame({16, 60, 300, 30});
+    auto* nav = new NavigationController(new ViewController);
+    window->setRootViewController(nav);
+    nav->pushViewController(screen, false);
+    auto* alert = new AlertController("提示", "确定要退出登录吗?");
+    alert->addAction({"取消", AlertActionStyle::Cancel});
+    alert->addAction({"确定"});
+    nav->present(alert, true);
+    run();
+    const QImage image = renderView(window.get(), 2);
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + "/shots";
+    EXPECT_TRUE(saveScreenshot(image, dir + "/kit2-alert-over-navigation.png"));
+    const QRectF box = alert->view()->frame();
+    // The screen behind is dimmed; the box is light.
+    EXPECT_LT(QColor(image.pixel(20, 300)).lightness(), QColor(0x16, 0x1A, 0x1E).lightness());
+    EXPECT_GT(QColor(image.pixel(int(box.center().x() * 2), int(box.top() * 2 + 20))).lightness(), 200);
+}
