@@ -331,5 +331,13 @@ TEST(Gestures, TwoFingerTouchPinches) {
     EXPECT_EQ(seen[1].first, State::Changed);
     EXPECT_NEAR(seen[1].second, 2.0, 1e-9);
     EXPECT_EQ(seen[2].first, State::Ended);
+
+    // A pinch refused at its start stays silent for the rest of that touch.
+    seen.clear();
+    pinch->shouldBegin = [](GestureRecognizer*) { return false; };
+    QTest::touchEvent(&window, device).press(0, {100, 200}).press(1, {200, 200});
+    QTest::touchEvent(&window, device).move(0, {50, 200}).move(1, {250, 200});
+    QTest::touchEvent(&window, device).release(0, {50, 200}).release(1, {250, 200});
+    EXPECT_TRUE(seen.empty());
     sys::Device::resetProfile();
 }

@@ -177,6 +177,8 @@ void PinchGestureRecognizer::twoFingers(QPointF a, QPointF b, bool ended) {
         setState(State::Began);
         return;
     }
+    // A pinch whose start was refused (or that failed) stays out until its fingers lift.
+    if (state() != State::Began && state() != State::Changed) return;
     const double s = dist / startDistance_;
     if (now > lastTime_) velocity_ = (s - scale_) / ((now - lastTime_) / 1000.0);
     scale_ = s;
