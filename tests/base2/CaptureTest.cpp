@@ -140,6 +140,32 @@ TEST(Capture, PagedCapturesInVirtualTime) {
     EXPECT_EQ(s.window.contentView()->subviews().size(), before);
 }
 
+TEST(Capture, InContainerCaptureGivesTheWholeContentAndPutsTheViewBack) {
+    auto clock = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock mock{clock};
+    kit::Clock::Mock kitClock{clock};
+    Striped s;
+    auto* above = new kit::View;
+    s.window.contentView()->addSubview(above);
+    const auto order = s.window.contentView()->subviews();
+
+    QImage result;
+    int calls = 0;
+    SnapshotKit::snapshotInContainer(s.sv, [&](const QImage& i) { result = i, ++calls; });
+    EXPECT_EQ(s.sv->superview()->frame().size(), QSizeF(300, 750));
+    clock->advanceBy(299ms);
+    EXPECT_EQ(calls, 0);
+    clock->advanceBy(1ms);
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(result.deviceIndependentSize(), QSizeF(300, 750));
+    EXPECT_EQ(at(result, {10, 10}), QColor(Qt::red));
+    EXPECT_EQ(at(result, {10, 740}), QColor(Qt::blue));
+    EXPECT_EQ(s.sv->frame(), QRectF(0, 100, 300, 300));
+    EXPECT_EQ(s.sv->contentOffset(), QPointF(0, 120));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.window.contentView()->subviews(), order); // back at its place, the cover gone
+}
+
 TEST(Capture, LongAndShareImagesFrameTheContent) {
     auto clock = rx::TestScheduler::make();
     rx::SharingScheduler::Mock mock{clock};

@@ -149,6 +149,48 @@ void SnapshotKit::snapshotPageByPage(kit::ScrollView* sv, Completion completion)
                     });
 }
 
+void SnapshotKit::snapshotInContainer(kit::ScrollView* sv, Completion completion) {
+    auto* parent = sv->superview();
+    kit::ImageView* cover = nullptr;
+    if (parent) {
+        cover = new kit::ImageView(kit::Image::fromImage(renderHierarchy(sv), gScale));
+        cover->setFrame(sv->frame());
+        parent->addSubview(cover);
+    }
+    const QRectF savedFrame = sv->frame();
+    const QPointF savedOffset = sv->contentOffset();
+    int index = -1;
+    if (parent) {
+        const auto siblings = parent->subviews();
+        index = int(std::find(siblings.begin(), siblings.end(), sv) - siblings.begin());
+    }
+    const QSizeF content = sv->contentSize();
+    if (savedFrame.height() < content.height()) sv->setContentOffset({0, content.height() - savedFrame.height()});
+    auto* container = new kit::View;
+    container->setFrame({0, 0, content.width(), content.height()});
+    sv->removeFromSuperview();
+    container->addSubview(sv);
+    sv->setContentOffset({0, 0});
+    sv->setFrame(container->bounds());
+
+    QPointer<kit::ScrollView> s(sv);
+    QPointer<kit::View> parentRef(parent), coverRef(cover), containerRef(container);
+    after(300ms, [s, parentRef, coverRef, containerRef, savedFrame, savedOffset, index, completion] {
+        QImage image;
+        if (s) {
+            // An empty content size leaves nothing to draw into.
+            if (!s->bounds().isEmpty()) image = renderHierarchy(s, false);
+            s->removeFromSuperview();
+            s->setFrame(savedFrame);
+            s->setContentOffset(savedOffset);
+            if (parentRef) parentRef->insertSubview(s, index);
+        }
+        if (coverRef) coverRef->deleteLater();
+        if (containerRef) containerRef->deleteLater();
+        completion(image);
+    });
+}
+
 QImage SnapshotKit::scrollViewFullContent(kit::ScrollView* sv) {
     const QRectF savedFrame = sv->frame();
     const QPointF savedOffset = sv->contentOffset();

@@ -35,6 +35,9 @@ public:
 
     // Scroll views: the whole content drawn one screenful at a time under a still cover.
     static void snapshotPageByPage(kit::ScrollView* scrollView, Completion completion);
+    // The whole content in one go: the scroll view moves into a plain view of its content size for
+    // 0.3 s, under a still cover at its place, and then goes back where it was.
+    static void snapshotInContainer(kit::ScrollView* scrollView, Completion completion);
     // Header, the visible part (or every page, the last cut to what remains) and footer, centred
     // one below the other.
     static void snapshotComposedImage(kit::ScrollView* scrollView, bool paged, kit::View* header, kit::View* footer,
