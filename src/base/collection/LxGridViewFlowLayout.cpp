@@ -3,6 +3,7 @@
 #include "base/capture/SnapshotKit.h"
 #include "base/collection/LxGridViewDataSource.h"
 #include "kit/anim/Animate.h"
+#include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/gesture/Gestures.h"
@@ -10,9 +11,6 @@
 #include "kit/image/ImageView.h"
 #include "rx/DisposeBag.h"
 #include "sys/NotificationCenter.h"
-
-const QString LxGridViewFlowLayout::willResignActiveNotification =
-    QStringLiteral("ApplicationWillResignActiveNotification");
 
 namespace {
 
@@ -82,7 +80,7 @@ void LxGridViewFlowLayout::attachGestureRecognizers() {
     d->longPress = longPress;
     d->pan = pan;
     sys::NotificationCenter::defaultCenter().addObserver(
-        willResignActiveNotification, [this](const sys::Notification&) { applicationWillResignActive(); }, d->resignBag);
+        kit::Application::willResignActiveNotification, [this](const sys::Notification&) { applicationWillResignActive(); }, d->resignBag);
 }
 
 void LxGridViewFlowLayout::detachGestureRecognizers() {

@@ -20,9 +20,6 @@ class View;
 // (an LxGridViewDelegateFlowLayout) hears when a drag begins and ends.
 class LxGridViewFlowLayout : public RightToLeftFlowLayout {
 public:
-    // Posted by the application when it is about to leave the foreground.
-    static const QString willResignActiveNotification;
-
     LxGridViewFlowLayout();
     ~LxGridViewFlowLayout() override;
 
