@@ -14,8 +14,8 @@
 #include "shell/services/BVAppDelegate.h"
 #include "shell/services/BVSceneDelegate.h"
 #include "shell/startup/BVSplashViewModel.h"
+#include "shell/tabbar/BVTabBarViewController.h"
 #include "shell/ui/BVSplashView.h"
-#include "shell/ui/BVTabShellView.h"
 #include "sys/DataFolder.h"
 #include "sys/Dispatch.h"
 #include "sys/NotificationCenter.h"
@@ -96,8 +96,10 @@ int main(int argc, char** argv) {
         QApplication::exit(ok ? 0 : 1);
     };
 
-    splash->onReady = [&window, splash, screenshot, capture] {
-        window.setContentView(new BVTabShellView);
+    const bool splashPicture = args.contains(QStringLiteral("--splash"));
+    splash->onReady = [&window, splash, screenshot, capture, splashPicture] {
+        if (splashPicture) return;  // the splash stays for its picture
+        window.setRootViewController(new BVTabBarViewController);
         splash->deleteLater();
         sys::Dispatch::mainAfter(300, [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::splashDidFinish); });
         // The picture is taken once the shell has settled.
@@ -105,7 +107,7 @@ int main(int argc, char** argv) {
     };
     if (!screenshot.isEmpty()) {
         // A start-up that cannot finish (no simulator, a failed load) is pictured as it stands.
-        sys::Dispatch::mainAfter(args.contains(QStringLiteral("--splash")) ? 400 : 15000, capture);
+        sys::Dispatch::mainAfter(splashPicture ? 400 : 15000, capture);
     }
     splash->start();
     return QApplication::exec();

@@ -4,6 +4,7 @@
 #include "foundation/BVURLNavigator.h"
 #include "network/BVConsole.h"
 #include "shell/routing/BVAccountModuleEntry.h"
+#include "shell/routing/BVHomeModuleEntry.h"
 #include "shell/routing/BVPositionRoutes.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/routing/BVShortcutItems.h"
@@ -25,6 +26,11 @@ protected:
         BVAccountModuleEntry::registerRoutes();
         BVTradeModuleEntry::registerRoutes();
         BVPositionRoutes::registerRoutes();
+        BVHomeModuleEntry::registerRoutes();
+        BVHomeModuleEntry::setExternalOpener([this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
         BVRouteScreens::setPresenter([this](QObject* screen, QObject* context, BVRoutePresentation presentation) {
             shown.append({screen->dynamicPropertyNames().isEmpty() ? QVariantMap() : properties(screen), presentation});
             lastContext = context;
@@ -58,14 +64,17 @@ protected:
     QObject navigation;
     BVRouteOpener::Selection selection{true, &navigation};
     QStringList log;
+    QList<QUrl> opened;
 };
 
 TEST_F(RouteTest, AreasRegisterTheirRoutesInLaunchOrder) {
     const QStringList patterns = appNavigator().patterns();
-    EXPECT_EQ(patterns.size(), 43 + 8 + 3);
+    EXPECT_EQ(patterns.size(), 43 + 8 + 3 + 10);
     EXPECT_EQ(patterns.first(), "bv://main/web");
     EXPECT_EQ(patterns.at(43), "bv://trade/edit");
-    EXPECT_EQ(patterns.last(), "bv://position/history/detail");
+    EXPECT_EQ(patterns.at(53), "bv://position/history/detail");
+    EXPECT_EQ(patterns.at(54), "bv://page/root");
+    EXPECT_EQ(patterns.last(), "bv://home/news/detail");
     EXPECT_TRUE(appNavigator().isRegistered("bv://account/funds/change/detai"));
     EXPECT_FALSE(appNavigator().isRegistered("bv://account/funds/change/detail")) << "matched only as spelled";
 }
@@ -96,6 +105,20 @@ TEST_F(RouteTest, FieldsAreCopiedFromTheQueryDecodedAndConverted) {
     EXPECT_EQ(shown[3].fields, (QVariantMap{{"id", "0"}}));
     EXPECT_EQ(shown[4].presentation, BVRoutePresentation::pushHidingBottomBar);
     EXPECT_EQ(lastContext, &navigation);
+}
+
+TEST_F(RouteTest, HomeRoutesDecodeAddressesAndDefaultIdentifiers) {
+    build("BVActivityDetailViewController");
+    build("BVActivityWebViewController");
+    EXPECT_TRUE(appNavigator().open("bv://home/active/detail", &navigation));
+    EXPECT_TRUE(appNavigator().open("bv://home/active/web?a=https%3A%2F%2Fx.example%2Fa%3Fb%3D1&b=Title", &navigation));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].fields, (QVariantMap{{"id", "0"}}));
+    EXPECT_EQ(shown[1].fields, (QVariantMap{{"webUrl", "https://x.example/a?b=1"}, {"titleStr", "Title"}}));
+
+    EXPECT_TRUE(appNavigator().open("bv://page/external/open?a=", nullptr)) << "taken, but nothing opens";
+    EXPECT_TRUE(appNavigator().open("bv://page/external/open?a=https%3A%2F%2Fx.example", nullptr));
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://x.example")}));
 }
 
 TEST_F(RouteTest, UnbuiltScreensAndUnknownRoutesOpenNothing) {

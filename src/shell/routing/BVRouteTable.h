@@ -23,6 +23,7 @@ struct BVRouteEntry {
     const char* screen;
     std::vector<BVRouteField> fields;
     BVRoutePresentation presentation = BVRoutePresentation::push;
+    const char* tabletScreen = nullptr;  // the screen opened on tablets instead, when it differs
 };
 
 // Registers each entry on the app-wide router, in order. The handler copies the fields and hands

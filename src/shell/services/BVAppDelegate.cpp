@@ -7,6 +7,7 @@
 #include "kit/app/Application.h"
 #include "network/BVConsole.h"
 #include "shell/routing/BVAccountModuleEntry.h"
+#include "shell/routing/BVHomeModuleEntry.h"
 #include "shell/routing/BVPositionRoutes.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/routing/BVShortcutItems.h"
@@ -25,6 +26,7 @@ QList<BVShortcutItem> BVAppDelegate::didFinishLaunching(kit::Application& applic
     BVAccountModuleEntry::registerRoutes();
     BVTradeModuleEntry::registerRoutes();
     BVPositionRoutes::registerRoutes();
+    BVHomeModuleEntry::registerRoutes();
     installRouteHandler(application);
     const QList<BVShortcutItem> items = BVShortcutItems::items();
     QList<kit::ShortcutItem> shortcuts;

@@ -1,26 +1,40 @@
 #include "shell/ui/BVCustomTabBar.h"
 
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
 #include "shell/ui/BVCustomTabBarItem.h"
-#include "shell/ui/ShellTheme.h"
 
-BVCustomTabBar::BVCustomTabBar(bool floating, int initialSelectedIndex, QWidget* parent)
-    : kit::View(parent), m_floating(floating), m_initialSelectedIndex(initialSelectedIndex), m_container(new kit::View),
-      m_indicator(new kit::View) {
+namespace {
+constexpr double kCapsuleHeight = 62;
+constexpr double kCapsuleBottom = 21;
+constexpr double kCapsuleInset = 20;
+} // namespace
+
+BVCustomTabBar::BVCustomTabBar(QWidget* parent)
+    : kit::View(parent), m_initialSelectedIndex(static_cast<int>(BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex))),
+      m_container(new kit::View), m_indicator(new kit::View) {
     addSubview(m_container);
     m_container->addSubview(m_indicator);
-    if (m_floating) {
-        m_container->setCornerRadius(31);
-        m_indicator->setCornerRadius(27);
-        kit::Theme::bind(this, QStringLiteral("tabBar"), [this](int index) {
-            m_container->setBackgroundColor(index == 0 ? QColor(44, 49, 54, 245) : QColor(255, 255, 255, 245));
-            m_container->setShadow({QColor(0, 0, 0, index == 0 ? 90 : 40), QPointF(0, 4), 16, 1});
-            m_indicator->setBackgroundColor(index == 0 ? QColor(255, 255, 255, 26) : QColor(153, 153, 153, 40));
-        });
-    } else {
-        m_indicator->setHidden(true);
-        kit::themeBackgroundColor(m_container, ShellTheme::tabBarBackground());
-    }
+    m_container->setCornerRadius(31);
+    m_indicator->setCornerRadius(27);
+    // Frosted glass stands as a nearly opaque capsule with a soft shadow.
+    kit::Theme::bind(this, QStringLiteral("tabBar"), [this](int index) {
+        m_container->setBackgroundColor(index == 0 ? QColor(44, 49, 54, 245) : QColor(255, 255, 255, 245));
+        m_container->setShadow({QColor(0, 0, 0, index == 0 ? 90 : 40), QPointF(0, 4), 16, 1});
+        m_indicator->setBackgroundColor(index == 0 ? QColor(255, 255, 255, 26) : QColor(153, 153, 153, 40));
+    });
+    auto* press = new kit::LongPressGestureRecognizer(this);
+    press->minimumPressDuration = 200;
+    press->addAction([this](kit::GestureRecognizer* recognizer) {
+        handleLongPress(recognizer->state(), recognizer->location(m_container));
+    });
+    m_container->addGestureRecognizer(press);
+}
+
+QRectF BVCustomTabBar::capsuleFrame() const {
+    const double top = std::max(0.0, bounds().height() - kCapsuleBottom - kCapsuleHeight);
+    return {kCapsuleInset, top, std::max(0.0, bounds().width() - 2 * kCapsuleInset), kCapsuleHeight};
 }
 
 void BVCustomTabBar::setItems(const QList<Entry>& entries) {
@@ -33,18 +47,21 @@ void BVCustomTabBar::setItems(const QList<Entry>& entries) {
     for (int i = 0; i < n; ++i) {
         auto* item = new BVCustomTabBarItem(entries[i].image, entries[i].selectedImage, entries[i].title);
         item->setItemSelected(i == m_selectedIndex);
-        item->addAction(kit::ControlEvent::TouchUpInside, [this, i] { selectItem(i, true, true); });
+        item->addAction(kit::ControlEvent::TouchUpInside, [this, i] {
+            if (!m_isDragging) selectItem(i, true, true);
+        });
         m_container->addSubview(item);
         m_items.append(item);
     }
+    m_indicator->setHidden(n == 0);
     setNeedsLayout();
 }
 
 void BVCustomTabBar::selectItem(int index, bool, bool notifyDelegate) {
     if (index < 0 || index >= m_items.size()) return;
     m_selectedIndex = index;
-    for (int i = 0; i < m_items.size(); ++i) m_items[i]->setItemSelected(i == index);
-    setNeedsLayout();
+    highlight(index);
+    placeIndicator(m_selectedIndex * itemWidth());
     if (notifyDelegate && onSelect) onSelect(index);
 }
 
@@ -56,20 +73,96 @@ void BVCustomTabBar::setDot(int index, bool visible) {
     if (index >= 0 && index < m_items.size()) m_items[index]->setShowsDot(visible);
 }
 
+QRectF BVCustomTabBar::stackFrame() const { return m_container->bounds().adjusted(4, 4, -4, -4); }
+
+double BVCustomTabBar::itemWidth() const {
+    return m_items.isEmpty() ? 0 : stackFrame().width() / static_cast<double>(m_items.size());
+}
+
+void BVCustomTabBar::highlight(int index) {
+    for (int i = 0; i < m_items.size(); ++i) m_items[i]->setItemSelected(i == index);
+}
+
+// `leading` is measured from the stack's leading edge; right to left, slots count from the right.
+void BVCustomTabBar::placeIndicator(double leading) {
+    m_indicatorLeading = leading;
+    const QRectF stack = stackFrame();
+    const double width = itemWidth();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const double x = rtl ? stack.right() - leading - width : stack.left() + leading;
+    m_indicator->setFrame({x, stack.top(), width, stack.height()});
+}
+
+std::optional<int> BVCustomTabBar::itemUnderIndicator() const {
+    const double width = itemWidth();
+    if (m_items.isEmpty() || width <= 0) return std::nullopt;
+    const int k = static_cast<int>((m_indicatorLeading + width / 2) / width);
+    if (k < 0 || k >= m_items.size()) return std::nullopt;
+    return k;
+}
+
+void BVCustomTabBar::moveIndicatorToTouch(QPointF inContainer) {
+    const QRectF stack = stackFrame();
+    const double width = itemWidth();
+    if (m_items.isEmpty() || width <= 0) return;
+    const double fromLeading = layoutDirection() == Qt::RightToLeft ? stack.right() - inContainer.x() : inContainer.x() - stack.left();
+    placeIndicator(std::clamp(fromLeading - width / 2, 0.0, stack.width() - width));
+}
+
+void BVCustomTabBar::handleLongPress(kit::GestureRecognizer::State state, QPointF inContainer) {
+    using State = kit::GestureRecognizer::State;
+    switch (state) {
+    case State::Began:
+        m_isDragging = true;
+        m_dragStartIndex = m_dragCurrentHighlightedIndex = m_selectedIndex;
+        for (BVCustomTabBarItem* item : m_items) item->setEnabled(false);
+        moveIndicatorToTouch(inContainer);
+        if (const auto under = itemUnderIndicator()) {
+            m_dragCurrentHighlightedIndex = *under;
+            highlight(*under);
+        }
+        break;
+    case State::Changed: {
+        moveIndicatorToTouch(inContainer);
+        const auto under = itemUnderIndicator();
+        if (!under && m_dragCurrentHighlightedIndex != m_dragStartIndex) {
+            m_dragCurrentHighlightedIndex = m_dragStartIndex;
+            highlight(m_dragStartIndex);
+        } else if (under && *under != m_dragCurrentHighlightedIndex) {
+            m_dragCurrentHighlightedIndex = *under;
+            highlight(*under);
+        }
+        break;
+    }
+    case State::Ended:
+    case State::Cancelled:
+    case State::Failed: {
+        if (!m_isDragging) return;
+        m_isDragging = false;
+        for (BVCustomTabBarItem* item : m_items) item->setEnabled(true);
+        // Released over an item: that item is chosen, the start item too (a re-tap). Released
+        // beside every item: back to the start item without telling anyone.
+        const int start = m_dragStartIndex;
+        m_dragStartIndex = m_dragCurrentHighlightedIndex = -1;
+        if (const auto under = itemUnderIndicator()) selectItem(*under, true, true);
+        else selectItem(start, true, false);
+        break;
+    }
+    case State::Possible:
+        break;
+    }
+}
+
 void BVCustomTabBar::layoutSubviews() {
-    m_container->setFrame(m_floating ? QRectF(20, 0, bounds().width() - 40, bounds().height()) : bounds());
-    const QRectF stack = m_floating ? m_container->bounds().adjusted(4, 4, -4, -4)
-                                    : QRectF(0, 0, bounds().width(), std::min(49.0, bounds().height()));
+    m_container->setFrame(capsuleFrame());
+    const QRectF stack = stackFrame();
     const int n = static_cast<int>(m_items.size());
     if (n == 0) return;
-    const double itemWidth = stack.width() / n;
+    const double width = itemWidth();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     for (int i = 0; i < n; ++i) {
         const int slot = rtl ? n - 1 - i : i;
-        m_items[i]->setFrame({stack.left() + slot * itemWidth, stack.top(), itemWidth, stack.height()});
+        m_items[i]->setFrame({stack.left() + slot * width, stack.top(), width, stack.height()});
     }
-    if (m_selectedIndex >= 0) {
-        const int slot = rtl ? n - 1 - m_selectedIndex : m_selectedIndex;
-        m_indicator->setFrame({stack.left() + slot * itemWidth, stack.top(), itemWidth, stack.height()});
-    }
+    if (!m_isDragging && m_selectedIndex >= 0) placeIndicator(m_selectedIndex * width);
 }

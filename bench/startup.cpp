@@ -1,6 +1,6 @@
-// Start-up to the first frame of the tab shell against the broker simulator: the signed-out
-// start-up load (twelve requests at once), storing the answers, building the tab shell in a phone
-// window and rendering it once. The simulator runs as its own process on a free loopback port.
+// Start-up to the first frame of the tab shell, against the broker simulator running in-process
+// on a loopback port: the signed-out start-up load, storing its answers, building the root tab bar
+// controller with its four stacks in a phone window and rendering it once.
 #include "foundation/BVGlobalDataManager.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
@@ -8,21 +8,16 @@
 #include "rx/Rx.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "shell/startup/BVStartupResults.h"
-#include "shell/ui/BVTabShellView.h"
+#include "shell/tabbar/BVTabBarViewController.h"
+#include "simulator/SimServer.h"
 #include "sys/DataFolder.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QString simulatorPath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../simulator/brisvale-sim");
-}
 
 void waitFor(const std::function<bool()>& done) {
     QElapsedTimer timer;
@@ -31,14 +26,12 @@ void waitFor(const std::function<bool()>& done) {
 }
 
 void BM_StartupToTabShell(benchmark::State& state) {
-    QProcess simulator;
-    simulator.start(simulatorPath(), {QStringLiteral("--port"), QStringLiteral("0")});
-    if (!simulator.waitForReadyRead(10000)) {
+    auto server = SimServer::create();
+    if (!server || !(*server)->start(0)) {
         state.SkipWithError("the broker simulator did not start");
         return;
     }
-    const QString base = QString::fromUtf8(simulator.readLine()).trimmed();
-    BVBaseURLManager::shared().setBaseURLs({base});
+    BVBaseURLManager::shared().setBaseURLs({(*server)->baseUrl().toString()});
     BVStartupResults results(BVGlobalDataManager::shared(), {[] {}, [] {}});
 
     for (auto _ : state) {
@@ -49,14 +42,16 @@ void BM_StartupToTabShell(benchmark::State& state) {
         bag.insert(viewModel.transform({trigger.asObservable()}).isReady.subscribe([&](bool) { ready = true; }));
         trigger.accept(rx::Unit{});
         waitFor([&] { return ready; });
+        if (!ready) {
+            state.SkipWithError("the start-up load did not finish");
+            return;
+        }
         kit::Window window;
         window.makeKey();
-        auto* shell = new BVTabShellView;
-        window.setContentView(shell);
+        window.setRootViewController(new BVTabBarViewController);
         benchmark::DoNotOptimize(kit::renderView(&window, 1));
     }
-    simulator.kill();
-    simulator.waitForFinished();
+    BVBaseURLManager::shared().setBaseURLs({});
 }
 BENCHMARK(BM_StartupToTabShell)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -1,0 +1,61 @@
+#include "shell/routing/BVHomeModuleEntry.h"
+
+#include "foundation/BVURLNavigator.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/TabBarController.h"
+#include "kit/window/Window.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+using K = BVRouteField::Kind;
+
+BVHomeModuleEntry::ExternalOpener& externalOpener() {
+    static BVHomeModuleEntry::ExternalOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+// Switches the root tab bar to the tab in "a" (0 when missing or not a whole number) and takes the
+// context's stack back to its first screen.
+bool openTabRoot(const QUrl& url, const QVariantMap&, QObject* context) {
+    if (kit::Window* window = kit::Window::keyWindow())
+        if (auto* tabs = qobject_cast<kit::TabBarController*>(window->rootViewController()))
+            tabs->setSelectedIndex(routeIntegerValue(routeQueryItem(url, QStringLiteral("a"))));
+    if (auto* navigation = qobject_cast<kit::NavigationController*>(context)) navigation->popToRootViewController(true);
+    return true;
+}
+
+// Hands the address in "a" to the desktop; an address that does not parse opens nothing.
+bool openOutside(const QUrl& url, const QVariantMap&, QObject*) {
+    const QUrl address(routeQueryItem(url, QStringLiteral("a")).value_or(QString()), QUrl::StrictMode);
+    if (address.isValid() && !address.scheme().isEmpty()) externalOpener()(address);
+    return true;
+}
+
+} // namespace
+
+const std::vector<BVRouteEntry>& BVHomeModuleEntry::routes() {
+    static const std::vector<BVRouteEntry> table{
+        {"bv://page/webview", "BVMainDepositViewController", {{"webUrl", "a"}}},
+        {"bv://home/strategy/report", "BVStrategyReportViewController", {}},
+        {"bv://home/economic/events", "BVEconomicEventsViewController", {}, BVRoutePresentation::push,
+         "BVEconomicEventsForiPadViewController"},
+        {"bv://home/active/list", "BVActivityListViewController", {}},
+        {"bv://home/active/detail", "BVActivityDetailViewController", {{"id", "a", K::textOrZero}}},
+        {"bv://home/active/web", "BVActivityWebViewController", {{"webUrl", "a"}, {"titleStr", "b"}}},
+        {"bv://calendar/detail", "BVCalendarDetailViewController", {{"id", "a", K::textOrZero}}},
+        {"bv://home/news/detail", "BVHomeNewsDetailsViewController", {{"id", "a", K::textOrZero}}},
+    };
+    return table;
+}
+
+void BVHomeModuleEntry::registerRoutes() {
+    BVURLNavigator& navigator = appNavigator();
+    navigator.handle(QStringLiteral("bv://page/root"), openTabRoot);
+    registerRouteTable({routes().front()});
+    navigator.handle(QStringLiteral("bv://page/external/open"), openOutside);
+    registerRouteTable({routes().begin() + 1, routes().end()});
+}
+
+void BVHomeModuleEntry::setExternalOpener(ExternalOpener opener) { externalOpener() = std::move(opener); }

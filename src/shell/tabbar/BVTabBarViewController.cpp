@@ -1,0 +1,311 @@
+#include "shell/tabbar/BVTabBarViewController.h"
+
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVStatementModel.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "network/BVAPISession.h"
+#include "network/BVConsole.h"
+#include "rx/Rx.h"
+#include "shell/routing/BVRouteOpener.h"
+#include "shell/routing/BVRoutePresenter.h"
+#include "shell/routing/BVShortcutItems.h"
+#include "shell/services/BVOutsideServices.h"
+#include "shell/tabbar/BVStorageDefaults.h"
+#include "shell/tabbar/BVTabBarMarks.h"
+#include "shell/tabbar/BVTabBarViewModel.h"
+#include "shell/ui/BVCustomTabBar.h"
+#include "shell/ui/BVSystemTabBar.h"
+#include "shell/ui/BVTabPlaceholderViewController.h"
+#include "socket/BVSocketManager.h"
+#include "socket/BVUserSocketManager.h"
+#include "sys/Haptics.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+namespace {
+
+struct Tab {
+    const char* screen;  // the area's root screen, once it registers it
+    const char* title;
+    const char* image;
+    const char* selectedImage;
+};
+
+const Tab kTabs[] = {
+    {"BVHomeViewController", "首页", "home_nol", "home_sel"},
+    {"BVTradeViewController", "交易", "trade_nol", "trade_sel"},
+    {"BVPositionsViewController", "仓位", "positions_nol", "positions_sel"},
+    {"BVAccountViewController", "我的", "account_nol", "account_sel"},
+};
+
+constexpr int kPositionsTab = 2;
+constexpr int kMeTab = 3;
+constexpr auto kMarksSettle = std::chrono::milliseconds(300);
+constexpr auto kPendingRouteDelay = std::chrono::milliseconds(500);
+
+// The screen an area registered for the tab, or the themed page with the tab's title.
+kit::ViewController* makeRootScreen(const Tab& tab, const QString& title) {
+    if (QObject* made = BVRouteScreens::makeScreen(QLatin1String(tab.screen))) {
+        if (auto* screen = qobject_cast<kit::ViewController*>(made)) return screen;
+        delete made;
+    }
+    return new BVTabPlaceholderViewController(title);
+}
+
+// Stands in for the system's light or dark look: the look the window was started in.
+int systemThemeIndex() { return kit::Theme::index() == 0 ? 0 : 1; }
+
+} // namespace
+
+BVTabBarViewController::BVTabBarViewController(std::shared_ptr<BVTabBarViewModel> viewModel, QObject* parent)
+    : kit::TabBarController(parent),
+      m_viewModel(viewModel ? std::move(viewModel) : std::make_shared<BVTabBarViewModel>()),
+      m_lastSelectIndex(static_cast<int>(BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex))) {}
+
+BVTabBarViewController::~BVTabBarViewController() = default;
+
+BVTabBarViewController* BVTabBarViewController::current() {
+    kit::Window* window = kit::Window::keyWindow();
+    return window ? qobject_cast<BVTabBarViewController*>(window->rootViewController()) : nullptr;
+}
+
+void BVTabBarViewController::viewDidLoad() {
+    setDelegate(this);
+    BVRoutePresenter::install();
+    BVUserDefaults::checkAppVersion(appVersionString());
+    BVStorageDefaults::registerAll();
+    BVOutsideServices::shared().attributionTrackEvent(QStringLiteral("m8cq2v"));
+
+    const bool floating = isFullScreen();
+    buildTabs(floating);
+    if (floating) setupCustomTabBar();
+    else setTabBar(new BVSystemTabBar(this));
+
+    applyDisplaySettings();
+    applyTabBarAppearance();
+    bindViewModel();
+    setSelectedIndex(static_cast<int>(BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex)));
+
+    // Every selection, the programmatic ones through the kit setter too, moves the floating bar.
+    QPointer<BVTabBarViewController> self(this);
+    m_bag.insert(itemsChanged().subscribe([self](int selected) {
+        if (self && self->m_customTabBar && self->m_customTabBar->selectedIndex() != selected)
+            self->m_customTabBar->selectItem(selected, true, false);
+    }));
+    m_bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe(
+        [self](const sys::Notification&) {
+            if (self) self->applyTabBarAppearance();
+        }));
+    bindMarks();
+    m_bag.insert(BVGlobalDataManager::shared().screenDownObserver.asObservable().distinctUntilChanged()
+                     .filter([](bool down) { return down; })
+                     .subscribe([self](bool) {
+                         if (self) self->faceDownFlip();
+                     }));
+
+    if (!openQuickAction()) return;
+    openPendingRoute();
+}
+
+void BVTabBarViewController::buildTabs(bool floating) {
+    std::vector<kit::ViewController*> stacks;
+    const QString positionsTitle = sys::localized(QStringLiteral("仓位"));
+    for (const Tab& tab : kTabs) {
+        const QString title = sys::localized(QString::fromUtf8(tab.title));
+        kit::ViewController* root = makeRootScreen(tab, title);
+        if (title == positionsTitle) m_positionVC = root;
+        stacks.push_back(new kit::NavigationController(root));
+    }
+    setViewControllers(stacks);
+    // On the flat bar the tabs carry their titles and images; the floating bar draws its own.
+    if (floating) return;
+    for (int i = 0; i < int(std::size(kTabs)); ++i)
+        setItem(i, {sys::localized(QString::fromUtf8(kTabs[i].title)), kit::Image::named(QLatin1String(kTabs[i].image)),
+                    kit::Image::named(QLatin1String(kTabs[i].selectedImage)), {}});
+}
+
+void BVTabBarViewController::setupCustomTabBar() {
+    m_customTabBar = new BVCustomTabBar;
+    QList<BVCustomTabBar::Entry> entries;
+    for (const Tab& tab : kTabs)
+        entries.append({QLatin1String(tab.image), QLatin1String(tab.selectedImage), sys::localized(QString::fromUtf8(tab.title))});
+    m_customTabBar->setItems(entries);
+    QPointer<BVTabBarViewController> self(this);
+    m_customTabBar->onSelect = [self](int index) {
+        if (!self) return;
+        self->setSelectedIndex(index);
+        self->tabSelected(index);
+    };
+    setTabBar(m_customTabBar);
+}
+
+void BVTabBarViewController::setSelectedIndex(int index) {
+    kit::TabBarController::setSelectedIndex(index);
+    if (m_customTabBar) m_customTabBar->selectItem(selectedIndex(), true, false);
+}
+
+void BVTabBarViewController::didSelect(kit::TabBarController*, kit::ViewController*) {
+    if (m_customTabBar) m_customTabBar->selectItem(selectedIndex(), true, false);
+    tabSelected(selectedIndex());
+}
+
+void BVTabBarViewController::tabSelected(int index) {
+    if (index == m_lastSelectIndex) {
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeTopClickKey);
+    } else {
+        sys::Haptics::play(sys::Haptics::Kind::ImpactMedium);
+        m_lastSelectIndex = index;
+    }
+    if (index == kMeTab) showStatementPopupIfNeeded();
+}
+
+void BVTabBarViewController::applyDisplaySettings() {
+    int theme = 0;
+    if (BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem)) {
+        theme = systemThemeIndex();
+        BVUserDefaults::set(qint64(theme), BVUserDefaultsKey::userInterfaceKey);
+    } else {
+        theme = BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 0 ? 0 : 1;
+    }
+    if (kit::Theme::index() != theme) kit::Theme::setIndex(theme);
+}
+
+void BVTabBarViewController::applyTabBarAppearance() {
+    // Both bars bind their colours to the theme; the flat one repaints its items here.
+    if (auto* bar = qobject_cast<BVSystemTabBar*>(tabBar())) bar->reload();
+}
+
+void BVTabBarViewController::bindViewModel() {
+    const auto output = m_viewModel->transform({m_logoutTigger.asObservable()});
+    QPointer<BVTabBarViewController> self(this);
+    m_bag.insert(output.logoutSuccess.subscribe([self](const rx::Unit&) {
+        if (self) self->handleLogoutSuccess();
+    }));
+    m_bag.insert(m_viewModel->hudLoading().distinctUntilChanged().skip(1).subscribe(
+        [](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+}
+
+void BVTabBarViewController::bindMarks() {
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    QPointer<BVTabBarViewController> self(this);
+    m_bag.insert(store.positionList.asObservable().subscribe([self](const QList<BVPSPositionModel>& groups) {
+        if (self) self->updatePositionsBadge(BVTabBarMarks::positionsBadgeCount(groups));
+    }));
+    // The settings entries that clear the dot are recorded by the settings screens; until they
+    // are, none counts as seen. The first state is shown once the bars are laid out; the state
+    // current at that moment is not shown twice.
+    auto dotVisible = store.userModel.asObservable().map(
+        [](const std::optional<BVUserModel>& user) { return BVTabBarMarks::meTabDotVisible(false, user); });
+    auto scheduler = rx::SharingScheduler::current();
+    m_bag.insert(scheduler->scheduleAfter(kMarksSettle, [self, dotVisible] {
+        if (!self) return;
+        self->updateMeTabDot(BVTabBarMarks::meTabDotVisible(false, BVGlobalDataManager::shared().userModel.value()));
+        self->m_bag.insert(dotVisible.skip(1).subscribe([self](bool visible) {
+            if (self) self->updateMeTabDot(visible);
+        }));
+    }));
+}
+
+void BVTabBarViewController::updatePositionsBadge(int total) {
+    if (m_customTabBar) {
+        m_customTabBar->setBadge(kPositionsTab, total);
+    } else if (m_positionVC) {
+        setBadgeValue(kPositionsTab, total >= 1 ? QString::number(total) : QString());
+    }
+}
+
+void BVTabBarViewController::updateMeTabDot(bool visible) {
+    if (m_customTabBar) {
+        m_customTabBar->setDot(kMeTab, visible);
+    } else if (auto* bar = qobject_cast<BVSystemTabBar*>(tabBar())) {
+        if (visible) bar->addRedDot(kMeTab);
+        else bar->removeRedDot(kMeTab);
+    }
+}
+
+void BVTabBarViewController::faceDownFlip() {
+    if (!BVUserDefaults::boolValue(BVUserDefaultsKey::secureModeKey) || !isLoggedIn()) return;
+    sys::Haptics::play(sys::Haptics::Kind::ImpactHeavy);
+    const bool masked = !BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey);
+    BVUserDefaults::set(masked, BVUserDefaultsKey::equityKey);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchSecretMode, {}, {{BVNotificationKey::state, masked}});
+}
+
+// The quick action that launched the app is taken once: a tab bar built anew after a language
+// switch does not open it a second time. False stops the rest of the launch routes.
+bool BVTabBarViewController::openQuickAction() {
+    const auto type = BVShortcutItems::takeLaunchType();
+    if (!type) return true;
+    const auto route = BVShortcutItems::route(*type);
+    if (!route) return true;
+    auto* navigation = qobject_cast<kit::NavigationController*>(selectedViewController());
+    if (!navigation) return false;
+    appNavigator().open(*route, navigation);
+    return true;
+}
+
+void BVTabBarViewController::openPendingRoute() {
+    if (BVGlobalDataManager::shared().openPushRoute.isEmpty()) return;
+    QPointer<kit::NavigationController> navigation(qobject_cast<kit::NavigationController*>(selectedViewController()));
+    if (!navigation) return;
+    QPointer<BVTabBarViewController> self(this);
+    m_bag.insert(rx::SharingScheduler::current()->scheduleAfter(kPendingRouteDelay, [self, navigation] {
+        if (!self || !navigation) return;
+        const QString route = std::exchange(BVGlobalDataManager::shared().openPushRoute, QString());
+        if (BVRouteOpener::isAllowedFromOutside(route)) appNavigator().open(route, navigation);
+    }));
+}
+
+// The statement-update sheet is the home area's screen, made through the route screens under its
+// class name. It gets the statement record as the property "statement" and its two actions as the
+// properties "onAgree" and "onDisagree" (each a std::function<void()>), which it runs after it
+// has dismissed itself.
+void BVTabBarViewController::showStatementPopupIfNeeded() {
+    const auto statement = BVGlobalDataManager::shared().statement.value();
+    if (!statementConsentDue(isLoggedIn(), m_isShowingStatementPopup, presentedViewController() != nullptr, statement,
+                             BVUserDefaults::string(BVUserDefaultsKey::agreedStatementAnnouncementId)))
+        return;
+    const QString sheetClass = QStringLiteral("BVStatementUpdateViewController");
+    auto* sheet = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(sheetClass));
+    if (!sheet) {
+        BVConsole::print(QStringLiteral("🔄 [statement] announcement %1 awaits consent; %2 is not in this build yet")
+                             .arg(statement->announcement.id, sheetClass));
+        return;
+    }
+    m_isShowingStatementPopup = true;
+    QPointer<BVTabBarViewController> self(this);
+    const QString announcementId = statement->announcement.id;
+    sheet->setProperty("statement", QVariant::fromValue(*statement));
+    sheet->setProperty("onAgree", QVariant::fromValue(std::function<void()>([self, announcementId] {
+        BVUserDefaults::set(announcementId, BVUserDefaultsKey::agreedStatementAnnouncementId);
+        if (self) self->m_isShowingStatementPopup = false;
+    })));
+    sheet->setProperty("onDisagree", QVariant::fromValue(std::function<void()>([self] {
+        if (!self) return;
+        self->m_isShowingStatementPopup = false;
+        self->requestLogout();
+    })));
+    auto* navigation = new kit::NavigationController(sheet);
+    navigation->setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
+    present(navigation, true);
+}
+
+void BVTabBarViewController::requestLogout() { m_logoutTigger.accept(rx::Unit{}); }
+
+void BVTabBarViewController::handleLogoutSuccess() {
+    BVOutsideServices::shared().attributionTrackEvent(QStringLiteral("k3ro7e"));
+    BVUserSocketManager::shared().socketManager()->disconnect();
+    clearLoginSession();
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::signOut);
+    setSelectedIndex(0);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "kit/controller/TabBarController.h"
+#include "rx/DisposeBag.h"
+#include "rx/Observable.h"
+#include "rx/PublishRelay.h"
+#include "rx/Unit.h"
+
+#include <QPointer>
+#include <memory>
+
+class BVCustomTabBar;
+class BVTabBarViewModel;
+
+// The root of the window once start-up is over: the four tabs (Home, Trade, Positions, Me), each a
+// navigation stack around the tab's root screen, with the floating tab bar on phones with a home
+// indicator and the flat bar elsewhere. It registers the stored defaults, resets the indicator
+// order after an update, opens the launch quick action and a pending route, turns tab taps into
+// haptics or a back-to-top event, flips the masking of amounts when the phone lies face down,
+// keeps the tab marks and asks for consent to changed legal statements (declining signs out).
+class BVTabBarViewController : public kit::TabBarController, public kit::TabBarControllerDelegate {
+    Q_OBJECT
+public:
+    // Screens the tabs show while their areas have not registered them: a themed page with the
+    // tab's title. The sign-out requests go through `viewModel` (a default one when null).
+    explicit BVTabBarViewController(std::shared_ptr<BVTabBarViewModel> viewModel = nullptr, QObject* parent = nullptr);
+    ~BVTabBarViewController() override;
+
+    // The tab bar controller at the key window's root, or null.
+    static BVTabBarViewController* current();
+
+    // Programmatic selection: the floating bar follows, nothing is reported, the last user choice
+    // stays. Selection through the kit class's own setter behaves the same.
+    void setSelectedIndex(int index);
+
+    BVCustomTabBar* customTabBar() const { return m_customTabBar; }
+    // The Positions tab's root screen (not its navigation controller).
+    kit::ViewController* positionVC() const { return m_positionVC; }
+    int lastSelectIndex() const { return m_lastSelectIndex; }
+    bool isShowingStatementPopup() const { return m_isShowingStatementPopup; }
+
+    // A tab chosen by the user, on either bar: re-tap, haptic, statement check.
+    void tabSelected(int index);
+    // Asks for the sign-out (declining the statements); the local session always ends.
+    void requestLogout();
+
+    // kit::TabBarControllerDelegate: a tap on the flat bar.
+    void didSelect(kit::TabBarController* controller, kit::ViewController* selected) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void buildTabs(bool floating);
+    void setupCustomTabBar();
+    void applyDisplaySettings();
+    void applyTabBarAppearance();
+    void bindViewModel();
+    void bindMarks();
+    void updatePositionsBadge(int total);
+    void updateMeTabDot(bool visible);
+    void faceDownFlip();
+    bool openQuickAction();
+    void openPendingRoute();
+    void showStatementPopupIfNeeded();
+    void handleLogoutSuccess();
+
+    std::shared_ptr<BVTabBarViewModel> m_viewModel;
+    rx::PublishRelay<rx::Unit> m_logoutTigger;
+    BVCustomTabBar* m_customTabBar = nullptr;
+    QPointer<kit::ViewController> m_positionVC;
+    int m_lastSelectIndex = 0;
+    bool m_isShowingStatementPopup = false;
+    rx::DisposeBag m_bag;
+};

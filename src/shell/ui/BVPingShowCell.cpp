@@ -1,0 +1,19 @@
+#include "shell/ui/BVPingShowCell.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "kit/Label.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+
+BVPingShowCell::BVPingShowCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::TableViewCell(reuseIdentifier, parent), m_titleLabel(new kit::Label) {
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    setBackgroundColor(Qt::transparent);
+    m_titleLabel->setNumberOfLines(0);
+    m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, kit::ColorPicker::hex({"#FFFFFF", "#333333"}));
+    contentView()->addSubview(m_titleLabel);
+    const double inset = scaledToWidth(16);
+    m_titleLabel->makeConstraints([inset](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(inset); });
+}

@@ -1,0 +1,140 @@
+#include "shell/ui/BVSystemTabBar.h"
+
+#include "kit/Font.h"
+#include "kit/Label.h"
+#include "kit/control/Control.h"
+#include "kit/controller/TabBarController.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "network/BVConsole.h"
+#include "rx/Rx.h"
+#include "shell/ui/ShellTheme.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr double kItemHeight = 49;
+constexpr double kIconSize = 24;
+
+class TabButton : public kit::Control {
+public:
+    TabButton() : m_icon(new kit::ImageView), m_title(new kit::Label), m_badge(new kit::Label) {
+        m_icon->setContentMode(kit::ContentMode::ScaleAspectFit);
+        m_title->setFont(kit::systemFont(10));
+        m_title->setTextAlignment(kit::TextAlignment::Center);
+        m_badge->setFont(kit::systemFont(13, kit::FontWeight::Bold));
+        m_badge->setTextColor(Qt::white);
+        m_badge->setTextAlignment(kit::TextAlignment::Center);
+        for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_title, m_badge}) {
+            v->setAttribute(Qt::WA_TransparentForMouseEvents);
+            addSubview(v);
+        }
+    }
+
+    void show(const kit::TabBarItem& item, bool selected) {
+        const QColor colour = selected ? ShellTheme::accent().current() : ShellTheme::unselected();
+        const kit::Image& image = selected && !item.selectedImage.isNull() ? item.selectedImage : item.image;
+        m_icon->setImage(image.withTintColor(colour));
+        m_title->setText(item.title);
+        m_title->setTextColor(colour);
+        m_badge->setText(item.badgeValue);
+        m_badge->setHidden(item.badgeValue.isEmpty());
+        m_badge->setBackgroundColor(ShellTheme::accent().current());
+        setNeedsLayout();
+    }
+
+    kit::ImageView* icon() const { return m_icon; }
+
+protected:
+    void layoutSubviews() override {
+        const double height = std::min(kItemHeight, bounds().height());
+        const QRectF icon((bounds().width() - kIconSize) / 2, 5, kIconSize, kIconSize);
+        m_icon->setFrame(icon);
+        m_title->setFrame({0, icon.bottom() + 2, bounds().width(), std::max(0.0, height - icon.bottom() - 4)});
+        const double width = std::max(20.0, m_badge->sizeThatFits({100, 20}).width() + 12);
+        m_badge->setFrame({icon.right() - 8, icon.top() - 4, width, 20});
+        m_badge->setCornerRadius(10);
+    }
+
+private:
+    kit::ImageView* m_icon;
+    kit::Label* m_title;
+    kit::Label* m_badge;
+};
+
+} // namespace
+
+BVSystemTabBar::BVSystemTabBar(kit::TabBarController* tabs, QWidget* parent) : kit::View(parent), m_tabs(tabs) {
+    kit::themeBackgroundColor(this, ShellTheme::tabBarBackground());
+    QPointer<BVSystemTabBar> self(this);
+    m_bag.insert(tabs->itemsChanged().subscribe([self](int) {
+        if (self) self->reload();
+    }));
+    kit::Theme::bind(this, QStringLiteral("systemTabBar"), [this](int) { reload(); });
+}
+
+BVSystemTabBar::~BVSystemTabBar() = default;
+
+void BVSystemTabBar::reload() {
+    const int n = static_cast<int>(m_tabs->viewControllers().size());
+    while (m_buttons.size() > n) delete m_buttons.takeLast();
+    while (m_buttons.size() < n) {
+        auto* button = new TabButton;
+        const int index = static_cast<int>(m_buttons.size());
+        QPointer<kit::TabBarController> tabs(m_tabs);
+        button->addAction(kit::ControlEvent::TouchUpInside, [tabs, index] {
+            if (tabs) tabs->selectTab(index);
+        });
+        addSubview(button);
+        m_buttons.append(button);
+    }
+    for (int i = 0; i < n; ++i) static_cast<TabButton*>(m_buttons[i])->show(m_tabs->item(i), i == m_tabs->selectedIndex());
+    setNeedsLayout();
+}
+
+QList<kit::View*> BVSystemTabBar::tabBarButtons(int index) const {
+    // The buttons in the order of their place, so that a right-to-left bar answers the same tab.
+    QList<kit::Control*> ordered = m_buttons;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const kit::Control* a, const kit::Control* b) { return a->frame().x() < b->frame().x(); });
+    if (layoutDirection() == Qt::RightToLeft) std::reverse(ordered.begin(), ordered.end());
+    if (index < 0 || index >= ordered.size()) return {};
+    return {ordered[index]};
+}
+
+void BVSystemTabBar::removeRedDot(int index) {
+    for (kit::View* button : tabBarButtons(index))
+        while (kit::View* dot = button->viewWithTag(index + redDotTagOffset)) delete dot;
+}
+
+void BVSystemTabBar::addRedDot(int index) {
+    removeRedDot(index);
+    const QList<kit::View*> buttons = tabBarButtons(index);
+    if (buttons.isEmpty()) {
+        BVConsole::print(QStringLiteral("⚠️ 未找到 index %1 的 TabBarButton").arg(index));
+        return;
+    }
+    for (kit::View* button : buttons) {
+        auto* dot = new kit::View;
+        dot->setTag(index + redDotTagOffset);
+        dot->setBackgroundColor(QColor(255, 59, 48));
+        dot->setCornerRadius(3);
+        const QRectF icon = static_cast<TabButton*>(button)->icon()->frame();
+        const QPointF origin = icon.isValid() ? QPointF(icon.right() - 2, icon.top() + 2) : QPointF(button->bounds().width() / 2 + 10, 8);
+        dot->setFrame({origin, QSizeF(6, 6)});
+        button->addSubview(dot);
+        dot->show();
+    }
+}
+
+void BVSystemTabBar::layoutSubviews() {
+    const int n = static_cast<int>(m_buttons.size());
+    if (n == 0) return;
+    const double width = bounds().width() / n;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    for (int i = 0; i < n; ++i) {
+        const int slot = rtl ? n - 1 - i : i;
+        m_buttons[i]->setFrame({slot * width, 0, width, kItemHeight});
+    }
+}

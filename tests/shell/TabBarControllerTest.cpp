@@ -1,0 +1,292 @@
+// The root tab bar controller: its four stacks, selection and re-taps, routes on the selected tab,
+// the launch quick action and pending route, the tab marks, statement consent and the sign-out.
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVStatementModel.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/anim/Clock.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Window.h"
+#include "network/BVAPI.h"
+#include "network/BVAPISession.h"
+#include "network/BVConsole.h"
+#include "rx/Rx.h"
+#include "rx/TestScheduler.h"
+#include "shell/routing/BVAccountModuleEntry.h"
+#include "shell/routing/BVHomeModuleEntry.h"
+#include "shell/routing/BVPositionRoutes.h"
+#include "shell/routing/BVRouteOpener.h"
+#include "shell/routing/BVShortcutItems.h"
+#include "shell/routing/BVTradeModuleEntry.h"
+#include "shell/tabbar/BVTabBarViewController.h"
+#include "shell/tabbar/BVTabBarViewModel.h"
+#include "shell/ui/BVCustomTabBar.h"
+#include "shell/ui/BVCustomTabBarItem.h"
+#include "shell/ui/BVSystemTabBar.h"
+#include "shell/ui/BVTabPlaceholderViewController.h"
+#include "sys/Haptics.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A screen an area registered; `ordersn` and the like arrive as dynamic properties.
+class Screen : public kit::ViewController {};
+
+class TabBarControllerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window.makeKey();
+        sys::Haptics::clear();
+        appNavigator().reset();
+        BVRouteScreens::reset();
+        BVAccountModuleEntry::registerRoutes();
+        BVTradeModuleEntry::registerRoutes();
+        BVPositionRoutes::registerRoutes();
+        BVHomeModuleEntry::registerRoutes();
+        BVConsole::setSink([this](const QString& line) { log.append(line); });
+        observe(BVNotificationName::homeTopClickKey, reTaps);
+        observe(BVNotificationName::signOut, signOuts);
+        BVGlobalDataManager& store = BVGlobalDataManager::shared();
+        store.positionList.accept({});
+        store.userModel.accept(std::nullopt);
+        store.openPushRoute.clear();
+        BVShortcutItems::setLaunchType(std::nullopt);
+    }
+    void TearDown() override {
+        BVConsole::setSink({});
+        BVRouteScreens::reset();
+        appNavigator().reset();
+    }
+    void observe(const QString& name, int& count) {
+        bag.insert(sys::NotificationCenter::defaultCenter().observe(name).subscribe([&count](const sys::Notification&) { ++count; }));
+    }
+    static void build(const char* screen) {
+        BVRouteScreens::registerScreen(QLatin1String(screen), [] { return new Screen; });
+    }
+    BVTabBarViewController* makeRoot(kit::Window& in, std::shared_ptr<BVTabBarViewModel> viewModel = nullptr) {
+        auto* root = new BVTabBarViewController(std::move(viewModel));
+        in.setRootViewController(root);
+        in.layoutIfNeeded();
+        return root;
+    }
+    BVTabBarViewController* makeRoot() { return makeRoot(window); }
+    static kit::NavigationController* stack(BVTabBarViewController* root, int index) {
+        return qobject_cast<kit::NavigationController*>(root->viewControllers().at(size_t(index)));
+    }
+
+    std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock mock{scheduler};
+    kit::Clock::Mock clock{scheduler};
+    kit::Window window;  // a phone with a home indicator
+    int reTaps = 0;
+    int signOuts = 0;
+    QStringList log;
+    rx::DisposeBag bag;
+};
+
+TEST_F(TabBarControllerTest, FourStacksAroundTheAreasScreensOrTitledPages) {
+    build("BVTradeViewController");
+    struct Case {
+        kit::DeviceProfile profile;
+        bool floating;
+    };
+    for (const Case& c : {Case{kit::DeviceProfile::phone(), true}, Case{kit::DeviceProfile::tablet(), false}}) {
+        kit::Window device(c.profile);
+        device.makeKey();
+        BVTabBarViewController* root = makeRoot(device);
+        ASSERT_EQ(root->viewControllers().size(), 4u);
+        const char* titles[] = {"首页", "交易", "仓位", "我的"};
+        for (int i = 0; i < 4; ++i) {
+            kit::NavigationController* navigation = stack(root, i);
+            ASSERT_TRUE(navigation) << i;
+            ASSERT_EQ(navigation->viewControllers().size(), 1u);
+            auto* placeholder = qobject_cast<BVTabPlaceholderViewController*>(navigation->viewControllers().front());
+            EXPECT_EQ(placeholder != nullptr, i != 1) << "the trade area registered its screen";
+            if (placeholder) {
+                EXPECT_EQ(placeholder->title(), sys::localized(QString::fromUtf8(titles[i])));
+            }
+            // The flat bar reads the tabs' items; the floating bar draws its own.
+            EXPECT_EQ(root->item(i).title.isEmpty(), c.floating) << i;
+        }
+        EXPECT_EQ(root->positionVC(), stack(root, 2)->viewControllers().front());
+        EXPECT_EQ(root->customTabBar() != nullptr, c.floating);
+        EXPECT_EQ(qobject_cast<BVSystemTabBar*>(root->tabBar()) != nullptr, !c.floating);
+        EXPECT_EQ(BVTabBarViewController::current(), root);
+    }
+}
+
+TEST_F(TabBarControllerTest, LaunchTabReTapsAndProgrammaticSelection) {
+    BVUserDefaults::set(qint64(3), BVUserDefaultsKey::tabBarIndex);
+    BVTabBarViewController* root = makeRoot();
+    EXPECT_EQ(root->selectedIndex(), 3);
+    EXPECT_EQ(root->customTabBar()->selectedIndex(), 3);
+    root->customTabBar()->selectItem(3, true, true);
+    EXPECT_EQ(reTaps, 1) << "the first tap on the launch tab is a re-tap";
+    EXPECT_TRUE(sys::Haptics::recorded().isEmpty());
+    root->customTabBar()->selectItem(1, true, true);
+    EXPECT_EQ(root->selectedIndex(), 1);
+    EXPECT_EQ(sys::Haptics::recorded().size(), 1);
+
+    // Selection from code, through the kit setter as a route does, moves the bar and leaves the
+    // last user choice alone.
+    static_cast<kit::TabBarController*>(root)->setSelectedIndex(0);
+    EXPECT_EQ(root->customTabBar()->selectedIndex(), 0);
+    root->customTabBar()->selectItem(1, true, true);
+    EXPECT_EQ(reTaps, 2);
+
+    BVUserDefaults::set(qint64(7), BVUserDefaultsKey::tabBarIndex);
+    BVTabBarViewController* outOfRange = makeRoot();
+    EXPECT_EQ(outOfRange->selectedIndex(), 0);
+    EXPECT_EQ(outOfRange->customTabBar()->selectedIndex(), 0);
+}
+
+TEST_F(TabBarControllerTest, RoutesPushOnTheSelectedTab) {
+    build("BVPositionDetailViewController");
+    BVTabBarViewController* root = makeRoot();
+    root->setSelectedIndex(2);
+    EXPECT_TRUE(BVRouteOpener::openOnSelectedTab("bv://position/order/detail?a=SN7"));
+    const auto screens = stack(root, 2)->viewControllers();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens.back()->property("ordersn"), QVariant("SN7"));
+    EXPECT_TRUE(root->isTabBarHidden()) << "position details hide the tab bar";
+    EXPECT_EQ(stack(root, 0)->viewControllers().size(), 1u);
+
+    log.clear();
+    EXPECT_FALSE(BVRouteOpener::openOnSelectedTab("bv://trade/edit")) << "not built yet";
+    EXPECT_EQ(log.size(), 1) << log.join('\n').toStdString();
+    EXPECT_EQ(stack(root, 2)->viewControllers().size(), 2u);
+
+    // The tab switch route selects the tab in "a" (0 without one) and unwinds the opener's stack.
+    const std::pair<const char*, int> switches[] = {{"bv://page/root?a=1", 1}, {"bv://page/root", 0}, {"bv://page/root?a=x", 0}};
+    for (const auto& [route, tab] : switches) {
+        root->setSelectedIndex(2);
+        EXPECT_TRUE(appNavigator().open(route, stack(root, 2))) << route;
+        EXPECT_EQ(root->selectedIndex(), tab) << route;
+        EXPECT_EQ(root->customTabBar()->selectedIndex(), tab) << route;
+    }
+    scheduler->advanceBy(1s);
+    EXPECT_EQ(stack(root, 2)->viewControllers().size(), 1u);
+}
+
+TEST_F(TabBarControllerTest, TheLaunchQuickActionOpensOnceAcrossRebuiltRoots) {
+    build("BVHubMarketViewController");
+    BVShortcutItems::setLaunchType(QStringLiteral("bell"));
+    BVTabBarViewController* first = makeRoot();
+    EXPECT_EQ(stack(first, 0)->viewControllers().size(), 2u);
+    BVTabBarViewController* afterLanguageSwitch = makeRoot();
+    EXPECT_EQ(stack(afterLanguageSwitch, 0)->viewControllers().size(), 1u);
+}
+
+TEST_F(TabBarControllerTest, APendingRouteOpensOnceHalfASecondAfterLoading) {
+    build("BVTradeDetailsViewController");
+    BVGlobalDataManager::shared().openPushRoute = "bv://trade/product/detail?a=7";
+    BVTabBarViewController* root = makeRoot();
+    scheduler->advanceBy(499ms);
+    EXPECT_EQ(stack(root, 0)->viewControllers().size(), 1u);
+    scheduler->advanceBy(1ms);
+    EXPECT_EQ(stack(root, 0)->viewControllers().size(), 2u);
+    EXPECT_TRUE(BVGlobalDataManager::shared().openPushRoute.isEmpty());
+}
+
+TEST_F(TabBarControllerTest, MarksGoToWhicheverBarIsShown) {
+    BVPSPositionModel group;
+    group.list = QList<BVPSPositionItemModel>(3);
+    BVUserModel quiet;
+    quiet.msgNums = "0";
+    quiet.hasLatest = "0";
+
+    BVTabBarViewController* phone = makeRoot();
+    BVGlobalDataManager::shared().positionList.accept({group, group});
+    const auto& items = phone->customTabBar()->items();
+    EXPECT_EQ(items[2]->badgeCount(), 6);
+    EXPECT_FALSE(items[3]->showsDot()) << "the dot waits until the bars are laid out";
+    scheduler->advanceBy(300ms);
+    EXPECT_TRUE(items[3]->showsDot()) << "settings entries not opened yet";
+
+    kit::Window tablet(kit::DeviceProfile::tablet());
+    tablet.makeKey();
+    BVTabBarViewController* flat = makeRoot(tablet);
+    auto* bar = qobject_cast<BVSystemTabBar*>(flat->tabBar());
+    EXPECT_EQ(flat->item(2).badgeValue, "6");
+    BVGlobalDataManager::shared().positionList.accept({});
+    EXPECT_EQ(flat->item(2).badgeValue, "") << "no open position, no badge";
+    scheduler->advanceBy(300ms);
+    ASSERT_EQ(bar->tabBarButtons(3).size(), 1);
+    EXPECT_TRUE(bar->tabBarButtons(3).front()->viewWithTag(3 + BVSystemTabBar::redDotTagOffset));
+    bar->addRedDot(3);
+    EXPECT_EQ(bar->tabBarButtons(3).front()->findChildren<kit::View*>(QString(), Qt::FindDirectChildrenOnly).size(),
+              bar->tabBarButtons(2).front()->findChildren<kit::View*>(QString(), Qt::FindDirectChildrenOnly).size() + 1)
+        << "adding the dot again replaces it";
+    bar->addRedDot(9);
+    EXPECT_TRUE(log.last().contains("9"));
+}
+
+// Declining changed statements signs out; the local session ends even when the device is
+// offline and both sign-out requests fail.
+TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
+    QStringList sent;
+    auto offline = std::make_shared<BVTabBarViewModel>([&sent](const BVAPI& api) {
+        sent.append(api.caseName());
+        return rx::Single<sys::JSON>::error(rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
+    });
+    QPointer<kit::ViewController> sheet;
+    BVRouteScreens::registerScreen("BVStatementUpdateViewController", [&sheet] {
+        sheet = new Screen;
+        return sheet.data();
+    });
+    BVGlobalDataManager::shared().statement.accept(BVStatementModel(sys::JSON::parse(
+        R"({"hasUpdate":true,"announcement":{"id":"a2","changedTypes":["RISK_STATEMENT"]},"statements":[]})")));
+    BVUserDefaults::set(QStringLiteral("token-1"), BVUserDefaultsKey::token);
+    ASSERT_TRUE(isLoggedIn());
+
+    BVTabBarViewController* root = makeRoot(window, offline);
+    root->customTabBar()->selectItem(3, true, true);
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(root->isShowingStatementPopup());
+    EXPECT_EQ(root->presentedViewController(), sheet->navigationController());
+    root->customTabBar()->selectItem(3, true, true);  // a re-tap while it shows asks nothing more
+
+    sheet->property("onDisagree").value<std::function<void()>>()();
+    EXPECT_EQ(sent, (QStringList{"unBindFCM", "logout"}));
+    EXPECT_FALSE(isLoggedIn());
+    EXPECT_EQ(signOuts, 1);
+    EXPECT_EQ(root->selectedIndex(), 0);
+    EXPECT_EQ(root->lastSelectIndex(), 3);
+    EXPECT_FALSE(root->isShowingStatementPopup());
+    EXPECT_TRUE(BVUserDefaults::string(BVUserDefaultsKey::agreedStatementAnnouncementId).isEmpty());
+
+    // Accepting records the announcement, which is not asked for again.
+    root->dismiss(false);
+    scheduler->advanceBy(1s);
+    BVUserDefaults::set(QStringLiteral("token-2"), BVUserDefaultsKey::token);
+    root->customTabBar()->selectItem(3, true, true);
+    ASSERT_TRUE(sheet);
+    sheet->property("onAgree").value<std::function<void()>>()();
+    EXPECT_EQ(BVUserDefaults::string(BVUserDefaultsKey::agreedStatementAnnouncementId), "a2");
+    EXPECT_TRUE(isLoggedIn());
+}
+
+TEST_F(TabBarControllerTest, FaceDownFlipsTheMaskingOncePerTurnForASignedInUser) {
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    store.screenDownObserver.accept(false);
+    makeRoot();
+    store.screenDownObserver.accept(true);
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey)) << "signed out: nothing changes";
+
+    BVUserDefaults::set(QStringLiteral("token-1"), BVUserDefaultsKey::token);
+    store.screenDownObserver.accept(false);
+    store.screenDownObserver.accept(true);
+    store.screenDownObserver.accept(true);
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey));
+    EXPECT_EQ(sys::Haptics::recorded().size(), 1);
+}
+
+} // namespace
