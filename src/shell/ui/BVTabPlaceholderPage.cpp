@@ -1,8 +1,8 @@
 #include "shell/ui/BVTabPlaceholderPage.h"
 
+#include "base/ScreenMetrics.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
-#include "kit/window/Window.h"
 #include "shell/ui/ShellTheme.h"
 
 BVTabPlaceholderPage::BVTabPlaceholderPage(const QString& title, QWidget* parent)
@@ -17,8 +17,8 @@ BVTabPlaceholderPage::BVTabPlaceholderPage(const QString& title, QWidget* parent
 }
 
 void BVTabPlaceholderPage::layoutSubviews() {
-    const kit::Window* window = kit::Window::keyWindow();
-    const double statusBar = window ? window->statusBarHeight() : 20;
-    m_bar->setFrame({0, 0, bounds().width(), statusBar + 44});
-    m_title->setFrame({16, statusBar, bounds().width() - 32, 44});
+    const double barHeight = navigationBarHeight();
+    const double top = navigationBarTotalHeight();
+    m_bar->setFrame({0, 0, bounds().width(), top});
+    m_title->setFrame({16, top - barHeight, bounds().width() - 32, barHeight});
 }
