@@ -62,6 +62,7 @@ protected:
     }
     void TearDown() override {
         BVConsole::setSink({});
+        BVRouteOpener::setSelectionProvider({});
         BVRouteScreens::reset();
         appNavigator().reset();
     }

@@ -9,6 +9,7 @@
 #include "foundation/BVStatementModel.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
@@ -62,8 +63,15 @@ kit::ViewController* makeRootScreen(const Tab& tab, const QString& title) {
     return new BVTabPlaceholderViewController(title);
 }
 
-// Stands in for the system's light or dark look: the look the window was started in.
-int systemThemeIndex() { return kit::Theme::index() == 0 ? 0 : 1; }
+// The system's look; where it says nothing, the look in force stays.
+int systemThemeIndex() {
+    switch (kit::Application::shared().systemAppearance()) {
+    case kit::Appearance::Dark: return 0;
+    case kit::Appearance::Light: return 1;
+    case kit::Appearance::Unspecified: break;
+    }
+    return kit::Theme::index() == 0 ? 0 : 1;
+}
 
 } // namespace
 
@@ -178,6 +186,7 @@ void BVTabBarViewController::applyDisplaySettings() {
         theme = BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 0 ? 0 : 1;
     }
     if (kit::Theme::index() != theme) kit::Theme::setIndex(theme);
+    kit::Application::shared().setIdleTimerDisabled(BVUserDefaults::boolValue(BVUserDefaultsKey::screenAlwaysOn));
 }
 
 void BVTabBarViewController::applyTabBarAppearance() {
