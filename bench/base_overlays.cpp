@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include "support/BenchMain.h"
 
 static void ScaledToWidth(benchmark::State& state) {
     double sum = 0;
@@ -48,12 +49,9 @@ static void LogoFrame(benchmark::State& state) {
 BENCHMARK(LogoFrame);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kit::Window window;
-    window.makeKey();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv, true, [] {
+        auto window = std::make_shared<kit::Window>();
+        window->makeKey();
+        return std::shared_ptr<void>(window);
+    });
 }

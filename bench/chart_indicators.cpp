@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include "support/BenchMain.h"
 
 namespace {
 
@@ -152,11 +153,4 @@ BENCHMARK(SAR)->Unit(benchmark::kMillisecond);
 BENCHMARK(SUPER)->Unit(benchmark::kMillisecond);
 BENCHMARK(SupportLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColumnsFromBars)->Unit(benchmark::kMillisecond);
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv, true); }

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <random>
+#include "support/BenchMain.h"
 
 namespace {
 
@@ -144,11 +145,4 @@ BENCHMARK(BM_PaintLayersOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendLiveBar)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv, true); }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include "support/BenchMain.h"
 
 namespace {
 
@@ -73,11 +74,4 @@ BENCHMARK(BM_RelayoutAfterResize)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv, true); }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include "support/BenchMain.h"
 
 namespace {
 
@@ -118,11 +119,4 @@ BENCHMARK(BM_GridScroll)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv, true); }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include "support/BenchMain.h"
 
 namespace {
 
@@ -62,10 +63,4 @@ BENCHMARK(BM_SubscribeDispose);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv, false); }

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include "support/BenchMain.h"
 
 namespace {
 
@@ -111,10 +112,4 @@ BENCHMARK(BM_QuoteDecodeOnly);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv, false); }

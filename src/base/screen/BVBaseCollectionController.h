@@ -2,10 +2,6 @@
 
 #include "base/screen/BVBaseListController.h"
 
-#include <memory>
-#include <type_traits>
-
-class BVRefreshViewModel;
 namespace kit {
 class CollectionView;
 }
@@ -30,26 +26,6 @@ private:
     kit::CollectionView* collectionView_ = nullptr;
 };
 
-// The base of collection list screens with a paged view model of type VM, made on first use with
-// its plain constructor and kept for the screen's life.
+// The base of collection list screens with a paged view model of type VM.
 template <class VM>
-class BVBaseCollectionController : public BVBaseCollectionControllerCore {
-    static_assert(std::is_base_of_v<BVRefreshViewModel, VM>, "a list screen's view model is a BVRefreshViewModel");
-
-public:
-    using BVBaseCollectionControllerCore::BVBaseCollectionControllerCore;
-
-    VM& viewModel() {
-        if (!viewModel_) {
-            viewModel_ = std::make_shared<VM>();
-            followViewModel(*viewModel_);
-        }
-        return *viewModel_;
-    }
-
-protected:
-    BVRefreshViewModel& refreshViewModel() override { return viewModel(); }
-
-private:
-    std::shared_ptr<VM> viewModel_;
-};
+using BVBaseCollectionController = BVPagedListScreen<BVBaseCollectionControllerCore, VM>;

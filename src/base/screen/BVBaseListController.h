@@ -10,7 +10,9 @@
 #include "sys/Reachability.h"
 
 #include <QPointer>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 class BVRefreshFooter;
 class BVRefreshViewModel;
@@ -112,4 +114,28 @@ private:
     QPointer<kit::RefreshHeader> header_;
     QPointer<BVRefreshFooter> footer_;
     QPointer<kit::ScrollView> list_;
+};
+
+// A list screen of kind Core with a paged view model of type VM, made on first use with its plain
+// constructor and kept for the screen's life.
+template <class Core, class VM>
+class BVPagedListScreen : public Core {
+    static_assert(std::is_base_of_v<BVRefreshViewModel, VM>, "a list screen's view model is a BVRefreshViewModel");
+
+public:
+    using Core::Core;
+
+    VM& viewModel() {
+        if (!viewModel_) {
+            viewModel_ = std::make_shared<VM>();
+            this->followViewModel(*viewModel_);
+        }
+        return *viewModel_;
+    }
+
+protected:
+    BVRefreshViewModel& refreshViewModel() override { return viewModel(); }
+
+private:
+    std::shared_ptr<VM> viewModel_;
 };

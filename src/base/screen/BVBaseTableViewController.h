@@ -2,10 +2,6 @@
 
 #include "base/screen/BVBaseListController.h"
 
-#include <memory>
-#include <type_traits>
-
-class BVRefreshViewModel;
 namespace kit {
 class TableView;
 }
@@ -32,26 +28,6 @@ private:
     kit::TableView* tableView_ = nullptr;
 };
 
-// The base of table list screens with a paged view model of type VM, made on first use with its
-// plain constructor and kept for the screen's life.
+// The base of table list screens with a paged view model of type VM.
 template <class VM>
-class BVBaseTableViewController : public BVBaseTableControllerCore {
-    static_assert(std::is_base_of_v<BVRefreshViewModel, VM>, "a list screen's view model is a BVRefreshViewModel");
-
-public:
-    using BVBaseTableControllerCore::BVBaseTableControllerCore;
-
-    VM& viewModel() {
-        if (!viewModel_) {
-            viewModel_ = std::make_shared<VM>();
-            followViewModel(*viewModel_);
-        }
-        return *viewModel_;
-    }
-
-protected:
-    BVRefreshViewModel& refreshViewModel() override { return viewModel(); }
-
-private:
-    std::shared_ptr<VM> viewModel_;
-};
+using BVBaseTableViewController = BVPagedListScreen<BVBaseTableControllerCore, VM>;
