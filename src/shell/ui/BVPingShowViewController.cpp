@@ -1,11 +1,8 @@
 #include "shell/ui/BVPingShowViewController.h"
 
-#include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "kit/Label.h"
-#include "kit/control/Button.h"
-#include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "shell/ui/BVPingShowCell.h"
@@ -20,7 +17,7 @@ const QString kCell = QStringLiteral("Cell");
 const QString kPingKey = QStringLiteral("PingKey");
 } // namespace
 
-BVPingShowViewController::BVPingShowViewController(QObject* parent) : kit::ViewController(parent) {}
+BVPingShowViewController::BVPingShowViewController(QObject* parent) : BaseViewController(parent) {}
 
 BVPingShowViewController::~BVPingShowViewController() = default;
 
@@ -36,7 +33,8 @@ QStringList BVPingShowViewController::storedLines() {
 }
 
 void BVPingShowViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), ShellTheme::page());
+    BaseViewController::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("行情日志记录")));
     m_list = storedLines();
 
     m_table = new kit::TableView(kit::TableStyle::Plain);
@@ -53,21 +51,12 @@ void BVPingShowViewController::viewDidLoad() {
     m_header->setRefreshingCallback([self] {
         if (self) self->refresh();
     });
-
-    m_bar = new BaseNavigationBar;
-    m_bar->setTitle(sys::localized(QStringLiteral("行情日志记录")));
-    m_bar->leftButton()->addAction(kit::ControlEvent::TouchUpInside, [self] {
-        if (!self) return;
-        if (kit::NavigationController* navigation = self->navigationController()) navigation->popViewController(true);
-        else self->dismiss(true);
-    });
-    view()->addSubview(m_bar);
 }
 
 void BVPingShowViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
     const double top = navigationBarTotalHeight();
     const QRectF bounds = view()->bounds();
-    m_bar->setFrame({0, 0, bounds.width(), top});
     m_table->setFrame({0, top, bounds.width(), bounds.height() - top});
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "kit/controller/ViewController.h"
+#include "base/screen/BaseViewController.h"
 #include "kit/list/TableViewDataSource.h"
 
 #include <QStringList>
 
-class BaseNavigationBar;
 class BVRefreshHeader;
 namespace kit { class TableView; }
 
 // The developer screen of the quote log: the lines stored under "PingKey", newest first, with
 // pull-to-refresh to read them again.
-class BVPingShowViewController : public kit::ViewController, public kit::TableViewDataSource {
+class BVPingShowViewController : public BaseViewController, public kit::TableViewDataSource {
     Q_OBJECT
 public:
     explicit BVPingShowViewController(QObject* parent = nullptr);
@@ -34,7 +33,6 @@ protected:
 
 private:
     QStringList m_list;
-    BaseNavigationBar* m_bar = nullptr;
     kit::TableView* m_table = nullptr;
     BVRefreshHeader* m_header = nullptr;
 };
