@@ -10,9 +10,9 @@
 #include "shell/startup/BVStartupResults.h"
 #include "shell/tabbar/BVTabBarViewController.h"
 #include "simulator/SimServer.h"
+#include "support/BenchMain.h"
 #include "sys/DataFolder.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -58,12 +58,9 @@ BENCHMARK(BM_StartupToTabShell)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir data;
-    sys::DataFolder::setPath(data.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv, true, [] {
+        auto data = std::make_shared<QTemporaryDir>();
+        sys::DataFolder::setPath(data->path());
+        return std::static_pointer_cast<void>(data);
+    });
 }
