@@ -154,7 +154,9 @@ void BVTabBarViewController::setupCustomTabBar() {
         self->setSelectedIndex(index);
         self->tabSelected(index);
     };
-    setTabBar(m_customTabBar);
+    // The capsule sits at the bar's usual height; the bar reaches higher so that the capsule's
+    // shadow is not cut off at its top edge.
+    setTabBar(m_customTabBar, 61);
 }
 
 void BVTabBarViewController::setSelectedIndex(int index) {
