@@ -10,7 +10,16 @@ struct BVPanModalBackgroundConfig {
     int blurStyle = 0;   // systemBlur
     QColor dimColor = Qt::black;
 
+    // Blur styles, darkest last.
+    static constexpr int extraLightBlur = 0, lightBlur = 1, darkBlur = 2;
+
     static BVPanModalBackgroundConfig defaultConfig() { return {}; }
+    static BVPanModalBackgroundConfig dimmed(double alpha, QColor color = Qt::black) {
+        return {Behavior::dimmed, alpha, 0, color};
+    }
+    static BVPanModalBackgroundConfig systemBlur(int style, QColor color = Qt::black) {
+        return {Behavior::systemBlur, 0.7, style, color};
+    }
     // The alpha of the dim layer at a dim fraction (0 off, 1 max); blurs have none.
     double dimAlpha(double fraction) const {
         if (behavior != Behavior::dimmed) return 0;

@@ -1,18 +1,20 @@
 #include "base/sheet/BVPanModalPresentable.h"
 
+#include "kit/controller/ViewController.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/Window.h"
 
-namespace {
-
-double windowBottomInset(const kit::View* v) {
+double BVPanModalPresentable::windowBottomInset(const kit::View* v) {
     const kit::View* root = v ? const_cast<kit::View*>(v)->rootView() : nullptr;
     if (auto* w = qobject_cast<const kit::Window*>(root)) return w->safeAreaInsets().bottom;
     if (auto* key = kit::Window::keyWindow()) return key->safeAreaInsets().bottom;
     return 0;
 }
 
-} // namespace
+kit::View* BVPanModalPresentable::panModalView() const {
+    auto* vc = dynamic_cast<const kit::ViewController*>(this);
+    return vc ? vc->viewIfLoaded() : nullptr;
+}
 
 kit::Insets BVPanModalPresentable::verticalIndicatorInsets() const {
     kit::Insets i;

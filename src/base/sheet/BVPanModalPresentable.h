@@ -9,19 +9,21 @@
 #include <optional>
 
 namespace kit {
+class PanGestureRecognizer;
 class ScrollView;
 class View;
 } // namespace kit
 
-// What a screen offers to be shown as a sheet. Everything but longForm has a default; the sheet
-// reads the members whenever it needs them, so an adopter may answer differently later and then
-// ask the sheet to lay out again.
+// What a screen offers to be shown as a sheet: a kit::ViewController adopts it next to its own
+// base and is presented with presentPanModal (BVPanModal.h). Everything but longForm has a
+// default; the sheet reads the members whenever it needs them, so an adopter may answer
+// differently later and then ask the sheet to lay out again (refreshLayout).
 class BVPanModalPresentable {
 public:
     virtual ~BVPanModalPresentable() = default;
 
-    // The content shown in the sheet.
-    virtual kit::View* panModalView() const = 0;
+    // The content shown in the sheet: the adopting controller's view once loaded.
+    virtual kit::View* panModalView() const;
 
     virtual kit::ScrollView* trackedScrollView() const { return nullptr; }
     virtual bool allowsScrolling() const { return true; }
@@ -57,12 +59,14 @@ public:
     virtual bool showsIndicator() const { return false; }
     virtual kit::View* customIndicator() const { return nullptr; }
 
-    virtual bool canHandlePan() const { return true; }
-    virtual void panWillMove() {}
-    virtual void panDidUpdate() {}
-    virtual void panWillEnd() {}
-    virtual bool prioritizesPan() const { return false; }
-    virtual void dragBelowShortForm(double /*progress*/) {}
+    // The sheet's own pan, as it begins, moves and ends.
+    virtual bool canHandlePan(kit::PanGestureRecognizer*) const { return true; }
+    virtual void panWillMove(kit::PanGestureRecognizer*) {}
+    virtual void panDidUpdate(kit::PanGestureRecognizer*) {}
+    virtual void panWillEnd(kit::PanGestureRecognizer*) {}
+    virtual bool prioritizesPan(kit::PanGestureRecognizer*) const { return false; }
+    // How far the sheet is pulled below its short form, 0 … 1.
+    virtual void dragBelowShortForm(kit::PanGestureRecognizer*, double /*progress*/) {}
     virtual bool canTransition(BVPanModalState) const { return true; }
     virtual void stateWillChange(BVPanModalState) {}
     virtual void stateDidChange(BVPanModalState) {}
@@ -71,4 +75,7 @@ public:
     virtual void sheetDidLayoutForPresentation() {}
     virtual void sheetWillDismiss() {}
     virtual void sheetDidDismiss() {}
+
+    // The bottom safe-area inset of the window `v` is in, else of the key window; 0 without one.
+    static double windowBottomInset(const kit::View* v);
 };

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "kit/scroll/ScrollViewDelegate.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <optional>
+
+namespace kit {
+class GestureRecognizer;
+class PanGestureRecognizer;
+class ScrollView;
+} // namespace kit
+
+class BVPanModalPresentationController;
+class BVPanModalPresentable;
+
+// Lets the user drag a sheet: decides which pans the sheet takes, hands dragging over to and
+// from the presentable's scroll view (the content scrolls until its top, then the sheet moves),
+// picks where a released sheet rests, and lifts the sheet above the keyboard.
+class BVPanModalGestureHandler : public QObject, private kit::ScrollViewDelegate {
+    Q_OBJECT
+public:
+    explicit BVPanModalGestureHandler(BVPanModalPresentationController* host);
+    ~BVPanModalGestureHandler() override;
+
+    // The host puts it on the sheet; the handler does not own it then.
+    kit::PanGestureRecognizer* panGestureRecognizer() const;
+    // Follows this scroll view (or none) from now on.
+    void observe(kit::ScrollView* scrollView);
+    kit::ScrollView* observedScrollView() const;
+    double scrollViewYOffset() const { return scrollViewYOffset_; }
+    bool isKeyboardPresented() const { return keyboardPresented_; }
+
+    // The keyboard is about to show with its end frame in window coordinates, or to hide.
+    // Missing duration: 0.25 s. The curve is taken as given; the lift runs on the sheet spring's
+    // clock either way.
+    void keyboardWillShow(const QRectF& endFrame, std::optional<double> duration = {}, std::optional<int> curve = {});
+    void keyboardWillHide(std::optional<double> duration = {}, std::optional<int> curve = {});
+
+private:
+    BVPanModalPresentable* presentable() const;
+    bool shouldBegin(kit::GestureRecognizer* r) const;
+    bool shouldHandle() const;
+    void didPan();
+    void handleMove();
+    void handleRelease();
+    void dismissPresented();
+    void trackScrollView(kit::ScrollView* sv);
+    void holdScrollView(kit::ScrollView* sv);
+    static double clampedOffset(const kit::ScrollView* sv);
+    static bool isScrolledIntoContent(const kit::ScrollView* sv);
+    void scrollViewDidScroll(kit::ScrollView* sv) override;
+
+    QPointer<BVPanModalPresentationController> host_;
+    QPointer<kit::PanGestureRecognizer> pan_;
+    QPointer<kit::ScrollView> scrollView_;
+    bool observing_ = false;
+    double scrollViewYOffset_ = 0;
+    bool adjustingScrollOffset_ = false;
+    bool panActiveWithPriority_ = false;
+    bool keyboardPresented_ = false;
+};

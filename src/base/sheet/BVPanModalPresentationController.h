@@ -1,0 +1,90 @@
+#pragma once
+
+#include "base/sheet/BVPanIndicatorView.h"
+#include "base/sheet/BVPanModalLayoutInfo.h"
+#include "base/sheet/BVPanModalState.h"
+#include "kit/controller/PresentationController.h"
+
+#include <QPointer>
+#include <memory>
+
+class BVDimmedView;
+class BVPanContainerView;
+class BVPanModalGestureHandler;
+class BVPanModalPresentable;
+class BVPanModalSpringAnimator;
+
+// Owns a sheet's views while it is presented - the backdrop, the sheet around the presented
+// screen, the drag indicator - and moves the sheet between its resting heights. The presented
+// controller adopts BVPanModalPresentable; one that does not gets a plain presentation and every
+// sheet operation does nothing.
+class BVPanModalPresentationController : public kit::PresentationController {
+    Q_OBJECT
+public:
+    BVPanModalPresentationController(kit::ViewController* presented, kit::ViewController* presenting);
+    ~BVPanModalPresentationController() override;
+
+    BVPanModalPresentable* presentable() const;
+    BVPanModalState currentPresentationState() const { return state_; }
+    const BVPanModalLayoutInfo& layoutInfo() const { return info_; }
+    BVPanContainerView* panContainer() const;
+    BVDimmedView* dimmedView() const;
+    kit::View* indicatorView() const;
+    BVPanModalGestureHandler* gestureHandler();
+    // The sheet's top edge in the container (without the lift above a keyboard).
+    double sheetY() const;
+    // Puts the sheet's top edge at `y` with its indicator, the backdrop staying as it is (the
+    // rise and fall of the presentation).
+    void setSheetTop(double y);
+
+    // Re-reads every height and setting of the presentable and lays the sheet out again; call it
+    // after the presentable's answers changed.
+    void refreshLayout();
+    // Goes to another resting state unless the presentable vetoes it.
+    void moveToState(BVPanModalState state, bool animated);
+    void moveContainer(double y, bool animated);
+    // Places the sheet at once; the backdrop and indicator follow.
+    void setContainerY(double y);
+    // Whether the tracked scroll view may scroll its content rather than move the sheet.
+    bool isSheetAnchored() const;
+    bool isFormAnimatorRunning() const;
+    void stopFormAnimatorAtCurrentPosition();
+    // Lifts the sheet above a keyboard (negative is up), animated over `seconds`.
+    void setSheetTranslation(double translation, double seconds);
+    double sheetTranslation() const { return translation_; }
+
+    kit::View* presentedView() const override;
+    QRectF frameOfPresentedViewInContainerView() const override;
+    void presentationTransitionWillBegin() override;
+    void presentationTransitionDidEnd(bool completed) override;
+    void dismissalTransitionWillBegin() override;
+    void dismissalTransitionDidEnd(bool completed) override;
+    void containerViewWillLayoutSubviews() override;
+    void containerViewDidLayoutSubviews() override;
+
+private:
+    void layoutFrames();
+    void applyAppearance();
+    void configureBackdropTap();
+    void configureIndicator();
+    void configureScrollView();
+    void adjustLayout();
+    void setIndicatorState(BVPanIndicatorState s);
+    void fadeBackdrop(bool in);
+    void placeIndicator();
+    double fittingHeight() const;
+    void tearDown();
+
+    BVPanModalState state_ = BVPanModalState::shortForm;
+    BVPanModalLayoutInfo info_;
+    QRectF lastContainerBounds_;
+    std::unique_ptr<BVPanModalSpringAnimator> formAnimator_;
+    std::unique_ptr<BVPanModalSpringAnimator> liftAnimator_;
+    BVPanIndicatorState lastIndicatorState_ = BVPanIndicatorState::normal;
+    std::unique_ptr<BVPanModalGestureHandler> gestureHandler_;
+    mutable QPointer<BVPanContainerView> panContainer_;
+    QPointer<BVDimmedView> dimmedView_;
+    QPointer<kit::View> indicatorView_;
+    double translation_ = 0;
+    std::unique_ptr<BVPanModalSpringAnimator> dimAnimator_;
+};
