@@ -8,6 +8,8 @@
 #include "kit/anim/Clock.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/ViewController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/Window.h"
 #include "rx/TestScheduler.h"
@@ -276,4 +278,53 @@ TEST_F(SheetPresentationTest, KeyboardLiftsTheFocusedInputAboveIt) {
     handler->keyboardWillHide();
     run();
     EXPECT_DOUBLE_EQ(pc(sheet)->sheetTranslation(), 0);
+}
+
+TEST(SheetBackdrop, DimStatesAndConfigurations) {
+    using D = BVDimmedView::DimState;
+    BVDimmedView dim(BVPanModalBackgroundConfig::defaultConfig());
+    struct Case { D state; double alpha; };
+    for (auto c : {Case{D::off(), 0}, Case{D::max(), 0.7}, Case{D::percent(0.5), 0.35}, Case{D::percent(1.3), 0.7},
+                   Case{D::percent(-0.2), 0}}) {
+        dim.setDimState(c.state);
+        EXPECT_DOUBLE_EQ(dim.dimView()->alpha(), c.alpha) << c.state.value;
+    }
+    EXPECT_FALSE(dim.tapGesture()->isEnabled());
+    dim.setTapHandler([] {});
+    EXPECT_TRUE(dim.tapGesture()->isEnabled());
+
+    // A new configuration while pulled down keeps the partial dim.
+    dim.setDimState(D::percent(0.5));
+    dim.setConfig(BVPanModalBackgroundConfig::dimmed(0.4, Qt::blue));
+    EXPECT_DOUBLE_EQ(dim.dimView()->alpha(), 0.2);
+
+    // A blur is off at first and shows in full at any other state.
+    BVDimmedView blur(BVPanModalBackgroundConfig::systemBlur(BVPanModalBackgroundConfig::darkBlur));
+    EXPECT_EQ(blur.dimView(), nullptr);
+    EXPECT_FALSE(blur.isBlurred());
+    for (auto s : {D::max(), D::percent(0.1)}) {
+        blur.setDimState(s);
+        EXPECT_TRUE(blur.isBlurred());
+    }
+    blur.setDimState(D::off());
+    EXPECT_FALSE(blur.isBlurred());
+}
+
+TEST_F(SheetPresentationTest, FittingFormTakesTheContentsOwnHeight) {
+    auto* sheet = new TestSheet;
+    sheet->shortF = sheet->mediumF = sheet->longF = Form::fitting();
+    auto* block = new kit::View;
+    sheet->view()->addSubview(block);
+    block->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(32);
+        make.leading().trailing().equalToSuperview().inset(24);
+        make.height().equalTo(150);
+        make.bottom().equalToSuperview().offset(-32);
+    });
+    present(sheet);
+    EXPECT_DOUBLE_EQ(pc(sheet)->sheetY(), 812 - (214 + 34));
+    EXPECT_DOUBLE_EQ(block->frame().height(), 150);
+    // The measured screen still fills the sheet.
+    EXPECT_DOUBLE_EQ(sheet->view()->frame().height(), 812 - pc(sheet)->layoutInfo().anchoredYPos);
+    EXPECT_DOUBLE_EQ(sheet->view()->frame().width(), 375);
 }

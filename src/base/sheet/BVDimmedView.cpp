@@ -14,17 +14,21 @@ public:
     explicit BlurEffectView(int style) : style_(style) { setUserInteractionEnabled(false); }
 
     bool hasEffect() const { return effect_; }
+    // Takes the picture again when the size changed since.
+    void refresh() {
+        if (effect_ && image_.size() != bounds().size().toSize()) image_ = blurredBackground();
+    }
     void setEffect(bool on) {
         if (on == effect_) return;
         effect_ = on;
-        image_ = {};
+        // Taken now rather than while painting: a view cannot be rendered inside a paint pass.
+        image_ = on ? blurredBackground() : QImage();
         update();
     }
 
 protected:
     void draw(QPainter& p, const QRectF& rect) override {
         if (!effect_) return;
-        if (image_.isNull()) image_ = blurredBackground();
         if (!image_.isNull()) p.drawImage(rect, image_);
         p.fillRect(rect, tint());
     }
@@ -55,7 +59,7 @@ private:
                 auto* w = qobject_cast<QWidget*>(o);
                 if (!w) continue;
                 if (w == branch) break; // only what lies below
-                if (w->isVisible()) w->render(&painter, w->pos() - origin, QRegion(), QWidget::DrawChildren);
+                if (!w->isHidden()) w->render(&painter, w->pos() - origin, QRegion(), QWidget::DrawChildren);
             }
         }
         QImage small = shot.scaled(std::max(1, shot.width() / 12), std::max(1, shot.height() / 12),
@@ -112,6 +116,7 @@ bool BVDimmedView::isBlurred() const {
 void BVDimmedView::layoutSubviews() {
     for (kit::View* v : {dimView_.data(), effectView_.data()})
         if (v) v->setFrame(bounds());
+    if (auto* blur = static_cast<BlurEffectView*>(effectView_.data())) blur->refresh();
 }
 
 void BVDimmedView::buildBackground() {

@@ -91,13 +91,15 @@ double BVPanModalPresentationController::fittingHeight() const {
     double width = containerView()->bounds().width();
     if (auto preferred = p->preferredContentWidth(); preferred && *preferred > 0 && *preferred < width) width = *preferred;
     measureRoot->addSubview(view);
-    view->makeConstraints([&](kit::ConstraintMaker& make) {
+    auto made = view->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().left().equalToSuperview();
         make.width().equalTo(width);
+        // Compressed: as short as the content's own constraints allow.
+        make.height().equalTo(0).priority(50);
     });
     measureRoot->layoutIfNeeded();
     const double height = view->frame().height();
-    view->removeConstraints();
+    for (auto& c : made) c.deactivate();
     if (parent) parent->insertSubview(view, index);
     else view->removeFromSuperview();
     view->setFrame(frame);
@@ -122,9 +124,21 @@ void BVPanModalPresentationController::layoutFrames() {
     if (!panContainer_) return;
     const double y = panContainer_->frame().y();
     panContainer_->setFrame({0, y, info_.containerWidth, info_.containerHeight});
-    if (kit::View* content = panContainer_->contentView())
-        if (content->superview() == panContainer_)
-            content->setFrame({info_.contentXPos, 0, info_.contentWidth, info_.containerHeight - info_.anchoredYPos});
+    kit::View* content = panContainer_->contentView();
+    if (content && content->superview() == panContainer_) {
+        const QRectF frame(info_.contentXPos, 0, info_.contentWidth, info_.containerHeight - info_.anchoredYPos);
+        if (content->usesConstraints()) {
+            // Measured by its constraints once (a fitting height): placed by constraints from then on.
+            content->remakeConstraints([&](kit::ConstraintMaker& make) {
+                make.left().equalToSuperview().offset(frame.x());
+                make.top().equalToSuperview();
+                make.width().equalTo(frame.width());
+                make.height().equalTo(frame.height());
+            });
+        } else {
+            content->setFrame(frame);
+        }
+    }
     placeIndicator();
 }
 

@@ -1,0 +1,6 @@
+#include "shell/dev/BVDemoBlurViewController.h"
+
+void BVDemoBlurViewController::viewDidLoad() {
+    BVDemoSheetViewController::viewDidLoad();
+    addCentredLabel(QStringLiteral("模糊遮罩；点背景不关闭，只能下拉"), 60);
+}
