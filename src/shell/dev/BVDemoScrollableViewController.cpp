@@ -1,6 +1,6 @@
 #include "shell/dev/BVDemoScrollableViewController.h"
 
-#include "kit/Font.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/list/TableView.h"
@@ -12,6 +12,7 @@ struct BVDemoScrollableViewController::Rows : kit::TableViewDataSource {
     kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override {
         auto* cell = table->dequeueReusableCell(QStringLiteral("cell"), path);
         cell->textLabel()->setText(QStringLiteral("Row %1").arg(path.row));
+        kit::themeTextColor(cell->textLabel(), GlobalPicker::themeTextPrimary());
         return cell;
     }
 };
