@@ -11,7 +11,9 @@
 #include "kit/gesture/Gestures.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
+#include "kit/window/Keyboard.h"
 #include "kit/window/Window.h"
+#include "sys/NotificationCenter.h"
 #include "rx/TestScheduler.h"
 
 #include <QCoreApplication>
@@ -268,14 +270,16 @@ TEST_F(SheetPresentationTest, KeyboardLiftsTheFocusedInputAboveIt) {
     field->becomeFirstResponder();
     auto* handler = pc(sheet)->gestureHandler();
     // The field's bottom lies at 812 - 60 = 752; a keyboard of 300 has its top at 512.
-    handler->keyboardWillShow({0, 512, 375, 300}, 0.25);
+    auto& center = sys::NotificationCenter::defaultCenter();
+    center.post(kit::Keyboard::willShowNotification, {},
+                {{kit::Keyboard::frameEndKey, QRectF(0, 512, 375, 300)}, {kit::Keyboard::durationKey, 0.25}});
     run();
     EXPECT_DOUBLE_EQ(field->convertRect(field->bounds(), nullptr).bottom(), 512 - 5);
     EXPECT_TRUE(handler->isKeyboardPresented());
     // While the keyboard shows, the sheet does not follow a drag.
     drag({187, 700}, 100, 4);
     EXPECT_TRUE(presented());
-    handler->keyboardWillHide();
+    center.post(kit::Keyboard::willHideNotification);
     run();
     EXPECT_DOUBLE_EQ(pc(sheet)->sheetTranslation(), 0);
 }

@@ -7,7 +7,9 @@
 #include "kit/controller/ViewController.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/scroll/ScrollView.h"
+#include "kit/window/Keyboard.h"
 #include "kit/window/Window.h"
+#include "sys/NotificationCenter.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -15,6 +17,18 @@
 namespace {
 
 using State = kit::GestureRecognizer::State;
+
+std::optional<double> keyboardDuration(const sys::Notification& n) {
+    const QVariant v = n.userInfo.value(QString::fromLatin1(kit::Keyboard::durationKey));
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return v.toDouble();
+    return std::nullopt;
+}
+
+std::optional<int> keyboardCurve(const sys::Notification& n) {
+    const QVariant v = n.userInfo.value(QString::fromLatin1(kit::Keyboard::curveKey));
+    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) return v.toInt();
+    return std::nullopt;
+}
 
 // The text input with the keyboard focus inside `view`, if any.
 QWidget* firstResponder(kit::View* view) {
@@ -37,6 +51,18 @@ BVPanModalGestureHandler::BVPanModalGestureHandler(BVPanModalPresentationControl
         return r == pan_ && qobject_cast<kit::PanGestureRecognizer*>(other);
     };
     pan_->addAction([this](kit::GestureRecognizer*) { didPan(); });
+    auto& center = sys::NotificationCenter::defaultCenter();
+    center.addObserver(
+        QString::fromLatin1(kit::Keyboard::willShowNotification),
+        [this](const sys::Notification& n) {
+            const QVariant end = n.userInfo.value(QString::fromLatin1(kit::Keyboard::frameEndKey));
+            keyboardWillShow(end.typeId() == QMetaType::QRectF ? end.toRectF() : QRectF(), keyboardDuration(n),
+                             keyboardCurve(n));
+        },
+        keyboardBag_);
+    center.addObserver(
+        QString::fromLatin1(kit::Keyboard::willHideNotification),
+        [this](const sys::Notification& n) { keyboardWillHide(keyboardDuration(n), keyboardCurve(n)); }, keyboardBag_);
 }
 
 BVPanModalGestureHandler::~BVPanModalGestureHandler() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/scroll/ScrollViewDelegate.h"
+#include "rx/DisposeBag.h"
 
 #include <QObject>
 #include <QPointer>
@@ -33,9 +34,9 @@ public:
     double scrollViewYOffset() const { return scrollViewYOffset_; }
     bool isKeyboardPresented() const { return keyboardPresented_; }
 
-    // The keyboard is about to show with its end frame in window coordinates, or to hide.
-    // Missing duration: 0.25 s. The curve is taken as given; the lift runs on the sheet spring's
-    // clock either way.
+    // The keyboard is about to show with its end frame in window coordinates, or to hide; the
+    // handler hears the window's keyboard announcements for as long as it lives. Missing
+    // duration: 0.25 s. The curve is taken as given; the lift runs on the kit clock either way.
     void keyboardWillShow(const QRectF& endFrame, std::optional<double> duration = {}, std::optional<int> curve = {});
     void keyboardWillHide(std::optional<double> duration = {}, std::optional<int> curve = {});
 
@@ -61,4 +62,5 @@ private:
     bool adjustingScrollOffset_ = false;
     bool panActiveWithPriority_ = false;
     bool keyboardPresented_ = false;
+    rx::DisposeBag keyboardBag_;
 };

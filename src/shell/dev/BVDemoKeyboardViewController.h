@@ -2,8 +2,6 @@
 
 #include "shell/dev/BVDemoSheetViewController.h"
 
-#include "rx/DisposeBag.h"
-
 // A text field near the sheet's bottom: the sheet rises so that the keyboard leaves it in view.
 class BVDemoKeyboardViewController : public BVDemoSheetViewController {
     Q_OBJECT
@@ -13,7 +11,4 @@ public:
 
 protected:
     void viewDidLoad() override;
-
-private:
-    rx::DisposeBag bag_;
 };
