@@ -1,5 +1,6 @@
 // The root tab bar controller: its four stacks, selection and re-taps, routes on the selected tab,
 // the launch quick action and pending route, the tab marks, statement consent and the sign-out.
+#include "base/sheet/BVPanNavigationController.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
@@ -253,6 +254,7 @@ TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(root->isShowingStatementPopup());
     EXPECT_EQ(root->presentedViewController(), sheet->navigationController());
+    EXPECT_TRUE(qobject_cast<BVPanNavigationController*>(sheet->navigationController())) << "shown as a bottom sheet";
     root->customTabBar()->selectItem(3, true, true);  // a re-tap while it shows asks nothing more
 
     sheet->property("onDisagree").value<std::function<void()>>()();

@@ -2,6 +2,8 @@
 
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "base/sheet/BVPanNavigationController.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
@@ -280,7 +282,7 @@ void BVTabBarViewController::openPendingRoute() {
 // The statement-update sheet is the home area's screen, made through the route screens under its
 // class name. It gets the statement record as the property "statement" and its two actions as the
 // properties "onAgree" and "onDisagree" (each a std::function<void()>), which it runs after it
-// has dismissed itself.
+// has dismissed itself. It is shown as a bottom sheet in a sheet navigation stack.
 void BVTabBarViewController::showStatementPopupIfNeeded() {
     const auto statement = BVGlobalDataManager::shared().statement.value();
     if (!statementConsentDue(isLoggedIn(), m_isShowingStatementPopup, presentedViewController() != nullptr, statement,
@@ -306,9 +308,7 @@ void BVTabBarViewController::showStatementPopupIfNeeded() {
         self->m_isShowingStatementPopup = false;
         self->requestLogout();
     })));
-    auto* navigation = new kit::NavigationController(sheet);
-    navigation->setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
-    present(navigation, true);
+    presentPanModal(this, new BVPanNavigationController(sheet));
 }
 
 void BVTabBarViewController::requestLogout() { m_logoutTigger.accept(rx::Unit{}); }
