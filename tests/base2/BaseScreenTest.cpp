@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 namespace {
 
 class PlainScreen : public BaseViewController {};
@@ -268,11 +270,7 @@ TEST_F(BaseScreenTest, PopInterceptorVetoesTheArrowAndTheSwipeBack) {
     run(1000);
 
     const auto swipe = [&] {
-        const auto mouse = [&](QEvent::Type type, QPointF p) {
-            QMouseEvent e(type, p, window->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(window.get(), &e);
-        };
+        const auto mouse = [&](QEvent::Type type, QPointF p) { bvtest::mouse(window.get(), type, p); };
         mouse(QEvent::MouseButtonPress, {5, 400});
         for (double x = 25; x < 300; x += 20) {
             run(16);

@@ -26,6 +26,8 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 namespace {
 
 // A paged view model whose one request the test answers by hand.
@@ -135,11 +137,7 @@ protected:
         return empty()->titleLabel()->text() == screen->noConnectionTitle() &&
                empty()->imageView()->image().name() == screen->noConnectionImage();
     }
-    void mouse(QEvent::Type type, QPointF p) {
-        QMouseEvent e(type, p, window->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.get(), &e);
-    }
+    void mouse(QEvent::Type type, QPointF p) { bvtest::mouse(window.get(), type, p); }
     void tap(QPointF p) {
         mouse(QEvent::MouseButtonPress, p);
         mouse(QEvent::MouseButtonRelease, p);

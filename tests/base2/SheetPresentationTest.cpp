@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 namespace {
 
 using Form = BVPanModalFormHeight;
@@ -90,11 +92,7 @@ protected:
         return sheet;
     }
     static BVPanModalPresentationController* pc(kit::ViewController* vc) { return panModalPresentationController(vc); }
-    void mouse(QEvent::Type type, QPointF p) {
-        QMouseEvent e(type, p, window->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.get(), &e);
-    }
+    void mouse(QEvent::Type type, QPointF p) { bvtest::mouse(window.get(), type, p); }
     // A vertical drag of `dy` points from `from`, `step` points a frame, let go without pausing.
     void drag(QPointF from, double dy, double step, bool release = true) {
         mouse(QEvent::MouseButtonPress, from);

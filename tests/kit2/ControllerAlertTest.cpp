@@ -40,13 +40,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void run(int ms = 1000) { clock->advanceBy(std::chrono::milliseconds(ms)); }
-    void tap(QPointF p) {
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, p, window->mapToGlobal(p), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(window.get(), &e);
-        }
-    }
+    void tap(QPointF p) { bvtest::tap(window.get(), p); }
     void tap(View* v) { tap(v->convertRect(v->bounds(), nullptr).center()); }
 };
 

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 using namespace kit;
 
 namespace {
@@ -59,11 +61,7 @@ protected:
     void run(int ms = 1000) { clock->advanceBy(std::chrono::milliseconds(ms)); }
     Log take() { return std::exchange(events, {}); }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    void mouse(QEvent::Type type, QPointF p) {
-        QMouseEvent e(type, p, window->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.get(), &e);
-    }
+    void mouse(QEvent::Type type, QPointF p) { bvtest::mouse(window.get(), type, p); }
     // A finger from `fromX` to `toX` across the middle of the screen, one step a frame.
     void drag(double fromX, double toX, double step) {
         mouse(QEvent::MouseButtonPress, {fromX, 400});

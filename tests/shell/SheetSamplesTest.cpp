@@ -38,11 +38,7 @@ protected:
         clock->advanceBy(std::chrono::milliseconds(ms));
         window->layoutIfNeeded();
     }
-    void mouse(QEvent::Type type, QPointF p) {
-        QMouseEvent e(type, p, window->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.get(), &e);
-    }
+    void mouse(QEvent::Type type, QPointF p) { bvtest::mouse(window.get(), type, p); }
     void tap(QPointF p) {
         mouse(QEvent::MouseButtonPress, p);
         mouse(QEvent::MouseButtonRelease, p);

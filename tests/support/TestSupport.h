@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QEvent>
+#include <QPointF>
 #include <QString>
 #include <functional>
+
+class QWidget;
 
 namespace bvtest {
 
@@ -11,5 +15,11 @@ QString dataFolder();
 // Runs the Qt event loop until `done` holds or `timeoutMs` of real time passed; for tests that
 // talk to a real local server. Time-based logic is tested in virtual time instead.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// A finger as the left mouse button at `p` in `target`'s coordinates: pressed on press, held while
+// moving, lifted on release.
+void mouse(QWidget* target, QEvent::Type type, QPointF p);
+// Press and release at `p`.
+void tap(QWidget* target, QPointF p);
 
 } // namespace bvtest
