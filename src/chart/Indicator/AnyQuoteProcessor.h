@@ -24,6 +24,16 @@ struct AnyQuoteProcessor {
               return std::make_shared<const typename P::Output>(p.process(bars));
           }) {}
 
+    // The output for `bars`, equal to process(bars), from `previous`: this processor's output for
+    // an earlier bar list that agrees with `bars` on the indices [0, firstChanged). Appended bars
+    // have firstChanged == the old size; a replaced last bar has firstChanged == size - 1.
+    std::shared_ptr<const void> update(const QuoteList& bars, const std::shared_ptr<const void>& previous,
+                                       qsizetype firstChanged) const {
+        (void)previous;
+        (void)firstChanged;
+        return process(bars);
+    }
+
     // Runs the processor and stores its output under its key.
     void store(ContextValues& values, const QuoteList& bars) const { values.write(identifier, outputType, process(bars)); }
 };
