@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <expected>
 
 namespace {
 
@@ -31,6 +32,13 @@ BVApiManager::LoginPresenter& loginPresenter() {
 }
 
 rx::Error parseError() { return BVNetworkError::make(-1, sys::localized(QStringLiteral("解析错误"))); }
+
+// The envelope of an answer that arrived; a body that is not JSON is an error of its own.
+std::expected<BVBaseModel, rx::Error> decodeEnvelope(const QByteArray& body) {
+    const auto json = sys::JSON::tryParse(body);
+    if (!json) return std::unexpected(parseError());
+    return BVBaseModel(*json);
+}
 
 rx::Error statusError(int status) {
     return BVNetworkError::make(status, sys::localized(QStringLiteral("请求失败，状态码: ")) + QString::number(status));
@@ -159,26 +167,22 @@ void BVApiManager::handle(const std::shared_ptr<Pending>& p, bool retried, const
         p->fail(failure);
         return;
     }
-    const auto json = sys::JSON::tryParse(result.body);
-    if (!json) {
-        p->fail(parseError());
-        return;
-    }
-    const BVBaseModel envelope(*json);
+    const auto envelope = decodeEnvelope(result.body);
+    if (!envelope) return p->fail(envelope.error());
     const bool success = p->form == Form::page ? result.status == 200 : result.status >= 200 && result.status <= 299;
     if (success) {
-        p->succeed(envelope.response);
+        p->succeed(envelope->response);
         return;
     }
     if (upload) {
         // Every other answer is an error; a state change is never sent again on its own.
-        p->fail(BVNetworkError::make(result.status, envelope.message));
+        p->fail(BVNetworkError::make(result.status, envelope->message));
         return;
     }
     if (result.status == 401) {
         if (p->form == Form::json && p->api.kind() == BVAPI::Case::messageCount) {
             BVConsole::print(QStringLiteral("无需重新登录,拉起登录页面"));
-            p->fail(BVNetworkError::make(401, envelope.message));
+            p->fail(BVNetworkError::make(401, envelope->message));
             return;
         }
         BVConsole::print(QStringLiteral("重新登录,拉起登录页面"));
@@ -188,8 +192,8 @@ void BVApiManager::handle(const std::shared_ptr<Pending>& p, bool retried, const
     if (result.status >= 500 && result.status <= 599
         && resendOnBackup(p, retried, result, QStringLiteral("⚠️ 服务器错误，切换到备用 baseURL 并重试")))
         return;
-    toast(1, envelope.message);
-    p->fail(BVNetworkError::make(result.status, envelope.message));
+    toast(1, envelope->message);
+    p->fail(BVNetworkError::make(result.status, envelope->message));
 }
 
 void BVApiManager::handleUnauthorized(const std::shared_ptr<Pending>& p, bool wait) {
@@ -231,14 +235,10 @@ void BVApiManager::handleResendResult(const std::shared_ptr<Pending>& p, const B
         p->fail(*result.failure);
         return;
     }
-    const auto json = sys::JSON::tryParse(result.body);
-    if (!json) {
-        p->fail(parseError());
-        return;
-    }
-    const BVBaseModel envelope(*json);
+    const auto envelope = decodeEnvelope(result.body);
+    if (!envelope) return p->fail(envelope.error());
     if (result.status >= 200 && result.status <= 299) {
-        p->succeed(envelope.response);
+        p->succeed(envelope->response);
         return;
     }
     if (result.status == 401) {
@@ -247,7 +247,7 @@ void BVApiManager::handleResendResult(const std::shared_ptr<Pending>& p, const B
         if (p->form != Form::page) handleUnauthorized(p, false);
         return;
     }
-    p->fail(p->form == Form::json ? BVNetworkError::make(result.status, envelope.message) : statusError(result.status));
+    p->fail(p->form == Form::json ? BVNetworkError::make(result.status, envelope->message) : statusError(result.status));
 }
 
 void BVApiManager::toast(int style, const QString& text) {

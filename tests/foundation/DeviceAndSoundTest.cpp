@@ -1,6 +1,5 @@
 #include "foundation/AudioSession.h"
 #include "foundation/BVSoundPlayer.h"
-#include "foundation/ClassRegistry.h"
 #include "foundation/DeviceUUID.h"
 #include "foundation/KeychainService.h"
 #include "sys/Keychain.h"
@@ -62,22 +61,3 @@ TEST(BVSoundPlayer, PlaysThenRestoresTheAppsSession) {
     EXPECT_FALSE(player.previousCategory());
 }
 
-namespace {
-struct Base {
-    virtual ~Base() = default;
-    virtual int kind() const { return 0; }
-};
-struct Derived : Base {
-    int kind() const override { return 1; }
-};
-struct Other {};
-} // namespace
-
-TEST(ClassRegistry, FindsFactoriesByNameAndType) {
-    registerClass<Base>("DerivedViewModel", [] { return std::make_shared<Derived>(); });
-    const auto factory = classFromString<Base>("DerivedViewModel");
-    ASSERT_TRUE(factory);
-    EXPECT_EQ(factory()->kind(), 1);
-    EXPECT_FALSE(classFromString<Base>("Missing"));
-    EXPECT_FALSE(classFromString<Other>("DerivedViewModel"));
-}

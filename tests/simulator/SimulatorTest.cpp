@@ -33,7 +33,7 @@ protected:
 
     Answer call(const QByteArray& method, const QString& path, const QByteArray& body = {},
                 const QByteArray& token = {}, const QByteArray& contentType = "application/json") {
-        QNetworkRequest request(path.startsWith(QLatin1Char('/')) ? base.resolved(QUrl(path)) : base.resolved(QUrl(path)));
+        QNetworkRequest request(base.resolved(QUrl(path)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
         request.setRawHeader("token", token);
         QNetworkReply* reply = manager.sendCustomRequest(request, method, body);

@@ -10,7 +10,6 @@
 #include "kit/scroll/Tween.h"
 
 #include <QDebug>
-#include <QPainter>
 #include <QPointer>
 #include <algorithm>
 #include <map>
@@ -861,7 +860,5 @@ void TableView::longPress(QPointF p) {
     TableViewCell* cell = cellForRow(*path);
     ContextMenuOverlay::show(rootView(), cell, *menu);
 }
-
-void TableView::draw(QPainter& p, const QRectF& rect) { ScrollView::draw(p, rect); }
 
 } // namespace kit

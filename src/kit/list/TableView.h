@@ -123,7 +123,6 @@ protected:
     void customDragMoved(QPointF contentPoint, QPointF translation) override;
     void customDragEnded(QPointF velocity) override;
     void longPress(QPointF contentPoint) override;
-    void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
     struct Private;

@@ -81,53 +81,50 @@ rx::Observable<bool> BVSplashViewModel::load() {
     });
 }
 
-rx::Observable<bool> BVSplashViewModel::loadLoggedOut() {
+rx::Observable<QList<BVProductModel>> BVSplashViewModel::hotProducts(const QString& moni) {
+    return tracked(m_requests.page(BVAPI::protocolList("1", "", "", "", "", moni, 1, 20)).map([](const BVPageModel& page) {
+        return recordList<BVProductModel>(page.data);
+    }));
+}
+
+// Both session states send the same requests in the first two stages but for the hot
+// instruments (logged out) and the coupons and the user record (logged in), in this order.
+rx::Observable<BVStartupRecords> BVSplashViewModel::loadFirstStages(bool loggedIn) {
     using R = BVStartupRecords;
     const auto json = [this](const BVAPI& api) { return m_requests.json(api); };
     const auto list = [this](const BVAPI& api) { return m_requests.list(api); };
-    const auto hot = m_requests.page(BVAPI::protocolList("1", "", "", "", "", "", 1, 20)).map([](const BVPageModel& page) {
-        return recordList<BVProductModel>(page.data);
-    });
     std::vector<rx::Observable<Setter>> answers{
         into(tracked(json(BVAPI::socketConfig()).map([](const sys::JSON& j) { return BVSocketModel(j); })), &R::socket),
         into(tracked(list(BVAPI::productCategory()).map(listOf<QList<BVProductCategoryModel>>())), &R::categories),
         into(tracked(list(BVAPI::homeAffiche()).map(listOf<QList<BVAfficheModel>>())), &R::affiches),
         into(tracked(list(BVAPI::homeActiveAlert()).map(listOf<QList<BVHomeActiveModel>>())), &R::activities),
-        into(tracked(hot), &R::hotProducts),
-        into(tracked(list(BVAPI::countrys()).map(listOf<QList<BVCountryModel>>())), &R::countries),
-        into(tracked(json(BVAPI::iPInfo()).map([](const sys::JSON& j) { return BVIpInfoModel(j); })), &R::ipInfo),
+    };
+    if (loggedIn) answers.push_back(into(tracked(list(BVAPI::homeCouponAlert()).map(listOf<QList<BVHomeCouponModel>>())), &R::coupons));
+    else answers.push_back(into(hotProducts(QString()), &R::hotProducts));
+    answers.push_back(into(tracked(list(BVAPI::countrys()).map(listOf<QList<BVCountryModel>>())), &R::countries));
+    answers.push_back(into(tracked(json(BVAPI::iPInfo()).map([](const sys::JSON& j) { return BVIpInfoModel(j); })), &R::ipInfo));
+    if (loggedIn)
+        answers.push_back(into(tracked(json(BVAPI::userInfo()).map([](const sys::JSON& j) { return std::optional<BVUserModel>(BVUserModel(j)); })),
+                               &R::user));
+    answers.insert(answers.end(), {
         into(tracked(json(BVAPI::versionInfo()).map([](const sys::JSON& j) { return BVVersionInfoModel(j); })), &R::versionInfo),
         into(tracked(json(BVAPI::openScreenAds()).map([](const sys::JSON& j) { return BVOpenScreenAdsModel(j); })), &R::openScreenAd),
         into(tracked(json(BVAPI::withdrawConfig()).map([](const sys::JSON& j) { return BVWithdrawConfigModel(j); })), &R::withdrawConfig),
         into(tracked(json(BVAPI::statement()).map([](const sys::JSON& j) { return BVStatementModel(j); })), &R::statement),
         into(tracked(json(BVAPI::webviewUrl()).map([](const sys::JSON& j) { return BVWebViewUrlConfig(j); })), &R::webUrls),
-    };
-    return allOf(std::move(answers)).map([this](const BVStartupRecords& records) {
+    });
+    return allOf(std::move(answers));
+}
+
+rx::Observable<bool> BVSplashViewModel::loadLoggedOut() {
+    return loadFirstStages(false).map([this](const BVStartupRecords& records) {
         m_results.applyStartupResults(records);
         return true;
     });
 }
 
 rx::Observable<bool> BVSplashViewModel::loadLoggedIn() {
-    using R = BVStartupRecords;
-    const auto json = [this](const BVAPI& api) { return m_requests.json(api); };
-    const auto list = [this](const BVAPI& api) { return m_requests.list(api); };
-    std::vector<rx::Observable<Setter>> answers{
-        into(tracked(json(BVAPI::socketConfig()).map([](const sys::JSON& j) { return BVSocketModel(j); })), &R::socket),
-        into(tracked(list(BVAPI::productCategory()).map(listOf<QList<BVProductCategoryModel>>())), &R::categories),
-        into(tracked(list(BVAPI::homeAffiche()).map(listOf<QList<BVAfficheModel>>())), &R::affiches),
-        into(tracked(list(BVAPI::homeActiveAlert()).map(listOf<QList<BVHomeActiveModel>>())), &R::activities),
-        into(tracked(list(BVAPI::homeCouponAlert()).map(listOf<QList<BVHomeCouponModel>>())), &R::coupons),
-        into(tracked(list(BVAPI::countrys()).map(listOf<QList<BVCountryModel>>())), &R::countries),
-        into(tracked(json(BVAPI::iPInfo()).map([](const sys::JSON& j) { return BVIpInfoModel(j); })), &R::ipInfo),
-        into(tracked(json(BVAPI::userInfo()).map([](const sys::JSON& j) { return std::optional<BVUserModel>(BVUserModel(j)); })), &R::user),
-        into(tracked(json(BVAPI::versionInfo()).map([](const sys::JSON& j) { return BVVersionInfoModel(j); })), &R::versionInfo),
-        into(tracked(json(BVAPI::openScreenAds()).map([](const sys::JSON& j) { return BVOpenScreenAdsModel(j); })), &R::openScreenAd),
-        into(tracked(json(BVAPI::withdrawConfig()).map([](const sys::JSON& j) { return BVWithdrawConfigModel(j); })), &R::withdrawConfig),
-        into(tracked(json(BVAPI::statement()).map([](const sys::JSON& j) { return BVStatementModel(j); })), &R::statement),
-        into(tracked(json(BVAPI::webviewUrl()).map([](const sys::JSON& j) { return BVWebViewUrlConfig(j); })), &R::webUrls),
-    };
-    return allOf(std::move(answers)).flatMap([this](const BVStartupRecords& records) {
+    return loadFirstStages(true).flatMap([this](const BVStartupRecords& records) {
         m_results.applyLoggedInResults(records);
         return loadTradeLists(records.user ? records.user->moni : QString());
     });
@@ -144,10 +141,7 @@ rx::Observable<bool> BVSplashViewModel::loadTradeLists(const QString& moni) {
         place(tracked(list(BVAPI::positionList("", moni)).map(listOf<QList<BVPSPositionModel>>())), &L::positions),
         place(tracked(list(BVAPI::entrustOrderList("", moni)).map(listOf<QList<BVPSPositionItemModel>>())), &L::pendingOrders),
         place(tracked(list(BVAPI::userProduct(moni)).map(listOf<QList<BVProductModel>>())), &L::userProducts),
-        place(tracked(m_requests.page(BVAPI::protocolList("1", "", "", "", "", moni, 1, 20)).map([](const BVPageModel& page) {
-                  return recordList<BVProductModel>(page.data);
-              })),
-              &L::hotProducts),
+        place(hotProducts(moni), &L::hotProducts),
     };
     return rx::combineLatest(std::move(answers)).take(1).map([this](const std::vector<LSetter>& setters) {
         BVTradeLists lists;
