@@ -1,219 +1,560 @@
-// The endpoint table: every case's method, path and body, and the rules of the values.
+// The endpoint table against the server's REST API: every case's values, method, path and body
+// keys as the API lists them, and the rules of the values.
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
-struct Row {
-    BVAPI api;
-    const char* name;
-    const char* method;
-    const char* path;
-    bool plain;
-    QJsonObject body;
-};
-
 class VersionScope {
 public:
-    explicit VersionScope(const QString& version) : saved_(QCoreApplication::applicationVersion()) {
+    explicit VersionScope(const QString& version) : m_saved(QCoreApplication::applicationVersion()) {
         QCoreApplication::setApplicationVersion(version);
     }
-    ~VersionScope() { QCoreApplication::setApplicationVersion(saved_); }
+    ~VersionScope() { QCoreApplication::setApplicationVersion(m_saved); }
 
 private:
-    QString saved_;
+    QString m_saved;
 };
 
 QString json(const QJsonObject& object) { return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)); }
 
-TEST(BVAPITable, EveryEndpointHasItsMethodPathAndBody) {
-    VersionScope version(QStringLiteral("2.3.4"));
-    const QString TZ = QString::fromUtf8(QTimeZone::systemTimeZoneId());
-    const QString VERSION = QStringLiteral("2.3.4");
-    // Each value is distinct ("vN" for the N-th text, 100+N for whole numbers, time stamps with a
-    // fraction), so a value sent under the wrong key shows.
-    const Row rows[] = {
-        {BVAPI::tradeNeedInfo(QStringLiteral("v0")), "tradeNeedInfo", "POST", "app.future/trade_info", false, {{"future_id", "v0"}}},
-        {BVAPI::tradeOrder(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), QStringLiteral("v4"), QStringLiteral("v5"), QStringLiteral("v6"), QStringLiteral("v7"), QStringLiteral("v8"), QStringLiteral("v9"), QStringLiteral("v10"), QStringLiteral("v11")), "tradeOrder", "POST", "app.trading/create_order", false, {{"tid", "v0"}, {"price", "v1"}, {"nums", "v2"}, {"multi", "v3"}, {"baozhengjin", "v4"}, {"jiaoyi_price", "v5"}, {"ordertype", "v6"}, {"stoploss", "v7"}, {"stop_profit", "v8"}, {"discount", "v9"}, {"buytype", "v10"}, {"moni", "v11"}}},
-        {BVAPI::positionList(QStringLiteral("v0"), QStringLiteral("v1")), "positionList", "POST", "app.trading/chicang", false, {{"future_id", "v0"}, {"moni", "v1"}}},
-        {BVAPI::entrustOrderList(QStringLiteral("v0"), QStringLiteral("v1")), "entrustOrderList", "POST", "app.trading/pending_order", false, {{"future_id", "v0"}, {"moni", "v1"}}},
-        {BVAPI::positionOrderDetail(QStringLiteral("v0")), "positionOrderDetail", "POST", "app.trading/chicang_detail", false, {{"ordersn", "v0"}}},
-        {BVAPI::positionOrderSetStopProfitStopLoss(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3")), "positionOrderSetStopProfitStopLoss", "POST", "app.trading/loss_profit", false, {{"order_id", "v0"}, {"profit_price", "v1"}, {"loss_price", "v2"}, {"moni", "v3"}}},
-        {BVAPI::entrustOrderUpdate(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), QStringLiteral("v4"), QStringLiteral("v5"), QStringLiteral("v6")), "entrustOrderUpdate", "POST", "app.trading/update_pending_order", false, {{"order_id", "v0"}, {"price", "v1"}, {"nums", "v2"}, {"multi", "v3"}, {"stoploss", "v4"}, {"stop_profit", "v5"}, {"moni", "v6"}}},
-        {BVAPI::entrustOrderDelete(QStringLiteral("v0"), QStringLiteral("v1")), "entrustOrderDelete", "POST", "app.trading/del_pending_order", false, {{"order_id", "v0"}, {"moni", "v1"}}},
-        {BVAPI::tradeCloseOrder(QStringLiteral("v0"), QStringLiteral("v1")), "tradeCloseOrder", "POST", "app.trading/pingcang", false, {{"order_id", "v0"}, {"moni", "v1"}}},
-        {BVAPI::tradeCloseOrders(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "tradeCloseOrders", "POST", "app.trading/pingcang_pro", false, {{"future_id", "v0"}, {"ordertype", "v1"}, {"moni", "v2"}}},
-        {BVAPI::tradeCloseAllOrders(QStringLiteral("v0")), "tradeCloseAllOrders", "POST", "app.trading/pingcang_all", false, {{"moni", "v0"}}},
-        {BVAPI::positionHistory(QStringLiteral("v0"), 1700000001.75, 1700000002.75, QStringLiteral("v3"), QStringLiteral("v4"), QStringLiteral("v5"), qint64(106), qint64(107)), "positionHistory", "POST", "app.trading/finalOrder", false, {{"future_id", "v0"}, {"starttime", "1700000001"}, {"endtime", "1700000002"}, {"ordertype", "v3"}, {"status", "v4"}, {"moni", "v5"}, {"page", 106}, {"size", 107}}},
-        {BVAPI::positionHistoryDetail(QStringLiteral("v0")), "positionHistoryDetail", "POST", "app.trading/order_detail", false, {{"ordersn", "v0"}}},
-        {BVAPI::positionHistoryDelete(QStringLiteral("v0"), QStringLiteral("v1")), "positionHistoryDelete", "POST", "app.trading/del_cancel_order", false, {{"order_id", "v0"}, {"moni", "v1"}}},
-        {BVAPI::tradeMarginAlertLevel(), "tradeMarginAlertLevel", "POST", "app.index/get_trade_config", true, {}},
-        {BVAPI::productCategory(), "productCategory", "POST", "app.future/get_future_type", true, {}},
-        {BVAPI::protocolList(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), QStringLiteral("v4"), QStringLiteral("v5"), qint64(106), qint64(107)), "protocolList", "POST", "app.index/get_qihuo_list", false, {{"is_hot", "v0"}, {"typeid", "v1"}, {"country", "v2"}, {"industry", "v3"}, {"keywords", "v4"}, {"moni", "v5"}, {"page", 106}, {"nums", 107}}},
-        {BVAPI::hotProduct(), "hotProduct", "POST", "app.index/get_hot_product", true, {}},
-        {BVAPI::homeProduct(), "homeProduct", "POST", "app.index/get_hot_product", true, {}},
-        {BVAPI::protocolDetail(QStringLiteral("v0")), "protocolDetail", "POST", "app.future/detail", false, {{"future_id", "v0"}}},
-        {BVAPI::protocolBasicInfo(QStringLiteral("v0")), "protocolBasicInfo", "POST", "app.future/base_detail", false, {{"future_id", "v0"}}},
-        {BVAPI::protocolPrice(QStringLiteral("v0")), "protocolPrice", "POST", "app.future/price", false, {{"future_id", "v0"}}},
-        {BVAPI::protocolDetailInfo(QStringLiteral("v0")), "protocolDetailInfo", "POST", "app.future/info", false, {{"future_id", "v0"}}},
-        {BVAPI::protocolStrategy(QStringLiteral("v0")), "protocolStrategy", "POST", "app.future/get_futures_strategy", false, {{"futures_id", "v0"}}},
-        {BVAPI::protocolPriceRange(QStringLiteral("v0"), QStringLiteral("v1")), "protocolPriceRange", "POST", "app.future/pro_sentiment", false, {{"product_id", "v0"}, {"price_type", "v1"}}},
-        {BVAPI::protocolTradeTime(QStringLiteral("v0")), "protocolTradeTime", "POST", "app.future/get_trade_time_list", false, {{"timezone", TZ}, {"future_id", "v0"}}},
-        {BVAPI::minuteLineData(QStringLiteral("v0"), QStringLiteral("v1")), "minuteLineData", "POST", "app.future/get_thread_data", false, {{"period", "1m"}, {"future_id", "v0"}, {"price_type", "v1"}}},
-        {BVAPI::kLineData(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), qint64(104)), "kLineData", "POST", "app.future/get_thread_data", false, {{"future_id", "v0"}, {"period", "v1"}, {"price_type", "v2"}, {"time", "v3"}, {"size", 104}}},
-        {BVAPI::userProduct(QStringLiteral("v0")), "userProduct", "POST", "app.products/get_user_products", false, {{"moni", "v0"}}},
-        {BVAPI::addUserProduct(QStringLiteral("v0")), "addUserProduct", "POST", "app.products/add_user_products", false, {{"futures_id", "v0"}}},
-        {BVAPI::deleteUserProduct(QStringLiteral("v0")), "deleteUserProduct", "POST", "app.products/del_user_products", false, {{"futures_id", "v0"}}},
-        {BVAPI::sortUserProduct(QStringLiteral("v0")), "sortUserProduct", "POST", "app.products/sort_product", false, {{"futures_id", "v0"}}},
-        {BVAPI::addPriceAlert(QStringLiteral("v0"), qint64(101), QStringLiteral("v2"), qint64(103), qint64(104)), "addPriceAlert", "POST", "app.future/price_reminder", false, {{"future_id", "v0"}, {"price_type", 101}, {"price", "v2"}, {"price_direction", 103}, {"frequency", 104}}},
-        {BVAPI::deletePriceAlert(QStringLiteral("v0")), "deletePriceAlert", "POST", "app.future/delete_price_reminder", false, {{"id", "v0"}}},
-        {BVAPI::priceAlertList(QStringLiteral("v0")), "priceAlertList", "POST", "app.future/get_price_reminder", false, {{"future_id", "v0"}}},
-        {BVAPI::priceWatchSet(QStringLiteral("v0"), qint64(101), QStringLiteral("v2"), QStringLiteral("v3")), "priceWatchSet", "POST", "app.future/fixaction", false, {{"future_id", "v0"}, {"price_type", 101}, {"tip_type", "v2"}, {"frequency", "v3"}}},
-        {BVAPI::priceWatchDetail(QStringLiteral("v0")), "priceWatchDetail", "POST", "app.future/fixaction_detail", false, {{"future_id", "v0"}}},
-        {BVAPI::deleteStockAlert(QStringLiteral("v0")), "deleteStockAlert", "POST", "app.future/fixaction_delete", false, {{"future_id", "v0"}}},
-        {BVAPI::stockAlertList(), "stockAlertList", "POST", "app.future/fixaction_product", true, {}},
-        {BVAPI::aiStrategy(QStringLiteral("v0")), "aiStrategy", "POST", "app.call_ai/getAnalyzingProductList", false, {{"id", "v0"}}},
-        {BVAPI::aiStrategyNowList(QStringLiteral("v0"), QStringLiteral("v1"), qint64(102), qint64(103)), "aiStrategyNowList", "POST", "app.call_ai/getAnalyzingList", false, {{"is_hot", "v0"}, {"typeid", "v1"}, {"page", 102}, {"limit", 103}}},
-        {BVAPI::aiStrategyOverList(QStringLiteral("v0"), QStringLiteral("v1"), qint64(102), qint64(103)), "aiStrategyOverList", "POST", "app.call_ai/getHitPatternList", false, {{"is_hot", "v0"}, {"typeid", "v1"}, {"page", 102}, {"limit", 103}}},
-        {BVAPI::aiStrategyNowDetail(QStringLiteral("v0")), "aiStrategyNowDetail", "POST", "app.call_ai/getAnalyzingDetail", false, {{"id", "v0"}}},
-        {BVAPI::aiStrategyOverDetail(QStringLiteral("v0")), "aiStrategyOverDetail", "POST", "app.call_ai/getHitPatternDetail", false, {{"id", "v0"}}},
-        {BVAPI::appleIDLogin(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "appleIDLogin", "POST", "app.user/appleLogin", false, {{"code", "v0"}, {"regcode", "v1"}, {"device_uuid", "v2"}}},
-        {BVAPI::googleLogin(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "googleLogin", "POST", "app.user/google_auth", false, {{"id_token", "v0"}, {"device_uuid", "v2"}, {"regcode", "v1"}, {"kind", "ios"}}},
-        {BVAPI::facebookLogin(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "facebookLogin", "POST", "app.user/facebook_login", false, {{"access_token", "v0"}, {"device_uuid", "v2"}, {"regcode", "v1"}, {"kind", "ios"}}},
-        {BVAPI::facebookJWTLogin(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3")), "facebookJWTLogin", "POST", "app.user/facebook_login2", false, {{"jwt", "v0"}, {"nonce", "v1"}, {"device_uuid", "v3"}, {"regcode", "v2"}, {"kind", "ios"}}},
-        {BVAPI::twoStepLogin(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3")), "twoStepLogin", "POST", "app.user/two_step_login", false, {{"mobile", "v0"}, {"email", "v1"}, {"password", "v2"}, {"device_uuid", "v3"}}},
-        {BVAPI::twoStepcredentialsLogin(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "twoStepcredentialsLogin", "POST", "app.user/credentials_login", false, {{"credentials", "v0"}, {"captcha", "v1"}, {"device_uuid", "v2"}}},
-        {BVAPI::loginStatusRecord(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), QStringLiteral("v4")), "loginStatusRecord", "POST", "app.member/add_login_device", false, {{"deviceCat", "ios"}, {"deviceType", "v0"}, {"deviceName", "v1"}, {"code", "v2"}, {"ip", "v3"}, {"version", VERSION}, {"device_uuid", "v4"}}},
-        {BVAPI::loginDeviceList(), "loginDeviceList", "POST", "app.member/login_device", true, {}},
-        {BVAPI::tokenCheck(), "tokenCheck", "POST", "app.index/check_login", true, {}},
-        {BVAPI::logout(), "logout", "GET", "app.user/logout", true, {}},
-        {BVAPI::sendSms(QStringLiteral("v0"), QStringLiteral("v1")), "sendSms", "POST", "app.sms/send", false, {{"mobile", "v0"}, {"event", "v1"}}},
-        {BVAPI::sendEms(QStringLiteral("v0"), QStringLiteral("v1")), "sendEms", "POST", "app.ems/send", false, {{"email", "v0"}, {"event", "v1"}}},
-        {BVAPI::registerCredential(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), QStringLiteral("v4")), "registerCredential", "POST", "app.user/get_credentials", false, {{"scene", "v0"}, {"email", "v1"}, {"mobile", "v2"}, {"captcha", "v3"}, {"method", "v4"}}},
-        {BVAPI::register_(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3")), "register", "POST", "app.user/credentials_register", false, {{"register_device", "ios"}, {"credentials", "v0"}, {"password", "v1"}, {"regcode", "v2"}, {"device_uuid", "v3"}}},
-        {BVAPI::passwordToCredential(QStringLiteral("v0"), QStringLiteral("v1")), "passwordToCredential", "POST", "app.user/get_credentials", false, {{"scene", "v0"}, {"password", "v1"}}},
-        {BVAPI::resetPwdToCredential(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), QStringLiteral("v4")), "resetPwdToCredential", "POST", "app.user/get_credentials", false, {{"mobile", "v0"}, {"email", "v1"}, {"scene", "v2"}, {"captcha", "v3"}, {"method", "v4"}}},
-        {BVAPI::codeToCredential(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "codeToCredential", "POST", "app.user/get_credentials", false, {{"scene", "v0"}, {"captcha", "v1"}, {"method", "v2"}}},
-        {BVAPI::setTwoStepVerify(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "setTwoStepVerify", "POST", "app.user/set_two_step_verify", false, {{"method", "v0"}, {"type", "v1"}, {"credentials", "v2"}}},
-        {BVAPI::checkPwd(QStringLiteral("v0")), "checkPwd", "POST", "app.user/check_pwd", false, {{"oldpassword", "v0"}}},
-        {BVAPI::changePassword(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "changePassword", "POST", "app.user/credentials_editpwd", false, {{"credentials", "v0"}, {"password", "v1"}, {"repassword", "v2"}}},
-        {BVAPI::setPassWord(QStringLiteral("v0"), QStringLiteral("v1")), "setPassWord", "POST", "app.user/change_emptypwd", false, {{"password", "v0"}, {"repassword", "v1"}}},
-        {BVAPI::resetPassword(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "resetPassword", "POST", "app.user/credentials_resetpwd", false, {{"credentials", "v0"}, {"newpassword", "v1"}, {"repassword", "v2"}}},
-        {BVAPI::bindEmail(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "bindEmail", "POST", "app.user/bind_email", false, {{"email", "v0"}, {"captcha", "v1"}, {"credentials", "v2"}}},
-        {BVAPI::bindMobile(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "bindMobile", "POST", "app.user/bind_mobile", false, {{"mobile", "v0"}, {"captcha", "v1"}, {"credentials", "v2"}}},
-        {BVAPI::closeAccount(QStringLiteral("v0")), "closeAccount", "POST", "app.user/apply_shutdown", false, {{"reason", "v0"}}},
-        {BVAPI::cancelCloseAccount(), "cancelCloseAccount", "POST", "app.user/cancel_shutdown", true, {}},
-        {BVAPI::userInfo(), "userInfo", "GET", "app.user/userinfo", true, {}},
-        {BVAPI::userBill(), "userBill", "GET", "app.user/getUserBill", true, {}},
-        {BVAPI::userAuthSee(), "userAuthSee", "POST", "app.user/see_auth", true, {}},
-        {BVAPI::getRealauthStatus(), "getRealauthStatus", "POST", "app.user/get_auth_status", true, {}},
-        {BVAPI::avatarList(), "avatarList", "POST", "app.user/get_avatar_list", true, {}},
-        {BVAPI::updateUserAvatar(QStringLiteral("v0")), "updateUserAvatar", "POST", "app.user/profile", false, {{"avatar", "v0"}}},
-        {BVAPI::updateDemoStatus(QStringLiteral("v0")), "updateDemoStatus", "POST", "app.user/profile", false, {{"moni", "v0"}}},
-        {BVAPI::resetDemoAmount(), "resetDemoAmount", "POST", "app.member/reset_moni_amount", true, {}},
-        {BVAPI::fundsDetail(QStringLiteral("v0"), 1700000001.75, 1700000002.75, qint64(103), qint64(104), QStringLiteral("v5")), "fundsDetail", "POST", "app.user/amount_log2", false, {{"type", "v0"}, {"page", 103}, {"size", 104}, {"starttime", "1700000001"}, {"endtime", "1700000002"}, {"reshape_data", "v5"}, {"timezone", TZ}}},
-        {BVAPI::fundsChangeDetail(QStringLiteral("v0")), "fundsChangeDetail", "POST", "app.user/amount_log2_detail", false, {{"id", "v0"}}},
-        {BVAPI::fundsAllAmount(QStringLiteral("v0"), 1700000001.75, 1700000002.75), "fundsAllAmount", "POST", "app.user/amount_log2_amount", false, {{"type", "v0"}, {"starttime", "1700000001"}, {"endtime", "1700000002"}}},
-        {BVAPI::amountLog(QStringLiteral("v0"), 1700000001.75, 1700000002.75, QStringLiteral("v3"), QStringLiteral("v4"), QStringLiteral("v5"), qint64(106), qint64(107)), "amountLog", "POST", "app.user/amount_log", false, {{"type", "v0"}, {"page", 106}, {"size", 107}, {"starttime", "1700000001"}, {"endtime", "1700000002"}, {"ordertype", "v3"}, {"paytype", "v4"}, {"prono", "v5"}}},
-        {BVAPI::moneyList(), "moneyList", "POST", "app.user/money_list", true, {}},
-        {BVAPI::payList(), "payList", "POST", "app.user/get_paylist", true, {}},
-        {BVAPI::depositCoupon(), "depositCoupon", "POST", "app.user/get_coupon", true, {}},
-        {BVAPI::depositSubmit(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), QStringLiteral("v4"), QStringLiteral("v5"), QString("o6"), QStringLiteral("v7"), QStringLiteral("v8"), QStringLiteral("v9"), QStringLiteral("v10"), QStringLiteral("v11"), QString("o12")), "depositSubmit", "POST", "app.user/recharge", false, {{"network", "v0"}, {"type", "v1"}, {"money", "v2"}, {"currency_symbol", "v3"}, {"currency_code", "v4"}, {"rmb_price", "v5"}, {"idfa", "v7"}, {"idfv", "v8"}, {"adid", "v9"}, {"bankcode", "o12"}, {"ip_adresse", "v10"}, {"user_agent", "v11"}, {"coupon_id", "o6"}}},
-        {BVAPI::thirdDepositInfo(QStringLiteral("v0")), "thirdDepositInfo", "POST", "app.user/payonline", false, {{"orderid", "v0"}}},
-        {BVAPI::bankCheckout(QStringLiteral("v0")), "bankCheckout", "POST", "app.user/get_payorder_info", false, {{"orderid", "v0"}}},
-        {BVAPI::usdtCheckout(QStringLiteral("v0")), "usdtCheckout", "POST", "app.index/get_coin_list", false, {{"orderid", "v0"}}},
-        {BVAPI::checkoutVoucher(QStringLiteral("v0"), QStringLiteral("v1")), "checkoutVoucher", "POST", "app.user/add_xianxia_order", false, {{"orderid", "v0"}, {"cert_img", "v1"}}},
-        {BVAPI::depositRecord(1700000000.75, 1700000001.75, QStringLiteral("v2"), qint64(103), qint64(104)), "depositRecord", "POST", "app.user/get_chongzhi_order", false, {{"page", 103}, {"size", 104}, {"start_time", "1700000000"}, {"end_time", "1700000001"}, {"status", "v2"}, {"timezone", TZ}}},
-        {BVAPI::depositRecordDetail(QStringLiteral("v0")), "depositRecordDetail", "POST", "app.user/recharge_order_detail", false, {{"id", "v0"}}},
-        {BVAPI::depositRecordDelete(QStringLiteral("v0")), "depositRecordDelete", "POST", "app.recharge/delete_order", false, {{"id", "v0"}}},
-        {BVAPI::withdrawConfig(), "withdrawConfig", "POST", "app.index/get_withdraw_config", true, {}},
-        {BVAPI::withdrawalMethods(), "withdrawalMethods", "POST", "app.withdraw/get_withdraw_type2", true, {}},
-        {BVAPI::addWithdrawalMethods(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), BVAPI::TextMap{{"k", "v"}}), "addWithdrawalMethods", "POST", "app.withdraw/add_wallet2", false, {{"credentials", "v0"}, {"wallet_type", "v1"}, {"currency", "v2"}, {"withdraw_channel_id", "v3"}, {"content", R"({"k":"v"})"}}},
-        {BVAPI::editWithdrawalMethods(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), QStringLiteral("v4"), BVAPI::TextMap{{"k", "v"}}), "editWithdrawalMethods", "POST", "app.withdraw/edit_wallet2", false, {{"credentials", "v0"}, {"id", "v1"}, {"wallet_type", "v2"}, {"currency", "v3"}, {"channel_id", "v4"}, {"content", R"({"k":"v"})"}}},
-        {BVAPI::deleteWithdrawalMethods(QStringLiteral("v0"), QStringLiteral("v1")), "deleteWithdrawalMethods", "POST", "app.withdraw/delete_wallet2", false, {{"id", "v1"}, {"credentials", "v0"}}},
-        {BVAPI::updateDefaultWithdrawalMethods(QStringLiteral("v0")), "updateDefaultWithdrawalMethods", "POST", "app.withdraw/set_default_wallet2", false, {{"id", "v0"}}},
-        {BVAPI::withdrawalSubmit(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "withdrawalSubmit", "POST", "app.withdraw/putforward2", false, {{"id", "v0"}, {"money", "v1"}, {"rmb_price", "v2"}}},
-        {BVAPI::withdrawalRecord(1700000000.75, 1700000001.75, QStringLiteral("v2"), qint64(103), qint64(104)), "withdrawalRecord", "POST", "app.user/get_tixian_order", false, {{"page", 103}, {"size", 104}, {"start_time", "1700000000"}, {"end_time", "1700000001"}, {"status", "v2"}, {"timezone", TZ}}},
-        {BVAPI::withdrawalRecordDetail(QStringLiteral("v0")), "withdrawalRecordDetail", "POST", "app.user/tixian_order_detail", false, {{"id", "v0"}}},
-        {BVAPI::withdrawalRecordDelete(QStringLiteral("v0")), "withdrawalRecordDelete", "POST", "app.user/del_tixian_order", false, {{"id", "v0"}}},
-        {BVAPI::messageCount(), "messageCount", "POST", "app.message/getUnreadCount", true, {}},
-        {BVAPI::messageCenter(QStringLiteral("v0"), qint64(101)), "messageCenter", "POST", "app.message/getlist", false, {{"type", "v0"}, {"page", 101}}},
-        {BVAPI::messageDetail(QStringLiteral("v0")), "messageDetail", "POST", "app.message/getMessageDetails", false, {{"rec_id", "v0"}}},
-        {BVAPI::messageSetRead(QStringLiteral("v0")), "messageSetRead", "POST", "app.message/setMessageForRead", false, {{"rec_id", "v0"}}},
-        {BVAPI::messageReadAll(), "messageReadAll", "POST", "app.message/set_read_all", true, {}},
-        {BVAPI::deleteMessage(QStringLiteral("v0")), "deleteMessage", "POST", "app.message/deletedMessage", false, {{"rec_id", "v0"}}},
-        {BVAPI::noticePermission(QStringLiteral("v0")), "noticePermission", "POST", "app.message/notification_setting", false, {{"id", "v0"}}},
-        {BVAPI::editPermission(QStringLiteral("v0"), QStringLiteral("v1")), "editPermission", "POST", "app.message/change_notification_setting", false, {{"options_id", "v0"}, {"value", "v1"}}},
-        {BVAPI::addFCMToken(QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")), "addFCMToken", "POST", "app.message/add_fcm_token", false, {{"type", "ios"}, {"fcm_token", "v0"}, {"jpush_id", "v1"}, {"lang", "v2"}}},
-        {BVAPI::unBindFCM(), "unBindFCM", "POST", "app.message/unbind_fcm_token", false, {{"type", "ios"}}},
-        {BVAPI::updateUserLanguage(), "updateUserLanguage", "POST", "app.message/change_lang", true, {}},
-        {BVAPI::announcementList(QStringLiteral("v0"), qint64(101), qint64(102)), "announcementList", "POST", "app.index/content_list", false, {{"uuid", "v0"}, {"page", 101}, {"nums", 102}, {"chaid", 50}}},
-        {BVAPI::announcementRead(QStringLiteral("v0"), QStringLiteral("v1")), "announcementRead", "POST", "app.index/set_annou_read", false, {{"uuid", "v0"}, {"message_ids", "v1"}}},
-        {BVAPI::newCategory(), "newCategory", "POST", "app.flash_news/news_cate", true, {}},
-        {BVAPI::newList(QStringLiteral("v0"), qint64(101), qint64(102)), "newList", "POST", "app.flash_news/news", false, {{"cate_id", "v0"}, {"page", 101}, {"size", 102}}},
-        {BVAPI::newDetail(QStringLiteral("v0")), "newDetail", "POST", "app.flash_news/news_detail", false, {{"id", "v0"}}},
-        {BVAPI::breakingNewsList(QStringLiteral("v0"), qint64(101), qint64(102)), "breakingNewsList", "POST", "app.flash_news/falsh", false, {{"important", "v0"}, {"page", 101}, {"size", 102}}},
-        {BVAPI::breakingNewsDetail(QStringLiteral("v0")), "breakingNewsDetail", "POST", "app.flash_news/falsh_detail", false, {{"id", "v0"}}},
-        {BVAPI::calendarFeature(), "calendarFeature", "POST", "app.flash_news/finance", false, {{"page", 1}, {"size", 20}}},
-        {BVAPI::calendarEconomic(QStringLiteral("v0"), qint64(101), qint64(102), qint64(103), qint64(104)), "calendarEconomic", "POST", "app.flash_news/finance", false, {{"country", "v0"}, {"page", 103}, {"size", 104}, {"start_time", 101}, {"end_time", 102}}},
-        {BVAPI::calendarList(QStringLiteral("v0"), qint64(101), qint64(102), qint64(103), qint64(104)), "calendarList", "POST", "app.flash_news/finance", false, {{"type", "v0"}, {"page", 103}, {"size", 104}, {"start_time", 101}, {"end_time", 102}}},
-        {BVAPI::economicCalendar(qint64(100), qint64(101)), "economicCalendar", "POST", "app.flash_news/finance", false, {{"page", 1}, {"size", 20}, {"important", 1}, {"start_time", 100}, {"end_time", 101}}},
-        {BVAPI::candleDetail(QStringLiteral("v0")), "candleDetail", "POST", "app.flash_news/finance_detail", false, {{"id", "v0"}}},
-        {BVAPI::servicesList(), "servicesList", "POST", "app.index/get_services_list", true, {}},
-        {BVAPI::question(), "question", "POST", "app.cms_archives/get_question", true, {}},
-        {BVAPI::questionDetail(QStringLiteral("v0")), "questionDetail", "POST", "app.cms_archives/details", false, {{"id", "v0"}}},
-        {BVAPI::termsPreview(QStringLiteral("v0")), "termsPreview", "POST", "app.cms_archives/page", false, {{"id", "v0"}}},
-        {BVAPI::submitFeedback(QStringLiteral("v0"), QStringLiteral("v1")), "submitFeedback", "POST", "app.user/apps_yijian", false, {{"content", "v0"}, {"images", "v1"}}},
-        {BVAPI::feedbackList(qint64(100)), "feedbackList", "POST", "app.user/get_yijian_list", false, {{"page", 100}}},
-        {BVAPI::socketConfig(), "socketConfig", "POST", "app.index/get_websocket_config", true, {}},
-        {BVAPI::countrys(), "countrys", "GET", "app.index/get_region", true, {}},
-        {BVAPI::iPInfo(), "iPInfo", "POST", "app.index/get_userip", true, {}},
-        {BVAPI::versionInfo(), "versionInfo", "POST", "app.common/last_version", false, {{"type", "ios"}, {"version", VERSION}}},
-        {BVAPI::statement(), "statement", "POST", "app.index/get_statement", true, {}},
-        {BVAPI::webviewUrl(), "webviewUrl", "POST", "app.index/get_webview_url", true, {}},
-        {BVAPI::openScreenAds(), "openScreenAds", "POST", "app.user/app_advertising", true, {}},
-        {BVAPI::homeBanner(), "homeBanner", "POST", "app.index/block_list", false, {{"type", "index_banner"}}},
-        {BVAPI::homeNotice(), "homeNotice", "POST", "app.index/gonggao_list", false, {{"nums", 3}}},
-        {BVAPI::homeAffiche(), "homeAffiche", "POST", "app.index/notice_dialog", true, {}},
-        {BVAPI::homeActiveAlert(), "homeActiveAlert", "POST", "app.activity/activity_dialog", true, {}},
-        {BVAPI::homeCouponAlert(), "homeCouponAlert", "POST", "app.coupon/special_coupon", true, {}},
-        {BVAPI::latestCoupons(), "latestCoupons", "POST", "app.coupon/check_coupon", true, {}},
-        {BVAPI::userCoupon(QStringLiteral("v0"), QStringLiteral("v1")), "userCoupon", "POST", "app.coupon/user_coupon", false, {{"status", "v0"}, {"product_id", "v1"}}},
-        {BVAPI::activityList(qint64(100)), "activityList", "POST", "app.activity/activity_list", false, {{"page", 100}}},
-        {BVAPI::activityDetail(QStringLiteral("v0")), "activityDetail", "POST", "app.activity/activity_detail", false, {{"id", "v0"}}},
-        {BVAPI::pickUpActivities(QStringLiteral("v0")), "pickUpActivities", "POST", "app.coupon/get_coupon", false, {{"coupon_id", "v0"}}},
-        {BVAPI::userActiveBanner(QStringLiteral("v0")), "userActiveBanner", "POST", "app.activity/banner_activity", false, {{"pageid", "v0"}}},
-        {BVAPI::inviteReward(), "inviteReward", "POST", "app.user/recom_index", true, {}},
-        {BVAPI::inviteMembers(qint64(100)), "inviteMembers", "POST", "app.user/get_recom_user", false, {{"level", 100}}},
-        {BVAPI::inviteEarnings(qint64(100)), "inviteEarnings", "POST", "app.user/get_recom_log", false, {{"page", 100}}},
-        {BVAPI::inviteEarningsDetail(QStringLiteral("v0")), "inviteEarningsDetail", "POST", "app.user/get_recom_log_detail", false, {{"id", "v0"}}},
-        {BVAPI::withdrawCommission(QStringLiteral("v0")), "withdrawCommission", "POST", "app.user/rec_amount_transfer", false, {{"transfer_amount", "v0"}}},
-        {BVAPI::withdrawCommissionHistory(qint64(100)), "withdrawCommissionHistory", "POST", "app.user/rec_amount_transfer_log", false, {{"page", 100}}},
+// The N-th value of a case, distinct for each N so that a value sent under the wrong key, or a
+// case taking its values in another order, shows; time stamps carry a fraction.
+QString textAt(int n) { return QStringLiteral("v%1").arg(n); }
+qint64 numberAt(int n) { return 100 + n; }
+double stampAt(int n) { return 1700000000 + n + 0.75; }
+BVAPI::TextMap dictionaryAt(int n) { return {{QStringLiteral("k%1").arg(n), textAt(n)}}; }
+
+struct Sampler {
+    int next = 0;
+    QString text() { return textAt(next++); }
+    std::optional<QString> optionalText() { return text(); }
+    qint64 number() { return numberAt(next++); }
+    double stamp() { return stampAt(next++); }
+    BVAPI::TextMap dictionary() { return dictionaryAt(next++); }
+    QByteArray data() { return text().toUtf8(); }
+};
+
+// The samples of a row's values, in the row's order (a braced list is evaluated left to right).
+#define SAMPLES(values) SAMPLES_A values()
+#define SAMPLES_A(...) __VA_OPT__(SAMPLE(__VA_ARGS__) SAMPLES_B)
+#define SAMPLES_B(...) __VA_OPT__(SAMPLE(__VA_ARGS__) SAMPLES_A)
+#define SAMPLE(type, name) SAMPLE_##type,
+#define SAMPLE_TEXT sampler.text()
+#define SAMPLE_OPTIONAL sampler.optionalText()
+#define SAMPLE_INT sampler.number()
+#define SAMPLE_DOUBLE sampler.stamp()
+#define SAMPLE_MAP sampler.dictionary()
+#define SAMPLE_DATA sampler.data()
+
+// One value of every case in the table.
+std::vector<BVAPI> oneOfEachCase() {
+    return {
+#define BVAPI_ENDPOINT(name, access, method, path, values, body) \
+    [] {                                                         \
+        [[maybe_unused]] Sampler sampler;                        \
+        return std::apply(&BVAPI::name, std::tuple{SAMPLES(values)}); \
+    }(),
+#include "network/BVAPIEndpoints.def"
+#undef BVAPI_ENDPOINT
     };
-    int plain = 0, get = 0;
-    QSet<int> seen;
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        seen.insert(int(row.api.kind()));
-        EXPECT_EQ(row.api.caseName(), QLatin1String(row.name));
-        EXPECT_EQ(row.api.method(), QByteArray(row.method));
-        EXPECT_EQ(row.api.path(), QLatin1String(row.path));
-        EXPECT_EQ(row.api.task() == BVAPI::Task::plain, row.plain);
-        const auto body = row.api.body();
-        ASSERT_TRUE(body.has_value());
-        EXPECT_EQ(json(*body), json(row.body));
-        plain += row.plain;
-        get += row.api.method() == "GET";
+}
+
+// Each endpoint as the API lists it: associated values (text unless typed), path, method and the
+// body keys with the value each takes.
+struct Contract {
+    const char* name;
+    const char* values;
+    const char* path;
+    const char* method;
+    const char* body;
+};
+
+const Contract contracts[] = {
+        {"tradeNeedInfo", "futureId", "app.future/trade_info", "POST",
+         R"("future_id" (futureId))"},
+        {"tradeOrder", "tid, price, nums, multi, baozhengjin, jiaoyiPrice, ordertype, stoploss, stopProfit, discount, buytype, moni", "app.trading/create_order", "POST",
+         R"("tid", "price", "nums", "multi", "baozhengjin", "jiaoyi_price" (jiaoyiPrice), "ordertype", "stoploss", "stop_profit" (stopProfit), "discount", "buytype", "moni")"},
+        {"positionList", "futureId, moni", "app.trading/chicang", "POST",
+         R"("future_id" (futureId), "moni")"},
+        {"entrustOrderList", "futureId, moni", "app.trading/pending_order", "POST",
+         R"("future_id" (futureId), "moni")"},
+        {"positionOrderDetail", "ordersn", "app.trading/chicang_detail", "POST",
+         R"("ordersn")"},
+        {"positionOrderSetStopProfitStopLoss", "orderId, stopProfit, stopLoss, moni", "app.trading/loss_profit", "POST",
+         R"("order_id" (orderId), "profit_price" (stopProfit), "loss_price" (stopLoss), "moni")"},
+        {"entrustOrderUpdate", "orderId, price, nums, multi, stoploss, stopProfit, moni", "app.trading/update_pending_order", "POST",
+         R"("order_id" (orderId), "price", "nums", "multi", "stoploss", "stop_profit" (stopProfit), "moni")"},
+        {"entrustOrderDelete", "orderId, moni", "app.trading/del_pending_order", "POST",
+         R"("order_id" (orderId), "moni")"},
+        {"tradeCloseOrder", "orderId, moni", "app.trading/pingcang", "POST",
+         R"("order_id" (orderId), "moni")"},
+        {"tradeCloseOrders", "futureId, orderType, moni", "app.trading/pingcang_pro", "POST",
+         R"("future_id" (futureId), "ordertype" (orderType), "moni")"},
+        {"tradeCloseAllOrders", "moni", "app.trading/pingcang_all", "POST",
+         R"("moni")"},
+        {"positionHistory", "futureId, startTime: Double, endTime: Double, orderType, status, moni, page: Int, size: Int", "app.trading/finalOrder", "POST",
+         R"("future_id" (futureId), "starttime" (startTime, time as text), "endtime" (endTime, time as text), "ordertype" (orderType), "status", "moni", "page" (number), "size" (number))"},
+        {"positionHistoryDetail", "ordersn", "app.trading/order_detail", "POST",
+         R"("ordersn")"},
+        {"positionHistoryDelete", "orderId, moni", "app.trading/del_cancel_order", "POST",
+         R"("order_id" (orderId), "moni")"},
+        {"tradeMarginAlertLevel", "none", "app.index/get_trade_config", "POST",
+         "none (plain)"},
+        {"productCategory", "none", "app.future/get_future_type", "POST",
+         "none (plain)"},
+        {"protocolList", "is_hot, typeid, country, industry, keywords, moni, page: Int, nums: Int", "app.index/get_qihuo_list", "POST",
+         R"("is_hot", "typeid", "country", "industry", "keywords", "moni", "page" (number), "nums" (number))"},
+        {"hotProduct", "none", "app.index/get_hot_product", "POST",
+         "none (plain)"},
+        {"homeProduct", "none", "app.index/get_hot_product", "POST",
+         "none (plain)"},
+        {"protocolDetail", "futureId", "app.future/detail", "POST",
+         R"("future_id" (futureId))"},
+        {"protocolBasicInfo", "futureId", "app.future/base_detail", "POST",
+         R"("future_id" (futureId))"},
+        {"protocolPrice", "futureId", "app.future/price", "POST",
+         R"("future_id" (futureId))"},
+        {"protocolDetailInfo", "futureId", "app.future/info", "POST",
+         R"("future_id" (futureId))"},
+        {"protocolStrategy", "futureId", "app.future/get_futures_strategy", "POST",
+         R"("futures_id" (futureId))"},
+        {"protocolPriceRange", "productId, priceType", "app.future/pro_sentiment", "POST",
+         R"("product_id" (productId), "price_type" (priceType))"},
+        {"protocolTradeTime", "futureId", "app.future/get_trade_time_list", "POST",
+         R"("timezone" = time zone, "future_id" (futureId))"},
+        {"minuteLineData", "futureId, priceType", "app.future/get_thread_data", "POST",
+         R"("period" = "1m", "future_id" (futureId), "price_type" (priceType))"},
+        {"kLineData", "futureId, period, priceType, time, size: Int", "app.future/get_thread_data", "POST",
+         R"("future_id" (futureId), "period", "price_type" (priceType), "time", "size" (number))"},
+        {"userProduct", "moni", "app.products/get_user_products", "POST",
+         R"("moni")"},
+        {"addUserProduct", "futuresId", "app.products/add_user_products", "POST",
+         R"("futures_id" (futuresId))"},
+        {"deleteUserProduct", "futuresId", "app.products/del_user_products", "POST",
+         R"("futures_id" (futuresId))"},
+        {"sortUserProduct", "futuresId", "app.products/sort_product", "POST",
+         R"("futures_id" (futuresId))"},
+        {"addPriceAlert", "futureId, priceType: Int, price, priceDirection: Int, frequency: Int", "app.future/price_reminder", "POST",
+         R"("future_id" (futureId), "price_type" (priceType, number), "price", "price_direction" (priceDirection, number), "frequency" (number))"},
+        {"deletePriceAlert", "id", "app.future/delete_price_reminder", "POST",
+         R"("id")"},
+        {"priceAlertList", "futureId", "app.future/get_price_reminder", "POST",
+         R"("future_id" (futureId))"},
+        {"priceWatchSet", "futureId, priceType: Int, tipType, frequency", "app.future/fixaction", "POST",
+         R"("future_id" (futureId), "price_type" (priceType, number), "tip_type" (tipType), "frequency")"},
+        {"priceWatchDetail", "futureId", "app.future/fixaction_detail", "POST",
+         R"("future_id" (futureId))"},
+        {"deleteStockAlert", "id", "app.future/fixaction_delete", "POST",
+         R"("future_id" (id))"},
+        {"stockAlertList", "none", "app.future/fixaction_product", "POST",
+         "none (plain)"},
+        {"aiStrategy", "id", "app.call_ai/getAnalyzingProductList", "POST",
+         R"("id")"},
+        {"aiStrategyNowList", "isHot, typeId, page: Int, limit: Int", "app.call_ai/getAnalyzingList", "POST",
+         R"("is_hot" (isHot), "typeid" (typeId), "page" (number), "limit" (number))"},
+        {"aiStrategyOverList", "isHot, typeId, page: Int, limit: Int", "app.call_ai/getHitPatternList", "POST",
+         R"("is_hot" (isHot), "typeid" (typeId), "page" (number), "limit" (number))"},
+        {"aiStrategyNowDetail", "id", "app.call_ai/getAnalyzingDetail", "POST",
+         R"("id")"},
+        {"aiStrategyOverDetail", "id", "app.call_ai/getHitPatternDetail", "POST",
+         R"("id")"},
+        {"appleIDLogin", "code, regcode, deviceUUID", "app.user/appleLogin", "POST",
+         R"("code", "regcode", "device_uuid" (deviceUUID))"},
+        {"googleLogin", "idToken, regcode, deviceUUID", "app.user/google_auth", "POST",
+         R"("id_token" (idToken), "device_uuid" (deviceUUID), "regcode", "kind" = "ios")"},
+        {"facebookLogin", "accessToken, regcode, deviceUUID", "app.user/facebook_login", "POST",
+         R"("access_token" (accessToken), "device_uuid" (deviceUUID), "regcode", "kind" = "ios")"},
+        {"facebookJWTLogin", "jwt, nonce, regcode, deviceUUID", "app.user/facebook_login2", "POST",
+         R"("jwt", "nonce", "device_uuid" (deviceUUID), "regcode", "kind" = "ios")"},
+        {"twoStepLogin", "mobile, email, password, deviceUUID", "app.user/two_step_login", "POST",
+         R"("mobile", "email", "password", "device_uuid" (deviceUUID))"},
+        {"twoStepcredentialsLogin", "credentials, captcha, deviceUUID", "app.user/credentials_login", "POST",
+         R"("credentials", "captcha", "device_uuid" (deviceUUID))"},
+        {"loginStatusRecord", "deviceType, deviceName, code, ip, deviceUUID", "app.member/add_login_device", "POST",
+         R"("deviceCat" = "ios", "deviceType", "deviceName", "code", "ip", "version" = app version (omitted when absent), "device_uuid" (deviceUUID))"},
+        {"loginDeviceList", "none", "app.member/login_device", "POST",
+         "none (plain)"},
+        {"tokenCheck", "none", "app.index/check_login", "POST",
+         "none (plain)"},
+        {"logout", "none", "app.user/logout", "GET",
+         "none (plain)"},
+        {"sendSms", "mobile, event", "app.sms/send", "POST",
+         R"("mobile", "event")"},
+        {"sendEms", "email, event", "app.ems/send", "POST",
+         R"("email", "event")"},
+        {"registerCredential", "scene, email, mobile, captcha, method", "app.user/get_credentials", "POST",
+         R"("scene", "email", "mobile", "captcha", "method")"},
+        {"register", "credentials, password, regcode, deviceUUID", "app.user/credentials_register", "POST",
+         R"("register_device" = "ios", "credentials", "password", "regcode", "device_uuid" (deviceUUID))"},
+        {"passwordToCredential", "scene, password", "app.user/get_credentials", "POST",
+         R"("scene", "password")"},
+        {"resetPwdToCredential", "mobile, email, scene, captcha, method", "app.user/get_credentials", "POST",
+         R"("mobile", "email", "scene", "captcha", "method")"},
+        {"codeToCredential", "scene, captcha, method", "app.user/get_credentials", "POST",
+         R"("scene", "captcha", "method")"},
+        {"setTwoStepVerify", "method, type, credentials", "app.user/set_two_step_verify", "POST",
+         R"("method", "type", "credentials")"},
+        {"checkPwd", "oldpassword", "app.user/check_pwd", "POST",
+         R"("oldpassword")"},
+        {"changePassword", "credentials, newpassword, repassword", "app.user/credentials_editpwd", "POST",
+         R"("credentials", "password" (newpassword), "repassword")"},
+        {"setPassWord", "password, repassword", "app.user/change_emptypwd", "POST",
+         R"("password", "repassword")"},
+        {"resetPassword", "credentials, newpassword, repassword", "app.user/credentials_resetpwd", "POST",
+         R"("credentials", "newpassword", "repassword")"},
+        {"bindEmail", "email, captcha, credentials", "app.user/bind_email", "POST",
+         R"("email", "captcha", "credentials")"},
+        {"bindMobile", "mobile, captcha, credentials", "app.user/bind_mobile", "POST",
+         R"("mobile", "captcha", "credentials")"},
+        {"closeAccount", "reason", "app.user/apply_shutdown", "POST",
+         R"("reason")"},
+        {"cancelCloseAccount", "none", "app.user/cancel_shutdown", "POST",
+         "none (plain)"},
+        {"userInfo", "none", "app.user/userinfo", "GET",
+         "none (plain)"},
+        {"userBill", "none", "app.user/getUserBill", "GET",
+         "none (plain)"},
+        {"userAuthSee", "none", "app.user/see_auth", "POST",
+         "none (plain)"},
+        {"getRealauthStatus", "none", "app.user/get_auth_status", "POST",
+         "none (plain)"},
+        {"realauth", "familyName, realName, gender, birthday, country, countryCode, currentAddress, currentAddressCode, authType, idNumber, idValidityPeriod, frontphoto: optional text, backphoto: optional text, passportFront: optional text, passportBack: optional text, car: optional text, confidenceLevel: Double, facephoto", "app.user/realauth", "POST",
+         R"("family_name" (familyName), "realname" (realName), "gender", "birthday", "country", "country_code" (countryCode), "current_address" (currentAddress), "current_address_code" (currentAddressCode), "authType", "confidence_level" (confidenceLevel, number), "facephoto", "valid_time" (idValidityPeriod), "frontphoto" (frontphoto, omitted when absent), "car_no" (idNumber))"},
+        {"uploadFile", "value: data", "common/upload", "POST",
+         "multipart"},
+        {"avatarList", "none", "app.user/get_avatar_list", "POST",
+         "none (plain)"},
+        {"updateUserAvatar", "avatar", "app.user/profile", "POST",
+         R"("avatar")"},
+        {"updateDemoStatus", "moni", "app.user/profile", "POST",
+         R"("moni")"},
+        {"resetDemoAmount", "none", "app.member/reset_moni_amount", "POST",
+         "none (plain)"},
+        {"fundsDetail", "type, startTime: Double, endTime: Double, page: Int, size: Int, reshapeData", "app.user/amount_log2", "POST",
+         R"("type", "page" (number), "size" (number), "starttime" (startTime, time as text), "endtime" (endTime, time as text), "reshape_data" (reshapeData), "timezone" = time zone)"},
+        {"fundsChangeDetail", "id", "app.user/amount_log2_detail", "POST",
+         R"("id")"},
+        {"fundsAllAmount", "type, startTime: Double, endTime: Double", "app.user/amount_log2_amount", "POST",
+         R"("type", "starttime" (startTime, time as text), "endtime" (endTime, time as text))"},
+        {"amountLog", "type, startTime: Double, endTime: Double, orderType, payType, prono, page: Int, size: Int", "app.user/amount_log", "POST",
+         R"("type", "page" (number), "size" (number), "starttime" (startTime, time as text), "endtime" (endTime, time as text), "ordertype" (orderType), "paytype" (payType), "prono")"},
+        {"moneyList", "none", "app.user/money_list", "POST",
+         "none (plain)"},
+        {"payList", "none", "app.user/get_paylist", "POST",
+         "none (plain)"},
+        {"depositCoupon", "none", "app.user/get_coupon", "POST",
+         "none (plain)"},
+        {"depositSubmit", "network, type, money, currencySymbol, currencyCode, rmbPrice, couponId: optional text, idfa, idfv, adid, ipAdresse, userAgent, bankcode: optional text", "app.user/recharge", "POST",
+         R"("network", "type", "money", "currency_symbol" (currencySymbol), "currency_code" (currencyCode), "rmb_price" (rmbPrice), "idfa", "idfv", "adid", "bankcode" (omitted when absent), "ip_adresse" (ipAdresse), "user_agent" (userAgent), "coupon_id" (couponId, omitted when absent))"},
+        {"thirdDepositInfo", "orderId", "app.user/payonline", "POST",
+         R"("orderid" (orderId))"},
+        {"bankCheckout", "orderid", "app.user/get_payorder_info", "POST",
+         R"("orderid")"},
+        {"usdtCheckout", "orderid", "app.index/get_coin_list", "POST",
+         R"("orderid")"},
+        {"checkoutVoucher", "orderid, certImg", "app.user/add_xianxia_order", "POST",
+         R"("orderid", "cert_img" (certImg))"},
+        {"depositRecord", "startTime: Double, endTime: Double, status, page: Int, size: Int", "app.user/get_chongzhi_order", "POST",
+         R"("page" (number), "size" (number), "start_time" (startTime, time as text), "end_time" (endTime, time as text), "status", "timezone" = time zone)"},
+        {"depositRecordDetail", "id", "app.user/recharge_order_detail", "POST",
+         R"("id")"},
+        {"depositRecordDelete", "id", "app.recharge/delete_order", "POST",
+         R"("id")"},
+        {"withdrawConfig", "none", "app.index/get_withdraw_config", "POST",
+         "none (plain)"},
+        {"withdrawalMethods", "none", "app.withdraw/get_withdraw_type2", "POST",
+         "none (plain)"},
+        {"addWithdrawalMethods", "credentials, walletType, currency, channelId, content: text dictionary", "app.withdraw/add_wallet2", "POST",
+         R"("credentials", "wallet_type" (walletType), "currency", "withdraw_channel_id" (channelId), "content" (JSON text of a dictionary))"},
+        {"editWithdrawalMethods", "credentials, id, walletType, currency, channelId, content: text dictionary", "app.withdraw/edit_wallet2", "POST",
+         R"("credentials", "id", "wallet_type" (walletType), "currency", "channel_id" (channelId), "content" (JSON text of a dictionary))"},
+        {"deleteWithdrawalMethods", "credentials, id", "app.withdraw/delete_wallet2", "POST",
+         R"("id", "credentials")"},
+        {"updateDefaultWithdrawalMethods", "id", "app.withdraw/set_default_wallet2", "POST",
+         R"("id")"},
+        {"withdrawalSubmit", "id, money, rmbPrice", "app.withdraw/putforward2", "POST",
+         R"("id", "money", "rmb_price" (rmbPrice))"},
+        {"withdrawalRecord", "startTime: Double, endTime: Double, status, page: Int, size: Int", "app.user/get_tixian_order", "POST",
+         R"("page" (number), "size" (number), "start_time" (startTime, time as text), "end_time" (endTime, time as text), "status", "timezone" = time zone)"},
+        {"withdrawalRecordDetail", "id", "app.user/tixian_order_detail", "POST",
+         R"("id")"},
+        {"withdrawalRecordDelete", "id", "app.user/del_tixian_order", "POST",
+         R"("id")"},
+        {"messageCount", "none", "app.message/getUnreadCount", "POST",
+         "none (plain)"},
+        {"messageCenter", "type, page: Int", "app.message/getlist", "POST",
+         R"("type", "page" (number))"},
+        {"messageDetail", "rec_id", "app.message/getMessageDetails", "POST",
+         R"("rec_id")"},
+        {"messageSetRead", "recId", "app.message/setMessageForRead", "POST",
+         R"("rec_id" (recId))"},
+        {"messageReadAll", "none", "app.message/set_read_all", "POST",
+         "none (plain)"},
+        {"deleteMessage", "recId", "app.message/deletedMessage", "POST",
+         R"("rec_id" (recId))"},
+        {"noticePermission", "id", "app.message/notification_setting", "POST",
+         R"("id")"},
+        {"editPermission", "id, value", "app.message/change_notification_setting", "POST",
+         R"("options_id" (id), "value")"},
+        {"addFCMToken", "fcmToken, jpushId, lang", "app.message/add_fcm_token", "POST",
+         R"("type" = "ios", "fcm_token" (fcmToken), "jpush_id" (jpushId), "lang")"},
+        {"unBindFCM", "none", "app.message/unbind_fcm_token", "POST",
+         R"("type" = "ios")"},
+        {"updateUserLanguage", "none", "app.message/change_lang", "POST",
+         "none (plain)"},
+        {"announcementList", "uuid, page: Int, nums: Int", "app.index/content_list", "POST",
+         R"("uuid", "page" (number), "nums" (number), "chaid" = 50)"},
+        {"announcementRead", "uuid, message_ids", "app.index/set_annou_read", "POST",
+         R"("uuid", "message_ids")"},
+        {"newCategory", "none", "app.flash_news/news_cate", "POST",
+         "none (plain)"},
+        {"newList", "cateId, page: Int, size: Int", "app.flash_news/news", "POST",
+         R"("cate_id" (cateId), "page" (number), "size" (number))"},
+        {"newDetail", "id", "app.flash_news/news_detail", "POST",
+         R"("id")"},
+        {"breakingNewsList", "important, page: Int, size: Int", "app.flash_news/falsh", "POST",
+         R"("important", "page" (number), "size" (number))"},
+        {"breakingNewsDetail", "id", "app.flash_news/falsh_detail", "POST",
+         R"("id")"},
+        {"calendarFeature", "none", "app.flash_news/finance", "POST",
+         R"("page" = 1, "size" = 20)"},
+        {"calendarEconomic", "country, startTime: Int, endTime: Int, page: Int, size: Int", "app.flash_news/finance", "POST",
+         R"("country", "page" (number), "size" (number), "start_time" (startTime, time as number), "end_time" (endTime, time as number))"},
+        {"calendarList", "type, startTime: Int, endTime: Int, page: Int, size: Int", "app.flash_news/finance", "POST",
+         R"("type", "page" (number), "size" (number), "start_time" (startTime, time as number), "end_time" (endTime, time as number))"},
+        {"economicCalendar", "startTime: Int, endTime: Int", "app.flash_news/finance", "POST",
+         R"("page" = 1, "size" = 20, "important" = 1, "start_time" (startTime, time as number), "end_time" (endTime, time as number))"},
+        {"candleDetail", "id", "app.flash_news/finance_detail", "POST",
+         R"("id")"},
+        {"servicesList", "none", "app.index/get_services_list", "POST",
+         "none (plain)"},
+        {"question", "none", "app.cms_archives/get_question", "POST",
+         "none (plain)"},
+        {"questionDetail", "id", "app.cms_archives/details", "POST",
+         R"("id")"},
+        {"termsPreview", "id", "app.cms_archives/page", "POST",
+         R"("id")"},
+        {"submitFeedback", "value 1, value 2", "app.user/apps_yijian", "POST",
+         R"("content" (value 1), "images" (value 2))"},
+        {"feedbackList", "value: Int", "app.user/get_yijian_list", "POST",
+         R"("page" (value, number))"},
+        {"socketConfig", "none", "app.index/get_websocket_config", "POST",
+         "none (plain)"},
+        {"countrys", "none", "app.index/get_region", "GET",
+         "none (plain)"},
+        {"iPInfo", "none", "app.index/get_userip", "POST",
+         "none (plain)"},
+        {"versionInfo", "none", "app.common/last_version", "POST",
+         R"("type" = "ios", "version" = app version (or "1.0.0" when absent))"},
+        {"statement", "none", "app.index/get_statement", "POST",
+         "none (plain)"},
+        {"webviewUrl", "none", "app.index/get_webview_url", "POST",
+         "none (plain)"},
+        {"openScreenAds", "none", "app.user/app_advertising", "POST",
+         "none (plain)"},
+        {"homeBanner", "none", "app.index/block_list", "POST",
+         R"("type" = "index_banner")"},
+        {"homeNotice", "none", "app.index/gonggao_list", "POST",
+         R"("nums" = 3)"},
+        {"homeAffiche", "none", "app.index/notice_dialog", "POST",
+         "none (plain)"},
+        {"homeActiveAlert", "none", "app.activity/activity_dialog", "POST",
+         "none (plain)"},
+        {"homeCouponAlert", "none", "app.coupon/special_coupon", "POST",
+         "none (plain)"},
+        {"latestCoupons", "none", "app.coupon/check_coupon", "POST",
+         "none (plain)"},
+        {"userCoupon", "status, productId", "app.coupon/user_coupon", "POST",
+         R"("status", "product_id" (productId))"},
+        {"activityList", "page: Int", "app.activity/activity_list", "POST",
+         R"("page" (number))"},
+        {"activityDetail", "id", "app.activity/activity_detail", "POST",
+         R"("id")"},
+        {"pickUpActivities", "id", "app.coupon/get_coupon", "POST",
+         R"("coupon_id" (id))"},
+        {"userActiveBanner", "pageid", "app.activity/banner_activity", "POST",
+         R"("pageid")"},
+        {"inviteReward", "none", "app.user/recom_index", "POST",
+         "none (plain)"},
+        {"inviteMembers", "level: Int", "app.user/get_recom_user", "POST",
+         R"("level" (number))"},
+        {"inviteEarnings", "page: Int", "app.user/get_recom_log", "POST",
+         R"("page" (number))"},
+        {"inviteEarningsDetail", "id", "app.user/get_recom_log_detail", "POST",
+         R"("id")"},
+        {"withdrawCommission", "money", "app.user/rec_amount_transfer", "POST",
+         R"("transfer_amount" (money))"},
+        {"withdrawCommissionHistory", "page: Int", "app.user/rec_amount_transfer_log", "POST",
+         R"("page" (number))"},
+};
+
+// The cases sent without parameters, the ones sent by GET and the ones whose values have no labels.
+const QStringList plainCases{
+    "socketConfig", "userAuthSee", "userBill", "messageCount", "messageReadAll", "countrys", "servicesList",
+    "question", "moneyList", "payList", "depositCoupon", "getRealauthStatus", "inviteReward", "resetDemoAmount",
+    "withdrawConfig", "statement", "webviewUrl", "iPInfo", "logout", "userInfo", "cancelCloseAccount",
+    "openScreenAds", "withdrawalMethods", "avatarList", "latestCoupons", "homeProduct", "loginDeviceList",
+    "homeAffiche", "homeActiveAlert", "homeCouponAlert", "tokenCheck", "updateUserLanguage", "productCategory",
+    "hotProduct", "stockAlertList", "tradeMarginAlertLevel", "newCategory"};
+const QStringList getCases{"userBill", "countrys", "logout", "userInfo"};
+const QStringList unlabelledCases{"submitFeedback", "feedbackList", "uploadFile"};
+
+struct ListedValue {
+    QString name;
+    QString type; // "" (text), "Int", "Double", "optional text", "text dictionary" or "data"
+};
+
+QList<ListedValue> listedValues(const QString& column) {
+    QList<ListedValue> out;
+    if (column == QLatin1String("none")) return out;
+    for (const QString& item : column.split(QStringLiteral(", ")))
+        out.append({item.section(QStringLiteral(": "), 0, 0), item.section(QStringLiteral(": "), 1)});
+    return out;
+}
+
+// Splits a body column at the commas between keys, not those inside brackets.
+QStringList bodyItems(const QString& column) {
+    QStringList items;
+    QString item;
+    int depth = 0;
+    for (const QChar c : column) {
+        depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        if (c == QLatin1Char(',') && depth == 0) {
+            items << item.trimmed();
+            item.clear();
+        } else {
+            item += c;
+        }
     }
-    EXPECT_EQ(seen.size() + 2, BVAPI::caseCount);  // realauth and uploadFile have their own tests
-    EXPECT_EQ(plain, 37);
-    EXPECT_EQ(get, 4);
+    items << item.trimmed();
+    return items;
+}
+
+// The value the sample of the listed value travels as under `rule`; a rule its type cannot take fails.
+QJsonValue travelling(const ListedValue& value, int n, const QString& rule) {
+    const auto expectType = [&](std::initializer_list<const char*> types) {
+        for (const char* type : types)
+            if (value.type == QLatin1String(type)) return;
+        ADD_FAILURE() << value.name.toStdString() << " of type \"" << value.type.toStdString() << "\" cannot travel as "
+                      << rule.toStdString();
+    };
+    if (rule == QLatin1String("time as text")) {
+        expectType({"Double"});
+        return QString::number(qint64(std::trunc(stampAt(n))));
+    }
+    if (rule == QLatin1String("JSON text of a dictionary")) {
+        expectType({"text dictionary"});
+        QJsonObject object;
+        for (auto [key, text] : dictionaryAt(n).asKeyValueRange()) object.insert(key, text);
+        return json(object);
+    }
+    if (rule == QLatin1String("number") || rule == QLatin1String("time as number")) expectType({"Int", "Double"});
+    if (rule == QLatin1String("omitted when absent")) expectType({"optional text"});
+    if (value.type == QLatin1String("Int")) return double(numberAt(n));
+    if (value.type == QLatin1String("Double")) return stampAt(n);
+    expectType({"", "optional text"});
+    return textAt(n);
+}
+
+// The body the API lists for a value made of the samples; `version` is the app version.
+QJsonObject listedBody(const Contract& contract, const QString& version) {
+    const QList<ListedValue> values = listedValues(QLatin1String(contract.values));
+    const auto indexOf = [&](const QString& name) {
+        for (int i = 0; i < values.size(); ++i)
+            if (values[i].name == name) return i;
+        ADD_FAILURE() << contract.name << " lists no value " << name.toStdString();
+        return -1;
+    };
+    static const QRegularExpression keyPattern(QStringLiteral(R"re(^"([^"]+)"(?: \((.*)\))?(?: = (.*))?$)re"));
+    static const QStringList rules{"number", "time as text", "time as number", "omitted when absent", "JSON text of a dictionary"};
+    QJsonObject body;
+    for (const QString& item : bodyItems(QLatin1String(contract.body))) {
+        if (item == QLatin1String("none (plain)") || item == QLatin1String("multipart")) continue;
+        const auto match = keyPattern.match(item);
+        if (!match.hasMatch()) {
+            ADD_FAILURE() << contract.name << ": cannot read " << item.toStdString();
+            continue;
+        }
+        const QString key = match.captured(1), fixed = match.captured(3);
+        if (!fixed.isEmpty()) {
+            if (fixed.startsWith(QLatin1Char('"'))) body.insert(key, fixed.mid(1, fixed.size() - 2));
+            else if (fixed == QLatin1String("time zone")) body.insert(key, QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+            else if (fixed.startsWith(QLatin1String("app version"))) body.insert(key, version);
+            else body.insert(key, fixed.toDouble());
+            continue;
+        }
+        QStringList words = match.captured(2).isEmpty() ? QStringList() : match.captured(2).split(QStringLiteral(", "));
+        const QString source = words.isEmpty() || rules.contains(words.first()) ? key : words.takeFirst();
+        const int n = indexOf(source);
+        if (n >= 0) body.insert(key, travelling(values[n], n, words.value(0)));
+    }
+    return body;
+}
+
+std::string sorted(const QSet<QString>& names) {
+    QStringList list(names.begin(), names.end());
+    list.sort();
+    return list.join(QStringLiteral(", ")).toStdString();
+}
+
+// The labels of the text form: "name(label: value, value)".
+QStringList labelsOf(const BVAPI& api) {
+    const QString text = api.description();
+    const qsizetype open = text.indexOf(QLatin1Char('('));
+    if (open < 0) return {};
+    QStringList labels;
+    for (const QString& part : text.mid(open + 1, text.size() - open - 2).split(QStringLiteral(", "))) {
+        const bool labelled = !part.isEmpty() && part.front().isLetter();
+        labels << (labelled ? part.section(QStringLiteral(": "), 0, 0) : QString());
+    }
+    return labels;
+}
+
+TEST(BVAPITable, EveryCaseIsTheEndpointTheApiLists) {
+    const QString version = QStringLiteral("2.3.4");
+    VersionScope scope(version);
+    QSet<QString> listed, made, plain, get;
+    for (const Contract& c : contracts) listed.insert(QLatin1String(c.name));
+    for (const BVAPI& api : oneOfEachCase()) {
+        const QString name = api.caseName();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(made.contains(name)) << "twice in the table";
+        made.insert(name);
+        if (api.task() == BVAPI::Task::plain) plain.insert(name);
+        if (api.method() == "GET") get.insert(name);
+        const auto contract = std::find_if(std::begin(contracts), std::end(contracts),
+                                           [&](const Contract& c) { return name == QLatin1String(c.name); });
+        if (contract == std::end(contracts)) continue;
+        EXPECT_EQ(api.method().toStdString(), contract->method);
+        EXPECT_EQ(api.path().toStdString(), contract->path);
+        const QString body = QLatin1String(contract->body);
+        EXPECT_EQ(api.task(), body == QLatin1String("none (plain)") ? BVAPI::Task::plain
+                              : body == QLatin1String("multipart")  ? BVAPI::Task::upload
+                                                                    : BVAPI::Task::json);
+        if (api.task() == BVAPI::Task::upload) {
+            EXPECT_EQ(api.uploadData(), textAt(0).toUtf8());
+        }
+        const auto built = api.body();
+        ASSERT_TRUE(built.has_value()) << built.error().toStdString();
+        EXPECT_EQ(json(*built).toStdString(), json(listedBody(*contract, version)).toStdString());
+        QStringList labels;
+        for (const ListedValue& v : listedValues(QLatin1String(contract->values)))
+            labels << (unlabelledCases.contains(name) ? QString() : v.name);
+        EXPECT_EQ(labelsOf(api).join(QLatin1Char(',')).toStdString(), labels.join(QLatin1Char(',')).toStdString());
+    }
+    EXPECT_EQ(sorted(made), sorted(listed));
+    EXPECT_EQ(sorted(plain), sorted(QSet<QString>(plainCases.begin(), plainCases.end())));
+    EXPECT_EQ(sorted(get), sorted(QSet<QString>(getCases.begin(), getCases.end())));
 }
 
 TEST(BVAPITable, OptionalValuesAndAppVersionAreLeftOutWhenAbsent) {
