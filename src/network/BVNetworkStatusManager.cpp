@@ -1,15 +1,14 @@
 #include "network/BVNetworkStatusManager.h"
 
-#include "rx/Rx.h"
+#include "rx/Observable.h"
 
 BVNetworkStatusManager& BVNetworkStatusManager::shared() {
-    static BVNetworkStatusManager* manager = [] {
-        auto* m = new BVNetworkStatusManager;
-        m->followSystem();
-        return m;
-    }();
+    // Never released: the monitor it follows lives as long as the process.
+    static BVNetworkStatusManager* manager = new BVNetworkStatusManager;
     return *manager;
 }
+
+BVNetworkStatusManager::BVNetworkStatusManager() { sys::Reachability::shared().startNotifier(); }
 
 BVNetworkStatus BVNetworkStatusManager::classify(const BVNetworkPath& path) {
     if (!path.satisfied) return BVNetworkStatus::noConnection;
@@ -18,29 +17,22 @@ BVNetworkStatus BVNetworkStatusManager::classify(const BVNetworkPath& path) {
     return BVNetworkStatus::other;
 }
 
-void BVNetworkStatusManager::handlePathUpdate(const BVNetworkPath& path) {
-    const BVNetworkStatus status = classify(path);
-    std::lock_guard lock(mutex_);  // compare, store and report as one step
-    if (status == status_) return;
-    status_ = status;
-    if (onStatusChange_) onStatusChange_(status);
-}
+void BVNetworkStatusManager::handlePathUpdate(const BVNetworkPath& path) { sys::Reachability::shared().setPath(path); }
 
 BVNetworkPath BVNetworkStatusManager::currentPath() { return sys::Reachability::shared().path(); }
 
-BVNetworkStatus BVNetworkStatusManager::currentStatus() const {
-    std::lock_guard lock(mutex_);
-    return status_;
-}
+BVNetworkStatus BVNetworkStatusManager::currentStatus() const { return classify(currentPath()); }
 
 void BVNetworkStatusManager::setOnStatusChange(std::function<void(BVNetworkStatus)> callback) {
-    std::lock_guard lock(mutex_);
-    onStatusChange_ = std::move(callback);
-}
-
-void BVNetworkStatusManager::followSystem() {
-    sys::Reachability& monitor = sys::Reachability::shared();
-    monitor.startNotifier();
-    // Lives as long as the process, like the shared instance.
-    monitor.pathUpdates().subscribe([this](const BVNetworkPath& path) { handlePathUpdate(path); });
+    if (!callback) {
+        m_onStatusChange.set(rx::Disposable());
+        return;
+    }
+    // The path now is no change: only the later ones are reported.
+    m_onStatusChange.set(sys::Reachability::shared()
+                             .pathUpdates()
+                             .map(&BVNetworkStatusManager::classify)
+                             .distinctUntilChanged()
+                             .skip(1)
+                             .subscribe(std::move(callback)));
 }

@@ -1,36 +1,34 @@
 #pragma once
 
+#include "rx/Disposable.h"
 #include "sys/Reachability.h"
 
 #include <functional>
-#include <mutex>
 
 enum class BVNetworkStatus { noConnection, wifi, cellular, other };
 
 // One reading of the device's network path: the platform monitor's own.
 using BVNetworkPath = sys::Reachability::Path;
 
-// Reduces the device's network to one of four states and reports each change once. The shared
-// instance follows sys::Reachability, the app's one network monitor, from its first use on.
+// The device's network reduced to four states. sys::Reachability is the app's one network
+// monitor and keeps the path; this reads it and reports the changes of the four-state status.
 class BVNetworkStatusManager {
 public:
+    // Starts the monitor following the platform on first use.
     static BVNetworkStatusManager& shared();
-    // An instance that only changes through handlePathUpdate (for tests and for other sources).
-    BVNetworkStatusManager() = default;
 
     static BVNetworkStatus classify(const BVNetworkPath& path);
-    // Classifies the path; on a change stores it and then calls the change callback on this thread.
+    // Hands a path to the monitor, as the platform would.
     void handlePathUpdate(const BVNetworkPath& path);
-    // The monitor's current path.
     static BVNetworkPath currentPath();
 
     BVNetworkStatus currentStatus() const;
+    // Called on this thread after each later change of the status (a repeat is no change); a
+    // new callback replaces the one before.
     void setOnStatusChange(std::function<void(BVNetworkStatus)> callback);
 
 private:
-    void followSystem();
+    BVNetworkStatusManager();
 
-    mutable std::recursive_mutex mutex_;
-    BVNetworkStatus status_ = BVNetworkStatus::noConnection;
-    std::function<void(BVNetworkStatus)> onStatusChange_;
+    rx::SerialDisposable m_onStatusChange;
 };

@@ -1,9 +1,9 @@
 #include "socket/BVSocketSystemEvents.h"
 
 #include "socket/BVSocketManager.h"
+#include "sys/Reachability.h"
 
 #include <QGuiApplication>
-#include <QNetworkInformation>
 
 void followSystemEvents(const std::shared_ptr<BVSocketManager>& connection) {
     const std::weak_ptr<BVSocketManager> weak = connection;
@@ -15,14 +15,11 @@ void followSystemEvents(const std::shared_ptr<BVSocketManager>& connection) {
             if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) self->appDidEnterBackground();
         });
     }
-    if (!QNetworkInformation::instance()) QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    if (auto* info = QNetworkInformation::instance()) {
-        QObject::connect(info, &QNetworkInformation::reachabilityChanged, info,
-                         [weak](QNetworkInformation::Reachability reachability) {
-                             if (auto self = weak.lock())
-                                 self->networkPathChanged(reachability == QNetworkInformation::Reachability::Online ||
-                                                          reachability == QNetworkInformation::Reachability::Site ||
-                                                          reachability == QNetworkInformation::Reachability::Local);
-                         });
-    }
+    sys::Reachability& reachability = sys::Reachability::shared();
+    reachability.startNotifier();
+    // Every reading, the one now included, for as long as the process runs (a connection that is
+    // gone hears nothing).
+    reachability.pathUpdates().subscribe([weak](const sys::Reachability::Path& path) {
+        if (auto self = weak.lock()) self->networkPathChanged(path.satisfied);
+    });
 }

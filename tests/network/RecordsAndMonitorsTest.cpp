@@ -107,10 +107,11 @@ TEST(BVBaseURLList, SwitchesOnceAndResets) {
 }
 
 TEST(BVNetworkStatus, ReportsEachChangeOnce) {
-    BVNetworkStatusManager monitor;
+    BVNetworkStatusManager& monitor = BVNetworkStatusManager::shared();
     QList<BVNetworkStatus> reported;
-    monitor.handlePathUpdate({false, false, false});  // already "no connection": nothing to report
+    monitor.handlePathUpdate({false, false, false});
     monitor.setOnStatusChange([&](BVNetworkStatus s) { reported.append(s); });
+    monitor.handlePathUpdate({false, false, false});  // still "no connection": nothing to report
     monitor.handlePathUpdate({true, true, false});
     monitor.handlePathUpdate({true, true, true});  // Wi-Fi wins over cellular
     monitor.handlePathUpdate({true, false, true});
@@ -119,6 +120,10 @@ TEST(BVNetworkStatus, ReportsEachChangeOnce) {
     EXPECT_EQ(reported, (QList<BVNetworkStatus>{BVNetworkStatus::wifi, BVNetworkStatus::cellular, BVNetworkStatus::other,
                                                 BVNetworkStatus::noConnection}));
     EXPECT_EQ(monitor.currentStatus(), BVNetworkStatus::noConnection);
+    EXPECT_EQ(sys::Reachability::shared().path(), BVNetworkPath({false, true, false})) << "the app's one monitor keeps the path";
+    monitor.setOnStatusChange({});
+    monitor.handlePathUpdate({true, true, false});
+    EXPECT_EQ(reported.size(), 4) << "a removed callback hears nothing";
 }
 
 TEST(BVDomainLatency, FastestReachableAddressWins) {

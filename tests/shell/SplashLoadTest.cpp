@@ -4,7 +4,9 @@
 #include "network/ApiTestFixture.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "shell/startup/BVStartupResults.h"
+#include "shell/ui/BVSplashView.h"
 #include "socket/BVSocketAddress.h"
+#include "sys/Reachability.h"
 
 namespace {
 
@@ -147,6 +149,32 @@ TEST_F(SplashLoadTest, ANewTriggerCancelsTheLoadInFlight) {
     runLoad();
     EXPECT_EQ(readies, QList<bool>{true}) << "only the second load reports";
     EXPECT_EQ(count(BVAPI::statement()), 2);
+}
+
+// The splash screen starts the load when the device's network monitor reports a connection, and
+// only on a change between offline and online.
+TEST(SplashView, LoadsOnceTheNetworkIsThere) {
+    using Connection = sys::Reachability::Connection;
+    sys::Reachability& network = sys::Reachability::shared();
+    network.setConnection(Connection::Unavailable);
+    int sent = 0;
+    const auto unanswered = [&sent]<class T>(rx::Single<T>) {
+        return [&sent](const BVAPI&) {
+            ++sent;
+            return rx::Single<T>::create([](const rx::SingleObserver<T>&) { return rx::Disposable(); });
+        };
+    };
+    BVSplashViewModel::Requests requests{unanswered(rx::Single<sys::JSON>()), unanswered(rx::Single<QList<sys::JSON>>()),
+                                         unanswered(rx::Single<BVPageModel>())};
+    BVStartupResults results(BVGlobalDataManager::shared(), BVStartupResults::Streams{[] {}, [] {}});
+    BVSplashView splash(std::make_shared<BVSplashViewModel>(requests, results, [] { return false; }));
+    splash.start();
+    EXPECT_EQ(sent, 0) << "offline: nothing goes out";
+    network.setConnection(Connection::Cellular);
+    const int load = sent;
+    EXPECT_GT(load, 0);
+    network.setConnection(Connection::WiFi);
+    EXPECT_EQ(sent, load) << "still online: the load is not started again";
 }
 
 } // namespace

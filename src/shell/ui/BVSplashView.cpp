@@ -11,8 +11,7 @@
 #include "shell/ui/ShellTheme.h"
 #include "sys/Device.h"
 #include "sys/Localization.h"
-
-#include <QNetworkInformation>
+#include "sys/Reachability.h"
 
 BVSplashView::BVSplashView(std::shared_ptr<BVSplashViewModel> viewModel, QWidget* parent)
     : kit::View(parent), m_viewModel(std::move(viewModel)), m_logo(new kit::ImageView(kit::Image::named(QStringLiteral("launch")))),
@@ -55,17 +54,17 @@ void BVSplashView::bindViewModel() {
 }
 
 void BVSplashView::start() {
-    // Without a reachability backend the network counts as present: the load must not wait for a
-    // report that never comes.
-    QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    QNetworkInformation* info = QNetworkInformation::instance();
-    if (info) {
-        connect(info, &QNetworkInformation::reachabilityChanged, this, [this](QNetworkInformation::Reachability r) {
-            networkReported(r != QNetworkInformation::Reachability::Disconnected);
-        });
-    }
-    const bool online = !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
-    networkReported(online);
+    sys::Reachability& reachability = sys::Reachability::shared();
+    reachability.startNotifier();
+    // The state now, then each change between online and offline. Without network information
+    // the device counts as online: the load must not wait for a report that never comes.
+    QPointer<BVSplashView> self(this);
+    m_bag.insert(reachability.pathUpdates()
+                     .map([](const sys::Reachability::Path& path) { return path.satisfied; })
+                     .distinctUntilChanged()
+                     .subscribe([self](bool online) {
+                         if (self) self->networkReported(online);
+                     }));
 }
 
 void BVSplashView::networkReported(bool online) {
