@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(KLineModelV2, PiecesAndNumbers) {
 
 TEST(KLineModelV2, FromLiveCandleOnEitherSide) {
     const LiveCandle live;
-    const auto buy = KLineModelV2::fromLiveQuote(live, true);
+    const auto buy = *KLineModelV2::fromLiveQuote(live, true);
     EXPECT_EQ(buy.start, 600);
     EXPECT_EQ(buy.end, 899);
     EXPECT_EQ(buy.date, seconds(725));
@@ -80,13 +81,65 @@ TEST(KLineModelV2, FromLiveCandleOnEitherSide) {
     EXPECT_EQ(buy.close, 1.5);
     EXPECT_EQ(buy.last, 1.5);
     EXPECT_EQ(buy.volume, 42);
-    const auto sell = KLineModelV2::fromLiveQuote(live, false);
+    const auto sell = *KLineModelV2::fromLiveQuote(live, false);
     EXPECT_EQ(sell.high, 2.2);
     EXPECT_EQ(sell.low, 1.2);
     EXPECT_EQ(sell.open, 1.3);
     EXPECT_EQ(sell.close, 1.7);
     EXPECT_EQ(sell.last, 1.7);
     EXPECT_EQ(sell.volume, 42);
+}
+
+// Times from outside are bounded before any arithmetic on them: the millisecond time and the end
+// of the period must not overflow.
+TEST(KLineModelV2, TimesOutsideTheYearsOneTo9999AreNotBarTimes) {
+    struct TextCase {
+        const char16_t* line;
+        std::int64_t start;
+    };
+    const TextCase lines[] = {
+        {u"9223372036854775807,1,1,1,1,1,1", 0},
+        {u"-9223372036854775808,1,1,1,1,1,1", 0},
+        {u"10000000000000000,1,1,1,1,1,1", 0},
+        {u"253402300800,1,1,1,1,1,1", 0},
+        {u"253402300799,1,1,1,1,1,1", 253402300799},
+        {u"-62135596800,1,1,1,1,1,1", -62135596800},
+    };
+    for (const TextCase& c : lines) {
+        SCOPED_TRACE(QString::fromUtf16(c.line).toStdString());
+        const auto bar = KLineModelV2::fromText(c.line, 5);
+        EXPECT_EQ(bar.start, c.start);
+        EXPECT_EQ(bar.end, c.start + 299);
+        EXPECT_EQ(bar.date, seconds(c.start));
+        EXPECT_EQ(bar.high, 1);
+    }
+
+    struct LiveCase {
+        std::int64_t period, date;
+        bool made;
+    };
+    const LiveCase candles[] = {
+        {5, 10000000000000000, false},
+        {5, std::numeric_limits<std::int64_t>::max(), false},
+        {5, std::numeric_limits<std::int64_t>::min(), false},
+        {std::numeric_limits<std::int64_t>::max(), 725, false},
+        {std::numeric_limits<std::int64_t>::max() / 60 + 1, 725, false},
+        {5, 253402300799, true},
+        {0, 253402300799, true},
+        {-5, 725, true},
+    };
+    for (const LiveCase& c : candles) {
+        SCOPED_TRACE(testing::Message() << c.period << " " << c.date);
+        LiveCandle live;
+        live.period = c.period;
+        live.date = c.date;
+        const auto bar = KLineModelV2::fromLiveQuote(live, true);
+        ASSERT_EQ(bar.has_value(), c.made);
+        if (!bar) continue;
+        EXPECT_EQ(bar->date, seconds(c.date));
+        EXPECT_LE(bar->start, c.date);
+        EXPECT_GE(bar->end, c.date);
+    }
 }
 
 TEST(ChartOption, NamesMapToOneMember) {

@@ -12,10 +12,13 @@
 #include "rx/TestScheduler.h"
 
 #include <QCoreApplication>
+#include <QInputDevice>
+#include <QPointingDevice>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QtTest/qtesttouch.h>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -25,7 +28,14 @@ struct GestureTest : testing::Test {
     void SetUp() override {
         view.setFrame({0, 0, 360, 300});
         view.replaceData(charttest::seededBars(200));
+        // The core pointer registers itself with the first mouse event; counted from the start.
+        QPointingDevice::primaryPointingDevice();
+        devicesBefore = QInputDevice::devices().size();
     }
+    // A device a test registers must go with it: the window system keeps it (and the leak checker
+    // reports it) otherwise.
+    void TearDown() override { EXPECT_EQ(QInputDevice::devices().size(), devicesBefore); }
+    qsizetype devicesBefore = 0;
     void mouse(QEvent::Type type, QPointF at, Qt::MouseButtons buttons = Qt::LeftButton) {
         QMouseEvent e(type, at, view.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &e);
@@ -121,7 +131,8 @@ TEST_F(GestureTest, ControlWheelZoomsAndPlainWheelScrolls) {
 
 // Two fingers on a touch screen, through the window system as a device delivers them.
 TEST_F(GestureTest, TwoFingerPinchZoomsAroundTheBarBetweenTheFingers) {
-    QPointingDevice* touchScreen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* touchScreen = device.get();
     kit::showAsWindow(&view);
     view.setContentOffset({900, 0});
     const QPoint a(120, 100), b(160, 100); // 40 points apart around x = 140

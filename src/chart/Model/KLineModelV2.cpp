@@ -38,6 +38,15 @@ std::int64_t wholeNumberOrZero(QStringView piece) {
     return value;
 }
 
+// Bar times are whole seconds that stay exact as milliseconds with room for a period's length
+// added: 0001-01-01 to 9999-12-31, far beyond any market's history or future.
+constexpr std::int64_t kEarliestBarSecond = -62135596800;
+constexpr std::int64_t kLatestBarSecond = 253402300799;
+// A period longer than about a century is no chart period.
+constexpr std::int64_t kLongestPeriodMinutes = 100LL * 366 * 24 * 60;
+
+bool isBarTime(std::int64_t seconds) { return seconds >= kEarliestBarSecond && seconds <= kLatestBarSecond; }
+
 } // namespace
 
 KLineModelV2 KLineModelV2::fromText(QStringView text) {
@@ -51,7 +60,9 @@ KLineModelV2 KLineModelV2::fromText(QStringView text, int periodMinutes) {
         bar.date = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
         return bar;
     }
-    bar.start = wholeNumberOrZero(pieces[0]);
+    // A time no bar can have reads like any other unreadable number.
+    const std::int64_t start = wholeNumberOrZero(pieces[0]);
+    bar.start = isBarTime(start) ? start : 0;
     bar.end = bar.start + std::int64_t(periodMinutes) * 60 - 1;
     bar.date = ChartTimePoint(std::chrono::seconds(bar.start));
     double* fields[] = {&bar.high, &bar.low, &bar.open, &bar.close, &bar.last, &bar.volume};
@@ -59,8 +70,9 @@ KLineModelV2 KLineModelV2::fromText(QStringView text, int periodMinutes) {
     return bar;
 }
 
-KLineModelV2 KLineModelV2::fromLive(std::int64_t periodMinutes, std::int64_t date, double high, double low, double open,
-                                    double close, double volume) {
+std::optional<KLineModelV2> KLineModelV2::fromLive(std::int64_t periodMinutes, std::int64_t date, double high,
+                                                   double low, double open, double close, double volume) {
+    if (!isBarTime(date) || periodMinutes > kLongestPeriodMinutes) return std::nullopt;
     KLineModelV2 bar;
     // A period of zero or less has no length; the bar then covers just its own second.
     const std::int64_t length = periodMinutes > 0 ? periodMinutes * 60 : 1;
