@@ -63,18 +63,25 @@ TEST(IndicatorStore, FirstStartSeedsEveryRecord) {
     EXPECT_EQ(QJsonDocument::fromJson(memory.values["MAKey1"]).object().value("value").toString(), "5");
 }
 
-TEST(IndicatorStore, UnreadableRecordsAreReplacedAndOthersKept) {
+// A damaged record must not cost the user the settings it holds: the default serves the run and
+// the stored text stays for a later version or a repair.
+TEST(IndicatorStore, UnreadableRecordsServeTheDefaultAndStayAsStored) {
     MemoryStorage memory;
     memory.values["MAKey2"] = R"({"isOpen":false,"colorHex":"000000","value":"7","note":"kept"})";
-    memory.values["KDJKey"] = R"({"value":"9"})";
-    memory.values["SARKey"] = R"({"value":4,"min":"2","max":"20"})";
+    const QByteArray kdj = R"({"value":"9"})", sar = R"({"value":4,"min":"2","max":"20"})", rsi = "not json";
+    memory.values["KDJKey"] = kdj;
+    memory.values["SARKey"] = sar;
+    memory.values["RSIKey1"] = rsi;
     const BVChartIndicatorManage store(memory.storage());
     EXPECT_EQ(store.ma2, (BVMAModel{false, "000000", "7"}));
     EXPECT_TRUE(memory.values["MAKey2"].contains("note")); // untouched until next written
     EXPECT_EQ(store.kdj, BVChartIndicatorManage::defaultKDJModel());
-    EXPECT_EQ(IndicatorRecordCodec::decode<BVKDJModel>(memory.values["KDJKey"]), store.kdj);
     EXPECT_EQ(store.sar, BVChartIndicatorManage::defaultSARModel());
-    EXPECT_EQ(memory.writes, 26);
+    EXPECT_EQ(store.rsi1, BVChartIndicatorManage::defaultRSIModels()[0]);
+    EXPECT_EQ(memory.values["KDJKey"], kdj);
+    EXPECT_EQ(memory.values["SARKey"], sar);
+    EXPECT_EQ(memory.values["RSIKey1"], rsi);
+    EXPECT_EQ(memory.writes, 27 - 4); // only the missing records were seeded
 }
 
 TEST(IndicatorStore, UpdatesChangeMemoryOnly) {
@@ -94,11 +101,22 @@ TEST(IndicatorStore, UpdatesChangeMemoryOnly) {
     EXPECT_EQ(again.vol1.value, "5");
 }
 
-TEST(IndicatorStore, SharedStoreFeedsTheLineSwitches) {
+TEST(IndicatorStore, SharedStoreGivesTheLineSwitches) {
     BVChartIndicatorManage& store = BVChartIndicatorManage::shared();
-    const BVKDJModel before = store.kdj;
+    const BVKDJModel kdj = store.kdj;
+    const BVBOLLModel boll = store.boll;
+    const BVMACDModel macd = store.macd;
     store.kdj.jIsOpen = false;
-    EXPECT_FALSE(ChartLineSwitches::current().kdj.jIsOpen);
-    EXPECT_TRUE(ChartLineSwitches::current().kdj.kIsOpen);
-    store.kdj = before;
+    store.boll.upperIsOpen = false;
+    store.macd.difIsOpen = false;
+    const ChartLineSwitches s = store.lineSwitches();
+    EXPECT_FALSE(s.kdj.jIsOpen);
+    EXPECT_TRUE(s.kdj.kIsOpen);
+    EXPECT_FALSE(s.boll.upperIsOpen);
+    EXPECT_TRUE(s.boll.lowerIsOpen);
+    EXPECT_FALSE(s.macd.difIsOpen);
+    EXPECT_TRUE(s.macd.deaIsOpen);
+    store.kdj = kdj;
+    store.boll = boll;
+    store.macd = macd;
 }

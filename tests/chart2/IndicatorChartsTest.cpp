@@ -40,19 +40,13 @@ QStringList texts(const QList<Caption>& captions) {
     return list;
 }
 
-class SwitchesGuard : public testing::Test {
+class ThemeGuard : public testing::Test {
 protected:
-    void TearDown() override {
-        ChartLineSwitches::setProvider({});
-        kit::Theme::setIndex(0);
-    }
-    void switches(ChartLineSwitches s) {
-        ChartLineSwitches::setProvider([s] { return s; });
-    }
+    void TearDown() override { kit::Theme::setIndex(0); }
 };
 
-using IndicatorCaptionsTest = SwitchesGuard;
-using IndicatorRenderTest = SwitchesGuard;
+using IndicatorCaptionsTest = ThemeGuard;
+using IndicatorRenderTest = ThemeGuard;
 
 } // namespace
 
@@ -130,13 +124,15 @@ TEST_F(IndicatorCaptionsTest, SwitchedOffLinesLeaveTheCaptionRow) {
     s.boll = {false, true, false};
     s.kdj = {false, false, true};
     s.macd = {false, false};
-    switches(s);
+    boll.setShownLines(s.boll);
+    kdj.setShownLines(s.kdj);
+    macd.setShownLines(s.macd);
     EXPECT_EQ(texts(boll.captions(39, contextFor(boll, bars))).size(), 2);
     EXPECT_TRUE(texts(boll.captions(39, contextFor(boll, bars)))[1].startsWith("UB:"));
     EXPECT_EQ(texts(kdj.captions(39, contextFor(kdj, bars))).size(), 2);
     EXPECT_EQ(texts(macd.captions(39, contextFor(macd, bars))).size(), 2);
     s.boll = {false, false, false};
-    switches(s);
+    boll.setShownLines(s.boll);
     EXPECT_TRUE(boll.captions(39, contextFor(boll, bars)).isEmpty());
 }
 
@@ -149,11 +145,11 @@ TEST_F(IndicatorRenderTest, BandsWithEveryLineOffHaveNoSayInTheRange) {
     EXPECT_GT(all->min, 50); // prices around 100, never near 0
     ChartLineSwitches s;
     s.boll = {false, true, false};
-    switches(s);
+    boll.setShownLines(s.boll);
     const auto upperOnly = boll.extremePoint(context.contextValues, {30, 60});
     EXPECT_GT(upperOnly->min, all->min);
     s.boll = {false, false, false};
-    switches(s);
+    boll.setShownLines(s.boll);
     EXPECT_EQ(boll.extremePoint(context.contextValues, {30, 60}), std::nullopt);
 }
 
@@ -223,14 +219,14 @@ TEST_F(IndicatorRenderTest, EveryPaneDrawsAndIsSavedDarkAndLight) {
         view.render();
 
         for (const ShapeLayer* layer : std::initializer_list<const ShapeLayer*>{
-                 &boll->upperLayer, &boll->middleLayer, &boll->lowerLayer,
-                 &lines->resistanceLayer, &lines->supportLayer, &macd->diffLayer, &macd->deaLayer,
-                 &macd->upHistogramLayer, &macd->downHistogramLayer, &kdj->jLayer, &rsi14->layer, &wr->layer})
+                 &boll->upperLayer(), &boll->middleLayer(), &boll->lowerLayer(),
+                 &lines->resistanceLayer(), &lines->supportLayer(), &macd->diffLayer(), &macd->deaLayer(),
+                 &macd->upHistogramLayer(), &macd->downHistogramLayer(), &kdj->jLayer(), &rsi14->layer(), &wr->layer()})
             EXPECT_FALSE(layer->path().isEmpty());
         EXPECT_FALSE(sar->upLayer.path().isEmpty() && sar->downLayer.path().isEmpty());
-        EXPECT_FALSE(super->upLayer.path().isEmpty() && super->downLayer.path().isEmpty());
-        EXPECT_FALSE(super->upFillLayer.path().isEmpty() && super->downFillLayer.path().isEmpty());
-        EXPECT_EQ(lines->resistanceLayer.lineWidth(), 2);
+        EXPECT_FALSE(super->upLayer().path().isEmpty() && super->downLayer().path().isEmpty());
+        EXPECT_FALSE(super->upFillLayer().path().isEmpty() && super->downFillLayer().path().isEmpty());
+        EXPECT_EQ(lines->resistanceLayer().lineWidth(), 2);
 
         const QString name = dark ? QStringLiteral("indicators-dark") : QStringLiteral("indicators-light");
         EXPECT_TRUE(view.grab().save(screenshotPath(name)));
@@ -238,10 +234,9 @@ TEST_F(IndicatorRenderTest, EveryPaneDrawsAndIsSavedDarkAndLight) {
         // Switching the middle band off takes it off the screen at the next pass.
         ChartLineSwitches s;
         s.boll.midIsOpen = false;
-        switches(s);
+        boll->setShownLines(s.boll);
         view.render();
-        EXPECT_TRUE(boll->middleLayer.path().isEmpty());
-        EXPECT_FALSE(boll->upperLayer.path().isEmpty());
-        ChartLineSwitches::setProvider({});
+        EXPECT_TRUE(boll->middleLayer().path().isEmpty());
+        EXPECT_FALSE(boll->upperLayer().path().isEmpty());
     }
 }

@@ -3,6 +3,7 @@
 #include "chart/Indicator/IndicatorQuoteProcessor.h"
 #include "chart/Renderer/ChartRenderer.h"
 #include "chart/Renderer/LineChartLayer.h"
+#include "chart/View/RendererContext.h"
 
 #include <QString>
 

@@ -28,20 +28,15 @@ BVChartIndicatorManage& BVChartIndicatorManage::shared() {
     static BVChartIndicatorManage instance(Storage{
         [](const QString& key) { return sys::UserDefaults::standard().data(key); },
         [](const QString& key, const QByteArray& data) { sys::UserDefaults::standard().set(data, key); }});
-    // The multi-line indicators read their line switches from here at every draw.
-    static const bool installed = [] {
-        ChartLineSwitches::setProvider([] {
-            const BVChartIndicatorManage& store = shared();
-            ChartLineSwitches s;
-            s.boll = {store.boll.midIsOpen, store.boll.upperIsOpen, store.boll.lowerIsOpen};
-            s.macd = {store.macd.difIsOpen, store.macd.deaIsOpen};
-            s.kdj = {store.kdj.kIsOpen, store.kdj.dIsOpen, store.kdj.jIsOpen};
-            return s;
-        });
-        return true;
-    }();
-    (void)installed;
     return instance;
+}
+
+ChartLineSwitches BVChartIndicatorManage::lineSwitches() const {
+    ChartLineSwitches s;
+    s.boll = {boll.midIsOpen, boll.upperIsOpen, boll.lowerIsOpen};
+    s.macd = {macd.difIsOpen, macd.deaIsOpen};
+    s.kdj = {kdj.kIsOpen, kdj.dIsOpen, kdj.jIsOpen};
+    return s;
 }
 
 BVChartIndicatorManage::BVChartIndicatorManage(Storage storage) : m_storage(std::move(storage)) {
@@ -61,9 +56,13 @@ BVChartIndicatorManage::BVChartIndicatorManage(Storage storage) : m_storage(std:
 template <class R>
 R BVChartIndicatorManage::readOrSeed(const QString& key, const R& fallback) {
     const QByteArray stored = m_storage.read ? m_storage.read(key) : QByteArray();
-    if (!stored.isNull())
-        if (auto record = IndicatorRecordCodec::decode<R>(stored)) return *record;
-    if (m_storage.write) m_storage.write(key, IndicatorRecordCodec::encode(fallback));
+    if (stored.isNull()) {
+        if (m_storage.write) m_storage.write(key, IndicatorRecordCodec::encode(fallback));
+        return fallback;
+    }
+    // A record this version cannot read stays as stored (a later version, or a repair, may read
+    // it); the default serves this run only.
+    if (auto record = IndicatorRecordCodec::decode<R>(stored)) return *record;
     return fallback;
 }
 

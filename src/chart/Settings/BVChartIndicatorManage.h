@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/Settings/BVIndicatorModels.h"
+#include "chart/indicators/ChartLineSwitches.h"
 
 #include <QByteArray>
 #include <QList>
@@ -8,9 +9,9 @@
 #include <functional>
 
 // The app-wide store of the chart indicators' parameters. Each record lives in the settings store
-// as JSON under a key of its own and is read once, at the first use; a missing or unreadable
-// record is replaced by its default, in memory and in storage. The parameter screens write the
-// settings store themselves and then replace the fields here.
+// as JSON under a key of its own and is read once, at the first use; a missing record is seeded
+// with its default, an unreadable one is left as stored and its default used for the run. The
+// parameter screens write the settings store themselves and then replace the fields here.
 class BVChartIndicatorManage {
 public:
     // Where the records are kept; the settings store by default.
@@ -47,6 +48,9 @@ public:
     void updateCYXModel(const BVCYXModel& model) { cyxModel = model; }
     void updateMACDModel(const BVMACDModel& model) { macd = model; }
     void updateKDJModel(const BVKDJModel& model) { kdj = model; }
+
+    // The lines of BOLL, MACD and KDJ switched on, for the renderers the charts make.
+    ChartLineSwitches lineSwitches() const;
 
     QList<BVMAModel> maModels() const { return {ma1, ma2, ma3, ma4, ma5, ma6, ma7, ma8}; }
     QList<BVEMAModel> emaModels() const { return {ema1, ema2, ema3, ema4, ema5, ema6}; }

@@ -1,7 +1,5 @@
 #include "chart/indicators/BOLLChart.h"
 
-#include "chart/View/ChartView.h"
-#include "chart/indicators/IndicatorCaptions.h"
 #include "chart/indicators/IndicatorKey.h"
 
 #include <cmath>
@@ -10,76 +8,31 @@ std::size_t BOLLConfiguration::hash() const {
     return IndicatorKey::combine(period, standardDeviationMultiplier, lowerColor, middleColor, upperColor);
 }
 
-BOLLChart::BOLLChart(BOLLConfiguration c)
-    : configuration(c), processor{c, BollingerBandsAlgorithm{c.period, c.standardDeviationMultiplier}} {}
+namespace {
+const BOLLIndicator& band(const void* e) { return *static_cast<const BOLLIndicator*>(e); }
+} // namespace
 
-std::optional<AnyQuoteProcessor> BOLLChart::quoteProcessor() const { return AnyQuoteProcessor(processor); }
-
-QList<Caption> BOLLChart::captions(int index, const RendererContext& context) const {
-    const auto on = ChartLineSwitches::current().boll;
-    if (!on.anyOpen()) return {};
-    std::optional<BOLLIndicator> band;
-    if (auto out = context.contextValues.get(configuration)) band = out->element(index);
-    const auto pick = [&](double BOLLIndicator::*field) {
-        return band ? std::optional<double>((*band).*field) : std::nullopt;
-    };
-    QList<Caption> list{IndicatorCaptions::title(
-        QStringLiteral("BOLL(%1, %2)")
-            .arg(configuration.period)
-            .arg(static_cast<long long>(std::trunc(configuration.standardDeviationMultiplier))),
-        context)};
-    if (on.midIsOpen)
-        list << IndicatorCaptions::line(QStringLiteral("MB:"), pick(&BOLLIndicator::middle), configuration.middleColor, context);
-    if (on.lowerIsOpen)
-        list << IndicatorCaptions::line(QStringLiteral("LB:"), pick(&BOLLIndicator::lower), configuration.lowerColor, context);
-    if (on.upperIsOpen)
-        list << IndicatorCaptions::line(QStringLiteral("UB:"), pick(&BOLLIndicator::upper), configuration.upperColor, context);
-    return list;
+BOLLChart::BOLLChart(BOLLConfiguration c, ChartLineSwitches::Boll shown)
+    : IndicatorLineSet(c, BollingerBandsAlgorithm{c.period, c.standardDeviationMultiplier},
+                       {{ChartLine::Kind::line, QStringLiteral("MB:"), c.middleColor, [](const void* e) { return std::optional(band(e).middle); }},
+                        {ChartLine::Kind::line, QStringLiteral("LB:"), c.lowerColor, [](const void* e) { return std::optional(band(e).lower); }},
+                        {ChartLine::Kind::line, QStringLiteral("UB:"), c.upperColor, [](const void* e) { return std::optional(band(e).upper); }}}) {
+    setShownLines(shown);
 }
 
-void BOLLChart::setup(ChartView& view) {
-    addChartLayer(view, lowerLayer);
-    addChartLayer(view, middleLayer);
-    addChartLayer(view, upperLayer);
+void BOLLChart::setShownLines(ChartLineSwitches::Boll shown) {
+    m_shown = shown;
+    setShownRows({shown.midIsOpen, shown.lowerIsOpen, shown.upperIsOpen});
 }
 
-void BOLLChart::updateZPosition(double z) {
-    lowerLayer.setZPosition(z);
-    middleLayer.setZPosition(z + 0.1);
-    upperLayer.setZPosition(z + 0.2);
+std::optional<QString> BOLLChart::title() const {
+    return QStringLiteral("BOLL(%1, %2)")
+        .arg(configuration.period)
+        .arg(static_cast<long long>(std::trunc(configuration.standardDeviationMultiplier)));
 }
 
-void BOLLChart::render(ChartView&, const RendererContext& context) {
-    auto out = context.contextValues.get(configuration);
-    const auto on = ChartLineSwitches::current().boll;
-    struct Line {
-        LineChartLayer& layer;
-        bool open;
-        double BOLLIndicator::*field;
-        const QColor& color;
-    };
-    for (const Line& line : {Line{lowerLayer, on.lowerIsOpen, &BOLLIndicator::lower, configuration.lowerColor},
-                             Line{middleLayer, on.midIsOpen, &BOLLIndicator::middle, configuration.middleColor},
-                             Line{upperLayer, on.upperIsOpen, &BOLLIndicator::upper, configuration.upperColor}}) {
-        // A line switched off must not keep showing its last path.
-        if (!out || !line.open) {
-            line.layer.setPath(QPainterPath());
-            continue;
-        }
-        line.layer.draw(context, *out, [&](const BOLLIndicator& b) { return std::optional<double>(b.*line.field); },
-                        line.color);
-    }
-}
-
-void BOLLChart::tearDown(ChartView&) {
-    lowerLayer.removeFromSuperlayer();
-    middleLayer.removeFromSuperlayer();
-    upperLayer.removeFromSuperlayer();
-}
-
-std::optional<ExtremePoint> BOLLChart::extremePoint(const ContextValues& values, BarRange range) const {
-    // With every line off the bands have no say in the pane's range (rather than pulling it to 0).
-    if (!ChartLineSwitches::current().boll.anyOpen()) return std::nullopt;
-    auto out = values.get(configuration);
-    return out ? out->extremePoint(range) : std::nullopt;
+std::optional<ExtremePoint> BOLLChart::elementRange(const void* element) const {
+    const auto range = band(element).extremes(m_shown);
+    if (!range) return std::nullopt;
+    return ExtremePoint{range->first, range->second};
 }

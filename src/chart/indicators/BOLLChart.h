@@ -1,8 +1,7 @@
 #pragma once
 
-#include "chart/Indicator/IndicatorQuoteProcessor.h"
-#include "chart/Renderer/ChartRenderer.h"
-#include "chart/Renderer/LineChartLayer.h"
+#include "chart/Renderer/LineSetChart.h"
+#include "chart/indicators/ChartLineSwitches.h"
 #include "chart/indicators/BollingerBandsAlgorithm.h"
 
 #include <QColor>
@@ -19,23 +18,24 @@ struct BOLLConfiguration {
     friend bool operator==(const BOLLConfiguration&, const BOLLConfiguration&) = default;
 };
 
-// Bollinger bands over the candles. Which lines are drawn, captioned and counted in the pane's range
-// follows the line switches at the moment of each call.
-class BOLLChart : public ChartRenderer {
+// Bollinger bands over the candles. The lines switched on are drawn, captioned and counted in the
+// pane's range; with every line off the bands have no say in the range and no caption.
+class BOLLChart : public IndicatorLineSet<BOLLConfiguration, BollingerBandsAlgorithm> {
 public:
-    explicit BOLLChart(BOLLConfiguration configuration);
+    explicit BOLLChart(BOLLConfiguration configuration, ChartLineSwitches::Boll shown = {});
 
-    std::optional<AnyQuoteProcessor> quoteProcessor() const override;
-    QList<Caption> captions(int index, const RendererContext& context) const override;
-    void setup(ChartView& view) override;
-    void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
-    void tearDown(ChartView& view) override;
-    std::optional<ExtremePoint> extremePoint(const ContextValues& values, BarRange visibleRange) const override;
+    ChartLineSwitches::Boll shownLines() const { return m_shown; }
+    void setShownLines(ChartLineSwitches::Boll shown);
 
-    const BOLLConfiguration configuration;
-    const IndicatorQuoteProcessor<BOLLConfiguration, BollingerBandsAlgorithm> processor;
-    LineChartLayer lowerLayer;
-    LineChartLayer middleLayer;
-    LineChartLayer upperLayer;
+    ShapeLayer& middleLayer() const { return layer(0); }
+    ShapeLayer& lowerLayer() const { return layer(1); }
+    ShapeLayer& upperLayer() const { return layer(2); }
+
+protected:
+    std::optional<QString> title() const override;
+    bool needsAShownLine() const override { return true; }
+    std::optional<ExtremePoint> elementRange(const void* element) const override;
+
+private:
+    ChartLineSwitches::Boll m_shown;
 };

@@ -3,8 +3,8 @@
 #include <functional>
 
 // Which lines of the multi-line indicators the user has switched on. The indicator parameter store
-// of the K-line screens owns these flags; the chart only reads them, anew at every draw, caption and
-// range computation, through the provider that the store installs. Without a provider every line is on.
+// of the K-line screens owns these flags (lineSwitches()); the BOLL, MACD and KDJ renderers take
+// theirs as configuration, and draw, caption and scale only the lines switched on.
 struct ChartLineSwitches {
     struct Boll {
         bool midIsOpen = true;
@@ -28,7 +28,8 @@ struct ChartLineSwitches {
 
     using Provider = std::function<ChartLineSwitches()>;
 
-    // The switches in force now.
+    // The switches of the installed provider, every line on without one. Only the indicator
+    // elements' shared range rule (minValue/maxValue) reads it; no renderer does.
     static ChartLineSwitches current();
     // Installs the source of the switches; an empty provider restores "every line on".
     static void setProvider(Provider provider);

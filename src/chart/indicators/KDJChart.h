@@ -1,8 +1,7 @@
 #pragma once
 
-#include "chart/Indicator/IndicatorQuoteProcessor.h"
-#include "chart/Renderer/ChartRenderer.h"
-#include "chart/Renderer/LineChartLayer.h"
+#include "chart/Renderer/LineSetChart.h"
+#include "chart/indicators/ChartLineSwitches.h"
 #include "chart/indicators/KDJAlgorithm.h"
 
 #include <QColor>
@@ -20,22 +19,22 @@ struct KDJConfiguration {
     friend bool operator==(const KDJConfiguration&, const KDJConfiguration&) = default;
 };
 
-// The KDJ pane: K, D and J lines, each shown while its switch is on.
-class KDJChart : public ChartRenderer {
+// The KDJ pane: K, D and J lines, each shown while switched on.
+class KDJChart : public IndicatorLineSet<KDJConfiguration, KDJAlgorithm> {
 public:
-    explicit KDJChart(KDJConfiguration configuration);
+    explicit KDJChart(KDJConfiguration configuration, ChartLineSwitches::KDJ shown = {});
 
-    std::optional<AnyQuoteProcessor> quoteProcessor() const override;
-    QList<Caption> captions(int index, const RendererContext& context) const override;
-    void setup(ChartView& view) override;
-    void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
-    void tearDown(ChartView& view) override;
-    std::optional<ExtremePoint> extremePoint(const ContextValues& values, BarRange visibleRange) const override;
+    ChartLineSwitches::KDJ shownLines() const { return m_shown; }
+    void setShownLines(ChartLineSwitches::KDJ shown);
 
-    const KDJConfiguration configuration;
-    const IndicatorQuoteProcessor<KDJConfiguration, KDJAlgorithm> processor;
-    LineChartLayer kLayer;
-    LineChartLayer dLayer;
-    LineChartLayer jLayer;
+    ShapeLayer& kLayer() const { return layer(0); }
+    ShapeLayer& dLayer() const { return layer(1); }
+    ShapeLayer& jLayer() const { return layer(2); }
+
+protected:
+    std::optional<QString> title() const override;
+    std::optional<ExtremePoint> elementRange(const void* element) const override;
+
+private:
+    ChartLineSwitches::KDJ m_shown;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "chart/Indicator/IndicatorQuoteProcessor.h"
-#include "chart/Renderer/ChartRenderer.h"
-#include "chart/Renderer/LineChartLayer.h"
+#include "chart/Renderer/LineSetChart.h"
+#include "chart/indicators/ChartLineSwitches.h"
 #include "chart/indicators/MACDAlgorithm.h"
 
 #include <QColor>
@@ -20,27 +19,24 @@ struct MACDConfiguration {
     friend bool operator==(const MACDConfiguration&, const MACDConfiguration&) = default;
 };
 
-// The MACD pane: DIF and DEA lines over an up/down histogram of twice their difference.
-class MACDChart : public ChartRenderer {
+// The MACD pane: DIF and DEA lines, each shown while switched on, over an up/down histogram of
+// twice their difference.
+class MACDChart : public IndicatorLineSet<MACDConfiguration, MACDAlgorithm> {
 public:
-    explicit MACDChart(MACDConfiguration configuration);
+    explicit MACDChart(MACDConfiguration configuration, ChartLineSwitches::MACD shown = {});
 
-    std::optional<AnyQuoteProcessor> quoteProcessor() const override;
-    QList<Caption> captions(int index, const RendererContext& context) const override;
-    void setup(ChartView& view) override;
-    void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
-    void tearDown(ChartView& view) override;
-    std::optional<ExtremePoint> extremePoint(const ContextValues& values, BarRange visibleRange) const override;
+    ChartLineSwitches::MACD shownLines() const { return m_shown; }
+    void setShownLines(ChartLineSwitches::MACD shown);
 
-    // The histogram bar of value h at bar i: at least minBarHeight tall, hanging from the zero line
-    // or reaching down to it, its left edge on a device pixel.
-    static QRectF histogramRect(const RendererContext& context, int index, double h, double zeroY, double minBarHeight);
+    ShapeLayer& upHistogramLayer() const { return layer(0, 0); }
+    ShapeLayer& downHistogramLayer() const { return layer(0, 1); }
+    ShapeLayer& diffLayer() const { return layer(1); }
+    ShapeLayer& deaLayer() const { return layer(2); }
 
-    const MACDConfiguration configuration;
-    const IndicatorQuoteProcessor<MACDConfiguration, MACDAlgorithm> processor;
-    ShapeLayer upHistogramLayer;
-    ShapeLayer downHistogramLayer;
-    LineChartLayer diffLayer;
-    LineChartLayer deaLayer;
+protected:
+    std::optional<QString> title() const override;
+    std::optional<ExtremePoint> elementRange(const void* element) const override;
+
+private:
+    ChartLineSwitches::MACD m_shown;
 };

@@ -1,26 +1,18 @@
 #include "chart/indicators/RSIChart.h"
 
-#include "chart/indicators/IndicatorCaptions.h"
-
 namespace {
-template <class Chart>
-QList<Caption> nameCaption(const Chart& chart, const QString& name, int index, const RendererContext& context) {
-    std::optional<double> v;
-    if (auto out = chart.output(context.contextValues)) v = out->element(index);
-    return {IndicatorCaptions::line(name + u'(' + QString::number(chart.configuration.period) + QStringLiteral("):"), v,
-                                    chart.configuration.color, context)};
+
+// One line named "<name>(<period>):" in its colour.
+std::vector<ChartLine> namedLine(const char* name, int period, const QColor& color) {
+    return {{ChartLine::Kind::line, QString::fromLatin1(name) + u'(' + QString::number(period) + QStringLiteral("):"), color,
+             [](const void* e) { return std::optional(*static_cast<const double*>(e)); }}};
 }
+
 } // namespace
 
 RSIChart::RSIChart(int period, QColor color)
-    : LineIndicatorChart({period, color}, RSIAlgorithm{period}, QStringLiteral("RSI")) {}
+    : IndicatorLineSet({period, color}, RSIAlgorithm{period}, namedLine("RSI", period, color)) {}
 
-QList<Caption> RSIChart::captions(int index, const RendererContext& context) const {
-    return nameCaption(*this, QStringLiteral("RSI"), index, context);
-}
+WRChart::WRChart(int period, QColor color)
+    : IndicatorLineSet({period, color}, WRAlgorithm{period}, namedLine("WR", period, color)) {}
 
-WRChart::WRChart(int period, QColor color) : LineIndicatorChart({period, color}, WRAlgorithm{period}, QStringLiteral("WR")) {}
-
-QList<Caption> WRChart::captions(int index, const RendererContext& context) const {
-    return nameCaption(*this, QStringLiteral("WR"), index, context);
-}

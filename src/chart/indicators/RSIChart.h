@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/Indicator/LineConfiguration.h"
-#include "chart/Indicator/LineIndicatorChart.h"
+#include "chart/Renderer/LineSetChart.h"
 #include "chart/indicators/RSIAlgorithm.h"
 #include "chart/indicators/WRAlgorithm.h"
 
@@ -9,15 +9,13 @@ using RSIConfiguration = LineConfiguration<struct RSITag>;
 using WRConfiguration = LineConfiguration<struct WRTag>;
 
 // One RSI line of the RSI pane, captioned "RSI(<period>):<value>".
-class RSIChart : public LineIndicatorChart<RSIConfiguration, RSIAlgorithm> {
+class RSIChart : public IndicatorLineSet<RSIConfiguration, RSIAlgorithm> {
 public:
     RSIChart(int period, QColor color);
-    QList<Caption> captions(int index, const RendererContext& context) const override;
 };
 
 // One Williams %R line of the WR pane, captioned "WR(<period>):<value>".
-class WRChart : public LineIndicatorChart<WRConfiguration, WRAlgorithm> {
+class WRChart : public IndicatorLineSet<WRConfiguration, WRAlgorithm> {
 public:
     WRChart(int period, QColor color);
-    QList<Caption> captions(int index, const RendererContext& context) const override;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "chart/Indicator/IndicatorQuoteProcessor.h"
-#include "chart/Renderer/ChartRenderer.h"
-#include "chart/Renderer/LineChartLayer.h"
+#include "chart/Renderer/LineSetChart.h"
 #include "chart/indicators/SUPERAlgorithm.h"
 
 struct SUPERConfiguration {
@@ -16,22 +14,15 @@ struct SUPERConfiguration {
 
 // The SUPER trend line over the candles, rising stretches in the up colour and falling ones in the
 // down colour, each with a light fill between the line and the closes.
-class SUPERChart : public ChartRenderer {
+class SUPERChart : public IndicatorLineSet<SUPERConfiguration, SUPERAlgorithm> {
 public:
     SUPERChart(int period, double multiplier);
 
-    std::optional<AnyQuoteProcessor> quoteProcessor() const override;
-    QList<Caption> captions(int index, const RendererContext& context) const override;
-    void setup(ChartView& view) override;
-    void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
-    void tearDown(ChartView& view) override;
-    std::optional<ExtremePoint> extremePoint(const ContextValues& values, BarRange visibleRange) const override;
+    ShapeLayer& upLayer() const { return layer(0, 0); }
+    ShapeLayer& downLayer() const { return layer(0, 1); }
+    ShapeLayer& upFillLayer() const { return layer(0, 2); }
+    ShapeLayer& downFillLayer() const { return layer(0, 3); }
 
-    const SUPERConfiguration configuration;
-    const IndicatorQuoteProcessor<SUPERConfiguration, SUPERAlgorithm> processor;
-    LineChartLayer upLayer;
-    LineChartLayer downLayer;
-    ShapeLayer upFillLayer;
-    ShapeLayer downFillLayer;
+protected:
+    std::optional<QString> title() const override;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "chart/Indicator/IndicatorQuoteProcessor.h"
-#include "chart/Renderer/ChartRenderer.h"
-#include "chart/Renderer/LineChartLayer.h"
+#include "chart/Renderer/LineSetChart.h"
 #include "chart/indicators/SupportLineAlgorithm.h"
 
 struct SupportLineConfiguration {
@@ -14,20 +12,13 @@ struct SupportLineConfiguration {
 };
 
 // Resistance (up colour) and support (down colour) lines over the candles, 2 points wide.
-class SupportLineChart : public ChartRenderer {
+class SupportLineChart : public IndicatorLineSet<SupportLineConfiguration, SupportLineAlgorithm> {
 public:
     explicit SupportLineChart(int pivotWindow);
 
-    std::optional<AnyQuoteProcessor> quoteProcessor() const override;
-    QList<Caption> captions(int index, const RendererContext& context) const override;
-    void setup(ChartView& view) override;
-    void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
-    void tearDown(ChartView& view) override;
-    std::optional<ExtremePoint> extremePoint(const ContextValues& values, BarRange visibleRange) const override;
+    ShapeLayer& resistanceLayer() const { return layer(0); }
+    ShapeLayer& supportLayer() const { return layer(1); }
 
-    const SupportLineConfiguration configuration;
-    const IndicatorQuoteProcessor<SupportLineConfiguration, SupportLineAlgorithm> processor;
-    LineChartLayer resistanceLayer;
-    LineChartLayer supportLayer;
+protected:
+    std::optional<QString> title() const override;
 };
