@@ -25,7 +25,7 @@
 void addChartLayer(ChartView& view, ChartLayer& layer) { view.layer().addSublayer(&layer); }
 
 ChartView::ChartView(QWidget* parent)
-    : kit::View(parent), m_data(std::make_shared<const QuoteList>()), m_layout(this),
+    : kit::View(parent), m_layout(this),
       m_layerHost([this] { update(); }) {
     setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::WheelFocus);
@@ -42,7 +42,6 @@ ChartView::ChartView(QWidget* parent)
     m_zoomInteraction->addTo(this);
     m_longPressInteraction->addTo(this);
     m_tapInteraction->addTo(this);
-    m_contextValue.set<QuoteContextKey>(m_data);
     updateContentSize();
     // Renderers take their theme colours at render time: a theme switch only needs a new pass.
     kit::Theme::bind(this, QStringLiteral("chartRedraw"), [this](int) { setNeedsLayout(); });
@@ -78,11 +77,11 @@ void ChartView::setDescriptor(ChartDescriptor descriptor) {
                                         std::unordered_set<AnyChartRenderer>(newList.begin(), newList.end()));
     for (const AnyChartRenderer& r : patch.deletions) {
         r.tearDown(*this);
-        removeContextValue(r.processor());
+        if (r.processor()) m_model.removeProcessor(*r.processor());
     }
     for (const AnyChartRenderer& r : patch.insertions) {
         r.setup(*this);
-        updateContextValue(r.processor());
+        if (r.processor()) m_model.addProcessor(*r.processor());
     }
     for (size_t k = 0; k < newList.size(); ++k) newList[k].updateZPosition(double(k));
     selectionIndicatorDrawer().setZPosition(double(newList.size()) + 1);
@@ -119,30 +118,10 @@ SelectionIndicatorDrawer& ChartView::selectionIndicatorDrawer() {
     return *m_drawer;
 }
 
-// MARK: indicator cache
-
-void ChartView::updateContextValues() {
-    m_contextValue = ContextValues();
-    m_contextValue.set<QuoteContextKey>(m_data);
-    for (const AnyChartRenderer& r : m_descriptor.allRenderers())
-        if (r.processor()) r.processor()->store(m_contextValue, *m_data);
-}
-
-void ChartView::updateContextValue(const std::optional<AnyQuoteProcessor>& processor) {
-    if (processor) processor->store(m_contextValue, *m_data);
-}
-
-void ChartView::removeContextValue(const std::optional<AnyQuoteProcessor>& processor) {
-    if (processor) m_contextValue.remove(processor->identifier);
-}
-
 // MARK: data
 
-void ChartView::setData(QuoteList bars) { m_data = std::make_shared<const QuoteList>(std::move(bars)); }
-
 void ChartView::replaceData(QuoteList bars) {
-    setData(std::move(bars));
-    updateContextValues();
+    m_model.replaceData(std::move(bars));
     updateContentSize();
     m_scroll->stop();
     setContentOffset(endContentOffset());
@@ -158,10 +137,7 @@ void ChartView::append(const KLineModelV2& bar) {
     // A view resting at its right end keeps following the newest bar even when no right inset
     // leaves room for the new bar on screen.
     const bool wasAtEnd = m_contentOffset.x() >= endContentOffset().x() - 0.5;
-    QuoteList bars = *m_data;
-    bars.push_back(bar);
-    setData(std::move(bars));
-    updateContextValues();
+    m_model.append(bar);
     updateContentSize();
     const double x = m_layout.midX(barCount() - 1);
     const double w = appendMarginWidth(bar);
@@ -170,23 +146,13 @@ void ChartView::append(const KLineModelV2& bar) {
 }
 
 void ChartView::replaceLast(const KLineModelV2& bar) {
-    QuoteList bars = *m_data;
-    // With no bars there is nothing to replace; the bar becomes the first one.
-    if (!bars.empty()) bars.pop_back();
-    bars.push_back(bar);
-    setData(std::move(bars));
-    updateContextValues();
+    m_model.replaceLast(bar);
     updateContentSize();
     setNeedsLayout();
 }
 
 void ChartView::prependData(const QuoteList& olderBars) {
-    QuoteList bars;
-    bars.reserve(olderBars.size() + m_data->size());
-    bars.insert(bars.end(), olderBars.begin(), olderBars.end());
-    bars.insert(bars.end(), m_data->begin(), m_data->end());
-    setData(std::move(bars));
-    updateContextValues();
+    m_model.prependData(olderBars);
     updateContentSize();
     m_scroll->stop();
     setContentOffset({m_contentOffset.x() + m_layout.step() * double(olderBars.size()), m_contentOffset.y()});
@@ -206,7 +172,7 @@ void ChartView::scrollToEnd() {
 }
 
 bool ChartView::isAtLeadingEdge(BarRange range) const {
-    return !m_data->empty() && range.lower < 1 && range.upper > 0 &&
+    return barCount() > 0 && range.lower < 1 && range.upper > 0 &&
            m_contentSize.width() - width() + m_contentInset.right() > 1 && m_contentOffset.x() <= 8;
 }
 
@@ -287,10 +253,14 @@ void ChartView::setContentInset(QMarginsF inset) {
 
 void ChartView::updateContentSize() { m_contentSize = QSizeF(m_layout.contentWidth(barCount()), 0); }
 
-void ChartView::placeSubview(QWidget* subview, const QRectF& contentFrame) {
+QRectF ChartView::subviewFrame(const QRectF& contentFrame) const {
     const QPointF p = mapFromContent(contentFrame.topLeft());
-    subview->setGeometry(int(std::lround(p.x())), int(std::lround(p.y())), int(std::ceil(contentFrame.width())),
-                         int(std::ceil(contentFrame.height())));
+    return QRectF(double(std::lround(p.x())), double(std::lround(p.y())), std::ceil(contentFrame.width()),
+                  std::ceil(contentFrame.height()));
+}
+
+void ChartView::placeSubview(QWidget* subview, const QRectF& contentFrame) {
+    subview->setGeometry(subviewFrame(contentFrame).toRect());
 }
 
 double ChartView::intrinsicHeight() const {
@@ -346,15 +316,16 @@ void ChartView::draw(QPainter& painter, const QRectF&) {
 void ChartView::render() {
     ++m_renderPasses;
     const BarRange range = m_layout.visibleRange();
+    m_model.setVisibleRange(range);
     if (onWillDisplayRange) onWillDisplayRange(range);
 
     static const NumberFormattingPtr plainFormatter = std::make_shared<NumberFormatter>();
     RendererContext context;
-    context.data = m_data;
+    context.data = m_model.sharedBars();
     context.configuration = zoomedConfiguration();
     context.layout = m_layout;
     context.visibleRange = range;
-    context.contextValues = m_contextValue;
+    context.contextValues = m_model.values();
     context.preferredFormatter = plainFormatter;
     context.selectedIndex = m_selectedIndex;
     if (m_selectedIndex) context.indicatorPosition = QPointF(m_layout.midX(*m_selectedIndex), m_longPressPosition.y());
@@ -384,14 +355,14 @@ void ChartView::render() {
 
         std::optional<ExtremePoint> extreme;
         for (const AnyChartRenderer& r : group.charts) {
-            if (auto p = r.extremePoint(m_contextValue, range)) {
+            if (auto p = r.extremePoint(m_model.values(), range)) {
                 if (!extreme) extreme = p;
                 else extreme = ExtremePoint{std::min(extreme->min, p->min), std::max(extreme->max, p->max)};
             }
         }
         context.extremePointCache.push_back(extreme);
-        if (extreme) m_contextValue.set(GroupExtremePointKey{int(i)}, std::make_shared<const ExtremePoint>(*extreme));
-        else m_contextValue.remove(AnyContextKey::of(GroupExtremePointKey{int(i)}));
+        if (extreme) m_model.values().set(GroupExtremePointKey{int(i)}, std::make_shared<const ExtremePoint>(*extreme));
+        else m_model.values().remove(AnyContextKey::of(GroupExtremePointKey{int(i)}));
 
         if (!extreme) context.extremePoint = {0, 1};
         else if (std::fabs(extreme->max - extreme->min) < std::numeric_limits<double>::epsilon())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/Model/BVChartConfiguration.h"
+#include "chart/Model/ChartModel.h"
 #include "chart/Model/KLineModelV2.h"
 #include "chart/Renderer/ChartLayer.h"
 #include "chart/View/ChartDescriptor.h"
@@ -22,10 +23,10 @@ class ZoomInteraction;
 struct PinchGesture;
 
 // The chart: a horizontally scrolling view of bars in stacked panes, redrawn on every scroll
-// step. Hosts give it a descriptor of panes and feed it bars; every renderer's indicator output
-// is computed once per change of bars or renderers and cached, and a render pass only reads the
-// cache over the visible bars. A kit view: screens place it by frame or by constraints (its
-// intrinsic height is that of its panes), and kit gestures drive it.
+// step. Hosts give it a descriptor of panes and feed it bars; the bars and the renderers'
+// indicator outputs live in its model, and a render pass only reads them over the visible bars.
+// The view owns scrolling, zoom, selection and painting. A kit view: screens place it by frame
+// or by constraints (its intrinsic height is that of its panes), and kit gestures drive it.
 class ChartView : public kit::View, public QuoteLayoutSource {
     Q_OBJECT
 public:
@@ -47,8 +48,9 @@ public:
     static constexpr double maximumZoomScale = 4;
 
     // Bars, oldest first, and the cached indicator outputs.
-    const QuoteList& data() const { return *m_data; }
-    const ContextValues& contextValue() const { return m_contextValue; }
+    const ChartModel& model() const { return m_model; }
+    const QuoteList& data() const { return m_model.bars(); }
+    const ContextValues& contextValue() const { return m_model.values(); }
     const QuoteLayout& layout() const { return m_layout; }
 
     const ChartDescriptor& descriptor() const { return m_descriptor; }
@@ -66,7 +68,8 @@ public:
     std::function<void(BarRange)> onWillDisplayRange;
     std::function<void(BarRange)> onDidDisplayRange;
 
-    // Data operations. Each recomputes every indicator over all bars.
+    // Data operations. A live bar (append, replaceLast) brings the indicators up to date from
+    // their tails; the others recompute every indicator over all bars.
     void replaceData(QuoteList bars);
     void append(const KLineModelV2& bar);
     void replaceLast(const KLineModelV2& bar);
@@ -88,6 +91,8 @@ public:
     QPointF mapFromContent(QPointF p) const { return p - m_contentOffset; }
     QPointF mapToContent(QPointF p) const { return p + m_contentOffset; }
     void placeSubview(QWidget* subview, const QRectF& contentFrame);
+    // The frame in view coordinates that placeSubview gives: whole points, the size rounded up.
+    QRectF subviewFrame(const QRectF& contentFrame) const;
 
     double intrinsicHeight() const;
     QSizeF intrinsicContentSize() const override { return {-1, intrinsicHeight()}; }
@@ -119,16 +124,14 @@ public:
     ChartScrollController& scrollController() { return *m_scroll; }
 
     void updateContentSize();
-    void updateContextValues();
-    void updateContextValue(const std::optional<AnyQuoteProcessor>& processor);
-    void removeContextValue(const std::optional<AnyQuoteProcessor>& processor);
+    void updateContextValues() { m_model.recompute(); }
 
     // QuoteLayoutSource
     double zoomedBarWidth() const override { return m_configuration.barWidth * m_zoomScale; }
     double barSpacing() const override { return m_configuration.spacing; }
     double gridIntervalH() const override { return m_configuration.gridInterval.h; }
     double gridIntervalV() const override { return m_configuration.gridInterval.v; }
-    int barCount() const override { return int(m_data->size()); }
+    int barCount() const override { return m_model.barCount(); }
     double frameWidth() const override { return width(); }
 
     // A finger on the chart stops its coasting. Its touches stay with it: a page that scrolls
@@ -146,13 +149,11 @@ protected:
 
 private:
     void applyCaptionSettings(CaptionView* view) const;
-    void setData(QuoteList bars);
     double appendMarginWidth(const KLineModelV2& bar) const;
 
     BVChartConfiguration m_configuration;
     double m_zoomScale = 1;
-    std::shared_ptr<const QuoteList> m_data;
-    ContextValues m_contextValue;
+    ChartModel m_model;
     QuoteLayout m_layout;
     ChartDescriptor m_descriptor;
     std::optional<int> m_selectedIndex;

@@ -74,6 +74,11 @@ public:
         else values.erase(key);
     }
     void remove(const AnyContextKey& key) { values.erase(key); }
+    // The entry stored under the key, to change its value in place; none when absent.
+    Entry* entry(const AnyContextKey& key) {
+        auto it = values.find(key);
+        return it == values.end() ? nullptr : &it->second;
+    }
     bool contains(const AnyContextKey& key) const { return values.count(key) > 0; }
     std::size_t size() const { return values.size(); }
 
