@@ -7,6 +7,7 @@
 #include "chart/Renderer/YAxisAnnotation.h"
 #include "chart/Renderer/TimeAnnotation.h"
 #include "chart/View/ChartView.h"
+#include "chart/View/RendererContext.h"
 #include "chart/Widget/CaptionView.h"
 
 #include <QLocale>
@@ -159,15 +160,14 @@ TEST_F(RendererTest, GridAndPriceLabelsShareTheRows) {
     c.extremePoint = {1000, 1200};
     c.preferredFormatter = std::make_shared<DefaultVolumeFormatter>();
     axis.render(view, c);
-    ASSERT_EQ(axis.labels.visibleLabels.size(), 3u);
-    const QLabel* bottom = axis.labels.visibleLabels[2];
-    EXPECT_LE(bottom->geometry().bottom() + 1, 250); // never below the pane
-    EXPECT_LE(axis.labels.visibleLabels[0]->width(), 30); // long texts shortened in the middle
-    EXPECT_EQ(axis.labels.visibleLabels[0]->geometry().right() + 1, 200 - 2);
+    const auto& labels = axis.labels.labels();
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_LE(labels[2].frame.bottom(), 250); // never below the pane
+    EXPECT_LE(labels[0].frame.width(), 30); // long texts shortened in the middle
+    EXPECT_EQ(labels[0].frame.right(), 200 - 2);
     c.groupContentRect.setHeight(90);
     axis.render(view, c);
-    EXPECT_EQ(axis.labels.visibleLabels.size(), 2u);
-    EXPECT_EQ(axis.labels.reusableLabels.size(), 1u);
+    EXPECT_EQ(axis.labels.labels().size(), 2u);
 }
 
 TEST_F(RendererTest, TimeLabelsStopAtTheLastBar) {
@@ -176,10 +176,11 @@ TEST_F(RendererTest, TimeLabelsStopAtTheLastBar) {
     auto c = contextFor(charttest::seededBars(30), {0, 30}); // bars end at x = 270
     time.render(view, c);
     // Positions 0, 120, 240 find bars; 360 finds none.
-    ASSERT_EQ(time.labels.visibleLabels.size(), 3u);
-    EXPECT_EQ(time.labels.visibleLabels[0]->geometry().left(), 0);
-    EXPECT_EQ(time.labels.visibleLabels[2]->geometry().right() + 1, 240);
-    EXPECT_EQ(time.labels.visibleLabels[1]->text(), c.bars()[13].dateTime().toUTC().toString("HH:mm"));
+    const auto& labels = time.labels.labels();
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0].frame.left(), 0);
+    EXPECT_EQ(labels[2].frame.right(), 240);
+    EXPECT_EQ(labels[1].text, c.bars()[13].dateTime().toUTC().toString("HH:mm"));
 }
 
 TEST(CaptionView, WrapsRowsAndRecyclesLabels) {

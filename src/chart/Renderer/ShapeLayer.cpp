@@ -2,20 +2,59 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The device pixels under the painter: its transform is a translation and a scale.
+struct DeviceGrid {
+    double sx, sy, dx, dy;
+
+    explicit DeviceGrid(const QTransform& t) : sx(t.m11()), sy(t.m22()), dx(t.dx()), dy(t.dy()) {}
+
+    // A rectangle moved out to whole device pixels, at least one in each direction.
+    QRectF snapped(const QRectF& r) const {
+        const double left = std::round(r.left() * sx + dx), top = std::round(r.top() * sy + dy);
+        const double right = std::max(std::round(r.right() * sx + dx), left + 1);
+        const double bottom = std::max(std::round(r.bottom() * sy + dy), top + 1);
+        return QRectF(QPointF((left - dx) / sx, (top - dy) / sy), QPointF((right - dx) / sx, (bottom - dy) / sy));
+    }
+    double rows(const QRectF& r) const { return r.height() * sy; }
+};
+
+// Qt's raster engine hands a translucent fill of 96 device rows or more to its thread pool, which
+// for a line one pixel wide costs far more than the fill: such fills go in bands of fewer rows.
+void fillInBands(QPainter& painter, const QRectF& rect, const QColor& color, const DeviceGrid& grid) {
+    constexpr double kRowsPerBand = 64;
+    const double rows = grid.rows(rect);
+    if (color.alpha() == 255 || rows < kRowsPerBand) return painter.fillRect(rect, color);
+    const double band = rect.height() * kRowsPerBand / rows;
+    for (double top = rect.top(); top < rect.bottom(); top += band)
+        painter.fillRect(QRectF(rect.left(), top, rect.width(), std::min(band, rect.bottom() - top)), color);
+}
+
+} // namespace
 
 void ShapeLayer::paint(QPainter& painter) const {
     if (m_path.isEmpty()) return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
     if (m_opacity < 1) painter.setOpacity(m_opacity);
     if (m_fill && m_fill->alpha() > 0) {
         // Overlapping rectangles (a wick over its body) fill as one shape only when opaque.
         if (!m_rects.empty() && m_fill->alpha() == 255) {
-            for (const QRectF& r : m_rects) painter.fillRect(r, *m_fill);
+            // Bars and bodies stand on whole device pixels: smoothing their edges would change at
+            // most one pixel of each, at many times the cost.
+            const DeviceGrid grid(painter.deviceTransform());
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            for (const QRectF& r : m_rects) painter.fillRect(grid.snapped(r), *m_fill);
         } else {
+            painter.setRenderHint(QPainter::Antialiasing, true);
             painter.fillPath(m_path, *m_fill);
         }
     }
     if (m_stroke && m_stroke->alpha() > 0 && m_lineWidth > 0) {
+        const bool openLines = !m_segments.empty() && m_dash.isEmpty();
+        if (m_axisAligned && openLines) return strokeAxisAligned(painter, *m_stroke);
         QPen pen(*m_stroke, m_lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         if (!m_dash.isEmpty()) {
             // Qt's dash lengths are in units of the line width.
@@ -23,10 +62,25 @@ void ShapeLayer::paint(QPainter& painter) const {
             for (qreal d : m_dash) units.push_back(d / m_lineWidth);
             pen.setDashPattern(units);
         }
-        if (m_axisAligned) painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::Antialiasing, !m_axisAligned);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(m_path);
+        if (openLines) painter.drawLines(m_segments.data(), int(m_segments.size()));
+        else painter.drawPath(m_path);
+    }
+}
+
+void ShapeLayer::strokeAxisAligned(QPainter& painter, const QColor& color) const {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const DeviceGrid grid(painter.deviceTransform());
+    const double half = m_lineWidth / 2;
+    for (int i = 1; i < m_path.elementCount(); ++i) {
+        const auto e = m_path.elementAt(i);
+        if (e.isMoveTo()) continue;
+        const auto p = m_path.elementAt(i - 1);
+        const QRectF line = p.y == e.y ? QRectF(QPointF(std::min(p.x, e.x), e.y - half), QPointF(std::max(p.x, e.x), e.y + half))
+                                       : QRectF(QPointF(e.x - half, std::min(p.y, e.y)), QPointF(e.x + half, std::max(p.y, e.y)));
+        fillInBands(painter, grid.snapped(line), color, grid);
     }
 }
 
@@ -34,23 +88,41 @@ void ShapeLayer::setPath(QPainterPath path) {
     m_path = std::move(path);
     m_path.setFillRule(Qt::WindingFill);
     m_rects.clear();
+    m_segments.clear();
     const int n = m_path.elementCount();
-    bool onlyRects = n > 0 && n % 5 == 0;
+    std::vector<QPointF> points;
+    points.reserve(std::size_t(n));
+    bool onlyLines = n > 1;
+    for (int i = 0; i < n && onlyLines; ++i) {
+        const QPainterPath::Element& e = m_path.elementAt(i);
+        onlyLines = e.isMoveTo() || e.isLineTo();
+        points.emplace_back(e.x, e.y);
+    }
+    bool onlyRects = onlyLines && n % 5 == 0;
     for (int i = 0; onlyRects && i < n; i += 5) {
-        const auto e = [&](int k) { return m_path.elementAt(i + k); };
-        onlyRects = e(0).isMoveTo() && e(1).isLineTo() && e(2).isLineTo() && e(3).isLineTo() && e(4).isLineTo() &&
-                    e(0).y == e(1).y && e(1).x == e(2).x && e(2).y == e(3).y && e(3).x == e(0).x &&
-                    e(4).x == e(0).x && e(4).y == e(0).y;
-        if (onlyRects) m_rects.emplace_back(QPointF(e(0).x, e(0).y), QPointF(e(2).x, e(2).y));
+        const QPointF* p = points.data() + i;
+        onlyRects = m_path.elementAt(i).isMoveTo() && !m_path.elementAt(i + 1).isMoveTo() &&
+                    !m_path.elementAt(i + 2).isMoveTo() && !m_path.elementAt(i + 3).isMoveTo() &&
+                    !m_path.elementAt(i + 4).isMoveTo() && p[0].y() == p[1].y() && p[1].x() == p[2].x() &&
+                    p[2].y() == p[3].y() && p[3].x() == p[0].x() && p[4] == p[0];
+        if (onlyRects) m_rects.emplace_back(p[0], p[2]);
     }
     if (!onlyRects) m_rects.clear();
-    m_axisAligned = n > 1;
-    for (int i = 1; m_axisAligned && i < n; ++i) {
-        const auto e = m_path.elementAt(i);
-        if (e.isMoveTo()) continue;
-        const auto p = m_path.elementAt(i - 1);
-        m_axisAligned = e.isLineTo() && (e.x == p.x || e.y == p.y);
+    bool openLines = onlyLines;
+    m_axisAligned = onlyLines;
+    int subpathStart = 0;
+    for (int i = 1; onlyLines && i < n; ++i) {
+        if (m_path.elementAt(i).isMoveTo()) {
+            subpathStart = i;
+            continue;
+        }
+        const QPointF a = points[std::size_t(i) - 1], b = points[std::size_t(i)];
+        m_axisAligned = m_axisAligned && (a.x() == b.x() || a.y() == b.y());
+        // A closed figure keeps its path, so that its corners join.
+        openLines = openLines && !(i - subpathStart >= 2 && b == points[std::size_t(subpathStart)]);
+        if (openLines) m_segments.emplace_back(a, b);
     }
+    if (!openLines) m_segments.clear();
     setNeedsDisplay();
 }
 

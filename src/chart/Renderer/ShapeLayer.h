@@ -3,6 +3,7 @@
 #include "chart/Renderer/ChartLayer.h"
 
 #include <QColor>
+#include <QLineF>
 #include <QPainterPath>
 #include <QVector>
 #include <optional>
@@ -26,11 +27,19 @@ public:
     void setOpacity(double opacity);
 
 private:
+    void strokeAxisAligned(QPainter& painter, const QColor& color) const;
+
     QPainterPath m_path;
     // The path as plain rectangles when it is made of nothing else (bars): filled far faster.
     std::vector<QRectF> m_rects;
-    // Only horizontal and vertical segments (grid, ticks): drawn on whole pixels, without smoothing.
+    // The path as straight segments when it has no curves and no closed figures (indicator
+    // lines): stroked one by one, as Qt's cost of stroking one long path grows faster than its
+    // length. Neighbouring segments overlap at the joins, within a pixel of the joined outline.
+    std::vector<QLineF> m_segments;
+    // Only horizontal and vertical segments (grid, ticks): filled as rectangles on whole device
+    // pixels, without smoothing.
     bool m_axisAligned = false;
+
     std::optional<QColor> m_fill = QColor(Qt::black);
     std::optional<QColor> m_stroke;
     double m_lineWidth = 1;

@@ -7,6 +7,11 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <cmath>
+#include <limits>
+
+void TimeAnnotation::setup(ChartView& view) { view.layer().addSublayer(&labels); }
+
+void TimeAnnotation::updateZPosition(double z) { labels.setZPosition(z + kAxisTextZOffset); }
 
 void TimeAnnotation::render(ChartView& view, const RendererContext& context) {
     const double w = view.width();
@@ -28,19 +33,31 @@ void TimeAnnotation::render(ChartView& view, const RendererContext& context) {
         if (q >= 0 && q < double(bars.size())) marks.push_back({int(q), x});
     }
     const auto& configuration = context.configuration;
-    labels.resize(view, marks.size(), configuration.style.captionColor, configuration.captionFont);
+    labels.setStyle(configuration.style.captionColor, configuration.captionFont);
+    labels.setOrigin(view.contentOffset());
+    labels.setCount(marks.size());
+    if (dateFormat != m_shownFormat || timeZone != m_shownZone) {
+        m_shownFormat = dateFormat;
+        m_shownZone = timeZone;
+        m_shownTimes.clear();
+    }
+    m_shownTimes.resize(marks.size(), std::numeric_limits<qint64>::min());
     if (marks.empty()) return;
     const QFontMetricsF metrics(configuration.captionFont);
+    const double height = std::ceil(metrics.height());
     const double cy = context.contentRect.center().y();
     for (size_t k = 0; k < marks.size(); ++k) {
-        QLabel* label = labels.visibleLabels[k];
-        const QString text = bars[size_t(marks[k].bar)].dateTime().toTimeZone(timeZone).toString(dateFormat);
-        if (label->text() != text) label->setText(text);
+        const KLineModelV2& bar = bars[size_t(marks[k].bar)];
+        const qint64 time = bar.date.time_since_epoch().count();
+        QString text = labels.labels()[k].text;
+        if (m_shownTimes[k] != time) {
+            text = bar.dateTime().toTimeZone(timeZone).toString(dateFormat);
+            m_shownTimes[k] = time;
+        }
         const double width = std::ceil(metrics.horizontalAdvance(text));
-        const double height = std::ceil(metrics.height());
         double cx = marks[k].x;
         if (marks[k].bar == marks.front().bar) cx += width / 2;
         else if (marks[k].bar == marks.back().bar) cx -= width / 2;
-        view.placeSubview(label, QRectF(cx - width / 2, cy - height / 2, width, height));
+        labels.setLabel(k, text, view.subviewFrame(QRectF(cx - width / 2, cy - height / 2, width, height)));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/Renderer/AxisLabelPool.h"
+#include "chart/Renderer/AxisTextLayer.h"
 #include "chart/Renderer/ChartRenderer.h"
 
 #include <QTimeZone>
@@ -9,11 +9,19 @@
 class TimeAnnotation : public ChartRenderer {
 public:
     TimeAnnotation(QString dateFormat, QTimeZone timeZone) : dateFormat(std::move(dateFormat)), timeZone(std::move(timeZone)) {}
-    void updateZPosition(double z) override { labels.setZPosition(z); }
+    void setup(ChartView& view) override;
+    void updateZPosition(double z) override;
     void render(ChartView& view, const RendererContext& context) override;
-    void tearDown(ChartView&) override { labels.takeOffScreen(); }
+    void tearDown(ChartView&) override { labels.removeFromSuperlayer(); }
 
     QString dateFormat;
     QTimeZone timeZone;
-    AxisLabelPool labels;
+    AxisTextLayer labels;
+
+private:
+    // The times of the labels shown, to format a label's text only when its bar's time (or the
+    // format) changes.
+    std::vector<qint64> m_shownTimes;
+    QString m_shownFormat;
+    QTimeZone m_shownZone;
 };

@@ -7,30 +7,39 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+void YAxisAnnotation::setup(ChartView& view) { view.layer().addSublayer(&labels); }
+
+void YAxisAnnotation::updateZPosition(double z) { labels.setZPosition(z + kAxisTextZOffset); }
+
 void YAxisAnnotation::render(ChartView& view, const RendererContext& context) {
     const QRectF c = context.contentRect;
     const QRectF g = context.groupContentRect;
     const double step = (context.extremePoint.max - context.extremePoint.min) / c.height();
     // A flat or undefined scale has no prices to show: the labels stay as they were.
     if (step == 0 || !std::isfinite(step)) return;
+    labels.setOrigin(view.contentOffset());
     const double w = view.width();
+    const auto& configuration = context.configuration;
+    const NumberFormattingPtr f = formatter ? formatter : context.preferredFormatter;
+    // The labels stay with the visible area: while the range and the pane stay, so do they.
+    const Source source{context.extremePoint.min, context.extremePoint.max, c.translated(-view.contentOffset().x(), 0),
+                        g.translated(-view.contentOffset().x(), 0), w, f.get(), configuration.captionFont};
+    labels.setStyle(configuration.style.captionColor, configuration.captionFont);
+    if (m_shown == source) return;
+    m_shown = source;
     const double x0 = view.contentOffset().x();
     const int rows = chartGridRows(g.height(), view.configuration().gridInterval.v);
-    const auto& configuration = context.configuration;
-    labels.resize(view, size_t(rows) + 1, configuration.style.captionColor, configuration.captionFont);
-    const NumberFormattingPtr f = formatter ? formatter : context.preferredFormatter;
+    labels.setCount(size_t(rows) + 1);
     const QFontMetricsF metrics(configuration.captionFont);
     for (int k = 0; k <= rows; ++k) {
-        QLabel* label = labels.visibleLabels[size_t(k)];
         const double y = g.top() + k * g.height() / rows;
         const QString text = f ? f->format(context.extremePoint.min + (c.bottom() - y) * step) : QString();
         const double full = std::ceil(metrics.horizontalAdvance(text));
         const double width = std::min(full, maxWidth);
         const QString shown = full > maxWidth ? metrics.elidedText(text, Qt::ElideMiddle, width) : text;
-        if (label->text() != shown) label->setText(shown);
         const double height = std::ceil(metrics.height());
         double top = y;
         if (k == rows) top = std::min(top, g.bottom() - height);
-        view.placeSubview(label, QRectF(x0 + w - width - 2, top, width, height));
+        labels.setLabel(size_t(k), shown, view.subviewFrame(QRectF(x0 + w - width - 2, top, width, height)));
     }
 }

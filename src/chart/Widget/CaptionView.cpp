@@ -82,9 +82,15 @@ void CaptionView::resizeEvent(QResizeEvent* event) {
     layoutIfNeeded();
 }
 
-QSizeF CaptionView::measure(QLabel* label) const {
-    const QFontMetricsF metrics(label->font());
-    return {std::ceil(metrics.horizontalAdvance(label->text())), std::ceil(metrics.height())};
+QSizeF CaptionView::measure(size_t index) const {
+    const QLabel* label = m_visible[index];
+    if (m_measured.size() <= index) m_measured.resize(index + 1);
+    Measured& m = m_measured[index];
+    if (m.text != label->text() || m.font != label->font()) {
+        const QFontMetricsF metrics(label->font());
+        m = Measured{label->text(), label->font(), {std::ceil(metrics.horizontalAdvance(label->text())), std::ceil(metrics.height())}};
+    }
+    return m.size;
 }
 
 QSizeF CaptionView::sizeThatFits(QSizeF proposed) {
@@ -96,7 +102,7 @@ QSizeF CaptionView::sizeThatFits(QSizeF proposed) {
     double used = 0;
     bool rowEmpty = true;
     for (size_t i = 0; i < m_visible.size(); ++i) {
-        const QSizeF s = measure(m_visible[i]);
+        const QSizeF s = measure(i);
         if (!rowEmpty && s.width() > available - used) {
             y += rowHeight + m_vSpacing;
             rowHeight = 0;

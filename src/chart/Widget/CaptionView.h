@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMarginsF>
+#include <QFont>
 #include <QWidget>
 #include <vector>
 
@@ -47,8 +48,16 @@ protected:
 private:
     void setLabelCount(size_t n);
     void markDirty();
-    QSizeF measure(QLabel* label) const;
+    QSizeF measure(size_t index) const;
 
+    // The size each text was measured at in its label's font: shaping a text is the dear part of
+    // laying the row out, and most texts stay from one pass to the next.
+    struct Measured {
+        QString text;
+        QFont font;
+        QSizeF size;
+    };
+    mutable std::vector<Measured> m_measured;
     std::vector<QLabel*> m_visible;
     std::vector<QLabel*> m_reusable;
     std::vector<QRectF> m_frames;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "chart/Renderer/ChartLayer.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QStaticText>
+#include <vector>
+
+// Added to an axis renderer's z position: its texts stand above every layer of the chart's
+// renderers and its cross-hair, as widgets over the chart would.
+constexpr double kAxisTextZOffset = 10000;
+
+// The texts of an axis, drawn in the pass: each centred in its frame, all in one font and colour.
+// Frames are in view coordinates, as the axes stay with the visible area while the bars scroll
+// under them; a text is laid out again only when it changes. Texts stand above the layers drawn
+// by the chart's renderers.
+class AxisTextLayer : public ChartLayer {
+public:
+    struct Label {
+        QString text;
+        QRectF frame;
+        QStaticText laidOut;
+    };
+
+    void paint(QPainter& painter) const override;
+
+    const std::vector<Label>& labels() const { return m_labels; }
+    void setStyle(const QColor& color, const QFont& font);
+    // Keeps the first `count` labels, adding empty ones as needed.
+    void setCount(size_t count);
+    void setLabel(size_t index, const QString& text, const QRectF& frame);
+    // Where the view's top left corner is in content coordinates.
+    void setOrigin(QPointF origin);
+    void clear() { setCount(0); }
+
+private:
+    std::vector<Label> m_labels;
+    QColor m_color;
+    QFont m_font;
+    QPointF m_origin;
+};
