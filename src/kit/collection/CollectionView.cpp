@@ -3,14 +3,15 @@
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewLayout.h"
+#include "kit/collection/ElementPlacement.h"
+#include "kit/collection/ItemMovement.h"
+#include "kit/collection/SupplementaryViews.h"
 #include "kit/list/BatchUpdate.h"
-#include "kit/list/ReusePool.h"
-#include "kit/scroll/Tween.h"
+#include "kit/list/VisibleItems.h"
 
 #include <QDebug>
 #include <QPointer>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <set>
 
@@ -22,27 +23,8 @@ const QString CollectionView::elementKindSectionFooter = QStringLiteral("section
 namespace {
 
 constexpr int sparesPerIdentifier = 4;
-constexpr double updateAnimationMs = 300;
 using Attributes = CollectionViewLayoutAttributes;
-using SupplementaryKey = std::pair<QString, IndexPath>;
-
-// The frame an element takes once its transform's translation is applied.
-QRectF placedFrame(const Attributes& a) { return a.frame.translated(a.transform.dx(), a.transform.dy()); }
-
-void apply(CollectionReusableView* v, const Attributes& a) {
-    double scale = 1, rotation = 0;
-    if (!a.transform.isIdentity()) {
-        scale = std::hypot(a.transform.m11(), a.transform.m12());
-        rotation = std::atan2(a.transform.m12(), a.transform.m11());
-    }
-    const QRectF f = placedFrame(a);
-    if (v->frame() != f) v->setFrame(f);
-    if (v->scale() != scale) v->setScale(scale);
-    if (v->rotation() != rotation) v->setRotation(rotation);
-    if (v->alpha() != a.alpha) v->setAlpha(a.alpha);
-    if (v->isHidden() != a.hidden) v->setHidden(a.hidden);
-    v->applyLayoutAttributes(a);
-}
+using SupplementaryKey = SupplementaryViews::Key;
 
 } // namespace
 
@@ -51,8 +33,7 @@ struct CollectionView::Private {
     std::unique_ptr<CollectionViewLayout> layout;
     CollectionViewDataSource* dataSource = nullptr;
     CollectionViewDelegate* delegate = nullptr;
-    ReusePool<CollectionViewCell> cells{sparesPerIdentifier};
-    std::map<QString, std::unique_ptr<ReusePool<CollectionReusableView>>> supplementaryPools; // by kind
+    VisibleItems<CollectionViewCell> items{sparesPerIdentifier}; // by presented path
 
     std::vector<int> counts;
     bool loaded = false;
@@ -61,66 +42,29 @@ struct CollectionView::Private {
     QRectF lastBounds;
     bool laying = false, preparing = false, destroying = false;
 
-    std::map<IndexPath, CollectionViewCell*> visible; // presented paths
-    std::map<IndexPath, Attributes> shown;
-    std::map<SupplementaryKey, CollectionReusableView*> visibleSupplementary;
+    SupplementaryViews supplementary;
     std::set<IndexPath> selected; // data source paths
     std::optional<IndexPath> highlighted;
     bool allowsSelection = true, multiple = false;
 
-    int batchDepth = 0;
-    BatchUpdate pending;
-    std::vector<std::function<void(bool)>> batchCompletions;
-    Tween tween;
-    std::vector<QPointer<CollectionViewCell>> dying;
+    BatchUpdates batches;
 
-    // Interactive movement: the item taken (data source path) and the place it is shown at.
-    std::optional<IndexPath> moveOrigin, moveAt;
-    QPointF movePoint;
+    ItemMovement movement;
 
     explicit Private(CollectionView* v) : q(v) {}
 
-    ReusePool<CollectionReusableView>& supplementaryPool(const QString& kind) {
-        auto& p = supplementaryPools[kind];
-        if (!p) p = std::make_unique<ReusePool<CollectionReusableView>>(sparesPerIdentifier);
-        return *p;
-    }
-
     bool flips() const { return layout && layout->flipsHorizontallyInOppositeLayoutDirection() && q->isRightToLeft(); }
-    QRectF flipped(const QRectF& r) const {
-        return QRectF(q->contentSize().width() - r.right(), r.top(), r.width(), r.height());
-    }
-    Attributes flipped(Attributes a) const {
-        a.frame = flipped(a.frame);
-        if (!a.transform.isIdentity())
-            a.transform = QTransform(a.transform.m11(), -a.transform.m12(), -a.transform.m21(), a.transform.m22(),
-                                     -a.transform.dx(), a.transform.dy());
-        return a;
-    }
     std::vector<Attributes> attributesIn(const QRectF& rect) const {
         if (!layout) return {};
         const bool f = flips();
-        auto list = layout->layoutAttributesForElements(f ? flipped(rect) : rect);
+        const double width = q->contentSize().width();
+        auto list = layout->layoutAttributesForElements(f ? mirrored(rect, width) : rect);
         if (f)
-            for (auto& a : list) a = flipped(a);
+            for (auto& a : list) a = mirrored(a, width);
         return list;
     }
 
-    // Presented paths and data source paths differ only while an item is being moved.
-    IndexPath toModel(IndexPath p) const {
-        if (!moveAt) return p;
-        if (p == *moveAt) return *moveOrigin;
-        if (p.section == moveAt->section && p.row > moveAt->row) --p.row;
-        if (p.section == moveOrigin->section && p.row >= moveOrigin->row) ++p.row;
-        return p;
-    }
-    IndexPath toPresented(IndexPath m, IndexPath at) const {
-        if (!moveOrigin || m == *moveOrigin) return moveOrigin ? at : m;
-        if (m.section == moveOrigin->section && m.row > moveOrigin->row) --m.row;
-        if (m.section == at.section && m.row >= at.row) ++m.row;
-        return m;
-    }
-    bool isSelected(IndexPath presented) const { return selected.contains(toModel(presented)); }
+    bool isSelected(IndexPath presented) const { return selected.contains(movement.toModel(presented)); }
 
     void readCounts() {
         loaded = true;
@@ -148,28 +92,17 @@ struct CollectionView::Private {
 
     void recycleCell(CollectionViewCell* cell, IndexPath p) {
         if (delegate) delegate->didEndDisplayingCell(q, cell, p);
-        cell->setHidden(true);
-        cell->setHighlighted(false);
-        cell->clearPresentationFrame();
-        cell->clearPresentationAlpha();
-        cells.recycle(cell);
-    }
-
-    void recycleSupplementary(const SupplementaryKey& key, CollectionReusableView* v) {
-        v->setHidden(true);
-        supplementaryPool(key.first).recycle(v);
+        items.putAway(cell);
     }
 
     void clearVisible() {
-        for (auto& [p, cell] : visible) recycleCell(cell, p);
-        visible.clear();
-        shown.clear();
-        for (auto& [k, v] : visibleSupplementary) recycleSupplementary(k, v);
-        visibleSupplementary.clear();
+        for (auto& [p, cell] : items.cells) recycleCell(cell, p);
+        items.cells.clear();
+        supplementary.clear();
     }
 
     CollectionViewCell* makeCell(IndexPath p) {
-        CollectionViewCell* cell = dataSource->cellForItem(q, toModel(p));
+        CollectionViewCell* cell = dataSource->cellForItem(q, movement.toModel(p));
         if (!cell) {
             qWarning() << "CollectionView: the data source gave no cell for" << p.section << p.item();
             return nullptr;
@@ -192,12 +125,11 @@ struct CollectionView::Private {
         // Measuring cells can move the ones after them: a few rounds settle it.
         for (int round = 0; round < 4; ++round) {
             auto attrs = attributesIn(vis);
-            if (moveAt) {
+            if (movement.isActive()) {
                 std::erase_if(attrs, [&](const Attributes& a) {
-                    return a.category == ElementCategory::Cell && a.indexPath == *moveAt;
+                    return a.category == ElementCategory::Cell && a.indexPath == movement.at();
                 });
-                auto a = layout->layoutAttributesForInteractivelyMovingItem(*moveAt, movePoint);
-                attrs.push_back(a);
+                attrs.push_back(layout->layoutAttributesForInteractivelyMovingItem(movement.at(), movement.point()));
             }
             std::set<IndexPath> wantCells;
             std::set<SupplementaryKey> wantSupplementary;
@@ -205,32 +137,23 @@ struct CollectionView::Private {
                 if (a.category == ElementCategory::Cell) wantCells.insert(a.indexPath);
                 else wantSupplementary.insert({a.elementKind, a.indexPath});
             }
-            for (auto it = visible.begin(); it != visible.end();) {
+            for (auto it = items.cells.begin(); it != items.cells.end();) {
                 if (wantCells.contains(it->first)) {
                     ++it;
                     continue;
                 }
-                shown.erase(it->first);
                 recycleCell(it->second, it->first);
-                it = visible.erase(it);
+                it = items.cells.erase(it);
             }
-            for (auto it = visibleSupplementary.begin(); it != visibleSupplementary.end();) {
-                if (wantSupplementary.contains(it->first)) {
-                    ++it;
-                    continue;
-                }
-                recycleSupplementary(it->first, it->second);
-                it = visibleSupplementary.erase(it);
-            }
+            supplementary.keepOnly(wantSupplementary);
             bool remeasure = false;
             for (const auto& a : attrs) {
                 if (a.category == ElementCategory::Cell) {
-                    auto it = visible.find(a.indexPath);
-                    CollectionViewCell* cell = it == visible.end() ? nullptr : it->second;
+                    CollectionViewCell* cell = items.at(a.indexPath);
                     if (!cell) {
                         cell = makeCell(a.indexPath);
                         if (!cell) continue;
-                        visible[a.indexPath] = cell;
+                        items.cells[a.indexPath] = cell;
                         if (layout->wantsMeasurement(a.indexPath)) {
                             const QSizeF size = cell->preferredLayoutSize(layout->measurementSize(a.indexPath));
                             remeasure |= layout->itemMeasured(a.indexPath, size);
@@ -238,20 +161,18 @@ struct CollectionView::Private {
                         cell->setSelected(isSelected(a.indexPath));
                         if (delegate) delegate->willDisplayCell(q, cell, a.indexPath);
                     }
-                    apply(cell, a);
-                    shown[a.indexPath] = a;
+                    place(cell, a);
                 } else {
                     const SupplementaryKey key{a.elementKind, a.indexPath};
-                    auto it = visibleSupplementary.find(key);
-                    CollectionReusableView* v = it == visibleSupplementary.end() ? nullptr : it->second;
+                    CollectionReusableView* v = supplementary.at(key);
                     if (!v) {
-                        v = dataSource->viewForSupplementaryElement(q, a.elementKind, toModel(a.indexPath));
+                        v = dataSource->viewForSupplementaryElement(q, a.elementKind, movement.toModel(a.indexPath));
                         if (!v) continue;
                         if (v->superview() != q) q->addSubview(v);
                         v->setHidden(false);
-                        visibleSupplementary[key] = v;
+                        supplementary.show(key, v);
                     }
-                    apply(v, a);
+                    place(v, a);
                 }
             }
             if (remeasure) {
@@ -273,226 +194,158 @@ struct CollectionView::Private {
         for (const auto& a : attrs) {
             View* v = nullptr;
             if (a.category == ElementCategory::Cell) {
-                if (auto it = visible.find(a.indexPath); it != visible.end()) v = it->second;
-            } else if (auto it = visibleSupplementary.find({a.elementKind, a.indexPath}); it != visibleSupplementary.end()) {
-                v = it->second;
+                v = items.at(a.indexPath);
+            } else {
+                v = supplementary.at({a.elementKind, a.indexPath});
             }
             if (v) v->raise();
         }
     }
 
-    void clampOffset() {
-        if (q->isDragging() || q->isDecelerating()) return;
-        const QPointF lo = q->minimumContentOffset(), hi = q->maximumContentOffset(), o = q->contentOffset();
-        const QPointF c(std::clamp(o.x(), lo.x(), std::max(lo.x(), hi.x())), std::clamp(o.y(), lo.y(), std::max(lo.y(), hi.y())));
-        if (c != o) q->setContentOffset(c);
-    }
-
-    // Slides the cells that stayed from where they were, fades in the new ones and out the dying.
-    void animateFrom(const std::map<CollectionViewCell*, QRectF>& before, std::vector<std::function<void(bool)>> completions) {
-        std::vector<std::pair<QPointer<CollectionViewCell>, std::pair<QRectF, QRectF>>> paths;
-        std::vector<QPointer<CollectionViewCell>> fadeIn;
-        for (auto& [p, cell] : visible) {
-            if (moveAt && p == *moveAt) continue;
-            if (auto it = before.find(cell); it == before.end()) fadeIn.push_back(cell);
-            else if (it->second != cell->frame()) paths.push_back({cell, {it->second, cell->frame()}});
-        }
-        auto fadeOut = dying;
-        auto tick = [paths, fadeIn, fadeOut](double k) {
-            for (auto& [cell, fr] : paths)
-                if (cell)
-                    cell->setPresentationFrame(QRectF(fr.first.topLeft() + (fr.second.topLeft() - fr.first.topLeft()) * k,
-                                                      fr.first.size() + (fr.second.size() - fr.first.size()) * k));
-            for (auto& cell : fadeIn)
-                if (cell) cell->setPresentationAlpha(k);
-            for (auto& cell : fadeOut)
-                if (cell) cell->setPresentationAlpha(1 - k);
-        };
-        tick(0);
+    // Slides the cells that stayed from where they were, fades in the new ones and out the dying;
+    // the item being moved follows the finger instead.
+    void animateFrom(const std::map<View*, QRectF>& before, std::vector<std::function<void(bool)>> completions) {
+        std::vector<View*> now;
+        for (auto& [p, cell] : items.cells)
+            if (!movement.isActive() || p != movement.at()) now.push_back(cell);
         QPointer<CollectionView> self(q);
-        tween.start(updateAnimationMs, TweenCurve::EaseInOut, tick,
-                    [self, paths, fadeIn, completions = std::move(completions)](bool finished) {
-                        if (!self || self->c->destroying) return;
-                        for (auto& [cell, fr] : paths)
-                            if (cell) cell->clearPresentationFrame();
-                        for (auto& cell : fadeIn)
-                            if (cell) cell->clearPresentationAlpha();
-                        auto gone = std::move(self->c->dying);
-                        self->c->dying.clear();
-                        for (auto& cell : gone) {
-                            if (!cell) continue;
-                            cell->setHidden(true);
-                            cell->clearPresentationAlpha();
-                            self->c->cells.recycle(cell);
-                        }
-                        for (auto& done : completions)
-                            if (done) done(finished);
-                    });
-    }
-
-    std::map<CollectionViewCell*, QRectF> framesNow() const {
-        std::map<CollectionViewCell*, QRectF> out;
-        for (auto& [p, cell] : visible) out[cell] = cell->presentationFrame();
-        return out;
+        items.animation.start(before, now, [self, completions = std::move(completions)](bool finished) {
+            if (!self || self->d->destroying) return;
+            for (auto& done : completions)
+                if (done) done(finished);
+        });
     }
 
     void applyUpdate(const BatchUpdate& u, std::vector<std::function<void(bool)>> completions);
-    void moveTo(IndexPath at);
+    void showMovingItemAt(IndexPath at);
 };
 
 CollectionView::CollectionView(std::unique_ptr<CollectionViewLayout> layout, QWidget* parent)
-    : ScrollView(parent), c(std::make_unique<Private>(this)) {
+    : ScrollView(parent), d(std::make_unique<Private>(this)) {
     setCollectionViewLayout(std::move(layout));
 }
 
 CollectionView::~CollectionView() {
-    c->destroying = true;
-    c->tween.stop();
-    if (c->layout) {
-        c->layout->collectionView_ = nullptr;
-        c->layout->collectionViewChanged();
+    d->destroying = true;
+    d->items.animation.stop();
+    if (d->layout) {
+        d->layout->collectionView_ = nullptr;
+        d->layout->collectionViewChanged();
     }
 }
 
-CollectionViewLayout* CollectionView::collectionViewLayout() const { return c->layout.get(); }
+CollectionViewLayout* CollectionView::collectionViewLayout() const { return d->layout.get(); }
 
 void CollectionView::setCollectionViewLayout(std::unique_ptr<CollectionViewLayout> layout) {
-    if (c->layout) {
-        c->layout->collectionView_ = nullptr;
-        c->layout->collectionViewChanged();
+    if (d->layout) {
+        d->layout->collectionView_ = nullptr;
+        d->layout->collectionViewChanged();
     }
-    c->layout = std::move(layout);
-    if (c->layout) {
-        c->layout->collectionView_ = this;
-        c->layout->collectionViewChanged();
+    d->layout = std::move(layout);
+    if (d->layout) {
+        d->layout->collectionView_ = this;
+        d->layout->collectionViewChanged();
     }
     layoutInvalidated();
 }
 
-CollectionViewDataSource* CollectionView::dataSource() const { return c->dataSource; }
+CollectionViewDataSource* CollectionView::dataSource() const { return d->dataSource; }
 void CollectionView::setDataSource(CollectionViewDataSource* ds) {
-    c->dataSource = ds;
+    d->dataSource = ds;
     reloadData();
 }
-CollectionViewDelegate* CollectionView::collectionDelegate() const { return c->delegate; }
-void CollectionView::setCollectionDelegate(CollectionViewDelegate* d) {
-    c->delegate = d;
-    setDelegate(d);
-    if (c->loaded) layoutInvalidated();
+CollectionViewDelegate* CollectionView::collectionDelegate() const { return d->delegate; }
+void CollectionView::setCollectionDelegate(CollectionViewDelegate* delegate) {
+    d->delegate = delegate;
+    setDelegate(delegate);
+    if (d->loaded) layoutInvalidated();
 }
 
 void CollectionView::registerCell(const QString& identifier, std::function<CollectionViewCell*()> make) {
-    c->cells.registerFactory(identifier, std::move(make));
+    d->items.pool.registerFactory(identifier, std::move(make));
 }
 
 void CollectionView::registerSupplementaryView(const QString& kind, const QString& identifier,
                                                std::function<CollectionReusableView*()> make) {
-    c->supplementaryPool(kind).registerFactory(identifier, std::move(make));
+    d->supplementary.registerFactory(kind, identifier, std::move(make));
 }
 
 CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier, IndexPath) {
-    bool fresh = false;
-    CollectionViewCell* cell = c->cells.dequeue(identifier, &fresh);
-    if (!cell) {
-        qWarning() << "CollectionView: no cell registered as" << identifier;
-        return nullptr;
-    }
-    if (fresh) {
-        insertSubview(cell, 0);
-        cell->setHidden(true);
-    }
-    return cell;
+    return d->items.dequeue(this, identifier);
 }
 
 CollectionReusableView* CollectionView::dequeueReusableSupplementaryView(const QString& kind, const QString& identifier,
                                                                          IndexPath) {
-    bool fresh = false;
-    CollectionReusableView* v = c->supplementaryPool(kind).dequeue(identifier, &fresh);
-    if (!v) {
-        qWarning() << "CollectionView: no" << kind << "view registered as" << identifier;
-        return nullptr;
-    }
-    if (fresh) {
-        addSubview(v);
-        v->setHidden(true);
-    }
-    return v;
+    return d->supplementary.dequeue(this, kind, identifier);
 }
 
 void CollectionView::layoutInvalidated() {
-    c->layoutValid = false;
+    d->layoutValid = false;
     setNeedsLayout();
 }
 
 void CollectionView::reloadData() {
-    c->tween.stop();
-    c->clearVisible();
-    c->selected.clear();
-    c->moveOrigin.reset();
-    c->moveAt.reset();
-    c->readCounts();
-    c->layoutValid = false;
-    if (!c->layout) return;
-    c->prepare();
-    c->clampOffset();
-    c->layoutCells();
+    d->items.animation.stop();
+    d->clearVisible();
+    d->selected.clear();
+    d->movement.end();
+    d->readCounts();
+    d->layoutValid = false;
+    if (!d->layout) return;
+    d->prepare();
+    keepContentOffsetInRange();
+    d->layoutCells();
 }
 
 void CollectionView::reloadSections(const std::vector<int>& sections) {
     performBatchUpdates([&] {
         for (int s : sections)
-            for (int r = 0; s >= 0 && s < int(c->counts.size()) && r < c->counts[size_t(s)]; ++r)
-                c->pending.reloaded.insert({s, r});
+            for (int r = 0; s >= 0 && s < int(d->counts.size()) && r < d->counts[size_t(s)]; ++r)
+                d->batches.pending().reloaded.insert({s, r});
     });
 }
 
 void CollectionView::reloadItems(const std::vector<IndexPath>& paths) {
-    performBatchUpdates([&] { c->pending.reloaded.insert(paths.begin(), paths.end()); });
+    performBatchUpdates([&] { d->batches.pending().reloaded.insert(paths.begin(), paths.end()); });
 }
 
 void CollectionView::insertItems(const std::vector<IndexPath>& paths) {
     performBatchUpdates([&] {
-        for (const auto& p : paths) c->pending.insertedRows[p.section].insert(p.row);
+        for (const auto& p : paths) d->batches.pending().insertedRows[p.section].insert(p.row);
     });
 }
 
 void CollectionView::deleteItems(const std::vector<IndexPath>& paths) {
     performBatchUpdates([&] {
-        for (const auto& p : paths) c->pending.deletedRows[p.section].insert(p.row);
+        for (const auto& p : paths) d->batches.pending().deletedRows[p.section].insert(p.row);
     });
 }
 
 void CollectionView::moveItem(IndexPath from, IndexPath to) {
-    performBatchUpdates([&] { c->pending.movedRows[from] = to; });
+    performBatchUpdates([&] { d->batches.pending().movedRows[from] = to; });
 }
 
 void CollectionView::insertSections(const std::vector<int>& sections) {
-    performBatchUpdates([&] { c->pending.insertedSections.insert(sections.begin(), sections.end()); });
+    performBatchUpdates([&] { d->batches.pending().insertedSections.insert(sections.begin(), sections.end()); });
 }
 
 void CollectionView::deleteSections(const std::vector<int>& sections) {
-    performBatchUpdates([&] { c->pending.deletedSections.insert(sections.begin(), sections.end()); });
+    performBatchUpdates([&] { d->batches.pending().deletedSections.insert(sections.begin(), sections.end()); });
 }
 
 void CollectionView::moveSection(int from, int to) {
-    performBatchUpdates([&] { c->pending.movedSections[from] = to; });
+    performBatchUpdates([&] { d->batches.pending().movedSections[from] = to; });
 }
 
 void CollectionView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
-    ++c->batchDepth;
-    if (updates) updates();
-    if (completion) c->batchCompletions.push_back(std::move(completion));
-    if (--c->batchDepth > 0) return;
-    BatchUpdate u = std::move(c->pending);
-    c->pending = BatchUpdate{};
-    auto completions = std::move(c->batchCompletions);
-    c->batchCompletions.clear();
-    c->applyUpdate(u, std::move(completions));
+    d->batches.perform(updates, std::move(completion), [this](const BatchUpdate& u, std::vector<std::function<void(bool)>> completions) {
+        d->applyUpdate(u, std::move(completions));
+    });
 }
 
 void CollectionView::Private::applyUpdate(const BatchUpdate& u, std::vector<std::function<void(bool)>> completions) {
-    tween.stop();
-    if (moveOrigin) q->cancelInteractiveMovement();
+    items.animation.stop();
+    if (movement.isActive()) q->cancelInteractiveMovement();
     if (!loaded || !dataSource || !layout) {
         readCounts();
         q->layoutInvalidated();
@@ -511,56 +364,54 @@ void CollectionView::Private::applyUpdate(const BatchUpdate& u, std::vector<std:
         return;
     }
     const int oldSections = int(oldCounts.size());
-    const auto before = framesNow();
+    const auto before = items.framesNow();
     std::map<IndexPath, CollectionViewCell*> kept;
-    for (auto& [p, cell] : visible) {
+    for (auto& [p, cell] : items.cells) {
         const auto np = u.reloaded.contains(p) ? std::nullopt : u.newPath(p, oldSections);
         if (np) {
             kept[*np] = cell;
             continue;
         }
         if (delegate) delegate->didEndDisplayingCell(q, cell, p);
-        dying.push_back(cell);
+        items.animation.addDying(cell);
     }
     std::set<IndexPath> sel;
     for (const auto& p : selected)
         if (auto np = u.newPath(p, oldSections); np && !u.reloaded.contains(p)) sel.insert(*np);
     selected = std::move(sel);
-    visible = std::move(kept);
-    shown.clear();
-    for (auto& [k, v] : visibleSupplementary) recycleSupplementary(k, v);
-    visibleSupplementary.clear();
-    for (auto& [p, cell] : visible) cell->setSelected(selected.contains(p));
+    items.cells = std::move(kept);
+    supplementary.clear();
+    for (auto& [p, cell] : items.cells) cell->setSelected(selected.contains(p));
     prepare();
-    clampOffset();
+    q->keepContentOffsetInRange();
     layoutCells();
     animateFrom(before, std::move(completions));
 }
 
 int CollectionView::numberOfSections() const {
-    if (!c->loaded) c->readCounts();
-    return int(c->counts.size());
+    if (!d->loaded) d->readCounts();
+    return int(d->counts.size());
 }
 
 int CollectionView::numberOfItems(int section) const {
-    if (!c->loaded) c->readCounts();
-    return section >= 0 && section < int(c->counts.size()) ? c->counts[size_t(section)] : 0;
+    if (!d->loaded) d->readCounts();
+    return section >= 0 && section < int(d->counts.size()) ? d->counts[size_t(section)] : 0;
 }
 
 std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesForItem(IndexPath path) const {
-    if (!c->layout) return std::nullopt;
-    c->prepareIfNeeded();
-    auto a = c->layout->layoutAttributesForItem(path);
-    if (a && c->flips()) a = c->flipped(*a);
+    if (!d->layout) return std::nullopt;
+    d->prepareIfNeeded();
+    auto a = d->layout->layoutAttributesForItem(path);
+    if (a && d->flips()) a = mirrored(*a, contentSize().width());
     return a;
 }
 
 std::optional<IndexPath> CollectionView::indexPathForItem(QPointF p) const {
-    if (!c->layout) return std::nullopt;
-    c->prepareIfNeeded();
+    if (!d->layout) return std::nullopt;
+    d->prepareIfNeeded();
     std::optional<IndexPath> best;
     long long bestZ = 0;
-    for (const auto& a : c->attributesIn(QRectF(p - QPointF(0.5, 0.5), QSizeF(1, 1)))) {
+    for (const auto& a : d->attributesIn(QRectF(p - QPointF(0.5, 0.5), QSizeF(1, 1)))) {
         if (a.category != ElementCategory::Cell || !placedFrame(a).contains(p)) continue;
         if (!best || a.zIndex >= bestZ) {
             best = a.indexPath;
@@ -570,32 +421,13 @@ std::optional<IndexPath> CollectionView::indexPathForItem(QPointF p) const {
     return best;
 }
 
-CollectionViewCell* CollectionView::cellForItem(IndexPath path) const {
-    auto it = c->visible.find(path);
-    return it == c->visible.end() ? nullptr : it->second;
-}
-
-std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell* cell) const {
-    for (auto& [p, v] : c->visible)
-        if (v == cell) return p;
-    return std::nullopt;
-}
-
-std::vector<CollectionViewCell*> CollectionView::visibleCells() const {
-    std::vector<CollectionViewCell*> out;
-    for (auto& [p, v] : c->visible) out.push_back(v);
-    return out;
-}
-
-std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const {
-    std::vector<IndexPath> out;
-    for (auto& [p, v] : c->visible) out.push_back(p);
-    return out;
-}
+CollectionViewCell* CollectionView::cellForItem(IndexPath path) const { return d->items.at(path); }
+std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell* cell) const { return d->items.pathOf(cell); }
+std::vector<CollectionViewCell*> CollectionView::visibleCells() const { return d->items.all(); }
+std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const { return d->items.paths(); }
 
 CollectionReusableView* CollectionView::supplementaryView(const QString& kind, IndexPath path) const {
-    auto it = c->visibleSupplementary.find({kind, path});
-    return it == c->visibleSupplementary.end() ? nullptr : it->second;
+    return d->supplementary.at({kind, path});
 }
 
 void CollectionView::scrollToItem(IndexPath path, CollectionScrollPosition position, bool animated) {
@@ -626,146 +458,134 @@ void CollectionView::scrollToItem(IndexPath path, CollectionScrollPosition posit
     setContentOffset(o, animated);
 }
 
-bool CollectionView::allowsSelection() const { return c->allowsSelection; }
-void CollectionView::setAllowsSelection(bool on) { c->allowsSelection = on; }
-bool CollectionView::allowsMultipleSelection() const { return c->multiple; }
-void CollectionView::setAllowsMultipleSelection(bool on) { c->multiple = on; }
+bool CollectionView::allowsSelection() const { return d->allowsSelection; }
+void CollectionView::setAllowsSelection(bool on) { d->allowsSelection = on; }
+bool CollectionView::allowsMultipleSelection() const { return d->multiple; }
+void CollectionView::setAllowsMultipleSelection(bool on) { d->multiple = on; }
 
 void CollectionView::selectItem(std::optional<IndexPath> path, bool animated, CollectionScrollPosition position) {
-    if (!c->multiple || !path)
-        for (const auto& p : std::set<IndexPath>(c->selected))
+    if (!d->multiple || !path)
+        for (const auto& p : std::set<IndexPath>(d->selected))
             if (p != path) deselectItem(p, animated);
     if (!path) return;
-    c->selected.insert(*path);
+    d->selected.insert(*path);
     if (auto* cell = cellForItem(*path)) cell->setSelected(true);
     if (position != CollectionScrollPosition::None) scrollToItem(*path, position, animated);
 }
 
 void CollectionView::deselectItem(IndexPath path, bool) {
-    c->selected.erase(path);
+    d->selected.erase(path);
     if (auto* cell = cellForItem(path)) cell->setSelected(false);
 }
 
-std::vector<IndexPath> CollectionView::indexPathsForSelectedItems() const { return {c->selected.begin(), c->selected.end()}; }
+std::vector<IndexPath> CollectionView::indexPathsForSelectedItems() const { return {d->selected.begin(), d->selected.end()}; }
 
 // Interactive movement
 
 bool CollectionView::beginInteractiveMovementForItem(IndexPath path) {
-    if (c->moveOrigin || !c->dataSource || !c->dataSource->canMoveItem(this, path)) return false;
+    if (d->movement.isActive() || !d->dataSource || !d->dataSource->canMoveItem(this, path)) return false;
     const auto a = layoutAttributesForItem(path);
     if (!a) return false;
-    c->tween.stop();
-    c->moveOrigin = path;
-    c->moveAt = path;
-    c->movePoint = a->center();
-    c->layoutCells();
+    d->items.animation.stop();
+    d->movement.begin(path, a->center());
+    d->layoutCells();
     if (auto* cell = cellForItem(path)) cell->raise();
     return true;
 }
 
-void CollectionView::Private::moveTo(IndexPath at) {
-    const auto before = framesNow();
+void CollectionView::Private::showMovingItemAt(IndexPath at) {
+    const auto before = items.framesNow();
     std::map<IndexPath, CollectionViewCell*> rekeyed;
-    for (auto& [p, cell] : visible) rekeyed[toPresented(toModel(p), at)] = cell;
-    --counts[size_t(moveAt->section)];
-    ++counts[size_t(at.section)];
-    visible = std::move(rekeyed);
-    shown.clear();
-    moveAt = at;
+    for (auto& [p, cell] : items.cells) rekeyed[movement.toPresented(movement.toModel(p), at)] = cell;
+    items.cells = std::move(rekeyed);
+    movement.moveTo(at, counts);
     prepare();
     layoutCells();
     animateFrom(before, {});
 }
 
 void CollectionView::updateInteractiveMovementTargetPosition(QPointF p) {
-    if (!c->moveOrigin) return;
-    c->movePoint = p;
-    auto target = indexPathForItem(p);
-    if (target && *target != *c->moveAt) {
-        IndexPath proposed = c->delegate ? c->delegate->targetIndexPathForMove(this, *c->moveOrigin, *target) : *target;
-        const bool valid = proposed.section >= 0 && proposed.section < int(c->counts.size()) && proposed.row >= 0 &&
-                           proposed.row < c->counts[size_t(proposed.section)] + (proposed.section == c->moveAt->section ? 0 : 1);
-        if (valid && proposed != *c->moveAt) return c->moveTo(proposed);
+    if (!d->movement.isActive()) return;
+    d->movement.follow(p);
+    const auto target = indexPathForItem(p);
+    if (target && *target != d->movement.at()) {
+        const IndexPath proposed = d->delegate ? d->delegate->targetIndexPathForMove(this, d->movement.origin(), *target) : *target;
+        if (d->movement.canMoveTo(proposed, d->counts)) return d->showMovingItemAt(proposed);
     }
-    c->layoutCells();
+    d->layoutCells();
 }
 
 void CollectionView::endInteractiveMovement() {
-    if (!c->moveOrigin) return;
-    const IndexPath from = *c->moveOrigin, to = *c->moveAt;
+    if (!d->movement.isActive()) return;
+    const IndexPath from = d->movement.origin(), to = d->movement.at();
     std::set<IndexPath> sel;
-    for (const auto& p : c->selected) sel.insert(c->toPresented(p, to));
-    c->selected = std::move(sel);
-    c->moveOrigin.reset();
-    c->moveAt.reset();
-    if (from != to && c->dataSource) c->dataSource->moveItem(this, from, to);
-    c->shown.clear();
-    c->prepare();
-    c->layoutCells();
+    for (const auto& p : d->selected) sel.insert(d->movement.toPresented(p, to));
+    d->selected = std::move(sel);
+    d->movement.end();
+    if (from != to && d->dataSource) d->dataSource->moveItem(this, from, to);
+    d->prepare();
+    d->layoutCells();
 }
 
 void CollectionView::cancelInteractiveMovement() {
-    if (!c->moveOrigin) return;
-    const IndexPath origin = *c->moveOrigin;
-    if (*c->moveAt != origin) c->moveTo(origin);
-    c->moveOrigin.reset();
-    c->moveAt.reset();
-    c->shown.clear();
-    c->prepare();
-    c->layoutCells();
+    if (!d->movement.isActive()) return;
+    if (d->movement.at() != d->movement.origin()) d->showMovingItemAt(d->movement.origin());
+    d->movement.end();
+    d->prepare();
+    d->layoutCells();
 }
 
-bool CollectionView::isMovingItem() const { return c->moveOrigin.has_value(); }
+bool CollectionView::isMovingItem() const { return d->movement.isActive(); }
 
-int CollectionView::cellsCreated() const { return c->cells.created(); }
-int CollectionView::cellsAlive() const { return c->cells.alive(); }
+int CollectionView::cellsCreated() const { return d->items.pool.created(); }
+int CollectionView::cellsAlive() const { return d->items.pool.alive(); }
 
 void CollectionView::layoutSubviews() {
     ScrollView::layoutSubviews();
-    c->layoutCells();
+    d->layoutCells();
 }
 
-void CollectionView::contentOffsetChanged() { c->layoutCells(); }
+void CollectionView::contentOffsetChanged() { d->layoutCells(); }
 
 QPointF CollectionView::targetContentOffset(QPointF proposed, QPointF velocity) {
-    return c->layout ? c->layout->targetContentOffset(proposed, velocity) : proposed;
+    return d->layout ? d->layout->targetContentOffset(proposed, velocity) : proposed;
 }
 
 void CollectionView::touchDown(QPointF p) {
-    if (!c->allowsSelection) return;
+    if (!d->allowsSelection) return;
     auto path = indexPathForItem(p);
-    if (!path || (c->delegate && !c->delegate->shouldHighlightItem(this, *path))) return;
-    c->highlighted = path;
+    if (!path || (d->delegate && !d->delegate->shouldHighlightItem(this, *path))) return;
+    d->highlighted = path;
     if (auto* cell = cellForItem(*path)) cell->setHighlighted(true);
-    if (c->delegate) c->delegate->didHighlightItem(this, *path);
+    if (d->delegate) d->delegate->didHighlightItem(this, *path);
 }
 
 void CollectionView::touchUp() {
-    if (!c->highlighted) return;
-    const IndexPath p = *c->highlighted;
-    c->highlighted.reset();
+    if (!d->highlighted) return;
+    const IndexPath p = *d->highlighted;
+    d->highlighted.reset();
     if (auto* cell = cellForItem(p)) cell->setHighlighted(false);
-    if (c->delegate) c->delegate->didUnhighlightItem(this, p);
+    if (d->delegate) d->delegate->didUnhighlightItem(this, p);
 }
 
 bool CollectionView::handleTap(QPointF p) {
     auto path = indexPathForItem(p);
-    if (!path || !c->allowsSelection) return false;
-    if (c->delegate && !c->delegate->shouldSelectItem(this, *path)) return true;
-    if (c->multiple && c->selected.contains(*path)) {
+    if (!path || !d->allowsSelection) return false;
+    if (d->delegate && !d->delegate->shouldSelectItem(this, *path)) return true;
+    if (d->multiple && d->selected.contains(*path)) {
         deselectItem(*path, false);
-        if (c->delegate) c->delegate->didDeselectItem(this, *path);
+        if (d->delegate) d->delegate->didDeselectItem(this, *path);
         return true;
     }
-    if (!c->multiple)
-        for (const auto& old : std::set<IndexPath>(c->selected)) {
+    if (!d->multiple)
+        for (const auto& old : std::set<IndexPath>(d->selected)) {
             if (old == *path) continue;
             deselectItem(old, false);
-            if (c->delegate) c->delegate->didDeselectItem(this, old);
+            if (d->delegate) d->delegate->didDeselectItem(this, old);
         }
-    c->selected.insert(*path);
+    d->selected.insert(*path);
     if (auto* cell = cellForItem(*path)) cell->setSelected(true);
-    if (c->delegate) c->delegate->didSelectItem(this, *path);
+    if (d->delegate) d->delegate->didSelectItem(this, *path);
     return true;
 }
 

@@ -118,7 +118,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> c;
+    std::unique_ptr<Private> d;
     friend struct Private;
 };
 

@@ -1,7 +1,5 @@
 #include "kit/collection/CollectionViewCell.h"
 
-#include "kit/layout/Constraint.h"
-#include "kit/layout/ConstraintMaker.h"
 #include "kit/list/CellMeasure.h"
 
 #include <QPainter>
@@ -9,28 +7,20 @@
 namespace kit {
 
 struct CollectionViewCell::Private {
-    View* content = nullptr;
-    Constraint bottom;
+    explicit Private(View* cell) : content(cell) {}
+    CellContent content;
     bool selected = false, highlighted = false;
     QColor selectedColor;
 };
 
 CollectionViewCell::CollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
-    : CollectionReusableView(reuseIdentifier, parent), c(std::make_unique<Private>()) {
-    c->content = new View;
-    c->content->setBackgroundColor(Qt::transparent);
-    addSubview(c->content);
-    c->content->makeConstraints([&](ConstraintMaker& m) {
-        m.top().leading().trailing().equalToSuperview();
-        c->bottom = m.bottom().equalToSuperview().constraint();
-        // Nothing else holds the height while measuring: the content decides it.
-        m.height().equalTo(0).priority(50);
-    });
+    : CollectionReusableView(reuseIdentifier, parent), c(std::make_unique<Private>(this)) {
+    c->content.view()->setBackgroundColor(Qt::transparent);
 }
 
 CollectionViewCell::~CollectionViewCell() = default;
 
-View* CollectionViewCell::contentView() const { return c->content; }
+View* CollectionViewCell::contentView() const { return c->content.view(); }
 
 bool CollectionViewCell::isSelected() const { return c->selected; }
 void CollectionViewCell::setSelected(bool selected) {
@@ -53,9 +43,7 @@ void CollectionViewCell::setSelectedBackgroundColor(const QColor& color) {
 }
 
 QSizeF CollectionViewCell::preferredLayoutSize(QSizeF estimate) {
-    c->bottom.deactivate();
-    const double h = fittingHeight(this, c->content, estimate.width());
-    c->bottom.activate();
+    const double h = c->content.fittingHeight(estimate.width());
     return QSizeF(estimate.width(), h > 0 ? h : estimate.height());
 }
 

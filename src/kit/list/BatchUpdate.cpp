@@ -73,4 +73,14 @@ bool BatchUpdate::agrees(const std::vector<int>& oldCounts, const std::vector<in
     return true;
 }
 
+void BatchUpdates::perform(const std::function<void()>& updates, Completion completion,
+                           const std::function<void(const BatchUpdate&, std::vector<Completion>)>& apply) {
+    ++m_depth;
+    if (updates) updates();
+    if (completion) m_completions.push_back(std::move(completion));
+    if (--m_depth > 0) return;
+    const BatchUpdate update = std::exchange(m_pending, BatchUpdate{});
+    apply(update, std::exchange(m_completions, {}));
+}
+
 } // namespace kit

@@ -2,6 +2,7 @@
 
 #include "kit/list/IndexPath.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,6 +33,23 @@ struct BatchUpdate {
     std::optional<IndexPath> newPath(IndexPath old, int oldSectionCount) const;
     // Whether the counts a data source gives after the batch agree with it.
     bool agrees(const std::vector<int>& oldCounts, const std::vector<int>& newCounts) const;
+};
+
+// The changes made inside nested performBatchUpdates calls and the completions handed in, applied
+// together when the outermost call ends.
+class BatchUpdates {
+public:
+    using Completion = std::function<void(bool finished)>;
+
+    BatchUpdate& pending() { return m_pending; }
+    bool isOutermost() const { return m_depth == 0; }
+    void perform(const std::function<void()>& updates, Completion completion,
+                 const std::function<void(const BatchUpdate&, std::vector<Completion>)>& apply);
+
+private:
+    int m_depth = 0;
+    BatchUpdate m_pending;
+    std::vector<Completion> m_completions;
 };
 
 } // namespace kit

@@ -1,12 +1,27 @@
 #pragma once
 
+#include "kit/layout/Constraint.h"
+
 namespace kit {
 
 class View;
 
-// The height a view's constraints give it at `width` when nothing holds its height: the
-// compressed fitting height of self-sizing cells. The view is measured in a private tree and put
-// back where it was.
-double fittingHeight(View* view, View* content, double width);
+// The content view of a list cell, pinned to the cell's edges. While the cell is measured its
+// bottom link is let go, so that the content's own constraints decide the height (self-sizing
+// rows and items).
+class CellContent {
+public:
+    explicit CellContent(View* cell);
+
+    View* view() const { return m_view; }
+    // The compressed height the content's constraints give the cell at `width`, measured in a
+    // private tree; the cell is put back where it was.
+    double fittingHeight(double width);
+
+private:
+    View* m_cell;
+    View* m_view;
+    Constraint m_bottom;
+};
 
 } // namespace kit

@@ -126,7 +126,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> t;
+    std::unique_ptr<Private> d;
     friend struct Private;
 };
 

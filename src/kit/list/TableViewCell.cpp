@@ -1,18 +1,18 @@
 #include "kit/list/TableViewCell.h"
 
 #include "kit/Label.h"
-#include "kit/layout/Constraint.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/list/CellMeasure.h"
 
 #include <QPainter>
 
 namespace kit {
 
 struct TableViewCell::Private {
+    explicit Private(View* cell) : content(cell) {}
     QString identifier;
-    View* content = nullptr;
+    CellContent content;
     Label* label = nullptr;
-    Constraint bottom;
     bool selected = false, highlighted = false;
     CellSelectionStyle style = CellSelectionStyle::Default;
     QColor selectedColor = QColor(128, 128, 128, 60);
@@ -22,27 +22,19 @@ struct TableViewCell::Private {
 };
 
 TableViewCell::TableViewCell(const QString& reuseIdentifier, QWidget* parent)
-    : View(parent), c(std::make_unique<Private>()) {
+    : View(parent), c(std::make_unique<Private>(this)) {
     c->identifier = reuseIdentifier;
-    c->content = new View;
-    addSubview(c->content);
-    c->content->makeConstraints([&](ConstraintMaker& m) {
-        m.top().leading().trailing().equalToSuperview();
-        c->bottom = m.bottom().equalToSuperview().constraint();
-        // Nothing else holds the height while measuring: the content decides it.
-        m.height().equalTo(0).priority(50);
-    });
 }
 
 TableViewCell::~TableViewCell() = default;
 
 QString TableViewCell::reuseIdentifier() const { return c->identifier; }
-View* TableViewCell::contentView() const { return c->content; }
+View* TableViewCell::contentView() const { return c->content.view(); }
 
 Label* TableViewCell::textLabel() {
     if (!c->label) {
         c->label = new Label;
-        c->content->addSubview(c->label);
+        c->content.view()->addSubview(c->label);
         c->label->makeConstraints([](ConstraintMaker& m) {
             m.leading().equalToSuperview().offset(16);
             m.trailing().lessThanOrEqualToSuperview().offset(-16);
@@ -70,10 +62,7 @@ void TableViewCell::setSelectedBackgroundColor(const QColor& col) { c->selectedC
 Insets TableViewCell::separatorInset() const { return c->separatorInset; }
 void TableViewCell::setSeparatorInset(const Insets& inset) { c->separatorInset = inset; }
 
-void TableViewCell::setMeasuring(bool on) {
-    if (on) c->bottom.deactivate();
-    else c->bottom.activate();
-}
+double TableViewCell::fittingHeight(double width) { return c->content.fittingHeight(width); }
 
 void TableViewCell::setSeparator(bool visible, const QColor& color) {
     if (visible == c->separator && color == c->separatorColor) return;

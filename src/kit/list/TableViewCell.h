@@ -36,9 +36,9 @@ public:
     // Called when the table takes the cell out of the reuse pool for another row.
     virtual void prepareForReuse() {}
 
-    // Internal to lists: the content view's bottom link, loosened while measuring; the separator
-    // line the table asks for.
-    void setMeasuring(bool on);
+    // Internal to lists: the height the content's constraints give the row at `width`; the
+    // separator line the table asks for.
+    double fittingHeight(double width);
     void setSeparator(bool visible, const QColor& color);
 
 protected:

@@ -133,9 +133,7 @@ void ScrollView::scrollRectToVisible(const QRectF& rect, bool animated) {
     if (rect.top() < visible.top() + (target.y() - contentOffset().y())) target.ry() = rect.top();
     if (rect.right() > visible.right()) target.rx() += rect.right() - visible.right();
     if (rect.left() < visible.left() + (target.x() - contentOffset().x())) target.rx() = rect.left();
-    const QPointF lo = minimumContentOffset(), hi = maximumContentOffset();
-    target = QPointF(std::clamp(target.x(), lo.x(), hi.x()), std::clamp(target.y(), lo.y(), hi.y()));
-    setContentOffset(target, animated);
+    setContentOffset(clampedContentOffset(target), animated);
 }
 
 Insets ScrollView::contentInset() const { return s->inset; }
@@ -173,6 +171,16 @@ QPointF ScrollView::maximumContentOffset() const {
     const QPointF lo = minimumContentOffset();
     return {std::max(lo.x(), s->contentSize.width() + in.right - frame().width()),
             std::max(lo.y(), s->contentSize.height() + in.bottom - frame().height())};
+}
+
+QPointF ScrollView::clampedContentOffset(QPointF o) const {
+    const QPointF lo = minimumContentOffset(), hi = maximumContentOffset();
+    return {std::clamp(o.x(), lo.x(), hi.x()), std::clamp(o.y(), lo.y(), hi.y())};
+}
+
+void ScrollView::keepContentOffsetInRange() {
+    if (isDragging() || isDecelerating()) return;
+    if (const QPointF clamped = clampedContentOffset(contentOffset()); clamped != contentOffset()) setContentOffset(clamped);
 }
 
 QRectF ScrollView::visibleRect() const { return QRectF(contentOffset(), frame().size()); }
@@ -406,9 +414,7 @@ void ScrollView::touchesEnded(const Touch& t) {
     if (s->caught) {
         // A touch that only stopped a moving list is no tap; the list settles where it is.
         s->caught = false;
-        const QPointF lo = minimumContentOffset(), hi = maximumContentOffset(), o = contentOffset();
-        const QPointF clamped(std::clamp(o.x(), lo.x(), hi.x()), std::clamp(o.y(), lo.y(), hi.y()));
-        if (clamped != o) setContentOffset(clamped, true);
+        if (const QPointF clamped = clampedContentOffset(contentOffset()); clamped != contentOffset()) setContentOffset(clamped, true);
         return;
     }
     if (handleTap(t.location(this) + contentOffset())) return;

@@ -37,6 +37,8 @@ public:
     void setContentInsetAdjustmentBehavior(ContentInsetAdjustment b);
     QPointF minimumContentOffset() const;
     QPointF maximumContentOffset() const;
+    // The offset nearest to `offset` that the content and the inset allow.
+    QPointF clampedContentOffset(QPointF offset) const;
     // The visible rectangle in content coordinates.
     QRectF visibleRect() const;
 
@@ -98,6 +100,9 @@ protected:
     // A finger held still for half a second; captureTouch() then takes the moves that follow.
     virtual void longPress(QPointF contentPoint);
     void captureTouch();
+    // Moves the offset back into range after the content changed, unless a finger or a flick is
+    // moving it.
+    void keepContentOffsetInRange();
     void layoutSubviews() override;
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;

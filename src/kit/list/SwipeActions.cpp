@@ -1,0 +1,97 @@
+#include "kit/list/SwipeActions.h"
+
+#include "kit/Label.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+
+constexpr double buttonWidth = 74;
+
+} // namespace
+
+SwipeActions::SwipeActions(TableView* table) : m_table(table) {}
+
+SwipeActions::~SwipeActions() = default;
+
+bool SwipeActions::open(IndexPath row, std::vector<ContextualAction> actions) {
+    if (actions.empty()) return false;
+    m_row = row;
+    m_actions = std::move(actions);
+    m_dragStart = 0;
+    auto* holder = new View;
+    holder->setClipsToBounds(true);
+    for (const auto& a : m_actions) {
+        auto* label = new Label(a.title);
+        label->setTextAlignment(TextAlignment::Center);
+        label->setTextColor(Qt::white);
+        label->setBackgroundColor(a.backgroundColor.isValid()
+                                      ? a.backgroundColor
+                                      : (a.style == ContextualAction::Style::Destructive ? QColor(0xE5, 0x3E, 0x3E)
+                                                                                          : QColor(0x8E, 0x8E, 0x93)));
+        holder->addSubview(label);
+    }
+    m_table->addSubview(holder);
+    m_buttons = holder;
+    return true;
+}
+
+void SwipeActions::drag(double translationX) {
+    const double full = -buttonWidth * double(m_actions.size());
+    double x = std::min(0.0, m_dragStart + translationX);
+    if (x < full) x = full + (x - full) * 0.3;
+    place(x);
+}
+
+void SwipeActions::release(double velocityX) {
+    const double full = -buttonWidth * double(m_actions.size());
+    const bool stays = velocityX < -0.3 || (velocityX <= 0.3 && m_offset < full / 2);
+    if (stays) place(full);
+    else close();
+}
+
+void SwipeActions::tap(QPointF p) {
+    const QRectF r = m_table->rectForRow(*m_row);
+    const double left = r.right() + m_offset;
+    if (!r.contains(p) || p.x() < left || m_actions.empty()) return close();
+    const double w = -m_offset / double(m_actions.size());
+    const ContextualAction action = m_actions[std::min(m_actions.size() - 1, size_t((p.x() - left) / w))];
+    if (!action.handler) return;
+    // The table owns this, so while the table lives this does too.
+    QPointer<TableView> table(m_table);
+    action.handler([this, table](bool closes) {
+        if (table && closes) close();
+    });
+}
+
+void SwipeActions::close() {
+    if (m_row)
+        if (TableViewCell* cell = m_table->cellForRow(*m_row)) cell->clearPresentationFrame();
+    if (m_buttons) m_buttons->deleteLater();
+    m_buttons = nullptr;
+    m_row.reset();
+    m_actions.clear();
+    m_offset = 0;
+}
+
+void SwipeActions::raise() {
+    if (m_buttons) m_table->bringSubviewToFront(m_buttons);
+}
+
+void SwipeActions::place(double offset) {
+    m_offset = offset;
+    TableViewCell* cell = m_row ? m_table->cellForRow(*m_row) : nullptr;
+    if (!cell || !m_buttons) return;
+    const QRectF r = m_table->rectForRow(*m_row);
+    cell->setPresentationFrame(r.translated(offset, 0));
+    m_buttons->setFrame(QRectF(r.right() + offset, r.top(), -offset, r.height()));
+    const auto buttons = m_buttons->subviews();
+    const double w = buttons.empty() ? 0 : -offset / double(buttons.size());
+    for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->setFrame(QRectF(w * double(i), 0, w, r.height()));
+}
+
+} // namespace kit
