@@ -183,7 +183,7 @@ TEST_F(RendererTest, TimeLabelsStopAtTheLastBar) {
     EXPECT_EQ(labels[1].text, c.bars()[13].dateTime().toUTC().toString("HH:mm"));
 }
 
-TEST(CaptionView, WrapsRowsAndRecyclesLabels) {
+TEST(CaptionView, WrapsRowsAndPaintsItsTexts) {
     CaptionView v;
     v.setPadding({8, 4, 8, 4});
     v.setHorizontalSpacing(4);
@@ -202,10 +202,12 @@ TEST(CaptionView, WrapsRowsAndRecyclesLabels) {
     EXPECT_DOUBLE_EQ(v.labelFrames()[2].top(), 4 + h + 2);
     EXPECT_DOUBLE_EQ(v.labelFrames()[1].left(), 8 + w + 4);
 
-    const auto made = v.visibleLabels();
+    // The view paints the texts itself: no widget per caption, however often they change.
     v.setAttributedTexts(five.mid(0, 2));
     v.setAttributedTexts(five);
-    EXPECT_EQ(v.visibleLabels(), made);
+    v.sizeToFit();
+    EXPECT_TRUE(v.findChildren<QWidget*>().isEmpty());
+    EXPECT_DOUBLE_EQ(v.labelFrames()[4].top(), 4 + 2 * (h + 2));
 
     // One caption wider than the row stands alone at its full width.
     v.setAttributedTexts({Caption{QString(80, 'W'), font, Qt::red}, Caption{"x", font, Qt::red}});

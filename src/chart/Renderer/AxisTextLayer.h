@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPointF>
 #include <QRectF>
 #include <QStaticText>
@@ -23,6 +24,8 @@ public:
         QString text;
         QRectF frame;
         QStaticText laidOut;
+        double width = 0; // of the text itself, to centre it
+        double height = 0;
     };
 
     void paint(QPainter& painter) const override;
@@ -32,11 +35,23 @@ public:
     // Keeps the first `count` labels, adding empty ones as needed.
     void setCount(size_t count);
     void setLabel(size_t index, const QString& text, const QRectF& frame);
+    // The width of a text in the layer's font, rounded up to whole points.
+    double widthOf(const QString& text);
     // Where the view's top left corner is in content coordinates.
     void setOrigin(QPointF origin);
     void clear() { setCount(0); }
 
 private:
+    // Texts laid out and measured lately: while the chart scrolls, the same texts come back.
+    struct LaidOut {
+        QStaticText text;
+        double exactWidth = 0;
+        double width = 0; // rounded up to whole points
+        double height = 0;
+    };
+    const LaidOut& laidOut(const QString& text);
+
+    QHash<QString, LaidOut> m_recent;
     std::vector<Label> m_labels;
     QColor m_color;
     QFont m_font;

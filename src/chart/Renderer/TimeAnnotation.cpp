@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <cmath>
-#include <limits>
 
 void TimeAnnotation::setup(ChartView& view) { view.layer().addSublayer(&labels); }
 
@@ -36,28 +35,27 @@ void TimeAnnotation::render(ChartView& view, const RendererContext& context) {
     labels.setStyle(configuration.style.captionColor, configuration.captionFont);
     labels.setOrigin(view.contentOffset());
     labels.setCount(marks.size());
-    if (dateFormat != m_shownFormat || timeZone != m_shownZone) {
-        m_shownFormat = dateFormat;
-        m_shownZone = timeZone;
-        m_shownTimes.clear();
+    if (dateFormat != m_textsFormat || timeZone != m_textsZone) {
+        m_textsFormat = dateFormat;
+        m_textsZone = timeZone;
+        m_recentTexts.clear();
     }
-    m_shownTimes.resize(marks.size(), std::numeric_limits<qint64>::min());
     if (marks.empty()) return;
-    const QFontMetricsF metrics(configuration.captionFont);
-    const double height = std::ceil(metrics.height());
+    const double height = std::ceil(QFontMetricsF(configuration.captionFont).height());
     const double cy = context.contentRect.center().y();
     for (size_t k = 0; k < marks.size(); ++k) {
         const KLineModelV2& bar = bars[size_t(marks[k].bar)];
         const qint64 time = bar.date.time_since_epoch().count();
-        QString text = labels.labels()[k].text;
-        if (m_shownTimes[k] != time) {
-            text = bar.dateTime().toTimeZone(timeZone).toString(dateFormat);
-            m_shownTimes[k] = time;
+        auto text = m_recentTexts.constFind(time);
+        if (text == m_recentTexts.cend()) {
+            constexpr qsizetype kRecentTexts = 256;
+            if (m_recentTexts.size() >= kRecentTexts) m_recentTexts.clear();
+            text = m_recentTexts.insert(time, QDateTime::fromMSecsSinceEpoch(time, timeZone).toString(dateFormat));
         }
-        const double width = std::ceil(metrics.horizontalAdvance(text));
+        const double width = labels.widthOf(*text);
         double cx = marks[k].x;
         if (marks[k].bar == marks.front().bar) cx += width / 2;
         else if (marks[k].bar == marks.back().bar) cx -= width / 2;
-        labels.setLabel(k, text, view.subviewFrame(QRectF(cx - width / 2, cy - height / 2, width, height)));
+        labels.setLabel(k, *text, view.subviewFrame(QRectF(cx - width / 2, cy - height / 2, width, height)));
     }
 }

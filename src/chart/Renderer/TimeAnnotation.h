@@ -3,6 +3,7 @@
 #include "chart/Renderer/AxisTextLayer.h"
 #include "chart/Renderer/ChartRenderer.h"
 
+#include <QHash>
 #include <QTimeZone>
 
 // Date or time labels at the vertical grid lines, in the time-axis pane.
@@ -19,9 +20,9 @@ public:
     AxisTextLayer labels;
 
 private:
-    // The times of the labels shown, to format a label's text only when its bar's time (or the
-    // format) changes.
-    std::vector<qint64> m_shownTimes;
-    QString m_shownFormat;
-    QTimeZone m_shownZone;
+    // Texts of bar times formatted lately: formatting a time is dear, and while the chart
+    // scrolls each bar passes every grid line.
+    QHash<qint64, QString> m_recentTexts;
+    QString m_textsFormat;
+    QTimeZone m_textsZone;
 };

@@ -3,7 +3,7 @@
 #include "chart/Model/PixelCeil.h"
 
 #include <QFontMetricsF>
-#include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -13,41 +13,21 @@ CaptionView::CaptionView(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
 }
 
-void CaptionView::setLabelCount(size_t n) {
-    while (m_visible.size() < n) {
-        QLabel* label;
-        if (!m_reusable.empty()) {
-            label = m_reusable.back();
-            m_reusable.pop_back();
-        } else {
-            label = new QLabel(this);
-            label->setTextFormat(Qt::PlainText);
-            label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-        label->show();
-        m_visible.push_back(label);
-    }
-    while (m_visible.size() > n) {
-        QLabel* label = m_visible.back();
-        m_visible.pop_back();
-        label->hide();
-        m_reusable.push_back(label);
-    }
-}
-
 void CaptionView::setAttributedTexts(const QList<Caption>& texts) {
-    setLabelCount(size_t(texts.size()));
+    m_laidOut.resize(size_t(texts.size()));
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        QLabel* label = m_visible[size_t(i)];
+        LaidOut& l = m_laidOut[size_t(i)];
         const Caption& c = texts[i];
-        if (label->font() != c.font) label->setFont(c.font);
-        QPalette palette = label->palette();
-        if (palette.color(QPalette::WindowText) != c.color) {
-            palette.setColor(QPalette::WindowText, c.color);
-            label->setPalette(palette);
-        }
-        if (label->text() != c.text) label->setText(c.text);
+        if (l.text == c.text && l.font == c.font && !l.laidOut.text().isNull()) continue;
+        l.text = c.text;
+        l.font = c.font;
+        // Laid out at its first paint, under the painter's transform; measured here.
+        l.laidOut = QStaticText(c.text);
+        l.laidOut.setTextFormat(Qt::PlainText);
+        const QFontMetricsF metrics(c.font);
+        l.size = QSizeF(std::ceil(metrics.horizontalAdvance(c.text)), std::ceil(metrics.height()));
     }
+    if (texts != m_texts) update();
     m_texts = texts;
 }
 
@@ -82,27 +62,17 @@ void CaptionView::resizeEvent(QResizeEvent* event) {
     layoutIfNeeded();
 }
 
-QSizeF CaptionView::measure(size_t index) const {
-    const QLabel* label = m_visible[index];
-    if (m_measured.size() <= index) m_measured.resize(index + 1);
-    Measured& m = m_measured[index];
-    if (m.text != label->text() || m.font != label->font()) {
-        const QFontMetricsF metrics(label->font());
-        m = Measured{label->text(), label->font(), {std::ceil(metrics.horizontalAdvance(label->text())), std::ceil(metrics.height())}};
-    }
-    return m.size;
-}
-
 QSizeF CaptionView::sizeThatFits(QSizeF proposed) {
-    m_frames.assign(m_visible.size(), QRectF());
-    if (m_visible.empty()) return {0, 0};
+    const std::vector<QRectF> before = m_frames;
+    m_frames.assign(m_laidOut.size(), QRectF());
+    if (m_laidOut.empty()) return {0, 0};
     const double available = proposed.width() - m_padding.left() - m_padding.right();
     double y = m_padding.top();
     double rowHeight = 0;
     double used = 0;
     bool rowEmpty = true;
-    for (size_t i = 0; i < m_visible.size(); ++i) {
-        const QSizeF s = measure(i);
+    for (size_t i = 0; i < m_laidOut.size(); ++i) {
+        const QSizeF s = m_laidOut[i].size;
         if (!rowEmpty && s.width() > available - used) {
             y += rowHeight + m_vSpacing;
             rowHeight = 0;
@@ -114,7 +84,7 @@ QSizeF CaptionView::sizeThatFits(QSizeF proposed) {
         used += s.width() + m_hSpacing;
         rowEmpty = false;
     }
-    for (size_t i = 0; i < m_visible.size(); ++i) m_visible[i]->setGeometry(m_frames[i].toAlignedRect());
+    if (m_frames != before) update();
     return {proposed.width(), y + rowHeight + m_padding.bottom()};
 }
 
@@ -131,4 +101,15 @@ void CaptionView::layoutIfNeeded() {
     m_dirty = false;
 }
 
-std::vector<QRectF> CaptionView::labelFrames() const { return m_frames; }
+void CaptionView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const size_t n = std::min({m_laidOut.size(), m_frames.size(), size_t(m_texts.size())});
+    for (size_t i = 0; i < n; ++i) {
+        // Each text stands at the left of its frame, centred in its height, as a label would.
+        const LaidOut& l = m_laidOut[i];
+        const QRectF frame = m_frames[i].toAlignedRect();
+        painter.setFont(l.font);
+        painter.setPen(m_texts[qsizetype(i)].color);
+        painter.drawStaticText(QPointF(frame.left(), frame.top() + (frame.height() - l.size.height()) / 2), l.laidOut);
+    }
+}

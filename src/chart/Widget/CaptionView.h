@@ -4,14 +4,13 @@
 
 #include <QList>
 #include <QMarginsF>
-#include <QFont>
+#include <QStaticText>
 #include <QWidget>
 #include <vector>
 
-class QLabel;
-
 // A pane's caption row: coloured texts placed left to right, wrapping onto further rows when the
-// width runs out. Labels are recycled, so a render pass creates none once enough exist.
+// width runs out. The view paints the texts itself, each laid out once while it stays: a caption
+// row changes on almost every scroll step, and widgets per text would cost a frame's share.
 class CaptionView : public QWidget {
     Q_OBJECT
 public:
@@ -31,35 +30,30 @@ public:
     void setFrame(const QRectF& frame);
     QRectF frame() const { return m_frame; }
     bool isDirty() const { return m_dirty; }
-    // Lays the rows out for that size (giving every label its frame) and returns the size needed:
+    // Lays the rows out for that size (giving every text its frame) and returns the size needed:
     // the proposed width and the height of the rows.
     QSizeF sizeThatFits(QSizeF proposed);
     // Keeps the frame's width and takes the height the rows need.
     void sizeToFit();
     void layoutIfNeeded();
 
-    const std::vector<QLabel*>& visibleLabels() const { return m_visible; }
-    const std::vector<QLabel*>& reusableLabels() const { return m_reusable; }
-    std::vector<QRectF> labelFrames() const;
+    std::vector<QRectF> labelFrames() const { return m_frames; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void setLabelCount(size_t n);
-    void markDirty();
-    QSizeF measure(size_t index) const;
-
-    // The size each text was measured at in its label's font: shaping a text is the dear part of
-    // laying the row out, and most texts stay from one pass to the next.
-    struct Measured {
+    // One caption laid out in its font, with its size rounded up to whole points.
+    struct LaidOut {
         QString text;
         QFont font;
+        QStaticText laidOut;
         QSizeF size;
     };
-    mutable std::vector<Measured> m_measured;
-    std::vector<QLabel*> m_visible;
-    std::vector<QLabel*> m_reusable;
+    void markDirty();
+
+    std::vector<LaidOut> m_laidOut;
     std::vector<QRectF> m_frames;
     QList<Caption> m_texts;
     QMarginsF m_padding;
