@@ -1,5 +1,7 @@
 // The chart's per-change and per-frame work: moving averages over 100,000 bars, one render pass of
-// 120 visible bars (candles, MA, volume, grid) into a 375×420 view at 2×, and a scroll step.
+// 120 visible bars (candles, MA, volume, grid) into a 375×420 view at 2×, a scroll step, a live
+// tick with every indicator on, and loading 100,000 bars with the default indicators (MA and
+// volume) and with every indicator, also the first time in a process.
 #include "chart/Indicator/MAChart.h"
 #include "chart/Model/BVPriceFormatter.h"
 #include "chart/Model/DefaultVolumeFormatter.h"
@@ -9,11 +11,22 @@
 #include "chart/Renderer/TimeAnnotation.h"
 #include "chart/Renderer/YAxisAnnotation.h"
 #include "chart/View/ChartView.h"
+#include "chart/indicators/BOLLChart.h"
+#include "chart/indicators/KDJChart.h"
+#include "chart/indicators/MACDChart.h"
+#include "chart/indicators/RSIChart.h"
+#include "chart/indicators/SARChart.h"
+#include "chart/indicators/SUPERChart.h"
+#include "chart/indicators/SupportLineChart.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
 #include <random>
 #include "support/BenchMain.h"
 
@@ -55,32 +68,53 @@ void BM_MovingAverage20(benchmark::State& s) { runAlgorithm(s, MovingAverageAlgo
 void BM_ExponentialMovingAverage20(benchmark::State& s) { runAlgorithm(s, ExponentialMovingAverageAlgorithm{EMACaculator(20)}); }
 void BM_VolumeMovingAverage10(benchmark::State& s) { runAlgorithm(s, VolumeAlgorithm{10}); }
 
-// A phone chart: 120 bars in view at zoom 375 / (120 × 9) with the three panes of the K-line page.
+enum class Indicators { defaultSet, every };
+
+ChartGroup pane(double height, ChartGroup::Padding padding, std::vector<AnyChartRenderer> charts, NumberFormattingPtr formatter) {
+    std::vector<AnyChartRenderer> all{std::make_shared<GridIndicator>(QColor(255, 255, 255, 20), 0.5)};
+    all.insert(all.end(), charts.begin(), charts.end());
+    return ChartGroup{height, padding, std::move(all), std::move(formatter)};
+}
+
+// The panes of the K-line page: candles with MA, the time axis and volume with its averages; with
+// every indicator, the main pane also carries BOLL, SAR, SUPER and S&R, and MACD, KDJ, RSI and WR
+// panes follow.
+ChartDescriptor kLinePanes(Indicators indicators) {
+    const auto price = std::make_shared<BVPriceFormatter>(2);
+    ChartRendererBuilder main;
+    main.add(std::make_shared<CandlestickChart>(1))
+        .add(std::make_shared<MAChart>(5, Qt::blue))
+        .add(std::make_shared<MAChart>(10, Qt::magenta))
+        .add(std::make_shared<MAChart>(20, Qt::red));
+    const QColor a(255, 170, 0), b(0, 170, 255), c(200, 90, 255);
+    if (indicators == Indicators::every)
+        main.add(std::make_shared<BOLLChart>(BOLLConfiguration{20, 2, a, b, c}))
+            .add(std::make_shared<SARChart>(SARConfiguration{4, 0.02, 0.2, a, b, c}))
+            .add(std::make_shared<SUPERChart>(10, 3))
+            .add(std::make_shared<SupportLineChart>(5));
+    main.add(std::make_shared<YAxisAnnotation>(nullptr, 60));
+    std::vector<ChartGroup> groups{
+        pane(280, {4, 8}, main.build(), price),
+        ChartGroup{18, {}, ChartRendererBuilder().add(std::make_shared<TimeAnnotation>("HH:mm", QTimeZone::utc())).build(), nullptr},
+        pane(100, {4, 0}, ChartRendererBuilder().add(std::make_shared<VolumeChart>(1)).add(std::make_shared<VolumeMAChart>(5, Qt::cyan))
+                      .add(std::make_shared<VolumeMAChart>(10, Qt::yellow)).build(),
+             std::make_shared<DefaultVolumeFormatter>())};
+    if (indicators == Indicators::every) {
+        groups.push_back(pane(100, {4, 0}, {std::make_shared<MACDChart>(MACDConfiguration{12, 26, 9, a, b, 1})}, price));
+        groups.push_back(pane(100, {4, 0}, {std::make_shared<KDJChart>(KDJConfiguration{9, 3, 3, a, b, c})}, price));
+        groups.push_back(pane(100, {4, 0}, {std::make_shared<RSIChart>(6, a), std::make_shared<RSIChart>(14, b)}, price));
+        groups.push_back(pane(100, {4, 0}, {std::make_shared<WRChart>(14, c)}, price));
+    }
+    return ChartDescriptor(0, std::move(groups));
+}
+
+// A phone chart: 120 bars in view at zoom 375 / (120 × 9), at the newest bar.
 struct PhoneChart {
-    PhoneChart() {
+    explicit PhoneChart(int bars = 1000, Indicators indicators = Indicators::defaultSet) {
         ChartScreen::setScale(2);
-        view.resize(375, 420);
-        view.setDescriptor(ChartDescriptor(
-            0, {ChartGroup{280, {4, 8},
-                           ChartRendererBuilder()
-                               .add(std::make_shared<GridIndicator>(QColor(255, 255, 255, 20), 0.5))
-                               .add(std::make_shared<CandlestickChart>(1))
-                               .add(std::make_shared<MAChart>(5, Qt::blue))
-                               .add(std::make_shared<MAChart>(10, Qt::magenta))
-                               .add(std::make_shared<MAChart>(20, Qt::red))
-                               .add(std::make_shared<YAxisAnnotation>(nullptr, 60))
-                               .build(),
-                           std::make_shared<BVPriceFormatter>(2)},
-                ChartGroup{18, {}, ChartRendererBuilder().add(std::make_shared<TimeAnnotation>("HH:mm", QTimeZone::utc())).build(), nullptr},
-                ChartGroup{100, {4, 0},
-                           ChartRendererBuilder()
-                               .add(std::make_shared<GridIndicator>(QColor(255, 255, 255, 20), 0.5))
-                               .add(std::make_shared<VolumeChart>(1))
-                               .add(std::make_shared<VolumeMAChart>(5, Qt::cyan))
-                               .add(std::make_shared<VolumeMAChart>(10, Qt::yellow))
-                               .build(),
-                           std::make_shared<DefaultVolumeFormatter>()}}));
-        view.replaceData(makeBars(1000));
+        view.setDescriptor(kLinePanes(indicators));
+        view.resize(375, indicators == Indicators::every ? int(view.intrinsicHeight()) : 420);
+        view.replaceData(makeBars(bars));
         view.setChartZoomScale((375.0 / 120 - 1) / 8);
         view.setContentOffset(view.endContentOffset());
         image.setDevicePixelRatio(2);
@@ -134,6 +168,72 @@ void BM_AppendLiveBar(benchmark::State& state) {
     for (auto _ : state) chart.view.replaceLast(bar);
 }
 
+// A live tick with every indicator on: the newest bar's price moves, or a new bar opens.
+void BM_TickEveryIndicator(benchmark::State& state) {
+    PhoneChart chart(int(state.range(0)), Indicators::every);
+    KLineModelV2 bar = chart.view.data().back();
+    std::int64_t ticks = 0;
+    for (auto _ : state) {
+        // Every hundredth tick opens a new bar; the others move the newest one.
+        if (++ticks % 100 == 0) {
+            bar.start += 300;
+            bar.date += std::chrono::seconds(300);
+            chart.view.append(bar);
+        } else {
+            bar.close = bar.last = bar.open + double(ticks % 7) - 3;
+            chart.view.replaceLast(bar);
+        }
+    }
+    state.counters["bars"] = double(chart.view.data().size());
+}
+
+void load(benchmark::State& state, Indicators indicators) {
+    PhoneChart chart(1000, indicators);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QuoteList bars = longSeries();
+        state.ResumeTiming();
+        chart.view.replaceData(std::move(bars));
+    }
+}
+void BM_Load100kDefaultSet(benchmark::State& s) { load(s, Indicators::defaultSet); }
+void BM_Load100kEveryIndicator(benchmark::State& s) { load(s, Indicators::every); }
+
+// The first load in a process pays for what the process has not set up yet: each iteration runs
+// this program anew to load once (see main) and reports the time of that load alone.
+QString program;
+void loadFirstTimeInProcess(benchmark::State& state, const char* indicators) {
+    for (auto _ : state) {
+        QProcess child;
+        child.start(program, {QStringLiteral("--first-load=%1").arg(QLatin1String(indicators))});
+        child.waitForFinished(-1);
+        bool ok = false;
+        const double ns = child.readAllStandardOutput().trimmed().toDouble(&ok);
+        if (!ok) {
+            state.SkipWithError("the child reported no time");
+            break;
+        }
+        state.SetIterationTime(ns / 1e9);
+    }
+}
+void BM_Load100kDefaultSetFirstInProcess(benchmark::State& s) { loadFirstTimeInProcess(s, "default"); }
+void BM_Load100kEveryIndicatorFirstInProcess(benchmark::State& s) { loadFirstTimeInProcess(s, "every"); }
+
+// The child's side: one load into a new chart view, its time in nanoseconds on standard output.
+int firstLoad(int argc, char** argv, const char* indicators) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QuoteList bars = makeBars(100'000);
+    ChartView view;
+    view.setDescriptor(kLinePanes(std::strcmp(indicators, "every") == 0 ? Indicators::every : Indicators::defaultSet));
+    view.resize(375, int(view.intrinsicHeight()));
+    QElapsedTimer timer;
+    timer.start();
+    view.replaceData(std::move(bars));
+    std::printf("%lld\n", static_cast<long long>(timer.nsecsElapsed()));
+    return 0;
+}
+
 } // namespace
 
 BENCHMARK(BM_MovingAverage20)->Unit(benchmark::kMicrosecond);
@@ -144,5 +244,15 @@ BENCHMARK(BM_RenderersOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintLayersOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendLiveBar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickEveryIndicator)->Arg(1000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load100kDefaultSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load100kEveryIndicator)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load100kDefaultSetFirstInProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load100kEveryIndicatorFirstInProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return bench::run(argc, argv, true); }
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--first-load=", 13) == 0) return firstLoad(argc, argv, argv[i] + 13);
+    program = QString::fromLocal8Bit(argv[0]);
+    return bench::run(argc, argv, true);
+}
