@@ -1,0 +1,116 @@
+// The chart's model: live bars brought up to date from each indicator's tail equal a fresh load of
+// the same bars, and a bar list handed out stays as it was.
+#include "ChartFixtures.h"
+#include "chart/Indicator/MAChart.h"
+#include "chart/Model/ChartModel.h"
+#include "chart/View/ContextKeys.h"
+#include "chart/indicators/BOLLChart.h"
+#include "chart/indicators/KDJChart.h"
+#include "chart/indicators/MACDChart.h"
+#include "chart/indicators/RSIChart.h"
+#include "chart/indicators/SARChart.h"
+#include "chart/indicators/SUPERChart.h"
+#include "chart/indicators/SupportLineChart.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <random>
+
+using charttest::seededBars;
+
+namespace {
+
+// One renderer of each indicator, and a check that two models hold equal outputs for it.
+struct Indicator {
+    std::shared_ptr<ChartRenderer> renderer;
+    std::function<void(const ChartModel&, const ChartModel&)> expectSameOutput;
+};
+
+template <class Chart>
+Indicator indicator(std::shared_ptr<Chart> chart) {
+    return {chart, [chart](const ChartModel& live, const ChartModel& fresh) {
+                const auto a = live.values().get(chart->configuration), b = fresh.values().get(chart->configuration);
+                ASSERT_TRUE(a && b);
+                EXPECT_EQ(a->offset, b->offset);
+                EXPECT_TRUE(a->storage == b->storage);
+            }};
+}
+
+std::vector<Indicator> everyIndicator() {
+    const QColor a(255, 170, 0), b(0, 170, 255), c(200, 90, 255);
+    return {indicator(std::make_shared<MAChart>(5, a)),
+            indicator(std::make_shared<EMAChart>(12, b)),
+            indicator(std::make_shared<VolumeMAChart>(10, c)),
+            indicator(std::make_shared<BOLLChart>(BOLLConfiguration{20, 2, a, b, c})),
+            indicator(std::make_shared<MACDChart>(MACDConfiguration{12, 26, 9, a, b, 1})),
+            indicator(std::make_shared<KDJChart>(KDJConfiguration{9, 3, 3, a, b, c})),
+            indicator(std::make_shared<RSIChart>(14, a)),
+            indicator(std::make_shared<WRChart>(14, b)),
+            indicator(std::make_shared<SARChart>(SARConfiguration{4, 0.02, 0.2, a, b, c})),
+            indicator(std::make_shared<SUPERChart>(10, 3)),
+            indicator(std::make_shared<SupportLineChart>(5))};
+}
+
+} // namespace
+
+TEST(ChartModel, LiveBarsEqualAFreshLoadOfTheSameBars) {
+    const auto indicators = everyIndicator();
+    ChartModel live;
+    for (const Indicator& i : indicators) live.addProcessor(*i.renderer->quoteProcessor());
+    // From no bars at all, through the lengths where each indicator starts, to well past them.
+    std::mt19937 random(11);
+    const QuoteList source = seededBars(160);
+    KLineModelV2 bar = source.front();
+    std::size_t next = 0;
+    for (int step = 0; step < 600 && next < source.size(); ++step) {
+        if (step % 4 == 0) {
+            bar = source[next++];
+            live.append(bar);
+        } else {
+            bar.close = bar.last = bar.open * (1 + std::uniform_real_distribution<double>(-0.01, 0.01)(random));
+            bar.high = std::max(bar.high, bar.close);
+            bar.low = std::min(bar.low, bar.close);
+            bar.volume += 1;
+            live.replaceLast(bar);
+        }
+        if (step % 37 != 0 && next < source.size()) continue;
+        ChartModel fresh;
+        fresh.replaceData(live.bars());
+        for (const Indicator& i : indicators) fresh.addProcessor(*i.renderer->quoteProcessor());
+        SCOPED_TRACE(testing::Message() << "step " << step << ", " << live.bars().size() << " bars");
+        for (const Indicator& i : indicators) i.expectSameOutput(live, fresh);
+    }
+}
+
+TEST(ChartModel, BarsHandedOutStayAsTheyWere) {
+    ChartModel model;
+    model.replaceData(seededBars(30));
+    const std::shared_ptr<const QuoteList> held = model.sharedBars();
+    const QuoteList before = *held;
+    KLineModelV2 bar = before.back();
+    bar.close += 1;
+    model.replaceLast(bar);
+    model.append(bar);
+    EXPECT_EQ(*held, before);
+    EXPECT_EQ(model.bars().size(), 31u);
+    EXPECT_EQ(model.bars()[29], bar);
+    // The store's bars are the model's.
+    EXPECT_EQ(model.values().get<QuoteContextKey>(), model.sharedBars());
+
+    // With nobody else holding them, a live bar changes the list in place.
+    const QuoteList* list = &model.bars();
+    model.replaceLast(bar);
+    EXPECT_EQ(&model.bars(), list);
+}
+
+TEST(ChartModel, ReplacingTheLastOfNoBarsMakesTheFirst) {
+    ChartModel model;
+    model.addProcessor(*std::make_shared<MAChart>(1, Qt::red)->quoteProcessor());
+    const KLineModelV2 bar = seededBars(1).front();
+    model.replaceLast(bar);
+    ASSERT_EQ(model.bars().size(), 1u);
+    EXPECT_EQ(model.bars()[0], bar);
+    const auto ma = model.values().get(MAConfiguration{1, Qt::red});
+    ASSERT_TRUE(ma);
+    EXPECT_EQ(ma->storage, std::vector<double>{bar.close});
+}
