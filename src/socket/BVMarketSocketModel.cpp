@@ -10,19 +10,31 @@ const QString kIntExpected = QStringLiteral("Expected Int/Double/String converti
 const QString kDoubleExpected = QStringLiteral("Expected Double/Int/String convertible to Double");
 
 struct PriceKey {
-    const char* key;
+    QLatin1StringView key;
     double BVMarketSocketModel::*field;
 };
-// Read after "no" and "d", in this order.
+// Checked after "no" and "d", in this order.
 constexpr std::array<PriceKey, 7> kPriceKeys{{
-    {"l", &BVMarketSocketModel::closePrice},
-    {"h", &BVMarketSocketModel::maxPrice},
-    {"o", &BVMarketSocketModel::minPrice},
-    {"bp1", &BVMarketSocketModel::buyPrice},
-    {"sp1", &BVMarketSocketModel::salePrice},
-    {"op", &BVMarketSocketModel::openPrice},
-    {"q", &BVMarketSocketModel::totalVolume},
+    {QLatin1StringView("l"), &BVMarketSocketModel::closePrice},
+    {QLatin1StringView("h"), &BVMarketSocketModel::maxPrice},
+    {QLatin1StringView("o"), &BVMarketSocketModel::minPrice},
+    {QLatin1StringView("bp1"), &BVMarketSocketModel::buyPrice},
+    {QLatin1StringView("sp1"), &BVMarketSocketModel::salePrice},
+    {QLatin1StringView("op"), &BVMarketSocketModel::openPrice},
+    {QLatin1StringView("q"), &BVMarketSocketModel::totalVolume},
 }};
+
+// The members a quote reads: "no", "d", the prices, then "thread".
+constexpr size_t kCodeMember = 0;
+constexpr size_t kDateMember = 1;
+constexpr size_t kFirstPriceMember = 2;
+constexpr size_t kThreadMember = kFirstPriceMember + kPriceKeys.size();
+constexpr std::array<QLatin1StringView, kThreadMember + 1> kMemberNames = [] {
+    std::array<QLatin1StringView, kThreadMember + 1> names{QLatin1StringView("no"), QLatin1StringView("d")};
+    for (size_t i = 0; i < kPriceKeys.size(); ++i) names[kFirstPriceMember + i] = kPriceKeys[i].key;
+    names[kThreadMember] = QLatin1StringView("thread");
+    return names;
+}();
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
@@ -49,37 +61,60 @@ std::optional<BVSocketKLineModel> dayCandle(const BVMarketSocketModel& quote) {
     return day;
 }
 
-std::expected<BVMarketSocketModel, SocketDecodeError> BVMarketSocketModel::decode(const QJsonObject& data) {
+std::expected<BVMarketSocketModel, SocketDecodeError> BVMarketSocketModel::decode(StreamJsonReader& reader) {
     using namespace StreamValueReader;
+    using Kind = StreamJsonReader::Kind;
+    if (!reader.beginObject()) {
+        reader.skip();
+        return std::unexpected(SocketDecodeError{{}, QStringLiteral("Expect object")});
+    }
+    // One pass over the members in the order of the text; they are checked in a fixed order after.
+    std::array<Value, kMemberNames.size()> members;
+    std::optional<std::expected<BVSocketThreadModel, SocketDecodeError>> thread;
+    Value key;
+    while (reader.nextKey(key)) {
+        const int i = StreamJsonReader::indexOf(key, kMemberNames);
+        if (i != int(kThreadMember)) {
+            if (i >= 0) members[size_t(i)] = reader.read();
+            else reader.skip();
+        } else if (reader.peek() == Kind::null) {
+            reader.skip();
+            thread.reset();
+        } else {
+            thread = BVSocketThreadModel::decode(reader);
+        }
+    }
+
     BVMarketSocketModel quote;
-    auto prono = requireString(data, QStringLiteral("no"), QStringLiteral("Expected String/Number"));
+    auto prono = requireString(members[kCodeMember], kMemberNames[kCodeMember], QStringLiteral("Expected String/Number"));
     if (!prono) return std::unexpected(prono.error());
-    auto date = requireInt(data, QStringLiteral("d"), kIntExpected);
+    auto date = requireInt(members[kDateMember], kMemberNames[kDateMember], kIntExpected);
     if (!date) return std::unexpected(date.error());
     quote.prono = *prono;
     quote.date = *date;
-    for (const auto& [key, field] : kPriceKeys) {
-        auto value = requireDouble(data, QLatin1String(key), kDoubleExpected);
+    for (size_t i = 0; i < kPriceKeys.size(); ++i) {
+        auto value = requireDouble(members[kFirstPriceMember + i], kPriceKeys[i].key, kDoubleExpected);
         if (!value) return std::unexpected(value.error());
-        quote.*field = *value;
+        quote.*kPriceKeys[i].field = *value;
     }
-    const QJsonValue thread = data.value(QStringLiteral("thread"));
-    if (!thread.isUndefined() && !thread.isNull()) {
-        if (!thread.isObject())
-            return std::unexpected(SocketDecodeError{QStringLiteral("thread"), QStringLiteral("Expect object")});
-        auto candles = BVSocketThreadModel::decode(thread.toObject(), QStringLiteral("thread"));
-        if (!candles) return std::unexpected(candles.error());
-        quote.thread = *candles;
+    if (thread) {
+        if (!*thread) return std::unexpected(inMember(kMemberNames[kThreadMember], thread->error()));
+        quote.thread = std::move(**thread);
     }
     quote.today = dayCandle(quote);
     if (!quote.today) return std::unexpected(SocketDecodeError{QStringLiteral("d"), kIntExpected});
     return quote;
 }
 
+std::expected<BVMarketSocketModel, SocketDecodeError> BVMarketSocketModel::decode(const QJsonObject& data) {
+    StreamJsonReader reader(data);
+    return decode(reader);
+}
+
 QJsonObject BVMarketSocketModel::toJson() const {
     QJsonObject object;
     object.insert(QStringLiteral("no"), prono);
     object.insert(QStringLiteral("d"), qint64(date));
-    for (const auto& [key, field] : kPriceKeys) object.insert(QLatin1String(key), this->*field);
+    for (const auto& [key, field] : kPriceKeys) object.insert(key, this->*field);
     return object;
 }

@@ -25,6 +25,8 @@ struct BVMarketSocketModel {
 
     // All nine short keys are required; "thread" is optional but must be whole when present.
     static std::expected<BVMarketSocketModel, SocketDecodeError> decode(const QJsonObject& data);
+    // The same for the object at the reader, read in one pass.
+    static std::expected<BVMarketSocketModel, SocketDecodeError> decode(StreamJsonReader& reader);
 
     // The nine short keys; neither `thread` nor `today`.
     QJsonObject toJson() const;

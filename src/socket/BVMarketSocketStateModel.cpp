@@ -2,15 +2,25 @@
 
 #include "socket/StreamValueReader.h"
 
-std::expected<BVMarketSocketStateModel, SocketDecodeError> BVMarketSocketStateModel::decode(const QJsonObject& data) {
+#include <array>
+
+std::expected<BVMarketSocketStateModel, SocketDecodeError> BVMarketSocketStateModel::decode(StreamJsonReader& reader) {
     using namespace StreamValueReader;
     static const QString expected = QStringLiteral("Expect String/Number");
-    auto prono = requireString(data, QStringLiteral("prono"), expected);
+    static constexpr std::array<QLatin1StringView, 3> names{QLatin1StringView("prono"), QLatin1StringView("status"),
+                                                            QLatin1StringView("trade_status")};
+    std::array<Value, names.size()> members;
+    if (!reader.readMembers(names, members)) return std::unexpected(SocketDecodeError{{}, QStringLiteral("Expect object")});
+    auto prono = requireString(members[0], names[0], expected);
     if (!prono) return std::unexpected(prono.error());
-    auto state = requireString(data, QStringLiteral("status"), expected);
+    auto state = requireString(members[1], names[1], expected);
     if (!state) return std::unexpected(state.error());
-    return BVMarketSocketStateModel{*prono, *state,
-                                    flexibleString(data.value(QStringLiteral("trade_status"))).value_or(QString())};
+    return BVMarketSocketStateModel{*prono, *state, flexibleString(members[2]).value_or(QString())};
+}
+
+std::expected<BVMarketSocketStateModel, SocketDecodeError> BVMarketSocketStateModel::decode(const QJsonObject& data) {
+    StreamJsonReader reader(data);
+    return decode(reader);
 }
 
 QJsonObject BVMarketSocketStateModel::toJson() const {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <expected>
 
+class StreamJsonReader;
+
 // The trading state of one instrument, pushed when its session opens or closes.
 struct BVMarketSocketStateModel {
     QString prono;
@@ -15,6 +17,8 @@ struct BVMarketSocketStateModel {
     // "prono" and "status" are required (text or number); "trade_status" is optional and gives the
     // empty text when absent or unusable.
     static std::expected<BVMarketSocketStateModel, SocketDecodeError> decode(const QJsonObject& data);
+    // The same for the object at the reader.
+    static std::expected<BVMarketSocketStateModel, SocketDecodeError> decode(StreamJsonReader& reader);
     QJsonObject toJson() const;
 
     friend bool operator==(const BVMarketSocketStateModel&, const BVMarketSocketStateModel&) = default;

@@ -3,11 +3,13 @@
 #include "socket/CandleWire.h"
 #include "socket/StreamValueReader.h"
 
+
 std::optional<BVCandleWindow> candleWindowSeconds(std::int64_t date, std::int64_t w) {
+    if (!isCandleTime(date)) return std::nullopt;
     if (w <= 0) return BVCandleWindow{date, date};
     const std::int64_t start = date - (date % w);
     std::int64_t end = 0;
-    if (__builtin_add_overflow(start, w - 1, &end)) return std::nullopt;
+    if (__builtin_add_overflow(start, w - 1, &end) || !isCandleTime(end)) return std::nullopt;
     return BVCandleWindow{start, end};
 }
 
@@ -17,18 +19,25 @@ std::optional<BVCandleWindow> candleWindow(std::int64_t date, std::int64_t perio
     return candleWindowSeconds(date, w);
 }
 
-std::expected<BVSocketKLineModel, SocketDecodeError> BVSocketKLineModel::decode(const QJsonObject& object) {
+std::expected<BVSocketKLineModel, SocketDecodeError> BVSocketKLineModel::decode(StreamJsonReader& reader) {
     static const QString intLike = QStringLiteral("Expect Int-like value");
     static const QString doubleLike = QStringLiteral("Expect Double-like value");
-    auto period = StreamValueReader::requireInt(object, QStringLiteral("period"), intLike);
+    CandleWire::Members members;
+    if (!CandleWire::read(reader, members)) return std::unexpected(SocketDecodeError{{}, QStringLiteral("Expect object")});
+    auto period = StreamValueReader::requireInt(members[CandleWire::kPeriodMember], QLatin1StringView("period"), intLike);
     if (!period) return std::unexpected(period.error());
-    return CandleWire::decode(object, *period, {intLike, doubleLike}, {});
+    return CandleWire::decode(members, *period, {intLike, doubleLike});
+}
+
+std::expected<BVSocketKLineModel, SocketDecodeError> BVSocketKLineModel::decode(const QJsonObject& object) {
+    StreamJsonReader reader(object);
+    return decode(reader);
 }
 
 BVSocketKLineModel BVSocketKLineModel::empty(std::int64_t period) {
     BVSocketKLineModel candle;
     candle.period = period;
-    candle.end = period * 60 - 1;
+    candle.end = candleWindow(0, period).value_or(BVCandleWindow{}).end;
     return candle;
 }
 

@@ -13,9 +13,9 @@ struct BVSocketThreadModel {
     BVSocketKLineModel thirtyMinutes = BVSocketKLineModel::empty(30);
     BVSocketKLineModel sixtyMinutes = BVSocketKLineModel::empty(60);
 
-    // A period missing or null gives its empty candle; a present period must carry all ten keys.
-    static std::expected<BVSocketThreadModel, SocketDecodeError> decode(const QJsonObject& thread,
-                                                                       const QString& pathPrefix = {});
+    // Reads the object at the reader. A period missing or null gives its empty candle; a present
+    // period must carry all ten keys.
+    static std::expected<BVSocketThreadModel, SocketDecodeError> decode(StreamJsonReader& reader);
     QJsonObject toJson() const;
 
     // The candle of a chart period key ("1m", "5m", "15m", "30m", "1h"); none for other keys.

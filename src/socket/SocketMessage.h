@@ -8,7 +8,6 @@
 #include <variant>
 
 class QByteArray;
-class QJsonObject;
 
 // A payload the app does not interpret; reading it never fails.
 struct RawJSON {
@@ -29,8 +28,7 @@ struct SocketMessage {
     const Unknown* unknown() const { return std::get_if<Unknown>(&value); }
 
     // The envelope {"type": ..., "data": ...}: "quote" and "status" (exact case) decode their payload
-    // strictly; any other type is logged and kept as unknown, but still needs its "data" key.
-    static std::expected<SocketMessage, SocketDecodeError> decode(const QJsonObject& envelope);
-    // Parses the text first; a text that is not one JSON object fails.
+    // strictly; any other type is logged and kept as unknown, but still needs its "data" key. A text
+    // that is not one JSON object fails, with the error Qt's JSON parser gives for it.
     static std::expected<SocketMessage, SocketDecodeError> decode(const QByteArray& utf8);
 };

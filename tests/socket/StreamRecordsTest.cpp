@@ -41,7 +41,9 @@ TEST(StreamValueReader, FlexibleFormsTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
-        const QJsonValue v = value(c.json);
+        StreamJsonReader reader{QByteArrayView(c.json)};
+        const StreamJsonReader::Value v = reader.read();
+        ASSERT_TRUE(reader.finish());
         EXPECT_EQ(StreamValueReader::flexibleDouble(v), c.d);
         EXPECT_EQ(StreamValueReader::flexibleInt(v), c.i);
         EXPECT_EQ(StreamValueReader::flexibleString(v), c.s);
@@ -159,6 +161,53 @@ TEST(MarketQuote, DatesAtTheEdgesOfTheRangeFailInsteadOfOverflowing) {
     EXPECT_FALSE(BVMarketSocketModel::decode(data).has_value());
     data["d"] = -90061; // the remainder keeps the sign of the date
     EXPECT_EQ(BVMarketSocketModel::decode(data)->today->start, -86400);
+}
+
+TEST(MarketQuote, TimesOutsideTheYearsOneTo9999AreMalformedOnEveryPath) {
+    const qint64 earliest = -62135596800;  // 0001-01-01 00:00:00 UTC
+    const qint64 latest = 253402300799;    // 9999-12-31 23:59:59 UTC
+    const char* candle =
+        R"({"date":3725,"bp1":1,"max_bp1":2,"min_bp1":0.5,"last_bp1":1.5,"sp1":0.9,"max_sp1":1.9,"min_sp1":0.4,"last_sp1":1.4,"volume":7})";
+    struct Case { const char* path; QJsonValue date; bool accepted; };
+    const Case cases[] = {
+        {"d", latest, true},           {"d", earliest, true},
+        {"d", latest + 1, false},      {"d", earliest - 1, false},
+        {"d", "10000000000000000", false}, {"d", 1e16, false},
+        {"thread.1m.date", latest, true}, {"thread.1m.date", latest + 1, false},
+        {"thread.1h.date", "10000000000000000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        QJsonObject data = object(kQuoteData);
+        if (QByteArray(c.path) == "d") {
+            data["d"] = c.date;
+        } else {
+            QJsonObject period = object(candle);
+            period["date"] = c.date;
+            data["thread"] = QJsonObject{{QString::fromLatin1(c.path).section('.', 1, 1), period}};
+        }
+        auto quote = BVMarketSocketModel::decode(data);
+        EXPECT_EQ(quote.has_value(), c.accepted);
+        if (!quote) {
+            EXPECT_EQ(quote.error().path, QLatin1String(c.path));
+        }
+        auto message = SocketMessage::decode(QJsonDocument(QJsonObject{{"type", "quote"}, {"data", data}}).toJson());
+        EXPECT_EQ(message.has_value(), c.accepted);
+        if (!message) {
+            EXPECT_EQ(message.error().path, QLatin1String("data.") + QLatin1String(c.path));
+        }
+    }
+
+    // A candle on its own: its date, and the end of its window.
+    QJsonObject standalone = object(candle);
+    standalone["period"] = 5;
+    standalone["date"] = "10000000000000000";
+    EXPECT_EQ(BVSocketKLineModel::decode(standalone).error(), (SocketDecodeError{"date", "Expect Int-like value"}));
+    standalone["date"] = latest - 60;
+    standalone["period"] = 1;
+    EXPECT_EQ(BVSocketKLineModel::decode(standalone)->end, latest - 60 - ((latest - 60) % 60) + 59);
+    standalone["period"] = qint64(1'000'000'000'000);
+    EXPECT_EQ(BVSocketKLineModel::decode(standalone).error(), (SocketDecodeError{"date", "Expect Int-like value"}));
 }
 
 TEST(MarketQuote, WritesTheNineShortKeys) {
