@@ -24,7 +24,7 @@ void BarChartBase::tearDown(ChartView&) {
 
 void BarChartBase::render(ChartView&, const RendererContext& context) {
     applyColors(context);
-    QPainterPath up, down;
+    BarFigures up, down;
     auto bars = context.get<QuoteContextKey>();
     const double range = context.extremePoint.max - context.extremePoint.min;
     // A pane without a scale (all values zero) has no place for a bar: draw nothing.
@@ -37,8 +37,16 @@ void BarChartBase::render(ChartView&, const RendererContext& context) {
             appendBar(rising ? up : down, bar, i, rising, context);
         }
     }
-    upLayer.setPath(std::move(up));
-    downLayer.setPath(std::move(down));
+    for (auto [layer, figures] : {std::pair{&upLayer, &up}, {&downLayer, &down}}) {
+        if (figures->lines.isEmpty()) {
+            layer->setRects(std::move(figures->rects));
+            continue;
+        }
+        QPainterPath path;
+        for (const QRectF& r : figures->rects) path.addRect(r);
+        path.addPath(figures->lines);
+        layer->setPath(std::move(path));
+    }
 }
 
 std::optional<ExtremePoint> BarChartBase::extremePoint(const ContextValues& values, BarRange range) const {
@@ -62,13 +70,13 @@ QRectF BarChartBase::valueRect(double a, double b, double x, double w, const Ren
     return {x, top, w, height};
 }
 
-void BarChartBase::appendFilledCandle(QPainterPath& path, const KLineModelV2& bar, int i,
+void BarChartBase::appendFilledCandle(BarFigures& figures, const KLineModelV2& bar, int i,
                                       const RendererContext& context) const {
     const auto& c = context.configuration;
     const double left = (c.barWidth + c.spacing) * i;
-    path.addRect(valueRect(bar.open, bar.close, pixelCeil(left), c.barWidth, context));
-    path.addRect(valueRect(bar.low, bar.high, pixelCeil(left + (c.barWidth - c.shadowLineWidth) * 0.5),
-                           c.shadowLineWidth, context));
+    figures.rects.push_back(valueRect(bar.open, bar.close, pixelCeil(left), c.barWidth, context));
+    figures.rects.push_back(valueRect(bar.low, bar.high, pixelCeil(left + (c.barWidth - c.shadowLineWidth) * 0.5),
+                                      c.shadowLineWidth, context));
 }
 
 // MARK: candlestick
@@ -78,9 +86,9 @@ void CandlestickChart::applyColors(const RendererContext& context) {
     downLayer.setFillColor(context.configuration.style.downColor);
 }
 
-void CandlestickChart::appendBar(QPainterPath& path, const KLineModelV2& bar, int i, bool,
+void CandlestickChart::appendBar(BarFigures& figures, const KLineModelV2& bar, int i, bool,
                                  const RendererContext& context) const {
-    appendFilledCandle(path, bar, i, context);
+    appendFilledCandle(figures, bar, i, context);
 }
 
 // MARK: hollow
@@ -96,22 +104,22 @@ void HollowCandlestickChart::applyColors(const RendererContext& context) {
     downLayer.setFillColor(context.configuration.style.downColor);
 }
 
-void HollowCandlestickChart::appendBar(QPainterPath& path, const KLineModelV2& bar, int i, bool up,
+void HollowCandlestickChart::appendBar(BarFigures& figures, const KLineModelV2& bar, int i, bool up,
                                        const RendererContext& context) const {
-    if (!up) return appendFilledCandle(path, bar, i, context);
+    if (!up) return appendFilledCandle(figures, bar, i, context);
     const auto& c = context.configuration;
     const double left = (c.barWidth + c.spacing) * i;
     const QRectF body = valueRect(bar.open, bar.close, pixelCeil(left), c.barWidth, context);
-    path.addRect(body);
+    figures.rects.push_back(body);
     const double cx = pixelCeil(left + c.barWidth * 0.5);
     const double yh = context.yPosition(bar.high), yl = context.yPosition(bar.low);
     if (yh < body.top()) {
-        path.moveTo(cx, yh);
-        path.lineTo(cx, body.top());
+        figures.lines.moveTo(cx, yh);
+        figures.lines.lineTo(cx, body.top());
     }
     if (yl > body.bottom()) {
-        path.moveTo(cx, body.bottom());
-        path.lineTo(cx, yl);
+        figures.lines.moveTo(cx, body.bottom());
+        figures.lines.lineTo(cx, yl);
     }
 }
 
@@ -124,11 +132,12 @@ void BambooChart::applyColors(const RendererContext& context) {
     downLayer.setFillColor(std::nullopt);
 }
 
-void BambooChart::appendBar(QPainterPath& path, const KLineModelV2& bar, int i, bool,
+void BambooChart::appendBar(BarFigures& figures, const KLineModelV2& bar, int i, bool,
                             const RendererContext& context) const {
     const auto& c = context.configuration;
     const double left = (c.barWidth + c.spacing) * i;
     const double cx = pixelCeil(left + c.barWidth * 0.5);
+    QPainterPath& path = figures.lines;
     path.moveTo(cx, context.yPosition(bar.high));
     path.lineTo(cx, context.yPosition(bar.low));
     path.moveTo(pixelCeil(left), context.yPosition(bar.open));
@@ -144,12 +153,12 @@ void VolumeChart::applyColors(const RendererContext& context) {
     downLayer.setFillColor(context.configuration.style.downColor);
 }
 
-void VolumeChart::appendBar(QPainterPath& path, const KLineModelV2& bar, int i, bool,
+void VolumeChart::appendBar(BarFigures& figures, const KLineModelV2& bar, int i, bool,
                             const RendererContext& context) const {
     const auto& c = context.configuration;
     const double bottom = context.contentRect.bottom();
     const double top = std::min(bottom - minHeight, context.yPosition(bar.volume));
-    path.addRect(QRectF(pixelCeil((c.barWidth + c.spacing) * i), top, c.barWidth, bottom - top));
+    figures.rects.emplace_back(pixelCeil((c.barWidth + c.spacing) * i), top, c.barWidth, bottom - top);
 }
 
 std::optional<ExtremePoint> VolumeChart::extremePoint(const ContextValues& values, BarRange range) const {

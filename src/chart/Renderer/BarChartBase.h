@@ -3,7 +3,14 @@
 #include "chart/Renderer/ChartRenderer.h"
 #include "chart/Renderer/ShapeLayer.h"
 
-class QPainterPath;
+#include <QPainterPath>
+#include <vector>
+
+// The figures of the bars of one direction: filled rectangles, and lines where a figure has them.
+struct BarFigures {
+    std::vector<QRectF> rects;
+    QPainterPath lines;
+};
 
 // The shared body of the bar renderers: all rising bars go into one path of the up layer, all
 // falling bars into one path of the down layer, and only visible bars are drawn.
@@ -25,10 +32,10 @@ public:
 protected:
     virtual void applyColors(const RendererContext& context) = 0;
     virtual bool isUp(const KLineModelV2& bar) const { return bar.close >= bar.open; }
-    // Appends bar i's figure to the path chosen for it.
-    virtual void appendBar(QPainterPath& path, const KLineModelV2& bar, int i, bool up, const RendererContext& context) const = 0;
+    // Appends bar i's figure to the figures chosen for it.
+    virtual void appendBar(BarFigures& figures, const KLineModelV2& bar, int i, bool up, const RendererContext& context) const = 0;
     // The filled candle: body then wick, each at least minHeight tall.
-    void appendFilledCandle(QPainterPath& path, const KLineModelV2& bar, int i, const RendererContext& context) const;
+    void appendFilledCandle(BarFigures& figures, const KLineModelV2& bar, int i, const RendererContext& context) const;
     QRectF valueRect(double a, double b, double x, double w, const RendererContext& context) const;
 };
 
@@ -38,7 +45,7 @@ public:
 
 protected:
     void applyColors(const RendererContext& context) override;
-    void appendBar(QPainterPath& path, const KLineModelV2& bar, int i, bool up, const RendererContext& context) const override;
+    void appendBar(BarFigures& figures, const KLineModelV2& bar, int i, bool up, const RendererContext& context) const override;
 };
 
 // Rising candles as outlines, all others filled.
@@ -49,7 +56,7 @@ public:
 protected:
     void applyColors(const RendererContext& context) override;
     bool isUp(const KLineModelV2& bar) const override { return bar.close > bar.open; }
-    void appendBar(QPainterPath& path, const KLineModelV2& bar, int i, bool up, const RendererContext& context) const override;
+    void appendBar(BarFigures& figures, const KLineModelV2& bar, int i, bool up, const RendererContext& context) const override;
 };
 
 // Open-high-low-close bars: a vertical line, the open tick to the left, the close tick to the right.
@@ -59,7 +66,7 @@ public:
 
 protected:
     void applyColors(const RendererContext& context) override;
-    void appendBar(QPainterPath& path, const KLineModelV2& bar, int i, bool up, const RendererContext& context) const override;
+    void appendBar(BarFigures& figures, const KLineModelV2& bar, int i, bool up, const RendererContext& context) const override;
 };
 
 // The volume pane's bars and its "VOL:" caption.
@@ -71,5 +78,5 @@ public:
 
 protected:
     void applyColors(const RendererContext& context) override;
-    void appendBar(QPainterPath& path, const KLineModelV2& bar, int i, bool up, const RendererContext& context) const override;
+    void appendBar(BarFigures& figures, const KLineModelV2& bar, int i, bool up, const RendererContext& context) const override;
 };

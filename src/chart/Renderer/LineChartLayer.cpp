@@ -3,6 +3,7 @@
 #include "chart/View/RendererContext.h"
 
 #include <QPainterPath>
+#include <vector>
 #include <algorithm>
 
 void LineChartLayer::drawValues(const RendererContext& context, BarRange stored, ValueAt valueAt, const void* source,
@@ -16,21 +17,24 @@ void LineChartLayer::drawValues(const RendererContext& context, BarRange stored,
     const double step = barWidth + context.configuration.spacing;
     const QRectF rect = context.contentRect;
     const double scale = rect.height() / range;
-    QPainterPath path;
-    bool started = false;
+    std::vector<QPointF> points;
+    points.reserve(std::size_t(std::max(upper - lower, 0)));
     for (int bar = lower; bar < upper; ++bar) {
         const std::optional<double> v = valueAt(source, bar);
         if (!v) {
-            if (started) break; // no series leaves a gap after its first value
+            if (!points.empty()) break; // no series leaves a gap after its first value
             continue;
         }
-        const QPointF p(barWidth * 0.5 + step * bar, rect.top() + rect.height() - (*v - context.extremePoint.min) * scale);
-        if (!started) path.moveTo(p);
-        else path.lineTo(p);
-        started = true;
+        points.emplace_back(barWidth * 0.5 + step * bar, rect.top() + rect.height() - (*v - context.extremePoint.min) * scale);
     }
-    if (!started) return setPath(QPainterPath());
+    if (points.empty()) return setPath(QPainterPath());
     setStrokeColor(color);
     setLineWidth(context.configuration.lineWidth);
-    setPath(std::move(path));
+    // A single point draws nothing, as a path that only moves.
+    if (points.size() == 1) {
+        QPainterPath dot;
+        dot.moveTo(points.front());
+        return setPath(std::move(dot));
+    }
+    setPolyline(points);
 }

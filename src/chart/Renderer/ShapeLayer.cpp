@@ -37,7 +37,7 @@ void fillInBands(QPainter& painter, const QRectF& rect, const QColor& color, con
 } // namespace
 
 void ShapeLayer::paint(QPainter& painter) const {
-    if (m_path.isEmpty()) return;
+    if (isEmpty()) return;
     if (m_opacity < 1) painter.setOpacity(m_opacity);
     if (m_fill && m_fill->alpha() > 0) {
         // Overlapping rectangles (a wick over its body) fill as one shape only when opaque.
@@ -49,7 +49,7 @@ void ShapeLayer::paint(QPainter& painter) const {
             for (const QRectF& r : m_rects) painter.fillRect(grid.snapped(r), *m_fill);
         } else {
             painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.fillPath(m_path, *m_fill);
+            painter.fillPath(path(), *m_fill);
         }
     }
     if (m_stroke && m_stroke->alpha() > 0 && m_lineWidth > 0) {
@@ -66,7 +66,7 @@ void ShapeLayer::paint(QPainter& painter) const {
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         if (openLines) painter.drawLines(m_segments.data(), int(m_segments.size()));
-        else painter.drawPath(m_path);
+        else painter.drawPath(path());
     }
 }
 
@@ -74,18 +74,51 @@ void ShapeLayer::strokeAxisAligned(QPainter& painter, const QColor& color) const
     painter.setRenderHint(QPainter::Antialiasing, false);
     const DeviceGrid grid(painter.deviceTransform());
     const double half = m_lineWidth / 2;
-    for (int i = 1; i < m_path.elementCount(); ++i) {
-        const auto e = m_path.elementAt(i);
-        if (e.isMoveTo()) continue;
-        const auto p = m_path.elementAt(i - 1);
-        const QRectF line = p.y == e.y ? QRectF(QPointF(std::min(p.x, e.x), e.y - half), QPointF(std::max(p.x, e.x), e.y + half))
-                                       : QRectF(QPointF(e.x - half, std::min(p.y, e.y)), QPointF(e.x + half, std::max(p.y, e.y)));
+    for (const QLineF& s : m_segments) {
+        const QRectF line = s.y1() == s.y2()
+                                ? QRectF(QPointF(std::min(s.x1(), s.x2()), s.y1() - half), QPointF(std::max(s.x1(), s.x2()), s.y1() + half))
+                                : QRectF(QPointF(s.x1() - half, std::min(s.y1(), s.y2())), QPointF(s.x1() + half, std::max(s.y1(), s.y2())));
         fillInBands(painter, grid.snapped(line), color, grid);
     }
 }
 
+const QPainterPath& ShapeLayer::path() const {
+    if (!m_pathStale) return m_path;
+    m_path = QPainterPath();
+    m_path.setFillRule(Qt::WindingFill);
+    for (const QRectF& r : m_rects) m_path.addRect(r);
+    for (std::size_t i = 0; i < m_segments.size(); ++i) {
+        if (i == 0 || m_segments[i].p1() != m_segments[i - 1].p2()) m_path.moveTo(m_segments[i].p1());
+        m_path.lineTo(m_segments[i].p2());
+    }
+    m_pathStale = false;
+    return m_path;
+}
+
+void ShapeLayer::setRects(std::vector<QRectF> rects) {
+    m_rects = std::move(rects);
+    m_segments.clear();
+    // Closed figures of horizontal and vertical edges.
+    m_axisAligned = !m_rects.empty();
+    m_pathStale = true;
+    setNeedsDisplay();
+}
+
+void ShapeLayer::setPolyline(const std::vector<QPointF>& points) {
+    m_rects.clear();
+    m_segments.clear();
+    m_axisAligned = points.size() > 1;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        m_segments.emplace_back(points[i - 1], points[i]);
+        m_axisAligned = m_axisAligned && (points[i].x() == points[i - 1].x() || points[i].y() == points[i - 1].y());
+    }
+    m_pathStale = true;
+    setNeedsDisplay();
+}
+
 void ShapeLayer::setPath(QPainterPath path) {
     m_path = std::move(path);
+    m_pathStale = false;
     m_path.setFillRule(Qt::WindingFill);
     m_rects.clear();
     m_segments.clear();

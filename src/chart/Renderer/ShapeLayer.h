@@ -15,8 +15,12 @@ class ShapeLayer : public ChartLayer {
 public:
     void paint(QPainter& painter) const override;
 
-    const QPainterPath& path() const { return m_path; }
+    const QPainterPath& path() const;
     void setPath(QPainterPath path);
+    // The same as a path of these rectangles, or of this polyline, without building the path
+    // unless it is asked for: the renderers' figures on every pass.
+    void setRects(std::vector<QRectF> rects);
+    void setPolyline(const std::vector<QPointF>& points);
     const std::optional<QColor>& fillColor() const { return m_fill; }
     void setFillColor(std::optional<QColor> color);
     const std::optional<QColor>& strokeColor() const { return m_stroke; }
@@ -28,8 +32,11 @@ public:
 
 private:
     void strokeAxisAligned(QPainter& painter, const QColor& color) const;
+    bool isEmpty() const { return m_pathStale ? m_rects.empty() && m_segments.empty() : m_path.isEmpty(); }
 
-    QPainterPath m_path;
+    mutable QPainterPath m_path;
+    // The path is yet to be made from the rectangles or segments.
+    mutable bool m_pathStale = false;
     // The path as plain rectangles when it is made of nothing else (bars): filled far faster.
     std::vector<QRectF> m_rects;
     // The path as straight segments when it has no curves and no closed figures (indicator
