@@ -1,13 +1,7 @@
-// Every indicator of the chart over 100,000 bars: the work the chart view repeats on each data change.
-#include "chart/indicators/BollingerBandsAlgorithm.h"
-#include "chart/indicators/KDJAlgorithm.h"
-#include "chart/indicators/MACDAlgorithm.h"
-#include "chart/indicators/RSIAlgorithm.h"
-#include "chart/indicators/SARAlgorithm.h"
-#include "chart/indicators/SUPERAlgorithm.h"
-#include "chart/indicators/SupportLineAlgorithm.h"
-#include "chart/indicators/WRAlgorithm.h"
-
+// Every indicator of the chart over 100,000 bars: the work a data change costs, each indicator by
+// itself from the bars' price columns, the eleven together from the bars, and a live tick (the last
+// bar replaced) with every indicator on.
+#include "chart/Indicator/MAChart.h"
 #include "chart/Model/BVPriceFormatter.h"
 #include "chart/Renderer/BarChartBase.h"
 #include "chart/View/ChartView.h"
@@ -23,74 +17,109 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <utility>
 #include "support/BenchMain.h"
 
 namespace {
 
+// A random walk of one-minute bars.
+QuoteList quotes(int count) {
+    std::mt19937 random(7);
+    const auto between = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    QuoteList list(static_cast<size_t>(count));
+    double close = 1000;
+    for (size_t i = 0; i < list.size(); ++i) {
+        KLineModelV2& bar = list[i];
+        bar.start = 1'700'000'000 + 60 * std::int64_t(i);
+        bar.date = ChartTimePoint(std::chrono::seconds(bar.start));
+        bar.open = std::exchange(close, close + between(-2, 2));
+        bar.close = bar.last = close;
+        bar.high = std::max(bar.open, close) + between(0.05, 1.5);
+        bar.low = std::min(bar.open, close) - between(0.05, 1.5);
+        bar.volume = 100;
+    }
+    return list;
+}
+
+const QuoteList& longSeries() {
+    static const QuoteList list = quotes(100'000);
+    return list;
+}
+
 const PriceColumns& bars() {
-    static const PriceColumns columns = [] {
-        std::mt19937 random(7);
-        std::uniform_real_distribution<double> step(-1.0, 1.0), spread(0.05, 1.5);
-        PriceColumns c;
-        double close = 1000;
-        for (int i = 0; i < 100'000; ++i) {
-            const double open = close;
-            close = open + step(random) * 2;
-            c.high.push_back(std::max(open, close) + spread(random));
-            c.low.push_back(std::min(open, close) - spread(random));
-            c.close.push_back(close);
-        }
-        return c;
-    }();
+    static const PriceColumns columns = PriceColumns::of(longSeries());
     return columns;
 }
 
-template <class Algorithm>
-void runOnColumns(benchmark::State& state, Algorithm algorithm) {
-    for (auto _ : state) benchmark::DoNotOptimize(algorithm.compute(bars()));
+// One indicator's whole computation from the price columns, as a data change runs it.
+template <class Chart>
+void runOnColumns(benchmark::State& state, const Chart& chart) {
+    const AnyQuoteProcessor processor = *chart.quoteProcessor();
+    for (auto _ : state) benchmark::DoNotOptimize(processor.process(bars()));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bars().size()));
 }
 
-template <class Algorithm>
-void runOnCloses(benchmark::State& state, Algorithm algorithm) {
-    for (auto _ : state) benchmark::DoNotOptimize(algorithm.compute(bars().close));
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bars().size()));
+const QColor colour(255, 170, 0);
+
+void MA20(benchmark::State& s) { runOnColumns(s, MAChart(20, colour)); }
+void EMA20(benchmark::State& s) { runOnColumns(s, EMAChart(20, colour)); }
+void BOLL(benchmark::State& s) { runOnColumns(s, BOLLChart({20, 2, colour, colour, colour})); }
+void MACD(benchmark::State& s) { runOnColumns(s, MACDChart({12, 26, 9, colour, colour, 1})); }
+void KDJ(benchmark::State& s) { runOnColumns(s, KDJChart({9, 3, 3, colour, colour, colour})); }
+void RSI6(benchmark::State& s) { runOnColumns(s, RSIChart(6, colour)); }
+void RSI14(benchmark::State& s) { runOnColumns(s, RSIChart(14, colour)); }
+void WR14(benchmark::State& s) { runOnColumns(s, WRChart(14, colour)); }
+void SAR(benchmark::State& s) { runOnColumns(s, SARChart({4, 0.02, 0.2, colour, colour, colour})); }
+void SUPER(benchmark::State& s) { runOnColumns(s, SUPERChart(10, 3)); }
+void SupportLines(benchmark::State& s) { runOnColumns(s, SupportLineChart(5)); }
+void VolumeMA5(benchmark::State& s) { runOnColumns(s, VolumeMAChart(5, colour)); }
+
+// The eleven indicators of a chart with every indicator on (MA, EMA, and the panes below).
+std::vector<AnyQuoteProcessor> everyIndicator() {
+    const QColor a = colour;
+    return {*MAChart(20, a).quoteProcessor(),
+            *EMAChart(20, a).quoteProcessor(),
+            *BOLLChart({20, 2, a, a, a}).quoteProcessor(),
+            *SARChart({4, 0.02, 0.2, a, a, a}).quoteProcessor(),
+            *SUPERChart(10, 3).quoteProcessor(),
+            *SupportLineChart(5).quoteProcessor(),
+            *MACDChart({12, 26, 9, a, a, 1}).quoteProcessor(),
+            *KDJChart({9, 3, 3, a, a, a}).quoteProcessor(),
+            *RSIChart(6, a).quoteProcessor(),
+            *RSIChart(14, a).quoteProcessor(),
+            *WRChart(14, a).quoteProcessor()};
 }
 
-void BOLL(benchmark::State& s) { runOnCloses(s, BollingerBandsAlgorithm{20, 2}); }
-void MACD(benchmark::State& s) { runOnCloses(s, MACDAlgorithm{12, 26, 9}); }
-void RSI(benchmark::State& s) { runOnCloses(s, RSIAlgorithm{14}); }
-void KDJ(benchmark::State& s) { runOnColumns(s, KDJAlgorithm{9, 3, 3}); }
-void WR(benchmark::State& s) { runOnColumns(s, WRAlgorithm{14}); }
-void SAR(benchmark::State& s) { runOnColumns(s, SARAlgorithm{4, 0.02, 0.2}); }
-void SUPER(benchmark::State& s) { runOnColumns(s, SUPERAlgorithm{10, 3}); }
-void SupportLines(benchmark::State& s) { runOnColumns(s, SupportLineAlgorithm{5, 3, 1e-7}); }
-
-// Extracting the columns from bar records is part of every run of a processor.
-struct Bar {
-    double high, low, close;
-};
-void ColumnsFromBars(benchmark::State& state) {
-    std::vector<Bar> records;
-    for (size_t i = 0; i < bars().size(); ++i) records.push_back({bars().high[i], bars().low[i], bars().close[i]});
-    for (auto _ : state) benchmark::DoNotOptimize(PriceColumns::of(records));
-}
-
-QuoteList quotes() {
-    QuoteList list;
-    const auto& c = bars();
-    for (size_t i = 0; i < c.size(); ++i) {
-        KLineModelV2 b;
-        b.start = 1'700'000'000 + 60 * std::int64_t(i);
-        b.date = ChartTimePoint(std::chrono::seconds(b.start));
-        b.close = b.last = c.close[i];
-        b.open = i ? c.close[i - 1] : c.close[i];
-        b.high = std::max({c.high[i], b.open, b.close});
-        b.low = std::min({c.low[i], b.open, b.close});
-        b.volume = 100;
-        list.push_back(b);
+// All eleven from the bar records: the columns once, then every indicator over them.
+void EveryIndicatorFromBars(benchmark::State& state) {
+    const auto processors = everyIndicator();
+    for (auto _ : state) {
+        const PriceColumns columns = PriceColumns::of(longSeries());
+        for (const AnyQuoteProcessor& p : processors) benchmark::DoNotOptimize(p.process(columns));
     }
-    return list;
+}
+
+void ColumnsFromBars(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(PriceColumns::of(longSeries()));
+}
+
+// A live tick with every indicator on: the last bar's price moves, each indicator's cached output
+// is carried on from it.
+void TickEveryIndicator(benchmark::State& state) {
+    QuoteList list = quotes(int(state.range(0)));
+    const auto processors = everyIndicator();
+    std::vector<std::shared_ptr<const void>> outputs;
+    for (const AnyQuoteProcessor& p : processors) outputs.push_back(p.process(list));
+    const KLineModelV2 last = list.back();
+    const qsizetype lastIndex = qsizetype(list.size()) - 1;
+    int tick = 0;
+    for (auto _ : state) {
+        KLineModelV2& bar = list.back();
+        bar.close = bar.last = last.close + 0.01 * (++tick % 7);
+        bar.high = std::max(last.high, bar.close);
+        for (size_t k = 0; k < processors.size(); ++k) outputs[k] = processors[k].update(list, outputs[k], lastIndex);
+        benchmark::DoNotOptimize(outputs.data());
+    }
 }
 
 ChartGroup pane(double height, std::vector<AnyChartRenderer> charts) {
@@ -123,7 +152,7 @@ std::unique_ptr<ChartView> everyIndicatorChart() {
 // What a data change costs with every indicator on: every processor over all bars.
 void ReplaceDataEveryIndicator(benchmark::State& state) {
     auto view = everyIndicatorChart();
-    const QuoteList list = quotes();
+    const QuoteList& list = longSeries();
     for (auto _ : state) view->replaceData(list);
 }
 
@@ -131,7 +160,7 @@ void ReplaceDataEveryIndicator(benchmark::State& state) {
 // visible bars only.
 void RenderPassEveryIndicator(benchmark::State& state) {
     auto view = everyIndicatorChart();
-    view->replaceData(quotes());
+    view->replaceData(longSeries());
     double x = view->contentOffset().x();
     for (auto _ : state) {
         x -= 9;
@@ -142,15 +171,21 @@ void RenderPassEveryIndicator(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(ReplaceDataEveryIndicator)->Unit(benchmark::kMillisecond);
-BENCHMARK(RenderPassEveryIndicator)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MA20)->Unit(benchmark::kMillisecond);
+BENCHMARK(EMA20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BOLL)->Unit(benchmark::kMillisecond);
 BENCHMARK(MACD)->Unit(benchmark::kMillisecond);
-BENCHMARK(RSI)->Unit(benchmark::kMillisecond);
 BENCHMARK(KDJ)->Unit(benchmark::kMillisecond);
-BENCHMARK(WR)->Unit(benchmark::kMillisecond);
+BENCHMARK(RSI6)->Unit(benchmark::kMillisecond);
+BENCHMARK(RSI14)->Unit(benchmark::kMillisecond);
+BENCHMARK(WR14)->Unit(benchmark::kMillisecond);
 BENCHMARK(SAR)->Unit(benchmark::kMillisecond);
 BENCHMARK(SUPER)->Unit(benchmark::kMillisecond);
 BENCHMARK(SupportLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(VolumeMA5)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColumnsFromBars)->Unit(benchmark::kMillisecond);
+BENCHMARK(EveryIndicatorFromBars)->Unit(benchmark::kMillisecond);
+BENCHMARK(TickEveryIndicator)->Arg(1000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReplaceDataEveryIndicator)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderPassEveryIndicator)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) { return bench::run(argc, argv, true); }

@@ -110,7 +110,9 @@ public:
     KLineModelV2 next() {
         KLineModelV2 b;
         const double roll = unit();
-        if (roll < 0.08) {
+        if (roll < 0.02) m_flatLeft = 3 + below(10);
+        if (m_flatLeft > 0 || roll < 0.06) {
+            m_flatLeft = std::max(m_flatLeft - 1, 0);
             b.open = b.high = b.low = b.close = m_close; // flat
         } else {
             b.open = m_close + (roll > 0.95 ? step() * 6 : 0);
@@ -135,6 +137,7 @@ private:
     double step() { return std::uniform_real_distribution<double>(-1, 1)(m_random); }
     std::mt19937 m_random;
     double m_close = 100;
+    int m_flatLeft = 0;
 };
 
 // One live step: the new bars and the first index that differs from the bars before it.

@@ -16,18 +16,6 @@
 
 using namespace chart2test;
 
-namespace {
-
-class LineSwitchesTest : public testing::Test {
-protected:
-    void TearDown() override { ChartLineSwitches::setProvider({}); }
-    void use(ChartLineSwitches switches) {
-        ChartLineSwitches::setProvider([switches] { return switches; });
-    }
-};
-
-} // namespace
-
 // ---- Bollinger bands
 
 TEST(Bollinger, RisingClosesGivePopulationDeviation) {
@@ -57,7 +45,7 @@ TEST(Bollinger, ShortAndFlatWindows) {
     EXPECT_TRUE((BollingerBandsAlgorithm{0, 2}.compute(exact).empty()));
 }
 
-TEST_F(LineSwitchesTest, BollingerRangeFollowsTheSwitchedOnLines) {
+TEST(Bollinger, RangeFollowsTheSwitchedOnLines) {
     const BOLLIndicator band{1, 2, 3};
     struct Case {
         bool mid, upper, lower;
@@ -70,18 +58,17 @@ TEST_F(LineSwitchesTest, BollingerRangeFollowsTheSwitchedOnLines) {
         {false, false, false, std::nullopt},
     };
     for (const auto& c : cases) {
-        ChartLineSwitches on;
-        on.boll = {c.mid, c.upper, c.lower};
-        EXPECT_EQ(band.extremes(on.boll), c.range);
-        use(on);
+        const ChartLineSwitches::Boll on{c.mid, c.upper, c.lower};
+        EXPECT_EQ(band.extremes(on), c.range);
         if (c.range) {
-            EXPECT_EQ(band.minValue(), c.range->first);
-            EXPECT_EQ(band.maxValue(), c.range->second);
+            EXPECT_EQ(band.minValue(on), c.range->first);
+            EXPECT_EQ(band.maxValue(on), c.range->second);
         }
     }
     // All lines off: the element must not drag a price range down to 0.
-    EXPECT_EQ(band.minValue(), std::numeric_limits<double>::max());
-    EXPECT_EQ(band.maxValue(), std::numeric_limits<double>::lowest());
+    const ChartLineSwitches::Boll off{false, false, false};
+    EXPECT_EQ(band.minValue(off), std::numeric_limits<double>::max());
+    EXPECT_EQ(band.maxValue(off), std::numeric_limits<double>::lowest());
 }
 
 // ---- MACD
@@ -128,7 +115,7 @@ TEST(MACD, LengthsAndDegenerateParameters) {
     EXPECT_TRUE((MACDAlgorithm{0, 26, 9}.compute(closes).empty()));
 }
 
-TEST_F(LineSwitchesTest, MACDRangeAndDescription) {
+TEST(MACD, RangeAndDescription) {
     const MACDIndicator full{1.5, -0.5, 4.0};
     const MACDIndicator difOnly{-2, std::nullopt, std::nullopt};
     ChartLineSwitches::MACD bothOn, bothOff{false, false}, deaOnly{false, true};
@@ -137,11 +124,8 @@ TEST_F(LineSwitchesTest, MACDRangeAndDescription) {
     EXPECT_EQ(full.extremes(deaOnly), (std::pair{-0.5, 4.0}));
     EXPECT_EQ(difOnly.extremes(bothOn), (std::pair{-2.0, -2.0}));
     EXPECT_EQ(difOnly.extremes(bothOff), (std::pair{0.0, 0.0}));
-    ChartLineSwitches off;
-    off.macd = bothOff;
-    use(off);
-    EXPECT_EQ(full.minValue(), 4.0);
-    EXPECT_EQ(difOnly.maxValue(), 0.0);
+    EXPECT_EQ(full.minValue(bothOff), 4.0);
+    EXPECT_EQ(difOnly.maxValue(bothOff), 0.0);
     EXPECT_EQ(difOnly.description(), QStringLiteral("Diff: -2 DEA: NAN BAR: NAN"));
     EXPECT_EQ(full.description(), QStringLiteral("Diff: 1.5 DEA: -0.5 BAR: 4"));
 }
@@ -232,6 +216,11 @@ TEST(WR, WorkedExamples) {
         {"close at the lowest low", bars({{10, 8, 9}, {12, 9, 8}}), 2, {100}},
         {"identical bars", bars({{5, 5, 5}, {5, 5, 5}, {5, 5, 5}}), 2, {0, 0}},
         {"too short", bars({{10, 8, 9}}), 2, {}},
+        // A NaN price inside the window is passed over; one that opens the window makes it undefined.
+        {"a NaN high", bars({{10, 8, 9}, {12, 9, 11}, {NAN, 9, 10}, {11, 9, 10}, {10, 9.5, 10}}), 3,
+         {(12 - 10) / (12 - 8.0) * 100, (12 - 10) / (12 - 9.0) * 100, 0}},
+        {"a NaN low", bars({{12, 8, 9}, {11, 9, 10}, {11, NAN, 10}, {11, 10, 10.5}, {11, 10, 10.5}}), 3,
+         {(12 - 10) / (12 - 8.0) * 100, (11 - 10.5) / (11 - 9.0) * 100, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 // or queues, so that the fast paths of the algorithms are checked against something independent.
 #include "chart2/SeededBars.h"
 #include "chart/indicators/BollingerBandsAlgorithm.h"
+#include "chart/indicators/SeriesMath.h"
 #include "chart/indicators/KDJAlgorithm.h"
 #include "chart/indicators/MACDAlgorithm.h"
 #include "chart/indicators/RSIAlgorithm.h"
@@ -13,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 
 using namespace chart2test;
 
@@ -24,8 +28,25 @@ const PriceColumns& sample() {
     return bars;
 }
 
+// The sample with NaN prices, which the bar parser lets through ("nan"): a window scan passes over
+// a NaN, except when the NaN opens the window.
+const PriceColumns& sampleWithNaN() {
+    static const PriceColumns bars = [] {
+        PriceColumns b = seededBars(300);
+        for (int i : {120, 121, 200, 240}) b.high[i] = NAN;
+        for (int i : {160, 161, 250}) b.low[i] = NAN;
+        return b;
+    }();
+    return bars;
+}
+
+// Both samples, for the indicators that take windows of highs and lows.
+const std::pair<const char*, const PriceColumns*> windowSamples[] = {
+    {"seeded bars", &sample()}, {"with NaN prices", &sampleWithNaN()}};
+
 void expectClose(double actual, double expected, const std::string& where) {
-    EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << where;
+    if (std::isnan(expected)) EXPECT_TRUE(std::isnan(actual)) << where << ": " << actual;
+    else EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << where;
 }
 
 double highest(const std::vector<double>& v, size_t from, size_t to) {
@@ -53,6 +74,29 @@ std::vector<double> ema(const std::vector<double>& x, int period) {
 }
 
 } // namespace
+
+TEST(IndicatorReference, WindowExtremesEqualAScanOfEachWindow) {
+    // Few distinct values, so that windows tie (0 and -0 among them), and infinities; the second
+    // series adds NaN at the start, inside and at the end of windows.
+    std::mt19937 random(3);
+    std::vector<double> plain;
+    const double pool[] = {1, 2, 3, 0.0, -0.0, -1, INFINITY, -INFINITY};
+    for (int i = 0; i < 400; ++i) plain.push_back(pool[random() % 8]);
+    std::vector<double> withNaN = plain;
+    for (int i = 0; i < 400; i += 1 + int(random() % 17)) withNaN[size_t(i)] = NAN;
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (const auto* values : {&plain, &withNaN}) {
+        for (int n : {1, 2, 3, 4, 5, 9, 14, 20}) {
+            SCOPED_TRACE((values == &plain ? "without NaN, period " : "with NaN, period ") + std::to_string(n));
+            const auto maxima = series::windowMaximum(*values, n), minima = series::windowMinimum(*values, n);
+            ASSERT_EQ(maxima.size(), values->size() - n + 1);
+            for (size_t s = 0; s < maxima.size(); ++s) {
+                ASSERT_EQ(bits(maxima[s]), bits(highest(*values, s, s + n - 1))) << "highest of the window from " << s;
+                ASSERT_EQ(bits(minima[s]), bits(lowest(*values, s, s + n - 1))) << "lowest of the window from " << s;
+            }
+        }
+    }
+}
 
 TEST(IndicatorReference, BollingerBands) {
     const auto& c = sample().close;
@@ -94,20 +138,23 @@ TEST(IndicatorReference, MACD) {
 }
 
 TEST(IndicatorReference, KDJ) {
-    const auto& b = sample();
-    const int n = 9, a = 3, bb = 3;
-    const auto out = KDJAlgorithm{n, a, bb}.compute(b);
-    ASSERT_EQ(out.size(), b.size() - n + 1);
-    double k = 50, d = 50;
-    for (size_t i = n - 1; i < b.size(); ++i) {
-        const double hh = highest(b.high, i + 1 - n, i), ll = lowest(b.low, i + 1 - n, i);
-        const double rsv = hh == ll ? 0 : (b.close[i] - ll) / (hh - ll) * 100;
-        k = (2 * k + rsv) / 3;
-        d = (2 * d + k) / 3;
-        const auto& e = out[i + 1 - n];
-        expectClose(e.k, k, "k at " + std::to_string(i));
-        expectClose(e.d, d, "d at " + std::to_string(i));
-        expectClose(e.j, 3 * k - 2 * d, "j at " + std::to_string(i));
+    for (const auto& [name, sampleBars] : windowSamples) {
+        SCOPED_TRACE(name);
+        const auto& b = *sampleBars;
+        const int n = 9, a = 3, bb = 3;
+        const auto out = KDJAlgorithm{n, a, bb}.compute(b);
+        ASSERT_EQ(out.size(), b.size() - n + 1);
+        double k = 50, d = 50;
+        for (size_t i = n - 1; i < b.size(); ++i) {
+            const double hh = highest(b.high, i + 1 - n, i), ll = lowest(b.low, i + 1 - n, i);
+            const double rsv = hh == ll ? 0 : (b.close[i] - ll) / (hh - ll) * 100;
+            k = (2 * k + rsv) / 3;
+            d = (2 * d + k) / 3;
+            const auto& e = out[i + 1 - n];
+            expectClose(e.k, k, "k at " + std::to_string(i));
+            expectClose(e.d, d, "d at " + std::to_string(i));
+            expectClose(e.j, 3 * k - 2 * d, "j at " + std::to_string(i));
+        }
     }
 }
 
@@ -135,48 +182,54 @@ TEST(IndicatorReference, RSIWithWilderSmoothing) {
 }
 
 TEST(IndicatorReference, WilliamsR) {
-    const auto& b = sample();
-    for (int n : {14, 6, 1}) {
-        const auto out = WRAlgorithm{n}.compute(b);
-        ASSERT_EQ(out.size(), b.size() - n + 1);
-        for (size_t i = n - 1; i < b.size(); ++i) {
-            const double hh = highest(b.high, i + 1 - n, i), ll = lowest(b.low, i + 1 - n, i);
-            const double wr = hh > ll ? (hh - b.close[i]) / (hh - ll) * 100 : 0;
-            expectClose(out[i + 1 - n], wr, "wr at " + std::to_string(i));
+    for (const auto& [name, sampleBars] : windowSamples) {
+        SCOPED_TRACE(name);
+        const auto& b = *sampleBars;
+        for (int n : {14, 6, 1}) {
+            const auto out = WRAlgorithm{n}.compute(b);
+            ASSERT_EQ(out.size(), b.size() - n + 1);
+            for (size_t i = n - 1; i < b.size(); ++i) {
+                const double hh = highest(b.high, i + 1 - n, i), ll = lowest(b.low, i + 1 - n, i);
+                const double wr = hh > ll ? (hh - b.close[i]) / (hh - ll) * 100 : 0;
+                expectClose(out[i + 1 - n], wr, "wr at " + std::to_string(i));
+            }
         }
     }
 }
 
 TEST(IndicatorReference, ParabolicSarWithWindowExtremes) {
-    const auto& b = sample();
-    const int p = 4;
-    const double s = 0.02, m = 0.2;
-    const auto out = SARAlgorithm{p, s, m}.compute(b);
-    ASSERT_EQ(out.size(), b.size() - p + 1);
-    const auto hh = [&](size_t i) { return highest(b.high, i + 1 - p, i); };
-    const auto ll = [&](size_t i) { return lowest(b.low, i + 1 - p, i); };
-    bool up = b.close[p - 1] <= b.close[p];
-    double sar = up ? ll(p - 1) : hh(p - 1), ep = up ? hh(p - 1) : ll(p - 1), af = s;
-    EXPECT_EQ(out[0], (SARIndicator{sar, true, up}));
-    int reversals = 0;
-    for (size_t i = p; i < b.size(); ++i) {
-        sar += af * (ep - sar);
-        const bool flip = up ? b.close[i] < sar : b.close[i] > sar;
-        if (flip) {
-            ++reversals;
-            up = !up;
-            sar = up ? ll(i) : hh(i);
-            af = s;
-        } else {
-            af = std::min(af + s, m);
+    for (const auto& [name, sampleBars] : windowSamples) {
+        SCOPED_TRACE(name);
+        const auto& b = *sampleBars;
+        const int p = 4;
+        const double s = 0.02, m = 0.2;
+        const auto out = SARAlgorithm{p, s, m}.compute(b);
+        ASSERT_EQ(out.size(), b.size() - p + 1);
+        const auto hh = [&](size_t i) { return highest(b.high, i + 1 - p, i); };
+        const auto ll = [&](size_t i) { return lowest(b.low, i + 1 - p, i); };
+        bool up = b.close[p - 1] <= b.close[p];
+        double sar = up ? ll(p - 1) : hh(p - 1), ep = up ? hh(p - 1) : ll(p - 1), af = s;
+        EXPECT_EQ(out[0], (SARIndicator{sar, true, up}));
+        int reversals = 0;
+        for (size_t i = p; i < b.size(); ++i) {
+            sar += af * (ep - sar);
+            const bool flip = up ? b.close[i] < sar : b.close[i] > sar;
+            if (flip) {
+                ++reversals;
+                up = !up;
+                sar = up ? ll(i) : hh(i);
+                af = s;
+            } else {
+                af = std::min(af + s, m);
+            }
+            ep = up ? hh(i) : ll(i);
+            const auto& e = out[i - p + 1];
+            expectClose(e.sar, sar, "sar at " + std::to_string(i));
+            EXPECT_EQ(e.isReversal, flip) << i;
+            EXPECT_EQ(e.isUp, up) << i;
         }
-        ep = up ? hh(i) : ll(i);
-        const auto& e = out[i - p + 1];
-        expectClose(e.sar, sar, "sar at " + std::to_string(i));
-        EXPECT_EQ(e.isReversal, flip) << i;
-        EXPECT_EQ(e.isUp, up) << i;
+        EXPECT_GT(reversals, 5); // the sample really exercises both directions
     }
-    EXPECT_GT(reversals, 5); // the sample really exercises both directions
 }
 
 TEST(IndicatorReference, SuperTrend) {
@@ -219,28 +272,31 @@ TEST(IndicatorReference, SuperTrend) {
 }
 
 TEST(IndicatorReference, SupportLinePivots) {
-    const auto& b = sample();
-    for (int w : {1, 3, 5}) {
-        const SupportLineAlgorithm algorithm{w, 3, 1e-7};
-        std::vector<int> highs, lows;
-        for (int i = w; i + w < static_cast<int>(b.size()); ++i) {
-            bool high = true, low = true;
-            for (int j = i - w; j <= i + w; ++j) {
-                high = high && b.high[j] <= b.high[i] + 1e-7;
-                low = low && b.low[j] >= b.low[i] - 1e-7;
+    for (const auto& [name, sampleBars] : windowSamples) {
+        SCOPED_TRACE(name);
+        const auto& b = *sampleBars;
+        for (int w : {1, 3, 5}) {
+            const SupportLineAlgorithm algorithm{w, 3, 1e-7};
+            std::vector<int> highs, lows;
+            for (int i = w; i + w < static_cast<int>(b.size()); ++i) {
+                bool high = true, low = true;
+                for (int j = i - w; j <= i + w; ++j) {
+                    high = high && b.high[j] <= b.high[i] + 1e-7;
+                    low = low && b.low[j] >= b.low[i] - 1e-7;
+                }
+                if (high) highs.push_back(i);
+                if (low) lows.push_back(i);
             }
-            if (high) highs.push_back(i);
-            if (low) lows.push_back(i);
-        }
-        EXPECT_EQ(algorithm.pivots(b.high, SupportLineAlgorithm::Side::high), highs) << w;
-        EXPECT_EQ(algorithm.pivots(b.low, SupportLineAlgorithm::Side::low), lows) << w;
-        EXPECT_GT(highs.size(), 10u);
+            EXPECT_EQ(algorithm.pivots(b.high, SupportLineAlgorithm::Side::high), highs) << w;
+            EXPECT_EQ(algorithm.pivots(b.low, SupportLineAlgorithm::Side::low), lows) << w;
+            EXPECT_GT(highs.size(), 10u);
 
-        // Both lines pass exactly through their two pivots and reach the newest bar.
-        const auto out = algorithm.compute(b);
-        const auto [rs, re] = *algorithm.pair(highs, static_cast<int>(b.size()));
-        expectClose(*out[re].resistance, b.high[re], "resistance end");
-        EXPECT_EQ(out[rs].resistanceStartIndex, rs);
-        EXPECT_TRUE(out.back().resistance && out.back().support);
+            // Both lines pass exactly through their two pivots and reach the newest bar.
+            const auto out = algorithm.compute(b);
+            const auto [rs, re] = *algorithm.pair(highs, static_cast<int>(b.size()));
+            expectClose(*out[re].resistance, b.high[re], "resistance end");
+            EXPECT_EQ(out[rs].resistanceStartIndex, rs);
+            EXPECT_TRUE(out.back().resistance && out.back().support);
+        }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "chart/Indicator/ReadonlyOffsetArray.h"
 #include "chart/Model/Quote.h"
+#include "chart/indicators/PriceColumns.h"
 
 #include <span>
 #include <vector>
@@ -13,35 +15,20 @@ struct EMACaculator {
 
     EMACaculator() = default;
     explicit EMACaculator(int p) : period(p), multiplier(2.0 / (p + 1)) {}
-
-    std::vector<double> calculate(std::span<const double> values) const {
-        const size_t n = values.size();
-        if (period < 1 || n < size_t(period)) return {};
-        const size_t p = size_t(period);
-        std::vector<double> out;
-        out.reserve(n - p + 1);
-        double e = 0;
-        for (size_t i = 0; i < p; ++i) e += values[i];
-        e /= period;
-        out.push_back(e);
-        for (size_t i = p; i < n; ++i) {
-            e = e + multiplier * (values[i] - e);
-            out.push_back(e);
-        }
-        return out;
-    }
 };
 
 struct ExponentialMovingAverageAlgorithm {
     using Element = double;
+    // The average after the bar; before bar period - 1, the sum of the values so far.
+    struct State {
+        double average = 0;
+    };
+    using Series = ResumableSeries<double, State>;
     EMACaculator calculator;
 
+    // The whole series over price columns, or a live update from bar `from` over the bar records.
+    void run(const BarInput& bars, std::size_t from, Series& series) const;
+
     template <Quote Q>
-    std::vector<double> process(std::span<const Q> bars) const {
-        if (calculator.period < 1 || bars.size() < size_t(calculator.period)) return {};
-        std::vector<double> closes;
-        closes.reserve(bars.size());
-        for (const Q& q : bars) closes.push_back(double(q.close));
-        return calculator.calculate(closes);
-    }
+    std::vector<double> process(std::span<const Q> bars) const { return elementsOf(*this, PriceColumns::of(bars)); }
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "chart/Indicator/ReadonlyOffsetArray.h"
 #include "chart/Model/Quote.h"
+#include "chart/indicators/PriceColumns.h"
 
 #include <span>
 #include <vector>
@@ -9,22 +11,15 @@
 // k + period − 1. One running sum serves the whole series.
 struct MovingAverageAlgorithm {
     using Element = double;
+    struct State {
+        double sum = 0;
+    };
+    using Series = ResumableSeries<double, State>;
     int period = 1;
 
+    // The whole series over price columns, or a live update from bar `from` over the bar records.
+    void run(const BarInput& bars, std::size_t from, Series& series) const;
+
     template <Quote Q>
-    std::vector<double> process(std::span<const Q> bars) const {
-        const size_t n = bars.size();
-        if (period < 1 || n < size_t(period)) return {};
-        const size_t p = size_t(period);
-        std::vector<double> out;
-        out.reserve(n - p + 1);
-        double sum = 0;
-        for (size_t i = 0; i < p; ++i) sum += double(bars[i].close);
-        out.push_back(sum / period);
-        for (size_t i = 0; i + p < n; ++i) {
-            sum = (sum - double(bars[i].close)) + double(bars[i + p].close);
-            out.push_back(sum / period);
-        }
-        return out;
-    }
+    std::vector<double> process(std::span<const Q> bars) const { return elementsOf(*this, PriceColumns::of(bars)); }
 };

@@ -57,3 +57,22 @@ struct ReadonlyOffsetArray {
         return p;
     }
 };
+
+// A series that a live update carries on instead of recomputing: the state of the running
+// computation after its second-last and after its last bar, so that a replaced last bar and appended
+// bars continue from there with the same arithmetic as a computation over every bar.
+template <class Element, class StateT>
+struct ResumableSeries : ReadonlyOffsetArray<Element> {
+    using State = StateT;
+    State beforeLast{};
+    State last{};
+};
+
+// The elements of `algorithm`'s whole computation over `bars` (price columns), for callers that
+// want the plain series.
+template <class Algorithm, class Columns>
+auto elementsOf(const Algorithm& algorithm, const Columns& bars) {
+    typename Algorithm::Series series;
+    algorithm.run({&bars, {}}, 0, series);
+    return std::move(series.storage);
+}

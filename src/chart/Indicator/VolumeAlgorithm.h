@@ -1,6 +1,8 @@
 #pragma once
 
+#include "chart/Indicator/ReadonlyOffsetArray.h"
 #include "chart/Model/Quote.h"
+#include "chart/indicators/PriceColumns.h"
 
 #include <span>
 #include <vector>
@@ -9,20 +11,15 @@
 // mean volume of the `period` bars before bar k (the window ends one bar before the bar itself).
 struct VolumeAlgorithm {
     using Element = double;
+    struct State {
+        double sum = 0;
+    };
+    using Series = ResumableSeries<double, State>;
     int period = 1;
 
+    // The whole series over price columns, or a live update from bar `from` over the bar records.
+    void run(const BarInput& bars, std::size_t from, Series& series) const;
+
     template <Quote Q>
-    std::vector<double> process(std::span<const Q> bars) const {
-        const size_t n = bars.size();
-        if (period < 1 || n == 0) return {};
-        const size_t p = size_t(period);
-        std::vector<double> out(n, 0.0);
-        double sum = 0;
-        for (size_t k = 1; k < n; ++k) {
-            sum += double(bars[k - 1].volume);
-            if (k > p) sum -= double(bars[k - p - 1].volume);
-            if (k >= p) out[k] = sum / period;
-        }
-        return out;
-    }
+    std::vector<double> process(std::span<const Q> bars) const { return elementsOf(*this, PriceColumns::of(bars)); }
 };

@@ -1,9 +1,14 @@
 #include "chart/indicators/BollingerBandsAlgorithm.h"
 
-#include "chart/indicators/SeriesMath.h"
+#include "chart/indicators/SeriesKernels.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 std::optional<std::pair<double, double>> BOLLIndicator::extremes(const ChartLineSwitches::Boll& on) const {
     std::optional<std::pair<double, double>> range;
@@ -18,30 +23,98 @@ std::optional<std::pair<double, double>> BOLLIndicator::extremes(const ChartLine
     return range;
 }
 
-double BOLLIndicator::minValue() const {
-    const auto range = extremes(ChartLineSwitches::current().boll);
+double BOLLIndicator::minValue(const ChartLineSwitches::Boll& on) const {
+    const auto range = extremes(on);
     return range ? range->first : std::numeric_limits<double>::max();
 }
 
-double BOLLIndicator::maxValue() const {
-    const auto range = extremes(ChartLineSwitches::current().boll);
+double BOLLIndicator::maxValue(const ChartLineSwitches::Boll& on) const {
+    const auto range = extremes(on);
     return range ? range->second : std::numeric_limits<double>::lowest();
 }
 
-std::vector<BOLLIndicator> BollingerBandsAlgorithm::compute(std::span<const double> closes) const {
-    const auto means = series::simpleMovingAverage(closes, period);
-    std::vector<BOLLIndicator> out;
-    out.reserve(means.size());
-    for (size_t j = 0; j < means.size(); ++j) {
-        const double mean = means[j];
-        double squares = 0;
-        for (int t = 0; t < period; ++t) {
-            const double d = closes[j + t] - mean;
-            squares += d * d;
-        }
-        const double sd = std::sqrt(squares / period);
-        const double k = standardDeviationMultiplier;
-        out.push_back({mean - k * sd, mean, mean + k * sd});
+namespace {
+
+// Two doubles side by side: the deviations of several windows are summed at once, each window's
+// squares still added in its own order (first bar to last) and each band finished with the same
+// operations, so every window gets the same bits as alone, while the processor works on eight
+// sums instead of waiting on one.
+typedef double Pair __attribute__((vector_size(16)));
+
+Pair squareRoot(Pair x) {
+#if defined(__SSE2__)
+    return _mm_sqrt_pd(x);
+#else
+    return Pair{std::sqrt(x[0]), std::sqrt(x[1])};
+#endif
+}
+
+// Values i and i + 1 of a column.
+template <class Value>
+Pair pairAt(const Value& value, std::size_t i) {
+    if constexpr (std::is_same_v<Value, ColumnValues>) {
+        Pair p;
+        std::memcpy(&p, value.data + i, sizeof p);
+        return p;
+    } else {
+        return Pair{value(i), value(i + 1)};
     }
-    return out;
+}
+
+} // namespace
+
+void BollingerBandsAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
+    const auto kernelOf = [period = period, k = standardDeviationMultiplier](auto close) {
+        return [close, period, k](std::size_t from, std::size_t to, State& state,
+                                  std::vector<BOLLIndicator>& out) {
+            if (period < 1) return;
+            const std::size_t p = std::size_t(period);
+            BOLLIndicator* const bands = series::appendSlots(out, from, to, p - 1);
+            const std::size_t first = std::max(from, p - 1), count = to > first ? to - first : 0;
+            double sum = state.sum;
+            BOLLIndicator* slot = bands;
+            for (std::size_t i = from; i < to; ++i) {
+                sum = series::slideWindowSum(sum, close, p, i);
+                if (i + 1 >= p) (slot++)->middle = sum / period;
+            }
+            state.sum = sum;
+
+            // Band j belongs to bar first + j, whose window starts at bar start + j.
+            const std::size_t start = first + 1 - p;
+            const Pair periods = {double(period), double(period)}, ks = {k, k};
+            const auto finish = [&](std::size_t j, Pair means, Pair squares) {
+                const Pair sd = squareRoot(squares / periods), lower = means - ks * sd, upper = means + ks * sd;
+                bands[j] = {lower[0], means[0], upper[0]};
+                bands[j + 1] = {lower[1], means[1], upper[1]};
+            };
+            std::size_t j = 0;
+            for (; j + 8 <= count; j += 8) {
+                Pair m[4], s0 = {}, s1 = {}, s2 = {}, s3 = {};
+                for (std::size_t l = 0; l < 4; ++l) m[l] = Pair{bands[j + 2 * l].middle, bands[j + 2 * l + 1].middle};
+                for (std::size_t i = start + j, end = i + p; i < end; ++i) {
+                    const Pair d0 = pairAt(close, i) - m[0], d1 = pairAt(close, i + 2) - m[1];
+                    const Pair d2 = pairAt(close, i + 4) - m[2], d3 = pairAt(close, i + 6) - m[3];
+                    s0 += d0 * d0;
+                    s1 += d1 * d1;
+                    s2 += d2 * d2;
+                    s3 += d3 * d3;
+                }
+                finish(j, m[0], s0);
+                finish(j + 2, m[1], s1);
+                finish(j + 4, m[2], s2);
+                finish(j + 6, m[3], s3);
+            }
+            for (; j < count; ++j) {
+                const double mean = bands[j].middle;
+                double squares = 0;
+                for (std::size_t i = start + j, end = i + p; i < end; ++i) {
+                    const double d = close(i) - mean;
+                    squares += d * d;
+                }
+                const double sd = std::sqrt(squares / period);
+                bands[j] = {mean - k * sd, mean, mean + k * sd};
+            }
+        };
+    };
+    series::runOver(bars, &PriceColumns::close, &KLineModelV2::close, resumeFrom, s, kernelOf);
 }

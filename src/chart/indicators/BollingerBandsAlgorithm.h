@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/Indicator/ReadonlyOffsetArray.h"
 #include "chart/indicators/ChartLineSwitches.h"
 #include "chart/indicators/PriceColumns.h"
 
@@ -19,8 +20,8 @@ struct BOLLIndicator {
     std::optional<std::pair<double, double>> extremes(const ChartLineSwitches::Boll& on) const;
     // Extremes for the shared range rule: the switched-on lines, or a neutral pair (largest finite
     // value, lowest finite value) that neither lowers the minimum nor raises the maximum.
-    double minValue() const;
-    double maxValue() const;
+    double minValue(const ChartLineSwitches::Boll& on) const;
+    double maxValue(const ChartLineSwitches::Boll& on) const;
 
     bool operator==(const BOLLIndicator&) const = default;
 };
@@ -29,14 +30,21 @@ struct BOLLIndicator {
 // population standard deviations (divisor = period) from it.
 struct BollingerBandsAlgorithm {
     using Element = BOLLIndicator;
+    struct State {
+        double sum = 0; // of the closes in the window
+    };
+    using Series = ResumableSeries<BOLLIndicator, State>;
     int period = 20;
     double standardDeviationMultiplier = 2;
 
-    std::vector<BOLLIndicator> compute(std::span<const double> closes) const;
+    std::vector<BOLLIndicator> compute(std::span<const double> closes) const {
+        return elementsOf(*this, PriceColumns::ofCloses(closes));
+    }
+    // The whole series over price columns, or a live update from bar `from` over the bar records.
+    void run(const BarInput& bars, std::size_t from, Series& series) const;
 
     template <class Bars>
     std::vector<BOLLIndicator> process(const Bars& bars) const {
-        const auto closes = PriceColumns::closesOf(bars);
-        return compute(closes);
+        return compute(PriceColumns::closesOf(bars));
     }
 };

@@ -1,6 +1,6 @@
 #include "chart/indicators/KDJAlgorithm.h"
 
-#include "chart/indicators/SeriesMath.h"
+#include "chart/indicators/SeriesKernels.h"
 
 std::pair<double, double> KDJIndicator::extremes(const ChartLineSwitches::KDJ& on) const {
     std::optional<std::pair<double, double>> range;
@@ -15,25 +15,24 @@ std::pair<double, double> KDJIndicator::extremes(const ChartLineSwitches::KDJ& o
     return range.value_or(std::pair{0.0, 0.0});
 }
 
-double KDJIndicator::minValue() const { return extremes(ChartLineSwitches::current().kdj).first; }
-double KDJIndicator::maxValue() const { return extremes(ChartLineSwitches::current().kdj).second; }
-
-std::vector<KDJIndicator> KDJAlgorithm::compute(const PriceColumns& bars) const {
-    if (period < 1 || kPeriod < 1 || dPeriod < 1 || bars.size() < static_cast<size_t>(period)) return {};
-    const auto highest = series::windowMaximum(bars.high, period);
-    const auto lowest = series::windowMinimum(bars.low, period);
-    const double kKeep = 1.0 - 1.0 / kPeriod, kTake = 1.0 / kPeriod;
-    const double dKeep = 1.0 - 1.0 / dPeriod, dTake = 1.0 / dPeriod;
-    double k = 50, d = 50;
-    std::vector<KDJIndicator> out;
-    out.reserve(highest.size());
-    for (size_t w = 0; w < highest.size(); ++w) {
-        const double hhv = highest[w], llv = lowest[w];
-        const double close = bars.close[w + period - 1];
-        const double rsv = hhv == llv ? 0.0 : (close - llv) / (hhv - llv) * 100;
-        k = kKeep * k + kTake * rsv;
-        d = dKeep * d + dTake * k;
-        out.push_back({k, d, 3 * k - 2 * d});
-    }
-    return out;
+void KDJAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
+    const auto kernelOf = [a = *this](auto prices, const auto& windows) {
+        return [prices, &windows, a](std::size_t from, std::size_t to, State& state, std::vector<KDJIndicator>& out) {
+            if (a.period < 1 || a.kPeriod < 1 || a.dPeriod < 1) return;
+            const double kKeep = 1.0 - 1.0 / a.kPeriod, kTake = 1.0 / a.kPeriod;
+            const double dKeep = 1.0 - 1.0 / a.dPeriod, dTake = 1.0 / a.dPeriod;
+            const std::size_t first = std::max(from, std::size_t(a.period) - 1);
+            KDJIndicator* slot = series::appendSlots(out, from, to, first);
+            double k = state.k, d = state.d;
+            for (std::size_t i = first; i < to; ++i) {
+                const double hhv = windows.highest(i), llv = windows.lowest(i);
+                const double rsv = hhv == llv ? 0.0 : (prices.close(i) - llv) / (hhv - llv) * 100;
+                k = kKeep * k + kTake * rsv;
+                d = dKeep * d + dTake * k;
+                *slot++ = {k, d, 3 * k - 2 * d};
+            }
+            state = {k, d};
+        };
+    };
+    series::runWindowed(bars, period, resumeFrom, s, kernelOf);
 }

@@ -1,6 +1,6 @@
 #include "chart/indicators/MACDAlgorithm.h"
 
-#include "chart/indicators/SeriesMath.h"
+#include "chart/indicators/SeriesKernels.h"
 
 #include <QLocale>
 #include <QString>
@@ -18,8 +18,8 @@ std::pair<double, double> MACDIndicator::extremes(const ChartLineSwitches::MACD&
     return range.value_or(std::pair{0.0, 0.0});
 }
 
-double MACDIndicator::minValue() const { return extremes(ChartLineSwitches::current().macd).first; }
-double MACDIndicator::maxValue() const { return extremes(ChartLineSwitches::current().macd).second; }
+double MACDIndicator::minValue(const ChartLineSwitches::MACD& on) const { return extremes(on).first; }
+double MACDIndicator::maxValue(const ChartLineSwitches::MACD& on) const { return extremes(on).second; }
 
 QString MACDIndicator::description() const {
     const auto text = [](std::optional<double> v) {
@@ -29,26 +29,29 @@ QString MACDIndicator::description() const {
            QStringLiteral(" BAR: ") + text(histogram);
 }
 
-std::vector<MACDIndicator> MACDAlgorithm::compute(std::span<const double> closes) const {
-    const int s = shorterPeroid, l = longerPeroid, d = deaPeroid;
-    if (s < 1 || l < 1 || d < 1 || s > l) return {};
-    if (closes.size() < static_cast<size_t>(l)) return {};
-    const auto fast = series::exponentialMovingAverage(closes, s);
-    const auto slow = series::exponentialMovingAverage(closes, l);
-    std::vector<double> dif(slow.size());
-    for (size_t k = 0; k < slow.size(); ++k) dif[k] = fast[l - s + k] - slow[k];
-    const auto dea = series::exponentialMovingAverage(dif, d);
-
-    std::vector<MACDIndicator> out;
-    out.reserve(dif.size());
-    for (size_t k = 0; k < dif.size(); ++k) {
-        MACDIndicator element{dif[k], std::nullopt, std::nullopt};
-        if (k + 1 >= static_cast<size_t>(d) && !dea.empty()) {
-            const double signal = dea[k + 1 - d];
-            element.dea = signal;
-            element.histogram = (dif[k] - signal) * 2;
-        }
-        out.push_back(element);
-    }
-    return out;
+void MACDAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
+    const auto kernelOf = [shorter = shorterPeroid, longer = longerPeroid, signal = deaPeroid](auto close) {
+        return [close, shorter, longer, signal](std::size_t from, std::size_t to, State& state, std::vector<MACDIndicator>& out) {
+            if (shorter < 1 || longer < 1 || signal < 1 || shorter > longer) return;
+            const double fastMultiplier = 2.0 / (shorter + 1), slowMultiplier = 2.0 / (longer + 1);
+            const double deaMultiplier = 2.0 / (signal + 1);
+            const std::size_t fastPeriod = std::size_t(shorter), slowPeriod = std::size_t(longer);
+            const std::size_t deaPeriod = std::size_t(signal);
+            MACDIndicator* slot = series::appendSlots(out, from, to, slowPeriod - 1);
+            double fast = state.fast, slow = state.slow, dea = state.dea;
+            for (std::size_t i = from; i < to; ++i) {
+                const double x = close(i);
+                fast = series::seededAverage(fast, i, fastPeriod, fastMultiplier, x);
+                slow = series::seededAverage(slow, i, slowPeriod, slowMultiplier, x);
+                if (i + 1 < slowPeriod) continue;
+                const double dif = fast - slow;
+                const std::size_t k = i + 1 - slowPeriod; // the DIF value's number
+                dea = series::seededAverage(dea, k, deaPeriod, deaMultiplier, dif);
+                if (k + 1 < deaPeriod) *slot++ = {dif, std::nullopt, std::nullopt};
+                else *slot++ = {dif, dea, (dif - dea) * 2};
+            }
+            state = {fast, slow, dea};
+        };
+    };
+    series::runOver(bars, &PriceColumns::close, &KLineModelV2::close, resumeFrom, s, kernelOf);
 }

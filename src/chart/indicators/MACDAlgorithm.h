@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/Indicator/ReadonlyOffsetArray.h"
 #include "chart/indicators/ChartLineSwitches.h"
 #include "chart/indicators/PriceColumns.h"
 
@@ -19,8 +20,8 @@ struct MACDIndicator {
     // Range over DIF (when shown), DEA (when shown and present) and the histogram (always, when
     // present); (0, 0) when nothing counts.
     std::pair<double, double> extremes(const ChartLineSwitches::MACD& on) const;
-    double minValue() const;
-    double maxValue() const;
+    double minValue(const ChartLineSwitches::MACD& on) const;
+    double maxValue(const ChartLineSwitches::MACD& on) const;
 
     // "Diff: … DEA: … BAR: …" for diagnostics; absent values read NAN.
     QString description() const;
@@ -30,13 +31,24 @@ struct MACDIndicator {
 
 struct MACDAlgorithm {
     using Element = MACDIndicator;
+    // The three averages after the bar; each holds the sum of its values so far until it is seeded.
+    struct State {
+        double fast = 0;
+        double slow = 0;
+        double dea = 0;
+    };
+    using Series = ResumableSeries<MACDIndicator, State>;
     int shorterPeroid = 12;
     int longerPeroid = 26;
     int deaPeroid = 9;
 
     // One element per DIF value, the first belonging to bar longerPeroid - 1. Periods below 1 or a
     // shorter period above the longer one have no defined alignment and give an empty series.
-    std::vector<MACDIndicator> compute(std::span<const double> closes) const;
+    std::vector<MACDIndicator> compute(std::span<const double> closes) const {
+        return elementsOf(*this, PriceColumns::ofCloses(closes));
+    }
+    // The whole series over price columns, or a live update from bar `from` over the bar records.
+    void run(const BarInput& bars, std::size_t from, Series& series) const;
 
     template <class Bars>
     std::vector<MACDIndicator> process(const Bars& bars) const {

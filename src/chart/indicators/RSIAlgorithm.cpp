@@ -1,33 +1,53 @@
 #include "chart/indicators/RSIAlgorithm.h"
 
+#include "chart/indicators/SeriesKernels.h"
+
 #include <cmath>
 
-std::vector<double> RSAlgorithm::compute(std::span<const double> closes) const {
-    const int n = period;
-    if (n < 1 || closes.size() < static_cast<size_t>(n) + 1) return {};
-    double gains = 0, losses = 0;
-    for (int i = 1; i <= n; ++i) {
-        const double change = closes[i] - closes[i - 1];
-        if (closes[i - 1] <= closes[i]) gains += change;
-        else losses += -change;
-    }
-    double avgGain = gains / n, avgLoss = losses / n;
-    std::vector<double> out;
-    out.reserve(closes.size() - n);
-    out.push_back(avgGain / avgLoss);
-    for (size_t i = n + 1; i < closes.size(); ++i) {
-        const double previous = closes[i - 1], current = closes[i];
-        const double gain = previous <= current ? current - previous : 0;
-        const double loss = previous > current ? previous - current : 0;
-        avgGain = ((n - 1) * avgGain + gain) / n;
-        avgLoss = ((n - 1) * avgLoss + loss) / n;
-        out.push_back(avgGain / avgLoss);
-    }
-    return out;
+namespace {
+
+const auto strengthIndex = [](double rs) { return std::isnan(rs) ? 50.0 : 100 - 100 / (rs + 1); };
+const auto strength = [](double rs) { return rs; };
+
+// `value(rs)` is what each bar gets.
+auto kernelOf(int period, auto value) {
+    return [period, value](auto close) {
+        return [close, period, value](std::size_t from, std::size_t to, RSIAlgorithm::State& state, std::vector<double>& out) {
+            if (period < 1) return;
+            const std::size_t n = std::size_t(period);
+            double* slot = series::appendSlots(out, from, to, n);
+            double averageGain = state.gain, averageLoss = state.loss;
+            for (std::size_t i = std::max<std::size_t>(from, 1); i < to; ++i) {
+                const double previous = close(i - 1), current = close(i);
+                if (i <= n) {
+                    // The first changes are added up as they come (a NaN close counts as a loss here).
+                    const double change = current - previous;
+                    if (previous <= current) averageGain += change;
+                    else averageLoss += -change;
+                    if (i < n) continue;
+                    averageGain /= period;
+                    averageLoss /= period;
+                } else {
+                    const double gain = previous <= current ? current - previous : 0;
+                    const double loss = previous > current ? previous - current : 0;
+                    averageGain = ((period - 1) * averageGain + gain) / period;
+                    averageLoss = ((period - 1) * averageLoss + loss) / period;
+                }
+                *slot++ = value(averageGain / averageLoss);
+            }
+            state = {averageGain, averageLoss};
+        };
+    };
 }
 
-std::vector<double> RSIAlgorithm::compute(std::span<const double> closes) const {
-    auto values = RSAlgorithm{period}.compute(closes);
-    for (double& rs : values) rs = std::isnan(rs) ? 50.0 : 100 - 100 / (rs + 1);
-    return values;
+} // namespace
+
+std::vector<double> RSAlgorithm::compute(std::span<const double> closes) const {
+    RSIAlgorithm::Series s;
+    series::computeAll(s, closes.size(), kernelOf(period, strength)(ColumnValues{closes.data()}));
+    return std::move(s.storage);
+}
+
+void RSIAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
+    series::runOver(bars, &PriceColumns::close, &KLineModelV2::close, resumeFrom, s, kernelOf(period, strengthIndex));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/Indicator/ReadonlyOffsetArray.h"
 #include "chart/indicators/PriceColumns.h"
 
 #include <span>
@@ -15,8 +16,7 @@ struct RSAlgorithm {
 
     template <class Bars>
     std::vector<double> process(const Bars& bars) const {
-        const auto closes = PriceColumns::closesOf(bars);
-        return compute(closes);
+        return compute(PriceColumns::closesOf(bars));
     }
 };
 
@@ -25,13 +25,22 @@ struct RSAlgorithm {
 // stay finite.
 struct RSIAlgorithm {
     using Element = double;
+    // The smoothed gain and loss after the bar; the sums of the changes so far until bar `period`.
+    struct State {
+        double gain = 0;
+        double loss = 0;
+    };
+    using Series = ResumableSeries<double, State>;
     int period = 14;
 
-    std::vector<double> compute(std::span<const double> closes) const;
+    std::vector<double> compute(std::span<const double> closes) const {
+        return elementsOf(*this, PriceColumns::ofCloses(closes));
+    }
+    // The whole series over price columns, or a live update from bar `from` over the bar records.
+    void run(const BarInput& bars, std::size_t from, Series& series) const;
 
     template <class Bars>
     std::vector<double> process(const Bars& bars) const {
-        const auto closes = PriceColumns::closesOf(bars);
-        return compute(closes);
+        return compute(PriceColumns::closesOf(bars));
     }
 };

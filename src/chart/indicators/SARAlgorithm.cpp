@@ -1,42 +1,38 @@
 #include "chart/indicators/SARAlgorithm.h"
 
-#include "chart/indicators/SeriesMath.h"
+#include "chart/indicators/SeriesKernels.h"
 
 #include <algorithm>
 
-std::vector<SARIndicator> SARAlgorithm::compute(const PriceColumns& bars) const {
-    const int p = period;
-    if (p < 1 || bars.size() <= static_cast<size_t>(p)) return {};
-    // highest[i - p + 1] and lowest[i - p + 1] are HH(i) and LL(i).
-    const auto highest = series::windowMaximum(bars.high, p);
-    const auto lowest = series::windowMinimum(bars.low, p);
-    const auto hh = [&](size_t i) { return highest[i - p + 1]; };
-    const auto ll = [&](size_t i) { return lowest[i - p + 1]; };
-
-    const size_t first = p - 1;
-    bool up = bars.close[first] <= bars.close[first + 1];
-    double sar = up ? ll(first) : hh(first);
-    double ep = up ? hh(first) : ll(first);
-    double af = minAF;
-
-    std::vector<SARIndicator> out;
-    out.reserve(bars.size() - first);
-    out.push_back({sar, true, up});
-    for (size_t i = p; i < bars.size(); ++i) {
-        sar = sar + af * (ep - sar);
-        const double close = bars.close[i];
-        const bool reverses = up ? close < sar : close > sar;
-        if (!reverses) {
-            af = std::min(af + minAF, maxAF);
-            ep = up ? hh(i) : ll(i);
-            out.push_back({sar, false, up});
-        } else {
-            up = !up;
-            sar = up ? ll(i) : hh(i);
-            ep = up ? hh(i) : ll(i);
-            af = minAF;
-            out.push_back({sar, true, up});
-        }
-    }
-    return out;
+void SARAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
+    const auto kernelOf = [a = *this](auto prices, const auto& windows) {
+        return [prices, &windows, a](std::size_t from, std::size_t to, State& state, std::vector<SARIndicator>& out) {
+            const std::size_t p = std::size_t(a.period);
+            // The first element needs the close after it: the bars must exceed the period.
+            if (a.period < 1 || prices.size() <= p) return;
+            SARIndicator* slot = series::appendSlots(out, from, to, p - 1);
+            State trend = state;
+            for (std::size_t i = std::max(from, p - 1); i < to; ++i) {
+                bool starts = i + 1 == p;
+                if (starts) {
+                    trend.up = prices.close(i) <= prices.close(p);
+                } else {
+                    trend.sar = trend.sar + trend.af * (trend.ep - trend.sar);
+                    const double close = prices.close(i);
+                    starts = trend.up ? close < trend.sar : close > trend.sar; // a reversal starts a new trend
+                    if (starts) trend.up = !trend.up;
+                    else trend.af = std::min(trend.af + a.minAF, a.maxAF);
+                }
+                const double highest = windows.highest(i), lowest = windows.lowest(i);
+                if (starts) {
+                    trend.sar = trend.up ? lowest : highest;
+                    trend.af = a.minAF;
+                }
+                trend.ep = trend.up ? highest : lowest;
+                *slot++ = {trend.sar, starts, trend.up};
+            }
+            state = trend;
+        };
+    };
+    series::runWindowed(bars, period, resumeFrom, s, kernelOf);
 }

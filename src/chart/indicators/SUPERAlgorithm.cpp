@@ -1,49 +1,51 @@
 #include "chart/indicators/SUPERAlgorithm.h"
 
+#include "chart/indicators/SeriesKernels.h"
+
 #include <cmath>
 
-std::vector<SUPERIndicator> SUPERAlgorithm::compute(const PriceColumns& bars) const {
-    const int p = period;
-    const size_t n = bars.size();
-    if (p < 1 || n < static_cast<size_t>(p) + 1) return {};
-    const auto& h = bars.high;
-    const auto& l = bars.low;
-    const auto& c = bars.close;
-    const auto trueRange = [&](size_t i) {
-        return std::max({h[i] - l[i], std::fabs(h[i] - c[i - 1]), std::fabs(l[i] - c[i - 1])});
-    };
-
-    double atr = 0;
-    for (int i = 1; i <= p; ++i) atr += trueRange(i);
-    atr /= p;
-
-    std::vector<SUPERIndicator> out;
-    out.reserve(n - p);
-    double finalUpper = 0, finalLower = 0, value = 0;
-    for (size_t i = p; i < n; ++i) {
-        if (i > static_cast<size_t>(p)) atr = ((p - 1) * atr + trueRange(i)) / p;
-        const double mid = (h[i] + l[i]) * 0.5;
-        const double basicUpper = mid + multiplier * atr;
-        const double basicLower = mid - multiplier * atr;
-        bool isUp;
-        if (i == static_cast<size_t>(p)) {
-            finalUpper = basicUpper;
-            finalLower = basicLower;
-            value = c[i] <= basicUpper ? basicUpper : basicLower;
-            isUp = c[i] > basicUpper;
-        } else {
-            const double previousUpper = finalUpper, previousLower = finalLower, previousValue = value;
-            finalUpper = (basicUpper < previousUpper || c[i - 1] > previousUpper) ? basicUpper : previousUpper;
-            finalLower = (basicLower > previousLower || c[i - 1] < previousLower) ? basicLower : previousLower;
-            if (previousValue == previousUpper) {
-                value = c[i] <= finalUpper ? finalUpper : finalLower;
-                isUp = c[i] > finalUpper;
-            } else {
-                value = c[i] >= finalLower ? finalLower : finalUpper;
-                isUp = c[i] >= finalLower;
+void SUPERAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& target) const {
+    const auto kernelOf = [period = period, multiplier = multiplier](auto prices) {
+        return [prices, period, multiplier](std::size_t from, std::size_t to, State& state, std::vector<SUPERIndicator>& out) {
+            if (period < 1) return;
+            const std::size_t p = std::size_t(period);
+            SUPERIndicator* slot = series::appendSlots(out, from, to, p);
+            State s = state;
+            for (std::size_t i = std::max<std::size_t>(from, 1); i < to; ++i) {
+                const double h = prices.high(i), l = prices.low(i), c = prices.close(i), previousClose = prices.close(i - 1);
+                const double trueRange = std::max({h - l, std::fabs(h - previousClose), std::fabs(l - previousClose)});
+                if (i <= p) {
+                    s.atr += trueRange;
+                    if (i < p) continue;
+                    s.atr /= period;
+                } else {
+                    s.atr = ((period - 1) * s.atr + trueRange) / period;
+                }
+                const double mid = (h + l) * 0.5;
+                const double basicUpper = mid + multiplier * s.atr;
+                const double basicLower = mid - multiplier * s.atr;
+                // The first value starts on the upper band; later ones stay on the band they were on
+                // while the close does not cross it.
+                bool onUpper = true;
+                if (i == p) {
+                    s.upper = basicUpper;
+                    s.lower = basicLower;
+                } else {
+                    const double previousUpper = s.upper, previousLower = s.lower;
+                    onUpper = s.value == previousUpper;
+                    // Both tests always run (no short cut), so that the choice needs no jump.
+                    const bool lowersUpper = (basicUpper < previousUpper) | (previousClose > previousUpper);
+                    const bool raisesLower = (basicLower > previousLower) | (previousClose < previousLower);
+                    s.upper = series::choose(lowersUpper, basicUpper, previousUpper);
+                    s.lower = series::choose(raisesLower, basicLower, previousLower);
+                }
+                const bool stays = onUpper ? c <= s.upper : c >= s.lower;
+                s.value = onUpper == stays ? s.upper : s.lower;
+                const bool isUp = onUpper ? c > s.upper : c >= s.lower;
+                *slot++ = {s.value, isUp};
             }
-        }
-        out.push_back({value, isUp});
-    }
-    return out;
+            state = s;
+        };
+    };
+    series::run(bars, resumeFrom, target, kernelOf);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "chart/Indicator/ReadonlyOffsetArray.h"
 #include "chart/indicators/PriceColumns.h"
 
+#include <span>
 #include <vector>
 
 // One bar of the SUPER trend: the trailing line and whether it follows the lower band (rising trend).
@@ -19,10 +21,19 @@ struct SUPERIndicator {
 // The trend is carried by whether the previous value sat on the previous upper band.
 struct SUPERAlgorithm {
     using Element = SUPERIndicator;
+    struct State {
+        double atr = 0; // the sum of the true ranges so far until bar `period`
+        double upper = 0;
+        double lower = 0;
+        double value = 0;
+    };
+    using Series = ResumableSeries<SUPERIndicator, State>;
     int period = 10;
     double multiplier = 3;
 
-    std::vector<SUPERIndicator> compute(const PriceColumns& bars) const;
+    std::vector<SUPERIndicator> compute(const PriceColumns& bars) const { return elementsOf(*this, bars); }
+    // The whole series over price columns, or a live update from bar `from` over the bar records.
+    void run(const BarInput& bars, std::size_t from, Series& series) const;
 
     template <class Bars>
     std::vector<SUPERIndicator> process(const Bars& bars) const { return compute(PriceColumns::of(bars)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/Indicator/ReadonlyOffsetArray.h"
 #include "chart/indicators/PriceColumns.h"
 
 #include <optional>
@@ -28,11 +29,26 @@ struct SupportLineIndicator {
 // running on to the newest bar. One element per bar.
 struct SupportLineAlgorithm {
     using Element = SupportLineIndicator;
+    // A line from bar `start` on: price + slope x (bar - start).
+    struct Line {
+        int start = 0;
+        double price = 0;
+        double slope = 0;
+    };
+    // The last pivots that the bars up to the state's bar confirm (those the pairing can still pick)
+    // and the lines the series is drawn with.
+    struct State {
+        std::vector<int> highs, lows;
+        std::optional<Line> resistance, support;
+    };
+    using Series = ResumableSeries<SupportLineIndicator, State>;
     int pivotWindow = 5;
     int minPivotGap = 3;
     double eps = 1e-7;
 
-    std::vector<SupportLineIndicator> compute(const PriceColumns& bars) const;
+    std::vector<SupportLineIndicator> compute(const PriceColumns& bars) const { return elementsOf(*this, bars); }
+    // The whole series over price columns, or a live update from bar `from` over the bar records.
+    void run(const BarInput& bars, std::size_t from, Series& series) const;
 
     template <class Bars>
     std::vector<SupportLineIndicator> process(const Bars& bars) const { return compute(PriceColumns::of(bars)); }

@@ -1,16 +1,18 @@
 #include "chart/indicators/WRAlgorithm.h"
 
-#include "chart/indicators/SeriesMath.h"
+#include "chart/indicators/SeriesKernels.h"
 
-std::vector<double> WRAlgorithm::compute(const PriceColumns& bars) const {
-    if (period < 1 || bars.size() < static_cast<size_t>(period)) return {};
-    const auto highest = series::windowMaximum(bars.high, period);
-    const auto lowest = series::windowMinimum(bars.low, period);
-    std::vector<double> out(highest.size());
-    for (size_t w = 0; w < highest.size(); ++w) {
-        const double hh = highest[w], ll = lowest[w];
-        const double close = bars.close[w + period - 1];
-        out[w] = hh > ll ? (hh - close) / (hh - ll) * 100 : 0.0;
-    }
-    return out;
+void WRAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
+    const auto kernelOf = [period = period](auto prices, const auto& windows) {
+        return [prices, &windows, period](std::size_t from, std::size_t to, State&, std::vector<double>& out) {
+            if (period < 1) return;
+            const std::size_t first = std::max(from, std::size_t(period) - 1);
+            double* slot = series::appendSlots(out, from, to, first);
+            for (std::size_t i = first; i < to; ++i) {
+                const double hh = windows.highest(i), ll = windows.lowest(i);
+                *slot++ = hh > ll ? (hh - prices.close(i)) / (hh - ll) * 100 : 0.0;
+            }
+        };
+    };
+    series::runWindowed(bars, period, resumeFrom, s, kernelOf);
 }
