@@ -143,9 +143,9 @@ TEST_F(RendererTest, PolylineRunsOneBarBeyondTheVisibleBars) {
 }
 
 TEST_F(RendererTest, GridAndPriceLabelsShareTheRows) {
-    view.resize(200, 300);
     GridIndicator grid(Qt::gray, 1);
     auto c = contextFor(charttest::seededBars(50), {0, 23});
+    c.visibleRect = {0, 0, 200, 300};
     c.groupContentRect = {0, 10, 200, 250};
     grid.render(view, c);
     // Two rows (three lines), one column (no vertical line) at the default intervals.
@@ -171,9 +171,9 @@ TEST_F(RendererTest, GridAndPriceLabelsShareTheRows) {
 }
 
 TEST_F(RendererTest, TimeLabelsStopAtTheLastBar) {
-    view.resize(360, 100);
     TimeAnnotation time(QStringLiteral("HH:mm"), QTimeZone::utc());
     auto c = contextFor(charttest::seededBars(30), {0, 30}); // bars end at x = 270
+    c.visibleRect = {0, 0, 360, 100};
     time.render(view, c);
     // Positions 0, 120, 240 find bars; 360 finds none.
     const auto& labels = time.labels.labels();

@@ -21,11 +21,11 @@ GridIndicator::GridIndicator(QColor color, double lineWidth) {
 
 void GridIndicator::setup(ChartView& view) { view.layer().addSublayer(&layer); }
 
-void GridIndicator::render(ChartView& view, const RendererContext& context) {
-    const double w = view.width();
-    const double x0 = view.contentOffset().x();
+void GridIndicator::render(ChartView&, const RendererContext& context) {
+    const double w = context.visibleRect.width();
+    const double x0 = context.visibleRect.left();
     const QRectF g = context.groupContentRect;
-    const auto& interval = view.configuration().gridInterval;
+    const auto& interval = context.configuration.gridInterval;
     QPainterPath path;
     const int rows = chartGridRows(g.height(), interval.v);
     double y = g.top();

@@ -12,10 +12,10 @@ void TimeAnnotation::setup(ChartView& view) { view.layer().addSublayer(&labels);
 
 void TimeAnnotation::updateZPosition(double z) { labels.setZPosition(z + kAxisTextZOffset); }
 
-void TimeAnnotation::render(ChartView& view, const RendererContext& context) {
-    const double w = view.width();
-    const double x0 = view.contentOffset().x();
-    const int columns = chartGridColumns(w, view.configuration().gridInterval.h);
+void TimeAnnotation::render(ChartView&, const RendererContext& context) {
+    const double w = context.visibleRect.width();
+    const double x0 = context.visibleRect.left();
+    const int columns = chartGridColumns(w, context.configuration.gridInterval.h);
     const QuoteList& bars = context.bars();
     const double step = context.configuration.barWidth + context.configuration.spacing;
     // Each label stands at the position whose bar it shows (with a non-negative offset this is
@@ -33,7 +33,7 @@ void TimeAnnotation::render(ChartView& view, const RendererContext& context) {
     }
     const auto& configuration = context.configuration;
     labels.setStyle(configuration.style.captionColor, configuration.captionFont);
-    labels.setOrigin(view.contentOffset());
+    labels.setOrigin(context.visibleRect.topLeft());
     labels.setCount(marks.size());
     if (dateFormat != m_textsFormat || timeZone != m_textsZone) {
         m_textsFormat = dateFormat;
@@ -56,6 +56,6 @@ void TimeAnnotation::render(ChartView& view, const RendererContext& context) {
         double cx = marks[k].x;
         if (marks[k].bar == marks.front().bar) cx += width / 2;
         else if (marks[k].bar == marks.back().bar) cx -= width / 2;
-        labels.setLabel(k, *text, view.subviewFrame(QRectF(cx - width / 2, cy - height / 2, width, height)));
+        labels.setLabel(k, *text, context.viewFrame(QRectF(cx - width / 2, cy - height / 2, width, height)));
     }
 }

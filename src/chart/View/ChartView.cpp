@@ -253,14 +253,8 @@ void ChartView::setContentInset(QMarginsF inset) {
 
 void ChartView::updateContentSize() { m_contentSize = QSizeF(m_layout.contentWidth(barCount()), 0); }
 
-QRectF ChartView::subviewFrame(const QRectF& contentFrame) const {
-    const QPointF p = mapFromContent(contentFrame.topLeft());
-    return QRectF(double(std::lround(p.x())), double(std::lround(p.y())), std::ceil(contentFrame.width()),
-                  std::ceil(contentFrame.height()));
-}
-
 void ChartView::placeSubview(QWidget* subview, const QRectF& contentFrame) {
-    subview->setGeometry(subviewFrame(contentFrame).toRect());
+    subview->setGeometry(viewFrame(contentFrame, m_contentOffset).toRect());
 }
 
 double ChartView::intrinsicHeight() const {
@@ -325,6 +319,7 @@ void ChartView::render() {
     context.configuration = zoomedConfiguration();
     context.layout = m_layout;
     context.visibleRange = range;
+    context.visibleRect = QRectF(m_contentOffset, QSizeF(size()));
     context.contextValues = m_model.values();
     context.preferredFormatter = plainFormatter;
     context.selectedIndex = m_selectedIndex;

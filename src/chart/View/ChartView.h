@@ -91,8 +91,6 @@ public:
     QPointF mapFromContent(QPointF p) const { return p - m_contentOffset; }
     QPointF mapToContent(QPointF p) const { return p + m_contentOffset; }
     void placeSubview(QWidget* subview, const QRectF& contentFrame);
-    // The frame in view coordinates that placeSubview gives: whole points, the size rounded up.
-    QRectF subviewFrame(const QRectF& contentFrame) const;
 
     double intrinsicHeight() const;
     QSizeF intrinsicContentSize() const override { return {-1, intrinsicHeight()}; }

@@ -1,5 +1,13 @@
 #include "chart/View/RendererContext.h"
 
+#include <cmath>
+
+QRectF viewFrame(const QRectF& contentFrame, QPointF contentOffset) {
+    const QPointF p = contentFrame.topLeft() - contentOffset;
+    return QRectF(double(std::lround(p.x())), double(std::lround(p.y())), std::ceil(contentFrame.width()),
+                  std::ceil(contentFrame.height()));
+}
+
 const QuoteList& RendererContext::bars() const {
     static const QuoteList none;
     return data ? *data : none;

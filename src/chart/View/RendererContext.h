@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+// A frame in content coordinates moved into a view scrolled to `contentOffset`: its corner on
+// whole points, its size rounded up.
+QRectF viewFrame(const QRectF& contentFrame, QPointF contentOffset);
+
 // Everything a renderer receives for one pane in one render pass.
 struct RendererContext {
     std::shared_ptr<const QuoteList> data;
@@ -20,6 +24,8 @@ struct RendererContext {
     QuoteLayout layout;
     QRectF contentRect;
     QRectF groupContentRect;
+    // The view's visible area in content coordinates: its left edge is the content offset.
+    QRectF visibleRect;
     BarRange visibleRange;
     ContextValues contextValues;
     std::vector<std::optional<ExtremePoint>> extremePointCache;
@@ -36,4 +42,6 @@ struct RendererContext {
     // min maps to the bottom of contentRect and max to its top; no clamping.
     double yPosition(double value) const;
     double valueAtY(double y) const;
+    // A frame in content coordinates as the view shows it: whole points, the size rounded up.
+    QRectF viewFrame(const QRectF& contentFrame) const { return ::viewFrame(contentFrame, visibleRect.topLeft()); }
 };
