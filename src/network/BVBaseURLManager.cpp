@@ -1,21 +1,46 @@
 #include "network/BVBaseURLManager.h"
 
 #include "network/BVConsole.h"
+#include "network/BVTokenAddress.h"
 #include "sys/UserDefaults.h"
 
 #include <QVariantMap>
+#include <utility>
 
 BVBaseURLManager& BVBaseURLManager::shared() {
     static BVBaseURLManager manager;
     return manager;
 }
 
+namespace {
+
+// The session token travels with every request: https, or plain http only to this machine.
+bool isAllowedBase(const QString& address) {
+    return BVTokenAddress::isAllowed(QUrl(address, QUrl::StrictMode), QLatin1StringView("https"), QLatin1StringView("http"));
+}
+
+void reportRefused(const QString& address) {
+    BVConsole::print(QStringLiteral("⚠️ refused base URL %1: only https, or http to this machine").arg(address));
+}
+
+} // namespace
+
 BVBaseURLManager::BVBaseURLManager() : urls_(storedURLs()) {}
 
 QStringList BVBaseURLManager::storedURLs() const {
     auto& defaults = sys::UserDefaults::standard();
     defaults.registerDefaults({{primaryKey, defaultPrimary}, {backupKey, defaultBackup}});
-    return {defaults.string(primaryKey), defaults.string(backupKey)};
+    QStringList urls;
+    for (const auto& [key, builtIn] : {std::pair{primaryKey, defaultPrimary}, std::pair{backupKey, defaultBackup}}) {
+        const QString stored = defaults.string(key);
+        if (isAllowedBase(stored)) {
+            urls.append(stored);
+        } else {
+            reportRefused(stored);
+            urls.append(builtIn);
+        }
+    }
+    return urls;
 }
 
 QStringList BVBaseURLManager::baseURLs() const {
@@ -72,7 +97,12 @@ void BVBaseURLManager::reset() {
 }
 
 void BVBaseURLManager::setBaseURLs(const QStringList& urls) {
-    const QStringList list = urls.isEmpty() ? storedURLs() : urls;
+    QStringList allowed;
+    for (const QString& url : urls) {
+        if (isAllowedBase(url)) allowed.append(url);
+        else reportRefused(url);
+    }
+    const QStringList list = allowed.isEmpty() ? storedURLs() : allowed;
     std::lock_guard lock(mutex_);
     urls_ = list;
     currentIndex_ = 0;
@@ -87,9 +117,8 @@ std::expected<void, QString> BVBaseURLManager::configureFromArguments(const QStr
     }
     if (address.isEmpty()) address = qEnvironmentVariable("BRISVALE_API_BASE");
     if (address.isEmpty()) return {};
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return std::unexpected(QStringLiteral("not an http(s) address: %1").arg(address));
+    if (!isAllowedBase(address))
+        return std::unexpected(QStringLiteral("not an https address, nor http to this machine: %1").arg(address));
     setBaseURLs({address.endsWith(QLatin1Char('/')) ? address : address + QLatin1Char('/')});
     return {};
 }

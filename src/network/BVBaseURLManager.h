@@ -28,11 +28,13 @@ public:
     // cannot both switch (and bring the index back round). True when it switched.
     bool switchToNextIfAvailable();
 
-    // Replaces the list (an empty list goes back to the stored settings) and starts on its first.
+    // Replaces the list and starts on its first. The session token travels with every request, so
+    // an address must be https, or http to this machine: others are left out with a console line
+    // (a stored one gives way to its built-in default), and a list left empty goes back to the
+    // stored settings.
     void setBaseURLs(const QStringList& urls);
     // "--api-base URL" (or "--api-base=URL") among the arguments, else BRISVALE_API_BASE, replaces
-    // both addresses with that one. An address that is not an http(s) URL is refused and changes
-    // nothing.
+    // both addresses with that one. An address the rule above refuses changes nothing.
     std::expected<void, QString> configureFromArguments(const QStringList& arguments);
 
 private:

@@ -22,7 +22,9 @@ int transportCode(QNetworkReply::NetworkError error) {
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::ProxyConnectionRefusedError: return BVNetworkError::cannotConnectToHost;
     case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::ProxyConnectionClosedError: return BVNetworkError::connectionLost;
+    case QNetworkReply::ProxyConnectionClosedError:
+    // A state change whose connection dropped: its body cannot be sent again, and must not be.
+    case QNetworkReply::ContentReSendError: return BVNetworkError::connectionLost;
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::ProxyNotFoundError: return BVNetworkError::cannotFindHost;
     case QNetworkReply::TimeoutError:
@@ -81,9 +83,17 @@ struct BVHttpSession::Attempt {
     int retriesDone = 0;
     int urlIndex = 0;
     QPointer<QNetworkReply> reply;
+    QMetaObject::Connection replyFinished;
     rx::Disposable timer;
-    bool timedOut = false;
     bool done = false;
+
+    // Lets go of the reply still running, if any: deleting it cancels the request. Aborting it
+    // instead would race a failure Qt may have queued for it already, and Qt would report both.
+    void releaseReply() {
+        QObject::disconnect(replyFinished);
+        if (QNetworkReply* running = reply) running->deleteLater();
+        reply = nullptr;
+    }
 };
 
 BVHttpSession::BVHttpSession(rx::SchedulerPtr scheduler, Settings settings)
@@ -103,11 +113,7 @@ rx::Disposable BVHttpSession::send(const BVAPI& api, Completion completion) {
     return rx::Disposable::create([attempt] {
         attempt->done = true;
         attempt->timer.dispose();
-        if (QNetworkReply* reply = attempt->reply) {
-            reply->disconnect();
-            reply->abort();
-            reply->deleteLater();
-        }
+        attempt->releaseReply();
     });
 }
 
@@ -137,43 +143,46 @@ void BVHttpSession::start(const std::shared_ptr<Attempt>& attempt) {
         body->setParent(reply);
     }
     attempt->reply = reply;
-    attempt->timedOut = false;
     std::weak_ptr<Attempt> weak = attempt;
-    attempt->timer = scheduler_->scheduleAfter(settings_.timeout, [weak] {
-        if (auto a = weak.lock(); a && a->reply) {
-            a->timedOut = true;
-            a->reply->abort();
-        }
+    attempt->timer = scheduler_->scheduleAfter(settings_.timeout, [this, weak] {
+        const auto a = weak.lock();
+        if (!a || !a->reply) return;
+        a->releaseReply();
+        conclude(a, {0, {}, BVNetworkError::transport(BVNetworkError::timedOut, QStringLiteral("The request timed out.")), a->urlIndex});
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, attempt, reply] {
+    attempt->replyFinished = QObject::connect(reply, &QNetworkReply::finished, reply, [this, attempt, reply] {
         attempt->timer.dispose();
+        attempt->reply = nullptr;
         reply->deleteLater();
         if (attempt->done) return;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         BVHttpResult result;
         result.urlIndex = attempt->urlIndex;
-        if (status.isValid() && !attempt->timedOut) {
+        if (status.isValid()) {
             result.status = status.toInt();
             result.body = reply->readAll();
         } else {
-            const int code = attempt->timedOut ? int(BVNetworkError::timedOut) : transportCode(reply->error());
-            result.failure = BVNetworkError::transport(code, attempt->timedOut ? QStringLiteral("The request timed out.") : reply->errorString());
+            result.failure = BVNetworkError::transport(transportCode(reply->error()), reply->errorString());
         }
-        // Only reads are tried again, or failures that provably never reached the server.
-        const bool retryable = result.failure ? BVNetworkError::isConnectivityError(*result.failure)
-                                                    && (attempt->api.isReadOnly() || BVNetworkError::neverReachedServer(*result.failure))
-                                              : attempt->api.isReadOnly() && isRetryableStatus(result.status);
-        if (retryable && attempt->retriesLeft > 0) {
-            --attempt->retriesLeft;
-            const auto delay = std::chrono::duration_cast<rx::Duration>(settings_.backoffScale * std::pow(2.0, attempt->retriesDone++));
-            std::weak_ptr<Attempt> again = attempt;
-            attempt->timer = scheduler_->scheduleAfter(delay, [this, again] {
-                if (auto a = again.lock()) start(a);
-            });
-            return;
-        }
-        finish(attempt, std::move(result));
+        conclude(attempt, std::move(result));
     });
+}
+
+void BVHttpSession::conclude(const std::shared_ptr<Attempt>& attempt, BVHttpResult result) {
+    // Only reads are tried again, or failures that provably never reached the server.
+    const bool retryable = result.failure ? BVNetworkError::isConnectivityError(*result.failure)
+                                                && (attempt->api.isReadOnly() || BVNetworkError::neverReachedServer(*result.failure))
+                                          : attempt->api.isReadOnly() && isRetryableStatus(result.status);
+    if (retryable && attempt->retriesLeft > 0) {
+        --attempt->retriesLeft;
+        const auto delay = std::chrono::duration_cast<rx::Duration>(settings_.backoffScale * std::pow(2.0, attempt->retriesDone++));
+        std::weak_ptr<Attempt> again = attempt;
+        attempt->timer = scheduler_->scheduleAfter(delay, [this, again] {
+            if (auto a = again.lock()) start(a);
+        });
+        return;
+    }
+    finish(attempt, std::move(result));
 }
 
 void BVHttpSession::finish(const std::shared_ptr<Attempt>& attempt, BVHttpResult result) {

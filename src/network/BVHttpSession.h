@@ -40,6 +40,8 @@ public:
 private:
     struct Attempt;
     void start(const std::shared_ptr<Attempt>& attempt);
+    // An attempt's outcome: tried again after a back-off when allowed, else finished.
+    void conclude(const std::shared_ptr<Attempt>& attempt, BVHttpResult result);
     void finish(const std::shared_ptr<Attempt>& attempt, BVHttpResult result);
 
     QNetworkAccessManager* manager();

@@ -13,7 +13,39 @@
 #include "simulator/SimServer.h"
 #include "support/TestSupport.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <mutex>
+
+// Keeps what goes to Qt's message handler (qDebug, qInfo, qWarning ...) while it lives.
+class QtMessages {
+public:
+    QtMessages() : m_previous(qInstallMessageHandler(&QtMessages::keep)) { current() = this; }
+    ~QtMessages() {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    QStringList lines() const {
+        std::lock_guard lock(mutex());
+        return m_lines;
+    }
+
+private:
+    static QtMessages*& current() {
+        static QtMessages* instance = nullptr;
+        return instance;
+    }
+    static std::mutex& mutex() {
+        static std::mutex instance;
+        return instance;
+    }
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) {
+        std::lock_guard lock(mutex());
+        if (current()) current()->m_lines.append(message);
+    }
+    QtMessageHandler m_previous;
+    QStringList m_lines;
+};
 
 template <class T>
 struct Outcome {

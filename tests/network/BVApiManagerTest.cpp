@@ -4,10 +4,12 @@
 #include "foundation/BVNotificationName.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
+#include "network/BVNetworkError.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
 #include <QImage>
+#include <algorithm>
 
 namespace {
 
@@ -138,12 +140,15 @@ TEST_F(ApiTest, AStateChangeIsNeverSentTwice) {
     EXPECT_EQ(backup->requestCount(orderPath), 0);
     EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("加载失败提示语"))}}));
 
-    // A connection dropped before the answer: the HTTP client does not quietly send it again.
+    // A connection dropped before the answer: the HTTP client does not quietly send it again, and
+    // the user hears of a lost connection.
     urls.setBaseURLs({primary->baseUrl().toString()});
     fault(*primary, orderPath, 0, 5, 0, true);
     const auto dropped = await(api.requestJSON(order()));
     ASSERT_TRUE(dropped.error);
+    EXPECT_EQ(dropped.error->code, BVNetworkError::connectionLost);
     EXPECT_EQ(primary->requestCount(orderPath), 3);
+    EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("网络不可用，请检查网络后重试"))}}));
 }
 
 TEST_F(ApiTest, ReadsAreRetriedWithBackOff) {
@@ -182,6 +187,39 @@ TEST_F(ApiTest, TransportFailuresShowTheirText) {
     ASSERT_TRUE(dropped.error);
     EXPECT_EQ(dropped.error->code, -1005);
     EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("网络不可用，请检查网络后重试"))}}));
+}
+
+TEST_F(ApiTest, EveryRequestToARefusedAddressEndsOnceAndQuietly) {
+    auto gone = startSimulator();
+    const QString closedPort = gone->baseUrl().toString();
+    gone.reset();
+    BVBaseURLManager::shared().setBaseURLs({closedPort});
+    auto& api = BVApiManager::shared();
+    const QtMessages qt;
+
+    // All kept: each ends once, with its own failure printed once.
+    constexpr int kRequests = 6;
+    std::vector<int> ends(kRequests, 0);
+    for (int i = 0; i < kRequests; ++i)
+        bag.insert(api.requestJSON(BVAPI::statement()).subscribe([&ends, i](const sys::JSON&) { ++ends[size_t(i)]; },
+                                                                 [&ends, i](const rx::Error&) { ++ends[size_t(i)]; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return std::ranges::all_of(ends, [](int n) { return n > 0; }); }));
+    bvtest::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(ends, std::vector<int>(kRequests, 1));
+    EXPECT_EQ(log.count(QStringLiteral("主机解析或连接失败")), kRequests);
+
+    // As at start-up: the first failure ends the requests still waiting, which have failed as well.
+    std::vector<rx::Disposable> waiting;
+    int failures = 0;
+    for (int i = 0; i < kRequests; ++i)
+        waiting.push_back(api.requestJSON(BVAPI::statement()).subscribe([](const sys::JSON&) {}, [&](const rx::Error&) {
+            ++failures;
+            for (rx::Disposable& request : waiting) request.dispose();
+        }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return failures > 0; }));
+    bvtest::waitUntil([] { return false; }, 200);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(qt.lines().isEmpty()) << qt.lines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ApiTest, ACancelledRequestDeliversNothing) {
@@ -303,6 +341,7 @@ TEST_F(ApiTest, UploadDeliversTheAddressOrAnError) {
 }
 
 TEST_F(ApiTest, TheLogNeverWritesSecretsOrPersonalData) {
+    const QtMessages qt;  // qDebug, qInfo and qWarning lines as well as the console's
     signIn(QStringLiteral("tok-3f9a"));
     auto& api = BVApiManager::shared();
     await(api.requestJSON(BVAPI::twoStepLogin("", "demo@brisvale.example", "Pa55-secret", "UUID-1")));
@@ -312,7 +351,7 @@ TEST_F(ApiTest, TheLogNeverWritesSecretsOrPersonalData) {
     await(api.requestJSON(BVAPI::depositSubmit("TRC20", "2", "100", "$", "USD", "7.1", std::nullopt, "IDFA-77", "IDFV-78",
                                                "ADID-79", "203.0.113.9", "UA", std::nullopt)));
     await(api.requestJSON(BVAPI::addFCMToken("fcm-abc", "jp-def", "en")));
-    const QString all = log.join(QLatin1Char('\n'));
+    const QString all = (log + qt.lines()).join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QLatin1String("demo@brisvale.example")));
     EXPECT_TRUE(all.contains(QLatin1String("    token: ******")));
     EXPECT_TRUE(all.contains(QStringLiteral("🌐 发送请求到: ") + primary->baseUrl().toString() + QLatin1String("app.user/two_step_login")));

@@ -1,6 +1,7 @@
 // Records, flexible values, list mapping, the base-URL list, the status monitor and the probe.
 #include "network/BVBaseModel.h"
 #include "network/BVBaseURLManager.h"
+#include "network/BVConsole.h"
 #include "network/BVDomainLatencyChecker.h"
 #include "network/BVFlexibleValues.h"
 #include "network/BVJSONAble.h"
@@ -9,6 +10,7 @@
 #include "network/BVResponseRecords.h"
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
+#include "sys/UserDefaults.h"
 
 #include <QJsonArray>
 #include <QTcpServer>
@@ -104,6 +106,40 @@ TEST(BVBaseURLList, SwitchesOnceAndResets) {
     EXPECT_FALSE(urls.configureFromArguments({"--api-base", "not a url"}).has_value());
     EXPECT_EQ(urls.baseURLs(), QStringList{QStringLiteral("http://127.0.0.1:5000/api/")});
     urls.setBaseURLs({});
+}
+
+TEST(BVBaseURLList, TheTokenTravelsOnlyByHttpsOrToThisMachine) {
+    BVBaseURLManager& urls = BVBaseURLManager::shared();
+    QStringList console;
+    BVConsole::setSink([&](const QString& line) { console.append(line); });
+    struct Case { const char* address; bool allowed; };
+    const Case cases[] = {
+        {"https://api.brisvale.example/api/", true}, {"HTTPS://API.BRISVALE.EXAMPLE/api/", true},
+        {"http://127.0.0.1:5000/api/", true},        {"http://localhost:8080/api/", true},
+        {"http://[::1]:9000/api/", true},            {"http://127.0.0.2/api/", true},
+        {"http://api.brisvale.example/api/", false}, {"http://192.168.1.10:5000/api/", false},
+        {"http://127.0.0.1.evil.example/api/", false}, {"ftp://127.0.0.1/api/", false},
+        {"ws://127.0.0.1/api/", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString address = QString::fromLatin1(c.address);
+        urls.setBaseURLs({QStringLiteral("https://before.example/")});
+        EXPECT_EQ(urls.configureFromArguments({"--api-base", address}).has_value(), c.allowed);
+        EXPECT_EQ(urls.baseURLs(), QStringList{c.allowed ? address : QStringLiteral("https://before.example/")});
+        urls.setBaseURLs({address, QStringLiteral("https://backup.example/")});
+        EXPECT_EQ(urls.baseURLs().size(), c.allowed ? 2 : 1);
+        EXPECT_EQ(urls.currentURL(), QUrl(c.allowed ? address : QStringLiteral("https://backup.example/")));
+    }
+    EXPECT_TRUE(console.contains(QStringLiteral("⚠️ refused base URL http://api.brisvale.example/api/: only https, or http to this machine")));
+
+    // A stored address in the clear gives way to its built-in default.
+    sys::UserDefaults::standard().set(QStringLiteral("http://api.brisvale.example/api/"), BVBaseURLManager::primaryKey);
+    urls.setBaseURLs({QStringLiteral("http://elsewhere.example/")});
+    EXPECT_EQ(urls.baseURLs(), (QStringList{BVBaseURLManager::defaultPrimary, BVBaseURLManager::defaultBackup}));
+    sys::UserDefaults::standard().removeObject(BVBaseURLManager::primaryKey);
+    urls.setBaseURLs({});
+    BVConsole::setSink({});
 }
 
 TEST(BVNetworkStatus, ReportsEachChangeOnce) {
