@@ -143,7 +143,8 @@ std::unique_ptr<ChartView> everyIndicatorChart() {
                        AnyChartRenderer(std::make_shared<SupportLineChart>(5))}),
             pane(110, {AnyChartRenderer(std::make_shared<MACDChart>(MACDConfiguration{12, 26, 9, a, b, 1}))}),
             pane(100, {AnyChartRenderer(std::make_shared<KDJChart>(KDJConfiguration{9, 3, 3, a, b, c}))}),
-            pane(100, {AnyChartRenderer(std::make_shared<RSIChart>(6, a)), AnyChartRenderer(std::make_shared<RSIChart>(14, b))}),
+            pane(100, {AnyChartRenderer(std::make_shared<RSIChart>(6, a)),
+                       AnyChartRenderer(std::make_shared<RSIChart>(14, b))}),
             pane(100, {AnyChartRenderer(std::make_shared<WRChart>(14, c))})}));
     view->resize(375, int(view->intrinsicHeight()));
     return view;

@@ -70,19 +70,29 @@ double lowestLow(const Fields& bars, std::size_t first, std::size_t last) {
 
 // The highest high and the lowest low of the `period` bars ending at bar i (from i = period - 1 on),
 // as the scan above finds them. A whole computation looks them up in sliding-window extremes of the
-// columns; a live update scans its few windows.
+// columns, or scans windows short enough to cost less than those; a live update scans its few windows.
 class ColumnWindows {
 public:
+    static constexpr int longestScanned = 4;
+
     ColumnWindows(const PriceColumns& bars, int period)
-        : m_highestValues(series::windowMaximum(bars.high, period)), m_lowestValues(series::windowMinimum(bars.low, period)),
-          m_highest(m_highestValues.data()), m_lowest(m_lowestValues.data()), m_lead(std::size_t(period) - 1) {}
-    double highest(std::size_t i) const { return m_highest[i - m_lead]; }
-    double lowest(std::size_t i) const { return m_lowest[i - m_lead]; }
+        : m_fields(bars), m_period(std::size_t(period)), m_scans(period <= longestScanned) {
+        if (m_scans) return;
+        m_highestValues = series::windowMaximum(bars.high, period);
+        m_lowestValues = series::windowMinimum(bars.low, period);
+    }
+    double highest(std::size_t i) const {
+        return m_scans ? highestHigh(m_fields, i + 1 - m_period, i) : m_highestValues[i + 1 - m_period];
+    }
+    double lowest(std::size_t i) const {
+        return m_scans ? lowestLow(m_fields, i + 1 - m_period, i) : m_lowestValues[i + 1 - m_period];
+    }
 
 private:
+    ColumnFields m_fields;
+    std::size_t m_period;
+    bool m_scans;
     std::vector<double> m_highestValues, m_lowestValues; // by the window's first bar
-    const double *m_highest, *m_lowest;
-    std::size_t m_lead;
 };
 
 struct ScannedWindows {

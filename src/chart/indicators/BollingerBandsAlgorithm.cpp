@@ -71,15 +71,17 @@ void BollingerBandsAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, 
             const std::size_t p = std::size_t(period);
             BOLLIndicator* const bands = series::appendSlots(out, from, to, p - 1);
             const std::size_t first = std::max(from, p - 1), count = to > first ? to - first : 0;
+            // Band j belongs to bar first + j, whose window starts at bar start + j. The running sum
+            // (one long chain of additions) stays a block ahead of the deviations, so that the
+            // processor works on both at once.
             double sum = state.sum;
-            BOLLIndicator* slot = bands;
-            for (std::size_t i = from; i < to; ++i) {
-                sum = series::slideWindowSum(sum, close, p, i);
-                if (i + 1 >= p) (slot++)->middle = sum / period;
-            }
-            state.sum = sum;
-
-            // Band j belongs to bar first + j, whose window starts at bar start + j.
+            std::size_t next = from; // the next bar whose sum is due
+            const auto sumUntil = [&](std::size_t bar) {
+                for (; next < bar; ++next) {
+                    sum = series::slideWindowSum(sum, close, p, next);
+                    if (next >= first) bands[next - first].middle = sum / period;
+                }
+            };
             const std::size_t start = first + 1 - p;
             const Pair periods = {double(period), double(period)}, ks = {k, k};
             const auto finish = [&](std::size_t j, Pair means, Pair squares) {
@@ -88,7 +90,9 @@ void BollingerBandsAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, 
                 bands[j + 1] = {lower[1], means[1], upper[1]};
             };
             std::size_t j = 0;
+            sumUntil(std::min(to, first + 8));
             for (; j + 8 <= count; j += 8) {
+                sumUntil(std::min(to, first + j + 16));
                 Pair m[4], s0 = {}, s1 = {}, s2 = {}, s3 = {};
                 for (std::size_t l = 0; l < 4; ++l) m[l] = Pair{bands[j + 2 * l].middle, bands[j + 2 * l + 1].middle};
                 for (std::size_t i = start + j, end = i + p; i < end; ++i) {
@@ -104,6 +108,8 @@ void BollingerBandsAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, 
                 finish(j + 4, m[2], s2);
                 finish(j + 6, m[3], s3);
             }
+            sumUntil(to);
+            state.sum = sum;
             for (; j < count; ++j) {
                 const double mean = bands[j].middle;
                 double squares = 0;

@@ -6,16 +6,20 @@
 
 namespace {
 
+typedef double Pair __attribute__((vector_size(16)));
+
 const auto strengthIndex = [](double rs) { return std::isnan(rs) ? 50.0 : 100 - 100 / (rs + 1); };
 const auto strength = [](double rs) { return rs; };
 
 // `value(rs)` is what each bar gets.
 auto kernelOf(int period, auto value) {
     return [period, value](auto close) {
-        return [close, period, value](std::size_t from, std::size_t to, RSIAlgorithm::State& state, std::vector<double>& out) {
+        return [close, period, value](std::size_t from, std::size_t to, RSIAlgorithm::State& state,
+                                      std::vector<double>& out) {
             if (period < 1) return;
             const std::size_t n = std::size_t(period);
             double* slot = series::appendSlots(out, from, to, n);
+            const Pair keep = {double(period - 1), double(period - 1)}, periods = {double(period), double(period)};
             double averageGain = state.gain, averageLoss = state.loss;
             for (std::size_t i = std::max<std::size_t>(from, 1); i < to; ++i) {
                 const double previous = close(i - 1), current = close(i);
@@ -28,10 +32,12 @@ auto kernelOf(int period, auto value) {
                     averageGain /= period;
                     averageLoss /= period;
                 } else {
-                    const double gain = previous <= current ? current - previous : 0;
-                    const double loss = previous > current ? previous - current : 0;
-                    averageGain = ((period - 1) * averageGain + gain) / period;
-                    averageLoss = ((period - 1) * averageLoss + loss) / period;
+                    // Gain and loss side by side: one division for both, each still its own.
+                    const Pair change = {previous <= current ? current - previous : 0,
+                                         previous > current ? previous - current : 0};
+                    const Pair averages = (keep * Pair{averageGain, averageLoss} + change) / periods;
+                    averageGain = averages[0];
+                    averageLoss = averages[1];
                 }
                 *slot++ = value(averageGain / averageLoss);
             }

@@ -6,13 +6,15 @@
 
 void SUPERAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& target) const {
     const auto kernelOf = [period = period, multiplier = multiplier](auto prices) {
-        return [prices, period, multiplier](std::size_t from, std::size_t to, State& state, std::vector<SUPERIndicator>& out) {
+        return [prices, period, multiplier](std::size_t from, std::size_t to, State& state,
+                                            std::vector<SUPERIndicator>& out) {
             if (period < 1) return;
             const std::size_t p = std::size_t(period);
             SUPERIndicator* slot = series::appendSlots(out, from, to, p);
             State s = state;
             for (std::size_t i = std::max<std::size_t>(from, 1); i < to; ++i) {
-                const double h = prices.high(i), l = prices.low(i), c = prices.close(i), previousClose = prices.close(i - 1);
+                const double h = prices.high(i), l = prices.low(i), c = prices.close(i);
+                const double previousClose = prices.close(i - 1);
                 const double trueRange = std::max({h - l, std::fabs(h - previousClose), std::fabs(l - previousClose)});
                 if (i <= p) {
                     s.atr += trueRange;

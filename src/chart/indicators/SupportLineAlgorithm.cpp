@@ -178,10 +178,10 @@ void carryLinesOn(const SupportLineAlgorithm& a, std::span<const KLineModelV2> b
 
     // Candidates from the first whose window reaches a changed bar; those before stay as they were.
     const std::size_t kept = pivotsKept(a.minPivotGap);
-    std::size_t next = a.pivotWindow < 0 ? n : std::max(std::size_t(a.pivotWindow), from >= std::size_t(a.pivotWindow) ? from - a.pivotWindow : 0);
+    const std::size_t w = std::size_t(std::max(a.pivotWindow, 0));
+    std::size_t next = a.pivotWindow < 0 ? n : std::max(w, from >= w ? from - w : 0);
     const auto confirmUpTo = [&](std::size_t lastBar) {
-        const std::size_t w = std::size_t(a.pivotWindow);
-        for (; a.pivotWindow >= 0 && next + w <= lastBar && lastBar < n; ++next) {
+        for (; next + w <= lastBar && lastBar < n; ++next) {
             if (isPivot(high, next, w, Side::high, a.eps)) state.highs.push_back(int(next));
             if (isPivot(low, next, w, Side::low, a.eps)) state.lows.push_back(int(next));
         }
@@ -204,7 +204,8 @@ void carryLinesOn(const SupportLineAlgorithm& a, std::span<const KLineModelV2> b
     const auto firstChanged = [&](const std::optional<Line>& before, const std::optional<Line>& after) {
         return sameLine(before, after) ? from : std::min({from, startOf(before), startOf(after)});
     };
-    const std::size_t first = std::min(firstChanged(oldResistance, state.resistance), firstChanged(oldSupport, state.support));
+    const std::size_t first =
+        std::min(firstChanged(oldResistance, state.resistance), firstChanged(oldSupport, state.support));
     s.storage.resize(first);
     for (std::size_t k = first; k < n; ++k) s.storage.push_back(elementAt(int(k), state.resistance, state.support));
     s.last = std::move(state);
