@@ -305,6 +305,15 @@ void treeChanged(View* root) {
     root->setNeedsLayout();
 }
 
+// Qt hides a widget that changes parents. That hide belongs to the move, not to the view's owner,
+// and must not be kept as the owner's choice: a view shown before the move is shown after it.
+void reparent(View* v, QWidget* parent) {
+    auto* p = View::Private::of(v);
+    const bool hidden = p->hiddenExplicit;
+    v->setParent(parent);
+    p->hiddenExplicit = hidden;
+}
+
 } // namespace
 
 void View::addSubview(View* v) { insertSubview(v, int(subviews().size())); }
@@ -315,7 +324,7 @@ void View::insertSubview(View* v, int index) {
         if (v->superview()) v->removeFromSuperview();
         // A tree that joins another leaves its own layout: the new root takes its constraints.
         Private::of(v)->engine.reset();
-        v->setParent(this);
+        reparent(v, this);
         v->setVisible(!Private::of(v)->hiddenExplicit);
     }
     auto list = subviews();
@@ -383,7 +392,7 @@ void View::removeFromSuperview() {
         engine->setStructureDirty();
     }
     const QRectF f = d->frame;
-    setParent(nullptr);
+    reparent(this, nullptr);
     d->frame = QRectF();
     setFrame(f);
     parent->update();

@@ -6,6 +6,7 @@
 #include "kit/controller/TabBarController.h"
 #include "kit/controller/Transition.h"
 #include "kit/controller/ViewController.h"
+#include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
@@ -346,4 +347,24 @@ TEST_F(ControllerTest, TabsSelectReselectAndHideTheirBarForPushedScreens) {
     EXPECT_TRUE(tabs->tabBar()->isHidden());
     nav->popViewController(false);
     EXPECT_FALSE(tabs->tabBar()->isHidden());
+}
+
+// Going back to a tab shows its screen again, not the empty host behind it.
+TEST_F(ControllerTest, ATabChosenAgainShowsItsContent) {
+    auto* a = new Screen("A");
+    auto* b = new Screen("B");
+    auto* tabs = new TabBarController;
+    tabs->setViewControllers({a, b});
+    window->setRootViewController(tabs);
+    window->show();
+    a->view()->setBackgroundColor(Qt::red);
+    b->view()->setBackgroundColor(Qt::blue);
+    const QPoint middle(int(window->frame().width() / 2), int(window->frame().height() / 2));
+    const auto shown = [&] { return renderView(window.get(), 1).pixelColor(middle); };
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    tabs->selectTab(1);
+    EXPECT_EQ(shown(), QColor(Qt::blue));
+    tabs->selectTab(0);
+    EXPECT_TRUE(a->view()->isVisible());
+    EXPECT_EQ(shown(), QColor(Qt::red)) << "A, B, then A again";
 }

@@ -25,6 +25,29 @@ TEST(ViewHierarchyTest, ShowingAViewWithoutSuperviewOpensNoWindow) {
     delete v;
 }
 
+// Leaving a superview hides the widget on the way (Qt's rule for a parent change); a view shown
+// before is shown again wherever it is added next, and a view its owner hid stays hidden.
+TEST(ViewHierarchyTest, AViewMovedBetweenSuperviewsKeepsItsOwnVisibility) {
+    Window window;
+    window.show();
+    auto* holder = new View;
+    holder->setFrame({0, 0, 200, 200});
+    window.addSubview(holder);
+    for (bool ownerHid : {false, true}) {
+        auto* v = new View;
+        v->setFrame({10, 10, 50, 50});
+        v->setHidden(ownerHid);
+        window.addSubview(v);
+        v->removeFromSuperview();
+        window.addSubview(v);
+        EXPECT_EQ(v->isVisible(), !ownerHid) << "removed and added again, owner hid: " << ownerHid;
+        EXPECT_EQ(window.hitTest({20, 20}) == v, !ownerHid);
+        holder->addSubview(v); // straight from one superview to another
+        EXPECT_EQ(v->isVisible(), !ownerHid) << "moved, owner hid: " << ownerHid;
+        delete v;
+    }
+}
+
 TEST(ViewHierarchyTest, InsertBelowAndAboveSiblingsFromAnyPlace) {
     struct Case {
         const char* what;

@@ -9,6 +9,7 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
@@ -33,6 +34,8 @@
 #include "sys/NotificationCenter.h"
 
 #include <gtest/gtest.h>
+
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -176,6 +179,28 @@ TEST_F(TabBarControllerTest, RoutesPushOnTheSelectedTab) {
     }
     scheduler->advanceBy(1s);
     EXPECT_EQ(stack(root, 2)->viewControllers().size(), 1u);
+}
+
+// Home, Trade, then Home again: the picture shows Home's page as it was, not the empty host.
+TEST_F(TabBarControllerTest, ATabChosenAgainShowsItsPageInThePicture) {
+    window.show();
+    BVTabBarViewController* root = makeRoot();
+    ASSERT_EQ(root->selectedIndex(), 0);
+    const QRect page(0, 0, int(window.frame().width()), int(window.frame().height() - root->tabBarHeight()));
+    const auto picture = [&] {
+        scheduler->advanceBy(1s);
+        return kit::renderView(&window, 1);
+    };
+    const QImage home = picture();
+    root->selectTab(1);
+    const QImage trade = picture();
+    root->selectTab(0);
+    const QImage homeAgain = picture();
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    EXPECT_TRUE(kit::saveScreenshot(homeAgain, dir + QStringLiteral("/shell-tabs-home-trade-home.png")));
+    EXPECT_NE(trade.copy(page), home.copy(page));
+    EXPECT_EQ(homeAgain.copy(page), home.copy(page));
 }
 
 TEST_F(TabBarControllerTest, TheLaunchQuickActionOpensOnceAcrossRebuiltRoots) {
