@@ -1,6 +1,7 @@
 // Constraint layout cost: a screen of 200 views held by 800 constraints, laid out from scratch,
 // and laid out again after one constant changes (the incremental path screens take when a
-// height constraint moves).
+// height constraint moves) or the screen resizes; and the same screen with 600 more constraints
+// of several priorities.
 #include "kit/View.h"
 #include "kit/layout/ConstraintMaker.h"
 
@@ -17,7 +18,10 @@ struct Screen {
     std::unique_ptr<kit::View> root = std::make_unique<kit::View>();
     kit::Constraint firstHeight;
 
-    Screen() {
+    // With `preferences`, each row's width is a tug between wishes at several priorities under a
+    // required cap (as labels and buttons hug, resist compression and stretch): the solver's
+    // objective then spans several priority levels.
+    explicit Screen(bool preferences = false) {
         root->setFrame({0, 0, 375, 812});
         kit::View* previous = nullptr;
         for (int i = 0; i < viewCount; ++i) {
@@ -25,7 +29,14 @@ struct Screen {
             root->addSubview(v);
             v->makeConstraints([&](kit::ConstraintMaker& make) {
                 make.leading().equalToSuperview().offset(16 + i % 7);
-                make.trailing().equalToSuperview().offset(-16);
+                if (preferences) {
+                    make.trailing().lessThanOrEqualToSuperview().offset(-16);
+                    make.width().equalTo(400 + i % 3).priority(250 + i % 2);
+                    make.width().lessThanOrEqualTo(120 + i % 11).priority(749 + i % 2);
+                    make.width().greaterThanOrEqualTo(60 + i % 5).priority(998 + i % 2);
+                } else {
+                    make.trailing().equalToSuperview().offset(-16);
+                }
                 if (previous) make.top().equalTo(previous->anchors().bottom()).offset(4);
                 else make.top().equalToSuperview();
                 auto height = make.height().equalTo(20 + i % 5).constraint();
@@ -36,14 +47,28 @@ struct Screen {
     }
 };
 
-void BM_LayoutFromScratch(benchmark::State& state) {
+void layoutFromScratch(benchmark::State& state, bool preferences) {
     for (auto _ : state) {
-        Screen screen;
+        Screen screen(preferences);
         screen.root->layoutIfNeeded();
         benchmark::DoNotOptimize(screen.root->subviews().back()->frame());
     }
-    state.counters["constraints"] = viewCount * 4;
+    state.counters["constraints"] = viewCount * (preferences ? 7 : 4);
 }
+
+void relayoutAfterResize(benchmark::State& state, bool preferences) {
+    Screen screen(preferences);
+    screen.root->layoutIfNeeded();
+    bool wide = false;
+    for (auto _ : state) {
+        wide = !wide;
+        screen.root->setFrame({0, 0, wide ? 812.0 : 375.0, 812});
+        screen.root->layoutIfNeeded();
+        benchmark::DoNotOptimize(screen.root->subviews().back()->frame());
+    }
+}
+
+void BM_LayoutFromScratch(benchmark::State& state) { layoutFromScratch(state, false); }
 BENCHMARK(BM_LayoutFromScratch)->Unit(benchmark::kMillisecond);
 
 void BM_RelayoutAfterOneConstant(benchmark::State& state) {
@@ -59,18 +84,14 @@ void BM_RelayoutAfterOneConstant(benchmark::State& state) {
 }
 BENCHMARK(BM_RelayoutAfterOneConstant)->Unit(benchmark::kMicrosecond);
 
-void BM_RelayoutAfterResize(benchmark::State& state) {
-    Screen screen;
-    screen.root->layoutIfNeeded();
-    bool wide = false;
-    for (auto _ : state) {
-        wide = !wide;
-        screen.root->setFrame({0, 0, wide ? 812.0 : 375.0, 812});
-        screen.root->layoutIfNeeded();
-        benchmark::DoNotOptimize(screen.root->subviews().back()->frame());
-    }
-}
+void BM_RelayoutAfterResize(benchmark::State& state) { relayoutAfterResize(state, false); }
 BENCHMARK(BM_RelayoutAfterResize)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutWithPriorityLevels(benchmark::State& state) { layoutFromScratch(state, true); }
+BENCHMARK(BM_LayoutWithPriorityLevels)->Unit(benchmark::kMillisecond);
+
+void BM_RelayoutWithPriorityLevelsAfterResize(benchmark::State& state) { relayoutAfterResize(state, true); }
+BENCHMARK(BM_RelayoutWithPriorityLevelsAfterResize)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -131,3 +131,18 @@ TEST(Solver, EditVariablesFollowSuggestions) {
     ASSERT_TRUE(solver.removeEditVariable(width));
     EXPECT_FALSE(solver.hasEditVariable(width));
 }
+
+// However many weaker constraints pull the other way, the stronger one holds, including one
+// priority step apart near the common levels and just under required.
+TEST(Solver, AHigherPriorityWinsOverAnyNumberOfLowerOnes) {
+    for (float strong : {251.0f, 750.0f, 999.0f})
+        for (int weaker : {2, 40}) {
+            Variable x("x");
+            Solver solver;
+            ASSERT_TRUE(solver.addConstraint(eq(x, 10, strong)));
+            for (int i = 0; i < weaker; ++i)
+                ASSERT_TRUE(solver.addConstraint(i % 2 ? eq(x, 20, strong - 1) : ge(x, 20 + i, strong - 1)));
+            solver.updateVariables();
+            EXPECT_NEAR(x.value(), 10, 1e-9) << strong << " against " << weaker << " at " << strong - 1;
+        }
+}

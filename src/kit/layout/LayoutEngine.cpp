@@ -257,10 +257,23 @@ struct LayoutEngine::Impl {
                     (void)solver.removeEditVariable(*var);
             it = items.erase(it);
         }
+        // The hand-placed views the new constraints refer to have their frames in the solver before
+        // the constraints join: added afterwards, each frame would move every constraint on it.
+        for (const auto& c : toAdd)
+            for (const Anchor* a : {&c.data()->first, &c.data()->second}) {
+                const View* v = a->guide ? a->guide->owningView() : a->view;
+                if (v && !solvedSet.contains(const_cast<View*>(v))) item(v, nameOf(v));
+            }
+        editHandPlaced(solvedSet);
+        feedFrames();
         for (const auto& c : toAdd) install(c);
         std::stable_sort(solvedViews.begin(), solvedViews.end(),
                          [](View* a, View* b) { return depthOf(a) < depthOf(b); });
-        // Every referenced item that is not solved gets its frame fed in through edits.
+        editHandPlaced(solvedSet);
+    }
+
+    // Every referenced item that is not solved gets its frame fed in through edits.
+    void editHandPlaced(const std::unordered_set<View*>& solvedSet) {
         for (auto& [key, it] : items) {
             const bool isGuide = std::any_of(guides.begin(), guides.end(), [&](auto& g) { return g.first == key; });
             if (isGuide) continue;
@@ -276,7 +289,7 @@ struct LayoutEngine::Impl {
         }
     }
 
-    void feedInputs() {
+    void feedFrames() {
         for (auto& [key, it] : items) {
             if (!it.edited) continue;
             const View* v = static_cast<const View*>(key);
@@ -288,6 +301,10 @@ struct LayoutEngine::Impl {
             (void)solver.suggestValue(it.w, r.width());
             (void)solver.suggestValue(it.h, r.height());
         }
+    }
+
+    void feedInputs() {
+        feedFrames();
         for (auto& [g, guide] : guides) {
             Insets in = g->owningView()->safeAreaInsets();
             if (in == guide.insets) continue;

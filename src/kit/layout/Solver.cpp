@@ -1,8 +1,10 @@
 #include "kit/layout/Solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <vector>
 
 namespace kit::layout {
 
@@ -11,10 +13,6 @@ namespace {
 constexpr double epsilon = 1e-8;
 bool nearZero(double v) { return std::abs(v) < epsilon; }
 
-// Weighted errors: each hundred points of priority is worth a factor of about 4.6, so that
-// high (750) against low (250) is a factor of 2000 and edits of fixed frames beat everything.
-double weightFor(float priority) { return std::pow(10.0, priority / 150.0); }
-constexpr double editWeight = 1e8;
 
 enum class Kind : uint8_t { Invalid, External, Slack, Error, Dummy };
 
@@ -109,6 +107,73 @@ private:
     double constant_ = 0;
 };
 
+// Edits of fixed values (a window size, a dragged position) stand above every layout priority.
+constexpr double editLevel = 1001;
+double levelOf(const LinearConstraint& c) { return c.priority() < 0 ? editLevel : c.priority(); }
+
+// The errors to minimise, one row per priority level, strongest first. Levels compare in order: a
+// level is settled before any weaker one has a say, so that no number of errors at one priority
+// outweighs an error at a higher one.
+class Objective {
+public:
+    Row& level(double priority) {
+        auto it = std::find_if(levels_.begin(), levels_.end(), [&](const Level& l) { return l.priority <= priority; });
+        if (it == levels_.end() || it->priority != priority) it = levels_.insert(it, Level{priority, Row()});
+        return it->row;
+    }
+
+    void substitute(Symbol s, const Row& row) {
+        for (Level& l : levels_) l.row.substitute(s, row);
+    }
+
+    void remove(Symbol s) {
+        for (Level& l : levels_) l.row.remove(s);
+    }
+
+    void dropEmptyLevels() {
+        std::erase_if(levels_, [](const Level& l) { return l.row.empty(); });
+    }
+
+    // The parametric symbol of lowest id whose coefficient at the strongest level that has one is
+    // negative: entering it lowers the objective. The lowest id keeps the choice cycle-free.
+    Symbol entering() const {
+        Symbol best;
+        for (size_t i = 0; i < levels_.size(); ++i)
+            for (const auto& [s, c] : levels_[i].row.cells()) {
+                if (best.valid() && !(s < best)) break; // cells are sorted by id
+                if (c >= 0 || s.kind == Kind::Dummy || settledAbove(s, i)) continue;
+                best = s;
+                break;
+            }
+        return best;
+    }
+
+    // Whether the coefficients of `a` divided by `ca` come before those of `b` divided by `cb`,
+    // level by level (the ratio test of the dual simplex).
+    bool ratioBelow(Symbol a, double ca, Symbol b, double cb) const {
+        for (const Level& l : levels_) {
+            const double x = l.row.coefficientFor(a) / ca, y = l.row.coefficientFor(b) / cb;
+            if (x < y - epsilon) return true;
+            if (x > y + epsilon) return false;
+        }
+        return false;
+    }
+
+private:
+    struct Level {
+        double priority;
+        Row row;
+    };
+
+    bool settledAbove(Symbol s, size_t level) const {
+        for (size_t j = 0; j < level; ++j)
+            if (levels_[j].row.coefficientFor(s) != 0) return true;
+        return false;
+    }
+
+    std::vector<Level> levels_;
+};
+
 struct Tag {
     Symbol marker;
     Symbol other;
@@ -131,7 +196,7 @@ struct Solver::Impl {
     std::unordered_map<const void*, std::pair<Variable, EditInfo>> edits;
     std::unordered_map<Symbol, Row, SymbolHash> rows;
     std::vector<Symbol> infeasible;
-    Row objective;
+    Objective objective;
     std::unique_ptr<Row> artificial;
     uint32_t nextId = 1;
 
@@ -156,7 +221,6 @@ struct Solver::Impl {
             else row.insert(s, t.coefficient);
         }
         const bool required = c.isRequired();
-        const double weight = c.priority() < 0 ? editWeight : weightFor(c.priority());
         switch (c.relation()) {
         case Relation::LessOrEqual:
         case Relation::GreaterOrEqual: {
@@ -169,7 +233,7 @@ struct Solver::Impl {
                 Symbol error = newSymbol(Kind::Error);
                 tag.other = error;
                 row.insert(error, -coefficient);
-                objective.insert(error, weight);
+                objective.level(levelOf(c)).insert(error);
             }
             break;
         }
@@ -181,8 +245,9 @@ struct Solver::Impl {
                 tag.markerCoefficient = -1.0;
                 row.insert(plus, -1.0);
                 row.insert(minus, 1.0);
-                objective.insert(plus, weight);
-                objective.insert(minus, weight);
+                Row& errors = objective.level(levelOf(c));
+                errors.insert(plus);
+                errors.insert(minus);
             } else {
                 Symbol dummy = newSymbol(Kind::Dummy);
                 tag.marker = dummy;
@@ -226,11 +291,17 @@ struct Solver::Impl {
         rows.emplace(entering, std::move(row));
     }
 
-    bool optimize(const Row& goal) {
+    static Symbol enteringFor(const Row& goal) {
+        for (const auto& [s, c] : goal.cells())
+            if (s.kind != Kind::Dummy && c < 0) return s;
+        return {};
+    }
+
+    bool optimize() { return optimize([this] { return objective.entering(); }); }
+
+    template <class Entering> bool optimize(Entering choose) {
         for (int i = 0; i < maxPivots; ++i) {
-            Symbol entering;
-            for (const auto& [s, c] : goal.cells())
-                if (s.kind != Kind::Dummy && c < 0) { entering = s; break; }
+            const Symbol entering = choose();
             if (!entering.valid()) return true;
             Symbol leaving;
             double ratio = std::numeric_limits<double>::max();
@@ -255,11 +326,13 @@ struct Solver::Impl {
             auto it = rows.find(leaving);
             if (it == rows.end() || nearZero(it->second.constant()) || it->second.constant() >= 0) continue;
             Symbol entering;
-            double ratio = std::numeric_limits<double>::max();
+            double enteringCoefficient = 0;
             for (const auto& [s, c] : it->second.cells()) {
                 if (c <= 0 || s.kind == Kind::Dummy) continue;
-                const double q = objective.coefficientFor(s) / c;
-                if (q < ratio) { ratio = q; entering = s; }
+                if (!entering.valid() || objective.ratioBelow(s, c, entering, enteringCoefficient)) {
+                    entering = s;
+                    enteringCoefficient = c;
+                }
             }
             if (!entering.valid() || ++pivots > maxPivots) {
                 infeasible.clear();
@@ -274,7 +347,7 @@ struct Solver::Impl {
         Symbol art = newSymbol(Kind::Slack);
         rows.emplace(art, row);
         artificial = std::make_unique<Row>(row);
-        const bool optimized = optimize(*artificial);
+        const bool optimized = optimize([this] { return enteringFor(*artificial); });
         const bool success = optimized && nearZero(artificial->constant());
         artificial.reset();
         auto it = rows.find(art);
@@ -317,12 +390,12 @@ struct Solver::Impl {
     // Takes a constraint's marker out of the tableau and its errors out of the objective,
     // leaving the system as it was before the constraint came in.
     void removeTag(const LinearConstraint& c, const Tag& tag) {
-        const double weight = c.priority() < 0 ? editWeight : weightFor(c.priority());
+        Row& errors = objective.level(levelOf(c));
         for (Symbol s : {tag.marker, tag.other}) {
             if (s.kind != Kind::Error) continue;
             auto it = rows.find(s);
-            if (it != rows.end()) objective.insert(it->second, -weight);
-            else objective.insert(s, -weight);
+            if (it != rows.end()) errors.insert(it->second, -1.0);
+            else errors.insert(s, -1.0);
         }
         auto it = rows.find(tag.marker);
         if (it != rows.end()) {
@@ -336,6 +409,7 @@ struct Solver::Impl {
             for (auto& [basic, r] : rows) r.remove(s);
             objective.remove(s);
         }
+        objective.dropEmptyLevels();
     }
 
     std::expected<void, SolverError> add(const LinearConstraint& c) {
@@ -362,14 +436,14 @@ struct Solver::Impl {
             rows.emplace(subject, std::move(row));
         }
         constraints.emplace(c.id(), std::make_pair(c, tag));
-        if (!optimize(objective)) return std::unexpected(SolverError::NoProgress);
+        if (!optimize()) return std::unexpected(SolverError::NoProgress);
         return {};
     }
 
     void removeErrors(const LinearConstraint& c, const Tag& tag) {
-        const double weight = c.priority() < 0 ? editWeight : weightFor(c.priority());
         for (Symbol s : {tag.marker, tag.other})
-            if (s.kind == Kind::Error) objective.insert(s, -weight);
+            if (s.kind == Kind::Error) objective.level(levelOf(c)).insert(s, -1.0);
+        objective.dropEmptyLevels();
     }
 
     std::expected<void, SolverError> remove(const LinearConstraint& c) {
@@ -378,7 +452,7 @@ struct Solver::Impl {
         Tag tag = it->second.second;
         constraints.erase(it);
         removeTag(c, tag);
-        if (!optimize(objective)) return std::unexpected(SolverError::NoProgress);
+        if (!optimize()) return std::unexpected(SolverError::NoProgress);
         return {};
     }
 
@@ -445,7 +519,7 @@ std::expected<void, SolverError> Solver::setConstant(const LinearConstraint& con
 
 std::expected<void, SolverError> Solver::addEditVariable(const Variable& variable, float priority) {
     if (d->edits.contains(variable.id())) return std::unexpected(SolverError::DuplicateEditVariable);
-    // Edits take a negative priority internally: the edit weight, above every layout priority.
+    // Edits take a negative priority internally: the edit level, above every layout priority.
     LinearConstraint c(LinearExpression(variable), Relation::Equal, priority >= 1000 ? -1.0f : priority);
     if (auto added = d->add(c); !added) return added;
     d->edits.emplace(variable.id(), std::make_pair(variable, EditInfo{c, 0}));

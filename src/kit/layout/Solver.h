@@ -11,8 +11,8 @@ enum class SolverError { DuplicateConstraint, UnknownConstraint, Unsatisfiable, 
                          UnknownEditVariable, BadPriority, NoProgress };
 
 // An incremental simplex solver of the Cassowary kind: required constraints must hold, the others
-// are minimised as weighted errors, so that a higher priority wins over any number of lower ones
-// in a one-for-one conflict. Constraints can be added, removed and have their constant changed
+// are minimised as errors ordered by priority, so that a higher priority wins over any number of
+// lower ones. Constraints can be added, removed and have their constant changed
 // one at a time without solving the whole system again; edit variables take suggested values
 // (a window size, a dragged position) through the dual simplex.
 class Solver {
