@@ -30,29 +30,51 @@ QString argumentAfter(const QStringList& args, const QString& flag) {
     return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
 }
 
-// "--theme dark|light" (or 0|1); without it the stored theme index.
-int themeIndex(const QStringList& args) {
-    const QString theme = argumentAfter(args, QStringLiteral("--theme"));
-    if (theme == QLatin1String("light") || theme == QLatin1String("1")) return 1;
-    if (theme == QLatin1String("dark") || theme == QLatin1String("0")) return 0;
-    return BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 1 ? 1 : 0;
-}
-
-kit::Appearance fallbackAppearance(const QStringList& args) {
+// "--theme dark|light" (or 0|1); Unspecified without it.
+kit::Appearance givenAppearance(const QStringList& args) {
     const QString theme = argumentAfter(args, QStringLiteral("--theme"));
     if (theme == QLatin1String("light") || theme == QLatin1String("1")) return kit::Appearance::Light;
     if (theme == QLatin1String("dark") || theme == QLatin1String("0")) return kit::Appearance::Dark;
     return kit::Appearance::Unspecified;
 }
 
+// The theme index to start with: the given look, else the stored theme index.
+int themeIndex(kit::Appearance given) {
+    if (given != kit::Appearance::Unspecified) return given == kit::Appearance::Dark ? 0 : 1;
+    return BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 1 ? 1 : 0;
+}
+
+// Whether there is a window system to connect to: a platform the user chose, or an X11 or
+// Wayland display. Other systems always have their own.
+bool windowSystemAvailable() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
+    const QString device = argumentAfter(args, QStringLiteral("--device"));
+    const auto profile = kit::DeviceProfile::named(device.isEmpty() ? QStringLiteral("phone") : device);
+    if (!profile) {
+        std::fprintf(stderr, "brisvale: no device profile \"%s\"; the profiles are: %s\n", qPrintable(device),
+                     qPrintable(kit::DeviceProfile::names().join(QStringLiteral(", "))));
+        return 2;
+    }
+    // A picture needs no screen: without one the window is drawn offscreen.
+    if (args.contains(QStringLiteral("--screenshot")) && !windowSystemAvailable()) qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisvale"));
     QApplication::setOrganizationName(QStringLiteral("Brisvale"));
     QApplication::setApplicationVersion(QStringLiteral(BV_VERSION));
-    const QStringList args = QApplication::arguments();
+    args = QApplication::arguments();
     sys::DataFolder::configureFromArguments(args);
 
     // The interface language comes first: every text after this point is looked up in it.
@@ -67,13 +89,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brisvale: %s\n", qPrintable(configured.error()));
         return 2;
     }
-    kit::Theme::setIndex(themeIndex(args));
-    // Where the desktop's look cannot be read, the --theme flag stands for the system's.
-    application.setFallbackAppearance(fallbackAppearance(args));
+    // A theme given on the command line holds for the run, over the desktop's look and the stored one.
+    const kit::Appearance given = givenAppearance(args);
+    kit::Theme::setIndex(themeIndex(given));
+    application.setGivenAppearance(given);
 
-    const QString device = argumentAfter(args, QStringLiteral("--device"));
-    kit::Window window(kit::DeviceProfile::named(device.isEmpty() ? QStringLiteral("phone") : device),
-                       args.contains(QStringLiteral("--landscape")) ? kit::Orientation::Landscape : kit::Orientation::Portrait);
+    kit::Window window(*profile, args.contains(QStringLiteral("--landscape")) ? kit::Orientation::Landscape : kit::Orientation::Portrait);
     window.setWindowTitle(QStringLiteral("Brisvale"));
     window.setLanguage(BVLanguageManager::shared().currentLanguage());
     kit::themeBackgroundColor(&window, kit::ColorPicker({QColor(27, 35, 42), QColor(Qt::white)}));

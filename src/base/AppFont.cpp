@@ -7,6 +7,7 @@
 #include <QSet>
 #include <array>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -23,18 +24,37 @@ const std::array<std::pair<AppFontWeight, const char*>, 7> faceNames{{
     {semiboldItalic, "SFProDisplay-SemiboldItalic"},
 }};
 
-// Whether a face exists is asked of the font database once per name; the missing ones are
-// reported once.
-bool faceExists(const QString& name) {
+// The named faces are not shipped with this build; the same faces of the family that
+// scripts/setup installs (fonts-noto-core) stand in for them.
+const char* const standInFamily = "Noto Sans";
+
+// Whether a family is installed is asked of the font database once per name.
+bool familyExists(const QString& family) {
     static std::mutex lock;
     static QHash<QString, bool> known;
     std::lock_guard guard(lock);
-    auto it = known.find(name);
-    if (it != known.end()) return *it;
-    const bool exists = kit::fontFamilyExists(name);
-    if (!exists) qDebug().noquote() << QStringLiteral("Error: Font %1 not found!").arg(name);
-    known.insert(name, exists);
-    return exists;
+    auto it = known.find(family);
+    if (it == known.end()) it = known.insert(family, kit::fontFamilyExists(family));
+    return *it;
+}
+
+// The face `name` when it is installed, else its stand-in; none when neither is (reported once).
+std::optional<QFont> installedFace(const QString& name, double size, AppFontWeight weight) {
+    if (familyExists(name)) return kit::namedFont(name, size, weight.weight);
+    const QString standIn = QString::fromLatin1(standInFamily);
+    if (familyExists(standIn)) {
+        QFont font = kit::namedFont(standIn, size, weight.weight);
+        font.setItalic(weight.italic);
+        return font;
+    }
+    static std::mutex lock;
+    static QSet<QString> reported;
+    std::lock_guard guard(lock);
+    if (!reported.contains(name)) {
+        reported.insert(name);
+        qDebug().noquote() << QStringLiteral("Error: Font %1 not found!").arg(name);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -46,8 +66,7 @@ QString appFontName(AppFontWeight weight) {
 }
 
 QFont appFont(double size, AppFontWeight weight) {
-    const QString name = appFontName(weight);
-    if (faceExists(name)) return kit::namedFont(name, size, weight.weight);
+    if (auto face = installedFace(appFontName(weight), size, weight)) return *face;
     return kit::systemFont(size, weight.weight);
 }
 

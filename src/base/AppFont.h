@@ -16,9 +16,10 @@ struct AppFontWeight {
 inline constexpr AppFontWeight italic{kit::FontWeight::Regular, true};
 inline constexpr AppFontWeight semiboldItalic{kit::FontWeight::Semibold, true};
 
-// The app's face of that weight at `size` points. The named faces are not shipped with this build,
-// so the system face of the same size and weight stands in (the italic markers keep their plain
-// weight), after one console line per missing face name.
+// The app's face of that weight at `size` points. The named faces are not shipped with this build:
+// the installed family of the same design stands in at the same weight (italic for the italic
+// markers). Only when that is missing too, the system face of the same size and weight stands in
+// (the italic markers keep their plain weight), after one console line per face name.
 QFont appFont(double size, AppFontWeight weight = kit::FontWeight::Regular);
 // The face name appFont asks for.
 QString appFontName(AppFontWeight weight);

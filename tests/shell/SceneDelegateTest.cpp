@@ -166,6 +166,22 @@ TEST_F(SceneDelegateTest, TheThemeFollowsTheSystemOnlyWhenTheUserChoseSo) {
     }
 }
 
+// A theme given on the command line holds for the run: the desktop turning light leaves the dark
+// theme, and nothing is stored over the user's own choice.
+TEST_F(SceneDelegateTest, AGivenThemeHoldsWhenTheDesktopsLookChanges) {
+    BVUserDefaults::set(true, BVUserDefaultsKey::followSystem);
+    BVUserDefaults::set(1, BVUserDefaultsKey::userInterfaceKey);
+    application.setFallbackAppearance(kit::Appearance::Dark);
+    application.setGivenAppearance(kit::Appearance::Dark);
+    kit::Theme::setIndex(0);
+    log.clear();
+    application.setFallbackAppearance(kit::Appearance::Light);
+    EXPECT_EQ(application.systemAppearance(), kit::Appearance::Dark);
+    EXPECT_EQ(kit::Theme::index(), 0);
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey), 1);
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+}
+
 TEST_F(SceneDelegateTest, TheLaunchKeepsAnAllowedNotificationRouteAndTheQuickAction) {
     struct Case {
         QVariant route;

@@ -8,7 +8,9 @@
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/anim/Clock.h"
+#include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVAPI.h"
@@ -179,6 +181,27 @@ TEST_F(TabBarControllerTest, RoutesPushOnTheSelectedTab) {
     }
     scheduler->advanceBy(1s);
     EXPECT_EQ(stack(root, 2)->viewControllers().size(), 1u);
+}
+
+// The theme given for the run holds over the system's look and over the stored choice when the tab
+// shell loads, and is not stored.
+TEST_F(TabBarControllerTest, AGivenThemeHoldsOverTheSystemAndTheStoredChoice) {
+    kit::Application& application = kit::Application::shared();
+    application.setFallbackAppearance(kit::Appearance::Light); // the desktop reports a light look
+    for (bool follow : {true, false}) {
+        BVUserDefaults::set(follow, BVUserDefaultsKey::followSystem);
+        BVUserDefaults::set(1, BVUserDefaultsKey::userInterfaceKey);
+        for (kit::Appearance given : {kit::Appearance::Dark, kit::Appearance::Light}) {
+            application.setGivenAppearance(given);
+            kit::Theme::setIndex(given == kit::Appearance::Dark ? 0 : 1);
+            makeRoot();
+            EXPECT_EQ(kit::Theme::index(), given == kit::Appearance::Dark ? 0 : 1) << "follow " << follow;
+            EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey), 1) << "follow " << follow;
+        }
+    }
+    application.setGivenAppearance(kit::Appearance::Unspecified);
+    application.setFallbackAppearance(kit::Appearance::Unspecified);
+    kit::Theme::setIndex(0);
 }
 
 // Home, Trade, then Home again: the picture shows Home's page as it was, not the empty host.

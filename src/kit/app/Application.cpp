@@ -80,6 +80,7 @@ struct Application::Private {
     QPointer<QWindow> windowHandle;
     bool everExposed = false;
     Appearance fallbackAppearance = Appearance::Unspecified;
+    Appearance givenAppearance = Appearance::Unspecified;
     Appearance lastAppearance = Appearance::Unspecified;
     bool appearanceRead = false;
 };
@@ -250,6 +251,7 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
 // --- Appearance -----------------------------------------------------------------------------------
 
 Appearance Application::systemAppearance() const {
+    if (d->givenAppearance != Appearance::Unspecified) return d->givenAppearance;
     const Appearance desktop = desktopAppearance();
     return desktop != Appearance::Unspecified ? desktop : d->fallbackAppearance;
 }
@@ -258,6 +260,13 @@ void Application::setFallbackAppearance(Appearance appearance) {
     d->fallbackAppearance = appearance;
     refreshAppearance();
 }
+
+void Application::setGivenAppearance(Appearance appearance) {
+    d->givenAppearance = appearance;
+    refreshAppearance();
+}
+
+Appearance Application::givenAppearance() const { return d->givenAppearance; }
 
 void Application::refreshAppearance() {
     const Appearance now = systemAppearance();

@@ -101,9 +101,12 @@ public:
     // --- Appearance -------------------------------------------------------------------------------
     // The desktop's look where it can be read, else the fallback.
     Appearance systemAppearance() const;
-    // Used while the desktop's look is unknown (offscreen, a bare window system): the --theme flag
-    // or a stored setting.
+    // Used while the desktop's look is unknown (offscreen, a bare window system).
     void setFallbackAppearance(Appearance appearance);
+    // A look given for this run (the --theme flag): while it is set (not Unspecified) it is the
+    // system's look, whatever the desktop says, so the desktop's changes do not reach the app.
+    void setGivenAppearance(Appearance appearance);
+    Appearance givenAppearance() const;
     // Re-reads the desktop; emits appearanceChanged when the result differs from the last one.
     void refreshAppearance();
 

@@ -6,10 +6,23 @@ DeviceProfile DeviceProfile::phone() { return {"phone", {375, 812}, 47, 34, "iPh
 DeviceProfile DeviceProfile::phoneCompact() { return {"phone-compact", {375, 667}, 20, 0, "iPhone", false}; }
 DeviceProfile DeviceProfile::tablet() { return {"tablet", {768, 1024}, 24, 20, "iPad", false}; }
 
-DeviceProfile DeviceProfile::named(const QString& name) {
-    if (name == QLatin1String("phone-compact")) return phoneCompact();
-    if (name == QLatin1String("tablet")) return tablet();
-    return phone();
+namespace {
+
+using Maker = DeviceProfile (*)();
+const Maker profiles[] = {DeviceProfile::phone, DeviceProfile::phoneCompact, DeviceProfile::tablet};
+
+} // namespace
+
+std::optional<DeviceProfile> DeviceProfile::named(const QString& name) {
+    for (Maker make : profiles)
+        if (DeviceProfile profile = make(); profile.name == name) return profile;
+    return std::nullopt;
+}
+
+QStringList DeviceProfile::names() {
+    QStringList list;
+    for (Maker make : profiles) list.append(make().name);
+    return list;
 }
 
 QSizeF DeviceProfile::screenSize(Orientation o) const {

@@ -4,6 +4,8 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace kit {
 
@@ -21,7 +23,9 @@ struct DeviceProfile {
     static DeviceProfile phone();        // 375 × 812, status bar 47, bottom 34
     static DeviceProfile phoneCompact(); // 375 × 667, status bar 20
     static DeviceProfile tablet();       // 768 × 1024, status bar 24, bottom 20
-    static DeviceProfile named(const QString& name); // "phone", "phone-compact", "tablet"
+    // The profile of that name ("phone", "phone-compact", "tablet"); none for another name.
+    static std::optional<DeviceProfile> named(const QString& name);
+    static QStringList names();
 
     bool isPad() const { return model == QLatin1String("iPad"); }
     QSizeF screenSize(Orientation o) const;

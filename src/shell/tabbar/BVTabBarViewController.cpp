@@ -183,7 +183,11 @@ void BVTabBarViewController::tabSelected(int index) {
 
 void BVTabBarViewController::applyDisplaySettings() {
     int theme = 0;
-    if (BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem)) {
+    // A theme given for this run holds over both the system's look and the stored choice, and is
+    // not stored.
+    if (const kit::Appearance given = kit::Application::shared().givenAppearance(); given != kit::Appearance::Unspecified) {
+        theme = given == kit::Appearance::Dark ? 0 : 1;
+    } else if (BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem)) {
         theme = systemThemeIndex();
         BVUserDefaults::set(qint64(theme), BVUserDefaultsKey::userInterfaceKey);
     } else {

@@ -1,12 +1,11 @@
 #include "shell/ui/BVErrorCoverView.h"
 
-#include "kit/Font.h"
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "rx/Rx.h"
-#include "kit/window/Window.h"
 #include "shell/ui/ShellTheme.h"
-#include "sys/Device.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -26,11 +25,6 @@ const CoverTexts kServerBusy{"服务器繁忙", 17, "我们正在加急修复中
 
 const CoverTexts& texts(BVErrorCoverView::Kind kind) {
     return kind == BVErrorCoverView::Kind::noNetwork ? kNoNetwork : kServerBusy;
-}
-
-double screenWidth(const kit::View* view) {
-    const auto* window = kit::Window::keyWindow();
-    return window ? window->screenSize().width() : std::max(375.0, view->bounds().width());
 }
 
 } // namespace
@@ -71,13 +65,14 @@ void BVErrorCoverView::applyTheme(int index) {
 
 void BVErrorCoverView::layoutSubviews() {
     const CoverTexts& t = texts(m_kind);
-    const double w = screenWidth(this);
-    const auto s = [w](double length) { return ShellTheme::scaled(length, w); };
-    m_title->setFont(kit::systemFont(s(t.titleSize), kit::FontWeight::Medium));
-    m_tip->setFont(kit::systemFont(s(14)));
-    m_button->titleLabel()->setFont(kit::systemFont(s(t.buttonSize), kit::FontWeight::Medium));
+    // Lengths scale against the device's design width: 768 points on tablets, where the card keeps
+    // its design width, 375 on phones, where it spans the screen but for a margin.
+    const auto s = [](double length) { return scaledToWidth(length); };
+    m_title->setFont(appFont(s(t.titleSize), kit::FontWeight::Medium));
+    m_tip->setFont(appFont(s(14)));
+    m_button->titleLabel()->setFont(appFont(s(t.buttonSize), kit::FontWeight::Medium));
 
-    const double cardWidth = sys::Device::isPad() ? s(360) : bounds().width() - s(58);
+    const double cardWidth = isIPad() ? s(360) : bounds().width() - s(58);
     const double inner = cardWidth - 2 * s(30);
     const QSizeF titleSize = m_title->sizeThatFits({cardWidth, 1000});
     const QSizeF tipSize = m_tip->sizeThatFits({inner, 1000});

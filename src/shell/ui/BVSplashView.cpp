@@ -21,7 +21,7 @@ BVSplashView::BVSplashView(std::shared_ptr<BVSplashViewModel> viewModel, QWidget
     m_logo->setContentMode(kit::ContentMode::ScaleAspectFit);
     addSubview(m_logo);
     const QString slogan = sys::localized(QStringLiteral("启动文案"));
-    m_slogan->setText(slogan == QLatin1String("启动文案") ? QStringLiteral("Brisvale is your best choice") : slogan);
+    m_slogan->setText(slogan == u"启动文案" ? QStringLiteral("Brisvale is your best choice") : slogan);
     kit::Theme::bind(m_slogan, QStringLiteral("slogan"), [this](int index) {
         m_slogan->setTextColor(index == 0 ? QColor(Qt::white) : QColor::fromRgbF(0.2, 0.2, 0.2));
     });

@@ -1,0 +1,55 @@
+// The splash screen's own views: the slogan in every language and the covers' card on each device.
+#include "kit/Label.h"
+#include "kit/window/Window.h"
+#include "shell/startup/BVSplashViewModel.h"
+#include "shell/ui/BVErrorCoverView.h"
+#include "shell/ui/BVSplashView.h"
+#include "sys/Localization.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A language without its own slogan shows the English one, never the lookup key.
+TEST(SplashView, TheSloganIsNeverTheRawKey) {
+    const QString saved = sys::Localization::language();
+    for (const char* language : {"en", "de", "ja", "ar", "zh-Hans"}) {
+        sys::Localization::setLanguage(QLatin1String(language));
+        BVSplashView splash(std::make_shared<BVSplashViewModel>());
+        QStringList texts;
+        for (kit::View* v : splash.subviews())
+            if (auto* label = qobject_cast<kit::Label*>(v)) texts.append(label->text());
+        EXPECT_EQ(texts, QStringList{QStringLiteral("Brisvale is your best choice")}) << language;
+    }
+    sys::Localization::setLanguage(saved);
+}
+
+// The card keeps its design width of 360 on tablets and spans the screen less a margin on phones,
+// in either orientation.
+TEST(SplashView, TheCoverCardIsSizedForTheDevice) {
+    struct Case {
+        kit::DeviceProfile profile;
+        kit::Orientation orientation;
+        double cardWidth;
+    } cases[] = {
+        {kit::DeviceProfile::phone(), kit::Orientation::Portrait, 375 - 58},
+        {kit::DeviceProfile::phoneCompact(), kit::Orientation::Portrait, 375 - 58},
+        {kit::DeviceProfile::phone(), kit::Orientation::Landscape, 812 - 58},
+        {kit::DeviceProfile::tablet(), kit::Orientation::Portrait, 360},
+        {kit::DeviceProfile::tablet(), kit::Orientation::Landscape, 360},
+    };
+    for (const Case& c : cases)
+        for (auto kind : {BVErrorCoverView::Kind::noNetwork, BVErrorCoverView::Kind::serverBusy}) {
+            kit::Window window(c.profile, c.orientation);
+            window.makeKey();
+            auto* cover = new BVErrorCoverView(kind);
+            window.addSubview(cover);
+            cover->setFrame(window.bounds());
+            window.layoutIfNeeded();
+            const kit::View* card = cover->subviews().front();
+            EXPECT_NEAR(card->frame().width(), c.cardWidth, 1e-6) << c.profile.name.toStdString() << int(c.orientation);
+            EXPECT_NEAR(card->frame().center().x(), window.bounds().center().x(), 1e-6);
+        }
+}
+
+} // namespace
