@@ -1,7 +1,6 @@
 #include "foundation/BVURLNavigator.h"
 
 #include <QUrlQuery>
-#include <limits>
 
 BVURLNavigator& BVURLNavigator::shared() {
     static BVURLNavigator* navigator = new BVURLNavigator;
@@ -65,7 +64,7 @@ std::optional<QString> routeQueryItem(const QUrl& url, const QString& name) {
     return query.queryItemValue(name, QUrl::FullyDecoded);
 }
 
-int routeIntegerValue(const std::optional<QString>& text) {
+qint64 routeIntegerValue(const std::optional<QString>& text) {
     const QString value = text.value_or(QStringLiteral("0"));
     qsizetype i = 0;
     if (value.startsWith(QLatin1Char('+')) || value.startsWith(QLatin1Char('-'))) i = 1;
@@ -74,6 +73,5 @@ int routeIntegerValue(const std::optional<QString>& text) {
         if (!value.at(k).isDigit() || value.at(k).unicode() > '9') return 0;
     bool ok = false;
     const qlonglong parsed = value.toLongLong(&ok, 10);
-    if (!ok || parsed > std::numeric_limits<int>::max() || parsed < std::numeric_limits<int>::min()) return 0;
-    return static_cast<int>(parsed);
+    return ok ? parsed : 0;
 }

@@ -50,6 +50,6 @@ inline BVURLNavigator& appNavigator() { return BVURLNavigator::shared(); }
 QMap<QString, QString> routeQueryItems(const QUrl& url);
 // The item's value, absent when the item is missing.
 std::optional<QString> routeQueryItem(const QUrl& url, const QString& name);
-// Base-10 whole number of an optional leading "+" or "-" and digits only; "0" stands in for a
-// missing value; 0 when the text does not parse or overflows.
-int routeIntegerValue(const std::optional<QString>& text);
+// Base-10 whole number (64 bits) of an optional leading "+" or "-" and digits only; "0" stands in
+// for a missing value; 0 when the text does not parse or overflows.
+qint64 routeIntegerValue(const std::optional<QString>& text);

@@ -12,6 +12,7 @@
 #include "shell/services/BVAppDelegate.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -80,9 +81,12 @@ TEST_F(RouteTest, AreasRegisterTheirRoutesInLaunchOrder) {
 }
 
 TEST_F(RouteTest, IntegerItemsFollowTheStrictBase10Rule) {
-    const std::pair<std::optional<QString>, int> cases[] = {
+    const std::pair<std::optional<QString>, qint64> cases[] = {
         {"1", 1}, {"+2", 2}, {"-1", -1}, {"abc", 0}, {"1.0", 0}, {" 1", 0}, {"", 0}, {std::nullopt, 0},
-        {"99999999999", 0}, {"+", 0},
+        {"+", 0}, {"99999999999", 99999999999}, {"2147483648", 2147483648}, {"-2147483649", -2147483649},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"9223372036854775808", 0}, {"-9223372036854775809", 0}, {"99999999999999999999", 0},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(routeIntegerValue(text), expected) << text.value_or("<missing>").toStdString();
 }
@@ -121,6 +125,23 @@ TEST_F(RouteTest, HomeRoutesDecodeAddressesAndDefaultIdentifiers) {
     EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://x.example")}));
 }
 
+// Only an https address reaches the desktop; every other scheme is taken and opens nothing.
+TEST_F(RouteTest, TheOutsideAddressRouteOpensOnlyHttps) {
+    const char* const refused[] = {
+        "http%3A%2F%2Fx.example", "file%3A%2F%2F%2Fetc%2Fpasswd", "javascript%3Aalert(1)", "mailto%3Aa%40x.example",
+        "tel%3A123", "data%3Atext%2Fhtml%2C%3Cb%3E", "ftp%3A%2F%2Fx.example", "https%3A%2Fno-host", "x.example",
+        "smb%3A%2F%2Fx.example%2Fshare",
+    };
+    for (const char* address : refused) {
+        const QString route = QStringLiteral("bv://page/external/open?a=") + QLatin1String(address);
+        EXPECT_TRUE(appNavigator().open(route, nullptr)) << address;
+        EXPECT_TRUE(opened.isEmpty()) << address;
+        opened.clear();
+    }
+    EXPECT_TRUE(appNavigator().open("bv://page/external/open?a=HTTPS%3A%2F%2Fx.example%2Fp%3Fq%3D1", nullptr));
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://x.example/p?q=1")}));
+}
+
 TEST_F(RouteTest, UnbuiltScreensAndUnknownRoutesOpenNothing) {
     EXPECT_FALSE(appNavigator().open("bv://trade/edit", &navigation));
     EXPECT_EQ(log.size(), 1) << "one console line for a screen not built yet";
@@ -134,13 +155,29 @@ TEST_F(RouteTest, OutsideInputOpensOnlyRegisteredRoutesAndHttpsAddresses) {
         {"bv://trade/product/detail?a=1", true},
         {"bv://trade/unknown", false},
         {"https://example.com/trade/product/detail", false},
-        {"bv://main/web?a=https%3A%2F%2Fexample.com%2Fpage", true},
-        {"bv://main/web?a=http%3A%2F%2Fexample.com%2Fpage", false},
-        {"bv://main/web?a=file%3A%2F%2F%2Fetc%2Fpasswd", false},
-        {"bv://main/web", false},
-        {"bv://page/info_webview?a=javascript%3Aalert(1)&b=x", false},
     };
     for (const auto& [route, allowed] : cases) EXPECT_EQ(BVRouteOpener::isAllowedFromOutside(route), allowed) << route;
+
+    // Every route that loads the web address in "a", with every kind of address.
+    const char* const webRoutes[] = {"bv://main/web", "bv://page/info_webview", "bv://page/webview",
+                                     "bv://home/active/web", "bv://page/external/open"};
+    const std::pair<const char*, bool> addresses[] = {
+        {"?a=https%3A%2F%2Fexample.com%2Fpage", true},
+        {"?a=https%3A%2F%2Fexample.com%2Fpage&b=Title", true},
+        {"?a=http%3A%2F%2Fexample.com%2Fpage", false},
+        {"?a=file%3A%2F%2F%2Fetc%2Fpasswd", false},
+        {"?a=javascript%3Aalert(1)&b=x", false},
+        {"?a=data%3Atext%2Fhtml%2C%3Cb%3E", false},
+        {"?a=https%3A%2Fno-host", false},
+        {"?a=example.com%2Fpage", false},
+        {"?a=", false},
+        {"", false},
+    };
+    for (const char* route : webRoutes)
+        for (const auto& [query, allowed] : addresses) {
+            const QString full = QLatin1String(route) + QLatin1String(query);
+            EXPECT_EQ(BVRouteOpener::isAllowedFromOutside(full), allowed) << full.toStdString();
+        }
 }
 
 TEST_F(RouteTest, AUniversalLinkWaitsForTheTabShellAndTheLatestReplacesEarlierOnes) {

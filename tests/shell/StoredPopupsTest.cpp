@@ -50,7 +50,11 @@ TEST(PopupMerge, StoredRecordsMissingAKeyDoNotLoad) {
 }
 
 TEST(PopupMerge, CountDownTreatsTextThatIsNoNumberAsZero) {
-    const std::pair<const char*, const char*> cases[] = {{"3", "2"}, {"1", "0"}, {"", "-1"}, {"abc", "-1"}, {"-1", "-2"}, {"+4", "3"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"3", "2"}, {"1", "0"}, {"", "-1"}, {"abc", "-1"}, {"-1", "-2"}, {"+4", "3"},
+        {"2147483648", "2147483647"}, {"9223372036854775807", "9223372036854775806"},
+        {"9223372036854775808", "-1"} /* beyond 64 bits reads 0 */, {"-9223372036854775808", "-9223372036854775808"},
+    };
     for (const auto& [count, next] : cases) EXPECT_EQ(countedDown(count), next) << count;
 }
 

@@ -171,8 +171,10 @@ TEST_F(TabBarControllerTest, RoutesPushOnTheSelectedTab) {
     EXPECT_EQ(log.size(), 1) << log.join('\n').toStdString();
     EXPECT_EQ(stack(root, 2)->viewControllers().size(), 2u);
 
-    // The tab switch route selects the tab in "a" (0 without one) and unwinds the opener's stack.
-    const std::pair<const char*, int> switches[] = {{"bv://page/root?a=1", 1}, {"bv://page/root", 0}, {"bv://page/root?a=x", 0}};
+    // The tab switch route selects the tab in "a" (0 without one) and unwinds the opener's stack;
+    // a number of no tab leaves the selection.
+    const std::pair<const char*, int> switches[] = {{"bv://page/root?a=1", 1}, {"bv://page/root", 0}, {"bv://page/root?a=x", 0},
+                                                    {"bv://page/root?a=4294967297", 2}};
     for (const auto& [route, tab] : switches) {
         root->setSelectedIndex(2);
         EXPECT_TRUE(appNavigator().open(route, stack(root, 2))) << route;

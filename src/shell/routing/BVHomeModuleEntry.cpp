@@ -2,10 +2,13 @@
 
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
+#include "shell/routing/BVRouteOpener.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/window/Window.h"
 
 #include <QDesktopServices>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -21,15 +24,17 @@ BVHomeModuleEntry::ExternalOpener& externalOpener() {
 bool openTabRoot(const QUrl& url, const QVariantMap&, QObject* context) {
     if (kit::Window* window = kit::Window::keyWindow())
         if (auto* tabs = qobject_cast<kit::TabBarController*>(window->rootViewController()))
-            tabs->setSelectedIndex(routeIntegerValue(routeQueryItem(url, QStringLiteral("a"))));
+            tabs->setSelectedIndex(int(std::clamp<qint64>(routeIntegerValue(routeQueryItem(url, QStringLiteral("a"))),
+                                                          std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     if (auto* navigation = qobject_cast<kit::NavigationController*>(context)) navigation->popToRootViewController(true);
     return true;
 }
 
-// Hands the address in "a" to the desktop; an address that does not parse opens nothing.
+// Hands the address in "a" to the desktop when it is an https address; any other scheme (a local
+// file, a script, another app's link) could act outside the browser, so it opens nothing.
 bool openOutside(const QUrl& url, const QVariantMap&, QObject*) {
     const QUrl address(routeQueryItem(url, QStringLiteral("a")).value_or(QString()), QUrl::StrictMode);
-    if (address.isValid() && !address.scheme().isEmpty()) externalOpener()(address);
+    if (BVRouteOpener::isHttpsAddress(address)) externalOpener()(address);
     return true;
 }
 

@@ -39,10 +39,13 @@ bool isAllowedFromOutside(const QString& route) {
     const QString pattern = BVURLNavigator::patternOf(url);
     for (const char* webRoute : kWebAddressRoutes) {
         if (pattern != QLatin1String(webRoute)) continue;
-        const QUrl address(routeQueryItem(url, QStringLiteral("a")).value_or(QString()), QUrl::StrictMode);
-        return address.isValid() && address.scheme() == QLatin1String("https") && !address.host().isEmpty();
+        return isHttpsAddress(QUrl(routeQueryItem(url, QStringLiteral("a")).value_or(QString()), QUrl::StrictMode));
     }
     return true;
+}
+
+bool isHttpsAddress(const QUrl& address) {
+    return address.isValid() && address.scheme() == QLatin1String("https") && !address.host().isEmpty();
 }
 
 bool openFromOutside(const QString& route) {

@@ -2,6 +2,8 @@
 
 #include "foundation/BVURLNavigator.h"
 
+#include <limits>
+
 namespace {
 
 // `refresh` copies what the server may change from the fetched record into the stored one.
@@ -46,5 +48,7 @@ std::optional<BVHomeCouponModel> mergeCouponPopup(const QList<BVHomeCouponModel>
 }
 
 QString countedDown(const QString& count) {
-    return QString::number(static_cast<qint64>(routeIntegerValue(count.isEmpty() ? QStringLiteral("0") : count)) - 1);
+    const qint64 value = routeIntegerValue(count.isEmpty() ? QStringLiteral("0") : count);
+    // The lowest whole number has nothing below it: it stays.
+    return QString::number(value == std::numeric_limits<qint64>::min() ? value : value - 1);
 }

@@ -15,6 +15,6 @@ std::optional<BVAfficheModel> mergeAffichePopup(const QList<BVAfficheModel>& fet
 std::optional<BVHomeActiveModel> mergeActivePopup(const QList<BVHomeActiveModel>& fetched);
 std::optional<BVHomeCouponModel> mergeCouponPopup(const QList<BVHomeCouponModel>& fetched);
 
-// The display counter after one more showing: the whole number of `count` (0 when empty or not a
-// decimal integer with an optional sign) minus one, as text.
+// The display counter after one more showing: the 64-bit whole number of `count` (0 when empty,
+// not a decimal integer with an optional sign, or beyond 64 bits) minus one, as text.
 QString countedDown(const QString& count);
