@@ -9,8 +9,24 @@
 
 #include <QPainter>
 #include <chrono>
+#include <gtest/gtest.h>
 
 namespace basetest {
+
+namespace {
+
+bool isBlank(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] != first) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void PictureSheet::render() const {
     const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
@@ -29,6 +45,9 @@ void PictureSheet::render() const {
                 clock->advanceBy(std::chrono::milliseconds(400));
                 window.layoutIfNeeded();
                 shots.push_back(kit::renderView(&window, 1));
+                EXPECT_FALSE(isBlank(shots.back()))
+                    << name.toStdString() << " " << profile.name.toStdString() << " theme " << theme << ": state "
+                    << shots.size() - 1 << " draws nothing";
             }
             if (shots.empty()) continue;
             QImage sheet(int(shots.size()) * (shots[0].width() + 20), shots[0].height(), QImage::Format_ARGB32);
@@ -36,8 +55,10 @@ void PictureSheet::render() const {
             QPainter painter(&sheet);
             for (size_t i = 0; i < shots.size(); ++i) painter.drawImage(int(i) * (shots[0].width() + 20), 0, shots[i]);
             painter.end();
-            kit::saveScreenshot(sheet, QStringLiteral("%1/%2-%3-%4.png")
-                                           .arg(dir, name, profile.name, theme == 0 ? QStringLiteral("dark") : QStringLiteral("light")));
+            const QString path = QStringLiteral("%1/%2-%3-%4.png")
+                                     .arg(dir, name, profile.name, theme == 0 ? QStringLiteral("dark") : QStringLiteral("light"));
+            EXPECT_TRUE(kit::saveScreenshot(sheet, path)) << path.toStdString();
+            EXPECT_EQ(QImage(path).size(), sheet.size()) << path.toStdString() << " reads back whole";
         }
     }
     kit::Theme::setIndex(oldTheme);

@@ -6,6 +6,7 @@
 #include "foundation/BVVersionUpdatesViewModel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/SaveImageToAlbum.h"
+#include "kit/controller/ViewController.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 #include "rx/BehaviorSubject.h"
@@ -15,10 +16,11 @@
 
 namespace {
 
+// A screen as the window's root: prompts are presented over the screen on top.
 void page(kit::Window& window) {
-    auto* page = new kit::View;
-    page->setBackgroundColor(GlobalPicker::themeBackgroundPage().at(kit::Theme::index()));
-    window.setContentView(page);
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    screen->view()->setBackgroundColor(GlobalPicker::themeBackgroundPage().at(kit::Theme::index()));
 }
 
 std::function<void(kit::Window&)> versionPopup(const QString& enforce, const QString& notes) {
