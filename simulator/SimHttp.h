@@ -5,6 +5,9 @@
 #include <QJsonValue>
 #include <QString>
 
+// The largest request body the simulator takes.
+constexpr qsizetype kSimMaxBodyBytes = 8 * 1024 * 1024;
+
 // One request as the simulator's routes see it: the path below "/api/" (or "/sim/"), the method,
 // headers with lower-case names, and the raw body.
 struct SimRequest {
@@ -27,6 +30,9 @@ struct SimReply {
     static SimReply ok(const QJsonValue& response, const QString& message = QStringLiteral("success"));
     static SimReply fail(int status, const QString& message);
     static SimReply raw(int status, const QByteArray& body, const QByteArray& contentType);
+
+    // The answer as it goes on the wire, saying whether the connection stays open after it.
+    QByteArray http(bool keepAlive = true) const;
 };
 
 // The reason phrase for a status line.

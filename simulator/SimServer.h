@@ -6,10 +6,13 @@
 #include "stream/SimStreamBackend.h"
 #include "stream/StreamServer.h"
 
-#include <QAbstractHttpServer>
+#include <QObject>
+#include <QTcpServer>
 #include <QUrl>
 #include <expected>
 #include <memory>
+
+class QTcpSocket;
 
 struct SimOptions {
     quint32 seed = 1;
@@ -20,35 +23,32 @@ struct SimOptions {
 // The local broker: serves the REST API under "/api/" and the fault controls under "/sim/",
 // listening on 127.0.0.1 only. Runs on the thread that creates it; nothing blocks it, and nothing a
 // client sends can crash it or change its data except through the routes.
-class SimServer : public QAbstractHttpServer {
-    Q_OBJECT
+class SimServer : public QObject {
 public:
     static std::expected<std::unique_ptr<SimServer>, QString> create(const SimOptions& options = {});
 
     // Listens on 127.0.0.1:port (0 picks a free port) and returns the API's base URL.
     std::expected<QUrl, QString> start(quint16 port = 0);
     QUrl baseUrl() const;
-    quint16 port() const { return port_; }
+    quint16 port() const { return m_port; }
 
-    SimFaults& faults() { return faults_; }
-    SimState& state() { return state_; }
-    StreamServer& stream() { return *stream_; }
-    int requestCount(const QString& path) const { return faults_.requestCount(path); }
-
-protected:
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    SimFaults& faults() { return m_faults; }
+    SimState& state() { return m_state; }
+    StreamServer& stream() { return *m_stream; }
+    int requestCount(const QString& path) const { return m_faults.requestCount(path); }
 
 private:
     SimServer(SimState state, const SimOptions& options);
+    void acceptConnections();
+    void handle(SimRequest request, QTcpSocket* socket);
     SimReply control(const SimRequest& request);
     SimReply streamControl(const QString& action, const SimRequest& request);
-    void respond(QTcpSocket* socket, const SimReply& reply);
 
-    SimState state_;
-    SimFaults faults_;
-    SimRouter router_;
-    quint16 port_ = 0;
-    SimStreamBackend streamBackend_{state_};
-    std::unique_ptr<StreamServer> stream_;
+    SimState m_state;
+    SimFaults m_faults;
+    SimRouter m_router;
+    QTcpServer m_listener;
+    quint16 m_port = 0;
+    SimStreamBackend m_streamBackend{m_state};
+    std::unique_ptr<StreamServer> m_stream;
 };

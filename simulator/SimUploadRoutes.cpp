@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr qsizetype maxUploadBytes = 8 * 1024 * 1024;
-
 struct FilePart {
     QByteArray contentType;
     QByteArray data;
@@ -25,14 +23,17 @@ std::optional<FilePart> filePart(const QByteArray& contentType, const QByteArray
         const qsizetype headStart = pos + delimiter.size() + 2;  // past the CRLF
         const qsizetype headEnd = body.indexOf("\r\n\r\n", headStart);
         if (headEnd < 0) return std::nullopt;
-        const qsizetype next = body.indexOf("\r\n" + delimiter, headEnd);
+        // The data starts after the blank line, so the next delimiter is searched from there: one
+        // right after the head's last line has no blank line before it and ends no part.
+        const qsizetype dataStart = headEnd + 4;
+        const qsizetype next = body.indexOf("\r\n" + delimiter, dataStart);
         if (next < 0) return std::nullopt;
         const QByteArray head = body.mid(headStart, headEnd - headStart);
         if (head.contains("name=\"file\"")) {
             FilePart part;
             for (const QByteArray& line : head.split('\n'))
                 if (line.trimmed().toLower().startsWith("content-type:")) part.contentType = line.mid(line.indexOf(':') + 1).trimmed();
-            part.data = body.mid(headEnd + 4, next - headEnd - 4);
+            part.data = body.sliced(dataStart, next - dataStart);
             return part;
         }
         pos = next + 2;
@@ -47,7 +48,6 @@ void addUploadRoutes(SimRouter& router) {
                    const QByteArray type = call.request.header("content-type");
                    if (!type.startsWith("multipart/form-data"))
                        return SimReply::fail(400, QStringLiteral("Expected a multipart/form-data upload"));
-                   if (call.request.body.size() > maxUploadBytes) return SimReply::fail(413, QStringLiteral("The image is too large"));
                    const auto part = filePart(type, call.request.body);
                    if (!part || part->data.isEmpty()) return SimReply::fail(400, QStringLiteral("Missing field: file"));
                    const char* extension = part->contentType == "image/jpeg" ? ".jpg" : ".png";

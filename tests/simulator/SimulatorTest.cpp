@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,8 +180,82 @@ TEST_F(SimulatorTest, UploadKeepsTheImageTypeAndNeedsAFilePart) {
     const Answer answer = call("POST", "common/upload", body, token, "multipart/form-data; boundary=XyZ");
     EXPECT_EQ(answer.status, 200);
     EXPECT_TRUE(answer.response()[QStringLiteral("url")].toString().endsWith(QLatin1String(".jpg")));
-    EXPECT_EQ(call("POST", "common/upload", "--XyZ--\r\n", token, "multipart/form-data; boundary=XyZ").status, 400);
+    EXPECT_EQ(answer.response()[QStringLiteral("size")].toString(), QStringLiteral("8"));
     EXPECT_EQ(call("POST", "common/upload", body, {}, "multipart/form-data; boundary=XyZ").status, 401);
+    const QByteArray malformed[] = {
+        "--XyZ--\r\n",
+        // the delimiter right after the part's head: no room for the blank line and the data
+        "--XyZ\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\n\r\n--XyZ--\r\n",
+        "--XyZ\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\n\r\n",
+        "--XyZ\r\nContent-Disposition: form-data; name=\"file\"\r\n\r\n\r\n--XyZ--\r\n",
+    };
+    for (const QByteArray& bytes : malformed) {
+        const Answer refused = call("POST", "common/upload", bytes, token, "multipart/form-data; boundary=XyZ");
+        EXPECT_EQ(refused.status, 400) << bytes.toStdString();
+        EXPECT_EQ(refused.message(), QStringLiteral("Missing field: file"));
+    }
+}
+
+// Raw bytes on a fresh connection: what comes back, and whether the server closed the connection
+// once it had answered.
+struct RawExchange {
+    QByteArray answer;
+    bool closed = false;
+};
+
+RawExchange exchange(quint16 port, const QByteArray& bytes, const QByteArray& thenSend = {}) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(socket.waitForConnected(3000));
+    socket.write(bytes);
+    RawExchange result;
+    bvtest::waitUntil([&] {
+        result.answer += socket.readAll();
+        return result.answer.contains("\r\n\r\n") || socket.state() == QAbstractSocket::UnconnectedState;
+    });
+    socket.write(thenSend);
+    result.closed = bvtest::waitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; });
+    result.answer += socket.readAll();
+    return result;
+}
+
+TEST_F(SimulatorTest, BytesThatAreNotHttpGet400AndAClose) {
+    const QByteArray texts[] = {
+        QByteArray("\x16\x03\x01\x00\xa5\x01\x00\x00\xa1\x03\x03", 11),  // a TLS greeting
+        "hello there\r\n\r\n",
+        "get /api/app.index/get_region HTTP/1.1\r\n\r\n",
+        "GET /api/app.index/get_region\r\n\r\n",
+        "GET /api/app.index/get_region HTTP/1.1\r\nNo colon here\r\n\r\n",
+        "POST /api/app.index/get_statement HTTP/1.1\r\nContent-Length: 12x\r\n\r\n",
+        QByteArray(70000, 'A'),
+    };
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        const RawExchange result = exchange(server->port(), text);
+        EXPECT_TRUE(result.answer.startsWith("HTTP/1.1 400 Bad Request\r\n")) << result.answer.left(80).toStdString();
+        EXPECT_TRUE(result.closed);
+    }
+    EXPECT_EQ(call("GET", "app.index/get_region").status, 200);
+}
+
+TEST_F(SimulatorTest, ABodyOverTheLimitIsRefusedAsSoonAsItsLengthIsRead) {
+    // The answer comes after the head alone, before the body; the rest the client sends is passed
+    // over and the connection closed.
+    const qsizetype announced = 20 * 1024 * 1024;
+    const QByteArray head = "POST /api/app.index/get_statement HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                            "Content-Length: " + QByteArray::number(announced) + "\r\n\r\n";
+    const RawExchange result = exchange(server->port(), head + "{\"a\":", QByteArray(announced - 5, ' '));
+    EXPECT_TRUE(result.answer.startsWith("HTTP/1.1 413 Payload Too Large\r\n")) << result.answer.left(80).toStdString();
+    EXPECT_TRUE(result.answer.contains("Connection: close"));
+    EXPECT_TRUE(result.closed);
+    EXPECT_EQ(server->requestCount(QStringLiteral("app.index/get_statement")), 0);
+
+    // At the limit it is still read: 8 MB of JSON.
+    QByteArray large = R"({"pad":")" + QByteArray(8 * 1024 * 1024 - 10, 'x') + R"("})";
+    ASSERT_EQ(large.size(), 8 * 1024 * 1024);
+    EXPECT_EQ(call("POST", "app.index/get_statement", large).status, 200);
+    large.insert(8, 'y');
+    EXPECT_EQ(call("POST", "app.index/get_statement", large).status, 413);
 }
 
 TEST(SimulatorProcess, PrintsItsBaseUrlFirstAndServesIt) {
