@@ -2,6 +2,7 @@
 
 #include "chart/Indicator/AnyQuoteProcessor.h"
 #include "chart/View/ContextKeys.h"
+#include "chart/indicators/PriceColumns.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,10 +20,12 @@ ChartModel::ChartModel() : m_bars(std::make_shared<QuoteList>()) {
 
 ChartModel::~ChartModel() = default;
 
-void ChartModel::addProcessor(const AnyQuoteProcessor& processor) {
-    m_processors.push_back(processor);
-    processor.store(m_values, *m_bars);
+void ChartModel::addProcessors(const std::vector<AnyQuoteProcessor>& processors) {
+    m_processors.insert(m_processors.end(), processors.begin(), processors.end());
+    computeOutputs(processors);
 }
+
+void ChartModel::addProcessor(const AnyQuoteProcessor& processor) { addProcessors({processor}); }
 
 void ChartModel::removeProcessor(const AnyQuoteProcessor& processor) {
     const auto it = std::find_if(m_processors.begin(), m_processors.end(),
@@ -71,15 +74,35 @@ void ChartModel::prependData(const QuoteList& olderBars) {
     recompute();
 }
 
-void ChartModel::recompute() { updateOutputs(0); }
+void ChartModel::recompute() { computeOutputs(m_processors); }
+
+namespace {
+
+// Whether a processor with the same key comes before `i`: equal keys share one output, computed once.
+bool isRepeated(const std::vector<AnyQuoteProcessor>& processors, size_t i) {
+    const auto same = [&](const AnyQuoteProcessor& other) { return other.identifier == processors[i].identifier; };
+    return std::any_of(processors.begin(), processors.begin() + std::ptrdiff_t(i), same);
+}
+
+} // namespace
+
+void ChartModel::computeOutputs(const std::vector<AnyQuoteProcessor>& processors) {
+    if (processors.empty()) return;
+    // Extracting the columns costs as much as a simple indicator; one set serves them all.
+    const PriceColumns columns = PriceColumns::of(*m_bars);
+    for (size_t i = 0; i < processors.size(); ++i) {
+        if (isRepeated(processors, i)) continue;
+        const AnyQuoteProcessor& p = processors[i];
+        m_values.write(p.identifier, p.outputType, p.process(columns));
+    }
+}
 
 void ChartModel::updateOutputs(qsizetype firstChanged) {
+    if (firstChanged == 0) return computeOutputs(m_processors);
     for (size_t i = 0; i < m_processors.size(); ++i) {
+        if (isRepeated(m_processors, i)) continue;
         const AnyQuoteProcessor& p = m_processors[i];
-        // Equal keys share one output; it is brought up to date once.
-        const auto same = [&](const AnyQuoteProcessor& other) { return other.identifier == p.identifier; };
-        if (std::any_of(m_processors.begin(), m_processors.begin() + std::ptrdiff_t(i), same)) continue;
-        ContextValues::Entry* entry = firstChanged > 0 ? m_values.entry(p.identifier) : nullptr;
+        ContextValues::Entry* entry = m_values.entry(p.identifier);
         if (!entry) {
             p.store(m_values, *m_bars);
             continue;

@@ -27,8 +27,9 @@ public:
     const ContextValues& values() const { return m_values; }
     ContextValues& values() { return m_values; }
 
-    // The processors whose outputs are kept. Adding computes the output over the bars now;
-    // removing drops the output stored under the processor's key.
+    // The processors whose outputs are kept. Adding computes the outputs over the bars now, from
+    // one set of price columns; removing drops the output stored under the processor's key.
+    void addProcessors(const std::vector<AnyQuoteProcessor>& processors);
     void addProcessor(const AnyQuoteProcessor& processor);
     void removeProcessor(const AnyQuoteProcessor& processor);
 
@@ -48,6 +49,8 @@ private:
     // The list to change in place: a copy first when someone outside the model still holds it.
     QuoteList& mutableBars();
     void updateOutputs(qsizetype firstChanged);
+    // Every output of `processors` computed anew; they all read one set of price columns.
+    void computeOutputs(const std::vector<AnyQuoteProcessor>& processors);
 
     std::shared_ptr<QuoteList> m_bars;
     std::vector<AnyQuoteProcessor> m_processors;

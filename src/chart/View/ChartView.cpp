@@ -79,10 +79,12 @@ void ChartView::setDescriptor(ChartDescriptor descriptor) {
         r.tearDown(*this);
         if (r.processor()) m_model.removeProcessor(*r.processor());
     }
+    std::vector<AnyQuoteProcessor> added;
     for (const AnyChartRenderer& r : patch.insertions) {
         r.setup(*this);
-        if (r.processor()) m_model.addProcessor(*r.processor());
+        if (r.processor()) added.push_back(*r.processor());
     }
+    m_model.addProcessors(added);
     for (size_t k = 0; k < newList.size(); ++k) newList[k].updateZPosition(double(k));
     selectionIndicatorDrawer().setZPosition(double(newList.size()) + 1);
 
