@@ -74,7 +74,6 @@ void BVProgressHUD::hide() {
     BVProgressHUD* hud = shared();
     hud->showNow_ = false;
     hud->loadingOn_ = false;
-    hud->toastShowing_ = false;
     hud->hideTimer_.dispose();
     hud->fadeOut();
 }
@@ -112,7 +111,6 @@ void BVProgressHUD::configureToast(unsigned style, const QString& text) {
     label_->setText(text);
     setCustomView(nullptr);
     if (style == Message) minSize_ = QSizeF(scaledToWidth(60), scaledToWidth(30));
-    toastShowing_ = true;
     // A request still running keeps its screen blocked under the toast.
     setUserInteractionEnabled(loadingOn_);
     const double seconds = toastDuration(text, BVLanguageManager::shared().currentLanguage());
@@ -122,7 +120,6 @@ void BVProgressHUD::configureToast(unsigned style, const QString& text) {
 
 void BVProgressHUD::configureLoading(const QString& text) {
     loadingOn_ = true;
-    toastShowing_ = false;
     loadingText_ = text;
     label_->setTextColor(kit::Theme::index() == 0 ? QColor(Qt::white) : rgbColor(51, 51, 51));
     label_->setText(text);
@@ -134,7 +131,6 @@ void BVProgressHUD::configureLoading(const QString& text) {
 }
 
 void BVProgressHUD::toastEnded() {
-    toastShowing_ = false;
     if (loadingOn_) {
         style_ = Loading;
         configureLoading(loadingText_);

@@ -44,7 +44,6 @@ public:
     unsigned style() const { return style_; }
     QString text() const;
     bool isBlocking() const { return isUserInteractionEnabled(); }
-    bool isToastShowing() const { return toastShowing_; }
     kit::View* bezel() const { return bezel_; }
     kit::Label* label() const { return label_; }
     kit::View* customView() const { return customView_; }
@@ -68,7 +67,6 @@ private:
     kit::Label* label_;
     kit::View* customView_ = nullptr;
     unsigned style_ = 0;
-    bool toastShowing_ = false;
     bool loadingOn_ = false;
     bool showNow_ = false;
     QString loadingText_;

@@ -11,8 +11,6 @@ namespace sys { class JSON; }
 enum class BVStatementType { customerAgreement, privacyPolicy, productStatement, riskStatement };
 
 QString rawValue(BVStatementType type);
-// Exact, case-sensitive match of the four raw values.
-std::optional<BVStatementType> statementTypeFromRawValue(const QString& raw);
 
 // One legal document. `type` stays text so that a kind this app does not know survives.
 struct BVStatementItemModel {

@@ -50,14 +50,6 @@ QStringList BVURLNavigator::patterns() const {
 
 void BVURLNavigator::reset() { m_routes.clear(); }
 
-QMap<QString, QString> routeQueryItems(const QUrl& url) {
-    QMap<QString, QString> items;
-    const auto pairs = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
-    for (const auto& [name, value] : pairs)
-        if (!items.contains(name)) items.insert(name, value);
-    return items;
-}
-
 std::optional<QString> routeQueryItem(const QUrl& url, const QString& name) {
     const QUrlQuery query(url);
     if (!query.hasQueryItem(name)) return std::nullopt;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -46,8 +45,6 @@ private:
 // The app-wide router (created on first use, never released).
 inline BVURLNavigator& appNavigator() { return BVURLNavigator::shared(); }
 
-// Query items of a route as a name-to-value map, percent-decoded; an item without value reads "".
-QMap<QString, QString> routeQueryItems(const QUrl& url);
 // The item's value, absent when the item is missing.
 std::optional<QString> routeQueryItem(const QUrl& url, const QString& name);
 // Base-10 whole number (64 bits) of an optional leading "+" or "-" and digits only; "0" stands in

@@ -10,9 +10,6 @@ class QString;
 
 namespace kit {
 
-class Control;
-class Image;
-class ImageView;
 class Label;
 class View;
 
@@ -27,12 +24,6 @@ rx::Observer<T> binder(O* target, std::function<void(O*, const T&)> set) {
 }
 
 rx::Observer<bool> hiddenBinder(View* view);
-rx::Observer<double> alphaBinder(View* view);
-rx::Observer<QColor> backgroundColorBinder(View* view);
 rx::Observer<QString> textBinder(Label* label);
-rx::Observer<QColor> textColorBinder(Label* label);
-rx::Observer<bool> enabledBinder(Control* control);
-rx::Observer<bool> selectedBinder(Control* control);
-rx::Observer<Image> imageBinder(ImageView* view);
 
 } // namespace kit

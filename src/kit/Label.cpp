@@ -189,8 +189,6 @@ void Label::addTappableRange(int start, int length, std::function<void()> action
     setUserInteractionEnabled(true);
 }
 
-void Label::clearTappableRanges() { p->ranges.clear(); }
-
 int Label::characterIndexAt(QPointF pt) const { return blockFor(frame().width()).indexAt(pt, bounds()); }
 
 View* Label::hitTest(QPointF pt) { return View::hitTest(pt); }

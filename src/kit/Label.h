@@ -45,7 +45,6 @@ public:
     // Taps on a run with a link report its value; tappable ranges call their action.
     void setLinkHandler(std::function<void(const QString&)> handler);
     void addTappableRange(int start, int length, std::function<void()> action);
-    void clearTappableRanges();
     // The character index at a point of the label, or -1.
     int characterIndexAt(QPointF p) const;
 

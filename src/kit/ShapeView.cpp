@@ -15,9 +15,7 @@ struct ShapeView::Private {
     QColor stroke;
     double lineWidth = 1;
     std::vector<double> dashes;
-    double dashPhase = 0;
     LineCap cap = LineCap::Butt;
-    LineJoin join = LineJoin::Miter;
     double miter = 10;
     double strokeStart = 0;
     double strokeEnd = 1;
@@ -57,19 +55,9 @@ void ShapeView::setLineDashPattern(std::vector<double> pattern) {
     p->dashes = std::move(pattern);
     update();
 }
-double ShapeView::lineDashPhase() const { return p->dashPhase; }
-void ShapeView::setLineDashPhase(double phase) {
-    p->dashPhase = phase;
-    update();
-}
 LineCap ShapeView::lineCap() const { return p->cap; }
 void ShapeView::setLineCap(LineCap cap) {
     p->cap = cap;
-    update();
-}
-LineJoin ShapeView::lineJoin() const { return p->join; }
-void ShapeView::setLineJoin(LineJoin join) {
-    p->join = join;
     update();
 }
 double ShapeView::miterLimit() const { return p->miter; }
@@ -148,16 +136,14 @@ void ShapeView::draw(QPainter& painter, const QRectF&) {
     if (!p->stroke.isValid() || p->lineWidth <= 0 || end <= start) return;
     QPen pen(p->stroke, p->lineWidth);
     static const Qt::PenCapStyle caps[] = {Qt::FlatCap, Qt::RoundCap, Qt::SquareCap};
-    static const Qt::PenJoinStyle joins[] = {Qt::MiterJoin, Qt::RoundJoin, Qt::BevelJoin};
     pen.setCapStyle(caps[int(p->cap)]);
-    pen.setJoinStyle(joins[int(p->join)]);
+    pen.setJoinStyle(Qt::MiterJoin);
     pen.setMiterLimit(p->miter);
     if (!p->dashes.empty()) {
         QList<qreal> pattern;
         for (double v : p->dashes) pattern << std::max(0.01, v / p->lineWidth);
         if (pattern.size() % 2) pattern << pattern; // an odd list repeats, as on and off pairs
         pen.setDashPattern(pattern);
-        pen.setDashOffset(p->dashPhase / p->lineWidth);
     }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

@@ -8,7 +8,6 @@
 namespace kit {
 
 enum class LineCap { Butt, Round, Square };
-enum class LineJoin { Miter, Round, Bevel };
 
 // A path in the view's coordinates, filled and stroked; the stroke can be drawn from strokeStart
 // to strokeEnd (fractions of the path's length), which animations move.
@@ -30,12 +29,8 @@ public:
     void setLineWidth(double w);
     std::vector<double> lineDashPattern() const; // lengths in points, on and off in turn
     void setLineDashPattern(std::vector<double> pattern);
-    double lineDashPhase() const;
-    void setLineDashPhase(double phase);
     LineCap lineCap() const;
     void setLineCap(LineCap cap);
-    LineJoin lineJoin() const;
-    void setLineJoin(LineJoin join);
     double miterLimit() const;
     void setMiterLimit(double limit);
     double strokeStart() const;

@@ -29,8 +29,6 @@ Device::Idiom Device::idiom() {
 
 QString Device::model() { return isPad() ? QStringLiteral("iPad") : QStringLiteral("iPhone"); }
 
-QString Device::systemName() { return QSysInfo::productType(); }
-
 QString Device::systemVersion() { return QSysInfo::productVersion(); }
 
 QRect Device::screenBounds() {

@@ -17,8 +17,7 @@ public:
     static bool isPad() { return idiom() == Idiom::Pad; }
     // "iPhone" or "iPad" after the idiom, the names the server expects for the device model.
     static QString model();
-    // The operating system's name and version, from the machine the app runs on.
-    static QString systemName();
+    // The operating system's version, from the machine the app runs on.
     static QString systemVersion();
     // The screen of the current profile in points, origin at 0,0; width and height follow the
     // current orientation.

@@ -30,7 +30,6 @@ public:
     static bool present(const QString& title, const QString& message, std::vector<Action> actions);
 
     kit::Label* titleLabel() const { return titleLabel_; }
-    kit::Label* messageLabel() const { return messageLabel_; }
     const std::vector<kit::Button*>& buttons() const { return buttons_; }
 
 protected:

@@ -3,8 +3,6 @@
 #include "base/BVBaseViewModel.h"
 #include "base/BVErrorView.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -45,18 +43,3 @@ void BVBaseViewControllerCore::viewDidLoad() {
     });
 }
 
-void BVBaseViewControllerCore::bindInlineLoading(const rx::Driver<bool>& loading) {
-    QPointer<kit::View> host(view());
-    loading.drive([host](bool on) { BVLoading::loadingBinder(host, on); }).disposed(objectDisposeBag(this));
-}
-
-void BVBaseViewControllerCore::bindLoadingHUD(const rx::Driver<bool>& loading) {
-    loading.drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(objectDisposeBag(this));
-}
-
-void BVBaseViewControllerCore::bindErrorView(const rx::Driver<rx::Error>& errors) {
-    QPointer<BVErrorView> weak(errorView());
-    errors.drive([weak](const rx::Error&) {
-        if (weak) weak->showBelowNavigationBar();
-    }).disposed(objectDisposeBag(this));
-}

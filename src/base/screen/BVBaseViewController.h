@@ -10,10 +10,6 @@
 
 class BVBaseViewModel;
 class BVErrorView;
-namespace rx {
-struct Error;
-template <class T> class Driver;
-} // namespace rx
 
 // What every screen with a view model shares, whatever the model's type: the frame of the base
 // screen plus the error view under the bar, whose retry reaches the view model's reloadTrigger.
@@ -28,12 +24,6 @@ public:
     // reloadTrigger. Making it makes the view model too.
     BVErrorView* errorView();
     static constexpr int reloadThrottleMs = 500;
-
-    // The binders screens use for their view model's outputs: the inline loading cover over the
-    // screen while true, the blocking overlay while true, the error view on each error.
-    void bindInlineLoading(const rx::Driver<bool>& loading);
-    void bindLoadingHUD(const rx::Driver<bool>& loading);
-    void bindErrorView(const rx::Driver<rx::Error>& errors);
 
 protected:
     // The error view covers the content below the bar, at least 200 high.

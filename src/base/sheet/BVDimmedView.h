@@ -39,7 +39,6 @@ public:
 
     // The recogniser is enabled exactly while a handler is set.
     void setTapHandler(std::function<void()> handler);
-    bool hasTapHandler() const { return bool(tapHandler_); }
     kit::TapGestureRecognizer* tapGesture() const { return tap_; }
 
     // The plain dim layer (dimmed) or the blur layer (blurs); the other one is nullptr.

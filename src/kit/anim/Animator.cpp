@@ -231,11 +231,6 @@ void animateValue(QObject* target, const QString& key, const QVariant& from, con
     a.start(r);
 }
 
-void animateDouble(QObject* target, const QString& key, double from, double to, std::function<void(double)> apply,
-                   std::function<void(bool)> done) {
-    animateValue(target, key, from, to, [apply](const QVariant& v) { apply(v.toDouble()); }, std::move(done));
-}
-
 void cancel(QObject* target, const QString& key) { Animator::instance().cancel(target, key); }
 
 bool isAnimating(QObject* target, const QString& key) {

@@ -13,8 +13,6 @@ namespace kit::anim {
 // replaces a running one, which ends unfinished. Outside a block: apply(to) and done(true) at once.
 void animateValue(QObject* target, const QString& key, const QVariant& from, const QVariant& to,
                   std::function<void(const QVariant&)> apply, std::function<void(bool finished)> done = {});
-void animateDouble(QObject* target, const QString& key, double from, double to, std::function<void(double)> apply,
-                   std::function<void(bool finished)> done = {});
 bool inAnimationBlock();
 // Ends the running animation of a target and key (or every one of the target when key is empty).
 void cancel(QObject* target, const QString& key = {});

@@ -132,8 +132,6 @@ void Application::setExternalOpener(URLHandler opener) { d->externalOpener = std
 
 QList<QUrl> Application::recordedExternalURLs() const { return d->recorded; }
 
-void Application::clearRecordedExternalURLs() { d->recorded.clear(); }
-
 // --- Idle timer and badge -------------------------------------------------------------------------
 
 bool Application::isIdleTimerDisabled() const { return d->idleTimerDisabled; }

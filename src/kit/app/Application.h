@@ -65,7 +65,6 @@ public:
     void setExternalOpener(URLHandler opener);
     // What the recorder received, oldest first (only while no desktop opener is in use).
     QList<QUrl> recordedExternalURLs() const;
-    void clearRecordedExternalURLs();
     static const QString internalScheme;  // "bv"
 
     // --- Idle timer and badge -------------------------------------------------------------------

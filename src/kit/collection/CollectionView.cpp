@@ -45,7 +45,7 @@ struct CollectionView::Private {
     SupplementaryViews supplementary;
     std::set<IndexPath> selected; // data source paths
     std::optional<IndexPath> highlighted;
-    bool allowsSelection = true, multiple = false;
+    bool allowsSelection = true;
 
     BatchUpdates batches;
 
@@ -297,18 +297,6 @@ void CollectionView::reloadData() {
     d->layoutCells();
 }
 
-void CollectionView::reloadSections(const std::vector<int>& sections) {
-    performBatchUpdates([&] {
-        for (int s : sections)
-            for (int r = 0; s >= 0 && s < int(d->counts.size()) && r < d->counts[size_t(s)]; ++r)
-                d->batches.pending().reloaded.insert({s, r});
-    });
-}
-
-void CollectionView::reloadItems(const std::vector<IndexPath>& paths) {
-    performBatchUpdates([&] { d->batches.pending().reloaded.insert(paths.begin(), paths.end()); });
-}
-
 void CollectionView::insertItems(const std::vector<IndexPath>& paths) {
     performBatchUpdates([&] {
         for (const auto& p : paths) d->batches.pending().insertedRows[p.section].insert(p.row);
@@ -327,14 +315,6 @@ void CollectionView::moveItem(IndexPath from, IndexPath to) {
 
 void CollectionView::insertSections(const std::vector<int>& sections) {
     performBatchUpdates([&] { d->batches.pending().insertedSections.insert(sections.begin(), sections.end()); });
-}
-
-void CollectionView::deleteSections(const std::vector<int>& sections) {
-    performBatchUpdates([&] { d->batches.pending().deletedSections.insert(sections.begin(), sections.end()); });
-}
-
-void CollectionView::moveSection(int from, int to) {
-    performBatchUpdates([&] { d->batches.pending().movedSections[from] = to; });
 }
 
 void CollectionView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
@@ -460,13 +440,10 @@ void CollectionView::scrollToItem(IndexPath path, CollectionScrollPosition posit
 
 bool CollectionView::allowsSelection() const { return d->allowsSelection; }
 void CollectionView::setAllowsSelection(bool on) { d->allowsSelection = on; }
-bool CollectionView::allowsMultipleSelection() const { return d->multiple; }
-void CollectionView::setAllowsMultipleSelection(bool on) { d->multiple = on; }
 
 void CollectionView::selectItem(std::optional<IndexPath> path, bool animated, CollectionScrollPosition position) {
-    if (!d->multiple || !path)
-        for (const auto& p : std::set<IndexPath>(d->selected))
-            if (p != path) deselectItem(p, animated);
+    for (const auto& p : std::set<IndexPath>(d->selected))
+        if (p != path) deselectItem(p, animated);
     if (!path) return;
     d->selected.insert(*path);
     if (auto* cell = cellForItem(*path)) cell->setSelected(true);
@@ -535,8 +512,6 @@ void CollectionView::cancelInteractiveMovement() {
     d->layoutCells();
 }
 
-bool CollectionView::isMovingItem() const { return d->movement.isActive(); }
-
 int CollectionView::cellsCreated() const { return d->items.pool.created(); }
 int CollectionView::cellsAlive() const { return d->items.pool.alive(); }
 
@@ -572,17 +547,11 @@ bool CollectionView::handleTap(QPointF p) {
     auto path = indexPathForItem(p);
     if (!path || !d->allowsSelection) return false;
     if (d->delegate && !d->delegate->shouldSelectItem(this, *path)) return true;
-    if (d->multiple && d->selected.contains(*path)) {
-        deselectItem(*path, false);
-        if (d->delegate) d->delegate->didDeselectItem(this, *path);
-        return true;
+    for (const auto& old : std::set<IndexPath>(d->selected)) {
+        if (old == *path) continue;
+        deselectItem(old, false);
+        if (d->delegate) d->delegate->didDeselectItem(this, old);
     }
-    if (!d->multiple)
-        for (const auto& old : std::set<IndexPath>(d->selected)) {
-            if (old == *path) continue;
-            deselectItem(old, false);
-            if (d->delegate) d->delegate->didDeselectItem(this, old);
-        }
     d->selected.insert(*path);
     if (auto* cell = cellForItem(*path)) cell->setSelected(true);
     if (d->delegate) d->delegate->didSelectItem(this, *path);

@@ -58,14 +58,10 @@ public:
 
     // Contents: counts as last read from the data source.
     void reloadData();
-    void reloadSections(const std::vector<int>& sections);
-    void reloadItems(const std::vector<IndexPath>& paths);
     void insertItems(const std::vector<IndexPath>& paths);
     void deleteItems(const std::vector<IndexPath>& paths);
     void moveItem(IndexPath from, IndexPath to);
     void insertSections(const std::vector<int>& sections);
-    void deleteSections(const std::vector<int>& sections);
-    void moveSection(int from, int to);
     // Changes made inside `updates` (after the data source changed) animate together;
     // `completion` runs when they end. The data source must agree with them, else the view reloads.
     void performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion = {});
@@ -85,8 +81,6 @@ public:
     // Selection.
     bool allowsSelection() const;
     void setAllowsSelection(bool on);
-    bool allowsMultipleSelection() const;
-    void setAllowsMultipleSelection(bool on);
     void selectItem(std::optional<IndexPath> path, bool animated,
                     CollectionScrollPosition position = CollectionScrollPosition::None);
     void deselectItem(IndexPath path, bool animated);
@@ -99,7 +93,6 @@ public:
     void updateInteractiveMovementTargetPosition(QPointF contentPoint);
     void endInteractiveMovement();
     void cancelInteractiveMovement();
-    bool isMovingItem() const;
 
     // Counts for tests and the benchmark: cells made since creation, cells alive now.
     int cellsCreated() const;

@@ -34,9 +34,7 @@ public:
     Insets sectionInset() const { return sectionInset_; }
     void setSectionInset(const Insets& inset);
     // The height of headers and footers when scrolling vertically, the width when horizontally.
-    QSizeF headerReferenceSize() const { return headerSize_; }
     void setHeaderReferenceSize(QSizeF size);
-    QSizeF footerReferenceSize() const { return footerSize_; }
     void setFooterReferenceSize(QSizeF size);
 
     void prepare() override;

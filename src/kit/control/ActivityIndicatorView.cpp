@@ -27,15 +27,10 @@ void ActivityIndicatorView::startAnimating() {
 
 void ActivityIndicatorView::stopAnimating() {
     removeAnimation(this, spinKey);
-    if (hidesWhenStopped_) setHidden(true);
+    setHidden(true);
 }
 
 bool ActivityIndicatorView::isAnimating() const { return hasAnimation(const_cast<ActivityIndicatorView*>(this), spinKey); }
-bool ActivityIndicatorView::hidesWhenStopped() const { return hidesWhenStopped_; }
-void ActivityIndicatorView::setHidesWhenStopped(bool on) {
-    hidesWhenStopped_ = on;
-    if (on && !isAnimating()) setHidden(true);
-}
 QColor ActivityIndicatorView::color() const { return color_; }
 void ActivityIndicatorView::setColor(const QColor& c) {
     color_ = c;

@@ -15,8 +15,6 @@ public:
     void startAnimating();
     void stopAnimating();
     bool isAnimating() const;
-    bool hidesWhenStopped() const;
-    void setHidesWhenStopped(bool on);
     QColor color() const;
     void setColor(const QColor& c);
 
@@ -27,7 +25,6 @@ protected:
 
 private:
     Style style_;
-    bool hidesWhenStopped_ = true;
     QColor color_{Qt::gray};
 };
 

@@ -38,7 +38,6 @@ struct Button::Private {
     Label* title = nullptr;
     ImageView* image = nullptr;
     Insets content, imageInsets, titleInsets;
-    bool adjustsWhenHighlighted = true;
 };
 
 Button::Button(QWidget* parent) : Control(parent), p(std::make_unique<Private>()) {
@@ -88,7 +87,6 @@ Image Button::currentImage() const { return image(state()); }
 Label* Button::titleLabel() { return p->title; }
 ImageView* Button::imageView() { return p->image; }
 
-Insets Button::contentEdgeInsets() const { return p->content; }
 void Button::setContentEdgeInsets(const Insets& insets) {
     p->content = insets;
     invalidateIntrinsicContentSize();
@@ -104,7 +102,6 @@ void Button::setTitleEdgeInsets(const Insets& insets) {
     p->titleInsets = insets;
     setNeedsLayout();
 }
-void Button::setAdjustsImageWhenHighlighted(bool on) { p->adjustsWhenHighlighted = on; }
 
 rx::Observable<rx::Unit> Button::tap() const { return controlEvent(ControlEvent::TouchUpInside); }
 
@@ -123,7 +120,7 @@ void Button::refresh() {
     p->image->setHidden(img.isNull());
     if (auto bg = lookup(p->backgroundColors, s)) View::setBackgroundColor(*bg);
     // Without values of its own for highlighted, the content dims while pressed.
-    const bool dim = (s & StateHighlighted) && p->adjustsWhenHighlighted && !p->titleColors.contains(StateHighlighted) &&
+    const bool dim = (s & StateHighlighted) && !p->titleColors.contains(StateHighlighted) &&
                      !p->images.contains(StateHighlighted) && !p->backgroundImages.contains(StateHighlighted);
     p->title->setAlpha(dim ? 0.4 : 1);
     p->image->setAlpha(dim ? 0.4 : 1);

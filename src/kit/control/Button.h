@@ -36,14 +36,11 @@ public:
     Label* titleLabel();
     ImageView* imageView();
 
-    Insets contentEdgeInsets() const;
     void setContentEdgeInsets(const Insets& insets);
     Insets imageEdgeInsets() const;
     void setImageEdgeInsets(const Insets& insets);
     Insets titleEdgeInsets() const;
     void setTitleEdgeInsets(const Insets& insets);
-    // Dims the content while highlighted when no highlighted values are set.
-    void setAdjustsImageWhenHighlighted(bool on);
 
     // Taps: touch up inside.
     rx::Observable<rx::Unit> tap() const;

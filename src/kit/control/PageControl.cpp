@@ -31,8 +31,6 @@ void PageControl::setHidesForSinglePage(bool on) {
     hidesForSingle_ = on;
     update();
 }
-void PageControl::setPageIndicatorTintColor(const QColor& c) { tint_ = c, update(); }
-void PageControl::setCurrentPageIndicatorTintColor(const QColor& c) { currentTint_ = c, update(); }
 
 rx::Observable<int> PageControl::pages() const {
     QPointer<const PageControl> self(this);

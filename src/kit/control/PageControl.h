@@ -18,8 +18,6 @@ public:
     void setCurrentPage(int page);
     bool hidesForSinglePage() const;
     void setHidesForSinglePage(bool on);
-    void setPageIndicatorTintColor(const QColor& c);
-    void setCurrentPageIndicatorTintColor(const QColor& c);
     rx::Observable<int> pages() const;
 
     QSizeF intrinsicContentSize() const override;

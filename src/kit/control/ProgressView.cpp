@@ -26,9 +26,6 @@ void ProgressView::setProgress(double progress, bool animated) {
     update();
 }
 
-void ProgressView::setProgressTintColor(const QColor& c) { tint_ = c, update(); }
-void ProgressView::setTrackTintColor(const QColor& c) { track_ = c, update(); }
-
 QVariant ProgressView::valueForKeyPath(const QString& k) const {
     if (k == QLatin1String("progress")) return shown_ >= 0 ? shown_ : progress_;
     return View::valueForKeyPath(k);

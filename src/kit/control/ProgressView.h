@@ -13,8 +13,6 @@ public:
 
     double progress() const;
     void setProgress(double progress, bool animated = false);
-    void setProgressTintColor(const QColor& c);
-    void setTrackTintColor(const QColor& c);
 
     QSizeF intrinsicContentSize() const override { return {-1, 4}; }
     QVariant valueForKeyPath(const QString& keyPath) const override;

@@ -18,19 +18,13 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
 
 SegmentedControl::~SegmentedControl() = default;
 
-int SegmentedControl::numberOfSegments() const { return int(titles_.size()); }
 void SegmentedControl::setTitles(const QStringList& titles) {
     titles_ = titles;
     if (selected_ >= titles_.size()) selected_ = -1;
     invalidateIntrinsicContentSize();
     update();
 }
-QString SegmentedControl::titleForSegment(int index) const { return titles_.value(index); }
 int SegmentedControl::selectedSegmentIndex() const { return selected_; }
-void SegmentedControl::setSelectedSegmentIndex(int index) {
-    selected_ = index >= 0 && index < titles_.size() ? index : -1;
-    update();
-}
 void SegmentedControl::setFont(const QFont& font, bool selected) {
     (selected ? selectedFont_ : font_) = font;
     invalidateIntrinsicContentSize();
@@ -38,10 +32,6 @@ void SegmentedControl::setFont(const QFont& font, bool selected) {
 }
 void SegmentedControl::setTitleColor(const QColor& c, bool selected) {
     (selected ? selectedColor_ : color_) = c;
-    update();
-}
-void SegmentedControl::setSelectedSegmentTintColor(const QColor& c) {
-    tint_ = c;
     update();
 }
 

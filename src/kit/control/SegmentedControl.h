@@ -14,14 +14,10 @@ public:
     explicit SegmentedControl(const QStringList& titles = {}, QWidget* parent = nullptr);
     ~SegmentedControl() override;
 
-    int numberOfSegments() const;
     void setTitles(const QStringList& titles);
-    QString titleForSegment(int index) const;
     int selectedSegmentIndex() const; // -1: none
-    void setSelectedSegmentIndex(int index);
     void setFont(const QFont& font, bool selected = false);
     void setTitleColor(const QColor& c, bool selected = false);
-    void setSelectedSegmentTintColor(const QColor& c);
     rx::Observable<int> selectedIndex() const;
 
     QSizeF intrinsicContentSize() const override;

@@ -16,24 +16,9 @@ Slider::~Slider() = default;
 
 double Slider::value() const { return value_; }
 void Slider::setValue(double v) {
-    value_ = std::clamp(v, min_, max_);
+    value_ = std::clamp(v, 0.0, 1.0);
     update();
 }
-double Slider::minimumValue() const { return min_; }
-void Slider::setMinimumValue(double v) {
-    min_ = v;
-    max_ = std::max(max_, v);
-    setValue(value_);
-}
-double Slider::maximumValue() const { return max_; }
-void Slider::setMaximumValue(double v) {
-    max_ = v;
-    min_ = std::min(min_, v);
-    setValue(value_);
-}
-void Slider::setMinimumTrackTintColor(const QColor& c) { minTrack_ = c, update(); }
-void Slider::setMaximumTrackTintColor(const QColor& c) { maxTrack_ = c, update(); }
-void Slider::setThumbTintColor(const QColor& c) { thumb_ = c, update(); }
 
 rx::Observable<double> Slider::values() const {
     QPointer<const Slider> self(this);
@@ -47,7 +32,7 @@ rx::Observable<double> Slider::values() const {
 void Slider::moveTo(QPointF p) {
     const double usable = std::max(1.0, bounds().width() - thumb);
     const double fraction = std::clamp((p.x() - thumb / 2) / usable, 0.0, 1.0);
-    const double v = min_ + (max_ - min_) * (isRightToLeft() ? 1 - fraction : fraction);
+    const double v = isRightToLeft() ? 1 - fraction : fraction;
     if (v == value_) return;
     setValue(v);
     sendActions(ControlEvent::ValueChanged);
@@ -66,8 +51,7 @@ bool Slider::continueTracking(QPointF p) {
 void Slider::endTracking(QPointF p, bool) { moveTo(p); }
 
 void Slider::draw(QPainter& painter, const QRectF& rect) {
-    const double fraction = max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
-    const double f = isRightToLeft() ? 1 - fraction : fraction;
+    const double f = isRightToLeft() ? 1 - value_ : value_;
     const double y = rect.center().y();
     const double x = rect.left() + thumb / 2 + (rect.width() - thumb) * f;
     painter.setPen(Qt::NoPen);

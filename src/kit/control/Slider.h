@@ -13,13 +13,6 @@ public:
 
     double value() const;
     void setValue(double v);
-    double minimumValue() const;
-    void setMinimumValue(double v);
-    double maximumValue() const;
-    void setMaximumValue(double v);
-    void setMinimumTrackTintColor(const QColor& c);
-    void setMaximumTrackTintColor(const QColor& c);
-    void setThumbTintColor(const QColor& c);
     rx::Observable<double> values() const;
 
     QSizeF intrinsicContentSize() const override { return {-1, 31}; }
@@ -32,7 +25,7 @@ protected:
 
 private:
     void moveTo(QPointF p);
-    double value_ = 0, min_ = 0, max_ = 1;
+    double value_ = 0; // from 0 to 1
     QColor minTrack_{0, 122, 255}, maxTrack_{120, 120, 128, 80}, thumb_{Qt::white};
 };
 

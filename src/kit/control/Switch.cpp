@@ -29,8 +29,6 @@ void Switch::setOn(bool on, bool animated) {
 }
 
 void Switch::setOnTintColor(const QColor& c) { onTint_ = c, update(); }
-void Switch::setOffTintColor(const QColor& c) { offTint_ = c, update(); }
-void Switch::setThumbTintColor(const QColor& c) { thumb_ = c, update(); }
 
 rx::Observable<bool> Switch::value() const {
     QPointer<const Switch> self(this);

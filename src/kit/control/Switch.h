@@ -16,8 +16,6 @@ public:
     bool isOn() const;
     void setOn(bool on, bool animated = false);
     void setOnTintColor(const QColor& c);
-    void setOffTintColor(const QColor& c);
-    void setThumbTintColor(const QColor& c);
     // The value now and after every change the user makes.
     rx::Observable<bool> value() const;
 

@@ -178,7 +178,6 @@ rx::Observable<QString> TextField::textValues() const {
     });
 }
 
-rx::Observable<rx::Unit> TextField::editingChanged() const { return controlEvent(ControlEvent::EditingChanged); }
 rx::Observable<rx::Unit> TextField::returnPressed() const { return controlEvent(ControlEvent::EditingDidEndOnExit); }
 
 QLineEdit* TextField::lineEdit() const { return p->edit; }

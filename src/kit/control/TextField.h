@@ -57,8 +57,6 @@ public:
 
     // The text now and after every edit the user makes.
     rx::Observable<QString> textValues() const;
-    // The user typed (and the hook let the edit through).
-    rx::Observable<rx::Unit> editingChanged() const;
     rx::Observable<rx::Unit> returnPressed() const;
 
     QLineEdit* lineEdit() const;

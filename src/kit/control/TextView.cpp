@@ -11,7 +11,6 @@ namespace kit {
 
 struct TextView::Private {
     QPlainTextEdit* edit = nullptr;
-    int maxLength = 0;
     bool fromCode = false;
     rx::PublishSubject<rx::Unit> changed;
 };
@@ -24,13 +23,6 @@ TextView::TextView(QWidget* parent) : View(parent), p(std::make_unique<Private>(
     p->edit->installEventFilter(this);
     connect(p->edit, &QPlainTextEdit::textChanged, this, [this] {
         if (p->fromCode) return;
-        if (p->maxLength > 0 && p->edit->toPlainText().size() > p->maxLength) {
-            p->fromCode = true;
-            const QString cut = p->edit->toPlainText().left(p->maxLength);
-            p->edit->setPlainText(cut);
-            p->edit->moveCursor(QTextCursor::End);
-            p->fromCode = false;
-        }
         p->changed.onNext(rx::Unit{});
     });
 }
@@ -51,7 +43,6 @@ void TextView::setTextColor(const QColor& c) {
     p->edit->setPalette(pal);
 }
 void TextView::setEditable(bool on) { p->edit->setReadOnly(!on); }
-void TextView::setMaximumLength(int n) { p->maxLength = std::max(0, n); }
 
 rx::Observable<QString> TextView::textValues() const {
     QPointer<const TextView> self(this);
@@ -61,8 +52,6 @@ rx::Observable<QString> TextView::textValues() const {
         return changes.map([self](const rx::Unit&) { return self ? self->text() : QString(); }).startWith(now);
     });
 }
-
-QPlainTextEdit* TextView::textEdit() const { return p->edit; }
 
 void TextView::layoutSubviews() { p->edit->setGeometry(bounds().toAlignedRect()); }
 

@@ -26,15 +26,12 @@ public:
     void setFont(const QFont& font);
     void setTextColor(const QColor& c);
     void setEditable(bool on);
-    // Typing past the limit is cut back to it; 0: none.
-    void setMaximumLength(int n);
 
     std::function<void()> didBeginEditing;
     std::function<void()> didEndEditing;
 
     // The text now and after every change the user makes.
     rx::Observable<QString> textValues() const;
-    QPlainTextEdit* textEdit() const;
     void layoutSubviews() override;
 
 protected:

@@ -32,7 +32,6 @@ struct AlertController::Private {
     QString message;
     std::vector<AlertAction> actions;
     std::vector<TextField*> fields; // owned by the view once loaded
-    int preferred = -1;
     bool acted = false;
     rx::DisposeBag bag;
 };
@@ -63,8 +62,7 @@ public:
             const AlertAction& action = actions[i];
             auto* b = new Button(sys::localized(action.title));
             b->setObjectName(QStringLiteral("alertAction%1").arg(i));
-            const bool bold = int(i) == alert->a->preferred ||
-                              (alert->a->preferred < 0 && action.style == AlertActionStyle::Cancel);
+            const bool bold = action.style == AlertActionStyle::Cancel;
             b->titleLabel()->setFont(systemFont(sheet ? 20 : 17, bold ? FontWeight::Semibold : FontWeight::Regular));
             b->setTitleColor(action.style == AlertActionStyle::Destructive ? destructive : tint);
             b->setTitleColor(secondaryText, StateDisabled);
@@ -273,7 +271,6 @@ QString AlertController::message() const { return a->message; }
 void AlertController::setMessage(const QString& message) { a->message = message; }
 void AlertController::addAction(AlertAction action) { a->actions.push_back(std::move(action)); }
 const std::vector<AlertAction>& AlertController::actions() const { return a->actions; }
-void AlertController::setPreferredAction(int index) { a->preferred = index; }
 
 TextField* AlertController::addTextField(const std::function<void(TextField*)>& configure) {
     if (a->style != AlertControllerStyle::Alert) return nullptr;

@@ -35,8 +35,6 @@ public:
     void setMessage(const QString& message);
     void addAction(AlertAction action);
     const std::vector<AlertAction>& actions() const;
-    // The action drawn in bold (the cancel action when none is set).
-    void setPreferredAction(int index);
     // Alerts only; `configure` runs on the new field at once.
     TextField* addTextField(const std::function<void(TextField*)>& configure = {});
     std::vector<TextField*> textFields() const;

@@ -56,7 +56,7 @@ void DimmingPresentationController::presentationTransitionWillBegin() {
 }
 
 void DimmingPresentationController::backdropTapped() {
-    if (tapDismisses_) dismiss(true);
+    dismiss(true);
 }
 
 void DimmingPresentationController::dismissalTransitionWillBegin() {

@@ -20,7 +20,6 @@ public:
     ~DimmingPresentationController() override;
 
     void setDimmingColor(const QColor& c) { color_ = c; }
-    void setDismissesOnTap(bool on) { tapDismisses_ = on; }
     void setFrameInContainer(std::function<QRectF(QSizeF container)> f) { frame_ = std::move(f); }
     View* dimmingView() const;
 
@@ -37,7 +36,6 @@ private:
     void fade(double to);
     QPointer<View> dimming_;
     QColor color_ = QColor(0, 0, 0, 102);
-    bool tapDismisses_ = true;
     std::function<QRectF(QSizeF)> frame_;
     std::unique_ptr<Tween> fade_;
 };

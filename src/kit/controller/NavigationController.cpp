@@ -17,7 +17,6 @@ constexpr double parallax = 0.3; // the screen underneath moves a third of the w
 struct NavigationController::Private {
     std::vector<ViewController*> stack;
     NavigationControllerDelegate* delegate = nullptr;
-    bool popEnabled = true;
     std::function<bool(ViewController*)> shouldBegin;
     Tween slide;
     // The transition under way: a push, a pop, or a swipe back (interactive until released).
@@ -61,7 +60,7 @@ void NavigationController::loadView() {
     pan->shouldBegin = [this](GestureRecognizer* g) {
         auto* p = static_cast<PanGestureRecognizer*>(g);
         View* v = viewIfLoaded();
-        if (!v || !n->popEnabled || n->move || n->stack.size() < 2) return false;
+        if (!v || n->move || n->stack.size() < 2) return false;
         const bool rtl = v->isRightToLeft();
         const QPointF start = p->location(v) - p->translation(v);
         const double fromEdge = rtl ? v->bounds().width() - start.x() : start.x();
@@ -100,8 +99,6 @@ ViewController* NavigationController::topViewController() const { return n->stac
 bool NavigationController::isTransitioning() const { return n->move.has_value(); }
 NavigationControllerDelegate* NavigationController::delegate() const { return n->delegate; }
 void NavigationController::setDelegate(NavigationControllerDelegate* d) { n->delegate = d; }
-bool NavigationController::interactivePopEnabled() const { return n->popEnabled; }
-void NavigationController::setInteractivePopEnabled(bool on) { n->popEnabled = on; }
 void NavigationController::setSwipeBackShouldBegin(std::function<bool(ViewController*)> f) { n->shouldBegin = std::move(f); }
 
 void NavigationController::finishTransition() {

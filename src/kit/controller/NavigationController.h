@@ -41,10 +41,7 @@ public:
     NavigationControllerDelegate* delegate() const;
     void setDelegate(NavigationControllerDelegate* d); // not owned
 
-    // Swipe back: on unless switched off; the veto is asked, with the top screen, when a drag
-    // from the leading edge begins.
-    bool interactivePopEnabled() const;
-    void setInteractivePopEnabled(bool on);
+    // Swipe back: the veto is asked, with the top screen, when a drag from the leading edge begins.
     void setSwipeBackShouldBegin(std::function<bool(ViewController* top)> shouldBegin);
 
     static constexpr double edgeWidth = 24;

@@ -31,14 +31,12 @@ void GestureRecognizer::setEnabled(bool on) {
     d->enabled = on;
     if (!on && d->state != State::Possible) fail();
 }
-bool GestureRecognizer::cancelsTouchesInView() const { return d->cancelsTouches; }
 void GestureRecognizer::setCancelsTouchesInView(bool on) { d->cancelsTouches = on; }
 
 QPointF GestureRecognizer::location(const View* in) const {
     return in ? d->last - in->convertPoint(QPointF(), nullptr) : d->last;
 }
 
-QPointF GestureRecognizer::lastRootLocation() const { return d->last; }
 void GestureRecognizer::setLastRootLocation(QPointF p) { d->last = p; }
 
 rx::Observable<GestureRecognizer*> GestureRecognizer::events() const { return d->subject.asObservable(); }

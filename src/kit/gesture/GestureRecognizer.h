@@ -31,7 +31,6 @@ public:
     State state() const;
     bool isEnabled() const;
     void setEnabled(bool on);
-    bool cancelsTouchesInView() const;
     void setCancelsTouchesInView(bool on);
     // Where the gesture is, in `in`'s coordinates (the root's when nullptr).
     virtual QPointF location(const View* in) const;
@@ -56,7 +55,6 @@ protected:
     // Moves to a state; Began and Ended (for a discrete gesture from Possible) first ask
     // shouldBegin and the other recognisers of the touch.
     void setState(State s);
-    QPointF lastRootLocation() const;
     void setLastRootLocation(QPointF p);
 
 private:

@@ -128,13 +128,6 @@ ImageLoader::Ticket ImageLoader::load(const QUrl& url, std::function<void(const 
 
 void ImageLoader::clearMemoryCache() { d->memory.clear(); }
 
-void ImageLoader::clearDiskCache() { QDir(sys::DataFolder::filePath(QStringLiteral("ImageCache"))).removeRecursively(); }
-
-bool ImageLoader::isCachedInMemory(const QUrl& url) const {
-    const QString k = Impl::key(url);
-    return std::any_of(d->memory.begin(), d->memory.end(), [&](auto& e) { return e.first == k; });
-}
-
 int ImageLoader::downloadsInFlight() const { return int(d->inFlight.size()); }
 
 } // namespace kit

@@ -29,8 +29,6 @@ public:
 
     Ticket load(const QUrl& url, std::function<void(const Image&)> done);
     void clearMemoryCache();
-    void clearDiskCache();
-    bool isCachedInMemory(const QUrl& url) const;
     int downloadsInFlight() const;
 
 private:

@@ -10,7 +10,6 @@ namespace kit {
 
 struct ImageView::Private {
     Image image;
-    Image highlighted;
     bool isHighlighted = false;
     ContentMode mode = ContentMode::ScaleToFill;
     QColor tint;
@@ -35,11 +34,6 @@ void ImageView::setImage(const Image& image) {
     update();
 }
 
-Image ImageView::highlightedImage() const { return p->highlighted; }
-void ImageView::setHighlightedImage(const Image& image) {
-    p->highlighted = image;
-    update();
-}
 bool ImageView::isHighlighted() const { return p->isHighlighted; }
 void ImageView::setHighlighted(bool on) {
     p->isHighlighted = on;
@@ -80,7 +74,7 @@ QSizeF ImageView::intrinsicContentSize() const {
 }
 
 void ImageView::draw(QPainter& painter, const QRectF& rect) {
-    const Image& img = p->isHighlighted && !p->highlighted.isNull() ? p->highlighted : p->image;
+    const Image& img = p->image;
     if (img.isNull()) return;
     painter.save();
     if (p->mode != ContentMode::ScaleToFill && p->mode != ContentMode::ScaleAspectFit) painter.setClipRect(rect);

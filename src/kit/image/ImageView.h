@@ -22,8 +22,6 @@ public:
 
     Image image() const;
     void setImage(const Image& image);
-    Image highlightedImage() const;
-    void setHighlightedImage(const Image& image);
     bool isHighlighted() const;
     void setHighlighted(bool on);
     ContentMode contentMode() const;

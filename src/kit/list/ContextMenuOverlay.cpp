@@ -71,8 +71,6 @@ void ContextMenuOverlay::dismiss() {
     deleteLater();
 }
 
-int ContextMenuOverlay::actionCount() const { return int(handlers_.size()); }
-
 void ContextMenuOverlay::triggerAction(int index) {
     if (index < 0 || index >= int(handlers_.size())) return;
     auto h = handlers_[size_t(index)];

@@ -15,7 +15,6 @@ class ContextMenuOverlay : public View {
 public:
     static ContextMenuOverlay* show(View* root, View* source, const ContextMenuConfiguration& menu);
     void dismiss();
-    int actionCount() const;
     // Runs the action at `index` as a tap on it would.
     void triggerAction(int index);
     void touchesBegan(const struct Touch& t) override;

@@ -34,7 +34,7 @@ struct TableView::Private {
     bool separators = true;
     QColor separatorColor = QColor(128, 128, 128, 80);
     Insets separatorInset{0, 15, 0, 0};
-    bool allowsSelection = true, multiple = false, reordering = false;
+    bool allowsSelection = true, reordering = false;
     std::set<IndexPath> selected;
     std::optional<IndexPath> highlighted;
 
@@ -224,13 +224,6 @@ void TableView::reloadData() {
     d->layoutRows();
 }
 
-void TableView::reloadSections(const std::vector<int>& sections, RowAnimation) {
-    BatchUpdate u;
-    for (int s : sections)
-        for (int r = 0; r < d->layout.rowCount(s); ++r) u.reloaded.insert({s, r});
-    d->applyUpdate(u, RowAnimation::None, {});
-}
-
 void TableView::reloadRows(const std::vector<IndexPath>& paths, RowAnimation) {
     BatchUpdate u;
     u.reloaded.insert(paths.begin(), paths.end());
@@ -252,12 +245,6 @@ void TableView::deleteRows(const std::vector<IndexPath>& paths, RowAnimation a) 
 void TableView::insertSections(const std::vector<int>& sections, RowAnimation a) {
     performBatchUpdates([&] {
         d->batches.pending().insertedSections.insert(sections.begin(), sections.end());
-        d->batchAnimation = a;
-    });
-}
-void TableView::deleteSections(const std::vector<int>& sections, RowAnimation a) {
-    performBatchUpdates([&] {
-        d->batches.pending().deletedSections.insert(sections.begin(), sections.end());
         d->batchAnimation = a;
     });
 }
@@ -339,11 +326,6 @@ int TableView::numberOfSections() const { return d->layout.sectionCount(); }
 int TableView::numberOfRows(int section) const { return d->layout.rowCount(section); }
 
 QRectF TableView::rectForRow(IndexPath p) const { return d->rowRect(p); }
-QRectF TableView::rectForSection(int s) const {
-    if (s < 0 || s >= d->layout.sectionCount()) return {};
-    const auto& sec = d->layout.section(s);
-    return QRectF(0, sec.top, frame().width(), sec.bottom() - sec.top);
-}
 QRectF TableView::rectForHeader(int s) const {
     if (s < 0 || s >= d->layout.sectionCount()) return {};
     return QRectF(0, d->layout.section(s).top, frame().width(), d->layout.section(s).headerHeight);
@@ -355,7 +337,6 @@ std::optional<IndexPath> TableView::indexPathForRow(QPointF p) const {
     return rows.front();
 }
 
-std::vector<IndexPath> TableView::indexPathsForRows(const QRectF& r) const { return d->layout.rowsIn(r.top(), r.bottom()); }
 TableViewCell* TableView::cellForRow(IndexPath p) const { return d->rows.at(p); }
 std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) const { return d->rows.pathOf(cell); }
 std::vector<TableViewCell*> TableView::visibleCells() const { return d->rows.all(); }
@@ -386,12 +367,9 @@ void TableView::scrollToRow(IndexPath p, ScrollPosition position, bool animated)
 
 bool TableView::allowsSelection() const { return d->allowsSelection; }
 void TableView::setAllowsSelection(bool on) { d->allowsSelection = on; }
-bool TableView::allowsMultipleSelection() const { return d->multiple; }
-void TableView::setAllowsMultipleSelection(bool on) { d->multiple = on; }
 
 void TableView::selectRow(std::optional<IndexPath> path, bool animated, ScrollPosition position) {
-    if (!d->multiple || !path)
-        for (const auto& p : std::set<IndexPath>(d->selected)) deselectRow(p, animated);
+    for (const auto& p : std::set<IndexPath>(d->selected)) deselectRow(p, animated);
     if (!path) return;
     d->selected.insert(*path);
     if (auto* c = cellForRow(*path)) c->setSelected(true, animated);
@@ -407,9 +385,7 @@ std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
     if (d->selected.empty()) return std::nullopt;
     return *d->selected.begin();
 }
-std::vector<IndexPath> TableView::indexPathsForSelectedRows() const { return {d->selected.begin(), d->selected.end()}; }
 
-bool TableView::reorderingEnabled() const { return d->reordering; }
 void TableView::setReorderingEnabled(bool on) { d->reordering = on; }
 
 int TableView::cellsCreated() const { return d->rows.pool.created(); }
@@ -450,16 +426,10 @@ bool TableView::handleTap(QPointF p) {
     auto path = indexPathForRow(p);
     if (!path || !d->allowsSelection) return false;
     if (d->delegate && !d->delegate->shouldHighlightRow(this, *path)) return true;
-    if (d->multiple && d->selected.contains(*path)) {
-        deselectRow(*path, false);
-        if (d->delegate) d->delegate->didDeselectRow(this, *path);
-        return true;
+    for (const auto& old : std::set<IndexPath>(d->selected)) {
+        deselectRow(old, false);
+        if (d->delegate) d->delegate->didDeselectRow(this, old);
     }
-    if (!d->multiple)
-        for (const auto& old : std::set<IndexPath>(d->selected)) {
-            deselectRow(old, false);
-            if (d->delegate) d->delegate->didDeselectRow(this, old);
-        }
     d->selected.insert(*path);
     if (auto* c = cellForRow(*path)) c->setSelected(true);
     if (d->delegate) d->delegate->didSelectRow(this, *path);

@@ -70,12 +70,10 @@ public:
 
     // Contents.
     void reloadData();
-    void reloadSections(const std::vector<int>& sections, RowAnimation a = RowAnimation::None);
     void reloadRows(const std::vector<IndexPath>& paths, RowAnimation a = RowAnimation::None);
     void insertRows(const std::vector<IndexPath>& paths, RowAnimation a = RowAnimation::Automatic);
     void deleteRows(const std::vector<IndexPath>& paths, RowAnimation a = RowAnimation::Automatic);
     void insertSections(const std::vector<int>& sections, RowAnimation a = RowAnimation::Automatic);
-    void deleteSections(const std::vector<int>& sections, RowAnimation a = RowAnimation::Automatic);
     // Inserts and deletes made inside `updates` animate together; `completion` runs when they end.
     void performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion = {});
     int numberOfSections() const;
@@ -83,10 +81,8 @@ public:
 
     // Geometry, in content coordinates.
     QRectF rectForRow(IndexPath path) const;
-    QRectF rectForSection(int section) const;
     QRectF rectForHeader(int section) const;
     std::optional<IndexPath> indexPathForRow(QPointF contentPoint) const;
-    std::vector<IndexPath> indexPathsForRows(const QRectF& rect) const;
     TableViewCell* cellForRow(IndexPath path) const; // nullptr when not on screen
     std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;
     std::vector<TableViewCell*> visibleCells() const;
@@ -97,15 +93,11 @@ public:
     // Selection.
     bool allowsSelection() const;
     void setAllowsSelection(bool on);
-    bool allowsMultipleSelection() const;
-    void setAllowsMultipleSelection(bool on);
     void selectRow(std::optional<IndexPath> path, bool animated, ScrollPosition position = ScrollPosition::None);
     void deselectRow(IndexPath path, bool animated);
     std::optional<IndexPath> indexPathForSelectedRow() const;
-    std::vector<IndexPath> indexPathsForSelectedRows() const;
 
     // Rows whose data source allows it move by a long press and a drag.
-    bool reorderingEnabled() const;
     void setReorderingEnabled(bool on);
 
     // Counts for tests and the benchmark: cells made since creation, cells alive now.

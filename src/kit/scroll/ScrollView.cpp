@@ -155,7 +155,6 @@ Insets ScrollView::adjustedContentInset() const {
             s->inset.right + safe.right};
 }
 
-ContentInsetAdjustment ScrollView::contentInsetAdjustmentBehavior() const { return s->adjustment; }
 void ScrollView::setContentInsetAdjustmentBehavior(ContentInsetAdjustment b) {
     s->adjustment = b;
     setNeedsLayout();
@@ -201,7 +200,6 @@ bool ScrollView::showsVerticalScrollIndicator() const { return s->showsV; }
 void ScrollView::setShowsVerticalScrollIndicator(bool on) { s->showsV = on; }
 bool ScrollView::showsHorizontalScrollIndicator() const { return s->showsH; }
 void ScrollView::setShowsHorizontalScrollIndicator(bool on) { s->showsH = on; }
-Insets ScrollView::verticalScrollIndicatorInsets() const { return s->indicatorInsets; }
 void ScrollView::setVerticalScrollIndicatorInsets(const Insets& insets) { s->indicatorInsets = insets; }
 bool ScrollView::indicatorsVisible() const { return s->indicatorsShown; }
 

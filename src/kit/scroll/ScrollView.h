@@ -33,7 +33,6 @@ public:
     void setContentInset(const Insets& inset);
     // The inset scrolling uses: contentInset plus, when automatic, the safe area the view overlaps.
     Insets adjustedContentInset() const;
-    ContentInsetAdjustment contentInsetAdjustmentBehavior() const;
     void setContentInsetAdjustmentBehavior(ContentInsetAdjustment b);
     QPointF minimumContentOffset() const;
     QPointF maximumContentOffset() const;
@@ -58,7 +57,6 @@ public:
     void setShowsVerticalScrollIndicator(bool on);
     bool showsHorizontalScrollIndicator() const;
     void setShowsHorizontalScrollIndicator(bool on);
-    Insets verticalScrollIndicatorInsets() const;
     void setVerticalScrollIndicatorInsets(const Insets& insets);
     // Shown while scrolling and a moment after.
     bool indicatorsVisible() const;

@@ -31,13 +31,6 @@ AttributedText& AttributedText::append(const AttributedText& other) {
     return *this;
 }
 
-AttributedText& AttributedText::addAttributes(const TextAttributes& attributes, int start, int length) {
-    start = std::clamp(start, 0, int(text_.size()));
-    length = std::clamp(length, 0, int(text_.size()) - start);
-    if (length > 0) runs_.push_back({start, length, attributes});
-    return *this;
-}
-
 TextAttributes AttributedText::attributesAt(int index) const {
     TextAttributes a;
     for (const Run& r : runs_)

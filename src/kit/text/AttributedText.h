@@ -45,8 +45,6 @@ public:
 
     AttributedText& append(const QString& text, const TextAttributes& attributes = {});
     AttributedText& append(const AttributedText& other);
-    // Adds attributes over [start, start + length); later additions win where they overlap.
-    AttributedText& addAttributes(const TextAttributes& attributes, int start, int length);
 
     const QString& string() const { return text_; }
     int length() const { return int(text_.size()); }

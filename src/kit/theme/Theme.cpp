@@ -91,10 +91,6 @@ void themeBorderColor(View* view, const ColorPicker& picker) {
     Theme::bind(view, QStringLiteral("borderColor"), [view, picker](int i) { view->setBorderColor(picker.at(i)); });
 }
 
-void themeShadowColor(View* view, const ColorPicker& picker) {
-    Theme::bind(view, QStringLiteral("shadowColor"), [view, picker](int i) { view->setShadowColor(picker.at(i)); });
-}
-
 void themeTextColor(Label* label, const ColorPicker& picker) {
     Theme::bind(label, QStringLiteral("textColor"), [label, picker](int i) { label->setTextColor(picker.at(i)); });
 }

@@ -63,7 +63,6 @@ public:
 // Bindings of the usual view properties.
 void themeBackgroundColor(View* view, const ColorPicker& picker);
 void themeBorderColor(View* view, const ColorPicker& picker);
-void themeShadowColor(View* view, const ColorPicker& picker);
 void themeTextColor(Label* label, const ColorPicker& picker);
 
 } // namespace kit
