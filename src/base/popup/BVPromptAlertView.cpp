@@ -4,6 +4,7 @@
 #include "base/BVAlertView.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
@@ -16,10 +17,6 @@ constexpr double boxWidth = 270;
 constexpr double padding = 20;
 constexpr double gap = 8;
 constexpr double buttonHeight = 44;
-const kit::ColorPicker& textColor() {
-    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
-    return picker;
-}
 } // namespace
 
 BVPromptAlertView::BVPromptAlertView(const QString& title, const QString& message, std::vector<Action> actions,
@@ -37,7 +34,7 @@ BVPromptAlertView::BVPromptAlertView(const QString& title, const QString& messag
     for (kit::Label* label : {titleLabel_, messageLabel_}) {
         label->setNumberOfLines(0);
         label->setTextAlignment(kit::TextAlignment::Center);
-        kit::themeTextColor(label, textColor());
+        kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
         box_->addSubview(label);
     }
     QPointer<BVPromptAlertView> self(this);

@@ -4,6 +4,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVVersionUpdatesViewModel.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -37,10 +38,6 @@ constexpr double buttonExtraWidth = 120;
 constexpr double closeSide = 24;
 constexpr double closeGap = 38;
 
-const kit::ColorPicker& textColor() {
-    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
-    return picker;
-}
 
 const CardMetrics& card() { return isIPad() ? tabletCard : phoneCard; }
 
@@ -88,7 +85,7 @@ void BVVersionUpdatesView::setupUI() {
     versionNumberLabel_->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     contentLabel_->setFont(appFont(scaledToWidth(12)));
     contentLabel_->setNumberOfLines(0);
-    for (kit::Label* label : {titleLabel_, versionNumberLabel_, contentLabel_}) kit::themeTextColor(label, textColor());
+    for (kit::Label* label : {titleLabel_, versionNumberLabel_, contentLabel_}) kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     bgCoverView_->addSubview(titleLabel_);
     bgCoverView_->addSubview(versionNumberLabel_);
 
