@@ -8,11 +8,9 @@ namespace rx {
 template <class T>
 class BehaviorSubject : public detail::SubjectBase<T> {
 public:
-    explicit BehaviorSubject(const T& initial) : detail::SubjectBase<T>(std::make_shared<detail::SubjectCore<T>>(1)) {
-        this->core_->on(Event<T>::next(initial));
-    }
+    explicit BehaviorSubject(const T& initial) : detail::SubjectBase<T>(1) { this->onNext(initial); }
     // The latest element (it stays readable after the subject ended).
-    T value() const { return *this->core_->latest(); }
+    T value() const { return this->core_->latest().template as<T>(); }
 };
 
 } // namespace rx

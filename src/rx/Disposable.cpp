@@ -1,146 +1,133 @@
 #include "rx/Disposable.h"
 #include "rx/DisposeBag.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <vector>
 
 namespace rx {
 
-namespace detail {
+namespace {
 
-struct DisposableState {
-    std::mutex mutex;
-    bool disposed = false;
-    std::function<void()> action;
-};
+class ActionDisposer final : public Disposer {
+public:
+    explicit ActionDisposer(std::function<void()> action) : m_action(std::move(action)) {}
 
-struct CompositeState {
-    std::mutex mutex;
-    bool disposed = false;
-    CompositeDisposable::Key nextKey = 1;
-    std::map<CompositeDisposable::Key, Disposable> items;
-
-    void dispose() {
-        std::map<CompositeDisposable::Key, Disposable> taken;
-        {
-            std::lock_guard lock(mutex);
-            if (disposed) return;
-            disposed = true;
-            taken.swap(items);
-        }
-        for (auto& [key, d] : taken) d.dispose();
+    void dispose() override {
+        if (m_disposed.exchange(true, std::memory_order_acq_rel)) return;
+        // Only this call gets here: the action is ours to take and run.
+        auto action = std::move(m_action);
+        m_action = nullptr;
+        if (action) action();
     }
+    bool isDisposed() const override { return m_disposed.load(std::memory_order_acquire); }
+
+private:
+    std::atomic<bool> m_disposed{false};
+    std::function<void()> m_action;
 };
 
-struct SerialState {
-    std::mutex mutex;
-    bool disposed = false;
-    Disposable current;
-
-    void dispose() {
-        Disposable taken;
+// The lock and flag of the sets below. Disposing takes what a set holds under the lock and ends
+// it outside, since ending an entry may lead back here.
+class SetState : public Disposer {
+public:
+    void dispose() override {
+        std::vector<Disposable> taken;
         {
-            std::lock_guard lock(mutex);
-            if (disposed) return;
-            disposed = true;
-            taken = std::move(current);
+            std::lock_guard lock(m_mutex);
+            if (m_disposed) return;
+            m_disposed = true;
+            takeAll(taken);
         }
-        taken.dispose();
+        for (auto& d : taken) d.dispose();
     }
+    bool isDisposed() const override {
+        std::lock_guard lock(m_mutex);
+        return m_disposed;
+    }
+
+protected:
+    virtual void takeAll(std::vector<Disposable>& into) = 0;
+
+    mutable std::mutex m_mutex;
+    bool m_disposed = false;
 };
 
-} // namespace detail
+class CompositeState final : public SetState {
+public:
+    CompositeDisposable::Key add(const Disposable& d) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_disposed) {
+                const auto key = m_nextKey++;
+                m_items.emplace(key, d);
+                return key;
+            }
+        }
+        d.dispose();
+        return 0;
+    }
+    void remove(CompositeDisposable::Key key) {
+        Disposable removed; // released outside the lock
+        std::lock_guard lock(m_mutex);
+        auto it = m_items.find(key);
+        if (it == m_items.end()) return;
+        removed = std::move(it->second);
+        m_items.erase(it);
+    }
+
+private:
+    void takeAll(std::vector<Disposable>& into) override {
+        for (auto& [key, d] : m_items) into.push_back(std::move(d));
+        m_items.clear();
+    }
+
+    CompositeDisposable::Key m_nextKey = 1;
+    std::map<CompositeDisposable::Key, Disposable> m_items;
+};
+
+class SerialState final : public SetState {
+public:
+    void set(const Disposable& d) {
+        Disposable previous;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_disposed) {
+                previous = std::move(m_current);
+                m_current = d;
+            } else {
+                previous = d;
+            }
+        }
+        previous.dispose();
+    }
+
+private:
+    void takeAll(std::vector<Disposable>& into) override { into.push_back(std::move(m_current)); }
+
+    Disposable m_current;
+};
+
+} // namespace
 
 Disposable Disposable::create(std::function<void()> action) {
-    Disposable d;
-    d.state_ = std::make_shared<detail::DisposableState>();
-    d.state_->action = std::move(action);
-    return d;
-}
-
-void Disposable::dispose() const {
-    if (!state_) return;
-    std::function<void()> action;
-    {
-        std::lock_guard lock(state_->mutex);
-        if (state_->disposed) return;
-        state_->disposed = true;
-        action = std::move(state_->action);
-    }
-    // Run outside the lock: the action may end further subscriptions that lead back here.
-    if (action) action();
-}
-
-bool Disposable::isDisposed() const {
-    if (!state_) return true;
-    std::lock_guard lock(state_->mutex);
-    return state_->disposed;
+    return Disposable(makeRef<ActionDisposer>(std::move(action)));
 }
 
 void Disposable::disposed(DisposeBag& bag) const { bag.insert(*this); }
 
-CompositeDisposable::CompositeDisposable() : state_(std::make_shared<detail::CompositeState>()) {}
+CompositeDisposable::CompositeDisposable() : m_state(makeRef<CompositeState>()) {}
 
 CompositeDisposable::Key CompositeDisposable::add(const Disposable& d) const {
-    {
-        std::lock_guard lock(state_->mutex);
-        if (!state_->disposed) {
-            const Key key = state_->nextKey++;
-            state_->items.emplace(key, d);
-            return key;
-        }
-    }
-    d.dispose();
-    return 0;
+    return static_cast<CompositeState*>(m_state.get())->add(d);
 }
 
-void CompositeDisposable::remove(Key key) const {
-    Disposable removed; // released outside the lock
-    std::lock_guard lock(state_->mutex);
-    auto it = state_->items.find(key);
-    if (it == state_->items.end()) return;
-    removed = std::move(it->second);
-    state_->items.erase(it);
-}
+void CompositeDisposable::remove(Key key) const { static_cast<CompositeState*>(m_state.get())->remove(key); }
 
-void CompositeDisposable::dispose() const { state_->dispose(); }
+SerialDisposable::SerialDisposable() : m_state(makeRef<SerialState>()) {}
 
-bool CompositeDisposable::isDisposed() const {
-    std::lock_guard lock(state_->mutex);
-    return state_->disposed;
-}
-
-Disposable CompositeDisposable::asDisposable() const {
-    return Disposable::create([s = state_] { s->dispose(); });
-}
-
-SerialDisposable::SerialDisposable() : state_(std::make_shared<detail::SerialState>()) {}
-
-void SerialDisposable::set(const Disposable& d) const {
-    Disposable previous;
-    {
-        std::lock_guard lock(state_->mutex);
-        if (!state_->disposed) {
-            previous = std::move(state_->current);
-            state_->current = d;
-        } else {
-            previous = d;
-        }
-    }
-    previous.dispose();
-}
-
-void SerialDisposable::dispose() const { state_->dispose(); }
-
-bool SerialDisposable::isDisposed() const {
-    std::lock_guard lock(state_->mutex);
-    return state_->disposed;
-}
-
-Disposable SerialDisposable::asDisposable() const {
-    return Disposable::create([s = state_] { s->dispose(); });
-}
+void SerialDisposable::set(const Disposable& d) const { static_cast<SerialState*>(m_state.get())->set(d); }
 
 // ---------------------------------------------------------------------------------------------
 

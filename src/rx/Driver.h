@@ -32,8 +32,8 @@ Driver<T> Observable<T>::asDriver(T onErrorJustReturn) const {
 
 template <class T>
 Driver<T> Observable<T>::asDriverOnErrorComplete() const {
-    return Driver<T>::fromTrusted(
-        catchError([](const Error&) { return empty<T>(); }).observeOn(SharingScheduler::current()));
+    return Driver<T>::fromTrusted(Observable(catchSource(m_source, constantSelector(emptySource())))
+                                      .observeOn(SharingScheduler::current()));
 }
 
 template <class T>

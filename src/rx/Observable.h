@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rx/Core.h"
 #include "rx/Disposable.h"
 #include "rx/Error.h"
 #include "rx/Event.h"
@@ -25,24 +26,29 @@ template <class T> class Single;
 // A cold, type-erased, copyable stream of T: subscribing runs the producer anew for each
 // subscriber. Ends with at most one error or completion. Operators return new streams and leave
 // this one unchanged. A default-constructed stream never emits.
+//
+// The work happens in the non-template core (rx/Core.h); these members only convert between T
+// and the core's erased elements, so that using a stream costs little to compile.
 template <class T>
 class Observable {
 public:
     using Element = T;
-    using SubscribeFn = std::function<Disposable(const Observer<T>&)>;
 
     Observable();
+    // A typed handle on a source of the non-template core.
+    explicit Observable(SourceRef source) : m_source(std::move(source)) {}
     // `f(observer)` produces events into the observer and returns what ends the production.
     template <class F> static Observable create(F&& f);
 
     // The observer given here receives at most one terminal event, nothing after disposal, and
     // the production is disposed as soon as it ends.
-    Disposable subscribe(const Observer<T>& observer) const;
+    Disposable subscribe(const Observer<T>& observer) const { return rx::subscribe(m_source, observer.sink()); }
     template <class N, class E = std::nullptr_t, class C = std::nullptr_t>
         requires(!std::is_same_v<std::decay_t<N>, Observer<T>>)
     Disposable subscribe(N&& onNext, E&& onError = nullptr, C&& onCompleted = nullptr) const;
 
     const Observable& asObservable() const { return *this; }
+    const SourceRef& source() const { return m_source; }
 
     // --- element-wise --------------------------------------------------------------------
     template <class F> Observable<detail::ResultOf<F, const T&>> map(F f) const;
@@ -56,11 +62,13 @@ public:
     template <class... Rest>
         requires(std::is_convertible_v<Rest, T> && ...)
     Observable startWith(T first, Rest&&... rest) const;
-    Observable skip(int count) const;
-    Observable take(int count) const;
+    Observable skip(int count) const { return Observable(skipSource(m_source, count)); }
+    Observable take(int count) const { return Observable(takeSource(m_source, count)); }
     template <class F> Observable takeWhile(F predicate) const;
-    template <class U> Observable takeUntil(const Observable<U>& other) const;
-    Observable<Unit> mapToUnit() const;
+    template <class U> Observable takeUntil(const Observable<U>& other) const {
+        return Observable(takeUntilSource(m_source, other.source()));
+    }
+    Observable<Unit> mapToUnit() const { return Observable<Unit>(mapToUnitSource(m_source)); }
     Observable<std::vector<T>> toArray() const;
 
     // --- side effects --------------------------------------------------------------------
@@ -68,10 +76,18 @@ public:
     Observable doOn(std::function<void(const T&)> onNext, std::function<void(const Error&)> onError = {},
                     std::function<void()> onCompleted = {}, std::function<void()> onSubscribe = {},
                     std::function<void()> onDispose = {}) const;
-    Observable doOnError(std::function<void(const Error&)> f) const;
-    Observable doOnCompleted(std::function<void()> f) const;
-    Observable doOnSubscribe(std::function<void()> f) const;
-    Observable doOnDispose(std::function<void()> f) const;
+    Observable doOnError(std::function<void(const Error&)> f) const {
+        return Observable(doOnSource(m_source, {}, nullptr, std::move(f), {}, {}, {}));
+    }
+    Observable doOnCompleted(std::function<void()> f) const {
+        return Observable(doOnSource(m_source, {}, nullptr, {}, std::move(f), {}, {}));
+    }
+    Observable doOnSubscribe(std::function<void()> f) const {
+        return Observable(doOnSource(m_source, {}, nullptr, {}, {}, std::move(f), {}));
+    }
+    Observable doOnDispose(std::function<void()> f) const {
+        return Observable(doOnSource(m_source, {}, nullptr, {}, {}, {}, std::move(f)));
+    }
 
     // --- higher order --------------------------------------------------------------------
     template <class F> Observable<detail::InnerOf<F, T>> flatMap(F f) const;
@@ -84,29 +100,47 @@ public:
 
     // --- failures ------------------------------------------------------------------------
     template <class F> Observable catchError(F handler) const;
-    Observable catchAndReturn(T value) const;
+    Observable catchAndReturn(T value) const {
+        return Observable(catchSource(m_source, constantSelector(justSource(Box::of<T>(std::move(value))))));
+    }
     // Subscribes at most `attempts` times in all; the last failure goes through.
-    Observable retry(int attempts) const;
-    Observable retry() const;
+    Observable retry(int attempts) const { return Observable(retrySource(m_source, attempts)); }
+    Observable retry() const { return retry(-1); }
     Observable<Event<T>> materialize() const;
 
     // --- time and threads ----------------------------------------------------------------
-    Observable observeOn(SchedulerPtr scheduler) const;
-    Observable subscribeOn(SchedulerPtr scheduler) const;
-    Observable debounce(Duration due, SchedulerPtr scheduler) const;
-    Observable throttle(Duration window, SchedulerPtr scheduler, bool latest = true) const;
-    Observable delay(Duration due, SchedulerPtr scheduler) const;
+    Observable observeOn(SchedulerPtr scheduler) const {
+        return Observable(observeOnSource(m_source, std::move(scheduler), &boxOf<T>));
+    }
+    Observable subscribeOn(SchedulerPtr scheduler) const {
+        return Observable(subscribeOnSource(m_source, std::move(scheduler)));
+    }
+    Observable debounce(Duration due, SchedulerPtr scheduler) const {
+        return Observable(debounceSource(m_source, due, std::move(scheduler), &boxOf<T>));
+    }
+    Observable throttle(Duration window, SchedulerPtr scheduler, bool latest = true) const {
+        return Observable(throttleSource(m_source, window, std::move(scheduler), latest, &boxOf<T>));
+    }
+    Observable delay(Duration due, SchedulerPtr scheduler) const {
+        return Observable(delaySource(m_source, due, std::move(scheduler), &boxOf<T>));
+    }
     // Fails with domain "timeout" when no element arrives within `due` of the subscription or of
     // the previous element.
-    Observable timeout(Duration due, SchedulerPtr scheduler) const;
-    Observable timeout(Duration due, SchedulerPtr scheduler, Observable other) const;
+    Observable timeout(Duration due, SchedulerPtr scheduler) const {
+        return Observable(timeoutSource(m_source, due, std::move(scheduler)));
+    }
+    Observable timeout(Duration due, SchedulerPtr scheduler, Observable other) const {
+        return Observable(timeoutSource(m_source, due, std::move(scheduler), other.m_source));
+    }
 
     // --- sharing -------------------------------------------------------------------------
     // One subscription to this stream shared by all current subscribers; made on the first
     // subscriber, ended after the last one leaves, made anew after that.
-    Observable share() const;
+    Observable share() const { return Observable(shareSource(m_source, 0, &boxOf<T>)); }
     // As share(), and new subscribers first get up to `count` latest elements.
-    Observable shareReplay(int count) const;
+    Observable shareReplay(int count) const {
+        return Observable(shareSource(m_source, std::size_t(count > 0 ? count : 0), &boxOf<T>));
+    }
 
     // --- conversions ---------------------------------------------------------------------
     Driver<T> asDriver(T onErrorJustReturn) const;
@@ -121,7 +155,7 @@ public:
     template <class Target> Disposable bind(const Target& target) const;
 
 private:
-    std::shared_ptr<const SubscribeFn> subscribe_;
+    SourceRef m_source;
 };
 
 } // namespace rx
@@ -132,7 +166,6 @@ private:
 #include "rx/ops/Higher.h"
 #include "rx/ops/Combine.h"
 #include "rx/ops/Timing.h"
-#include "rx/ops/Sharing.h"
 #include "rx/Single.h"
 #include "rx/Driver.h"
 #include "rx/Signal.h"

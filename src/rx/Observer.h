@@ -1,12 +1,11 @@
 #pragma once
 
+#include "rx/Core.h"
 #include "rx/Error.h"
 #include "rx/Event.h"
 #include "rx/Unit.h"
 
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <type_traits>
 
 namespace rx {
@@ -22,25 +21,18 @@ public:
     using CompletedFn = std::function<void()>;
 
     Observer() = default;
-    explicit Observer(NextFn onNext, ErrorFn onError = {}, CompletedFn onCompleted = {})
-        : s_(std::make_shared<State>(std::move(onNext), std::move(onError), std::move(onCompleted))) {}
+    explicit Observer(NextFn onNext, ErrorFn onError = {}, CompletedFn onCompleted = {});
+    // A typed handle on a sink of the non-template core.
+    explicit Observer(SinkRef sink) : m_sink(std::move(sink)) {}
 
     void onNext(const T& value) const {
-        if (s_ && !s_->stopped.load(std::memory_order_acquire) && s_->next) s_->next(value);
+        if (m_sink) m_sink->onNext(&value);
     }
     void onError(const Error& error) const {
-        if (s_ && !s_->stopped.exchange(true, std::memory_order_acq_rel)) {
-            auto handler = std::move(s_->error);
-            s_->release();
-            if (handler) handler(error);
-        }
+        if (m_sink) m_sink->onError(error);
     }
     void onCompleted() const {
-        if (s_ && !s_->stopped.exchange(true, std::memory_order_acq_rel)) {
-            auto handler = std::move(s_->completed);
-            s_->release();
-            if (handler) handler();
-        }
+        if (m_sink) m_sink->onCompleted();
     }
     void on(const Event<T>& e) const {
         switch (e.kind) {
@@ -50,54 +42,53 @@ public:
         }
     }
 
-    bool isStopped() const { return !s_ || s_->stopped.load(std::memory_order_acquire); }
+    bool isStopped() const { return !m_sink || m_sink->isStopped(); }
     // Drops every later event without telling the receiver; used when a subscription is disposed.
     void stop() const {
-        if (s_) s_->stopped.store(true, std::memory_order_release);
+        if (m_sink) m_sink->stop();
+    }
+
+    const SinkRef& sink() const { return m_sink; }
+
+private:
+    SinkRef m_sink;
+};
+
+// A sink over the three handlers of an Observer. After the end, the error and completion
+// handlers are released; the element handler stays until the sink goes, since another thread
+// may be inside it.
+template <class T>
+class FunctionSink final : public Sink {
+public:
+    FunctionSink(std::function<void(const T&)> onNext, std::function<void(const Error&)> onError,
+                 std::function<void()> onCompleted)
+        : m_next(std::move(onNext)), m_error(std::move(onError)), m_completed(std::move(onCompleted)) {}
+
+protected:
+    void next(const void* element) override {
+        if (m_next) m_next(*static_cast<const T*>(element));
+    }
+    void failed(const Error& error) override {
+        auto handler = std::move(m_error);
+        m_error = nullptr;
+        m_completed = nullptr;
+        if (handler) handler(error);
+    }
+    void completed() override {
+        auto handler = std::move(m_completed);
+        m_completed = nullptr;
+        m_error = nullptr;
+        if (handler) handler();
     }
 
 private:
-    struct State {
-        State(NextFn n, ErrorFn e, CompletedFn c) : next(std::move(n)), error(std::move(e)), completed(std::move(c)) {}
-        // The element handler stays alive until the state goes: another thread may be inside it.
-        void release() { completed = nullptr; error = nullptr; }
-        NextFn next;
-        ErrorFn error;
-        CompletedFn completed;
-        std::atomic<bool> stopped{false};
-    };
-    std::shared_ptr<State> s_;
+    std::function<void(const T&)> m_next;
+    std::function<void(const Error&)> m_error;
+    std::function<void()> m_completed;
 };
 
-namespace detail {
-
-// Adapts what a caller passes as an element handler: a callable taking the element, a nullary
-// callable for streams of Unit, or nullptr for none.
-template <class T, class F>
-std::function<void(const T&)> nextHandler(F&& f) {
-    using D = std::decay_t<F>;
-    if constexpr (std::is_same_v<D, std::nullptr_t>) {
-        return {};
-    } else if constexpr (std::is_invocable_v<D&, const T&>) {
-        return std::function<void(const T&)>(std::forward<F>(f));
-    } else {
-        static_assert(std::is_invocable_v<D&>, "element handler must take the element or nothing");
-        return [g = D(std::forward<F>(f))](const T&) mutable { g(); };
-    }
-}
-
-template <class F>
-std::function<void(const Error&)> errorHandler(F&& f) {
-    if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) return {};
-    else return std::function<void(const Error&)>(std::forward<F>(f));
-}
-
-template <class F>
-std::function<void()> completedHandler(F&& f) {
-    if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) return {};
-    else return std::function<void()>(std::forward<F>(f));
-}
-
-} // namespace detail
+template <class T>
+Observer<T>::Observer(NextFn onNext, ErrorFn onError, CompletedFn onCompleted)
+    : m_sink(makeRef<FunctionSink<T>>(std::move(onNext), std::move(onError), std::move(onCompleted))) {}
 
 } // namespace rx

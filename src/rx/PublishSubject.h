@@ -8,7 +8,7 @@ namespace rx {
 template <class T>
 class PublishSubject : public detail::SubjectBase<T> {
 public:
-    PublishSubject() : detail::SubjectBase<T>(std::make_shared<detail::SubjectCore<T>>(0)) {}
+    PublishSubject() : detail::SubjectBase<T>(0) {}
 };
 
 } // namespace rx

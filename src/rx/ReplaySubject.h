@@ -2,16 +2,13 @@
 
 #include "rx/detail/SubjectBase.h"
 
-#include <algorithm>
-
 namespace rx {
 
 // A subject that gives each new subscriber the last `bufferSize` elements first.
 template <class T>
 class ReplaySubject : public detail::SubjectBase<T> {
 public:
-    explicit ReplaySubject(int bufferSize)
-        : detail::SubjectBase<T>(std::make_shared<detail::SubjectCore<T>>(std::size_t(std::max(bufferSize, 0)))) {}
+    explicit ReplaySubject(int bufferSize) : detail::SubjectBase<T>(std::size_t(bufferSize > 0 ? bufferSize : 0)) {}
 };
 
 } // namespace rx

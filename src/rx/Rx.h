@@ -1,5 +1,6 @@
 #pragma once
-// Everything of the stream layer.
+// Everything of the stream layer that production code uses. Tests include rx/TestScheduler.h
+// themselves; headers that only name streams include rx/Fwd.h.
 
 #include "rx/BackgroundScheduler.h"
 #include "rx/BehaviorRelay.h"
@@ -20,5 +21,4 @@
 #include "rx/SharingScheduler.h"
 #include "rx/Signal.h"
 #include "rx/Single.h"
-#include "rx/TestScheduler.h"
 #include "rx/Unit.h"

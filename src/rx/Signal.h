@@ -32,8 +32,8 @@ Signal<T> Observable<T>::asSignal(T onErrorJustReturn) const {
 
 template <class T>
 Signal<T> Observable<T>::asSignalOnErrorComplete() const {
-    return Signal<T>::fromTrusted(
-        catchError([](const Error&) { return empty<T>(); }).observeOn(SharingScheduler::current()));
+    return Signal<T>::fromTrusted(Observable(catchSource(m_source, constantSelector(emptySource())))
+                                      .observeOn(SharingScheduler::current()));
 }
 
 template <class T, class... More>

@@ -2,7 +2,6 @@
 
 #include "rx/Observable.h"
 
-#include <atomic>
 
 namespace rx {
 
@@ -84,26 +83,7 @@ private:
 
 template <class T>
 Single<T> Observable<T>::asSingle() const {
-    return Single<T>(create([src = *this](const Observer<T>& o) {
-        auto element = std::make_shared<std::optional<T>>();
-        return src.subscribe(Observer<T>(
-            [o, element](const T& v) {
-                if (*element) {
-                    o.onError(Error{QStringLiteral("rx"), 2, QStringLiteral("More than one element where one was expected."), {}});
-                    return;
-                }
-                *element = v;
-            },
-            [o](const Error& e) { o.onError(e); },
-            [o, element] {
-                if (!*element) {
-                    o.onError(Error{QStringLiteral("rx"), 1, QStringLiteral("No element where one was expected."), {}});
-                    return;
-                }
-                o.onNext(**element);
-                o.onCompleted();
-            }));
-    }));
+    return Single<T>(Observable<T>(asSingleSource(m_source, &boxOf<T>)));
 }
 
 } // namespace rx

@@ -2,6 +2,7 @@
 #include "base/ActivityIndicator.h"
 #include "base/AppendResult.h"
 #include "base/BVBaseViewModel.h"
+#include "rx/TestScheduler.h"
 
 #include <gtest/gtest.h>
 

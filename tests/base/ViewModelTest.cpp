@@ -2,6 +2,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BVRefreshViewModel.h"
 #include "base/BVViewModelProtocol.h"
+#include "rx/TestScheduler.h"
 
 #include <QObject>
 #include <gtest/gtest.h>

@@ -150,6 +150,14 @@ TEST(Failures, CatchErrorSwitchesToTheRecoveryStream) {
     }));
     EXPECT_EQ(r.values, (V{1, 50}));
     EXPECT_EQ(r.completed, 1);
+
+    // A source that fails while being subscribed still leaves a later recovery stream in place.
+    rx::PublishSubject<int> later;
+    Recorder<int> recovered;
+    recovered.subscribe(rx::error<int>(failure()).catchError([&](const rx::Error&) { return later.asObservable(); }));
+    later.onNext(7);
+    EXPECT_EQ(recovered.values, V{7});
+    EXPECT_TRUE(recovered.errors.empty());
 }
 
 TEST(Failures, MaterializeTurnsEndsIntoElements) {

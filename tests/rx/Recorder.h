@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rx/Rx.h"
+#include "rx/TestScheduler.h"
 
 #include <utility>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVSoundPlayer.h"
 #include "rx/Rx.h"
+#include "rx/TestScheduler.h"
 #include "socket/BVUserSocketManager.h"
 #include "support/TestSupport.h"
 #include "sys/NotificationCenter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rx/Observable.h"
-#include "rx/detail/SubjectCore.h"
+#include "rx/SubjectCore.h"
 
 namespace rx::detail {
 
@@ -11,28 +11,27 @@ namespace rx::detail {
 template <class T>
 class SubjectBase {
 public:
-
-    void onNext(const T& value) const { core_->on(rx::Event<T>::next(value)); }
-    void onError(const rx::Error& error) const { core_->on(rx::Event<T>::failure(error)); }
-    void onCompleted() const { core_->on(rx::Event<T>::completed()); }
-    void on(const rx::Event<T>& e) const { core_->on(e); }
+    void onNext(const T& value) const { core_->onNext(&value); }
+    void onError(const rx::Error& error) const { core_->onError(error); }
+    void onCompleted() const { core_->onCompleted(); }
+    void on(const rx::Event<T>& e) const {
+        switch (e.kind) {
+        case rx::Event<T>::Kind::Next: onNext(*e.element); break;
+        case rx::Event<T>::Kind::Error: onError(*e.error); break;
+        case rx::Event<T>::Kind::Completed: onCompleted(); break;
+        }
+    }
 
     bool hasObservers() const { return core_->hasObservers(); }
     bool isStopped() const { return core_->isStopped(); }
 
-    rx::Observable<T> asObservable() const {
-        return rx::Observable<T>::create([core = core_](const rx::Observer<T>& o) { return core->subscribe(o); });
-    }
-    rx::Observer<T> asObserver() const {
-        return rx::Observer<T>([core = core_](const T& v) { core->on(rx::Event<T>::next(v)); },
-                           [core = core_](const rx::Error& e) { core->on(rx::Event<T>::failure(e)); },
-                           [core = core_] { core->on(rx::Event<T>::completed()); });
-    }
+    rx::Observable<T> asObservable() const { return rx::Observable<T>(core_->asSource()); }
+    rx::Observer<T> asObserver() const { return rx::Observer<T>(core_->asSink()); }
     template <class... A> rx::Disposable subscribe(A&&... a) const { return asObservable().subscribe(std::forward<A>(a)...); }
 
 protected:
-    explicit SubjectBase(std::shared_ptr<SubjectCore<T>> core) : core_(std::move(core)) {}
-    std::shared_ptr<SubjectCore<T>> core_;
+    explicit SubjectBase(std::size_t replay) : core_(std::make_shared<rx::SubjectCore>(replay, &rx::boxOf<T>)) {}
+    std::shared_ptr<rx::SubjectCore> core_;
 };
 
 } // namespace rx::detail

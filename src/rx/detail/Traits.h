@@ -1,14 +1,11 @@
 #pragma once
 
+#include "rx/Fwd.h"
+
 #include <optional>
 #include <type_traits>
 
 namespace rx {
-
-template <class T> class Observable;
-template <class T> class Single;
-template <class T> class Driver;
-template <class T> class Signal;
 
 namespace detail {
 

@@ -9,19 +9,12 @@ namespace rx {
 template <class T>
 Observable<std::decay_t<T>> just(T&& value) {
     using V = std::decay_t<T>;
-    return Observable<V>::create([v = V(std::forward<T>(value))](const Observer<V>& o) {
-        o.onNext(v);
-        o.onCompleted();
-        return Disposable();
-    });
+    return Observable<V>(justSource(Box::of<V>(V(std::forward<T>(value)))));
 }
 
 template <class T>
 Observable<T> empty() {
-    return Observable<T>::create([](const Observer<T>& o) {
-        o.onCompleted();
-        return Disposable();
-    });
+    return Observable<T>(emptySource());
 }
 
 template <class T>
@@ -31,25 +24,16 @@ Observable<T> never() {
 
 template <class T>
 Observable<T> error(Error e) {
-    return Observable<T>::create([e = std::move(e)](const Observer<T>& o) {
-        o.onError(e);
-        return Disposable();
-    });
+    return Observable<T>(errorSource(std::move(e)));
 }
 
 // The elements of a container in order, then completion. Stops early once disposed.
 template <class Range>
 auto from(Range values) -> Observable<std::decay_t<decltype(*std::begin(values))>> {
     using V = std::decay_t<decltype(*std::begin(values))>;
-    auto shared = std::make_shared<const Range>(std::move(values));
-    return Observable<V>::create([shared](const Observer<V>& o) {
-        for (const auto& v : *shared) {
-            if (o.isStopped()) break;
-            o.onNext(v);
-        }
-        o.onCompleted();
-        return Disposable();
-    });
+    std::vector<Box> elements;
+    for (const auto& v : values) elements.push_back(Box::of<V>(v));
+    return Observable<V>(fromSource(std::move(elements)));
 }
 
 template <class T>

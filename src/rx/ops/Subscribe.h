@@ -1,58 +1,149 @@
 #pragma once
-// Creation of and subscription to streams.
+// Creation of and subscription to streams: the typed edges of the core.
+
+#include <optional>
+#include <type_traits>
 
 namespace rx {
 
+// Observable::create's producer as a source of the core.
+template <class T, class F>
+class CreateSource final : public Source {
+public:
+    explicit CreateSource(F f) : m_f(std::move(f)) {}
+    Disposable produce(const SinkRef& sink) override { return m_f(Observer<T>(sink)); }
+
+private:
+    F m_f;
+};
+
+// Whether a handler given to subscribe() is there: nullptr and empty functions are not.
+template <class F>
+bool isHandler(const F& f) {
+    if constexpr (std::is_same_v<F, std::nullptr_t>) return false;
+    else if constexpr (std::is_constructible_v<bool, const F&>) return bool(f);
+    else return true;
+}
+
+// The sink of subscribe(onNext, onError, onCompleted): the element handler takes the element,
+// or nothing; without an error handler a failure is logged. After the end, the error and
+// completion handlers are released; the element handler stays until the sink goes, since another
+// thread may be inside it.
+template <class T, class N, class E, class C>
+class CallbackSink final : public Sink {
+public:
+    CallbackSink(N onNext, E onError, C onCompleted)
+        : m_next(std::move(onNext)), m_error(std::move(onError)), m_completed(std::move(onCompleted)) {}
+
+protected:
+    void next(const void* element) override {
+        if constexpr (std::is_invocable_v<N&, const T&>) {
+            if (isHandler(m_next)) m_next(*static_cast<const T*>(element));
+        } else if constexpr (!std::is_same_v<N, std::nullptr_t>) {
+            static_assert(std::is_invocable_v<N&>, "element handler must take the element or nothing");
+            if (isHandler(m_next)) m_next();
+        }
+    }
+    void failed(const Error& error) override {
+        m_completed.reset();
+        bool handled = false;
+        if constexpr (!std::is_same_v<E, std::nullptr_t>) {
+            if (isHandler(*m_error)) {
+                (*m_error)(error);
+                handled = true;
+            }
+        }
+        m_error.reset();
+        if (!handled) detail::reportUnhandledError(error);
+    }
+    void completed() override {
+        m_error.reset();
+        if constexpr (!std::is_same_v<C, std::nullptr_t>) {
+            if (isHandler(*m_completed)) (*m_completed)();
+        }
+        m_completed.reset();
+    }
+
+private:
+    N m_next;
+    std::optional<E> m_error;
+    std::optional<C> m_completed;
+};
+
 template <class T>
-Observable<T>::Observable()
-    : subscribe_(std::make_shared<const SubscribeFn>([](const Observer<T>&) { return Disposable(); })) {}
+Observable<T>::Observable() : m_source(neverSource()) {}
 
 template <class T>
 template <class F>
 Observable<T> Observable<T>::create(F&& f) {
-    Observable o;
-    o.subscribe_ = std::make_shared<const SubscribeFn>(std::forward<F>(f));
-    return o;
+    return Observable(makeRef<CreateSource<T, std::decay_t<F>>>(std::forward<F>(f)));
 }
 
-template <class T>
-Disposable Observable<T>::subscribe(const Observer<T>& downstream) const {
-    // The sink stands between the producer and the subscriber: it stops at the first terminal
-    // event or on disposal, and a terminal event ends the production at once.
-    SerialDisposable production;
-    Observer<T> sink(
-        [downstream](const T& v) { downstream.onNext(v); },
-        [downstream, production](const Error& e) {
-            downstream.onError(e);
-            production.dispose();
-        },
-        [downstream, production] {
-            downstream.onCompleted();
-            production.dispose();
-        });
-    production.set((*subscribe_)(sink));
-    return Disposable::create([sink, production] {
-        sink.stop();
-        production.dispose();
-    });
+template <class T, class N>
+void nextOne(Callable& f, const void* element) {
+    N& next = f.as<N>();
+    if constexpr (std::is_invocable_v<N&, const T&>) {
+        if (isHandler(next)) next(*static_cast<const T*>(element));
+    } else {
+        static_assert(std::is_invocable_v<N&>, "element handler must take the element or nothing");
+        if (isHandler(next)) next();
+    }
+}
+
+template <class E>
+void errorOne(Callable& f, const Error& error) {
+    E& handler = f.as<E>();
+    if (isHandler(handler)) handler(error);
+    else detail::reportUnhandledError(error);
+}
+
+template <class C>
+void completedOne(Callable& f) {
+    C& handler = f.as<C>();
+    if (isHandler(handler)) handler();
+}
+
+// Handlers that fit a Callable need no sink class of their own.
+template <class F>
+constexpr bool fitsOrNone = std::is_same_v<F, std::nullptr_t> || Callable::fits<F>;
+
+template <class T, class N, class E, class C>
+SinkRef makeCallbackSink(N&& onNext, E&& onError, C&& onCompleted) {
+    using DN = std::decay_t<N>;
+    using DE = std::decay_t<E>;
+    using DC = std::decay_t<C>;
+    if constexpr (Callable::fits<DN> && fitsOrNone<DE> && fitsOrNone<DC>) {
+        Callable error, completed;
+        ErrorThunk errorThunk = nullptr;
+        CompletedThunk completedThunk = nullptr;
+        if constexpr (!std::is_same_v<DE, std::nullptr_t>) {
+            error = Callable(onError);
+            errorThunk = &errorOne<DE>;
+        }
+        if constexpr (!std::is_same_v<DC, std::nullptr_t>) {
+            completed = Callable(onCompleted);
+            completedThunk = &completedOne<DC>;
+        }
+        return callbackSink(Callable(onNext), &nextOne<T, DN>, error, errorThunk, completed, completedThunk);
+    } else {
+        return makeRef<CallbackSink<T, DN, DE, DC>>(std::forward<N>(onNext), std::forward<E>(onError),
+                                                    std::forward<C>(onCompleted));
+    }
 }
 
 template <class T>
 template <class N, class E, class C>
     requires(!std::is_same_v<std::decay_t<N>, Observer<T>>)
 Disposable Observable<T>::subscribe(N&& onNext, E&& onError, C&& onCompleted) const {
-    auto errorFn = detail::errorHandler(std::forward<E>(onError));
-    if (!errorFn) errorFn = [](const Error& e) { detail::reportUnhandledError(e); };
-    return subscribe(Observer<T>(detail::nextHandler<T>(std::forward<N>(onNext)), std::move(errorFn),
-                                 detail::completedHandler(std::forward<C>(onCompleted))));
+    return rx::subscribe(m_source, makeCallbackSink<T>(std::forward<N>(onNext), std::forward<E>(onError),
+                                                       std::forward<C>(onCompleted)));
 }
 
 template <class T>
 template <class Target>
 Disposable Observable<T>::bind(const Target& target) const {
     if constexpr (requires(const Target& t, const T& v) { t.accept(v); }) {
-        return subscribe(Observer<T>([target](const T& v) { target.accept(v); },
-                                     [](const Error& e) { detail::reportUnhandledError(e); }));
+        return subscribe([target](const T& v) { target.accept(v); });
     } else if constexpr (requires(const Target& t) { t.asObserver(); }) {
         return subscribe(target.asObserver());
     } else {

@@ -1,321 +1,276 @@
 #pragma once
-// Element-wise operators, side effects and failure handling.
-
-#include <atomic>
-#include <mutex>
+// Element-wise operators, side effects and failure handling: typed steps over the core.
 
 namespace rx {
+
+// How an element-wise operator treats one element, given its function `f`: `self` is the
+// operator's own sink (to end early), `down` the next one.
+template <class F>
+using Step = void (*)(F& f, Sink& self, Sink& down, const void* element);
+
+template <class F, Step<F> S>
+void callableStep(Callable& f, Sink& self, Sink& down, const void* element) {
+    S(f.as<F>(), self, down, element);
+}
+
+// The fallback for functions that do not fit a Callable: a step class that keeps its own copy.
+template <class F, Step<F> S>
+class FnStage final : public StageOf<FnStage<F, S>, F> {
+public:
+    using StageOf<FnStage, F>::StageOf;
+
+protected:
+    void next(const void* element) override { S(this->m_params, *this, *this->m_down, element); }
+};
+
+template <class F, Step<F> S>
+SourceRef liftFn(SourceRef upstream, F f) {
+    if constexpr (Callable::fits<F>) return liftStep(std::move(upstream), Callable(f), &callableStep<F, S>);
+    else return lift(std::move(upstream), makeRef<FnStage<F, S>>(std::move(f)));
+}
+
+template <class T, class U, class F>
+void mapOne(F& f, Sink&, Sink& down, const void* element) {
+    const U result = f(*static_cast<const T*>(element));
+    down.onNext(&result);
+}
+
+template <class T, class F>
+void filterOne(F& f, Sink&, Sink& down, const void* element) {
+    if (f(*static_cast<const T*>(element))) down.onNext(element);
+}
+
+template <class T, class F>
+void compactMapOne(F& f, Sink&, Sink& down, const void* element) {
+    if (const auto result = f(*static_cast<const T*>(element))) down.onNext(&*result);
+}
+
+template <class T, class F>
+void takeWhileOne(F& f, Sink& self, Sink& down, const void* element) {
+    if (f(*static_cast<const T*>(element))) down.onNext(element);
+    else self.onCompleted();
+}
+
+template <class T, class F>
+void doOnNextOne(F& f, Sink&, Sink& down, const void* element) {
+    if constexpr (std::is_invocable_v<F&, const T&>) {
+        if (isHandler(f)) f(*static_cast<const T*>(element));
+    } else {
+        static_assert(std::is_invocable_v<F&>, "element handler must take the element or nothing");
+        if (isHandler(f)) f();
+    }
+    down.onNext(element);
+}
+
+template <class T, class F, bool ByKey> struct DistinctKept { using type = T; };
+template <class T, class F> struct DistinctKept<T, F, true> { using type = detail::ResultOf<F, const T&>; };
+
+// Drops an element equal to the previous one: by a comparator (T, T -> bool), or by a key
+// (T -> K) compared with ==.
+template <class T, class F, bool ByKey>
+class DistinctStage final : public StageOf<DistinctStage<T, F, ByKey>, F> {
+public:
+    using StageOf<DistinctStage, F>::StageOf;
+
+protected:
+    void next(const void* element) override {
+        const T& value = *static_cast<const T*>(element);
+        if constexpr (ByKey) {
+            auto key = this->m_params(value);
+            if (m_last && *m_last == key) return;
+            m_last = std::move(key);
+        } else {
+            if (m_last && this->m_params(*m_last, value)) return;
+            m_last = value;
+        }
+        this->m_down->onNext(element);
+    }
+
+private:
+    std::optional<typename DistinctKept<T, F, ByKey>::type> m_last;
+};
+
+template <class A, class F>
+struct ScanParams {
+    A seed;
+    F f;
+};
+
+template <class T, class A, class F>
+class ScanStage final : public StageOf<ScanStage<T, A, F>, ScanParams<A, F>> {
+public:
+    using StageOf<ScanStage, ScanParams<A, F>>::StageOf;
+
+protected:
+    void next(const void* element) override {
+        m_acc = this->m_params.f(m_acc, *static_cast<const T*>(element));
+        this->m_down->onNext(&m_acc);
+    }
+
+private:
+    A m_acc = this->m_params.seed;
+};
+
+template <class T>
+class ToArrayStage final : public StageOf<ToArrayStage<T>> {
+public:
+    using StageOf<ToArrayStage>::StageOf;
+
+protected:
+    void next(const void* element) override { m_items.push_back(*static_cast<const T*>(element)); }
+    void completed() override {
+        this->m_down->onNext(&m_items);
+        Subscription::completed();
+    }
+
+private:
+    std::vector<T> m_items;
+};
+
+template <class T>
+class MaterializeStage final : public StageOf<MaterializeStage<T>> {
+public:
+    using StageOf<MaterializeStage>::StageOf;
+
+protected:
+    void next(const void* element) override { deliver(Event<T>::next(*static_cast<const T*>(element))); }
+    void failed(const Error& error) override {
+        deliver(Event<T>::failure(error));
+        Subscription::completed();
+    }
+    void completed() override {
+        deliver(Event<T>::completed());
+        Subscription::completed();
+    }
+
+private:
+    void deliver(const Event<T>& e) { this->m_down->onNext(&e); }
+};
+
+// Compares with ==; one instantiation per element type serves every distinctUntilChanged().
+struct EqualTo {
+    template <class A> bool operator()(const A& a, const A& b) const { return a == b; }
+};
 
 template <class T>
 template <class F>
 Observable<detail::ResultOf<F, const T&>> Observable<T>::map(F f) const {
     using U = detail::ResultOf<F, const T&>;
-    return Observable<U>::create([src = *this, f](const Observer<U>& o) {
-        return src.subscribe(Observer<T>([o, f](const T& v) mutable { o.onNext(f(v)); },
-                                         [o](const Error& e) { o.onError(e); }, [o] { o.onCompleted(); }));
-    });
+    return Observable<U>(liftFn<F, &mapOne<T, U, F>>(m_source, std::move(f)));
 }
 
 template <class T>
 template <class F>
 Observable<T> Observable<T>::filter(F predicate) const {
-    return create([src = *this, predicate](const Observer<T>& o) {
-        return src.subscribe(Observer<T>(
-            [o, predicate](const T& v) mutable {
-                if (predicate(v)) o.onNext(v);
-            },
-            [o](const Error& e) { o.onError(e); }, [o] { o.onCompleted(); }));
-    });
+    return Observable(liftFn<F, &filterOne<T, F>>(m_source, std::move(predicate)));
 }
 
 template <class T>
 template <class F>
 Observable<detail::CompactOf<F, T>> Observable<T>::compactMap(F f) const {
-    using U = detail::CompactOf<F, T>;
-    return Observable<U>::create([src = *this, f](const Observer<U>& o) {
-        return src.subscribe(Observer<T>(
-            [o, f](const T& v) mutable {
-                if (auto u = f(v)) o.onNext(*u);
-            },
-            [o](const Error& e) { o.onError(e); }, [o] { o.onCompleted(); }));
-    });
+    return Observable<detail::CompactOf<F, T>>(liftFn<F, &compactMapOne<T, F>>(m_source, std::move(f)));
 }
 
 template <class T>
 Observable<T> Observable<T>::distinctUntilChanged() const {
-    return distinctUntilChanged([](const T& a, const T& b) { return a == b; });
+    return Observable(lift(m_source, makeRef<DistinctStage<T, EqualTo, false>>(EqualTo{})));
 }
 
 template <class T>
 template <class F>
 Observable<T> Observable<T>::distinctUntilChanged(F keyOrEqual) const {
     if constexpr (std::is_invocable_r_v<bool, F&, const T&, const T&>) {
-        return create([src = *this, equal = keyOrEqual](const Observer<T>& o) {
-            auto last = std::make_shared<std::optional<T>>();
-            return src.subscribe(Observer<T>(
-                [o, equal, last](const T& v) mutable {
-                    if (*last && equal(**last, v)) return;
-                    *last = v;
-                    o.onNext(v);
-                },
-                [o](const Error& e) { o.onError(e); }, [o] { o.onCompleted(); }));
-        });
+        return Observable(lift(m_source, makeRef<DistinctStage<T, F, false>>(std::move(keyOrEqual))));
     } else {
-        using K = detail::ResultOf<F, const T&>;
-        return create([src = *this, key = keyOrEqual](const Observer<T>& o) {
-            auto last = std::make_shared<std::optional<K>>();
-            return src.subscribe(Observer<T>(
-                [o, key, last](const T& v) mutable {
-                    K k = key(v);
-                    if (*last && **last == k) return;
-                    *last = std::move(k);
-                    o.onNext(v);
-                },
-                [o](const Error& e) { o.onError(e); }, [o] { o.onCompleted(); }));
-        });
+        return Observable(lift(m_source, makeRef<DistinctStage<T, F, true>>(std::move(keyOrEqual))));
     }
 }
 
 template <class T>
 template <class A, class F>
 Observable<A> Observable<T>::scan(A seed, F accumulator) const {
-    return Observable<A>::create([src = *this, seed, accumulator](const Observer<A>& o) {
-        auto acc = std::make_shared<A>(seed);
-        return src.subscribe(Observer<T>(
-            [o, acc, accumulator](const T& v) mutable {
-                *acc = accumulator(*acc, v);
-                o.onNext(*acc);
-            },
-            [o](const Error& e) { o.onError(e); }, [o] { o.onCompleted(); }));
-    });
+    return Observable<A>(lift(m_source, makeRef<ScanStage<T, A, F>>(ScanParams<A, F>{std::move(seed), std::move(accumulator)})));
 }
 
 template <class T>
 template <class... Rest>
     requires(std::is_convertible_v<Rest, T> && ...)
 Observable<T> Observable<T>::startWith(T first, Rest&&... rest) const {
-    std::vector<T> values{std::move(first), T(std::forward<Rest>(rest))...};
-    return create([src = *this, values = std::move(values)](const Observer<T>& o) {
-        for (const auto& v : values) {
-            if (o.isStopped()) return Disposable();
-            o.onNext(v);
-        }
-        return src.subscribe(o);
-    });
-}
-
-template <class T>
-Observable<T> Observable<T>::skip(int count) const {
-    return create([src = *this, count](const Observer<T>& o) {
-        auto left = std::make_shared<int>(count);
-        return src.subscribe(Observer<T>(
-            [o, left](const T& v) {
-                if (*left > 0) --*left;
-                else o.onNext(v);
-            },
-            [o](const Error& e) { o.onError(e); }, [o] { o.onCompleted(); }));
-    });
-}
-
-template <class T>
-Observable<T> Observable<T>::take(int count) const {
-    if (count <= 0) return empty<T>();
-    return create([src = *this, count](const Observer<T>& o) {
-        auto left = std::make_shared<std::atomic<int>>(count);
-        return src.subscribe(Observer<T>(
-            [o, left](const T& v) {
-                const int before = left->fetch_sub(1);
-                if (before <= 0) return;
-                o.onNext(v);
-                if (before == 1) o.onCompleted();
-            },
-            [o](const Error& e) { o.onError(e); }, [o] { o.onCompleted(); }));
-    });
+    std::vector<Box> values{Box::of<T>(std::move(first)), Box::of<T>(T(std::forward<Rest>(rest)))...};
+    return Observable(startWithSource(m_source, std::move(values)));
 }
 
 template <class T>
 template <class F>
 Observable<T> Observable<T>::takeWhile(F predicate) const {
-    return create([src = *this, predicate](const Observer<T>& o) {
-        return src.subscribe(Observer<T>(
-            [o, predicate](const T& v) mutable {
-                if (predicate(v)) o.onNext(v);
-                else o.onCompleted();
-            },
-            [o](const Error& e) { o.onError(e); }, [o] { o.onCompleted(); }));
-    });
-}
-
-template <class T>
-Observable<Unit> Observable<T>::mapToUnit() const {
-    return map([](const T&) { return Unit{}; });
+    return Observable(liftFn<F, &takeWhileOne<T, F>>(m_source, std::move(predicate)));
 }
 
 template <class T>
 Observable<std::vector<T>> Observable<T>::toArray() const {
-    using V = std::vector<T>;
-    return Observable<V>::create([src = *this](const Observer<V>& o) {
-        auto items = std::make_shared<V>();
-        return src.subscribe(Observer<T>([items](const T& v) { items->push_back(v); },
-                                         [o](const Error& e) { o.onError(e); },
-                                         [o, items] {
-                                             o.onNext(*items);
-                                             o.onCompleted();
-                                         }));
-    });
+    return Observable<std::vector<T>>(lift(m_source, makeRef<ToArrayStage<T>>()));
 }
 
 // --- side effects ------------------------------------------------------------------------
 
 template <class T>
+void callHook(const void* hook, const void* element) {
+    (*static_cast<const std::function<void(const T&)>*>(hook))(*static_cast<const T*>(element));
+}
+
+template <class T>
 template <class F>
 Observable<T> Observable<T>::doOnNext(F f) const {
-    return doOn(detail::nextHandler<T>(std::move(f)));
+    return Observable(liftFn<F, &doOnNextOne<T, F>>(m_source, std::move(f)));
 }
 
 template <class T>
 Observable<T> Observable<T>::doOn(std::function<void(const T&)> onNext, std::function<void(const Error&)> onError,
                                   std::function<void()> onCompleted, std::function<void()> onSubscribe,
                                   std::function<void()> onDispose) const {
-    return create([src = *this, onNext, onError, onCompleted, onSubscribe, onDispose](const Observer<T>& o) {
-        if (onSubscribe) onSubscribe();
-        Disposable inner = src.subscribe(Observer<T>(
-            [o, onNext](const T& v) {
-                if (onNext) onNext(v);
-                o.onNext(v);
-            },
-            [o, onError](const Error& e) {
-                if (onError) onError(e);
-                o.onError(e);
-            },
-            [o, onCompleted] {
-                if (onCompleted) onCompleted();
-                o.onCompleted();
-            }));
-        if (!onDispose) return inner;
-        return Disposable::create([inner, onDispose] {
-            inner.dispose();
-            onDispose();
-        });
-    });
-}
-
-template <class T>
-Observable<T> Observable<T>::doOnError(std::function<void(const Error&)> f) const {
-    return doOn({}, std::move(f));
-}
-template <class T>
-Observable<T> Observable<T>::doOnCompleted(std::function<void()> f) const {
-    return doOn({}, {}, std::move(f));
-}
-template <class T>
-Observable<T> Observable<T>::doOnSubscribe(std::function<void()> f) const {
-    return doOn({}, {}, {}, std::move(f));
-}
-template <class T>
-Observable<T> Observable<T>::doOnDispose(std::function<void()> f) const {
-    return doOn({}, {}, {}, {}, std::move(f));
+    Box hook;
+    if (onNext) hook = Box::of(std::move(onNext));
+    return Observable(doOnSource(m_source, std::move(hook), &callHook<T>, std::move(onError), std::move(onCompleted),
+                                 std::move(onSubscribe), std::move(onDispose)));
 }
 
 // --- failures ----------------------------------------------------------------------------
 
+// A typed function from an A to a stream (an Observable, Single, Driver or Signal).
+template <class A, class F>
+class SelectorOf final : public Selector {
+public:
+    explicit SelectorOf(F f) : m_f(std::move(f)) {}
+    SourceRef select(const void* argument) override {
+        return m_f(*static_cast<const A*>(argument)).asObservable().source();
+    }
+    Ref<Selector> clone() const override { return makeRef<SelectorOf>(m_f); }
+
+private:
+    F m_f;
+};
+
+template <class A, class F>
+SourceRef selectOne(Callable& f, const void* argument) {
+    return f.as<F>()(*static_cast<const A*>(argument)).asObservable().source();
+}
+
+template <class A, class F>
+Ref<Selector> makeSelector(F f) {
+    if constexpr (Callable::fits<F>) return selectorOf(Callable(f), &selectOne<A, F>);
+    else return makeRef<SelectorOf<A, F>>(std::move(f));
+}
+
 template <class T>
 template <class F>
 Observable<T> Observable<T>::catchError(F handler) const {
-    return create([src = *this, handler](const Observer<T>& o) {
-        SerialDisposable current;
-        current.set(src.subscribe(Observer<T>([o](const T& v) { o.onNext(v); },
-                                              [o, handler, current](const Error& e) mutable {
-                                                  current.set(handler(e).asObservable().subscribe(o));
-                                              },
-                                              [o] { o.onCompleted(); })));
-        return current.asDisposable();
-    });
-}
-
-template <class T>
-Observable<T> Observable<T>::catchAndReturn(T value) const {
-    return catchError([value](const Error&) { return just(value); });
-}
-
-template <class T>
-Observable<T> Observable<T>::retry(int attempts) const {
-    return create([src = *this, attempts](const Observer<T>& o) {
-        struct Loop : std::enable_shared_from_this<Loop> {
-            std::mutex m;
-            Observable<T> src;
-            Observer<T> o;
-            int left = 0; // < 0: without end
-            bool running = false;
-            bool again = false;
-            SerialDisposable current;
-
-            // A loop, not recursion: a source that fails during subscription asks for another
-            // round, which the running loop makes once the subscribe call has returned.
-            void run() {
-                {
-                    std::lock_guard lock(m);
-                    if (running) {
-                        again = true;
-                        return;
-                    }
-                    running = true;
-                }
-                for (;;) {
-                    auto self = this->shared_from_this();
-                    current.set(src.subscribe(Observer<T>([self](const T& v) { self->o.onNext(v); },
-                                                          [self](const Error& e) { self->failed(e); },
-                                                          [self] { self->o.onCompleted(); })));
-                    std::lock_guard lock(m);
-                    if (!again || current.isDisposed()) {
-                        running = false;
-                        return;
-                    }
-                    again = false;
-                }
-            }
-            void failed(const Error& e) {
-                {
-                    std::lock_guard lock(m);
-                    if (left != 0 && !current.isDisposed()) {
-                        if (left > 0) --left;
-                        goto resubscribe;
-                    }
-                }
-                o.onError(e);
-                return;
-            resubscribe:
-                run();
-            }
-        };
-        auto loop = std::make_shared<Loop>();
-        loop->src = src;
-        loop->o = o;
-        loop->left = attempts < 0 ? -1 : std::max(0, attempts - 1);
-        loop->run();
-        return loop->current.asDisposable();
-    });
-}
-
-template <class T>
-Observable<T> Observable<T>::retry() const {
-    return retry(-1);
+    static_assert(std::is_same_v<detail::InnerOf<F, Error>, T>, "the recovery must be a stream of the same elements");
+    return Observable(catchSource(m_source, makeSelector<Error>(std::move(handler))));
 }
 
 template <class T>
 Observable<Event<T>> Observable<T>::materialize() const {
-    using E = Event<T>;
-    return Observable<E>::create([src = *this](const Observer<E>& o) {
-        return src.subscribe(Observer<T>([o](const T& v) { o.onNext(E::next(v)); },
-                                         [o](const Error& e) {
-                                             o.onNext(E::failure(e));
-                                             o.onCompleted();
-                                         },
-                                         [o] {
-                                             o.onNext(E::completed());
-                                             o.onCompleted();
-                                         }));
-    });
+    return Observable<Event<T>>(lift(m_source, makeRef<MaterializeStage<T>>()));
 }
 
 } // namespace rx
