@@ -7,11 +7,11 @@ void ExponentialMovingAverageAlgorithm::run(const BarInput& bars, std::size_t re
         return [value, c](std::size_t from, std::size_t to, State& state, std::vector<double>& out) {
             if (c.period < 1) return;
             const std::size_t p = std::size_t(c.period);
-            double* slot = series::appendSlots(out, from, to, p - 1);
+            series::makeRoom(out, from, to, p - 1);
             double average = state.average;
             for (std::size_t i = from; i < to; ++i) {
                 average = series::seededAverage(average, i, p, c.multiplier, value(i));
-                if (i + 1 >= p) *slot++ = average;
+                if (i + 1 >= p) out.push_back(average);
             }
             state.average = average;
         };

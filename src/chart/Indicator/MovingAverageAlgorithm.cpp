@@ -7,11 +7,11 @@ void MovingAverageAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, S
         return [close, period](std::size_t from, std::size_t to, State& state, std::vector<double>& out) {
             if (period < 1) return;
             const std::size_t p = std::size_t(period);
-            double* slot = series::appendSlots(out, from, to, p - 1);
+            series::makeRoom(out, from, to, p - 1);
             double sum = state.sum;
             for (std::size_t i = from; i < to; ++i) {
                 sum = series::slideWindowSum(sum, close, p, i);
-                if (i + 1 >= p) *slot++ = sum / period;
+                if (i + 1 >= p) out.push_back(sum / period);
             }
             state.sum = sum;
         };

@@ -89,10 +89,21 @@ void runWindowed(const BarInput& bars, int period, std::size_t from, Series& s, 
 }
 
 // Room at the end of `out` for the elements of bars from ... to - 1, where bars before `first` have
-// none; returns where the first of them goes. Kernels keep their state in locals while they write
-// there, so that no store to the output can be taken for a change of the state.
+// none, so that a kernel appends them without the storage moving. It grows geometrically, so that
+// live bars appended one by one move it only now and then. For kernels whose loop waits on one
+// chain of arithmetic anyway, where appending costs nothing.
+template <class Element>
+void makeRoom(std::vector<Element>& out, std::size_t from, std::size_t to, std::size_t first) {
+    const std::size_t begin = std::max(from, first), needed = out.size() + (to > begin ? to - begin : 0);
+    if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
+}
+
+// The same room filled with placeholders; returns where the first element goes. Kernels that keep
+// several numbers in registers write there: appending's growth path would have the compiler keep
+// them in memory.
 template <class Element>
 Element* appendSlots(std::vector<Element>& out, std::size_t from, std::size_t to, std::size_t first) {
+    makeRoom(out, from, to, first);
     const std::size_t begin = std::max(from, first), at = out.size();
     out.resize(at + (to > begin ? to - begin : 0));
     return out.data() + at;
