@@ -22,6 +22,49 @@ void RefCounted::release() const noexcept {
     if (m_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
 }
 
+// --- callables ------------------------------------------------------------------------------
+
+Callable::Callable(const Callable& other) : m_copier(other.m_copier) {
+    if (m_copier) new (m_storage) Box(m_copier(const_cast<Callable&>(other).boxed().get()));
+    else std::memcpy(m_storage, other.m_storage, kSize);
+}
+
+Callable::Callable(Callable&& other) noexcept : m_copier(other.m_copier) {
+    if (m_copier) new (m_storage) Box(std::move(other.boxed()));
+    else std::memcpy(m_storage, other.m_storage, kSize);
+    other.reset();
+}
+
+Callable& Callable::operator=(Callable&& other) noexcept {
+    if (this == &other) return *this;
+    reset();
+    m_copier = other.m_copier;
+    if (m_copier) new (m_storage) Box(std::move(other.boxed()));
+    else std::memcpy(m_storage, other.m_storage, kSize);
+    other.reset();
+    return *this;
+}
+
+Callable& Callable::operator=(const Callable& other) {
+    if (this == &other) return *this;
+    reset();
+    m_copier = other.m_copier;
+    if (m_copier) new (m_storage) Box(m_copier(const_cast<Callable&>(other).boxed().get()));
+    else std::memcpy(m_storage, other.m_storage, kSize);
+    return *this;
+}
+
+void Callable::reset() {
+    if (m_copier) boxed().~Box();
+    m_copier = nullptr;
+    std::memset(m_storage, 0, kSize);
+}
+
+struct StepParams {
+    Callable f;
+    StepThunk step;
+};
+
 // --- subscription ---------------------------------------------------------------------------
 
 Subscription::~Subscription() {
@@ -135,12 +178,7 @@ private:
     SourceRef m_source;
 };
 
-// --- callables ------------------------------------------------------------------------------
-
-struct StepParams {
-    Callable f;
-    StepThunk step;
-};
+// --- thunks ---------------------------------------------------------------------------------
 
 class StepStage final : public StageOf<StepStage, StepParams> {
 public:
@@ -175,7 +213,7 @@ private:
 class ThunkSink final : public Sink {
 public:
     ThunkSink(Callable next, NextThunk onNext, Callable error, ErrorThunk onError, Callable completed, CompletedThunk onCompleted)
-        : m_next(next), m_error(error), m_completed(completed), m_onNext(onNext), m_onError(onError),
+        : m_next(std::move(next)), m_error(std::move(error)), m_completed(std::move(completed)), m_onNext(onNext), m_onError(onError),
           m_onCompleted(onCompleted) {}
 
 protected:
@@ -183,11 +221,15 @@ protected:
         if (m_onNext) m_onNext(m_next, element);
     }
     void failed(const Error& error) override {
+        m_completed.reset();
         if (m_onError) m_onError(m_error, error);
         else detail::reportUnhandledError(error);
+        m_error.reset();
     }
     void completed() override {
+        m_error.reset();
         if (m_onCompleted) m_onCompleted(m_completed);
+        m_completed.reset();
     }
 
 private:
@@ -500,7 +542,7 @@ Ref<Combiner> combinerOf(Callable f, CombineThunk combine) { return makeRef<Thun
 
 SinkRef callbackSink(Callable next, NextThunk onNext, Callable error, ErrorThunk onError, Callable completed,
                      CompletedThunk onCompleted) {
-    return makeRef<ThunkSink>(next, onNext, error, onError, completed, onCompleted);
+    return makeRef<ThunkSink>(std::move(next), onNext, std::move(error), onError, std::move(completed), onCompleted);
 }
 
 SourceRef lift(const SourceRef& upstream, Ref<const Stage> prototype) {

@@ -126,10 +126,10 @@ public:
     virtual Ref<Combiner> clone() const = 0;
 };
 
-// A callable kept by value in non-template code. Callables that are trivially copyable and
-// small (no captures, or captures of pointers and numbers: what most operators are given) need no
-// class of their own, only one function that calls them (a thunk); each subscriber works with
-// its own copy.
+// A callable kept by value in non-template code, called through a thunk: one function per
+// callable type. Callables that are trivially copyable and small (no captures, or captures of
+// pointers and numbers: what most operators are given) are stored in place; others in a box,
+// copied through the box's copier. Copies are independent, so each subscriber works with its own.
 class Callable {
 public:
     static constexpr std::size_t kSize = 3 * sizeof(void*);
@@ -138,14 +138,33 @@ public:
 
     Callable() = default;
     template <class F>
-        requires fits<F>
-    explicit Callable(const F& f) {
-        std::memcpy(m_storage, static_cast<const void*>(&f), sizeof(F));
+        requires(!std::is_same_v<std::decay_t<F>, Callable>)
+    explicit Callable(F f) {
+        if constexpr (fits<F>) {
+            std::memcpy(m_storage, static_cast<const void*>(&f), sizeof(F));
+        } else {
+            new (m_storage) Box(Box::of<F>(std::move(f)));
+            m_copier = &boxOf<F>;
+        }
     }
-    template <class F> F& as() { return *std::launder(reinterpret_cast<F*>(m_storage)); }
+    Callable(const Callable& other);
+    Callable(Callable&& other) noexcept;
+    Callable& operator=(const Callable& other);
+    Callable& operator=(Callable&& other) noexcept;
+    ~Callable() { reset(); }
+
+    template <class F> F& as() {
+        if constexpr (fits<F>) return *std::launder(reinterpret_cast<F*>(m_storage));
+        else return *static_cast<F*>(const_cast<void*>(boxed().get()));
+    }
+    // Lets go of the callable (and what it captured).
+    void reset();
 
 private:
+    Box& boxed() { return *std::launder(reinterpret_cast<Box*>(m_storage)); }
+
     alignas(void*) unsigned char m_storage[kSize] = {};
+    Boxer m_copier = nullptr; // set when m_storage holds a Box
 };
 
 // What a thunk does with one element in an element-wise step: `self` is the step's own sink (to
@@ -161,6 +180,8 @@ SourceRef liftStep(const SourceRef& upstream, Callable f, StepThunk step);
 Ref<Selector> selectorOf(Callable f, SelectThunk select);
 Ref<Combiner> combinerOf(Callable f, CombineThunk combine);
 // A sink over up to three callables; without `error` a failure is logged.
+// Without `onError` a failure is logged; after the end, the error and completion callables are
+// released (the element one stays until the sink goes, since another thread may be inside it).
 SinkRef callbackSink(Callable next, NextThunk onNext, Callable error, ErrorThunk onError, Callable completed,
                      CompletedThunk onCompleted);
 

@@ -46,6 +46,10 @@ private:
 
 } // namespace
 
+std::shared_ptr<SubjectCore> makeSubjectCore(std::size_t replay, Boxer boxer) {
+    return std::make_shared<SubjectCore>(replay, boxer);
+}
+
 SubjectCore::SubjectCore(std::size_t replay, Boxer boxer)
     : m_replay(replay), m_boxer(boxer), m_observers(std::make_shared<const List>()) {}
 
@@ -249,7 +253,7 @@ Disposable ShareSource::produce(const SinkRef& sink) {
     {
         std::lock_guard lock(m_mutex);
         if (!m_subject) {
-            m_subject = std::make_shared<SubjectCore>(m_replay, m_boxer);
+            m_subject = makeSubjectCore(m_replay, m_boxer);
             m_count = 0;
             ++m_generation;
             connect = true;

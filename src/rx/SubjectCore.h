@@ -65,4 +65,8 @@ private:
     std::uint64_t m_nextId = 1;
 };
 
+// Made here rather than with make_shared in each user: the control block, and with it the
+// subject's destructor, are compiled once.
+std::shared_ptr<SubjectCore> makeSubjectCore(std::size_t replay, Boxer boxer);
+
 } // namespace rx

@@ -30,7 +30,7 @@ public:
     template <class... A> rx::Disposable subscribe(A&&... a) const { return asObservable().subscribe(std::forward<A>(a)...); }
 
 protected:
-    explicit SubjectBase(std::size_t replay) : core_(std::make_shared<rx::SubjectCore>(replay, &rx::boxOf<T>)) {}
+    explicit SubjectBase(std::size_t replay) : core_(rx::makeSubjectCore(replay, &rx::boxOf<T>)) {}
     std::shared_ptr<rx::SubjectCore> core_;
 };
 

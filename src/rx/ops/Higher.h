@@ -12,29 +12,15 @@ void combineEach(F& f, Sink& out, const void* const* elements, std::index_sequen
     out.onNext(&result);
 }
 
-// A typed function over one element of each of several streams, of types Ts.
-template <class F, class... Ts>
-class CombinerOf final : public Combiner {
-public:
-    explicit CombinerOf(F f) : m_f(std::move(f)) {}
-    void apply(Sink& out, const void* const* elements) override {
-        combineEach<F, Ts...>(m_f, out, elements, std::index_sequence_for<Ts...>{});
-    }
-    Ref<Combiner> clone() const override { return makeRef<CombinerOf>(m_f); }
-
-private:
-    F m_f;
-};
-
 template <class F, class... Ts>
 void combineOne(Callable& f, Sink& out, const void* const* elements) {
     combineEach<F, Ts...>(f.as<F>(), out, elements, std::index_sequence_for<Ts...>{});
 }
 
+// A typed function over one element of each of several streams, of types Ts.
 template <class F, class... Ts>
 Ref<Combiner> makeCombiner(F f) {
-    if constexpr (Callable::fits<F>) return combinerOf(Callable(f), &combineOne<F, Ts...>);
-    else return makeRef<CombinerOf<F, Ts...>>(std::move(f));
+    return combinerOf(Callable(std::move(f)), &combineOne<F, Ts...>);
 }
 
 // The element of the second stream, for withLatestFrom without a function.

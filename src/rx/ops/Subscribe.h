@@ -25,51 +25,6 @@ bool isHandler(const F& f) {
     else return true;
 }
 
-// The sink of subscribe(onNext, onError, onCompleted): the element handler takes the element,
-// or nothing; without an error handler a failure is logged. After the end, the error and
-// completion handlers are released; the element handler stays until the sink goes, since another
-// thread may be inside it.
-template <class T, class N, class E, class C>
-class CallbackSink final : public Sink {
-public:
-    CallbackSink(N onNext, E onError, C onCompleted)
-        : m_next(std::move(onNext)), m_error(std::move(onError)), m_completed(std::move(onCompleted)) {}
-
-protected:
-    void next(const void* element) override {
-        if constexpr (std::is_invocable_v<N&, const T&>) {
-            if (isHandler(m_next)) m_next(*static_cast<const T*>(element));
-        } else if constexpr (!std::is_same_v<N, std::nullptr_t>) {
-            static_assert(std::is_invocable_v<N&>, "element handler must take the element or nothing");
-            if (isHandler(m_next)) m_next();
-        }
-    }
-    void failed(const Error& error) override {
-        m_completed.reset();
-        bool handled = false;
-        if constexpr (!std::is_same_v<E, std::nullptr_t>) {
-            if (isHandler(*m_error)) {
-                (*m_error)(error);
-                handled = true;
-            }
-        }
-        m_error.reset();
-        if (!handled) detail::reportUnhandledError(error);
-    }
-    void completed() override {
-        m_error.reset();
-        if constexpr (!std::is_same_v<C, std::nullptr_t>) {
-            if (isHandler(*m_completed)) (*m_completed)();
-        }
-        m_completed.reset();
-    }
-
-private:
-    N m_next;
-    std::optional<E> m_error;
-    std::optional<C> m_completed;
-};
-
 template <class T>
 Observable<T>::Observable() : m_source(neverSource()) {}
 
@@ -103,32 +58,26 @@ void completedOne(Callable& f) {
     if (isHandler(handler)) handler();
 }
 
-// Handlers that fit a Callable need no sink class of their own.
-template <class F>
-constexpr bool fitsOrNone = std::is_same_v<F, std::nullptr_t> || Callable::fits<F>;
-
+// The sink of subscribe(onNext, onError, onCompleted): the element handler takes the element,
+// or nothing; without an error handler a failure is logged.
 template <class T, class N, class E, class C>
 SinkRef makeCallbackSink(N&& onNext, E&& onError, C&& onCompleted) {
     using DN = std::decay_t<N>;
     using DE = std::decay_t<E>;
     using DC = std::decay_t<C>;
-    if constexpr (Callable::fits<DN> && fitsOrNone<DE> && fitsOrNone<DC>) {
-        Callable error, completed;
-        ErrorThunk errorThunk = nullptr;
-        CompletedThunk completedThunk = nullptr;
-        if constexpr (!std::is_same_v<DE, std::nullptr_t>) {
-            error = Callable(onError);
-            errorThunk = &errorOne<DE>;
-        }
-        if constexpr (!std::is_same_v<DC, std::nullptr_t>) {
-            completed = Callable(onCompleted);
-            completedThunk = &completedOne<DC>;
-        }
-        return callbackSink(Callable(onNext), &nextOne<T, DN>, error, errorThunk, completed, completedThunk);
-    } else {
-        return makeRef<CallbackSink<T, DN, DE, DC>>(std::forward<N>(onNext), std::forward<E>(onError),
-                                                    std::forward<C>(onCompleted));
+    Callable error, completed;
+    ErrorThunk errorThunk = nullptr;
+    CompletedThunk completedThunk = nullptr;
+    if constexpr (!std::is_same_v<DE, std::nullptr_t>) {
+        error = Callable(DE(std::forward<E>(onError)));
+        errorThunk = &errorOne<DE>;
     }
+    if constexpr (!std::is_same_v<DC, std::nullptr_t>) {
+        completed = Callable(DC(std::forward<C>(onCompleted)));
+        completedThunk = &completedOne<DC>;
+    }
+    return callbackSink(Callable(DN(std::forward<N>(onNext))), &nextOne<T, DN>, std::move(error), errorThunk,
+                        std::move(completed), completedThunk);
 }
 
 template <class T>

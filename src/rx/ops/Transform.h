@@ -13,20 +13,9 @@ void callableStep(Callable& f, Sink& self, Sink& down, const void* element) {
     S(f.as<F>(), self, down, element);
 }
 
-// The fallback for functions that do not fit a Callable: a step class that keeps its own copy.
 template <class F, Step<F> S>
-class FnStage final : public StageOf<FnStage<F, S>, F> {
-public:
-    using StageOf<FnStage, F>::StageOf;
-
-protected:
-    void next(const void* element) override { S(this->m_params, *this, *this->m_down, element); }
-};
-
-template <class F, Step<F> S>
-SourceRef liftFn(SourceRef upstream, F f) {
-    if constexpr (Callable::fits<F>) return liftStep(std::move(upstream), Callable(f), &callableStep<F, S>);
-    else return lift(std::move(upstream), makeRef<FnStage<F, S>>(std::move(f)));
+SourceRef liftFn(const SourceRef& upstream, F f) {
+    return liftStep(upstream, Callable(std::move(f)), &callableStep<F, S>);
 }
 
 template <class T, class U, class F>
@@ -238,27 +227,13 @@ Observable<T> Observable<T>::doOn(std::function<void(const T&)> onNext, std::fun
 
 // A typed function from an A to a stream (an Observable, Single, Driver or Signal).
 template <class A, class F>
-class SelectorOf final : public Selector {
-public:
-    explicit SelectorOf(F f) : m_f(std::move(f)) {}
-    SourceRef select(const void* argument) override {
-        return m_f(*static_cast<const A*>(argument)).asObservable().source();
-    }
-    Ref<Selector> clone() const override { return makeRef<SelectorOf>(m_f); }
-
-private:
-    F m_f;
-};
-
-template <class A, class F>
 SourceRef selectOne(Callable& f, const void* argument) {
     return f.as<F>()(*static_cast<const A*>(argument)).asObservable().source();
 }
 
 template <class A, class F>
 Ref<Selector> makeSelector(F f) {
-    if constexpr (Callable::fits<F>) return selectorOf(Callable(f), &selectOne<A, F>);
-    else return makeRef<SelectorOf<A, F>>(std::move(f));
+    return selectorOf(Callable(std::move(f)), &selectOne<A, F>);
 }
 
 template <class T>
