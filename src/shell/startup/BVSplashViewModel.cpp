@@ -30,7 +30,7 @@ rx::Observable<BVStartupRecords> allOf(std::vector<rx::Observable<Setter>> answe
 }
 
 template <class T>
-std::function<T(const QList<sys::JSON>&)> listOf() {
+auto listOf() {
     return [](const QList<sys::JSON>& elements) { return recordList<typename T::value_type>(elements); };
 }
 
@@ -49,6 +49,8 @@ BVSplashViewModel::BVSplashViewModel()
 BVSplashViewModel::BVSplashViewModel(Requests requests, BVStartupResults& results, std::function<bool()> isLoggedIn)
     : m_requests(std::move(requests)), m_results(results), m_isLoggedIn(std::move(isLoggedIn)) {}
 
+// Applied to the raw answers (JSON, a list, a page) before they are decoded, so that it is compiled
+// for those three element types only.
 template <class T>
 rx::Observable<T> BVSplashViewModel::tracked(const rx::Single<T>& request) {
     auto inFlight = m_inFlight;
@@ -69,9 +71,9 @@ BVSplashViewModel::SplashOutput BVSplashViewModel::transform(const SplashInput& 
 
 rx::Observable<bool> BVSplashViewModel::load() {
     if (!m_isLoggedIn()) return loadLoggedOut();
-    const auto tokenState = tracked(m_requests.json(BVAPI::tokenCheck()).map([](const sys::JSON& json) {
+    const auto tokenState = tracked(m_requests.json(BVAPI::tokenCheck())).map([](const sys::JSON& json) {
         return BVTokenStateModel(json.value().toObject());
-    }));
+    });
     return tokenState.flatMap([this](const BVTokenStateModel& state) {
         if (state.status == QLatin1String("0")) {
             clearLoginSession();
@@ -82,9 +84,9 @@ rx::Observable<bool> BVSplashViewModel::load() {
 }
 
 rx::Observable<QList<BVProductModel>> BVSplashViewModel::hotProducts(const QString& moni) {
-    return tracked(m_requests.page(BVAPI::protocolList("1", "", "", "", "", moni, 1, 20)).map([](const BVPageModel& page) {
+    return tracked(m_requests.page(BVAPI::protocolList("1", "", "", "", "", moni, 1, 20))).map([](const BVPageModel& page) {
         return recordList<BVProductModel>(page.data);
-    }));
+    });
 }
 
 // Both session states send the same requests in the first two stages but for the hot
@@ -94,24 +96,24 @@ rx::Observable<BVStartupRecords> BVSplashViewModel::loadFirstStages(bool loggedI
     const auto json = [this](const BVAPI& api) { return m_requests.json(api); };
     const auto list = [this](const BVAPI& api) { return m_requests.list(api); };
     std::vector<rx::Observable<Setter>> answers{
-        into(tracked(json(BVAPI::socketConfig()).map([](const sys::JSON& j) { return BVSocketModel(j); })), &R::socket),
-        into(tracked(list(BVAPI::productCategory()).map(listOf<QList<BVProductCategoryModel>>())), &R::categories),
-        into(tracked(list(BVAPI::homeAffiche()).map(listOf<QList<BVAfficheModel>>())), &R::affiches),
-        into(tracked(list(BVAPI::homeActiveAlert()).map(listOf<QList<BVHomeActiveModel>>())), &R::activities),
+        into(tracked(json(BVAPI::socketConfig())).map([](const sys::JSON& j) { return BVSocketModel(j); }), &R::socket),
+        into(tracked(list(BVAPI::productCategory())).map(listOf<QList<BVProductCategoryModel>>()), &R::categories),
+        into(tracked(list(BVAPI::homeAffiche())).map(listOf<QList<BVAfficheModel>>()), &R::affiches),
+        into(tracked(list(BVAPI::homeActiveAlert())).map(listOf<QList<BVHomeActiveModel>>()), &R::activities),
     };
-    if (loggedIn) answers.push_back(into(tracked(list(BVAPI::homeCouponAlert()).map(listOf<QList<BVHomeCouponModel>>())), &R::coupons));
+    if (loggedIn) answers.push_back(into(tracked(list(BVAPI::homeCouponAlert())).map(listOf<QList<BVHomeCouponModel>>()), &R::coupons));
     else answers.push_back(into(hotProducts(QString()), &R::hotProducts));
-    answers.push_back(into(tracked(list(BVAPI::countrys()).map(listOf<QList<BVCountryModel>>())), &R::countries));
-    answers.push_back(into(tracked(json(BVAPI::iPInfo()).map([](const sys::JSON& j) { return BVIpInfoModel(j); })), &R::ipInfo));
+    answers.push_back(into(tracked(list(BVAPI::countrys())).map(listOf<QList<BVCountryModel>>()), &R::countries));
+    answers.push_back(into(tracked(json(BVAPI::iPInfo())).map([](const sys::JSON& j) { return BVIpInfoModel(j); }), &R::ipInfo));
     if (loggedIn)
-        answers.push_back(into(tracked(json(BVAPI::userInfo()).map([](const sys::JSON& j) { return std::optional<BVUserModel>(BVUserModel(j)); })),
+        answers.push_back(into(tracked(json(BVAPI::userInfo())).map([](const sys::JSON& j) { return std::optional<BVUserModel>(BVUserModel(j)); }),
                                &R::user));
     answers.insert(answers.end(), {
-        into(tracked(json(BVAPI::versionInfo()).map([](const sys::JSON& j) { return BVVersionInfoModel(j); })), &R::versionInfo),
-        into(tracked(json(BVAPI::openScreenAds()).map([](const sys::JSON& j) { return BVOpenScreenAdsModel(j); })), &R::openScreenAd),
-        into(tracked(json(BVAPI::withdrawConfig()).map([](const sys::JSON& j) { return BVWithdrawConfigModel(j); })), &R::withdrawConfig),
-        into(tracked(json(BVAPI::statement()).map([](const sys::JSON& j) { return BVStatementModel(j); })), &R::statement),
-        into(tracked(json(BVAPI::webviewUrl()).map([](const sys::JSON& j) { return BVWebViewUrlConfig(j); })), &R::webUrls),
+        into(tracked(json(BVAPI::versionInfo())).map([](const sys::JSON& j) { return BVVersionInfoModel(j); }), &R::versionInfo),
+        into(tracked(json(BVAPI::openScreenAds())).map([](const sys::JSON& j) { return BVOpenScreenAdsModel(j); }), &R::openScreenAd),
+        into(tracked(json(BVAPI::withdrawConfig())).map([](const sys::JSON& j) { return BVWithdrawConfigModel(j); }), &R::withdrawConfig),
+        into(tracked(json(BVAPI::statement())).map([](const sys::JSON& j) { return BVStatementModel(j); }), &R::statement),
+        into(tracked(json(BVAPI::webviewUrl())).map([](const sys::JSON& j) { return BVWebViewUrlConfig(j); }), &R::webUrls),
     });
     return allOf(std::move(answers));
 }
@@ -138,9 +140,9 @@ rx::Observable<bool> BVSplashViewModel::loadTradeLists(const QString& moni) {
     };
     const auto list = [this](const BVAPI& api) { return m_requests.list(api); };
     std::vector<rx::Observable<LSetter>> answers{
-        place(tracked(list(BVAPI::positionList("", moni)).map(listOf<QList<BVPSPositionModel>>())), &L::positions),
-        place(tracked(list(BVAPI::entrustOrderList("", moni)).map(listOf<QList<BVPSPositionItemModel>>())), &L::pendingOrders),
-        place(tracked(list(BVAPI::userProduct(moni)).map(listOf<QList<BVProductModel>>())), &L::userProducts),
+        place(tracked(list(BVAPI::positionList("", moni))).map(listOf<QList<BVPSPositionModel>>()), &L::positions),
+        place(tracked(list(BVAPI::entrustOrderList("", moni))).map(listOf<QList<BVPSPositionItemModel>>()), &L::pendingOrders),
+        place(tracked(list(BVAPI::userProduct(moni))).map(listOf<QList<BVProductModel>>()), &L::userProducts),
         place(hotProducts(moni), &L::hotProducts),
     };
     return rx::combineLatest(std::move(answers)).take(1).map([this](const std::vector<LSetter>& setters) {
