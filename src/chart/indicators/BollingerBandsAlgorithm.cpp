@@ -73,13 +73,13 @@ void BollingerBandsAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, 
             const std::size_t first = std::max(from, p - 1), count = to > first ? to - first : 0;
             // Band j belongs to bar first + j, whose window starts at bar start + j. The running sum
             // (one long chain of additions) stays a block ahead of the deviations, so that the
-            // processor works on both at once.
+            // processor works on both at once; a band holds its window's sum until its mean is taken.
             double sum = state.sum;
             std::size_t next = from; // the next bar whose sum is due
             const auto sumUntil = [&](std::size_t bar) {
                 for (; next < bar; ++next) {
                     sum = series::slideWindowSum(sum, close, p, next);
-                    if (next >= first) bands[next - first].middle = sum / period;
+                    if (next >= first) bands[next - first].middle = sum;
                 }
             };
             const std::size_t start = first + 1 - p;
@@ -94,7 +94,8 @@ void BollingerBandsAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, 
             for (; j + 8 <= count; j += 8) {
                 sumUntil(std::min(to, first + j + 16));
                 Pair m[4], s0 = {}, s1 = {}, s2 = {}, s3 = {};
-                for (std::size_t l = 0; l < 4; ++l) m[l] = Pair{bands[j + 2 * l].middle, bands[j + 2 * l + 1].middle};
+                for (std::size_t l = 0; l < 4; ++l)
+                    m[l] = Pair{bands[j + 2 * l].middle, bands[j + 2 * l + 1].middle} / periods;
                 for (std::size_t i = start + j, end = i + p; i < end; ++i) {
                     const Pair d0 = pairAt(close, i) - m[0], d1 = pairAt(close, i + 2) - m[1];
                     const Pair d2 = pairAt(close, i + 4) - m[2], d3 = pairAt(close, i + 6) - m[3];
@@ -111,7 +112,7 @@ void BollingerBandsAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, 
             sumUntil(to);
             state.sum = sum;
             for (; j < count; ++j) {
-                const double mean = bands[j].middle;
+                const double mean = bands[j].middle / period;
                 double squares = 0;
                 for (std::size_t i = start + j, end = i + p; i < end; ++i) {
                     const double d = close(i) - mean;
