@@ -11,7 +11,7 @@ void ActivityIndicator::Counter::decrement() {
 }
 
 ActivityIndicator::ActivityIndicator()
-    : counter_(std::make_shared<Counter>()),
-      loading_(counter_->relay.asDriver().map([](long long count) { return count > 0; }).distinctUntilChanged()) {}
+    : m_counter(std::make_shared<Counter>()),
+      m_loading(m_counter->relay.asDriver().map([](long long count) { return count > 0; }).distinctUntilChanged()) {}
 
-long long ActivityIndicator::count() const { return counter_->relay.value(); }
+long long ActivityIndicator::count() const { return m_counter->relay.value(); }

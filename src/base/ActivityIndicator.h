@@ -15,8 +15,8 @@ public:
     ActivityIndicator(const ActivityIndicator&) = delete;
     ActivityIndicator& operator=(const ActivityIndicator&) = delete;
 
-    rx::Driver<bool> asDriver() const { return loading_; }
-    rx::Observable<bool> asObservable() const { return loading_.asObservable(); }
+    rx::Driver<bool> asDriver() const { return m_loading; }
+    rx::Observable<bool> asObservable() const { return m_loading.asObservable(); }
     long long count() const;
 
     // `source`, counted while subscribed.
@@ -29,13 +29,13 @@ private:
         void increment();
         void decrement();
     };
-    std::shared_ptr<Counter> counter_;
-    rx::Driver<bool> loading_;
+    std::shared_ptr<Counter> m_counter;
+    rx::Driver<bool> m_loading;
 };
 
 template <class T>
 rx::Observable<T> ActivityIndicator::track(const rx::Observable<T>& source) const {
-    return rx::Observable<T>::create([counter = counter_, source](const rx::Observer<T>& observer) {
+    return rx::Observable<T>::create([counter = m_counter, source](const rx::Observer<T>& observer) {
         counter->increment();
         auto decrementOnce = rx::Disposable::create([counter] { counter->decrement(); });
         rx::Disposable inner = source.doOn({}, {}, {}, {}, [decrementOnce] { decrementOnce.dispose(); })

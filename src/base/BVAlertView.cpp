@@ -15,7 +15,7 @@ BVAlertView& BVAlertView::shared() {
 }
 
 void BVAlertView::show(kit::View* view) {
-    showView_ = view;
+    m_showView = view;
     if (!view) return;
     const auto subviews = view->subviews();
     if (!subviews.empty()) {
@@ -35,9 +35,9 @@ void BVAlertView::show(kit::View* view) {
 }
 
 void BVAlertView::hide() {
-    if (!showView_) return;
-    const auto subviews = showView_->subviews();
+    if (!m_showView) return;
+    const auto subviews = m_showView->subviews();
     if (!subviews.empty()) kit::removeAnimation(subviews.front(), popKey);
-    showView_->removeFromSuperview();
-    showView_->deleteLater();
+    m_showView->removeFromSuperview();
+    m_showView->deleteLater();
 }

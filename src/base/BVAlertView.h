@@ -20,11 +20,11 @@ public:
     void show(kit::View* view);
     // Takes the last shown view away at once; nothing without an earlier show.
     void hide();
-    kit::View* showView() const { return showView_; }
+    kit::View* showView() const { return m_showView; }
 
     static void showAlert(kit::View* view) { shared().show(view); }
     static void hideAlert() { shared().hide(); }
 
 private:
-    QPointer<kit::View> showView_;
+    QPointer<kit::View> m_showView;
 };

@@ -1,9 +1,9 @@
 #include "base/BVBaseViewModel.h"
 
 BVBaseViewModel::BVBaseViewModel()
-    : baseRefreshInputs{beginHeaderRefresh_.asObserver(), endHeaderRefresh_.asObserver()},
-      baserefreshOutputs{beginHeaderRefresh_.asObservable().asDriverOnErrorComplete(),
-                         endHeaderRefresh_.asObservable().asDriverOnErrorComplete()} {}
+    : baseRefreshInputs{m_beginHeaderRefresh.asObserver(), m_endHeaderRefresh.asObserver()},
+      baserefreshOutputs{m_beginHeaderRefresh.asObservable().asDriverOnErrorComplete(),
+                         m_endHeaderRefresh.asObservable().asDriverOnErrorComplete()} {}
 
 BVBaseViewModel::~BVBaseViewModel() {
     // What transform() subscribed ends before the trackers and subjects it reads from go.

@@ -24,8 +24,8 @@ public:
     ~BVBaseViewModel() override;
 
 private:
-    rx::PublishSubject<rx::Unit> beginHeaderRefresh_;
-    rx::PublishSubject<rx::Unit> endHeaderRefresh_;
+    rx::PublishSubject<rx::Unit> m_beginHeaderRefresh;
+    rx::PublishSubject<rx::Unit> m_endHeaderRefresh;
 
 public:
     ActivityIndicator loading;

@@ -44,29 +44,29 @@ void applyFonts(kit::Label* tip, kit::Button* button) {
 
 BVErrorView::BVErrorView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
-    buildParts(this, imageView_, tipLabel_, reloadButton_);
-    applyFonts(tipLabel_, reloadButton_);
-    imageView_->makeConstraints([](kit::ConstraintMaker& make) {
+    buildParts(this, m_imageView, m_tipLabel, m_reloadButton);
+    applyFonts(m_tipLabel, m_reloadButton);
+    m_imageView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(120));
         make.centerX().equalToSuperview();
         make.size().equalTo(QSizeF(scaledToWidth(150), scaledToWidth(150)));
     });
-    tipLabel_->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(imageView_->anchors().bottom()).offset(scaledToWidth(30));
+    m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_imageView->anchors().bottom()).offset(scaledToWidth(30));
         make.leading().equalToSuperview().offset(scaledToWidth(30)).priority(kit::Priority::high);
         make.trailing().equalToSuperview().offset(-scaledToWidth(30)).priority(kit::Priority::high);
         make.width().greaterThanOrEqualTo(200.0);
     });
-    reloadButton_->makeConstraints([this](kit::ConstraintMaker& make) {
+    m_reloadButton->makeConstraints([this](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalTo(tipLabel_->anchors().bottom()).offset(scaledToWidth(20));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(scaledToWidth(20));
         make.size().equalTo(QSizeF(scaledToWidth(160), scaledToWidth(36)));
     });
 }
 
 BVErrorView::~BVErrorView() = default;
 
-void BVErrorView::layoutSubviews() { applyFonts(tipLabel_, reloadButton_); }
+void BVErrorView::layoutSubviews() { applyFonts(m_tipLabel, m_reloadButton); }
 
 void BVErrorView::showBelowNavigationBar() {
     if (kit::View* parent = superview()) {
@@ -83,26 +83,26 @@ void BVErrorView::showBelowNavigationBar() {
 
 BVListErrorView::BVListErrorView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
-    buildParts(this, imageView_, tipLabel_, reloadButton_);
-    applyFonts(tipLabel_, reloadButton_);
-    imageView_->makeConstraints([](kit::ConstraintMaker& make) {
+    buildParts(this, m_imageView, m_tipLabel, m_reloadButton);
+    applyFonts(m_tipLabel, m_reloadButton);
+    m_imageView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().centerX().equalToSuperview();
         make.size().equalTo(QSizeF(scaledToWidth(150), scaledToWidth(150)));
     });
-    tipLabel_->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(imageView_->anchors().bottom());
+    m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_imageView->anchors().bottom());
         make.centerX().equalToSuperview();
     });
-    reloadButton_->makeConstraints([this](kit::ConstraintMaker& make) {
+    m_reloadButton->makeConstraints([this](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalTo(tipLabel_->anchors().bottom()).offset(scaledToWidth(20));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(scaledToWidth(20));
         make.size().equalTo(QSizeF(scaledToWidth(160), scaledToWidth(36)));
     });
 }
 
 BVListErrorView::~BVListErrorView() = default;
 
-void BVListErrorView::layoutSubviews() { applyFonts(tipLabel_, reloadButton_); }
+void BVListErrorView::layoutSubviews() { applyFonts(m_tipLabel, m_reloadButton); }
 
 BVListErrorView* BVListErrorView::make(std::function<void()> onReload) {
     auto* view = new BVListErrorView;

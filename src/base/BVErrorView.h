@@ -18,9 +18,9 @@ public:
     explicit BVErrorView(QWidget* parent = nullptr);
     ~BVErrorView() override;
 
-    kit::ImageView* imageView() const { return imageView_; }
-    kit::Label* tipLabel() const { return tipLabel_; }
-    kit::Button* reloadButton() const { return reloadButton_; }
+    kit::ImageView* imageView() const { return m_imageView; }
+    kit::Label* tipLabel() const { return m_tipLabel; }
+    kit::Button* reloadButton() const { return m_reloadButton; }
 
     // The error-view binding: brings the view to the front of its superview, yet under the
     // screen's navigation bar when that bar is a sibling, and shows it. The error is not read.
@@ -30,9 +30,9 @@ protected:
     void layoutSubviews() override;
 
 private:
-    kit::ImageView* imageView_;
-    kit::Label* tipLabel_;
-    kit::Button* reloadButton_;
+    kit::ImageView* m_imageView;
+    kit::Label* m_tipLabel;
+    kit::Button* m_reloadButton;
 };
 
 // The failure view of list screens: the same three parts stacked compactly on a clear background.
@@ -46,17 +46,17 @@ public:
     // while the view lives.
     static BVListErrorView* make(std::function<void()> onReload);
 
-    kit::ImageView* imageView() const { return imageView_; }
-    kit::Label* tipLabel() const { return tipLabel_; }
-    kit::Button* reloadButton() const { return reloadButton_; }
+    kit::ImageView* imageView() const { return m_imageView; }
+    kit::Label* tipLabel() const { return m_tipLabel; }
+    kit::Button* reloadButton() const { return m_reloadButton; }
 
 protected:
     void layoutSubviews() override;
 
 private:
-    kit::ImageView* imageView_;
-    kit::Label* tipLabel_;
-    kit::Button* reloadButton_;
+    kit::ImageView* m_imageView;
+    kit::Label* m_tipLabel;
+    kit::Button* m_reloadButton;
 };
 
 // The name the base screens give their navigation bar, by which the error view finds it.

@@ -7,20 +7,20 @@
 BVHasDisposeBag::BVHasDisposeBag() = default;
 
 BVHasDisposeBag::~BVHasDisposeBag() {
-    std::lock_guard guard(lock_);
-    bag_.reset();
+    std::lock_guard guard(m_lock);
+    m_bag.reset();
 }
 
 rx::DisposeBag& BVHasDisposeBag::disposeBag() {
-    std::lock_guard guard(lock_);
-    if (!bag_) bag_ = std::make_unique<rx::DisposeBag>();
-    return *bag_;
+    std::lock_guard guard(m_lock);
+    if (!m_bag) m_bag = std::make_unique<rx::DisposeBag>();
+    return *m_bag;
 }
 
 void BVHasDisposeBag::setDisposeBag(rx::DisposeBag&& bag) {
-    std::lock_guard guard(lock_);
-    if (!bag_) bag_ = std::make_unique<rx::DisposeBag>();
-    *bag_ = std::move(bag);
+    std::lock_guard guard(m_lock);
+    if (!m_bag) m_bag = std::make_unique<rx::DisposeBag>();
+    *m_bag = std::move(bag);
 }
 
 namespace {

@@ -23,8 +23,8 @@ public:
     void setDisposeBag(rx::DisposeBag&& bag);
 
 private:
-    std::recursive_mutex lock_;
-    std::unique_ptr<rx::DisposeBag> bag_;
+    std::recursive_mutex m_lock;
+    std::unique_ptr<rx::DisposeBag> m_bag;
 };
 
 // The bag of screens and views: kept with the object (as a child object), made on first use and

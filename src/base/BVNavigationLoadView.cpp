@@ -21,7 +21,7 @@ const kit::ColorPicker textPicker = kit::ColorPicker::hex({"#FFFFFF", "#333333"}
 } // namespace
 
 BVNavigationLoadView::BVNavigationLoadView(QWidget* parent)
-    : kit::View(parent), contentView_(new kit::View), loadImageView_(new kit::ImageView), tipLabel_(new kit::Label) {
+    : kit::View(parent), m_contentView(new kit::View), m_loadImageView(new kit::ImageView), m_tipLabel(new kit::Label) {
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
     // One reading before following: created offline, the strip shows at once. (Only hiding is
     // set here: showing a view that has no superview yet would open it as a window.)
@@ -39,7 +39,7 @@ BVNavigationLoadView::BVNavigationLoadView(QWidget* parent)
                 weak->startRotation();
             } else {
                 weak->setHidden(true);
-                kit::removeAnimation(weak->loadImageView_, rotationKey);
+                kit::removeAnimation(weak->m_loadImageView, rotationKey);
             }
         })
         .disposed(objectDisposeBag(this));
@@ -60,26 +60,26 @@ void BVNavigationLoadView::startMonitoring() {
 }
 
 void BVNavigationLoadView::setupUI() {
-    addSubview(contentView_);
-    contentView_->addSubview(loadImageView_);
-    contentView_->addSubview(tipLabel_);
-    loadImageView_->setImage(kit::Image::named(QStringLiteral("icon_circle_loading"))
+    addSubview(m_contentView);
+    m_contentView->addSubview(m_loadImageView);
+    m_contentView->addSubview(m_tipLabel);
+    m_loadImageView->setImage(kit::Image::named(QStringLiteral("icon_circle_loading"))
                                  .withRenderingMode(kit::Image::RenderingMode::Template));
-    kit::themeTintColor(loadImageView_, textPicker);
-    tipLabel_->setText(sys::localized(QStringLiteral("请求中")) + QStringLiteral("..."));
-    kit::themeTextColor(tipLabel_, textPicker);
-    tipLabel_->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    kit::themeTintColor(m_loadImageView, textPicker);
+    m_tipLabel->setText(sys::localized(QStringLiteral("请求中")) + QStringLiteral("..."));
+    kit::themeTextColor(m_tipLabel, textPicker);
+    m_tipLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
 
-    contentView_->makeConstraints([](kit::ConstraintMaker& make) {
+    m_contentView->makeConstraints([](kit::ConstraintMaker& make) {
         make.bottom().centerX().equalToSuperview();
         make.height().equalTo(navigationBarHeight());
     });
-    loadImageView_->makeConstraints([](kit::ConstraintMaker& make) {
+    m_loadImageView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().centerY().equalToSuperview();
         make.size().equalTo(QSizeF(scaledToWidth(16), scaledToWidth(16)));
     });
-    tipLabel_->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(loadImageView_->anchors().trailing()).offset(scaledToWidth(4));
+    m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_loadImageView->anchors().trailing()).offset(scaledToWidth(4));
         make.trailing().centerY().equalToSuperview();
     });
 }
@@ -91,18 +91,18 @@ void BVNavigationLoadView::startRotation() {
     spin.to = 2 * std::numbers::pi;
     spin.duration = 1;
     spin.repeatCount = kit::repeatForever;
-    kit::addAnimation(loadImageView_, rotationKey, spin);
+    kit::addAnimation(m_loadImageView, rotationKey, spin);
 }
 
-bool BVNavigationLoadView::isSpinning() const { return kit::hasAnimation(loadImageView_, rotationKey); }
+bool BVNavigationLoadView::isSpinning() const { return kit::hasAnimation(m_loadImageView, rotationKey); }
 
 void BVNavigationLoadView::layoutSubviews() {
-    tipLabel_->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    loadImageView_->updateConstraints([](kit::ConstraintMaker& make) {
+    m_tipLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_loadImageView->updateConstraints([](kit::ConstraintMaker& make) {
         make.size().equalTo(QSizeF(scaledToWidth(16), scaledToWidth(16)));
     });
-    tipLabel_->updateConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(loadImageView_->anchors().trailing()).offset(scaledToWidth(4));
+    m_tipLabel->updateConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_loadImageView->anchors().trailing()).offset(scaledToWidth(4));
     });
     const bool inWindow = dynamic_cast<kit::Window*>(rootView()) != nullptr;
     if (inWindow && !isHidden() && !isSpinning()) startRotation();

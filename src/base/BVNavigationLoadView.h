@@ -20,9 +20,9 @@ public:
 
     rx::BehaviorRelay<sys::Reachability::Connection> reachabilityConnection{sys::Reachability::Connection::Unavailable};
 
-    kit::View* contentView() const { return contentView_; }
-    kit::ImageView* loadImageView() const { return loadImageView_; }
-    kit::Label* tipLabel() const { return tipLabel_; }
+    kit::View* contentView() const { return m_contentView; }
+    kit::ImageView* loadImageView() const { return m_loadImageView; }
+    kit::Label* tipLabel() const { return m_tipLabel; }
     bool isSpinning() const;
 
     void startRotation();
@@ -33,7 +33,7 @@ public:
 private:
     void setupUI();
 
-    kit::View* contentView_;
-    kit::ImageView* loadImageView_;
-    kit::Label* tipLabel_;
+    kit::View* m_contentView;
+    kit::ImageView* m_loadImageView;
+    kit::Label* m_tipLabel;
 };

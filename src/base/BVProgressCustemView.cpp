@@ -12,13 +12,13 @@ constexpr double logoSpeed = 5;
 
 BVProgressCustemView::BVProgressCustemView(QWidget* parent)
     : kit::View(parent),
-      loadingView_(new BVLogoAnimationView(QStringLiteral("logo-loading_lt"), logoSpeed)),
-      loadingDarkView_(new BVLogoAnimationView(QStringLiteral("logo-loading"), logoSpeed)) {
+      m_loadingView(new BVLogoAnimationView(QStringLiteral("logo-loading_lt"), logoSpeed)),
+      m_loadingDarkView(new BVLogoAnimationView(QStringLiteral("logo-loading"), logoSpeed)) {
     setCornerRadius(scaledToWidth(20));
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, kit::ColorPicker{rgbaColor(255, 255, 255, 0.1), rgbaColor(51, 51, 51, 0.1)});
     const bool light = kit::Theme::index() == 1;
-    for (BVLogoAnimationView* logo : {loadingView_, loadingDarkView_}) {
+    for (BVLogoAnimationView* logo : {m_loadingView, m_loadingDarkView}) {
         addSubview(logo);
         logo->makeConstraints([](kit::ConstraintMaker& make) {
             make.center().equalToSuperview();
@@ -26,8 +26,8 @@ BVProgressCustemView::BVProgressCustemView(QWidget* parent)
         });
         logo->play();
     }
-    loadingView_->setHidden(!light);
-    loadingDarkView_->setHidden(light);
+    m_loadingView->setHidden(!light);
+    m_loadingDarkView->setHidden(light);
 }
 
 BVProgressCustemView::~BVProgressCustemView() = default;

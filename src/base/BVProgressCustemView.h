@@ -12,12 +12,12 @@ public:
     explicit BVProgressCustemView(QWidget* parent = nullptr);
     ~BVProgressCustemView() override;
 
-    BVLogoAnimationView* loadingView() const { return loadingView_; }
-    BVLogoAnimationView* loadingDarkView() const { return loadingDarkView_; }
+    BVLogoAnimationView* loadingView() const { return m_loadingView; }
+    BVLogoAnimationView* loadingDarkView() const { return m_loadingDarkView; }
 
     QSizeF intrinsicContentSize() const override;
 
 private:
-    BVLogoAnimationView* loadingView_;
-    BVLogoAnimationView* loadingDarkView_;
+    BVLogoAnimationView* m_loadingView;
+    BVLogoAnimationView* m_loadingDarkView;
 };

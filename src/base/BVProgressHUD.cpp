@@ -53,16 +53,16 @@ BVProgressHUD* BVProgressHUD::shared() {
     return instance;
 }
 
-BVProgressHUD::BVProgressHUD() : bezel_(new kit::View), label_(new kit::Label) {
+BVProgressHUD::BVProgressHUD() : m_bezel(new kit::View), m_label(new kit::Label) {
     setObjectName(QStringLiteral("BVProgressHUD"));
-    addSubview(bezel_);
-    bezel_->setCornerRadius(5);
-    bezel_->addSubview(label_);
-    label_->setNumberOfLines(0);
-    label_->setTextAlignment(kit::TextAlignment::Center);
+    addSubview(m_bezel);
+    m_bezel->setCornerRadius(5);
+    m_bezel->addSubview(m_label);
+    m_label->setNumberOfLines(0);
+    m_label->setTextAlignment(kit::TextAlignment::Center);
 }
 
-BVProgressHUD::~BVProgressHUD() { hideTimer_.dispose(); }
+BVProgressHUD::~BVProgressHUD() { m_hideTimer.dispose(); }
 
 void BVProgressHUD::show(unsigned style, const QString& text, kit::View* in) {
     shared()->present(style, text, in ? in : currentKeyWindow());
@@ -72,13 +72,13 @@ void BVProgressHUD::showLoading(const QString& text) { show(Loading, text); }
 
 void BVProgressHUD::hide() {
     BVProgressHUD* hud = shared();
-    hud->showNow_ = false;
-    hud->loadingOn_ = false;
-    hud->hideTimer_.dispose();
+    hud->m_showNow = false;
+    hud->m_loadingOn = false;
+    hud->m_hideTimer.dispose();
     hud->fadeOut();
 }
 
-bool BVProgressHUD::isShowNow() { return shared()->showNow_; }
+bool BVProgressHUD::isShowNow() { return shared()->m_showNow; }
 
 QString BVProgressHUD::pendingLoadingText() { return pendingText(); }
 void BVProgressHUD::setPendingLoadingText(const QString& text) { pendingText() = text; }
@@ -89,65 +89,65 @@ void BVProgressHUD::loadingBinder(bool loading) {
     pendingText().clear();
 }
 
-QString BVProgressHUD::text() const { return label_->text(); }
+QString BVProgressHUD::text() const { return m_label->text(); }
 
 void BVProgressHUD::present(unsigned style, const QString& text, kit::View* host) {
-    hideTimer_.dispose();
-    style_ = std::min(style, unsigned(Loading));
-    showNow_ = true;
+    m_hideTimer.dispose();
+    m_style = std::min(style, unsigned(Loading));
+    m_showNow = true;
     const bool dark = kit::Theme::index() == 0;
-    bezel_->setBackgroundColor(dark ? rgbColor(71, 83, 97) : rgbColor(69, 74, 86));
-    label_->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
-    margin_ = scaledToWidth(10);
-    minSize_ = QSizeF(scaledToWidth(30), scaledToWidth(30));
-    if (style_ == Loading) configureLoading(text);
-    else configureToast(style_, text);
+    m_bezel->setBackgroundColor(dark ? rgbColor(71, 83, 97) : rgbColor(69, 74, 86));
+    m_label->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    m_margin = scaledToWidth(10);
+    m_minSize = QSizeF(scaledToWidth(30), scaledToWidth(30));
+    if (m_style == Loading) configureLoading(text);
+    else configureToast(m_style, text);
     place(host);
     fadeIn();
 }
 
 void BVProgressHUD::configureToast(unsigned style, const QString& text) {
-    label_->setTextColor(Qt::white);
-    label_->setText(text);
+    m_label->setTextColor(Qt::white);
+    m_label->setText(text);
     setCustomView(nullptr);
-    if (style == Message) minSize_ = QSizeF(scaledToWidth(60), scaledToWidth(30));
+    if (style == Message) m_minSize = QSizeF(scaledToWidth(60), scaledToWidth(30));
     // A request still running keeps its screen blocked under the toast.
-    setUserInteractionEnabled(loadingOn_);
+    setUserInteractionEnabled(m_loadingOn);
     const double seconds = toastDuration(text, BVLanguageManager::shared().currentLanguage());
-    hideTimer_ = kit::Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(qRound64(seconds * 1000)),
+    m_hideTimer = kit::Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(qRound64(seconds * 1000)),
                                                         [this] { toastEnded(); });
 }
 
 void BVProgressHUD::configureLoading(const QString& text) {
-    loadingOn_ = true;
-    loadingText_ = text;
-    label_->setTextColor(kit::Theme::index() == 0 ? QColor(Qt::white) : rgbColor(51, 51, 51));
-    label_->setText(text);
-    minSize_ = QSizeF(scaledToWidth(50), scaledToWidth(50));
-    bezel_->setBackgroundColor(Qt::transparent);
-    margin_ = 0;
+    m_loadingOn = true;
+    m_loadingText = text;
+    m_label->setTextColor(kit::Theme::index() == 0 ? QColor(Qt::white) : rgbColor(51, 51, 51));
+    m_label->setText(text);
+    m_minSize = QSizeF(scaledToWidth(50), scaledToWidth(50));
+    m_bezel->setBackgroundColor(Qt::transparent);
+    m_margin = 0;
     setCustomView(new BVProgressCustemView);
     setUserInteractionEnabled(true);
 }
 
 void BVProgressHUD::toastEnded() {
-    if (loadingOn_) {
-        style_ = Loading;
-        configureLoading(loadingText_);
+    if (m_loadingOn) {
+        m_style = Loading;
+        configureLoading(m_loadingText);
         setNeedsLayout();
         return;
     }
-    showNow_ = false;
+    m_showNow = false;
     fadeOut();
 }
 
 void BVProgressHUD::setCustomView(kit::View* view) {
-    if (customView_) {
-        customView_->removeFromSuperview();
-        customView_->deleteLater();
+    if (m_customView) {
+        m_customView->removeFromSuperview();
+        m_customView->deleteLater();
     }
-    customView_ = view;
-    if (view) bezel_->addSubview(view);
+    m_customView = view;
+    if (view) m_bezel->addSubview(view);
     setNeedsLayout();
 }
 
@@ -171,26 +171,26 @@ void BVProgressHUD::fadeIn() {
 void BVProgressHUD::fadeOut() {
     if (!superview()) return;
     kit::animate(fadeSeconds, [this] { setAlpha(0); }, [this](bool finished) {
-        if (finished && !showNow_) removeFromSuperview();
+        if (finished && !m_showNow) removeFromSuperview();
     });
 }
 
 void BVProgressHUD::layoutSubviews() {
     const QSizeF area = bounds().size();
-    const double maxText = std::max(0.0, area.width() - 4 * std::max(margin_, scaledToWidth(10)));
-    QSizeF textSize = label_->text().isEmpty() ? QSizeF() : label_->sizeThatFits(QSizeF(maxText, 1e6));
+    const double maxText = std::max(0.0, area.width() - 4 * std::max(m_margin, scaledToWidth(10)));
+    QSizeF textSize = m_label->text().isEmpty() ? QSizeF() : m_label->sizeThatFits(QSizeF(maxText, 1e6));
     textSize.setWidth(std::min(textSize.width(), maxText));
-    const QSizeF custom = customView_ ? customView_->intrinsicContentSize() : QSizeF();
-    const double gap = customView_ && !textSize.isEmpty() ? 4 : 0;
+    const QSizeF custom = m_customView ? m_customView->intrinsicContentSize() : QSizeF();
+    const double gap = m_customView && !textSize.isEmpty() ? 4 : 0;
     const double contentW = std::max(custom.width(), textSize.width());
     const double contentH = custom.height() + gap + textSize.height();
-    const QSizeF bezel(std::max(contentW + 2 * margin_, minSize_.width()),
-                       std::max(contentH + 2 * margin_, minSize_.height()));
-    bezel_->setFrame(QRectF(QPointF((area.width() - bezel.width()) / 2, (area.height() - bezel.height()) / 2), bezel));
+    const QSizeF bezel(std::max(contentW + 2 * m_margin, m_minSize.width()),
+                       std::max(contentH + 2 * m_margin, m_minSize.height()));
+    m_bezel->setFrame(QRectF(QPointF((area.width() - bezel.width()) / 2, (area.height() - bezel.height()) / 2), bezel));
     double y = (bezel.height() - contentH) / 2;
-    if (customView_) {
-        customView_->setFrame(QRectF(QPointF((bezel.width() - custom.width()) / 2, y), custom));
+    if (m_customView) {
+        m_customView->setFrame(QRectF(QPointF((bezel.width() - custom.width()) / 2, y), custom));
         y += custom.height() + gap;
     }
-    label_->setFrame(QRectF(QPointF((bezel.width() - textSize.width()) / 2, y), textSize));
+    m_label->setFrame(QRectF(QPointF((bezel.width() - textSize.width()) / 2, y), textSize));
 }

@@ -41,13 +41,13 @@ public:
     static double toastDuration(const QString& text, const QString& languageCode);
 
     // What the overlay shows now.
-    unsigned style() const { return style_; }
+    unsigned style() const { return m_style; }
     QString text() const;
     bool isBlocking() const { return isUserInteractionEnabled(); }
-    kit::View* bezel() const { return bezel_; }
-    kit::Label* label() const { return label_; }
-    kit::View* customView() const { return customView_; }
-    QSizeF minimumBezelSize() const { return minSize_; }
+    kit::View* bezel() const { return m_bezel; }
+    kit::Label* label() const { return m_label; }
+    kit::View* customView() const { return m_customView; }
+    QSizeF minimumBezelSize() const { return m_minSize; }
 
 protected:
     void layoutSubviews() override;
@@ -63,14 +63,14 @@ private:
     void fadeOut();
     void toastEnded();
 
-    kit::View* bezel_;
-    kit::Label* label_;
-    kit::View* customView_ = nullptr;
-    unsigned style_ = 0;
-    bool loadingOn_ = false;
-    bool showNow_ = false;
-    QString loadingText_;
-    double margin_ = 0;
-    QSizeF minSize_;
-    rx::Disposable hideTimer_;
+    kit::View* m_bezel;
+    kit::Label* m_label;
+    kit::View* m_customView = nullptr;
+    unsigned m_style = 0;
+    bool m_loadingOn = false;
+    bool m_showNow = false;
+    QString m_loadingText;
+    double m_margin = 0;
+    QSizeF m_minSize;
+    rx::Disposable m_hideTimer;
 };

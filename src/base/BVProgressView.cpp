@@ -30,7 +30,7 @@ std::pair<QColor, QColor> BVProgressView::colorsFor(double value) {
 }
 
 BVProgressView::BVProgressView(QWidget* parent)
-    : kit::View(parent), colors_{rgbColor(255, 161, 161), rgbColor(255, 107, 107)} {
+    : kit::View(parent), m_colors{rgbColor(255, 161, 161), rgbColor(255, 107, 107)} {
     setCornerRadius(scaledToWidth(5));
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, kit::ColorPicker{rgbaColor(255, 255, 255, 0.1), rgbaColor(51, 51, 51, 0.1)});
@@ -39,20 +39,20 @@ BVProgressView::BVProgressView(QWidget* parent)
 BVProgressView::~BVProgressView() = default;
 
 void BVProgressView::setProgress(double value, bool animated) {
-    colors_ = colorsFor(value);
+    m_colors = colorsFor(value);
     const double from = shownProgress();
-    progress_ = std::clamp(value, 0.0, 1.0);
+    m_progress = std::clamp(value, 0.0, 1.0);
     if (animated) {
         kit::BasicAnimation a;
         a.keyPath = fillKey;
         a.from = from;
-        a.to = progress_;
+        a.to = m_progress;
         a.duration = 1;
         a.removedOnCompletion = false;
         kit::addAnimation(this, QStringLiteral("progressAnim"), a);
     } else {
         kit::removeAnimation(this, QStringLiteral("progressAnim"));
-        shown_.reset();
+        m_shown.reset();
     }
     update();
 }
@@ -64,13 +64,13 @@ QVariant BVProgressView::valueForKeyPath(const QString& keyPath) const {
 
 void BVProgressView::setPresentationValue(const QString& keyPath, const QVariant& value) {
     if (keyPath != fillKey) return kit::View::setPresentationValue(keyPath, value);
-    shown_ = value.toDouble();
+    m_shown = value.toDouble();
     update();
 }
 
 void BVProgressView::clearPresentationValue(const QString& keyPath) {
     if (keyPath != fillKey) return kit::View::clearPresentationValue(keyPath);
-    shown_.reset();
+    m_shown.reset();
     update();
 }
 
@@ -78,8 +78,8 @@ void BVProgressView::draw(QPainter& painter, const QRectF& rect) {
     const double width = rect.width() * shownProgress();
     if (width <= 0) return;
     QLinearGradient gradient(rect.left(), rect.center().y(), rect.right(), rect.center().y());
-    gradient.setColorAt(0, colors_.first);
-    gradient.setColorAt(1, colors_.second);
+    gradient.setColorAt(0, m_colors.first);
+    gradient.setColorAt(1, m_colors.second);
     QPainterPath fill;
     const double r = scaledToWidth(5);
     fill.addRoundedRect(QRectF(rect.topLeft(), QSizeF(width, rect.height())), r, r);

@@ -15,10 +15,10 @@ public:
 
     // Colours come from `value` as given; the fill takes it clamped to 0-1, over 1 s if animated.
     void setProgress(double value, bool animated);
-    double currentProgress() const { return progress_; }
+    double currentProgress() const { return m_progress; }
     // The share of the width filled now (an animation's while one runs).
-    double shownProgress() const { return shown_.value_or(progress_); }
-    std::pair<QColor, QColor> gradientColors() const { return colors_; }
+    double shownProgress() const { return m_shown.value_or(m_progress); }
+    std::pair<QColor, QColor> gradientColors() const { return m_colors; }
     static std::pair<QColor, QColor> colorsFor(double value);
 
     QVariant valueForKeyPath(const QString& keyPath) const override;
@@ -29,7 +29,7 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    double progress_ = 0;
-    std::optional<double> shown_;
-    std::pair<QColor, QColor> colors_;
+    double m_progress = 0;
+    std::optional<double> m_shown;
+    std::pair<QColor, QColor> m_colors;
 };

@@ -1,9 +1,9 @@
 #include "base/BVRefreshViewModel.h"
 
 BVRefreshViewModel::BVRefreshViewModel()
-    : refreshInputs{beginHeaderRefresh_.asObserver(), beginFooterRefresh_.asObserver(), endHeaderRefresh_.asObserver(),
-                    endFooterRefresh_.asObserver()},
-      refreshOutputs{beginHeaderRefresh_.asObservable().asDriverOnErrorComplete(),
-                     beginFooterRefresh_.asObservable().asDriverOnErrorComplete(),
-                     endHeaderRefresh_.asObservable().asDriverOnErrorComplete(),
-                     endFooterRefresh_.asObservable().asDriverOnErrorComplete()} {}
+    : refreshInputs{m_beginHeaderRefresh.asObserver(), m_beginFooterRefresh.asObserver(), m_endHeaderRefresh.asObserver(),
+                    m_endFooterRefresh.asObserver()},
+      refreshOutputs{m_beginHeaderRefresh.asObservable().asDriverOnErrorComplete(),
+                     m_beginFooterRefresh.asObservable().asDriverOnErrorComplete(),
+                     m_endHeaderRefresh.asObservable().asDriverOnErrorComplete(),
+                     m_endFooterRefresh.asObservable().asDriverOnErrorComplete()} {}

@@ -25,10 +25,10 @@ public:
     BVRefreshViewModel();
 
 private:
-    rx::PublishSubject<rx::Unit> beginHeaderRefresh_;
-    rx::PublishSubject<rx::Unit> beginFooterRefresh_;
-    rx::PublishSubject<rx::Unit> endHeaderRefresh_;
-    rx::PublishSubject<BVFooterState> endFooterRefresh_;
+    rx::PublishSubject<rx::Unit> m_beginHeaderRefresh;
+    rx::PublishSubject<rx::Unit> m_beginFooterRefresh;
+    rx::PublishSubject<rx::Unit> m_endHeaderRefresh;
+    rx::PublishSubject<BVFooterState> m_endFooterRefresh;
 
 public:
     const RefreshInput refreshInputs;

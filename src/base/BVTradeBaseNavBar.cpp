@@ -26,20 +26,20 @@ void BVTradeBaseNavBar::setBalanceInfoViewFactory(std::function<kit::View*()> fa
 }
 
 kit::View* BVTradeBaseNavBar::contentView() {
-    if (!contentView_) {
-        contentView_ = new kit::View;
-        contentView_->setBackgroundColor(Qt::transparent);
+    if (!m_contentView) {
+        m_contentView = new kit::View;
+        m_contentView->setBackgroundColor(Qt::transparent);
     }
-    return contentView_;
+    return m_contentView;
 }
 
 kit::View* BVTradeBaseNavBar::balanceInfoView() {
-    if (!balanceInfoView_) balanceInfoView_ = balanceFactory() ? balanceFactory()() : new kit::View;
-    return balanceInfoView_;
+    if (!m_balanceInfoView) m_balanceInfoView = balanceFactory() ? balanceFactory()() : new kit::View;
+    return m_balanceInfoView;
 }
 
 void BVTradeBaseNavBar::setupUI() {
-    if (std::exchange(built_, true)) return;
+    if (std::exchange(m_built, true)) return;
     kit::View* balance = balanceInfoView();
     balance->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
     balance->setContentHuggingPriority(kit::Priority::high, kit::Axis::Horizontal);

@@ -29,7 +29,7 @@ protected:
     virtual void setupUI();
 
 private:
-    QPointer<kit::View> contentView_;
-    QPointer<kit::View> balanceInfoView_;
-    bool built_ = false;
+    QPointer<kit::View> m_contentView;
+    QPointer<kit::View> m_balanceInfoView;
+    bool m_built = false;
 };

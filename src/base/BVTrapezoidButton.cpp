@@ -9,27 +9,27 @@ BVTrapezoidButton::BVTrapezoidButton(QWidget* parent) : kit::Button(parent) {
 }
 
 void BVTrapezoidButton::setTrapezoidOffset(double offset) {
-    trapezoidOffset_ = offset;
+    m_trapezoidOffset = offset;
     update();
 }
 
 void BVTrapezoidButton::setCornerRadius(double radius) {
-    cornerRadius_ = radius;
+    m_cornerRadius = radius;
     update();
 }
 
 void BVTrapezoidButton::setTrapezoidBackgroundColor(const QColor& color) {
-    fill_ = color.isValid() ? color : QColor(Qt::transparent);
+    m_fill = color.isValid() ? color : QColor(Qt::transparent);
     update();
 }
 
 double BVTrapezoidButton::effectiveCornerRadius() const {
-    const double w = bounds().width(), h = bounds().height(), o = trapezoidOffset_;
-    return std::min({cornerRadius_, h / 2, (w - 2 * o) / 2, o});
+    const double w = bounds().width(), h = bounds().height(), o = m_trapezoidOffset;
+    return std::min({m_cornerRadius, h / 2, (w - 2 * o) / 2, o});
 }
 
 QPainterPath BVTrapezoidButton::trapezoidPath() const {
-    const double w = bounds().width(), h = bounds().height(), o = trapezoidOffset_;
+    const double w = bounds().width(), h = bounds().height(), o = m_trapezoidOffset;
     QPainterPath path;
     if (w <= 0 || h <= 0) return path;
     const double r = effectiveCornerRadius();
@@ -50,7 +50,7 @@ void BVTrapezoidButton::draw(QPainter& painter, const QRectF& rect) {
     const QPainterPath path = trapezoidPath();
     if (!path.isEmpty()) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(path, fill_);
+        painter.fillPath(path, m_fill);
     }
     kit::Button::draw(painter, rect);
 }

@@ -11,12 +11,12 @@ class BVTrapezoidButton : public kit::Button {
 public:
     explicit BVTrapezoidButton(QWidget* parent = nullptr);
 
-    double trapezoidOffset() const { return trapezoidOffset_; }
+    double trapezoidOffset() const { return m_trapezoidOffset; }
     void setTrapezoidOffset(double offset);
-    double cornerRadius() const { return cornerRadius_; }
+    double cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(double radius);
     // The fill of the trapezoid; the button's own background stays clear.
-    QColor trapezoidBackgroundColor() const { return fill_; }
+    QColor trapezoidBackgroundColor() const { return m_fill; }
     void setTrapezoidBackgroundColor(const QColor& color);
 
     // The radius used: the wished one bounded by the height, the top edge and the offset.
@@ -28,7 +28,7 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    double trapezoidOffset_ = 20;
-    double cornerRadius_ = 12;
-    QColor fill_ = Qt::transparent;
+    double m_trapezoidOffset = 20;
+    double m_cornerRadius = 12;
+    QColor m_fill = Qt::transparent;
 };

@@ -28,21 +28,21 @@ QFont titleFont() { return appFont(scaledToWidth(16), kit::FontWeight::Semibold)
 
 BaseNavigationBar::BaseNavigationBar(const QRectF& frame, QWidget* parent)
     : kit::View(parent),
-      contentView_(new kit::View),
-      titleLabel_(new kit::Label),
-      leftButton_(new kit::Button),
-      arrowImageView_(new kit::ImageView) {
+      m_contentView(new kit::View),
+      m_titleLabel(new kit::Label),
+      m_leftButton(new kit::Button),
+      m_arrowImageView(new kit::ImageView) {
     setObjectName(QLatin1String(navigationBarObjectName));
     setFrame(frame);
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
-    contentView_->setBackgroundColor(Qt::transparent);
-    kit::themeTextColor(titleLabel_, textPrimary);
-    titleLabel_->setTextAlignment(kit::TextAlignment::Center);
-    titleLabel_->setNumberOfLines(0);
-    titleLabel_->setFont(titleFont());
-    setHitAreaInsets(leftButton_, {0, scaledToWidth(16), 0, 0});
-    arrowImageView_->setImage(kit::Image::named(backArrowImageName()).withRenderingMode(kit::Image::RenderingMode::Template));
-    kit::themeTintColor(arrowImageView_, textPrimary);
+    m_contentView->setBackgroundColor(Qt::transparent);
+    kit::themeTextColor(m_titleLabel, textPrimary);
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_titleLabel->setNumberOfLines(0);
+    m_titleLabel->setFont(titleFont());
+    setHitAreaInsets(m_leftButton, {0, scaledToWidth(16), 0, 0});
+    m_arrowImageView->setImage(kit::Image::named(backArrowImageName()).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::themeTintColor(m_arrowImageView, textPrimary);
     setupUI();
 
     QPointer<BaseNavigationBar> weak(this);
@@ -57,38 +57,38 @@ BaseNavigationBar::BaseNavigationBar(const QRectF& frame, QWidget* parent)
 BaseNavigationBar::~BaseNavigationBar() = default;
 
 void BaseNavigationBar::setupUI() {
-    addSubview(contentView_);
-    contentView_->makeConstraints([](kit::ConstraintMaker& make) {
+    addSubview(m_contentView);
+    m_contentView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
         make.height().equalTo(navigationBarHeight());
     });
-    contentView_->addSubview(titleLabel_);
-    titleLabel_->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
-    titleLabel_->makeConstraints([this](kit::ConstraintMaker& make) {
+    m_contentView->addSubview(m_titleLabel);
+    m_titleLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
+    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        titleWidthConstraint_ = make.width().equalTo(screenWidth() - scaledToWidth(100)).constraint();
+        m_titleWidthConstraint = make.width().equalTo(screenWidth() - scaledToWidth(100)).constraint();
     });
-    contentView_->addSubview(leftButton_);
-    leftButton_->makeConstraints([this](kit::ConstraintMaker& make) {
-        leftButtonLeading_ = make.leading().equalToSuperview().offset(scaledToWidth(16)).constraint();
+    m_contentView->addSubview(m_leftButton);
+    m_leftButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        m_leftButtonLeading = make.leading().equalToSuperview().offset(scaledToWidth(16)).constraint();
         make.centerY().equalToSuperview();
-        leftButtonWidth_ = make.width().equalTo(scaledToWidth(60)).constraint();
+        m_leftButtonWidth = make.width().equalTo(scaledToWidth(60)).constraint();
         make.height().equalTo(navigationBarHeight());
     });
-    leftButton_->addSubview(arrowImageView_);
-    arrowImageView_->makeConstraints([](kit::ConstraintMaker& make) {
+    m_leftButton->addSubview(m_arrowImageView);
+    m_arrowImageView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().centerY().equalToSuperview();
     });
     updateTitleWidth();
 }
 
 void BaseNavigationBar::setXtintColor(const kit::ColorPicker& picker) {
-    kit::themeTintColor(arrowImageView_, picker);
-    kit::themeTextColor(titleLabel_, picker);
+    kit::themeTintColor(m_arrowImageView, picker);
+    kit::themeTextColor(m_titleLabel, picker);
 }
 
 void BaseNavigationBar::setTitle(const QString& title) {
-    titleLabel_->setText(title);
+    m_titleLabel->setText(title);
     updateTitleWidth();
 }
 
@@ -97,19 +97,19 @@ QString BaseNavigationBar::backArrowImageName() {
 }
 
 void BaseNavigationBar::refreshUIForLanguageChange() {
-    arrowImageView_->setImage(kit::Image::named(backArrowImageName()).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_arrowImageView->setImage(kit::Image::named(backArrowImageName()).withRenderingMode(kit::Image::RenderingMode::Template));
 }
 
 void BaseNavigationBar::updateTitleWidth() {
-    const QString text = titleLabel_->text();
+    const QString text = m_titleLabel->text();
     const double measured = text.isEmpty() ? 0 : kit::measureText(text, titleFont(), 0).width();
-    titleWidth_ = std::min(measured + scaledToWidth(6), screenWidth() - scaledToWidth(100));
-    titleWidthConstraint_.updateOffset(titleWidth_);
+    m_titleWidth = std::min(measured + scaledToWidth(6), screenWidth() - scaledToWidth(100));
+    m_titleWidthConstraint.updateOffset(m_titleWidth);
 }
 
 void BaseNavigationBar::layoutSubviews() {
-    titleLabel_->setFont(titleFont());
+    m_titleLabel->setFont(titleFont());
     updateTitleWidth();
-    leftButtonLeading_.updateOffset(scaledToWidth(16));
-    leftButtonWidth_.updateOffset(scaledToWidth(60));
+    m_leftButtonLeading.updateOffset(scaledToWidth(16));
+    m_leftButtonWidth.updateOffset(scaledToWidth(60));
 }

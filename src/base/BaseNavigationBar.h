@@ -21,17 +21,17 @@ public:
     explicit BaseNavigationBar(const QRectF& frame = {}, QWidget* parent = nullptr);
     ~BaseNavigationBar() override;
 
-    kit::View* contentView() const { return contentView_; }
-    kit::Label* titleLabel() const { return titleLabel_; }
-    kit::Button* leftButton() const { return leftButton_; }
-    kit::ImageView* arrowImageView() const { return arrowImageView_; }
+    kit::View* contentView() const { return m_contentView; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Button* leftButton() const { return m_leftButton; }
+    kit::ImageView* arrowImageView() const { return m_arrowImageView; }
 
     // Re-tints the arrow and the title; empty until set.
     void setXtintColor(const kit::ColorPicker& picker);
 
     // The title binding of the base screens.
     void setTitle(const QString& title);
-    double titleWidth() const { return titleWidth_; }
+    double titleWidth() const { return m_titleWidth; }
 
     // The back-arrow image for the interface language now.
     static QString backArrowImageName();
@@ -45,12 +45,12 @@ protected:
 private:
     void updateTitleWidth();
 
-    kit::View* contentView_;
-    kit::Label* titleLabel_;
-    kit::Button* leftButton_;
-    kit::ImageView* arrowImageView_;
-    kit::Constraint titleWidthConstraint_;
-    kit::Constraint leftButtonLeading_;
-    kit::Constraint leftButtonWidth_;
-    double titleWidth_ = 0;
+    kit::View* m_contentView;
+    kit::Label* m_titleLabel;
+    kit::Button* m_leftButton;
+    kit::ImageView* m_arrowImageView;
+    kit::Constraint m_titleWidthConstraint;
+    kit::Constraint m_leftButtonLeading;
+    kit::Constraint m_leftButtonWidth;
+    double m_titleWidth = 0;
 };

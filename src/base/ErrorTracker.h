@@ -8,28 +8,28 @@
 class ErrorTracker {
 public:
     ErrorTracker() = default;
-    ~ErrorTracker() { subject_.onCompleted(); }
+    ~ErrorTracker() { m_subject.onCompleted(); }
     ErrorTracker(const ErrorTracker&) = delete;
     ErrorTracker& operator=(const ErrorTracker&) = delete;
 
-    void onError(const rx::Error& error) const { subject_.onNext(error); }
+    void onError(const rx::Error& error) const { m_subject.onNext(error); }
     // Errors on the main thread; the output never fails.
-    rx::Driver<rx::Error> asDriver() const { return subject_.asObservable().asDriverOnErrorComplete(); }
+    rx::Driver<rx::Error> asDriver() const { return m_subject.asObservable().asDriverOnErrorComplete(); }
     // Errors on the thread that reported them.
-    rx::Observable<rx::Error> asObservable() const { return subject_.asObservable(); }
+    rx::Observable<rx::Error> asObservable() const { return m_subject.asObservable(); }
 
     // `source`, reporting its failure here before the failure goes on downstream.
     template <class T> rx::Observable<T> track(const rx::Observable<T>& source) const;
 
 private:
     static void noteTracking();
-    rx::PublishSubject<rx::Error> subject_;
+    rx::PublishSubject<rx::Error> m_subject;
 };
 
 template <class T>
 rx::Observable<T> ErrorTracker::track(const rx::Observable<T>& source) const {
     noteTracking();
-    return source.doOnError([subject = subject_](const rx::Error& e) { subject.onNext(e); });
+    return source.doOnError([subject = m_subject](const rx::Error& e) { subject.onNext(e); });
 }
 
 // `source` with its failure also handed to `tracker`; values and completion are untouched.

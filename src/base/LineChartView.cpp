@@ -12,8 +12,8 @@ LineChartView::LineChartView(QWidget* parent) : kit::View(parent) { setBackgroun
 LineChartView::~LineChartView() = default;
 
 void LineChartView::setData(const std::vector<double>& points, bool isRising) {
-    dataPoints_ = points;
-    isRising_ = isRising;
+    m_dataPoints = points;
+    m_isRising = isRising;
     update();
 }
 
@@ -32,10 +32,10 @@ std::vector<QPointF> LineChartView::linePoints(const std::vector<double>& values
 }
 
 void LineChartView::draw(QPainter& painter, const QRectF& rect) {
-    const std::vector<QPointF> points = linePoints(dataPoints_, rect);
+    const std::vector<QPointF> points = linePoints(m_dataPoints, rect);
     if (points.empty()) return;
     // The scheme's colour at drawing time, so a change of the rise/fall palette shows at once.
-    const QColor color = isRising_ ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor();
+    const QColor color = m_isRising ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor();
     QPainterPath line(points.front());
     for (size_t i = 1; i < points.size(); ++i) line.lineTo(points[i]);
     QPainterPath fill = line;

@@ -13,8 +13,8 @@ public:
     explicit LineChartView(QWidget* parent = nullptr);
     ~LineChartView() override;
 
-    const std::vector<double>& dataPoints() const { return dataPoints_; }
-    bool isRising() const { return isRising_; }
+    const std::vector<double>& dataPoints() const { return m_dataPoints; }
+    bool isRising() const { return m_isRising; }
     void setData(const std::vector<double>& points, bool isRising);
 
     // Where each point is drawn in a rectangle; empty with fewer than two points.
@@ -24,6 +24,6 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    std::vector<double> dataPoints_;
-    bool isRising_ = true;
+    std::vector<double> m_dataPoints;
+    bool m_isRising = true;
 };

@@ -11,35 +11,35 @@ namespace kit {
 GradientView::GradientView(QWidget* parent) : View(parent) {}
 GradientView::~GradientView() = default;
 
-std::vector<QColor> GradientView::colors() const { return colors_; }
+std::vector<QColor> GradientView::colors() const { return m_colors; }
 void GradientView::setColors(std::vector<QColor> colors) {
-    colors_ = std::move(colors);
+    m_colors = std::move(colors);
     update();
 }
-std::vector<double> GradientView::locations() const { return locations_; }
+std::vector<double> GradientView::locations() const { return m_locations; }
 void GradientView::setLocations(std::vector<double> locations) {
-    locations_ = std::move(locations);
+    m_locations = std::move(locations);
     update();
 }
-QPointF GradientView::startPoint() const { return start_; }
+QPointF GradientView::startPoint() const { return m_start; }
 void GradientView::setStartPoint(QPointF p) {
-    start_ = p;
+    m_start = p;
     update();
 }
-QPointF GradientView::endPoint() const { return end_; }
+QPointF GradientView::endPoint() const { return m_end; }
 void GradientView::setEndPoint(QPointF p) {
-    end_ = p;
+    m_end = p;
     update();
 }
 
 void GradientView::draw(QPainter& painter, const QRectF& rect) {
-    if (colors_.empty()) return;
+    if (m_colors.empty()) return;
     auto at = [&](QPointF unit) { return QPointF(rect.x() + unit.x() * rect.width(), rect.y() + unit.y() * rect.height()); };
-    QLinearGradient g(at(start_), at(end_));
-    const size_t n = colors_.size();
+    QLinearGradient g(at(m_start), at(m_end));
+    const size_t n = m_colors.size();
     for (size_t i = 0; i < n; ++i) {
-        const double loc = i < locations_.size() ? locations_[i] : (n == 1 ? 0.0 : double(i) / double(n - 1));
-        g.setColorAt(std::clamp(loc, 0.0, 1.0), colors_[i]);
+        const double loc = i < m_locations.size() ? m_locations[i] : (n == 1 ? 0.0 : double(i) / double(n - 1));
+        g.setColorAt(std::clamp(loc, 0.0, 1.0), m_colors[i]);
     }
     // The gradient takes the view's rounded corners, as a background does.
     painter.fillPath(roundedPath(rect, cornerRadius(), maskedCorners()), g);

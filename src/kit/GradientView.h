@@ -27,10 +27,10 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    std::vector<QColor> colors_;
-    std::vector<double> locations_;
-    QPointF start_{0.5, 0};
-    QPointF end_{0.5, 1};
+    std::vector<QColor> m_colors;
+    std::vector<double> m_locations;
+    QPointF m_start{0.5, 0};
+    QPointF m_end{0.5, 1};
 };
 
 } // namespace kit

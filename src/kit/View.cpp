@@ -556,8 +556,8 @@ Insets View::safeAreaInsets() const {
 }
 
 QRectF LayoutGuide::layoutFrame() const {
-    const Insets in = owner_->safeAreaInsets();
-    return owner_->bounds().adjusted(in.left, in.top, -in.right, -in.bottom);
+    const Insets in = m_owner->safeAreaInsets();
+    return m_owner->bounds().adjusted(in.left, in.top, -in.right, -in.bottom);
 }
 
 LayoutDirection View::semanticDirection() const { return d->direction; }

@@ -42,8 +42,8 @@ public:
         refreshOutputs.headerRefreshRespond.drive([this](const rx::Unit&) { ++headerLoads; }).disposed(bag);
     }
     void start() {
-        request_ = rx::PublishSubject<std::vector<QString>>();
-        trackError(trackActivity(request_.asObservable(), loading), error)
+        m_request = rx::PublishSubject<std::vector<QString>>();
+        trackError(trackActivity(m_request.asObservable(), loading), error)
             .subscribe([this](const std::vector<QString>& page) { rows.insert(rows.end(), page.begin(), page.end()); },
                        [this](const rx::Error&) { refreshInputs.endHeaderRefresh.onNext(rx::Unit{}); })
             .disposed(bag);
@@ -51,16 +51,16 @@ public:
     void succeed(int count) {
         std::vector<QString> page;
         for (int i = 0; i < count; ++i) page.push_back(QStringLiteral("row %1").arg(rows.size() + i));
-        request_.onNext(page);
+        m_request.onNext(page);
         if (changed) changed();
         refreshInputs.endHeaderRefresh.onNext(rx::Unit{});
         refreshInputs.endFooterRefresh.onNext(rows.empty() ? BVFooterState::Hidden : BVFooterState::Default);
-        request_.onCompleted();
+        m_request.onCompleted();
     }
-    void fail() { request_.onError(rx::Error{QStringLiteral("test"), 500, QStringLiteral("down"), {}}); }
+    void fail() { m_request.onError(rx::Error{QStringLiteral("test"), 500, QStringLiteral("down"), {}}); }
 
 private:
-    rx::PublishSubject<std::vector<QString>> request_;
+    rx::PublishSubject<std::vector<QString>> m_request;
 };
 
 class RowsScreen : public BVBaseTableViewController<PageModel>, private kit::TableViewDataSource {

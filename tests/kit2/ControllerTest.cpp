@@ -27,12 +27,12 @@ Log* journal = nullptr;
 
 class Screen : public ViewController {
 public:
-    explicit Screen(std::string name) : name_(std::move(name)) {}
+    explicit Screen(std::string name) : m_name(std::move(name)) {}
     std::function<void()> onAppear;
 
 protected:
     void log(const char* what) {
-        if (journal) journal->push_back(name_ + "." + what);
+        if (journal) journal->push_back(m_name + "." + what);
     }
     void viewDidLoad() override { log("didLoad"); }
     void viewWillAppear(bool) override { log("willAppear"); }
@@ -44,7 +44,7 @@ protected:
     void viewDidDisappear(bool) override { log("didDisappear"); }
 
 private:
-    std::string name_;
+    std::string m_name;
 };
 
 class ControllerTest : public ::testing::Test {

@@ -9,11 +9,11 @@ namespace {
 
 class Box : public View {
 public:
-    explicit Box(QSizeF size) : size_(size) {}
-    QSizeF intrinsicContentSize() const override { return size_; }
+    explicit Box(QSizeF size) : m_size(size) {}
+    QSizeF intrinsicContentSize() const override { return m_size; }
 
 private:
-    QSizeF size_;
+    QSizeF m_size;
 };
 
 struct StackFixture {

@@ -10,37 +10,37 @@ FSPageControl::FSPageControl(QWidget* parent) : kit::View(parent) {
 }
 
 void FSPageControl::setNumberOfPages(int n) {
-    numberOfPages_ = n;
+    m_numberOfPages = n;
     scheduleIndicatorRebuild();
 }
 
 void FSPageControl::setCurrentPage(int page) {
-    currentPage_ = page;
+    m_currentPage = page;
     scheduleIndicatorUpdate();
 }
 
 void FSPageControl::setItemSpacing(double d) {
-    itemSpacing_ = d;
+    m_itemSpacing = d;
     scheduleIndicatorUpdate();
 }
 
 void FSPageControl::setInteritemSpacing(double s) {
-    interitemSpacing_ = s;
+    m_interitemSpacing = s;
     setNeedsLayout();
 }
 
 void FSPageControl::setContentInsets(const kit::Insets& insets) {
-    contentInsets_ = insets;
+    m_contentInsets = insets;
     setNeedsLayout();
 }
 
 void FSPageControl::setContentHorizontalAlignment(FSContentHorizontalAlignment a) {
-    alignment_ = a;
+    m_alignment = a;
     setNeedsLayout();
 }
 
 void FSPageControl::setHidesForSinglePage(bool on) {
-    hidesForSinglePage_ = on;
+    m_hidesForSinglePage = on;
     scheduleIndicatorUpdate();
 }
 
@@ -62,72 +62,72 @@ bool store(Map& map, FSControlState state, const Value& value, bool remove) {
 } // namespace
 
 void FSPageControl::setStrokeColor(const QColor& c, FSControlState s) {
-    if (store(strokeColors_, s, c, !c.isValid())) scheduleIndicatorUpdate();
+    if (store(m_strokeColors, s, c, !c.isValid())) scheduleIndicatorUpdate();
 }
 void FSPageControl::setFillColor(const QColor& c, FSControlState s) {
-    if (store(fillColors_, s, c, !c.isValid())) scheduleIndicatorUpdate();
+    if (store(m_fillColors, s, c, !c.isValid())) scheduleIndicatorUpdate();
 }
 void FSPageControl::setPath(const QPainterPath& p, FSControlState s) {
-    if (store(paths_, s, p, p.isEmpty())) scheduleIndicatorUpdate();
+    if (store(m_paths, s, p, p.isEmpty())) scheduleIndicatorUpdate();
 }
 void FSPageControl::setImage(const QImage& i, FSControlState s) {
-    if (store(images_, s, i, i.isNull())) scheduleIndicatorUpdate();
+    if (store(m_images, s, i, i.isNull())) scheduleIndicatorUpdate();
 }
 void FSPageControl::setAlpha(double a, FSControlState s) {
-    if (store(alphas_, s, a, false)) scheduleIndicatorUpdate();
+    if (store(m_alphas, s, a, false)) scheduleIndicatorUpdate();
 }
 
 void FSPageControl::scheduleIndicatorUpdate() {
-    needsUpdateIndicators_ = true;
+    m_needsUpdateIndicators = true;
     setNeedsLayout();
     QPointer<FSPageControl> self(this);
     QMetaObject::invokeMethod(this, [self] { if (self) self->refreshIndicators(); }, Qt::QueuedConnection);
 }
 
 void FSPageControl::scheduleIndicatorRebuild() {
-    needsCreateIndicators_ = true;
+    m_needsCreateIndicators = true;
     QPointer<FSPageControl> self(this);
     QMetaObject::invokeMethod(this, [self] { if (self) self->rebuildIndicators(); }, Qt::QueuedConnection);
 }
 
 void FSPageControl::rebuildIndicators() {
-    if (!needsCreateIndicators_) return;
-    needsCreateIndicators_ = false;
-    if (currentPage_ >= numberOfPages_) setCurrentPage(numberOfPages_ - 1);
-    indicatorCount_ = std::max(0, numberOfPages_);
-    styles_.clear();
+    if (!m_needsCreateIndicators) return;
+    m_needsCreateIndicators = false;
+    if (m_currentPage >= m_numberOfPages) setCurrentPage(m_numberOfPages - 1);
+    m_indicatorCount = std::max(0, m_numberOfPages);
+    m_styles.clear();
     scheduleIndicatorUpdate();
     refreshIndicators();
 }
 
 void FSPageControl::refreshIndicators() {
-    if (!needsUpdateIndicators_ || indicatorCount_ == 0) return;
-    needsUpdateIndicators_ = false;
-    contentHidden_ = hidesForSinglePage_ && numberOfPages_ < 2;
+    if (!m_needsUpdateIndicators || m_indicatorCount == 0) return;
+    m_needsUpdateIndicators = false;
+    m_contentHidden = m_hidesForSinglePage && m_numberOfPages < 2;
     layoutSubviews();
 }
 
 FSPageIndicatorStyle FSPageControl::styleFor(int index) const {
-    const FSControlState state = index == currentPage_ ? FSControlState::selected : FSControlState::normal;
+    const FSControlState state = index == m_currentPage ? FSControlState::selected : FSControlState::normal;
     FSPageIndicatorStyle s;
-    if (auto it = images_.find(state); it != images_.end()) {
+    if (auto it = m_images.find(state); it != m_images.end()) {
         s.image = it->second;
     } else {
-        const auto stroke = strokeColors_.find(state);
-        const auto fill = fillColors_.find(state);
-        if (stroke == strokeColors_.end() && fill == fillColors_.end()) {
+        const auto stroke = m_strokeColors.find(state);
+        const auto fill = m_fillColors.find(state);
+        if (stroke == m_strokeColors.end() && fill == m_fillColors.end()) {
             s.fillColor = state == FSControlState::selected ? QColor(Qt::white) : QColor(Qt::gray);
         } else {
-            if (stroke != strokeColors_.end()) s.strokeColor = stroke->second;
-            if (fill != fillColors_.end()) s.fillColor = fill->second;
+            if (stroke != m_strokeColors.end()) s.strokeColor = stroke->second;
+            if (fill != m_fillColors.end()) s.fillColor = fill->second;
         }
-        if (auto p = paths_.find(state); p != paths_.end()) {
+        if (auto p = m_paths.find(state); p != m_paths.end()) {
             s.path = p->second;
         } else {
-            s.path.addEllipse(QRectF(0, 0, itemSpacing_, itemSpacing_));
+            s.path.addEllipse(QRectF(0, 0, m_itemSpacing, m_itemSpacing));
         }
     }
-    if (auto a = alphas_.find(state); a != alphas_.end()) s.alpha = a->second;
+    if (auto a = m_alphas.find(state); a != m_alphas.end()) s.alpha = a->second;
     return s;
 }
 
@@ -143,31 +143,31 @@ double FSPageControl::firstIndicatorX(FSContentHorizontalAlignment a, double wid
 
 QRectF FSPageControl::contentFrame() const {
     const QSizeF size = frame().size();
-    return {contentInsets_.left, contentInsets_.top, size.width() - contentInsets_.horizontal(),
-            size.height() - contentInsets_.vertical()};
+    return {m_contentInsets.left, m_contentInsets.top, size.width() - m_contentInsets.horizontal(),
+            size.height() - m_contentInsets.vertical()};
 }
 
 void FSPageControl::layoutSubviews() {
-    styles_.clear();
-    if (contentHidden_) {
+    m_styles.clear();
+    if (m_contentHidden) {
         update();
         return;
     }
     const QRectF content = contentFrame();
-    const double d = itemSpacing_, s = interitemSpacing_;
-    double x = firstIndicatorX(alignment_, content.width(), d, s, indicatorCount_);
-    for (int i = 0; i < indicatorCount_; ++i) {
+    const double d = m_itemSpacing, s = m_interitemSpacing;
+    double x = firstIndicatorX(m_alignment, content.width(), d, s, m_indicatorCount);
+    for (int i = 0; i < m_indicatorCount; ++i) {
         FSPageIndicatorStyle style = styleFor(i);
         const QSizeF size = style.image.isNull() ? QSizeF(d, d) : style.image.deviceIndependentSize();
         style.frame = QRectF(x - (size.width() - d) * 0.5, content.height() / 2 - size.height() * 0.5, size.width(),
                              size.height());
-        styles_.push_back(style);
+        m_styles.push_back(style);
         x += d + s;
     }
     update();
 }
 
-std::vector<FSPageIndicatorStyle> FSPageControl::indicators() const { return contentHidden_ ? std::vector<FSPageIndicatorStyle>{} : styles_; }
+std::vector<FSPageIndicatorStyle> FSPageControl::indicators() const { return m_contentHidden ? std::vector<FSPageIndicatorStyle>{} : m_styles; }
 
 void FSPageControl::draw(QPainter& painter, const QRectF&) {
     painter.save();

@@ -29,21 +29,21 @@ class FSPageControl : public kit::View {
 public:
     explicit FSPageControl(QWidget* parent = nullptr);
 
-    int numberOfPages() const { return numberOfPages_; }
+    int numberOfPages() const { return m_numberOfPages; }
     void setNumberOfPages(int n);
-    int currentPage() const { return currentPage_; }
+    int currentPage() const { return m_currentPage; }
     void setCurrentPage(int page);
     // The indicators' diameter.
-    double itemSpacing() const { return itemSpacing_; }
+    double itemSpacing() const { return m_itemSpacing; }
     void setItemSpacing(double d);
     // The gap between neighbouring indicators.
-    double interitemSpacing() const { return interitemSpacing_; }
+    double interitemSpacing() const { return m_interitemSpacing; }
     void setInteritemSpacing(double s);
-    kit::Insets contentInsets() const { return contentInsets_; }
+    kit::Insets contentInsets() const { return m_contentInsets; }
     void setContentInsets(const kit::Insets& insets);
-    FSContentHorizontalAlignment contentHorizontalAlignment() const { return alignment_; }
+    FSContentHorizontalAlignment contentHorizontalAlignment() const { return m_alignment; }
     void setContentHorizontalAlignment(FSContentHorizontalAlignment a);
-    bool hidesForSinglePage() const { return hidesForSinglePage_; }
+    bool hidesForSinglePage() const { return m_hidesForSinglePage; }
     void setHidesForSinglePage(bool on);
 
     // An invalid colour, null path or null image removes the state's entry.
@@ -55,7 +55,7 @@ public:
 
     // The indicators as they are drawn now; empty while hidden or without pages.
     std::vector<FSPageIndicatorStyle> indicators() const;
-    bool isContentHidden() const { return contentHidden_; }
+    bool isContentHidden() const { return m_contentHidden; }
     QRectF contentFrame() const;
 
     // The x of the first indicator in a content area `width` wide.
@@ -73,20 +73,20 @@ private:
     void refreshIndicators();
     FSPageIndicatorStyle styleFor(int index) const;
 
-    int numberOfPages_ = 0;
-    int currentPage_ = 0;
-    double itemSpacing_ = 6;
-    double interitemSpacing_ = 6;
-    kit::Insets contentInsets_;
-    FSContentHorizontalAlignment alignment_ = FSContentHorizontalAlignment::center;
-    bool hidesForSinglePage_ = false;
-    std::map<FSControlState, QColor> strokeColors_, fillColors_;
-    std::map<FSControlState, QPainterPath> paths_;
-    std::map<FSControlState, QImage> images_;
-    std::map<FSControlState, double> alphas_;
-    bool needsUpdateIndicators_ = false;
-    bool needsCreateIndicators_ = false;
-    int indicatorCount_ = 0; // indicators made by the last rebuild
-    std::vector<FSPageIndicatorStyle> styles_;
-    bool contentHidden_ = false;
+    int m_numberOfPages = 0;
+    int m_currentPage = 0;
+    double m_itemSpacing = 6;
+    double m_interitemSpacing = 6;
+    kit::Insets m_contentInsets;
+    FSContentHorizontalAlignment m_alignment = FSContentHorizontalAlignment::center;
+    bool m_hidesForSinglePage = false;
+    std::map<FSControlState, QColor> m_strokeColors, m_fillColors;
+    std::map<FSControlState, QPainterPath> m_paths;
+    std::map<FSControlState, QImage> m_images;
+    std::map<FSControlState, double> m_alphas;
+    bool m_needsUpdateIndicators = false;
+    bool m_needsCreateIndicators = false;
+    int m_indicatorCount = 0; // indicators made by the last rebuild
+    std::vector<FSPageIndicatorStyle> m_styles;
+    bool m_contentHidden = false;
 };

@@ -16,34 +16,34 @@
 #include <cmath>
 
 FSPagerView::FSPagerView(QWidget* parent)
-    : kit::View(parent), layout_(new FSPagerViewLayout), contentView_(new kit::View(this)),
-      collectionView_(new FSPagerCollectionView(std::unique_ptr<kit::CollectionViewLayout>(layout_))) {
-    contentView_->setBackgroundColor(Qt::transparent);
-    collectionView_->setBackgroundColor(Qt::transparent);
-    contentView_->addSubview(collectionView_);
-    collectionView_->setCollectionDelegate(this);
-    collectionView_->setDataSource(this);
+    : kit::View(parent), m_layout(new FSPagerViewLayout), m_contentView(new kit::View(this)),
+      m_collectionView(new FSPagerCollectionView(std::unique_ptr<kit::CollectionViewLayout>(m_layout))) {
+    m_contentView->setBackgroundColor(Qt::transparent);
+    m_collectionView->setBackgroundColor(Qt::transparent);
+    m_contentView->addSubview(m_collectionView);
+    m_collectionView->setCollectionDelegate(this);
+    m_collectionView->setDataSource(this);
 }
 
 FSPagerView::~FSPagerView() {
     stopAutoSlideTimer();
     dataSource = nullptr;
     delegate = nullptr;
-    collectionView_->setCollectionDelegate(nullptr);
-    collectionView_->setDataSource(nullptr);
+    m_collectionView->setCollectionDelegate(nullptr);
+    m_collectionView->setDataSource(nullptr);
 }
 
-int FSPagerView::indexOf(kit::IndexPath path) const { return numberOfItems_ > 0 ? path.item() % numberOfItems_ : 0; }
+int FSPagerView::indexOf(kit::IndexPath path) const { return m_numberOfItems > 0 ? path.item() % m_numberOfItems : 0; }
 
 // The collection view's questions and events
 
 int FSPagerView::numberOfSections(kit::CollectionView*) { return computeSections(); }
 
-int FSPagerView::numberOfItems(kit::CollectionView*, int) { return dataSource ? numberOfItems_ : 0; }
+int FSPagerView::numberOfItems(kit::CollectionView*, int) { return dataSource ? m_numberOfItems : 0; }
 
 kit::CollectionViewCell* FSPagerView::cellForItem(kit::CollectionView*, kit::IndexPath path) {
     if (!dataSource) return nullptr;
-    dequeingSection_ = path.section;
+    m_dequeingSection = path.section;
     return dataSource->pagerViewCellForItemAtIndex(this, path.item());
 }
 
@@ -62,9 +62,9 @@ bool FSPagerView::shouldSelectItem(kit::CollectionView*, kit::IndexPath path) {
 void FSPagerView::didSelectItem(kit::CollectionView*, kit::IndexPath path) {
     if (!delegate) return;
     // A delegate that scrolls to the tapped index from here stays in the tapped section.
-    possibleTargetingIndexPath_ = path;
+    m_possibleTargetingIndexPath = path;
     delegate->pagerViewDidSelectItemAtIndex(this, indexOf(path));
-    possibleTargetingIndexPath_.reset();
+    m_possibleTargetingIndexPath.reset();
 }
 
 void FSPagerView::willDisplayCell(kit::CollectionView*, kit::CollectionViewCell* cell, kit::IndexPath path) {
@@ -72,13 +72,13 @@ void FSPagerView::willDisplayCell(kit::CollectionView*, kit::CollectionViewCell*
 }
 
 void FSPagerView::didEndDisplayingCell(kit::CollectionView*, kit::CollectionViewCell* cell, kit::IndexPath path) {
-    if (delegate && numberOfItems_ > 0)
+    if (delegate && m_numberOfItems > 0)
         delegate->pagerViewDidEndDisplayingCell(this, static_cast<FSPagerViewCell*>(cell), indexOf(path));
 }
 
 void FSPagerView::scrollViewDidScroll(kit::ScrollView*) {
-    if (numberOfItems_ > 0 && !kit::anim::isAnimating(contentView_)) {
-        const int index = int(std::lround(scrollOffset())) % numberOfItems_;
+    if (m_numberOfItems > 0 && !kit::anim::isAnimating(m_contentView)) {
+        const int index = int(std::lround(scrollOffset())) % m_numberOfItems;
         if (index != currentIndex) currentIndex = index;
     }
     if (delegate) delegate->pagerViewDidScroll(this);
@@ -86,18 +86,18 @@ void FSPagerView::scrollViewDidScroll(kit::ScrollView*) {
 
 void FSPagerView::scrollViewWillBeginDragging(kit::ScrollView*) {
     if (delegate) delegate->pagerViewWillBeginDragging(this);
-    if (automaticSlidingInterval_ > 0) stopAutoSlideTimer();
+    if (m_automaticSlidingInterval > 0) stopAutoSlideTimer();
 }
 
 void FSPagerView::scrollViewWillEndDragging(kit::ScrollView*, QPointF, QPointF* target) {
     // The layout has already snapped the target to a page.
-    const auto& l = *layout_;
-    if (delegate && numberOfItems_ > 0 && l.itemSpacing > 0) {
+    const auto& l = *m_layout;
+    if (delegate && m_numberOfItems > 0 && l.itemSpacing > 0) {
         const double along = l.scrollDirection == ScrollDirection::horizontal ? target->x() : target->y();
         const long long page = std::llround(along / l.itemSpacing);
-        delegate->pagerViewWillEndDragging(this, int(page % numberOfItems_));
+        delegate->pagerViewWillEndDragging(this, int(page % m_numberOfItems));
     }
-    if (automaticSlidingInterval_ > 0) startAutoSlideTimer();
+    if (m_automaticSlidingInterval > 0) startAutoSlideTimer();
 }
 
 void FSPagerView::scrollViewDidEndDragging(kit::ScrollView*, bool) {
@@ -116,53 +116,53 @@ void FSPagerView::scrollViewDidEndScrollingAnimation(kit::ScrollView*) {
 // Settings
 
 void FSPagerView::invalidateLayout(bool reprepare) {
-    if (reprepare) layout_->needsReprepare = true;
-    layout_->invalidateLayout();
+    if (reprepare) m_layout->needsReprepare = true;
+    m_layout->invalidateLayout();
     setNeedsLayout();
 }
 
 void FSPagerView::setScrollDirection(ScrollDirection d) {
-    scrollDirection_ = d;
+    m_scrollDirection = d;
     invalidateLayout(true);
 }
 
 void FSPagerView::setAutomaticSlidingInterval(double seconds) {
-    automaticSlidingInterval_ = seconds;
+    m_automaticSlidingInterval = seconds;
     stopAutoSlideTimer();
     if (seconds > 0) startAutoSlideTimer();
 }
 
 void FSPagerView::setInteritemSpacing(double spacing) {
-    interitemSpacing_ = spacing;
+    m_interitemSpacing = spacing;
     invalidateLayout(true);
 }
 
 void FSPagerView::setItemSize(QSizeF size) {
-    itemSize_ = size;
+    m_itemSize = size;
     invalidateLayout(true);
 }
 
 void FSPagerView::setInfinite(bool on) {
-    isInfinite_ = on;
+    m_isInfinite = on;
     reloadData();
 }
 
-bool FSPagerView::isScrollEnabled() const { return collectionView_->isScrollEnabled(); }
-void FSPagerView::setScrollEnabled(bool on) { collectionView_->setScrollEnabled(on); }
-bool FSPagerView::bounces() const { return collectionView_->bounces(); }
-void FSPagerView::setBounces(bool on) { collectionView_->setBounces(on); }
-bool FSPagerView::alwaysBounceHorizontal() const { return collectionView_->alwaysBounceHorizontal(); }
-void FSPagerView::setAlwaysBounceHorizontal(bool on) { collectionView_->setAlwaysBounceHorizontal(on); }
-bool FSPagerView::alwaysBounceVertical() const { return collectionView_->alwaysBounceVertical(); }
-void FSPagerView::setAlwaysBounceVertical(bool on) { collectionView_->setAlwaysBounceVertical(on); }
+bool FSPagerView::isScrollEnabled() const { return m_collectionView->isScrollEnabled(); }
+void FSPagerView::setScrollEnabled(bool on) { m_collectionView->setScrollEnabled(on); }
+bool FSPagerView::bounces() const { return m_collectionView->bounces(); }
+void FSPagerView::setBounces(bool on) { m_collectionView->setBounces(on); }
+bool FSPagerView::alwaysBounceHorizontal() const { return m_collectionView->alwaysBounceHorizontal(); }
+void FSPagerView::setAlwaysBounceHorizontal(bool on) { m_collectionView->setAlwaysBounceHorizontal(on); }
+bool FSPagerView::alwaysBounceVertical() const { return m_collectionView->alwaysBounceVertical(); }
+void FSPagerView::setAlwaysBounceVertical(bool on) { m_collectionView->setAlwaysBounceVertical(on); }
 
 void FSPagerView::setRemovesInfiniteLoopForSingleItem(bool on) {
-    removesInfiniteLoopForSingleItem_ = on;
+    m_removesInfiniteLoopForSingleItem = on;
     reloadData();
 }
 
 void FSPagerView::setBackgroundView(kit::View* v) {
-    backgroundView_ = v;
+    m_backgroundView = v;
     if (!v) return;
     v->removeFromSuperview();
     insertSubview(v, 0);
@@ -170,32 +170,32 @@ void FSPagerView::setBackgroundView(kit::View* v) {
 }
 
 void FSPagerView::setTransformer(std::shared_ptr<FSPagerViewTransformer> t) {
-    transformer_ = std::move(t);
-    if (transformer_) transformer_->setPagerView(this);
+    m_transformer = std::move(t);
+    if (m_transformer) m_transformer->setPagerView(this);
     invalidateLayout(true);
 }
 
-bool FSPagerView::isTracking() const { return collectionView_->isTracking(); }
+bool FSPagerView::isTracking() const { return m_collectionView->isTracking(); }
 
-FSPagerEffectContext FSPagerView::effectContext() const { return {scrollDirection_, itemSize_, interitemSpacing_}; }
+FSPagerEffectContext FSPagerView::effectContext() const { return {m_scrollDirection, m_itemSize, m_interitemSpacing}; }
 
 double FSPagerView::scrollOffset() const {
-    if (numberOfItems_ <= 0 || !(layout_->itemSpacing > 0)) return 0;
-    const QPointF o = collectionView_->contentOffset();
-    const double pages = std::max(o.x(), o.y()) / layout_->itemSpacing;
-    double r = std::fmod(pages, double(numberOfItems_));
-    if (r < 0) r += numberOfItems_;
+    if (m_numberOfItems <= 0 || !(m_layout->itemSpacing > 0)) return 0;
+    const QPointF o = m_collectionView->contentOffset();
+    const double pages = std::max(o.x(), o.y()) / m_layout->itemSpacing;
+    double r = std::fmod(pages, double(m_numberOfItems));
+    if (r < 0) r += m_numberOfItems;
     return r;
 }
 
 // Cells
 
 void FSPagerView::registerCell(const QString& identifier, std::function<FSPagerViewCell*()> make) {
-    collectionView_->registerCell(identifier, [make = std::move(make)]() -> kit::CollectionViewCell* { return make(); });
+    m_collectionView->registerCell(identifier, [make = std::move(make)]() -> kit::CollectionViewCell* { return make(); });
 }
 
 FSPagerViewCell* FSPagerView::dequeueReusableCell(const QString& identifier, int index) {
-    auto* cell = collectionView_->dequeueReusableCell(identifier, kit::IndexPath::forItem(index, dequeingSection_));
+    auto* cell = m_collectionView->dequeueReusableCell(identifier, kit::IndexPath::forItem(index, m_dequeingSection));
     if (!cell)
         qFatal("could not dequeue a pager cell with identifier %s: register a cell for it first",
                qPrintable(identifier));
@@ -204,35 +204,35 @@ FSPagerViewCell* FSPagerView::dequeueReusableCell(const QString& identifier, int
 
 int FSPagerView::computeSections() {
     if (!dataSource) return 1;
-    numberOfItems_ = dataSource->numberOfItemsInPagerView(this);
-    const int sections = FSPagerViewLayout::sectionsFor(numberOfItems_, isInfinite_, removesInfiniteLoopForSingleItem_);
-    if (sections > 0) numberOfSections_ = sections;
+    m_numberOfItems = dataSource->numberOfItemsInPagerView(this);
+    const int sections = FSPagerViewLayout::sectionsFor(m_numberOfItems, m_isInfinite, m_removesInfiniteLoopForSingleItem);
+    if (sections > 0) m_numberOfSections = sections;
     return sections;
 }
 
 FSPagerViewLayout::Input FSPagerView::layoutInput() {
     FSPagerViewLayout::Input in;
-    in.scrollDirection = scrollDirection_;
-    in.collectionViewSize = collectionView_->frame().size();
-    in.itemSize = itemSize_;
+    in.scrollDirection = m_scrollDirection;
+    in.collectionViewSize = m_collectionView->frame().size();
+    in.itemSize = m_itemSize;
     in.numberOfSections = computeSections();
-    in.numberOfItems = numberOfItems_;
-    in.interitemSpacing = transformer_ ? transformer_->suggestedInteritemSpacing(effectContext()) : interitemSpacing_;
+    in.numberOfItems = m_numberOfItems;
+    in.interitemSpacing = m_transformer ? m_transformer->suggestedInteritemSpacing(effectContext()) : m_interitemSpacing;
     return in;
 }
 
 void FSPagerView::reloadData() {
-    layout_->needsReprepare = true;
-    collectionView_->reloadData();
+    m_layout->needsReprepare = true;
+    m_collectionView->reloadData();
 }
 
 void FSPagerView::layoutSubviews() {
-    if (backgroundView_) backgroundView_->setFrame(bounds());
-    contentView_->setFrame(bounds());
-    collectionView_->setFrame(contentView_->bounds());
+    if (m_backgroundView) m_backgroundView->setFrame(bounds());
+    m_contentView->setFrame(bounds());
+    m_collectionView->setFrame(m_contentView->bounds());
     const bool inWindow = isInWindow();
-    if (inWindow != wasInWindow_) {
-        wasInWindow_ = inWindow;
+    if (inWindow != m_wasInWindow) {
+        m_wasInWindow = inWindow;
         inWindow ? startAutoSlideTimer() : stopAutoSlideTimer();
     }
 }
@@ -241,8 +241,8 @@ bool FSPagerView::event(QEvent* e) {
     const bool handled = kit::View::event(e);
     if (e->type() == QEvent::ParentChange) {
         const bool inWindow = isInWindow();
-        if (inWindow != wasInWindow_) {
-            wasInWindow_ = inWindow;
+        if (inWindow != m_wasInWindow) {
+            m_wasInWindow = inWindow;
             inWindow ? startAutoSlideTimer() : stopAutoSlideTimer();
         }
     }
@@ -250,26 +250,26 @@ bool FSPagerView::event(QEvent* e) {
 }
 
 int FSPagerView::indexForCell(const FSPagerViewCell* cell) const {
-    const auto path = collectionView_->indexPathForCell(cell);
-    return path && numberOfItems_ > 0 ? indexOf(*path) : notFound;
+    const auto path = m_collectionView->indexPathForCell(cell);
+    return path && m_numberOfItems > 0 ? indexOf(*path) : notFound;
 }
 
 FSPagerViewCell* FSPagerView::cellForItem(int index) const {
-    return static_cast<FSPagerViewCell*>(collectionView_->cellForItem(nearestIndexPath(index)));
+    return static_cast<FSPagerViewCell*>(m_collectionView->cellForItem(nearestIndexPath(index)));
 }
 
 // Positions
 
 kit::IndexPath FSPagerView::centredIndexPath() const {
-    const QSizeF cs = collectionView_->contentSize();
-    if (numberOfItems_ <= 0 || cs.isEmpty() || !(layout_->itemSpacing > 0)) return {};
-    const QRectF visibleRect = collectionView_->visibleRect();
-    const bool h = scrollDirection_ == ScrollDirection::horizontal;
+    const QSizeF cs = m_collectionView->contentSize();
+    if (m_numberOfItems <= 0 || cs.isEmpty() || !(m_layout->itemSpacing > 0)) return {};
+    const QRectF visibleRect = m_collectionView->visibleRect();
+    const bool h = m_scrollDirection == ScrollDirection::horizontal;
     const double mid = h ? visibleRect.center().x() : visibleRect.center().y();
     std::optional<kit::IndexPath> best;
     double bestDistance = 0;
-    for (const auto& path : collectionView_->indexPathsForVisibleItems()) {
-        const QPointF c = layout_->itemFrame(layout_->flatIndex(path)).center();
+    for (const auto& path : m_collectionView->indexPathsForVisibleItems()) {
+        const QPointF c = m_layout->itemFrame(m_layout->flatIndex(path)).center();
         const double d = std::abs((h ? c.x() : c.y()) - mid);
         if (!best || d < bestDistance) {
             best = path;
@@ -280,35 +280,35 @@ kit::IndexPath FSPagerView::centredIndexPath() const {
 }
 
 kit::IndexPath FSPagerView::nearestIndexPath(int index) const {
-    const int c = currentIndex, s = centredIndexPath().section, n = numberOfItems_;
+    const int c = currentIndex, s = centredIndexPath().section, n = m_numberOfItems;
     if (std::abs(c - index) <= n / 2) return kit::IndexPath::forItem(index, s);
     if (index >= c) return kit::IndexPath::forItem(index, s - 1);
     return kit::IndexPath::forItem(index, s + 1);
 }
 
 kit::IndexPath FSPagerView::scrollTargetIndexPath(int index) {
-    if (possibleTargetingIndexPath_ && possibleTargetingIndexPath_->item() == index) {
-        const auto path = *possibleTargetingIndexPath_;
-        possibleTargetingIndexPath_.reset();
+    if (m_possibleTargetingIndexPath && m_possibleTargetingIndexPath->item() == index) {
+        const auto path = *m_possibleTargetingIndexPath;
+        m_possibleTargetingIndexPath.reset();
         return path;
     }
-    return numberOfSections_ < 2 ? kit::IndexPath::forItem(index, 0) : nearestIndexPath(index);
+    return m_numberOfSections < 2 ? kit::IndexPath::forItem(index, 0) : nearestIndexPath(index);
 }
 
 void FSPagerView::scrollToItem(int index, bool animated) {
-    if (index < 0 || index >= numberOfItems_)
-        qFatal("index %d is out of range [0...%d]", index, numberOfItems_ - 1);
-    collectionView_->setContentOffset(layout_->contentOffsetCentring(scrollTargetIndexPath(index)), animated);
+    if (index < 0 || index >= m_numberOfItems)
+        qFatal("index %d is out of range [0...%d]", index, m_numberOfItems - 1);
+    m_collectionView->setContentOffset(m_layout->contentOffsetCentring(scrollTargetIndexPath(index)), animated);
 }
 
 void FSPagerView::selectItem(int index, bool animated) {
-    collectionView_->selectItem(nearestIndexPath(index), animated,
-                                scrollDirection_ == ScrollDirection::horizontal
+    m_collectionView->selectItem(nearestIndexPath(index), animated,
+                                m_scrollDirection == ScrollDirection::horizontal
                                     ? kit::CollectionScrollPosition::CenteredHorizontally
                                     : kit::CollectionScrollPosition::CenteredVertically);
 }
 
-void FSPagerView::deselectItem(int index, bool animated) { collectionView_->deselectItem(nearestIndexPath(index), animated); }
+void FSPagerView::deselectItem(int index, bool animated) { m_collectionView->deselectItem(nearestIndexPath(index), animated); }
 
 // Auto-sliding
 
@@ -317,24 +317,24 @@ bool FSPagerView::isInWindow() const {
 }
 
 void FSPagerView::startAutoSlideTimer() {
-    if (!(automaticSlidingInterval_ > 0) || timer_) return;
+    if (!(m_automaticSlidingInterval > 0) || m_timer) return;
     QPointer<FSPagerView> self(this);
-    const auto ms = rx::Duration(qRound64(automaticSlidingInterval_ * 1000));
-    timer_ = kit::Clock::scheduler()->schedulePeriodic(ms, [self] {
+    const auto ms = rx::Duration(qRound64(m_automaticSlidingInterval * 1000));
+    m_timer = kit::Clock::scheduler()->schedulePeriodic(ms, [self] {
         if (self) self->flipNext();
     });
 }
 
 void FSPagerView::stopAutoSlideTimer() {
-    if (!timer_) return;
-    timer_->dispose();
-    timer_.reset();
+    if (!m_timer) return;
+    m_timer->dispose();
+    m_timer.reset();
 }
 
 void FSPagerView::flipNext() {
-    if (!superview() || !isInWindow() || numberOfItems_ <= 0 || collectionView_->isTracking()) return;
+    if (!superview() || !isInWindow() || m_numberOfItems <= 0 || m_collectionView->isTracking()) return;
     const kit::IndexPath p = centredIndexPath();
-    const int section = numberOfSections_ >= 2 ? p.section + (p.item() + 1) / numberOfItems_ : 0;
-    const int item = (p.item() + 1) % numberOfItems_;
-    collectionView_->setContentOffset(layout_->contentOffsetCentring(kit::IndexPath::forItem(item, section)), true);
+    const int section = m_numberOfSections >= 2 ? p.section + (p.item() + 1) / m_numberOfItems : 0;
+    const int item = (p.item() + 1) % m_numberOfItems;
+    m_collectionView->setContentOffset(m_layout->contentOffsetCentring(kit::IndexPath::forItem(item, section)), true);
 }

@@ -29,16 +29,16 @@ public:
     FSPagerViewDataSource* dataSource = nullptr;
     FSPagerViewDelegate* delegate = nullptr;
 
-    ScrollDirection scrollDirection() const { return scrollDirection_; }
+    ScrollDirection scrollDirection() const { return m_scrollDirection; }
     void setScrollDirection(ScrollDirection d);
     // Seconds; 0 (the default) slides nothing.
-    double automaticSlidingInterval() const { return automaticSlidingInterval_; }
+    double automaticSlidingInterval() const { return m_automaticSlidingInterval; }
     void setAutomaticSlidingInterval(double seconds);
-    double interitemSpacing() const { return interitemSpacing_; }
+    double interitemSpacing() const { return m_interitemSpacing; }
     void setInteritemSpacing(double spacing);
-    QSizeF itemSize() const { return itemSize_; } // zero: items as large as the view
+    QSizeF itemSize() const { return m_itemSize; } // zero: items as large as the view
     void setItemSize(QSizeF size);
-    bool isInfinite() const { return isInfinite_; }
+    bool isInfinite() const { return m_isInfinite; }
     void setInfinite(bool on);
     // Pages a flick travels; 0 means by its speed.
     unsigned decelerationDistance = 1;
@@ -50,11 +50,11 @@ public:
     void setAlwaysBounceHorizontal(bool on);
     bool alwaysBounceVertical() const;
     void setAlwaysBounceVertical(bool on);
-    bool removesInfiniteLoopForSingleItem() const { return removesInfiniteLoopForSingleItem_; }
+    bool removesInfiniteLoopForSingleItem() const { return m_removesInfiniteLoopForSingleItem; }
     void setRemovesInfiniteLoopForSingleItem(bool on);
-    kit::View* backgroundView() const { return backgroundView_; }
+    kit::View* backgroundView() const { return m_backgroundView; }
     void setBackgroundView(kit::View* v);
-    FSPagerViewTransformer* transformer() const { return transformer_.get(); }
+    FSPagerViewTransformer* transformer() const { return m_transformer.get(); }
     void setTransformer(std::shared_ptr<FSPagerViewTransformer> t);
     bool isTracking() const;
     // The current page as a real number in [0, numberOfItems).
@@ -78,15 +78,15 @@ public:
     static constexpr int notFound = std::numeric_limits<int>::max();
     FSPagerViewCell* cellForItem(int index) const;
 
-    int numberOfItems() const { return numberOfItems_; }
-    int numberOfSections() const { return numberOfSections_; }
+    int numberOfItems() const { return m_numberOfItems; }
+    int numberOfSections() const { return m_numberOfSections; }
     // What the layout prepares from (reads the item count from the data source).
     FSPagerViewLayout::Input layoutInput();
     kit::IndexPath centredIndexPath() const;
     kit::IndexPath nearestIndexPath(int index) const;
-    bool isAutoSliding() const { return bool(timer_); }
-    FSPagerViewLayout& collectionViewLayout() { return *layout_; }
-    FSPagerCollectionView* collectionView() const { return collectionView_; }
+    bool isAutoSliding() const { return bool(m_timer); }
+    FSPagerViewLayout& collectionViewLayout() { return *m_layout; }
+    FSPagerCollectionView* collectionView() const { return m_collectionView; }
     FSPagerEffectContext effectContext() const;
 
     // The auto-slide step.
@@ -123,22 +123,22 @@ private:
     bool isInWindow() const;
     kit::IndexPath scrollTargetIndexPath(int index);
 
-    ScrollDirection scrollDirection_ = ScrollDirection::horizontal;
-    double automaticSlidingInterval_ = 0;
-    double interitemSpacing_ = 0;
-    QSizeF itemSize_{0, 0};
-    bool isInfinite_ = false;
-    bool removesInfiniteLoopForSingleItem_ = false;
-    kit::View* backgroundView_ = nullptr;
-    std::shared_ptr<FSPagerViewTransformer> transformer_;
+    ScrollDirection m_scrollDirection = ScrollDirection::horizontal;
+    double m_automaticSlidingInterval = 0;
+    double m_interitemSpacing = 0;
+    QSizeF m_itemSize{0, 0};
+    bool m_isInfinite = false;
+    bool m_removesInfiniteLoopForSingleItem = false;
+    kit::View* m_backgroundView = nullptr;
+    std::shared_ptr<FSPagerViewTransformer> m_transformer;
 
-    FSPagerViewLayout* layout_;
-    kit::View* contentView_;
-    FSPagerCollectionView* collectionView_;
-    std::optional<rx::Disposable> timer_;
-    int numberOfItems_ = 0;
-    int numberOfSections_ = 0;
-    int dequeingSection_ = 0;
-    std::optional<kit::IndexPath> possibleTargetingIndexPath_;
-    bool wasInWindow_ = false;
+    FSPagerViewLayout* m_layout;
+    kit::View* m_contentView;
+    FSPagerCollectionView* m_collectionView;
+    std::optional<rx::Disposable> m_timer;
+    int m_numberOfItems = 0;
+    int m_numberOfSections = 0;
+    int m_dequeingSection = 0;
+    std::optional<kit::IndexPath> m_possibleTargetingIndexPath;
+    bool m_wasInWindow = false;
 };

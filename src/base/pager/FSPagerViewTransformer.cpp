@@ -24,28 +24,28 @@ QMatrix4x4 perspective() {
 
 } // namespace
 
-FSPagerViewTransformer::FSPagerViewTransformer(Type type) : type_(type) {
+FSPagerViewTransformer::FSPagerViewTransformer(Type type) : m_type(type) {
     if (type == Type::shrinkFade) minimumScale = 0.85;
     if (type == Type::depthStack) minimumScale = 0.5;
 }
 
 FSPagerViewTransformer::~FSPagerViewTransformer() = default;
-FSPagerView* FSPagerViewTransformer::pagerView() const { return pagerView_; }
-void FSPagerViewTransformer::setPagerView(FSPagerView* pager) { pagerView_ = pager; }
+FSPagerView* FSPagerViewTransformer::pagerView() const { return m_pagerView; }
+void FSPagerViewTransformer::setPagerView(FSPagerView* pager) { m_pagerView = pager; }
 
 void FSPagerViewTransformer::applyEffect(FSPagerViewLayoutAttributes& a) const {
-    if (!pagerView_) return;
-    applyEffect(a, pagerView_->effectContext());
+    if (!m_pagerView) return;
+    applyEffect(a, m_pagerView->effectContext());
 }
 
 double FSPagerViewTransformer::suggestedInteritemSpacing() const {
-    return pagerView_ ? suggestedInteritemSpacing(pagerView_->effectContext()) : 0;
+    return m_pagerView ? suggestedInteritemSpacing(m_pagerView->effectContext()) : 0;
 }
 
 double FSPagerViewTransformer::suggestedInteritemSpacing(const FSPagerEffectContext& c) const {
     const bool h = c.scrollDirection == ScrollDirection::horizontal;
     const double w = c.itemSize.width();
-    switch (type_) {
+    switch (m_type) {
     case Type::crossFade:
     case Type::shrinkFade:
     case Type::depthStack: return c.interitemSpacing;
@@ -61,12 +61,12 @@ double FSPagerViewTransformer::suggestedInteritemSpacing(const FSPagerEffectCont
 
 void FSPagerViewTransformer::applyEffect(FSPagerViewLayoutAttributes& a, const FSPagerEffectContext& c) const {
     const bool h = c.scrollDirection == ScrollDirection::horizontal;
-    if (!h && horizontalOnly(type_)) return;
+    if (!h && horizontalOnly(m_type)) return;
     const double P = a.position;
     const double S = (h ? a.size.width() : a.size.height()) + suggestedInteritemSpacing(c);
     const auto shift = [h](double v) { return h ? QTransform::fromTranslate(v, 0) : QTransform::fromTranslate(0, v); };
 
-    switch (type_) {
+    switch (m_type) {
     case Type::crossFade:
         a.transform = shift(-S * P);
         if (std::abs(P) < 1) {
@@ -133,7 +133,7 @@ void FSPagerViewTransformer::applyEffect(FSPagerViewLayoutAttributes& a, const F
     case Type::wheel:
     case Type::invertedWheel:
         if (std::abs(P) <= 5) {
-            const bool inverted = type_ == Type::invertedWheel;
+            const bool inverted = m_type == Type::invertedWheel;
             const double R = S * 14 / (2 * M_PI);
             const double t = inverted ? -R : R;
             const double angle = (inverted ? -P : P) * M_PI / 7;

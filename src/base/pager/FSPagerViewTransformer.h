@@ -32,7 +32,7 @@ public:
     explicit FSPagerViewTransformer(FSPagerViewTransformerType type);
     ~FSPagerViewTransformer();
 
-    FSPagerViewTransformerType type() const { return type_; }
+    FSPagerViewTransformerType type() const { return m_type; }
     FSPagerView* pagerView() const;
     void setPagerView(FSPagerView* pager);
 
@@ -48,6 +48,6 @@ public:
     double suggestedInteritemSpacing(const FSPagerEffectContext& context) const;
 
 private:
-    FSPagerViewTransformerType type_;
-    QPointer<FSPagerView> pagerView_;
+    FSPagerViewTransformerType m_type;
+    QPointer<FSPagerView> m_pagerView;
 };

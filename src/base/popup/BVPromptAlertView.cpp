@@ -21,35 +21,35 @@ constexpr double buttonHeight = 44;
 
 BVPromptAlertView::BVPromptAlertView(const QString& title, const QString& message, std::vector<Action> actions,
                                      QWidget* parent)
-    : kit::View(parent), box_(new kit::View), titleLabel_(new kit::Label(title)), messageLabel_(new kit::Label(message)),
-      actions_(std::move(actions)) {
+    : kit::View(parent), m_box(new kit::View), m_titleLabel(new kit::Label(title)), m_messageLabel(new kit::Label(message)),
+      m_actions(std::move(actions)) {
     setBackgroundColor(QColor(0, 0, 0, 102));
     // The presenter pops the first subview: the box.
-    addSubview(box_);
-    box_->setCornerRadius(scaledToWidth(14));
-    box_->setClipsToBounds(true);
-    kit::themeBackgroundColor(box_, kit::ColorPicker::hex({"#2A2D38", "#FFFFFF"}));
-    titleLabel_->setFont(appFont(scaledToWidth(17), kit::FontWeight::Semibold));
-    messageLabel_->setFont(appFont(scaledToWidth(13)));
-    for (kit::Label* label : {titleLabel_, messageLabel_}) {
+    addSubview(m_box);
+    m_box->setCornerRadius(scaledToWidth(14));
+    m_box->setClipsToBounds(true);
+    kit::themeBackgroundColor(m_box, kit::ColorPicker::hex({"#2A2D38", "#FFFFFF"}));
+    m_titleLabel->setFont(appFont(scaledToWidth(17), kit::FontWeight::Semibold));
+    m_messageLabel->setFont(appFont(scaledToWidth(13)));
+    for (kit::Label* label : {m_titleLabel, m_messageLabel}) {
         label->setNumberOfLines(0);
         label->setTextAlignment(kit::TextAlignment::Center);
         kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
-        box_->addSubview(label);
+        m_box->addSubview(label);
     }
     QPointer<BVPromptAlertView> self(this);
-    for (size_t i = 0; i < actions_.size(); ++i) {
-        auto* button = new kit::Button(actions_[i].title);
-        const bool cancel = actions_[i].style == Action::Style::Cancel;
+    for (size_t i = 0; i < m_actions.size(); ++i) {
+        auto* button = new kit::Button(m_actions[i].title);
+        const bool cancel = m_actions[i].style == Action::Style::Cancel;
         button->titleLabel()->setFont(appFont(scaledToWidth(16), cancel ? kit::FontWeight::Regular : kit::FontWeight::Semibold));
         button->setTitleColor(rgbColor(87, 113, 249));
         kit::themeBorderColor(button, kit::ColorPicker::hex({"#3A3E4C", "#E5E5E5"}));
         button->setBorderWidth(0.5);
-        box_->addSubview(button);
-        buttons_.push_back(button);
+        m_box->addSubview(button);
+        m_buttons.push_back(button);
         button->tap().subscribe([self, i](const rx::Unit&) {
             if (!self) return;
-            const std::function<void()> handler = self->actions_[i].handler;
+            const std::function<void()> handler = self->m_actions[i].handler;
             BVAlertView::hideAlert();
             if (handler) handler();
         });
@@ -67,15 +67,15 @@ bool BVPromptAlertView::present(const QString& title, const QString& message, st
 void BVPromptAlertView::layoutSubviews() {
     const double w = scaledToWidth(boxWidth), pad = scaledToWidth(padding);
     const double textWidth = w - 2 * pad;
-    const double titleH = titleLabel_->sizeThatFits(QSizeF(textWidth, 1e6)).height();
-    const double messageH = messageLabel_->sizeThatFits(QSizeF(textWidth, 1e6)).height();
-    titleLabel_->setFrame(QRectF(pad, pad, textWidth, titleH));
-    messageLabel_->setFrame(QRectF(pad, pad + titleH + scaledToWidth(gap), textWidth, messageH));
-    const double buttonsTop = messageLabel_->frame().bottom() + pad;
+    const double titleH = m_titleLabel->sizeThatFits(QSizeF(textWidth, 1e6)).height();
+    const double messageH = m_messageLabel->sizeThatFits(QSizeF(textWidth, 1e6)).height();
+    m_titleLabel->setFrame(QRectF(pad, pad, textWidth, titleH));
+    m_messageLabel->setFrame(QRectF(pad, pad + titleH + scaledToWidth(gap), textWidth, messageH));
+    const double buttonsTop = m_messageLabel->frame().bottom() + pad;
     const double bh = scaledToWidth(buttonHeight);
-    const double bw = buttons_.empty() ? 0 : w / double(buttons_.size());
-    for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setFrame(QRectF(i * bw, buttonsTop, bw, bh));
-    const double h = buttonsTop + (buttons_.empty() ? 0 : bh);
+    const double bw = m_buttons.empty() ? 0 : w / double(m_buttons.size());
+    for (size_t i = 0; i < m_buttons.size(); ++i) m_buttons[i]->setFrame(QRectF(i * bw, buttonsTop, bw, bh));
+    const double h = buttonsTop + (m_buttons.empty() ? 0 : bh);
     const QRectF b = bounds();
-    box_->setFrame(QRectF(b.center().x() - w / 2, b.center().y() - h / 2, w, h));
+    m_box->setFrame(QRectF(b.center().x() - w / 2, b.center().y() - h / 2, w, h));
 }

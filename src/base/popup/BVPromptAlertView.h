@@ -29,16 +29,16 @@ public:
     // Presents it over the screen on top of the key window; false (and nothing shown) without one.
     static bool present(const QString& title, const QString& message, std::vector<Action> actions);
 
-    kit::Label* titleLabel() const { return titleLabel_; }
-    const std::vector<kit::Button*>& buttons() const { return buttons_; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    const std::vector<kit::Button*>& buttons() const { return m_buttons; }
 
 protected:
     void layoutSubviews() override;
 
 private:
-    kit::View* box_;
-    kit::Label* titleLabel_;
-    kit::Label* messageLabel_;
-    std::vector<kit::Button*> buttons_;
-    std::vector<Action> actions_;
+    kit::View* m_box;
+    kit::Label* m_titleLabel;
+    kit::Label* m_messageLabel;
+    std::vector<kit::Button*> m_buttons;
+    std::vector<Action> m_actions;
 };

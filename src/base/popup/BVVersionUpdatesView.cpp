@@ -45,15 +45,15 @@ const CardMetrics& card() { return isIPad() ? tabletCard : phoneCard; }
 
 BVVersionUpdatesView::BVVersionUpdatesView(std::shared_ptr<BVVersionUpdatesViewModel> viewModel, QWidget* parent)
     : kit::View(parent),
-      bgCoverView_(new kit::View),
-      topImageView_(new kit::ImageView),
-      titleLabel_(new kit::Label),
-      versionNumberLabel_(new kit::Label),
-      updateButton_(new kit::Button),
-      bgScrollView_(new kit::ScrollView),
-      contentLabel_(new kit::Label),
-      closeButton_(new kit::Button),
-      viewModel_(viewModel ? std::move(viewModel) : std::make_shared<BVVersionUpdatesViewModel>()) {
+      m_bgCoverView(new kit::View),
+      m_topImageView(new kit::ImageView),
+      m_titleLabel(new kit::Label),
+      m_versionNumberLabel(new kit::Label),
+      m_updateButton(new kit::Button),
+      m_bgScrollView(new kit::ScrollView),
+      m_contentLabel(new kit::Label),
+      m_closeButton(new kit::Button),
+      m_viewModel(viewModel ? std::move(viewModel) : std::make_shared<BVVersionUpdatesViewModel>()) {
     setupUI();
     bindViewModel();
 }
@@ -64,68 +64,68 @@ void BVVersionUpdatesView::setupUI() {
     // The dimmed backdrop takes the taps that miss the card, so that they reach nothing below.
     setBackgroundColor(QColor(0, 0, 0, 153));
     setUserInteractionEnabled(true);
-    addSubview(bgCoverView_);
-    bgCoverView_->setCornerRadius(scaledToWidth(card().cornerRadius));
-    bgCoverView_->setClipsToBounds(false);
-    kit::themeBackgroundColor(bgCoverView_, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    addSubview(m_bgCoverView);
+    m_bgCoverView->setCornerRadius(scaledToWidth(card().cornerRadius));
+    m_bgCoverView->setClipsToBounds(false);
+    kit::themeBackgroundColor(m_bgCoverView, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
 
     const bool mirrored = isInterfaceRightToLeft();
-    kit::Theme::bind(topImageView_, QStringLiteral("versionImage"), [this, mirrored](int index) {
+    kit::Theme::bind(m_topImageView, QStringLiteral("versionImage"), [this, mirrored](int index) {
         const kit::Image image = kit::Image::named(index == 0 ? QStringLiteral("version_updates_lt")
                                                               : QStringLiteral("version_updates"));
-        topImageView_->setImage(mirrored ? image.horizontallyFlipped() : image);
+        m_topImageView->setImage(mirrored ? image.horizontallyFlipped() : image);
     });
-    topImageView_->setContentMode(kit::ContentMode::ScaleToFill);
-    bgCoverView_->addSubview(topImageView_);
+    m_topImageView->setContentMode(kit::ContentMode::ScaleToFill);
+    m_bgCoverView->addSubview(m_topImageView);
 
-    titleLabel_->setText(sys::localized(QStringLiteral("版本更新")));
-    titleLabel_->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
-    titleLabel_->setNumberOfLines(1);
-    titleLabel_->setAdjustsFontSizeToFitWidth(true);
-    versionNumberLabel_->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    contentLabel_->setFont(appFont(scaledToWidth(12)));
-    contentLabel_->setNumberOfLines(0);
-    for (kit::Label* label : {titleLabel_, versionNumberLabel_, contentLabel_}) kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
-    bgCoverView_->addSubview(titleLabel_);
-    bgCoverView_->addSubview(versionNumberLabel_);
+    m_titleLabel->setText(sys::localized(QStringLiteral("版本更新")));
+    m_titleLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
+    m_titleLabel->setNumberOfLines(1);
+    m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+    m_versionNumberLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_contentLabel->setFont(appFont(scaledToWidth(12)));
+    m_contentLabel->setNumberOfLines(0);
+    for (kit::Label* label : {m_titleLabel, m_versionNumberLabel, m_contentLabel}) kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    m_bgCoverView->addSubview(m_titleLabel);
+    m_bgCoverView->addSubview(m_versionNumberLabel);
 
-    updateButton_->setTitle(sys::localized(QStringLiteral("立即升级")));
-    updateButton_->setTitleColor(Qt::white);
-    updateButton_->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    updateButton_->setBackgroundColor(rgbColor(87, 113, 249));
-    updateButton_->setCornerRadius(scaledToWidth(20));
-    bgCoverView_->addSubview(updateButton_);
+    m_updateButton->setTitle(sys::localized(QStringLiteral("立即升级")));
+    m_updateButton->setTitleColor(Qt::white);
+    m_updateButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_updateButton->setBackgroundColor(rgbColor(87, 113, 249));
+    m_updateButton->setCornerRadius(scaledToWidth(20));
+    m_bgCoverView->addSubview(m_updateButton);
 
-    bgScrollView_->setShowsVerticalScrollIndicator(false);
-    bgScrollView_->setBounces(false);
-    bgScrollView_->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
-    bgScrollView_->addSubview(contentLabel_);
-    bgCoverView_->addSubview(bgScrollView_);
+    m_bgScrollView->setShowsVerticalScrollIndicator(false);
+    m_bgScrollView->setBounces(false);
+    m_bgScrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    m_bgScrollView->addSubview(m_contentLabel);
+    m_bgCoverView->addSubview(m_bgScrollView);
 
-    closeButton_->setBackgroundImage(kit::Image::named(QStringLiteral("advert_close")));
-    addSubview(closeButton_);
+    m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("advert_close")));
+    addSubview(m_closeButton);
     QPointer<BVVersionUpdatesView> self(this);
-    closeButton_->tap().subscribe([self](const rx::Unit&) {
+    m_closeButton->tap().subscribe([self](const rx::Unit&) {
         if (self) self->closeButtonAction();
-    }).disposed(bag_);
+    }).disposed(m_bag);
 }
 
 void BVVersionUpdatesView::bindViewModel() {
-    const auto output = viewModel_->transform({updateButton_->tap()});
+    const auto output = m_viewModel->transform({m_updateButton->tap()});
     QPointer<BVVersionUpdatesView> self(this);
     output.version.drive([self](const QString& text) {
         if (!self) return;
-        self->versionNumberLabel_->setText(text);
+        self->m_versionNumberLabel->setText(text);
         self->setNeedsLayout();
-    }).disposed(bag_);
+    }).disposed(m_bag);
     output.updateContent.drive([self](const QString& text) {
         if (!self) return;
-        self->contentLabel_->setText(text);
+        self->m_contentLabel->setText(text);
         self->setNeedsLayout();
-    }).disposed(bag_);
+    }).disposed(m_bag);
     output.isCoerce.drive([self](bool forced) {
-        if (self) self->closeButton_->setHidden(forced);
-    }).disposed(bag_);
+        if (self) self->m_closeButton->setHidden(forced);
+    }).disposed(m_bag);
 }
 
 void BVVersionUpdatesView::closeButtonAction() {
@@ -139,29 +139,29 @@ void BVVersionUpdatesView::layoutSubviews() {
     const double w = m.width > 0 ? scaledToWidth(m.width) : b.width() - 2 * scaledToWidth(m.sideMargin);
     const double h = scaledToWidth(m.height);
     const QRectF cardRect(b.center().x() - w / 2, b.center().y() - scaledToWidth(centreLift) - h / 2, w, h);
-    bgCoverView_->setFrame(cardRect);
+    m_bgCoverView->setFrame(cardRect);
 
     const double pad = scaledToWidth(inset);
     const QRectF image(0, -scaledToWidth(m.imageOverhang), w, w * imageAspect);
-    topImageView_->setFrame(image);
-    const double titleHeight = QFontMetricsF(titleLabel_->font()).height();
-    titleLabel_->setFrame(QRectF(pad, scaledToWidth(20), w / 2, titleHeight));
-    const double versionHeight = QFontMetricsF(versionNumberLabel_->font()).height();
-    versionNumberLabel_->setFrame(
-        QRectF(pad, titleLabel_->frame().bottom() + scaledToWidth(6), w - 2 * pad, versionHeight));
+    m_topImageView->setFrame(image);
+    const double titleHeight = QFontMetricsF(m_titleLabel->font()).height();
+    m_titleLabel->setFrame(QRectF(pad, scaledToWidth(20), w / 2, titleHeight));
+    const double versionHeight = QFontMetricsF(m_versionNumberLabel->font()).height();
+    m_versionNumberLabel->setFrame(
+        QRectF(pad, m_titleLabel->frame().bottom() + scaledToWidth(6), w - 2 * pad, versionHeight));
 
-    const double titleWidth = std::ceil(QFontMetricsF(updateButton_->titleLabel()->font())
-                                            .horizontalAdvance(updateButton_->currentTitle()));
+    const double titleWidth = std::ceil(QFontMetricsF(m_updateButton->titleLabel()->font())
+                                            .horizontalAdvance(m_updateButton->currentTitle()));
     const double buttonW = titleWidth + scaledToWidth(buttonExtraWidth), buttonH = scaledToWidth(buttonHeight);
-    updateButton_->setFrame(QRectF((w - buttonW) / 2, h - pad - buttonH, buttonW, buttonH));
+    m_updateButton->setFrame(QRectF((w - buttonW) / 2, h - pad - buttonH, buttonW, buttonH));
 
     const double notesTop = image.bottom() + scaledToWidth(6);
-    const QRectF notes(pad, notesTop, w - 2 * pad, std::max(0.0, updateButton_->frame().top() - pad - notesTop));
-    bgScrollView_->setFrame(notes);
-    const double textHeight = contentLabel_->sizeThatFits(QSizeF(notes.width(), 1e6)).height();
-    contentLabel_->setFrame(QRectF(0, 0, notes.width(), textHeight));
-    bgScrollView_->setContentSize(QSizeF(notes.width(), textHeight));
+    const QRectF notes(pad, notesTop, w - 2 * pad, std::max(0.0, m_updateButton->frame().top() - pad - notesTop));
+    m_bgScrollView->setFrame(notes);
+    const double textHeight = m_contentLabel->sizeThatFits(QSizeF(notes.width(), 1e6)).height();
+    m_contentLabel->setFrame(QRectF(0, 0, notes.width(), textHeight));
+    m_bgScrollView->setContentSize(QSizeF(notes.width(), textHeight));
 
     const double side = scaledToWidth(closeSide);
-    closeButton_->setFrame(QRectF(b.center().x() - side / 2, cardRect.bottom() + scaledToWidth(closeGap), side, side));
+    m_closeButton->setFrame(QRectF(b.center().x() - side / 2, cardRect.bottom() + scaledToWidth(closeGap), side, side));
 }

@@ -29,12 +29,12 @@ public:
     std::function<void()> closeAction;
     void closeButtonAction();
 
-    kit::View* bgCoverView() const { return bgCoverView_; }
-    kit::Label* titleLabel() const { return titleLabel_; }
-    kit::Label* versionNumberLabel() const { return versionNumberLabel_; }
-    kit::Label* contentLabel() const { return contentLabel_; }
-    kit::Button* updateButton() const { return updateButton_; }
-    kit::Button* closeButton() const { return closeButton_; }
+    kit::View* bgCoverView() const { return m_bgCoverView; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Label* versionNumberLabel() const { return m_versionNumberLabel; }
+    kit::Label* contentLabel() const { return m_contentLabel; }
+    kit::Button* updateButton() const { return m_updateButton; }
+    kit::Button* closeButton() const { return m_closeButton; }
 
 protected:
     void layoutSubviews() override;
@@ -43,14 +43,14 @@ private:
     void setupUI();
     void bindViewModel();
 
-    kit::View* bgCoverView_;
-    kit::ImageView* topImageView_;
-    kit::Label* titleLabel_;
-    kit::Label* versionNumberLabel_;
-    kit::Button* updateButton_;
-    kit::ScrollView* bgScrollView_;
-    kit::Label* contentLabel_;
-    kit::Button* closeButton_;
-    std::shared_ptr<BVVersionUpdatesViewModel> viewModel_;
-    rx::DisposeBag bag_;
+    kit::View* m_bgCoverView;
+    kit::ImageView* m_topImageView;
+    kit::Label* m_titleLabel;
+    kit::Label* m_versionNumberLabel;
+    kit::Button* m_updateButton;
+    kit::ScrollView* m_bgScrollView;
+    kit::Label* m_contentLabel;
+    kit::Button* m_closeButton;
+    std::shared_ptr<BVVersionUpdatesViewModel> m_viewModel;
+    rx::DisposeBag m_bag;
 };

@@ -23,7 +23,7 @@ BVRefreshHeader::BVRefreshHeader(QWidget* parent) : kit::RefreshHeader(parent) {
     loadingDarkView();
     applyThemeAlphas();
     sys::NotificationCenter::defaultCenter().addObserver(
-        kit::Theme::updateNotification, [this](const sys::Notification&) { updateNightSwitch(); }, bag_);
+        kit::Theme::updateNotification, [this](const sys::Notification&) { updateNightSwitch(); }, m_bag);
     stateLabel()->setTextColor(GlobalPicker::themeBlueColor());
     stateLabel()->setFont(appFont(scaledToWidth(10)));
     for (auto state : {kit::RefreshState::Idle, kit::RefreshState::Pulling, kit::RefreshState::Refreshing})
@@ -41,13 +41,13 @@ kit::LottieView* BVRefreshHeader::makeLogo(const QString& name) {
 }
 
 kit::LottieView* BVRefreshHeader::loadingView() {
-    if (!loadingView_) loadingView_ = makeLogo(QStringLiteral("logo-loading_lt"));
-    return loadingView_;
+    if (!m_loadingView) m_loadingView = makeLogo(QStringLiteral("logo-loading_lt"));
+    return m_loadingView;
 }
 
 kit::LottieView* BVRefreshHeader::loadingDarkView() {
-    if (!loadingDarkView_) loadingDarkView_ = makeLogo(QStringLiteral("logo-loading"));
-    return loadingDarkView_;
+    if (!m_loadingDarkView) m_loadingDarkView = makeLogo(QStringLiteral("logo-loading"));
+    return m_loadingDarkView;
 }
 
 void BVRefreshHeader::applyThemeAlphas() {

@@ -33,7 +33,7 @@ private:
     kit::LottieView* makeLogo(const QString& name);
     void applyThemeAlphas();
 
-    kit::LottieView* loadingView_ = nullptr;
-    kit::LottieView* loadingDarkView_ = nullptr;
-    rx::DisposeBag bag_;
+    kit::LottieView* m_loadingView = nullptr;
+    kit::LottieView* m_loadingDarkView = nullptr;
+    rx::DisposeBag m_bag;
 };

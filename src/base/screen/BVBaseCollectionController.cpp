@@ -21,13 +21,13 @@ BVBaseCollectionControllerCore::BVBaseCollectionControllerCore(QObject* parent)
 BVBaseCollectionControllerCore::~BVBaseCollectionControllerCore() = default;
 
 kit::CollectionView* BVBaseCollectionControllerCore::collectionView() {
-    if (!collectionView_) {
-        collectionView_ = BVCollectionViewFactory::makeListCollectionView();
-        kit::CollectionView* collection = collectionView_;
+    if (!m_collectionView) {
+        m_collectionView = BVCollectionViewFactory::makeListCollectionView();
+        kit::CollectionView* collection = m_collectionView;
         kit::EmptyState::of(collection)->setItemCount([collection] { return itemsIn(collection); });
-        prepareList(collectionView_);
+        prepareList(m_collectionView);
     }
-    return collectionView_;
+    return m_collectionView;
 }
 
 kit::ScrollView* BVBaseCollectionControllerCore::listView() { return collectionView(); }

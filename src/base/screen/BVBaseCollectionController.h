@@ -23,7 +23,7 @@ protected:
     int itemCount() override;
 
 private:
-    kit::CollectionView* collectionView_ = nullptr;
+    kit::CollectionView* m_collectionView = nullptr;
 };
 
 // The base of collection list screens with a paged view model of type VM.

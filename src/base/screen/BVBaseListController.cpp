@@ -16,40 +16,40 @@
 
 BVBaseListController::BVBaseListController(const Defaults& defaults, QObject* parent)
     : BaseViewController(parent),
-      emptyDataSetTitle_(sys::localized(QStringLiteral("暂无数据"))),
-      emptyDataSetImage_(kit::Theme::index() == 0 ? QStringLiteral("empty_lt") : QStringLiteral("empty")),
-      noConnectionTitle_(sys::localized(defaults.noConnectionTitle)),
-      noConnectionImage_(kit::Theme::index() == 0 ? defaults.noConnectionImageDark : defaults.noConnectionImageLight),
-      emptyOffset_(-scaledToWidth(50)),
-      spacing_(defaults.imageTitleSpacing) {}
+      m_emptyDataSetTitle(sys::localized(QStringLiteral("暂无数据"))),
+      m_emptyDataSetImage(kit::Theme::index() == 0 ? QStringLiteral("empty_lt") : QStringLiteral("empty")),
+      m_noConnectionTitle(sys::localized(defaults.noConnectionTitle)),
+      m_noConnectionImage(kit::Theme::index() == 0 ? defaults.noConnectionImageDark : defaults.noConnectionImageLight),
+      m_emptyOffset(-scaledToWidth(50)),
+      m_spacing(defaults.imageTitleSpacing) {}
 
 BVBaseListController::~BVBaseListController() = default;
 
-kit::RefreshHeader* BVBaseListController::refreshHeader() const { return header_; }
-BVRefreshFooter* BVBaseListController::refreshFooter() const { return footer_; }
+kit::RefreshHeader* BVBaseListController::refreshHeader() const { return m_header; }
+BVRefreshFooter* BVBaseListController::refreshFooter() const { return m_footer; }
 
 void BVBaseListController::setRefreshHeader(kit::RefreshHeader* header) {
-    if (!list_) listView(); // the list comes with its own header first
-    if (header_ == header) return;
-    delete header_.data();
-    header_ = header;
-    if (header_ && list_) header_->attach(list_);
+    if (!m_list) listView(); // the list comes with its own header first
+    if (m_header == header) return;
+    delete m_header.data();
+    m_header = header;
+    if (m_header && m_list) m_header->attach(m_list);
 }
 
 void BVBaseListController::setRefreshFooter(BVRefreshFooter* footer) {
-    if (!list_) listView();
-    if (footer_ == footer) return;
-    delete footer_.data();
-    footer_ = footer;
-    if (footer_ && list_) footer_->attach(list_);
+    if (!m_list) listView();
+    if (m_footer == footer) return;
+    delete m_footer.data();
+    m_footer = footer;
+    if (m_footer && m_list) m_footer->attach(m_list);
 }
 
 void BVBaseListController::prepareList(kit::ScrollView* list) {
-    list_ = list;
-    header_ = new BVRefreshHeader;
-    header_->attach(list);
-    footer_ = new BVRefreshFooter;
-    footer_->attach(list);
+    m_list = list;
+    m_header = new BVRefreshHeader;
+    m_header->attach(list);
+    m_footer = new BVRefreshFooter;
+    m_footer->attach(list);
     kit::EmptyState* empty = kit::EmptyState::of(list);
     empty->setSource(this);
     empty->setDelegate(this);
@@ -85,7 +85,7 @@ void BVBaseListController::viewDidLoad() {
     QPointer<BVBaseListController> self(this);
     BVRefreshBinding binding{[self] { return self ? self->itemCount() : 0; },
                              [self] { return self && self->isLoadingSkeleton(); }};
-    binding.bind(vm, header_, footer_, bag);
+    binding.bind(vm, m_header, m_footer, bag);
 
     // The empty state follows loading and the held error.
     const auto reload = [self](const auto&) {
@@ -130,6 +130,6 @@ kit::Image BVBaseListController::emptyImage(kit::ScrollView*) {
     return kit::Image::named(showsFailure() ? noConnectionImage() : emptyDataSetImage());
 }
 
-double BVBaseListController::emptySpacing(kit::ScrollView*) { return scaledToWidth(spacing_); }
+double BVBaseListController::emptySpacing(kit::ScrollView*) { return scaledToWidth(m_spacing); }
 
 void BVBaseListController::emptyStateTapped(kit::ScrollView*, kit::View*) { didTapEmptyView.onNext(rx::Unit{}); }

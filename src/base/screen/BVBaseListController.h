@@ -55,16 +55,16 @@ public:
     rx::PublishSubject<rx::Unit> reloadTrigger;
 
     // Texts and image names of the empty state; images are chosen by the theme at creation.
-    virtual QString emptyDataSetTitle() const { return emptyDataSetTitle_; }
-    void setEmptyDataSetTitle(const QString& title) { emptyDataSetTitle_ = title; }
-    virtual QString emptyDataSetImage() const { return emptyDataSetImage_; }
-    void setEmptyDataSetImage(const QString& name) { emptyDataSetImage_ = name; }
-    virtual QString noConnectionTitle() const { return noConnectionTitle_; }
-    void setNoConnectionTitle(const QString& title) { noConnectionTitle_ = title; }
-    virtual QString noConnectionImage() const { return noConnectionImage_; }
-    void setNoConnectionImage(const QString& name) { noConnectionImage_ = name; }
-    virtual double emptyOffset() const { return emptyOffset_; }
-    void setEmptyOffset(double offset) { emptyOffset_ = offset; }
+    virtual QString emptyDataSetTitle() const { return m_emptyDataSetTitle; }
+    void setEmptyDataSetTitle(const QString& title) { m_emptyDataSetTitle = title; }
+    virtual QString emptyDataSetImage() const { return m_emptyDataSetImage; }
+    void setEmptyDataSetImage(const QString& name) { m_emptyDataSetImage = name; }
+    virtual QString noConnectionTitle() const { return m_noConnectionTitle; }
+    void setNoConnectionTitle(const QString& title) { m_noConnectionTitle = title; }
+    virtual QString noConnectionImage() const { return m_noConnectionImage; }
+    void setNoConnectionImage(const QString& name) { m_noConnectionImage = name; }
+    virtual double emptyOffset() const { return m_emptyOffset; }
+    void setEmptyOffset(double offset) { m_emptyOffset = offset; }
 
     kit::RefreshHeader* refreshHeader() const;
     BVRefreshFooter* refreshFooter() const;
@@ -105,15 +105,15 @@ protected:
     bool showsFailure() const;
 
 private:
-    QString emptyDataSetTitle_;
-    QString emptyDataSetImage_;
-    QString noConnectionTitle_;
-    QString noConnectionImage_;
-    double emptyOffset_;
-    double spacing_;
-    QPointer<kit::RefreshHeader> header_;
-    QPointer<BVRefreshFooter> footer_;
-    QPointer<kit::ScrollView> list_;
+    QString m_emptyDataSetTitle;
+    QString m_emptyDataSetImage;
+    QString m_noConnectionTitle;
+    QString m_noConnectionImage;
+    double m_emptyOffset;
+    double m_spacing;
+    QPointer<kit::RefreshHeader> m_header;
+    QPointer<BVRefreshFooter> m_footer;
+    QPointer<kit::ScrollView> m_list;
 };
 
 // A list screen of kind Core with a paged view model of type VM, made on first use with its plain
@@ -126,16 +126,16 @@ public:
     using Core::Core;
 
     VM& viewModel() {
-        if (!viewModel_) {
-            viewModel_ = std::make_shared<VM>();
-            this->followViewModel(*viewModel_);
+        if (!m_viewModel) {
+            m_viewModel = std::make_shared<VM>();
+            this->followViewModel(*m_viewModel);
         }
-        return *viewModel_;
+        return *m_viewModel;
     }
 
 protected:
     BVRefreshViewModel& refreshViewModel() override { return viewModel(); }
 
 private:
-    std::shared_ptr<VM> viewModel_;
+    std::shared_ptr<VM> m_viewModel;
 };

@@ -20,14 +20,14 @@ BVBaseTableControllerCore::BVBaseTableControllerCore(QObject* parent) : BVBaseLi
 BVBaseTableControllerCore::~BVBaseTableControllerCore() = default;
 
 kit::TableView* BVBaseTableControllerCore::tableView() {
-    if (!tableView_) {
-        tableView_ = new kit::TableView(kit::TableStyle::Plain);
-        kit::themeBackgroundColor(tableView_, GlobalPicker::themeBackgroundPage());
+    if (!m_tableView) {
+        m_tableView = new kit::TableView(kit::TableStyle::Plain);
+        kit::themeBackgroundColor(m_tableView, GlobalPicker::themeBackgroundPage());
         // An empty table can still be pulled to refresh.
-        tableView_->setAlwaysBounceVertical(true);
-        prepareList(tableView_);
+        m_tableView->setAlwaysBounceVertical(true);
+        prepareList(m_tableView);
     }
-    return tableView_;
+    return m_tableView;
 }
 
 kit::ScrollView* BVBaseTableControllerCore::listView() { return tableView(); }

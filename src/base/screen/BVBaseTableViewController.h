@@ -25,7 +25,7 @@ protected:
     void emptyStateTapped(kit::ScrollView*, kit::View*) override;
 
 private:
-    kit::TableView* tableView_ = nullptr;
+    kit::TableView* m_tableView = nullptr;
 };
 
 // The base of table list screens with a paged view model of type VM.

@@ -14,12 +14,12 @@ BVBaseViewControllerCore::BVBaseViewControllerCore(QObject* parent) : BaseViewCo
 BVBaseViewControllerCore::~BVBaseViewControllerCore() = default;
 
 BVErrorView* BVBaseViewControllerCore::errorView() {
-    if (errorView_) return errorView_;
-    errorView_ = new BVErrorView;
-    errorView_->setHidden(true);
-    QPointer<BVErrorView> weak(errorView_);
+    if (m_errorView) return m_errorView;
+    m_errorView = new BVErrorView;
+    m_errorView->setHidden(true);
+    QPointer<BVErrorView> weak(m_errorView);
     rx::PublishSubject<rx::Unit> reload = baseViewModel().reloadTrigger;
-    errorView_->reloadButton()
+    m_errorView->reloadButton()
         ->tap()
         .throttle(rx::Duration(reloadThrottleMs), rx::SharingScheduler::current(), true)
         .subscribe([weak, reload](const rx::Unit&) {
@@ -27,7 +27,7 @@ BVErrorView* BVBaseViewControllerCore::errorView() {
             reload.onNext(rx::Unit{});
         })
         .disposed(objectDisposeBag(this));
-    return errorView_;
+    return m_errorView;
 }
 
 void BVBaseViewControllerCore::viewDidLoad() {

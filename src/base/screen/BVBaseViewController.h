@@ -31,7 +31,7 @@ protected:
     virtual BVBaseViewModel& baseViewModel() = 0;
 
 private:
-    QPointer<BVErrorView> errorView_;
+    QPointer<BVErrorView> m_errorView;
 };
 
 // The base of screens with a view model of type VM. The view model is made on first use: the
@@ -46,10 +46,10 @@ public:
 
     VM& viewModel() { return *viewModelPointer(); }
     const std::shared_ptr<VM>& viewModelPointer() {
-        if (!viewModel_) viewModel_ = makeViewModel();
-        return viewModel_;
+        if (!m_viewModel) m_viewModel = makeViewModel();
+        return m_viewModel;
     }
-    void setViewModel(std::shared_ptr<VM> viewModel) { viewModel_ = std::move(viewModel); }
+    void setViewModel(std::shared_ptr<VM> viewModel) { m_viewModel = std::move(viewModel); }
 
     static std::shared_ptr<VM> makeViewModel() {
         if (auto made = std::dynamic_pointer_cast<VM>(BVClassRegistry::makeViewModel(unqualifiedTypeName(typeid(VM)))))
@@ -62,5 +62,5 @@ protected:
     BVBaseViewModel& baseViewModel() override { return viewModel(); }
 
 private:
-    std::shared_ptr<VM> viewModel_;
+    std::shared_ptr<VM> m_viewModel;
 };

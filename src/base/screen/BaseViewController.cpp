@@ -20,11 +20,11 @@ BaseViewController::BaseViewController(QObject* parent) : kit::ViewController(pa
 BaseViewController::~BaseViewController() = default;
 
 BaseNavigationBar* BaseViewController::xNavBar() {
-    if (!xNavBar_) xNavBar_ = new BaseNavigationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
-    return xNavBar_;
+    if (!m_xNavBar) m_xNavBar = new BaseNavigationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
+    return m_xNavBar;
 }
 
-void BaseViewController::setXNavBar(BaseNavigationBar* bar) { xNavBar_ = bar; }
+void BaseViewController::setXNavBar(BaseNavigationBar* bar) { m_xNavBar = bar; }
 
 QString BaseViewController::screenClassName() const { return unqualifiedTypeName(typeid(*this)); }
 QString BaseViewController::screenName() const { return screenClassName(); }
@@ -33,8 +33,8 @@ void BaseViewController::backAction() {
     if (kit::NavigationController* nav = navigationController()) nav->popViewController(true);
 }
 
-void BaseViewController::setPopInterceptor(std::function<bool()> shouldPop) { popInterceptor_ = std::move(shouldPop); }
-bool BaseViewController::shouldPop() const { return !popInterceptor_ || popInterceptor_(); }
+void BaseViewController::setPopInterceptor(std::function<bool()> shouldPop) { m_popInterceptor = std::move(shouldPop); }
+bool BaseViewController::shouldPop() const { return !m_popInterceptor || m_popInterceptor(); }
 
 void BaseViewController::viewDidLoad() { buildFrame(); }
 
@@ -78,9 +78,9 @@ void BaseViewController::viewDidAppear(bool animated) {
 void BaseViewController::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
     const kit::Insets now = safeAreaInsets();
-    const bool changed = safeAreaKnown_ && now != lastSafeArea_;
-    lastSafeArea_ = now;
-    safeAreaKnown_ = true;
+    const bool changed = m_safeAreaKnown && now != m_lastSafeArea;
+    m_lastSafeArea = now;
+    m_safeAreaKnown = true;
     if (changed) viewSafeAreaInsetsDidChange();
 }
 

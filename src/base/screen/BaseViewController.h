@@ -50,8 +50,8 @@ protected:
     void buildFrame(const std::function<void()>& beforeTitle = {});
 
 private:
-    QPointer<BaseNavigationBar> xNavBar_;
-    std::function<bool()> popInterceptor_;
-    kit::Insets lastSafeArea_;
-    bool safeAreaKnown_ = false;
+    QPointer<BaseNavigationBar> m_xNavBar;
+    std::function<bool()> m_popInterceptor;
+    kit::Insets m_lastSafeArea;
+    bool m_safeAreaKnown = false;
 };

@@ -11,31 +11,31 @@ namespace {
 // (the views of the window below the presentation), tinted by the blur style.
 class BlurEffectView : public kit::View {
 public:
-    explicit BlurEffectView(int style) : style_(style) { setUserInteractionEnabled(false); }
+    explicit BlurEffectView(int style) : m_style(style) { setUserInteractionEnabled(false); }
 
-    bool hasEffect() const { return effect_; }
+    bool hasEffect() const { return m_effect; }
     // Takes the picture again when the size changed since.
     void refresh() {
-        if (effect_ && image_.size() != bounds().size().toSize()) image_ = blurredBackground();
+        if (m_effect && m_image.size() != bounds().size().toSize()) m_image = blurredBackground();
     }
     void setEffect(bool on) {
-        if (on == effect_) return;
-        effect_ = on;
+        if (on == m_effect) return;
+        m_effect = on;
         // Taken now rather than while painting: a view cannot be rendered inside a paint pass.
-        image_ = on ? blurredBackground() : QImage();
+        m_image = on ? blurredBackground() : QImage();
         update();
     }
 
 protected:
     void draw(QPainter& p, const QRectF& rect) override {
-        if (!effect_) return;
-        if (!image_.isNull()) p.drawImage(rect, image_);
+        if (!m_effect) return;
+        if (!m_image.isNull()) p.drawImage(rect, m_image);
         p.fillRect(rect, tint());
     }
 
 private:
     QColor tint() const {
-        switch (style_) {
+        switch (m_style) {
         case BVPanModalBackgroundConfig::extraLightBlur: return QColor(255, 255, 255, 150);
         case BVPanModalBackgroundConfig::lightBlur: return QColor(255, 255, 255, 90);
         default: return QColor(0, 0, 0, 110);
@@ -67,9 +67,9 @@ private:
         return small.scaled(shot.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
-    int style_;
-    bool effect_ = false;
-    QImage image_;
+    int m_style;
+    bool m_effect = false;
+    QImage m_image;
 };
 
 void pin(kit::View* v, kit::View* in) {
@@ -79,76 +79,76 @@ void pin(kit::View* v, kit::View* in) {
 
 } // namespace
 
-BVDimmedView::BVDimmedView(const BVPanModalBackgroundConfig& config) : config_(config) {
+BVDimmedView::BVDimmedView(const BVPanModalBackgroundConfig& config) : m_config(config) {
     setObjectName(QStringLiteral("panModalBackdrop"));
-    tap_ = new kit::TapGestureRecognizer;
-    tap_->setEnabled(false);
-    tap_->addAction([this](kit::GestureRecognizer*) { didTap(); });
-    addGestureRecognizer(tap_);
+    m_tap = new kit::TapGestureRecognizer;
+    m_tap->setEnabled(false);
+    m_tap->addAction([this](kit::GestureRecognizer*) { didTap(); });
+    addGestureRecognizer(m_tap);
     buildBackground();
 }
 
 BVDimmedView::~BVDimmedView() = default;
 
 void BVDimmedView::setConfig(const BVPanModalBackgroundConfig& config) {
-    config_ = config;
-    delete dimView_.data();
-    delete effectView_.data();
+    m_config = config;
+    delete m_dimView.data();
+    delete m_effectView.data();
     buildBackground();
     applyDimState();
 }
 
 void BVDimmedView::setDimState(DimState s) {
-    dimState_ = s;
+    m_dimState = s;
     applyDimState();
 }
 
 void BVDimmedView::setTapHandler(std::function<void()> handler) {
-    tapHandler_ = std::move(handler);
-    tap_->setEnabled(bool(tapHandler_));
+    m_tapHandler = std::move(handler);
+    m_tap->setEnabled(bool(m_tapHandler));
 }
 
 bool BVDimmedView::isBlurred() const {
-    auto* blur = static_cast<BlurEffectView*>(effectView_.data());
+    auto* blur = static_cast<BlurEffectView*>(m_effectView.data());
     return blur && blur->hasEffect();
 }
 
 void BVDimmedView::layoutSubviews() {
-    for (kit::View* v : {dimView_.data(), effectView_.data()})
+    for (kit::View* v : {m_dimView.data(), m_effectView.data()})
         if (v) v->setFrame(bounds());
-    if (auto* blur = static_cast<BlurEffectView*>(effectView_.data())) blur->refresh();
+    if (auto* blur = static_cast<BlurEffectView*>(m_effectView.data())) blur->refresh();
 }
 
 void BVDimmedView::buildBackground() {
-    if (config_.behavior == BVPanModalBackgroundConfig::Behavior::dimmed) {
+    if (m_config.behavior == BVPanModalBackgroundConfig::Behavior::dimmed) {
         auto* v = new kit::View;
         v->setObjectName(QStringLiteral("dimView"));
         v->setUserInteractionEnabled(false);
-        v->setBackgroundColor(config_.dimColor);
+        v->setBackgroundColor(m_config.dimColor);
         v->setAlpha(0);
         pin(v, this);
-        dimView_ = v;
+        m_dimView = v;
     } else {
         // A custom blur shows the light style; its own payload only tells configurations apart.
-        const int style = config_.behavior == BVPanModalBackgroundConfig::Behavior::systemBlur
-                              ? config_.blurStyle
+        const int style = m_config.behavior == BVPanModalBackgroundConfig::Behavior::systemBlur
+                              ? m_config.blurStyle
                               : BVPanModalBackgroundConfig::lightBlur;
         auto* v = new BlurEffectView(style);
         v->setObjectName(QStringLiteral("effectView"));
         pin(v, this);
-        effectView_ = v;
+        m_effectView = v;
     }
 }
 
 void BVDimmedView::applyDimState() {
     using K = DimState::Kind;
-    if (dimView_) {
-        const double fraction = dimState_.kind == K::off ? 0 : dimState_.kind == K::max ? 1 : dimState_.value;
-        dimView_->setAlpha(config_.dimAlpha(fraction));
+    if (m_dimView) {
+        const double fraction = m_dimState.kind == K::off ? 0 : m_dimState.kind == K::max ? 1 : m_dimState.value;
+        m_dimView->setAlpha(m_config.dimAlpha(fraction));
     }
-    if (auto* blur = static_cast<BlurEffectView*>(effectView_.data())) blur->setEffect(dimState_.kind != K::off);
+    if (auto* blur = static_cast<BlurEffectView*>(m_effectView.data())) blur->setEffect(m_dimState.kind != K::off);
 }
 
 void BVDimmedView::didTap() {
-    if (tapHandler_) tapHandler_();
+    if (m_tapHandler) m_tapHandler();
 }

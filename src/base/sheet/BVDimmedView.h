@@ -31,19 +31,19 @@ public:
     explicit BVDimmedView(const BVPanModalBackgroundConfig& config);
     ~BVDimmedView() override;
 
-    const BVPanModalBackgroundConfig& config() const { return config_; }
+    const BVPanModalBackgroundConfig& config() const { return m_config; }
     // Rebuilds the background for the new configuration and keeps the dim state.
     void setConfig(const BVPanModalBackgroundConfig& config);
-    DimState dimState() const { return dimState_; }
+    DimState dimState() const { return m_dimState; }
     void setDimState(DimState s);
 
     // The recogniser is enabled exactly while a handler is set.
     void setTapHandler(std::function<void()> handler);
-    kit::TapGestureRecognizer* tapGesture() const { return tap_; }
+    kit::TapGestureRecognizer* tapGesture() const { return m_tap; }
 
     // The plain dim layer (dimmed) or the blur layer (blurs); the other one is nullptr.
-    kit::View* dimView() const { return dimView_; }
-    kit::View* effectView() const { return effectView_; }
+    kit::View* dimView() const { return m_dimView; }
+    kit::View* effectView() const { return m_effectView; }
     // Whether the blur layer shows its blur now.
     bool isBlurred() const;
 
@@ -54,10 +54,10 @@ private:
     void applyDimState();
     void didTap();
 
-    BVPanModalBackgroundConfig config_;
-    DimState dimState_;
-    std::function<void()> tapHandler_;
-    QPointer<kit::View> dimView_;
-    QPointer<kit::View> effectView_;
-    kit::TapGestureRecognizer* tap_ = nullptr;
+    BVPanModalBackgroundConfig m_config;
+    DimState m_dimState;
+    std::function<void()> m_tapHandler;
+    QPointer<kit::View> m_dimView;
+    QPointer<kit::View> m_effectView;
+    kit::TapGestureRecognizer* m_tap = nullptr;
 };

@@ -4,7 +4,7 @@
 
 #include <QEvent>
 
-BVPanContainerView::BVPanContainerView(kit::View* contentView, const QRectF& frame) : contentView_(contentView) {
+BVPanContainerView::BVPanContainerView(kit::View* contentView, const QRectF& frame) : m_contentView(contentView) {
     setObjectName(QStringLiteral("panContainer"));
     setFrame(frame);
     if (contentView) addSubview(contentView);

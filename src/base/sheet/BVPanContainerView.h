@@ -12,7 +12,7 @@ class BVPanContainerView : public kit::View {
 public:
     BVPanContainerView(kit::View* contentView, const QRectF& frame);
 
-    kit::View* contentView() const { return contentView_; }
+    kit::View* contentView() const { return m_contentView; }
     // Called whenever the sheet enters a window again.
     std::function<void()> onReturnedToWindow;
 
@@ -20,5 +20,5 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    QPointer<kit::View> contentView_;
+    QPointer<kit::View> m_contentView;
 };

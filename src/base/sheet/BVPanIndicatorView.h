@@ -24,7 +24,7 @@ public:
     static constexpr double barWidth = 36, barHeight = 5;
 
     BVPanIndicatorView();
-    kit::View* barView() const override { return bar_; }
+    kit::View* barView() const override { return m_bar; }
     void setUpBar() override;
     void apply(BVPanIndicatorState state) override;
 
@@ -32,5 +32,5 @@ public:
     QColor pullDownColor = Qt::white;
 
 private:
-    kit::View* bar_;
+    kit::View* m_bar;
 };

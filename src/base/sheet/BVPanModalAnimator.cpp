@@ -24,18 +24,18 @@ BVPanContainerView* sheetIn(kit::View* container) {
 } // namespace
 
 BVPanModalAnimator::BVPanModalAnimator(TransitionStyle style, kit::ViewController* presented)
-    : style_(style), presented_(presented), spring_(std::make_unique<BVPanModalSpringAnimator>()) {}
+    : m_style(style), m_presented(presented), m_spring(std::make_unique<BVPanModalSpringAnimator>()) {}
 
 BVPanModalAnimator::~BVPanModalAnimator() = default;
 
 double BVPanModalAnimator::transitionDuration() const {
-    auto* p = dynamic_cast<BVPanModalPresentable*>(presented_);
+    auto* p = dynamic_cast<BVPanModalPresentable*>(m_presented);
     if (!p) return 0.5;
-    return style_ == TransitionStyle::presentation ? p->transitionDuration() : p->dismissalDuration();
+    return m_style == TransitionStyle::presentation ? p->transitionDuration() : p->dismissalDuration();
 }
 
 void BVPanModalAnimator::animateTransition(const std::shared_ptr<kit::TransitionContext>& ctx) {
-    const bool presenting = style_ == TransitionStyle::presentation;
+    const bool presenting = m_style == TransitionStyle::presentation;
     kit::ViewController* sheetController = presenting ? ctx->toViewController() : ctx->fromViewController();
     kit::ViewController* under = presenting ? ctx->fromViewController() : ctx->toViewController();
     if (!sheetController) return ctx->completeTransition(false);
@@ -74,9 +74,9 @@ void BVPanModalAnimator::animateTransition(const std::shared_ptr<kit::Transition
         moving->setFrame(f);
     };
     place(from);
-    jumpToEnd_ = [place, to] { place(to); };
+    m_jumpToEnd = [place, to] { place(to); };
     std::weak_ptr<kit::TransitionContext> weakCtx = ctx;
-    spring_->start(from, to, transitionDuration(), p ? p->springDamping() : 0.9, place,
+    m_spring->start(from, to, transitionDuration(), p ? p->springDamping() : 0.9, place,
                    [weakCtx, forwarded](bool) {
                        if (forwarded) forwarded->endAppearanceTransition();
                        if (auto c = weakCtx.lock()) c->completeTransition(true);
@@ -85,7 +85,7 @@ void BVPanModalAnimator::animateTransition(const std::shared_ptr<kit::Transition
 
 void BVPanModalAnimator::finishNow() {
     // Another transition starts: the view jumps to its end and the context completes.
-    if (!spring_->isRunning()) return;
-    if (jumpToEnd_) jumpToEnd_();
-    spring_->stop();
+    if (!m_spring->isRunning()) return;
+    if (m_jumpToEnd) m_jumpToEnd();
+    m_spring->stop();
 }

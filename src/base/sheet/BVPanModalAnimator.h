@@ -17,14 +17,14 @@ public:
     explicit BVPanModalAnimator(TransitionStyle style, kit::ViewController* presented = nullptr);
     ~BVPanModalAnimator() override;
 
-    TransitionStyle style() const { return style_; }
+    TransitionStyle style() const { return m_style; }
     double transitionDuration() const override;
     void animateTransition(const std::shared_ptr<kit::TransitionContext>& context) override;
     void finishNow() override;
 
 private:
-    TransitionStyle style_;
-    kit::ViewController* presented_;
-    std::unique_ptr<BVPanModalSpringAnimator> spring_;
-    std::function<void()> jumpToEnd_;
+    TransitionStyle m_style;
+    kit::ViewController* m_presented;
+    std::unique_ptr<BVPanModalSpringAnimator> m_spring;
+    std::function<void()> m_jumpToEnd;
 };

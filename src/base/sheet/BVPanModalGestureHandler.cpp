@@ -42,15 +42,15 @@ QWidget* firstResponder(kit::View* view) {
 } // namespace
 
 BVPanModalGestureHandler::BVPanModalGestureHandler(BVPanModalPresentationController* host)
-    : host_(host), pan_(new kit::PanGestureRecognizer) {
+    : m_host(host), m_pan(new kit::PanGestureRecognizer) {
     // The content's own touches go on while the sheet follows the finger: that is what lets a
     // scroll view inside hand over to the sheet and back.
-    pan_->setCancelsTouchesInView(false);
-    pan_->shouldBegin = [this](kit::GestureRecognizer* r) { return shouldBegin(r); };
-    pan_->shouldRecognizeSimultaneously = [this](kit::GestureRecognizer* r, kit::GestureRecognizer* other) {
-        return r == pan_ && qobject_cast<kit::PanGestureRecognizer*>(other);
+    m_pan->setCancelsTouchesInView(false);
+    m_pan->shouldBegin = [this](kit::GestureRecognizer* r) { return shouldBegin(r); };
+    m_pan->shouldRecognizeSimultaneously = [this](kit::GestureRecognizer* r, kit::GestureRecognizer* other) {
+        return r == m_pan && qobject_cast<kit::PanGestureRecognizer*>(other);
     };
-    pan_->addAction([this](kit::GestureRecognizer*) { didPan(); });
+    m_pan->addAction([this](kit::GestureRecognizer*) { didPan(); });
     auto& center = sys::NotificationCenter::defaultCenter();
     center.addObserver(
         QString::fromLatin1(kit::Keyboard::willShowNotification),
@@ -59,117 +59,117 @@ BVPanModalGestureHandler::BVPanModalGestureHandler(BVPanModalPresentationControl
             keyboardWillShow(end.typeId() == QMetaType::QRectF ? end.toRectF() : QRectF(), keyboardDuration(n),
                              keyboardCurve(n));
         },
-        keyboardBag_);
+        m_keyboardBag);
     center.addObserver(
         QString::fromLatin1(kit::Keyboard::willHideNotification),
-        [this](const sys::Notification& n) { keyboardWillHide(keyboardDuration(n), keyboardCurve(n)); }, keyboardBag_);
+        [this](const sys::Notification& n) { keyboardWillHide(keyboardDuration(n), keyboardCurve(n)); }, m_keyboardBag);
 }
 
 BVPanModalGestureHandler::~BVPanModalGestureHandler() {
-    if (scrollView_ && observing_) scrollView_->removeObserver(this);
-    if (pan_) {
-        pan_->shouldBegin = {};
-        pan_->shouldRecognizeSimultaneously = {};
-        if (!pan_->view()) delete pan_.data();
+    if (m_scrollView && m_observing) m_scrollView->removeObserver(this);
+    if (m_pan) {
+        m_pan->shouldBegin = {};
+        m_pan->shouldRecognizeSimultaneously = {};
+        if (!m_pan->view()) delete m_pan.data();
     }
 }
 
-kit::PanGestureRecognizer* BVPanModalGestureHandler::panGestureRecognizer() const { return pan_; }
-kit::ScrollView* BVPanModalGestureHandler::observedScrollView() const { return scrollView_; }
+kit::PanGestureRecognizer* BVPanModalGestureHandler::panGestureRecognizer() const { return m_pan; }
+kit::ScrollView* BVPanModalGestureHandler::observedScrollView() const { return m_scrollView; }
 
 BVPanModalPresentable* BVPanModalGestureHandler::presentable() const {
-    return host_ ? host_->presentable() : nullptr;
+    return m_host ? m_host->presentable() : nullptr;
 }
 
 bool BVPanModalGestureHandler::shouldBegin(kit::GestureRecognizer* r) const {
-    if (r != pan_) return true;
+    if (r != m_pan) return true;
     BVPanModalPresentable* p = presentable();
     return p && p->acceptsTouches();
 }
 
 bool BVPanModalGestureHandler::shouldHandle() const {
     BVPanModalPresentable* p = presentable();
-    if (!p || !p->canHandlePan(pan_)) return false;
-    kit::ViewController* presented = host_->presentedViewController();
+    if (!p || !p->canHandlePan(m_pan)) return false;
+    kit::ViewController* presented = m_host->presentedViewController();
     if (presented->isBeingPresented() || presented->isBeingDismissed()) return false;
-    if (keyboardPresented_ && !p->allowsDragWithKeyboard()) return false;
-    if (!p->allowsDragBelowShortForm() && host_->currentPresentationState() == BVPanModalState::shortForm &&
-        pan_->velocity().y() > 0 && host_->panContainer() && host_->sheetY() >= host_->layoutInfo().shortFormYPos)
+    if (m_keyboardPresented && !p->allowsDragWithKeyboard()) return false;
+    if (!p->allowsDragBelowShortForm() && m_host->currentPresentationState() == BVPanModalState::shortForm &&
+        m_pan->velocity().y() > 0 && m_host->panContainer() && m_host->sheetY() >= m_host->layoutInfo().shortFormYPos)
         return false;
-    if (panActiveWithPriority_ || !scrollView_ || !host_->isSheetAnchored()) return true;
-    if (!isScrolledIntoContent(scrollView_)) return true;
+    if (m_panActiveWithPriority || !m_scrollView || !m_host->isSheetAnchored()) return true;
+    if (!isScrolledIntoContent(m_scrollView)) return true;
     // Scrolled into its content: a finger on the content scrolls it.
-    const QPointF at = pan_->location(scrollView_->superview());
-    if (scrollView_->frame().contains(at)) return false;
-    return !scrollView_->isDragging() && !scrollView_->isDecelerating();
+    const QPointF at = m_pan->location(m_scrollView->superview());
+    if (m_scrollView->frame().contains(at)) return false;
+    return !m_scrollView->isDragging() && !m_scrollView->isDecelerating();
 }
 
 void BVPanModalGestureHandler::didPan() {
     BVPanModalPresentable* p = presentable();
     if (!p) return;
-    const State st = pan_->state();
+    const State st = m_pan->state();
     if (shouldHandle()) {
         switch (st) {
         case State::Ended:
         case State::Cancelled:
         case State::Failed:
-            panActiveWithPriority_ = false;
+            m_panActiveWithPriority = false;
             handleRelease();
             break;
         case State::Changed: handleMove(); break;
         case State::Began:
-            host_->stopFormAnimatorAtCurrentPosition();
-            panActiveWithPriority_ = p->prioritizesPan(pan_);
-            if (keyboardPresented_ && p->allowsDragWithKeyboard())
-                if (QWidget* responder = firstResponder(host_->presentedViewController()->viewIfLoaded()))
+            m_host->stopFormAnimatorAtCurrentPosition();
+            m_panActiveWithPriority = p->prioritizesPan(m_pan);
+            if (m_keyboardPresented && p->allowsDragWithKeyboard())
+                if (QWidget* responder = firstResponder(m_host->presentedViewController()->viewIfLoaded()))
                     responder->clearFocus();
             handleMove();
             break;
         default: break;
         }
     } else {
-        pan_->setTranslation({});
-        if (st == State::Ended || st == State::Cancelled) panActiveWithPriority_ = false;
+        m_pan->setTranslation({});
+        if (st == State::Ended || st == State::Cancelled) m_panActiveWithPriority = false;
     }
     // The presentable may have been dismissed by now.
-    if (BVPanModalPresentable* still = presentable()) still->panDidUpdate(pan_);
+    if (BVPanModalPresentable* still = presentable()) still->panDidUpdate(m_pan);
 }
 
 void BVPanModalGestureHandler::handleMove() {
-    if (!host_->panContainer()) return;
-    presentable()->panWillMove(pan_);
-    const double y = host_->sheetY();
-    const double dy = BVPanModalMotion::followDelta(y, pan_->translation().y(), host_->layoutInfo());
-    host_->setContainerY(y + dy);
-    pan_->setTranslation({});
-    if (panActiveWithPriority_ && scrollView_) holdScrollView(scrollView_);
+    if (!m_host->panContainer()) return;
+    presentable()->panWillMove(m_pan);
+    const double y = m_host->sheetY();
+    const double dy = BVPanModalMotion::followDelta(y, m_pan->translation().y(), m_host->layoutInfo());
+    m_host->setContainerY(y + dy);
+    m_pan->setTranslation({});
+    if (m_panActiveWithPriority && m_scrollView) holdScrollView(m_scrollView);
 }
 
 void BVPanModalGestureHandler::handleRelease() {
-    if (!host_->panContainer()) return;
+    if (!m_host->panContainer()) return;
     BVPanModalPresentable* p = presentable();
-    p->panWillEnd(pan_);
-    const auto release = BVPanModalMotion::release(host_->currentPresentationState(), host_->sheetY(),
-                                                   pan_->velocity().y(), host_->layoutInfo(),
+    p->panWillEnd(m_pan);
+    const auto release = BVPanModalMotion::release(m_host->currentPresentationState(), m_host->sheetY(),
+                                                   m_pan->velocity().y(), m_host->layoutInfo(),
                                                    p->snapVelocityThreshold(), p->allowsDragToDismiss());
     if (release.dismisses()) dismissPresented();
-    else host_->moveToState(*release.state, true);
+    else m_host->moveToState(*release.state, true);
 }
 
 void BVPanModalGestureHandler::dismissPresented() {
-    kit::ViewController* presented = host_->presentedViewController();
+    kit::ViewController* presented = m_host->presentedViewController();
     if (!presented->isBeingDismissed()) presented->dismiss(true);
 }
 
 // Scroll hand-over ------------------------------------------------------------------------------
 
 void BVPanModalGestureHandler::observe(kit::ScrollView* sv) {
-    if (sv == scrollView_ && observing_) return;
-    if (scrollView_ && observing_) scrollView_->removeObserver(this);
-    scrollView_ = sv;
-    observing_ = sv != nullptr;
+    if (sv == m_scrollView && m_observing) return;
+    if (m_scrollView && m_observing) m_scrollView->removeObserver(this);
+    m_scrollView = sv;
+    m_observing = sv != nullptr;
     if (!sv) return;
-    scrollViewYOffset_ = clampedOffset(sv);
+    m_scrollViewYOffset = clampedOffset(sv);
     sv->addObserver(this);
 }
 
@@ -184,29 +184,29 @@ bool BVPanModalGestureHandler::isScrolledIntoContent(const kit::ScrollView* sv) 
 }
 
 void BVPanModalGestureHandler::trackScrollView(kit::ScrollView* sv) {
-    scrollViewYOffset_ = clampedOffset(sv);
+    m_scrollViewYOffset = clampedOffset(sv);
     BVPanModalPresentable* p = presentable();
     sv->setShowsVerticalScrollIndicator(!p || p->showsVerticalIndicator());
 }
 
 void BVPanModalGestureHandler::holdScrollView(kit::ScrollView* sv) {
-    const bool was = std::exchange(adjustingScrollOffset_, true);
-    sv->setContentOffset(QPointF(sv->contentOffset().x(), scrollViewYOffset_), false);
-    adjustingScrollOffset_ = was;
+    const bool was = std::exchange(m_adjustingScrollOffset, true);
+    sv->setContentOffset(QPointF(sv->contentOffset().x(), m_scrollViewYOffset), false);
+    m_adjustingScrollOffset = was;
     sv->setShowsVerticalScrollIndicator(false);
 }
 
 void BVPanModalGestureHandler::scrollViewDidScroll(kit::ScrollView* sv) {
-    if (adjustingScrollOffset_ || sv != scrollView_) return;
+    if (m_adjustingScrollOffset || sv != m_scrollView) return;
     BVPanModalPresentable* p = presentable();
     if (!p) return;
-    kit::ViewController* presented = host_->presentedViewController();
+    kit::ViewController* presented = m_host->presentedViewController();
     if (presented->isBeingDismissed()) return;
     if (presented->isBeingPresented()) return trackScrollView(sv);
-    if (panActiveWithPriority_) return holdScrollView(sv);
-    const bool anchored = host_->isSheetAnchored();
+    if (m_panActiveWithPriority) return holdScrollView(sv);
+    const bool anchored = m_host->isSheetAnchored();
     if (!anchored && isScrolledIntoContent(sv)) return holdScrollView(sv);
-    if (!sv->isDragging() && !sv->isDecelerating() && !host_->isFormAnimatorRunning()) return trackScrollView(sv);
+    if (!sv->isDragging() && !sv->isDecelerating() && !m_host->isFormAnimatorRunning()) return trackScrollView(sv);
     if (anchored) trackScrollView(sv);
     else holdScrollView(sv);
 }
@@ -215,25 +215,25 @@ void BVPanModalGestureHandler::scrollViewDidScroll(kit::ScrollView* sv) {
 
 void BVPanModalGestureHandler::keyboardWillShow(const QRectF& endFrame, std::optional<double> duration,
                                                 std::optional<int> /*curve*/) {
-    keyboardPresented_ = true;
+    m_keyboardPresented = true;
     BVPanModalPresentable* p = presentable();
-    BVPanContainerView* sheet = host_ ? host_->panContainer() : nullptr;
+    BVPanContainerView* sheet = m_host ? m_host->panContainer() : nullptr;
     if (!p || !p->avoidsKeyboard() || !sheet || endFrame.isNull()) return;
     auto* window = qobject_cast<kit::Window*>(sheet->rootView());
-    QWidget* responder = window ? firstResponder(host_->presentedViewController()->viewIfLoaded()) : nullptr;
+    QWidget* responder = window ? firstResponder(m_host->presentedViewController()->viewIfLoaded()) : nullptr;
     if (!responder) return;
     kit::View* input = nullptr;
     for (QWidget* w = responder; w && !input; w = w->parentWidget()) input = qobject_cast<kit::View*>(w);
     if (!input) return;
     const double bottom = input->convertRect(input->bounds(), nullptr).bottom();
-    const double lift = BVPanModalMotion::keyboardTranslation(bottom, host_->sheetTranslation(), p->keyboardSpacing(),
+    const double lift = BVPanModalMotion::keyboardTranslation(bottom, m_host->sheetTranslation(), p->keyboardSpacing(),
                                                               window->bounds().height(), endFrame.height());
-    host_->setSheetTranslation(lift, std::max(duration.value_or(0.25), 0.1));
+    m_host->setSheetTranslation(lift, std::max(duration.value_or(0.25), 0.1));
 }
 
 void BVPanModalGestureHandler::keyboardWillHide(std::optional<double> duration, std::optional<int> /*curve*/) {
-    keyboardPresented_ = false;
+    m_keyboardPresented = false;
     BVPanModalPresentable* p = presentable();
-    if (!p || !p->avoidsKeyboard() || !host_->panContainer()) return;
-    host_->setSheetTranslation(0, std::max(duration.value_or(0.25), 0.1));
+    if (!p || !p->avoidsKeyboard() || !m_host->panContainer()) return;
+    m_host->setSheetTranslation(0, std::max(duration.value_or(0.25), 0.1));
 }

@@ -31,8 +31,8 @@ public:
     // Follows this scroll view (or none) from now on.
     void observe(kit::ScrollView* scrollView);
     kit::ScrollView* observedScrollView() const;
-    double scrollViewYOffset() const { return scrollViewYOffset_; }
-    bool isKeyboardPresented() const { return keyboardPresented_; }
+    double scrollViewYOffset() const { return m_scrollViewYOffset; }
+    bool isKeyboardPresented() const { return m_keyboardPresented; }
 
     // The keyboard is about to show with its end frame in window coordinates, or to hide; the
     // handler hears the window's keyboard announcements for as long as it lives. Missing
@@ -54,13 +54,13 @@ private:
     static bool isScrolledIntoContent(const kit::ScrollView* sv);
     void scrollViewDidScroll(kit::ScrollView* sv) override;
 
-    QPointer<BVPanModalPresentationController> host_;
-    QPointer<kit::PanGestureRecognizer> pan_;
-    QPointer<kit::ScrollView> scrollView_;
-    bool observing_ = false;
-    double scrollViewYOffset_ = 0;
-    bool adjustingScrollOffset_ = false;
-    bool panActiveWithPriority_ = false;
-    bool keyboardPresented_ = false;
-    rx::DisposeBag keyboardBag_;
+    QPointer<BVPanModalPresentationController> m_host;
+    QPointer<kit::PanGestureRecognizer> m_pan;
+    QPointer<kit::ScrollView> m_scrollView;
+    bool m_observing = false;
+    double m_scrollViewYOffset = 0;
+    bool m_adjustingScrollOffset = false;
+    bool m_panActiveWithPriority = false;
+    bool m_keyboardPresented = false;
+    rx::DisposeBag m_keyboardBag;
 };

@@ -3,8 +3,8 @@
 #include "base/sheet/BVPanSheetRelayout.h"
 
 BVPanModalNavigationController::BVPanModalNavigationController(kit::ViewController* root, QObject* parent)
-    : kit::NavigationController(root, parent), relayout_(std::make_unique<BVPanSheetRelayout>()) {
-    setDelegate(relayout_.get());
+    : kit::NavigationController(root, parent), m_relayout(std::make_unique<BVPanSheetRelayout>()) {
+    setDelegate(m_relayout.get());
 }
 
 BVPanModalNavigationController::~BVPanModalNavigationController() { setDelegate(nullptr); }

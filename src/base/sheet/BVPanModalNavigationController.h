@@ -29,5 +29,5 @@ public:
 
 private:
     BVPanModalPresentable* top() const;
-    std::unique_ptr<BVPanSheetRelayout> relayout_;
+    std::unique_ptr<BVPanSheetRelayout> m_relayout;
 };

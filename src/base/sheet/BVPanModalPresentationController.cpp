@@ -27,45 +27,45 @@ bool inWindow(kit::View* v) { return v && qobject_cast<kit::Window*>(v->rootView
 BVPanModalPresentationController::BVPanModalPresentationController(kit::ViewController* presented,
                                                                    kit::ViewController* presenting)
     : kit::PresentationController(presented, presenting),
-      formAnimator_(std::make_unique<BVPanModalSpringAnimator>()),
-      liftAnimator_(std::make_unique<BVPanModalSpringAnimator>()),
-      dimAnimator_(std::make_unique<BVPanModalSpringAnimator>()) {}
+      m_formAnimator(std::make_unique<BVPanModalSpringAnimator>()),
+      m_liftAnimator(std::make_unique<BVPanModalSpringAnimator>()),
+      m_dimAnimator(std::make_unique<BVPanModalSpringAnimator>()) {}
 
 BVPanModalPresentationController::~BVPanModalPresentationController() {
     // The handler stops following its scroll view before the views go.
-    gestureHandler_.reset();
+    m_gestureHandler.reset();
 }
 
 BVPanModalPresentable* BVPanModalPresentationController::presentable() const {
     return dynamic_cast<BVPanModalPresentable*>(presentedViewController());
 }
 
-BVPanContainerView* BVPanModalPresentationController::panContainer() const { return panContainer_; }
-BVDimmedView* BVPanModalPresentationController::dimmedView() const { return dimmedView_; }
-kit::View* BVPanModalPresentationController::indicatorView() const { return indicatorView_; }
+BVPanContainerView* BVPanModalPresentationController::panContainer() const { return m_panContainer; }
+BVDimmedView* BVPanModalPresentationController::dimmedView() const { return m_dimmedView; }
+kit::View* BVPanModalPresentationController::indicatorView() const { return m_indicatorView; }
 
 BVPanModalGestureHandler* BVPanModalPresentationController::gestureHandler() {
-    if (!gestureHandler_) gestureHandler_ = std::make_unique<BVPanModalGestureHandler>(this);
-    return gestureHandler_.get();
+    if (!m_gestureHandler) m_gestureHandler = std::make_unique<BVPanModalGestureHandler>(this);
+    return m_gestureHandler.get();
 }
 
 double BVPanModalPresentationController::sheetY() const {
-    return panContainer_ ? panContainer_->frame().y() - translation_ : 0;
+    return m_panContainer ? m_panContainer->frame().y() - m_translation : 0;
 }
 
 kit::View* BVPanModalPresentationController::presentedView() const {
     if (!presentable()) return kit::PresentationController::presentedView();
-    if (!panContainer_) {
+    if (!m_panContainer) {
         const QRectF frame = containerView() ? containerView()->bounds() : QRectF();
-        panContainer_ = new BVPanContainerView(presentedViewController()->view(), frame);
+        m_panContainer = new BVPanContainerView(presentedViewController()->view(), frame);
     }
-    return panContainer_;
+    return m_panContainer;
 }
 
 QRectF BVPanModalPresentationController::frameOfPresentedViewInContainerView() const {
     if (!containerView()) return {};
     const QRectF b = containerView()->bounds();
-    return {0, info_.yPos(state_), b.width(), b.height()};
+    return {0, m_info.yPos(m_state), b.width(), b.height()};
 }
 
 // Layout -----------------------------------------------------------------------------------------
@@ -110,8 +110,8 @@ void BVPanModalPresentationController::refreshLayout() {
     BVPanModalPresentable* p = presentable();
     kit::View* container = containerView();
     if (!container || !p) return;
-    lastContainerBounds_ = container->bounds();
-    info_ = BVPanModalLayoutInfo::compute(*p, lastContainerBounds_.size(), container->safeAreaInsets(), fittingHeight());
+    m_lastContainerBounds = container->bounds();
+    m_info = BVPanModalLayoutInfo::compute(*p, m_lastContainerBounds.size(), container->safeAreaInsets(), fittingHeight());
     layoutFrames();
     applyAppearance();
     configureScrollView();
@@ -121,12 +121,12 @@ void BVPanModalPresentationController::refreshLayout() {
 }
 
 void BVPanModalPresentationController::layoutFrames() {
-    if (!panContainer_) return;
-    const double y = panContainer_->frame().y();
-    panContainer_->setFrame({0, y, info_.containerWidth, info_.containerHeight});
-    kit::View* content = panContainer_->contentView();
-    if (content && content->superview() == panContainer_) {
-        const QRectF frame(info_.contentXPos, 0, info_.contentWidth, info_.containerHeight - info_.anchoredYPos);
+    if (!m_panContainer) return;
+    const double y = m_panContainer->frame().y();
+    m_panContainer->setFrame({0, y, m_info.containerWidth, m_info.containerHeight});
+    kit::View* content = m_panContainer->contentView();
+    if (content && content->superview() == m_panContainer) {
+        const QRectF frame(m_info.contentXPos, 0, m_info.contentWidth, m_info.containerHeight - m_info.anchoredYPos);
         if (content->usesConstraints()) {
             // Measured by its constraints once (a fitting height): placed by constraints from then on.
             content->remakeConstraints([&](kit::ConstraintMaker& make) {
@@ -143,16 +143,16 @@ void BVPanModalPresentationController::layoutFrames() {
 }
 
 void BVPanModalPresentationController::placeIndicator() {
-    if (!indicatorView_ || !panContainer_) return;
+    if (!m_indicatorView || !m_panContainer) return;
     const double w = BVPanIndicatorView::barWidth, h = BVPanIndicatorView::barHeight;
-    indicatorView_->setFrame({info_.contentXPos + (info_.contentWidth - w) * 0.5,
-                              panContainer_->frame().y() - indicatorGap, w, h});
+    m_indicatorView->setFrame({m_info.contentXPos + (m_info.contentWidth - w) * 0.5,
+                              m_panContainer->frame().y() - indicatorGap, w, h});
 }
 
 void BVPanModalPresentationController::applyAppearance() {
     BVPanModalPresentable* p = presentable();
-    if (!p || !panContainer_) return;
-    kit::View* content = panContainer_->contentView();
+    if (!p || !m_panContainer) return;
+    kit::View* content = m_panContainer->contentView();
     if (content) {
         const bool rounds = p->roundsTopCorners();
         content->setCornerRadius(rounds ? p->topCornerRadius() : 0);
@@ -176,46 +176,46 @@ void BVPanModalPresentationController::applyAppearance() {
     // than the sheet); its parent draws it, so the content's clipping leaves it whole.
     if (content) content->setShadow(s);
     containerView()->setUserInteractionEnabled(p->acceptsTouches());
-    if (dimmedView_ && !(dimmedView_->config() == p->backgroundConfig())) dimmedView_->setConfig(p->backgroundConfig());
+    if (m_dimmedView && !(m_dimmedView->config() == p->backgroundConfig())) m_dimmedView->setConfig(p->backgroundConfig());
     configureBackdropTap();
     configureIndicator();
 }
 
 void BVPanModalPresentationController::configureBackdropTap() {
     BVPanModalPresentable* p = presentable();
-    if (!dimmedView_ || !p) return;
+    if (!m_dimmedView || !p) return;
     if (p->allowsTapToDismiss()) {
         QPointer<BVPanModalPresentationController> self(this);
-        dimmedView_->setTapHandler([self] {
+        m_dimmedView->setTapHandler([self] {
             if (self) self->presentedViewController()->dismiss(true);
         });
     } else {
-        dimmedView_->setTapHandler({});
+        m_dimmedView->setTapHandler({});
     }
 }
 
 void BVPanModalPresentationController::configureIndicator() {
     BVPanModalPresentable* p = presentable();
-    if (!p || !panContainer_) return;
+    if (!p || !m_panContainer) return;
     if (!p->showsIndicator()) {
-        if (indicatorView_) {
-            indicatorView_->removeFromSuperview();
-            if (indicatorView_ != p->customIndicator()) indicatorView_->deleteLater();
+        if (m_indicatorView) {
+            m_indicatorView->removeFromSuperview();
+            if (m_indicatorView != p->customIndicator()) m_indicatorView->deleteLater();
         }
-        indicatorView_ = nullptr;
+        m_indicatorView = nullptr;
         return;
     }
-    if (!indicatorView_) {
+    if (!m_indicatorView) {
         kit::View* indicator = p->customIndicator();
         if (!dynamic_cast<BVPanIndicatorProtocol*>(indicator)) indicator = new BVPanIndicatorView;
         // Beside the sheet rather than in it: it stands above the sheet's top edge.
         containerView()->addSubview(indicator);
         auto* protocol = dynamic_cast<BVPanIndicatorProtocol*>(indicator);
         if (!protocol->barView()->superview()) protocol->setUpBar();
-        protocol->apply(lastIndicatorState_);
-        indicatorView_ = indicator;
+        protocol->apply(m_lastIndicatorState);
+        m_indicatorView = indicator;
     }
-    indicatorView_->setHidden(false);
+    m_indicatorView->setHidden(false);
     placeIndicator();
 }
 
@@ -228,7 +228,7 @@ void BVPanModalPresentationController::configureScrollView() {
     sv->setVerticalScrollIndicatorInsets(p->verticalIndicatorInsets());
     if (p->insetsScrollContentForSafeArea() && !presentedViewController()->isBeingDismissed()) {
         kit::Insets inset = sv->contentInset();
-        inset.bottom = info_.bottomLayoutOffset;
+        inset.bottom = m_info.bottomLayoutOffset;
         sv->setContentInset(inset);
         sv->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     }
@@ -236,12 +236,12 @@ void BVPanModalPresentationController::configureScrollView() {
 
 void BVPanModalPresentationController::containerViewWillLayoutSubviews() {
     if (!presentable()) return kit::PresentationController::containerViewWillLayoutSubviews();
-    if (dimmedView_) dimmedView_->setFrame(containerView()->bounds());
-    if (containerView()->bounds() != lastContainerBounds_) {
-        const bool resized = !lastContainerBounds_.isNull();
+    if (m_dimmedView) m_dimmedView->setFrame(containerView()->bounds());
+    if (containerView()->bounds() != m_lastContainerBounds) {
+        const bool resized = !m_lastContainerBounds.isNull();
         refreshLayout();
         // A new size (a rotation) keeps the state and lands on its new Y at once.
-        if (resized && !isTransitioning()) moveToState(state_, false);
+        if (resized && !isTransitioning()) moveToState(m_state, false);
     } else {
         adjustLayout();
     }
@@ -252,19 +252,19 @@ void BVPanModalPresentationController::containerViewDidLayoutSubviews() {
 }
 
 void BVPanModalPresentationController::adjustLayout() {
-    if (!panContainer_ || !presentable()) return;
-    if (gestureHandler_) {
-        const auto st = gestureHandler_->panGestureRecognizer()->state();
+    if (!m_panContainer || !presentable()) return;
+    if (m_gestureHandler) {
+        const auto st = m_gestureHandler->panGestureRecognizer()->state();
         if (st == kit::GestureRecognizer::State::Began || st == kit::GestureRecognizer::State::Changed) return;
     }
     kit::ViewController* presented = presentedViewController();
-    if (formAnimator_->isRunning() || presented->isBeingPresented() || presented->isBeingDismissed()) return;
-    kit::View* content = panContainer_->contentView();
-    if (content && content->superview() != panContainer_) panContainer_->addSubview(content);
-    containerView()->bringSubviewToFront(panContainer_);
-    if (indicatorView_) containerView()->bringSubviewToFront(indicatorView_);
+    if (m_formAnimator->isRunning() || presented->isBeingPresented() || presented->isBeingDismissed()) return;
+    kit::View* content = m_panContainer->contentView();
+    if (content && content->superview() != m_panContainer) m_panContainer->addSubview(content);
+    containerView()->bringSubviewToFront(m_panContainer);
+    if (m_indicatorView) containerView()->bringSubviewToFront(m_indicatorView);
     layoutFrames();
-    setSheetTop(info_.yPos(state_));
+    setSheetTop(m_info.yPos(m_state));
     if (content && inWindow(content)) {
         content->setNeedsLayout();
         content->layoutIfNeeded();
@@ -277,17 +277,17 @@ void BVPanModalPresentationController::moveToState(BVPanModalState state, bool a
     BVPanModalPresentable* p = presentable();
     if (!p || !p->canTransition(state)) return;
     p->stateWillChange(state);
-    state_ = state;
-    moveContainer(info_.yPos(state), animated);
+    m_state = state;
+    moveContainer(m_info.yPos(state), animated);
     p->stateDidChange(state);
 }
 
 void BVPanModalPresentationController::moveContainer(double y, bool animated) {
-    formAnimator_->stop();
+    m_formAnimator->stop();
     BVPanModalPresentable* p = presentable();
-    if (animated && p && panContainer_) {
+    if (animated && p && m_panContainer) {
         QPointer<BVPanModalPresentationController> self(this);
-        formAnimator_->start(sheetY(), y, p->transitionDuration(), p->springDamping(), [self](double v) {
+        m_formAnimator->start(sheetY(), y, p->transitionDuration(), p->springDamping(), [self](double v) {
             if (self) self->setContainerY(v);
         });
     } else {
@@ -297,53 +297,53 @@ void BVPanModalPresentationController::moveContainer(double y, bool animated) {
 
 void BVPanModalPresentationController::setContainerY(double y) {
     BVPanModalPresentable* p = presentable();
-    if (!p || !panContainer_) return;
-    const auto place = BVPanModalMotion::place(y, info_, state_, p->allowsDragBelowShortForm());
+    if (!p || !m_panContainer) return;
+    const auto place = BVPanModalMotion::place(y, m_info, m_state, p->allowsDragBelowShortForm());
     setSheetTop(place.y);
     if (place.belowShortProgress) {
-        if (dimmedView_ && !dimAnimator_->isRunning())
-            dimmedView_->setDimState(BVDimmedView::DimState::percent(place.dimFraction));
+        if (m_dimmedView && !m_dimAnimator->isRunning())
+            m_dimmedView->setDimState(BVDimmedView::DimState::percent(place.dimFraction));
         p->dragBelowShortForm(gestureHandler()->panGestureRecognizer(), *place.belowShortProgress);
-    } else if (dimmedView_ && !dimAnimator_->isRunning()) {
-        dimmedView_->setDimState(BVDimmedView::DimState::max());
+    } else if (m_dimmedView && !m_dimAnimator->isRunning()) {
+        m_dimmedView->setDimState(BVDimmedView::DimState::max());
     }
     setIndicatorState(place.indicatorPulledDown ? BVPanIndicatorState::pullDown : BVPanIndicatorState::normal);
 }
 
 void BVPanModalPresentationController::setSheetTop(double y) {
-    if (!panContainer_) return;
-    QRectF f = panContainer_->frame();
-    f.moveTop(y + translation_);
-    panContainer_->setFrame(f);
+    if (!m_panContainer) return;
+    QRectF f = m_panContainer->frame();
+    f.moveTop(y + m_translation);
+    m_panContainer->setFrame(f);
     placeIndicator();
 }
 
 void BVPanModalPresentationController::setIndicatorState(BVPanIndicatorState s) {
-    if (s == lastIndicatorState_) return;
-    lastIndicatorState_ = s;
-    auto* indicator = dynamic_cast<BVPanIndicatorProtocol*>(indicatorView_.data());
+    if (s == m_lastIndicatorState) return;
+    m_lastIndicatorState = s;
+    auto* indicator = dynamic_cast<BVPanIndicatorProtocol*>(m_indicatorView.data());
     if (indicator) kit::animate(0.2, [indicator, s] { indicator->apply(s); });
 }
 
 bool BVPanModalPresentationController::isSheetAnchored() const {
     BVPanModalPresentable* p = presentable();
-    if (!panContainer_ || !p) return false;
-    if (gestureHandler_ && !p->canHandlePan(gestureHandler_->panGestureRecognizer())) return true;
-    if (formAnimator_->isRunning() || !p->scrollsContentWhenAnchored()) return false;
-    return sheetY() <= info_.anchoredYPos + 0.5;
+    if (!m_panContainer || !p) return false;
+    if (m_gestureHandler && !p->canHandlePan(m_gestureHandler->panGestureRecognizer())) return true;
+    if (m_formAnimator->isRunning() || !p->scrollsContentWhenAnchored()) return false;
+    return sheetY() <= m_info.anchoredYPos + 0.5;
 }
 
-bool BVPanModalPresentationController::isFormAnimatorRunning() const { return formAnimator_->isRunning(); }
+bool BVPanModalPresentationController::isFormAnimatorRunning() const { return m_formAnimator->isRunning(); }
 
-void BVPanModalPresentationController::stopFormAnimatorAtCurrentPosition() { formAnimator_->stop(); }
+void BVPanModalPresentationController::stopFormAnimatorAtCurrentPosition() { m_formAnimator->stop(); }
 
 void BVPanModalPresentationController::setSheetTranslation(double translation, double seconds) {
-    if (!panContainer_) return;
+    if (!m_panContainer) return;
     QPointer<BVPanModalPresentationController> self(this);
-    liftAnimator_->start(translation_, translation, seconds, 1, [self](double t) {
+    m_liftAnimator->start(m_translation, translation, seconds, 1, [self](double t) {
         if (!self) return;
         const double top = self->sheetY();
-        self->translation_ = t;
+        self->m_translation = t;
         self->setSheetTop(top);
     });
 }
@@ -351,19 +351,19 @@ void BVPanModalPresentationController::setSheetTranslation(double translation, d
 // Presentation ------------------------------------------------------------------------------------
 
 void BVPanModalPresentationController::fadeBackdrop(bool in) {
-    if (!dimmedView_) return;
+    if (!m_dimmedView) return;
     const auto target = in ? BVDimmedView::DimState::max() : BVDimmedView::DimState::off();
     if (!isTransitioning()) {
-        dimAnimator_->stop();
-        dimmedView_->setDimState(target);
+        m_dimAnimator->stop();
+        m_dimmedView->setDimState(target);
         return;
     }
     // Alongside the sheet's rise or fall.
-    const auto now = dimmedView_->dimState();
+    const auto now = m_dimmedView->dimState();
     using K = BVDimmedView::DimState::Kind;
     const double from = now.kind == K::off ? 0 : now.kind == K::max ? 1 : std::clamp(now.value, 0.0, 1.0);
-    QPointer<BVDimmedView> dim = dimmedView_;
-    dimAnimator_->start(
+    QPointer<BVDimmedView> dim = m_dimmedView;
+    m_dimAnimator->start(
         from, in ? 1 : 0, transitionDuration(), 1,
         [dim, in](double v) {
             if (dim && (in || v > 0)) dim->setDimState(BVDimmedView::DimState::percent(v));
@@ -378,12 +378,12 @@ void BVPanModalPresentationController::presentationTransitionWillBegin() {
     kit::View* container = containerView();
     if (!container || !p) return;
     p->sheetWillPresent();
-    state_ = p->initialState();
-    if (!dimmedView_) {
+    m_state = p->initialState();
+    if (!m_dimmedView) {
         auto* dim = new BVDimmedView(p->backgroundConfig());
         container->insertSubview(dim, 0);
         dim->setFrame(container->bounds());
-        dimmedView_ = dim;
+        m_dimmedView = dim;
         configureBackdropTap();
     }
     auto* sheet = static_cast<BVPanContainerView*>(presentedView());
@@ -406,8 +406,8 @@ void BVPanModalPresentationController::presentationTransitionDidEnd(bool complet
     if (!completed) return tearDown();
     BVPanModalPresentable* p = presentable();
     if (!p) return;
-    dimAnimator_->stop();
-    if (dimmedView_) dimmedView_->setDimState(BVDimmedView::DimState::max());
+    m_dimAnimator->stop();
+    if (m_dimmedView) m_dimmedView->setDimState(BVDimmedView::DimState::max());
     p->sheetTransitionDidFinish();
 }
 
@@ -415,8 +415,8 @@ void BVPanModalPresentationController::dismissalTransitionWillBegin() {
     BVPanModalPresentable* p = presentable();
     if (!p) return;
     p->sheetWillDismiss();
-    formAnimator_->stop();
-    if (dimmedView_) dimmedView_->setTapHandler({});
+    m_formAnimator->stop();
+    if (m_dimmedView) m_dimmedView->setTapHandler({});
     fadeBackdrop(false);
     presentingViewController()->setNeedsStatusBarAppearanceUpdate();
 }
@@ -430,25 +430,25 @@ void BVPanModalPresentationController::dismissalTransitionDidEnd(bool completed)
 }
 
 void BVPanModalPresentationController::tearDown() {
-    formAnimator_->stop();
-    liftAnimator_->stop();
-    dimAnimator_->stop();
-    if (gestureHandler_) gestureHandler_->observe(nullptr);
-    if (panContainer_) {
+    m_formAnimator->stop();
+    m_liftAnimator->stop();
+    m_dimAnimator->stop();
+    if (m_gestureHandler) m_gestureHandler->observe(nullptr);
+    if (m_panContainer) {
         // The presented screen's view stays its controller's to delete.
-        if (kit::View* content = panContainer_->contentView()) content->removeFromSuperview();
-        panContainer_->setHidden(true);
-        panContainer_->removeFromSuperview();
-        panContainer_->deleteLater();
+        if (kit::View* content = m_panContainer->contentView()) content->removeFromSuperview();
+        m_panContainer->setHidden(true);
+        m_panContainer->removeFromSuperview();
+        m_panContainer->deleteLater();
     }
     kit::View* custom = presentable() ? presentable()->customIndicator() : nullptr;
-    for (kit::View* v : {static_cast<kit::View*>(dimmedView_.data()), indicatorView_.data()})
+    for (kit::View* v : {static_cast<kit::View*>(m_dimmedView.data()), m_indicatorView.data()})
         if (v) {
             v->setHidden(true);
             v->removeFromSuperview();
             if (v != custom) v->deleteLater();
         }
-    panContainer_ = nullptr;
-    dimmedView_ = nullptr;
-    indicatorView_ = nullptr;
+    m_panContainer = nullptr;
+    m_dimmedView = nullptr;
+    m_indicatorView = nullptr;
 }

@@ -25,8 +25,8 @@ public:
     ~BVPanModalPresentationController() override;
 
     BVPanModalPresentable* presentable() const;
-    BVPanModalState currentPresentationState() const { return state_; }
-    const BVPanModalLayoutInfo& layoutInfo() const { return info_; }
+    BVPanModalState currentPresentationState() const { return m_state; }
+    const BVPanModalLayoutInfo& layoutInfo() const { return m_info; }
     BVPanContainerView* panContainer() const;
     BVDimmedView* dimmedView() const;
     kit::View* indicatorView() const;
@@ -51,7 +51,7 @@ public:
     void stopFormAnimatorAtCurrentPosition();
     // Lifts the sheet above a keyboard (negative is up), animated over `seconds`.
     void setSheetTranslation(double translation, double seconds);
-    double sheetTranslation() const { return translation_; }
+    double sheetTranslation() const { return m_translation; }
 
     kit::View* presentedView() const override;
     QRectF frameOfPresentedViewInContainerView() const override;
@@ -75,16 +75,16 @@ private:
     double fittingHeight() const;
     void tearDown();
 
-    BVPanModalState state_ = BVPanModalState::shortForm;
-    BVPanModalLayoutInfo info_;
-    QRectF lastContainerBounds_;
-    std::unique_ptr<BVPanModalSpringAnimator> formAnimator_;
-    std::unique_ptr<BVPanModalSpringAnimator> liftAnimator_;
-    BVPanIndicatorState lastIndicatorState_ = BVPanIndicatorState::normal;
-    std::unique_ptr<BVPanModalGestureHandler> gestureHandler_;
-    mutable QPointer<BVPanContainerView> panContainer_;
-    QPointer<BVDimmedView> dimmedView_;
-    QPointer<kit::View> indicatorView_;
-    double translation_ = 0;
-    std::unique_ptr<BVPanModalSpringAnimator> dimAnimator_;
+    BVPanModalState m_state = BVPanModalState::shortForm;
+    BVPanModalLayoutInfo m_info;
+    QRectF m_lastContainerBounds;
+    std::unique_ptr<BVPanModalSpringAnimator> m_formAnimator;
+    std::unique_ptr<BVPanModalSpringAnimator> m_liftAnimator;
+    BVPanIndicatorState m_lastIndicatorState = BVPanIndicatorState::normal;
+    std::unique_ptr<BVPanModalGestureHandler> m_gestureHandler;
+    mutable QPointer<BVPanContainerView> m_panContainer;
+    QPointer<BVDimmedView> m_dimmedView;
+    QPointer<kit::View> m_indicatorView;
+    double m_translation = 0;
+    std::unique_ptr<BVPanModalSpringAnimator> m_dimAnimator;
 };

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-BVPanModalSpringAnimator::BVPanModalSpringAnimator() : tween_(std::make_unique<kit::Tween>()) {}
+BVPanModalSpringAnimator::BVPanModalSpringAnimator() : m_tween(std::make_unique<kit::Tween>()) {}
 BVPanModalSpringAnimator::~BVPanModalSpringAnimator() = default;
 
 double BVPanModalSpringAnimator::progress(double t, double damping) {
@@ -24,7 +24,7 @@ double BVPanModalSpringAnimator::progress(double t, double damping) {
 void BVPanModalSpringAnimator::start(double from, double to, double seconds, double damping,
                                      std::function<void(double)> apply, std::function<void(bool)> completion) {
     const double ms = std::max(0.0, seconds * 1000);
-    tween_->startOpen(
+    m_tween->startOpen(
         [=](double elapsed) {
             const double t = ms <= 0 ? 1.0 : std::min(1.0, elapsed / ms);
             apply(from + (to - from) * progress(t, damping));
@@ -33,6 +33,6 @@ void BVPanModalSpringAnimator::start(double from, double to, double seconds, dou
         std::move(completion));
 }
 
-void BVPanModalSpringAnimator::stop() { tween_->stop(); }
+void BVPanModalSpringAnimator::stop() { m_tween->stop(); }
 
-bool BVPanModalSpringAnimator::isRunning() const { return tween_->isRunning(); }
+bool BVPanModalSpringAnimator::isRunning() const { return m_tween->isRunning(); }

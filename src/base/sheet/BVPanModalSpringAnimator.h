@@ -24,5 +24,5 @@ public:
     static double progress(double t, double damping);
 
 private:
-    std::unique_ptr<kit::Tween> tween_;
+    std::unique_ptr<kit::Tween> m_tween;
 };

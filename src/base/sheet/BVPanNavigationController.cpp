@@ -18,8 +18,8 @@ const BVPanModalPresentable& defaults() {
 } // namespace
 
 BVPanNavigationController::BVPanNavigationController(kit::ViewController* root, QObject* parent)
-    : kit::NavigationController(root, parent), relayout_(std::make_unique<BVPanSheetRelayout>()) {
-    setDelegate(relayout_.get());
+    : kit::NavigationController(root, parent), m_relayout(std::make_unique<BVPanSheetRelayout>()) {
+    setDelegate(m_relayout.get());
 }
 
 BVPanNavigationController::~BVPanNavigationController() { setDelegate(nullptr); }

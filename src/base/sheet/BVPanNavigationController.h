@@ -70,5 +70,5 @@ public:
 private:
     // The top screen when it adopts the protocol: it alone answers about scrolling.
     BVPanModalPresentable* topAdopter() const;
-    std::unique_ptr<BVPanSheetRelayout> relayout_;
+    std::unique_ptr<BVPanSheetRelayout> m_relayout;
 };

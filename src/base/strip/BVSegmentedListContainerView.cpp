@@ -24,27 +24,27 @@ struct BVSegmentedListContainerView::Events : kit::ScrollViewDelegate {
 };
 
 BVSegmentedListContainerView::BVSegmentedListContainerView(QWidget* parent)
-    : kit::View(parent), scrollView_(new kit::ScrollView), events_(std::make_unique<Events>()) {
-    scrollView_->setPagingEnabled(true);
-    scrollView_->setShowsHorizontalScrollIndicator(false);
-    scrollView_->setShowsVerticalScrollIndicator(false);
-    scrollView_->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
-    scrollView_->addObserver(events_.get());
-    addSubview(scrollView_);
+    : kit::View(parent), m_scrollView(new kit::ScrollView), m_events(std::make_unique<Events>()) {
+    m_scrollView->setPagingEnabled(true);
+    m_scrollView->setShowsHorizontalScrollIndicator(false);
+    m_scrollView->setShowsVerticalScrollIndicator(false);
+    m_scrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    m_scrollView->addObserver(m_events.get());
+    addSubview(m_scrollView);
 }
 
-BVSegmentedListContainerView::~BVSegmentedListContainerView() { scrollView_->removeObserver(events_.get()); }
+BVSegmentedListContainerView::~BVSegmentedListContainerView() { m_scrollView->removeObserver(m_events.get()); }
 
 void BVSegmentedListContainerView::setLists(const std::vector<kit::View*>& lists) {
-    for (auto* l : lists_) l->removeFromSuperview();
-    lists_ = lists;
-    for (auto* l : lists_) scrollView_->addSubview(l);
+    for (auto* l : m_lists) l->removeFromSuperview();
+    m_lists = lists;
+    for (auto* l : m_lists) m_scrollView->addSubview(l);
     setNeedsLayout();
 }
 
 void BVSegmentedListContainerView::layoutSubviews() {
-    scrollView_->setFrame(bounds());
+    m_scrollView->setFrame(bounds());
     const QSizeF size = bounds().size();
-    for (size_t i = 0; i < lists_.size(); ++i) lists_[i]->setFrame({size.width() * double(i), 0, size.width(), size.height()});
-    scrollView_->setContentSize({size.width() * double(lists_.size()), size.height()});
+    for (size_t i = 0; i < m_lists.size(); ++i) m_lists[i]->setFrame({size.width() * double(i), 0, size.width(), size.height()});
+    m_scrollView->setContentSize({size.width() * double(m_lists.size()), size.height()});
 }

@@ -16,14 +16,14 @@ public:
     explicit BVSegmentedListContainerView(QWidget* parent = nullptr);
     ~BVSegmentedListContainerView() override;
 
-    kit::ScrollView* scrollView() const { return scrollView_; }
+    kit::ScrollView* scrollView() const { return m_scrollView; }
     // The lists, one page each, in order.
     void setLists(const std::vector<kit::View*>& lists);
     void layoutSubviews() override;
 
 private:
     struct Events;
-    kit::ScrollView* scrollView_;
-    std::unique_ptr<Events> events_;
-    std::vector<kit::View*> lists_;
+    kit::ScrollView* m_scrollView;
+    std::unique_ptr<Events> m_events;
+    std::vector<kit::View*> m_lists;
 };

@@ -35,14 +35,14 @@ constexpr double dimmedOpacity = 0.4;
 
 } // namespace
 
-DOFavoriteButton::DOFavoriteButton(const QImage& image, QWidget* parent) : kit::View(parent), image_(image) {
+DOFavoriteButton::DOFavoriteButton(const QImage& image, QWidget* parent) : kit::View(parent), m_image(image) {
     setBackgroundColor(Qt::transparent);
 }
 
 DOFavoriteButton::~DOFavoriteButton() { stopBurst(); }
 
 void DOFavoriteButton::setImage(const QImage& image) {
-    image_ = image;
+    m_image = image;
     update();
 }
 
@@ -81,23 +81,23 @@ DOFavoriteButton::Burst DOFavoriteButton::burstAt(double t) const {
 }
 
 void DOFavoriteButton::setSelected(bool on) {
-    if (on == selected_) return;
+    if (on == m_selected) return;
     if (!on) {
         deselect();
         return;
     }
-    selected_ = true;
+    m_selected = true;
     update();
 }
 
 void DOFavoriteButton::select() {
-    selected_ = true;
+    m_selected = true;
     stopBurst();
-    burstStartMs_ = kit::Clock::nowMs();
+    m_burstStartMs = kit::Clock::nowMs();
     QPointer<DOFavoriteButton> self(this);
-    ticker_ = kit::Clock::scheduler()->schedulePeriodic(16ms, [self] {
+    m_ticker = kit::Clock::scheduler()->schedulePeriodic(16ms, [self] {
         if (!self) return;
-        if (self->burstStartMs_ && (kit::Clock::nowMs() - *self->burstStartMs_) / 1000 >= self->duration)
+        if (self->m_burstStartMs && (kit::Clock::nowMs() - *self->m_burstStartMs) / 1000 >= self->duration)
             self->stopBurst();
         self->update();
     });
@@ -105,15 +105,15 @@ void DOFavoriteButton::select() {
 }
 
 void DOFavoriteButton::deselect() {
-    selected_ = false;
+    m_selected = false;
     stopBurst();
     update();
 }
 
 void DOFavoriteButton::stopBurst() {
-    burstStartMs_.reset();
-    if (ticker_) ticker_->dispose();
-    ticker_.reset();
+    m_burstStartMs.reset();
+    if (m_ticker) m_ticker->dispose();
+    m_ticker.reset();
 }
 
 void DOFavoriteButton::touchesBegan(const kit::Touch&) { setAlpha(dimmedOpacity); }
@@ -128,7 +128,7 @@ void DOFavoriteButton::draw(QPainter& p, const QRectF&) {
     const QSizeF size = bounds().size();
     const QRectF F = imageFrame(size), L = rayFrame(size);
     const QPointF C = F.center();
-    const double t = burstStartMs_ ? (kit::Clock::nowMs() - *burstStartMs_) / 1000 : -1;
+    const double t = m_burstStartMs ? (kit::Clock::nowMs() - *m_burstStartMs) / 1000 : -1;
     const Burst b = burstAt(t);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -156,12 +156,12 @@ void DOFavoriteButton::draw(QPainter& p, const QRectF&) {
         }
         p.restore();
     }
-    if (!image_.isNull() && b.imageScale > 0) {
+    if (!m_image.isNull() && b.imageScale > 0) {
         p.save();
         p.translate(C);
         p.scale(b.imageScale, b.imageScale);
         p.translate(-C);
-        QImage tinted = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage tinted = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         {
             QPainter tp(&tinted);
             tp.setCompositionMode(QPainter::CompositionMode_SourceIn);

@@ -17,7 +17,7 @@ public:
     explicit DOFavoriteButton(const QImage& image = {}, QWidget* parent = nullptr);
     ~DOFavoriteButton() override;
 
-    QImage image() const { return image_; }
+    QImage image() const { return m_image; }
     void setImage(const QImage& image);
     QColor imageColorOn = QColor(255, 172, 51);
     QColor imageColorOff = QColor(136, 153, 166);
@@ -25,14 +25,14 @@ public:
     QColor lineColor = QColor(250, 120, 68);
     double duration = 1.0; // seconds, the whole burst
 
-    bool isSelected() const { return selected_; }
+    bool isSelected() const { return m_selected; }
     // On without a burst colours the icon; off is deselect.
     void setSelected(bool on);
     void select();
     void deselect();
-    bool isBursting() const { return burstStartMs_.has_value(); }
+    bool isBursting() const { return m_burstStartMs.has_value(); }
     // The icon colour shown now.
-    QColor iconColor() const { return selected_ ? imageColorOn : imageColorOff; }
+    QColor iconColor() const { return m_selected ? imageColorOn : imageColorOff; }
 
     // Geometry of a button `size` large: the icon square, and the square the rays live in.
     static QRectF imageFrame(QSizeF size);
@@ -60,8 +60,8 @@ protected:
 
 private:
     void stopBurst();
-    QImage image_;
-    bool selected_ = false;
-    std::optional<double> burstStartMs_;
-    std::optional<rx::Disposable> ticker_;
+    QImage m_image;
+    bool m_selected = false;
+    std::optional<double> m_burstStartMs;
+    std::optional<rx::Disposable> m_ticker;
 };

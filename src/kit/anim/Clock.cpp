@@ -15,8 +15,8 @@ rx::SchedulerPtr Clock::scheduler() { return installed() ? installed() : rx::Sha
 
 double Clock::nowMs() { return double(scheduler()->now().count()); }
 
-Clock::Mock::Mock(rx::SchedulerPtr scheduler) : previous_(installed()) { installed() = std::move(scheduler); }
+Clock::Mock::Mock(rx::SchedulerPtr scheduler) : m_previous(installed()) { installed() = std::move(scheduler); }
 
-Clock::Mock::~Mock() { installed() = previous_; }
+Clock::Mock::~Mock() { installed() = m_previous; }
 
 } // namespace kit

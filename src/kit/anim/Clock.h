@@ -19,7 +19,7 @@ public:
         Mock& operator=(const Mock&) = delete;
 
     private:
-        rx::SchedulerPtr previous_;
+        rx::SchedulerPtr m_previous;
     };
 };
 

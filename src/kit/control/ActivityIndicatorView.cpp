@@ -11,7 +11,7 @@ namespace {
 const QString spinKey = QStringLiteral("spin");
 }
 
-ActivityIndicatorView::ActivityIndicatorView(Style style, QWidget* parent) : View(parent), style_(style) {
+ActivityIndicatorView::ActivityIndicatorView(Style style, QWidget* parent) : View(parent), m_style(style) {
     setUserInteractionEnabled(false);
     setHidden(true);
 }
@@ -31,14 +31,14 @@ void ActivityIndicatorView::stopAnimating() {
 }
 
 bool ActivityIndicatorView::isAnimating() const { return hasAnimation(const_cast<ActivityIndicatorView*>(this), spinKey); }
-QColor ActivityIndicatorView::color() const { return color_; }
+QColor ActivityIndicatorView::color() const { return m_color; }
 void ActivityIndicatorView::setColor(const QColor& c) {
-    color_ = c;
+    m_color = c;
     update();
 }
 
 QSizeF ActivityIndicatorView::intrinsicContentSize() const {
-    return style_ == Style::Large ? QSizeF(37, 37) : QSizeF(20, 20);
+    return m_style == Style::Large ? QSizeF(37, 37) : QSizeF(20, 20);
 }
 
 void ActivityIndicatorView::draw(QPainter& painter, const QRectF& rect) {
@@ -47,10 +47,10 @@ void ActivityIndicatorView::draw(QPainter& painter, const QRectF& rect) {
     // The rotation is painted by the view; snap it to spoke steps so it ticks like a spinner.
     painter.save();
     painter.translate(c);
-    QPen pen(color_, std::max(1.5, r * 0.2), Qt::SolidLine, Qt::RoundCap);
+    QPen pen(m_color, std::max(1.5, r * 0.2), Qt::SolidLine, Qt::RoundCap);
     for (int i = 0; i < 12; ++i) {
-        QColor spoke = color_;
-        spoke.setAlphaF(float(color_.alphaF() * (0.25 + 0.75 * i / 11.0)));
+        QColor spoke = m_color;
+        spoke.setAlphaF(float(m_color.alphaF() * (0.25 + 0.75 * i / 11.0)));
         pen.setColor(spoke);
         painter.setPen(pen);
         const double a = 2 * M_PI * i / 12;

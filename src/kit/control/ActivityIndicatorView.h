@@ -24,8 +24,8 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    Style style_;
-    QColor color_{Qt::gray};
+    Style m_style;
+    QColor m_color{Qt::gray};
 };
 
 } // namespace kit

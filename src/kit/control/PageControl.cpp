@@ -14,21 +14,21 @@ constexpr double dot = 7, gap = 9;
 PageControl::PageControl(QWidget* parent) : Control(parent) {}
 PageControl::~PageControl() = default;
 
-int PageControl::numberOfPages() const { return pages_; }
+int PageControl::numberOfPages() const { return m_pages; }
 void PageControl::setNumberOfPages(int n) {
-    pages_ = std::max(0, n);
-    current_ = std::clamp(current_, 0, std::max(0, pages_ - 1));
+    m_pages = std::max(0, n);
+    m_current = std::clamp(m_current, 0, std::max(0, m_pages - 1));
     invalidateIntrinsicContentSize();
     update();
 }
-int PageControl::currentPage() const { return current_; }
+int PageControl::currentPage() const { return m_current; }
 void PageControl::setCurrentPage(int page) {
-    current_ = std::clamp(page, 0, std::max(0, pages_ - 1));
+    m_current = std::clamp(page, 0, std::max(0, m_pages - 1));
     update();
 }
-bool PageControl::hidesForSinglePage() const { return hidesForSingle_; }
+bool PageControl::hidesForSinglePage() const { return m_hidesForSingle; }
 void PageControl::setHidesForSinglePage(bool on) {
-    hidesForSingle_ = on;
+    m_hidesForSingle = on;
     update();
 }
 
@@ -42,27 +42,27 @@ rx::Observable<int> PageControl::pages() const {
 }
 
 QSizeF PageControl::intrinsicContentSize() const {
-    return {pages_ > 0 ? pages_ * dot + (pages_ - 1) * gap + 16 : 0, 26};
+    return {m_pages > 0 ? m_pages * dot + (m_pages - 1) * gap + 16 : 0, 26};
 }
 
 void PageControl::endTracking(QPointF p, bool inside) {
-    if (!inside || pages_ < 2) return;
+    if (!inside || m_pages < 2) return;
     const bool forward = (p.x() > bounds().center().x()) != isRightToLeft();
-    const int next = std::clamp(current_ + (forward ? 1 : -1), 0, pages_ - 1);
-    if (next == current_) return;
-    current_ = next;
+    const int next = std::clamp(m_current + (forward ? 1 : -1), 0, m_pages - 1);
+    if (next == m_current) return;
+    m_current = next;
     update();
     sendActions(ControlEvent::ValueChanged);
 }
 
 void PageControl::draw(QPainter& painter, const QRectF& rect) {
-    if (pages_ == 0 || (hidesForSingle_ && pages_ == 1)) return;
-    const double total = pages_ * dot + (pages_ - 1) * gap;
+    if (m_pages == 0 || (m_hidesForSingle && m_pages == 1)) return;
+    const double total = m_pages * dot + (m_pages - 1) * gap;
     double x = rect.center().x() - total / 2;
     painter.setPen(Qt::NoPen);
-    for (int i = 0; i < pages_; ++i) {
-        const int page = isRightToLeft() ? pages_ - 1 - i : i;
-        painter.setBrush(page == current_ ? currentTint_ : tint_);
+    for (int i = 0; i < m_pages; ++i) {
+        const int page = isRightToLeft() ? m_pages - 1 - i : i;
+        painter.setBrush(page == m_current ? m_currentTint : m_tint);
         painter.drawEllipse(QRectF(x, rect.center().y() - dot / 2, dot, dot));
         x += dot + gap;
     }

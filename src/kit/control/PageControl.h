@@ -27,9 +27,9 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    int pages_ = 0, current_ = 0;
-    bool hidesForSingle_ = false;
-    QColor tint_{255, 255, 255, 90}, currentTint_{Qt::white};
+    int m_pages = 0, m_current = 0;
+    bool m_hidesForSingle = false;
+    QColor m_tint{255, 255, 255, 90}, m_currentTint{Qt::white};
 };
 
 } // namespace kit

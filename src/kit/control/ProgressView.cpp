@@ -10,12 +10,12 @@ namespace kit {
 ProgressView::ProgressView(QWidget* parent) : View(parent) { setUserInteractionEnabled(false); }
 ProgressView::~ProgressView() = default;
 
-double ProgressView::progress() const { return progress_; }
+double ProgressView::progress() const { return m_progress; }
 
 void ProgressView::setProgress(double progress, bool animated) {
     progress = std::clamp(progress, 0.0, 1.0);
-    const double from = shown_ >= 0 ? shown_ : progress_;
-    progress_ = progress;
+    const double from = m_shown >= 0 ? m_shown : m_progress;
+    m_progress = progress;
     const QString key = QStringLiteral("progress");
     auto change = [&] {
         anim::animateValue(this, key, from, progress, [this, key](const QVariant& v) { setPresentationValue(key, v); },
@@ -27,32 +27,32 @@ void ProgressView::setProgress(double progress, bool animated) {
 }
 
 QVariant ProgressView::valueForKeyPath(const QString& k) const {
-    if (k == QLatin1String("progress")) return shown_ >= 0 ? shown_ : progress_;
+    if (k == QLatin1String("progress")) return m_shown >= 0 ? m_shown : m_progress;
     return View::valueForKeyPath(k);
 }
 
 void ProgressView::setPresentationValue(const QString& k, const QVariant& v) {
     if (k != QLatin1String("progress")) return View::setPresentationValue(k, v);
-    shown_ = v.toDouble();
+    m_shown = v.toDouble();
     update();
 }
 
 void ProgressView::clearPresentationValue(const QString& k) {
     if (k != QLatin1String("progress")) return View::clearPresentationValue(k);
-    shown_ = -1;
+    m_shown = -1;
     update();
 }
 
 void ProgressView::draw(QPainter& painter, const QRectF& rect) {
-    const double value = shown_ >= 0 ? shown_ : progress_;
+    const double value = m_shown >= 0 ? m_shown : m_progress;
     const double radius = rect.height() / 2;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(track_);
+    painter.setBrush(m_track);
     painter.drawRoundedRect(rect, radius, radius);
     QRectF filled = rect;
     filled.setWidth(rect.width() * value);
     if (isRightToLeft()) filled.moveRight(rect.right());
-    painter.setBrush(tint_);
+    painter.setBrush(m_tint);
     painter.drawRoundedRect(filled, radius, radius);
 }
 

@@ -23,9 +23,9 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    double progress_ = 0;
-    double shown_ = -1; // below 0: the progress itself
-    QColor tint_{0, 122, 255}, track_{120, 120, 128, 60};
+    double m_progress = 0;
+    double m_shown = -1; // below 0: the progress itself
+    QColor m_tint{0, 122, 255}, m_track{120, 120, 128, 60};
 };
 
 } // namespace kit

@@ -11,7 +11,7 @@
 namespace kit {
 
 SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
-    : Control(parent), titles_(titles), font_(systemFont(13)), selectedFont_(systemFont(13, FontWeight::Semibold)) {
+    : Control(parent), m_titles(titles), m_font(systemFont(13)), m_selectedFont(systemFont(13, FontWeight::Semibold)) {
     setBackgroundColor(QColor(118, 118, 128, 30));
     setCornerRadius(8);
 }
@@ -19,19 +19,19 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
 SegmentedControl::~SegmentedControl() = default;
 
 void SegmentedControl::setTitles(const QStringList& titles) {
-    titles_ = titles;
-    if (selected_ >= titles_.size()) selected_ = -1;
+    m_titles = titles;
+    if (m_selected >= m_titles.size()) m_selected = -1;
     invalidateIntrinsicContentSize();
     update();
 }
-int SegmentedControl::selectedSegmentIndex() const { return selected_; }
+int SegmentedControl::selectedSegmentIndex() const { return m_selected; }
 void SegmentedControl::setFont(const QFont& font, bool selected) {
-    (selected ? selectedFont_ : font_) = font;
+    (selected ? m_selectedFont : m_font) = font;
     invalidateIntrinsicContentSize();
     update();
 }
 void SegmentedControl::setTitleColor(const QColor& c, bool selected) {
-    (selected ? selectedColor_ : color_) = c;
+    (selected ? m_selectedColor : m_color) = c;
     update();
 }
 
@@ -46,41 +46,41 @@ rx::Observable<int> SegmentedControl::selectedIndex() const {
 
 QSizeF SegmentedControl::intrinsicContentSize() const {
     double widest = 0;
-    for (const QString& t : titles_) widest = std::max(widest, measureText(t, selectedFont_, 0).width());
-    return {(widest + 24) * std::max<qsizetype>(1, titles_.size()), 32};
+    for (const QString& t : m_titles) widest = std::max(widest, measureText(t, m_selectedFont, 0).width());
+    return {(widest + 24) * std::max<qsizetype>(1, m_titles.size()), 32};
 }
 
 int SegmentedControl::segmentAt(QPointF p) const {
-    if (titles_.isEmpty() || !bounds().contains(p)) return -1;
-    int i = int(p.x() / (bounds().width() / double(titles_.size())));
-    i = std::clamp(i, 0, int(titles_.size()) - 1);
-    return isRightToLeft() ? int(titles_.size()) - 1 - i : i;
+    if (m_titles.isEmpty() || !bounds().contains(p)) return -1;
+    int i = int(p.x() / (bounds().width() / double(m_titles.size())));
+    i = std::clamp(i, 0, int(m_titles.size()) - 1);
+    return isRightToLeft() ? int(m_titles.size()) - 1 - i : i;
 }
 
 void SegmentedControl::endTracking(QPointF p, bool) {
     const int i = segmentAt(p);
-    if (i < 0 || i == selected_) return;
-    selected_ = i;
+    if (i < 0 || i == m_selected) return;
+    m_selected = i;
     update();
     sendActions(ControlEvent::ValueChanged);
 }
 
 void SegmentedControl::draw(QPainter& painter, const QRectF& rect) {
-    const int n = int(titles_.size());
+    const int n = int(m_titles.size());
     if (n == 0) return;
     const double w = rect.width() / n;
     for (int i = 0; i < n; ++i) {
         const int slot = isRightToLeft() ? n - 1 - i : i;
         const QRectF cell(rect.left() + slot * w, rect.top(), w, rect.height());
-        if (i == selected_) {
+        if (i == m_selected) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(tint_);
+            painter.setBrush(m_tint);
             painter.drawRoundedRect(cell.adjusted(2, 2, -2, -2), std::max(0.0, cornerRadius() - 2),
                                     std::max(0.0, cornerRadius() - 2));
         }
-        painter.setFont(i == selected_ ? selectedFont_ : font_);
-        painter.setPen(i == selected_ ? selectedColor_ : color_);
-        painter.drawText(cell, Qt::AlignCenter, titles_[i]);
+        painter.setFont(i == m_selected ? m_selectedFont : m_font);
+        painter.setPen(i == m_selected ? m_selectedColor : m_color);
+        painter.drawText(cell, Qt::AlignCenter, m_titles[i]);
     }
 }
 

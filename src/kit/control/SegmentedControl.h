@@ -28,11 +28,11 @@ protected:
 
 private:
     int segmentAt(QPointF p) const;
-    QStringList titles_;
-    int selected_ = -1;
-    QFont font_, selectedFont_;
-    QColor color_{Qt::black}, selectedColor_{Qt::black}, tint_{Qt::white};
-    QPointF pressed_;
+    QStringList m_titles;
+    int m_selected = -1;
+    QFont m_font, m_selectedFont;
+    QColor m_color{Qt::black}, m_selectedColor{Qt::black}, m_tint{Qt::white};
+    QPointF m_pressed;
 };
 
 } // namespace kit

@@ -14,9 +14,9 @@ constexpr double thumb = 28;
 Slider::Slider(QWidget* parent) : Control(parent) {}
 Slider::~Slider() = default;
 
-double Slider::value() const { return value_; }
+double Slider::value() const { return m_value; }
 void Slider::setValue(double v) {
-    value_ = std::clamp(v, 0.0, 1.0);
+    m_value = std::clamp(v, 0.0, 1.0);
     update();
 }
 
@@ -33,7 +33,7 @@ void Slider::moveTo(QPointF p) {
     const double usable = std::max(1.0, bounds().width() - thumb);
     const double fraction = std::clamp((p.x() - thumb / 2) / usable, 0.0, 1.0);
     const double v = isRightToLeft() ? 1 - fraction : fraction;
-    if (v == value_) return;
+    if (v == m_value) return;
     setValue(v);
     sendActions(ControlEvent::ValueChanged);
 }
@@ -51,17 +51,17 @@ bool Slider::continueTracking(QPointF p) {
 void Slider::endTracking(QPointF p, bool) { moveTo(p); }
 
 void Slider::draw(QPainter& painter, const QRectF& rect) {
-    const double f = isRightToLeft() ? 1 - value_ : value_;
+    const double f = isRightToLeft() ? 1 - m_value : m_value;
     const double y = rect.center().y();
     const double x = rect.left() + thumb / 2 + (rect.width() - thumb) * f;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(isRightToLeft() ? maxTrack_ : minTrack_);
+    painter.setBrush(isRightToLeft() ? m_maxTrack : m_minTrack);
     painter.drawRoundedRect(QRectF(rect.left() + 2, y - 2, x - rect.left() - 2, 4), 2, 2);
-    painter.setBrush(isRightToLeft() ? minTrack_ : maxTrack_);
+    painter.setBrush(isRightToLeft() ? m_minTrack : m_maxTrack);
     painter.drawRoundedRect(QRectF(x, y - 2, rect.right() - 2 - x, 4), 2, 2);
     painter.setBrush(QColor(0, 0, 0, 40));
     painter.drawEllipse(QPointF(x, y + 1), thumb / 2, thumb / 2);
-    painter.setBrush(thumb_);
+    painter.setBrush(m_thumb);
     painter.drawEllipse(QPointF(x, y), thumb / 2, thumb / 2);
 }
 

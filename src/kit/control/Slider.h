@@ -25,8 +25,8 @@ protected:
 
 private:
     void moveTo(QPointF p);
-    double value_ = 0; // from 0 to 1
-    QColor minTrack_{0, 122, 255}, maxTrack_{120, 120, 128, 80}, thumb_{Qt::white};
+    double m_value = 0; // from 0 to 1
+    QColor m_minTrack{0, 122, 255}, m_maxTrack{120, 120, 128, 80}, m_thumb{Qt::white};
 };
 
 } // namespace kit

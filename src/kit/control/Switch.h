@@ -29,9 +29,9 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    bool on_ = false;
-    std::optional<double> shown_; // 0 off ... 1 on, while animating
-    QColor onTint_{52, 199, 89}, offTint_{120, 120, 128, 80}, thumb_{Qt::white};
+    bool m_on = false;
+    std::optional<double> m_shown; // 0 off ... 1 on, while animating
+    QColor m_onTint{52, 199, 89}, m_offTint{120, 120, 128, 80}, m_thumb{Qt::white};
 };
 
 } // namespace kit

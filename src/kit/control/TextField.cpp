@@ -40,7 +40,7 @@ Qt::InputMethodHints hintsFor(KeyboardType k) {
 // Asks the field's hook about each edit, as the difference between the old and the new text.
 class EditValidator : public QValidator {
 public:
-    EditValidator(TextField* field, QLineEdit* edit) : QValidator(edit), field_(field), edit_(edit) {}
+    EditValidator(TextField* field, QLineEdit* edit) : QValidator(edit), m_field(field), m_edit(edit) {}
     KeyboardType kind = KeyboardType::Default;
 
     State validate(QString& input, int&) const override {
@@ -48,7 +48,7 @@ public:
         if (pattern.isValid() && !pattern.pattern().isEmpty() &&
             !QRegularExpression(QRegularExpression::anchoredPattern(pattern.pattern())).match(input).hasMatch())
             return Invalid;
-        if (!field_->shouldChangeCharacters || applyingFromCode) return Acceptable;
+        if (!m_field->shouldChangeCharacters || applyingFromCode) return Acceptable;
         const QString old = committed;
         if (old == input) return Acceptable;
         int prefix = 0;
@@ -60,7 +60,7 @@ public:
             ++suffix;
         const int length = int(old.size()) - prefix - suffix;
         const QString replacement = input.mid(prefix, input.size() - prefix - suffix);
-        return field_->shouldChangeCharacters(prefix, length, replacement) ? Acceptable : Invalid;
+        return m_field->shouldChangeCharacters(prefix, length, replacement) ? Acceptable : Invalid;
     }
 
     bool applyingFromCode = false;
@@ -68,8 +68,8 @@ public:
     QString committed;
 
 private:
-    TextField* field_;
-    QLineEdit* edit_;
+    TextField* m_field;
+    QLineEdit* m_edit;
 };
 
 } // namespace

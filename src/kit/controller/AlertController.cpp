@@ -39,19 +39,19 @@ struct AlertController::Private {
 // The alert box or the sheet's two groups; every frame is set in place(), also used for measuring.
 class AlertView : public ControllerView {
 public:
-    AlertView(AlertController* alert) : ControllerView(alert), alert_(alert) {
+    AlertView(AlertController* alert) : ControllerView(alert), m_alert(alert) {
         const bool sheet = alert->a->style == AlertControllerStyle::ActionSheet;
-        group_ = new View;
-        group_->setBackgroundColor(boxColor);
-        group_->setCornerRadius(sheet ? 13 : 14);
-        group_->setClipsToBounds(true);
-        addSubview(group_);
-        title_ = makeLabel(sys::localized(alert->title()), sheet ? systemFont(13, FontWeight::Semibold)
+        m_group = new View;
+        m_group->setBackgroundColor(boxColor);
+        m_group->setCornerRadius(sheet ? 13 : 14);
+        m_group->setClipsToBounds(true);
+        addSubview(m_group);
+        m_title = makeLabel(sys::localized(alert->title()), sheet ? systemFont(13, FontWeight::Semibold)
                                                                   : systemFont(17, FontWeight::Semibold),
                            sheet ? secondaryText : Qt::black);
-        message_ = makeLabel(sys::localized(alert->a->message), systemFont(13), sheet ? secondaryText : Qt::black);
+        m_message = makeLabel(sys::localized(alert->a->message), systemFont(13), sheet ? secondaryText : Qt::black);
         for (TextField* f : alert->a->fields) {
-            group_->addSubview(f);
+            m_group->addSubview(f);
             f->setBackgroundColor(Qt::white);
             f->setBorderWidth(0.5);
             f->setBorderColor(separatorColor);
@@ -69,37 +69,37 @@ public:
             b->setBackgroundColor(QColor(0xD8, 0xD8, 0xDE), StateHighlighted);
             b->setEnabled(action.enabled);
             // The first cancel action of a sheet stands apart; any further one is listed with the rest.
-            const bool apart = sheet && action.style == AlertActionStyle::Cancel && !cancelGroup_;
+            const bool apart = sheet && action.style == AlertActionStyle::Cancel && !m_cancelGroup;
             auto* line = new View; // above the button, or beside it when two share a row
             line->setBackgroundColor(separatorColor);
-            separators_.push_back(line);
+            m_separators.push_back(line);
             if (apart) {
                 line->setHidden(true);
-                cancelGroup_ = new View;
-                cancelGroup_->setBackgroundColor(boxColor);
-                cancelGroup_->setCornerRadius(13);
-                cancelGroup_->setClipsToBounds(true);
-                addSubview(cancelGroup_);
-                cancelGroup_->addSubview(line);
-                cancelGroup_->addSubview(b);
+                m_cancelGroup = new View;
+                m_cancelGroup->setBackgroundColor(boxColor);
+                m_cancelGroup->setCornerRadius(13);
+                m_cancelGroup->setClipsToBounds(true);
+                addSubview(m_cancelGroup);
+                m_cancelGroup->addSubview(line);
+                m_cancelGroup->addSubview(b);
             } else {
-                group_->addSubview(line);
-                group_->addSubview(b);
+                m_group->addSubview(line);
+                m_group->addSubview(b);
             }
             QPointer<AlertController> owner(alert);
             alert->a->bag.insert(b->tap().subscribe([owner, i](const rx::Unit&) {
                 if (owner) owner->performAction(int(i));
             }));
-            buttons_.push_back(b);
+            m_buttons.push_back(b);
         }
     }
 
-    View* button(int i) const { return i >= 0 && i < int(buttons_.size()) ? buttons_[size_t(i)] : nullptr; }
+    View* button(int i) const { return i >= 0 && i < int(m_buttons.size()) ? m_buttons[size_t(i)] : nullptr; }
 
     // Lays the content out for `width` (only measuring unless `apply`) and returns the height.
     double place(double width, bool apply) const {
-        const bool sheet = alert_->a->style == AlertControllerStyle::ActionSheet;
-        const auto& actions = alert_->a->actions;
+        const bool sheet = m_alert->a->style == AlertControllerStyle::ActionSheet;
+        const auto& actions = m_alert->a->actions;
         double y = 0;
         // Header: title, message and fields.
         const double pad = 16, textWidth = width - 2 * pad;
@@ -110,11 +110,11 @@ public:
             if (apply) l->setFrame(QRectF(pad, y, textWidth, h));
             y += h;
         };
-        const bool header = !title_->text().isEmpty() || !message_->text().isEmpty();
+        const bool header = !m_title->text().isEmpty() || !m_message->text().isEmpty();
         if (header) {
-            text(title_, sheet ? 14 : 19);
-            text(message_, title_->text().isEmpty() ? (sheet ? 14 : 19) : 4);
-            for (TextField* f : alert_->a->fields) {
+            text(m_title, sheet ? 14 : 19);
+            text(m_message, m_title->text().isEmpty() ? (sheet ? 14 : 19) : 4);
+            for (TextField* f : m_alert->a->fields) {
                 y += 12;
                 if (apply) f->setFrame(QRectF(pad, y, textWidth, fieldHeight));
                 y += fieldHeight;
@@ -141,30 +141,30 @@ public:
                     const size_t i = size_t(order[size_t(k)]);
                     const int slot = isRightToLeft() ? 1 - k : k;
                     const double x = slot * width / 2;
-                    buttons_[i]->setFrame(QRectF(x, y + hair, width / 2, bh));
+                    m_buttons[i]->setFrame(QRectF(x, y + hair, width / 2, bh));
                     // The first line runs across above the row, the second between the two.
-                    separators_[i]->setFrame(k == 0 ? QRectF(0, y, width, hair) : QRectF(width / 2, y, hair, bh + hair));
-                    separators_[i]->setHidden(y == 0 && k == 0);
+                    m_separators[i]->setFrame(k == 0 ? QRectF(0, y, width, hair) : QRectF(width / 2, y, hair, bh + hair));
+                    m_separators[i]->setHidden(y == 0 && k == 0);
                 }
             y += bh + hair;
         } else {
             for (int i : order) {
                 const double line = y > 0 ? hair : 0;
                 if (apply) {
-                    separators_[size_t(i)]->setFrame(QRectF(0, y, width, hair));
-                    separators_[size_t(i)]->setHidden(line == 0);
-                    buttons_[size_t(i)]->setFrame(QRectF(0, y + line, width, bh));
+                    m_separators[size_t(i)]->setFrame(QRectF(0, y, width, hair));
+                    m_separators[size_t(i)]->setHidden(line == 0);
+                    m_buttons[size_t(i)]->setFrame(QRectF(0, y + line, width, bh));
                 }
                 y += bh + line;
             }
         }
         const double groupHeight = y;
-        if (apply) group_->setFrame(QRectF(0, 0, width, groupHeight));
+        if (apply) m_group->setFrame(QRectF(0, 0, width, groupHeight));
         if (sheet && cancel >= 0) {
             y += sheetGap;
             if (apply) {
-                cancelGroup_->setFrame(QRectF(0, y, width, bh));
-                buttons_[size_t(cancel)]->setFrame(QRectF(0, 0, width, bh));
+                m_cancelGroup->setFrame(QRectF(0, y, width, bh));
+                m_buttons[size_t(cancel)]->setFrame(QRectF(0, 0, width, bh));
             }
             y += bh;
         }
@@ -181,17 +181,17 @@ private:
         l->setTextColor(color);
         l->setTextAlignment(TextAlignment::Center);
         l->setNumberOfLines(0);
-        group_->addSubview(l);
+        m_group->addSubview(l);
         return l;
     }
 
-    AlertController* alert_;
-    View* group_ = nullptr;
-    View* cancelGroup_ = nullptr;
-    Label* title_ = nullptr;
-    Label* message_ = nullptr;
-    std::vector<Button*> buttons_;
-    std::vector<View*> separators_;
+    AlertController* m_alert;
+    View* m_group = nullptr;
+    View* m_cancelGroup = nullptr;
+    Label* m_title = nullptr;
+    Label* m_message = nullptr;
+    std::vector<Button*> m_buttons;
+    std::vector<View*> m_separators;
 };
 
 namespace {
@@ -200,22 +200,22 @@ namespace {
 class AlertPresentationController : public DimmingPresentationController {
 public:
     AlertPresentationController(AlertController* presented, ViewController* presenting)
-        : DimmingPresentationController(presented, presenting), alert_(presented) {
+        : DimmingPresentationController(presented, presenting), m_alert(presented) {
         auto relayout = [this](const sys::Notification&) {
             if (View* c = containerView()) c->setNeedsLayout();
         };
         auto& center = sys::NotificationCenter::defaultCenter();
-        center.addObserver(QString::fromLatin1(Keyboard::willShowNotification), relayout, bag_);
-        center.addObserver(QString::fromLatin1(Keyboard::willHideNotification), relayout, bag_);
+        center.addObserver(QString::fromLatin1(Keyboard::willShowNotification), relayout, m_bag);
+        center.addObserver(QString::fromLatin1(Keyboard::willHideNotification), relayout, m_bag);
     }
 
     QRectF frameOfPresentedViewInContainerView() const override {
         View* c = containerView();
         if (!c) return {};
         const QSizeF room = c->frame().size();
-        const QSizeF size = alert_->preferredSize(room);
+        const QSizeF size = m_alert->preferredSize(room);
         const Insets safe = c->safeAreaInsets();
-        if (alert_->preferredStyle() == AlertControllerStyle::ActionSheet)
+        if (m_alert->preferredStyle() == AlertControllerStyle::ActionSheet)
             return QRectF((room.width() - size.width()) / 2, room.height() - std::max(sheetGap, safe.bottom) - size.height(),
                           size.width(), size.height());
         const auto* w = qobject_cast<const Window*>(c->rootView());
@@ -227,15 +227,15 @@ public:
 
 protected:
     void backdropTapped() override {
-        if (alert_->preferredStyle() != AlertControllerStyle::ActionSheet) return;
-        const auto& actions = alert_->actions();
+        if (m_alert->preferredStyle() != AlertControllerStyle::ActionSheet) return;
+        const auto& actions = m_alert->actions();
         for (size_t i = 0; i < actions.size(); ++i)
-            if (actions[i].style == AlertActionStyle::Cancel) return alert_->performAction(int(i));
+            if (actions[i].style == AlertActionStyle::Cancel) return m_alert->performAction(int(i));
     }
 
 private:
-    AlertController* alert_;
-    rx::DisposeBag bag_;
+    AlertController* m_alert;
+    rx::DisposeBag m_bag;
 };
 
 class AlertTransitioning : public TransitioningDelegate {

@@ -15,14 +15,14 @@ class ControllerView : public View {
 public:
     explicit ControllerView(ViewController* owner, QWidget* parent = nullptr);
     void layoutSubviews() override;
-    ViewController* owner() const { return owner_; }
+    ViewController* owner() const { return m_owner; }
 
 protected:
     // Lays out the subviews between the controller's will and did calls.
     virtual void layoutContent() {}
 
 private:
-    QPointer<ViewController> owner_;
+    QPointer<ViewController> m_owner;
 };
 
 } // namespace kit

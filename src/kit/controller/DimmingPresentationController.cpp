@@ -13,42 +13,42 @@ namespace {
 class DimmingView : public View {
 public:
     std::function<void()> onTap;
-    void touchesBegan(const Touch&) override { pressed_ = true; }
+    void touchesBegan(const Touch&) override { m_pressed = true; }
     void touchesMoved(const Touch&) override {}
-    void touchesCancelled(const Touch&) override { pressed_ = false; }
+    void touchesCancelled(const Touch&) override { m_pressed = false; }
     void touchesEnded(const Touch& t) override {
-        const bool tapped = std::exchange(pressed_, false) && bounds().contains(t.location(this));
+        const bool tapped = std::exchange(m_pressed, false) && bounds().contains(t.location(this));
         if (tapped && onTap) onTap();
     }
 
 private:
-    bool pressed_ = false;
+    bool m_pressed = false;
 };
 
 } // namespace
 
 DimmingPresentationController::DimmingPresentationController(ViewController* presented, ViewController* presenting)
-    : PresentationController(presented, presenting), fade_(std::make_unique<Tween>()) {}
+    : PresentationController(presented, presenting), m_fade(std::make_unique<Tween>()) {}
 
 DimmingPresentationController::~DimmingPresentationController() = default;
 
-View* DimmingPresentationController::dimmingView() const { return dimming_; }
+View* DimmingPresentationController::dimmingView() const { return m_dimming; }
 
 QRectF DimmingPresentationController::frameOfPresentedViewInContainerView() const {
     const QSizeF size = containerView() ? containerView()->frame().size() : QSizeF();
-    return frame_ ? frame_(size) : QRectF(QPointF(), size);
+    return m_frame ? m_frame(size) : QRectF(QPointF(), size);
 }
 
 void DimmingPresentationController::presentationTransitionWillBegin() {
     auto* dim = new DimmingView;
     dim->setObjectName(QStringLiteral("dimmingView"));
-    dim->setBackgroundColor(color_);
+    dim->setBackgroundColor(m_color);
     dim->onTap = [this] {
         if (!isTransitioning()) backdropTapped();
     };
     containerView()->insertSubview(dim, 0);
     dim->setFrame(containerView()->bounds());
-    dimming_ = dim;
+    m_dimming = dim;
     if (isTransitioning()) {
         dim->setPresentationAlpha(0);
         fade(1);
@@ -60,15 +60,15 @@ void DimmingPresentationController::backdropTapped() {
 }
 
 void DimmingPresentationController::dismissalTransitionWillBegin() {
-    if (!dimming_) return;
-    dimming_->setUserInteractionEnabled(false);
+    if (!m_dimming) return;
+    m_dimming->setUserInteractionEnabled(false);
     if (isTransitioning()) fade(0);
 }
 
 void DimmingPresentationController::fade(double to) {
-    QPointer<View> dim = dimming_;
+    QPointer<View> dim = m_dimming;
     const double from = dim->presentationAlpha();
-    fade_->start(transitionDuration() * 1000, TweenCurve::EaseInOut,
+    m_fade->start(transitionDuration() * 1000, TweenCurve::EaseInOut,
                  [dim, from, to](double t) {
                      if (dim) dim->setPresentationAlpha(from + (to - from) * t);
                  },
@@ -78,7 +78,7 @@ void DimmingPresentationController::fade(double to) {
 }
 
 void DimmingPresentationController::containerViewWillLayoutSubviews() {
-    if (dimming_) dimming_->setFrame(containerView()->bounds());
+    if (m_dimming) m_dimming->setFrame(containerView()->bounds());
     PresentationController::containerViewWillLayoutSubviews();
 }
 

@@ -19,8 +19,8 @@ public:
     DimmingPresentationController(ViewController* presented, ViewController* presenting);
     ~DimmingPresentationController() override;
 
-    void setDimmingColor(const QColor& c) { color_ = c; }
-    void setFrameInContainer(std::function<QRectF(QSizeF container)> f) { frame_ = std::move(f); }
+    void setDimmingColor(const QColor& c) { m_color = c; }
+    void setFrameInContainer(std::function<QRectF(QSizeF container)> f) { m_frame = std::move(f); }
     View* dimmingView() const;
 
     QRectF frameOfPresentedViewInContainerView() const override;
@@ -34,10 +34,10 @@ protected:
 
 private:
     void fade(double to);
-    QPointer<View> dimming_;
-    QColor color_ = QColor(0, 0, 0, 102);
-    std::function<QRectF(QSizeF)> frame_;
-    std::unique_ptr<Tween> fade_;
+    QPointer<View> m_dimming;
+    QColor m_color = QColor(0, 0, 0, 102);
+    std::function<QRectF(QSizeF)> m_frame;
+    std::unique_ptr<Tween> m_fade;
 };
 
 } // namespace kit

@@ -5,7 +5,7 @@
 
 namespace kit {
 
-CoverVerticalAnimator::CoverVerticalAnimator(double seconds) : seconds_(seconds), tween_(std::make_unique<Tween>()) {}
+CoverVerticalAnimator::CoverVerticalAnimator(double seconds) : m_seconds(seconds), m_tween(std::make_unique<Tween>()) {}
 CoverVerticalAnimator::~CoverVerticalAnimator() = default;
 
 void CoverVerticalAnimator::animateTransition(const std::shared_ptr<TransitionContext>& ctx) {
@@ -18,8 +18,8 @@ void CoverVerticalAnimator::animateTransition(const std::shared_ptr<TransitionCo
     const QRectF away = shown.translated(0, container->frame().height() - shown.top());
     const QRectF from = in ? away : shown, to = in ? shown : away;
     view->setPresentationFrame(from);
-    tween_->start(
-        seconds_ * 1000, TweenCurve::EaseOutCubic,
+    m_tween->start(
+        m_seconds * 1000, TweenCurve::EaseOutCubic,
         [view, from, to](double t) {
             if (view) view->setPresentationFrame(QRectF(from.topLeft() + (to.topLeft() - from.topLeft()) * t, to.size()));
         },
@@ -29,9 +29,9 @@ void CoverVerticalAnimator::animateTransition(const std::shared_ptr<TransitionCo
         });
 }
 
-void CoverVerticalAnimator::finishNow() { tween_->stop(); }
+void CoverVerticalAnimator::finishNow() { m_tween->stop(); }
 
-CrossDissolveAnimator::CrossDissolveAnimator(double seconds) : seconds_(seconds), tween_(std::make_unique<Tween>()) {}
+CrossDissolveAnimator::CrossDissolveAnimator(double seconds) : m_seconds(seconds), m_tween(std::make_unique<Tween>()) {}
 CrossDissolveAnimator::~CrossDissolveAnimator() = default;
 
 void CrossDissolveAnimator::animateTransition(const std::shared_ptr<TransitionContext>& ctx) {
@@ -40,8 +40,8 @@ void CrossDissolveAnimator::animateTransition(const std::shared_ptr<TransitionCo
     if (!view) return ctx->completeTransition(true);
     const double from = in ? 0 : view->presentationAlpha(), to = in ? 1 : 0;
     view->setPresentationAlpha(from);
-    tween_->start(
-        seconds_ * 1000, TweenCurve::EaseInOut,
+    m_tween->start(
+        m_seconds * 1000, TweenCurve::EaseInOut,
         [view, from, to](double t) {
             if (view) view->setPresentationAlpha(from + (to - from) * t);
         },
@@ -52,6 +52,6 @@ void CrossDissolveAnimator::animateTransition(const std::shared_ptr<TransitionCo
         });
 }
 
-void CrossDissolveAnimator::finishNow() { tween_->stop(); }
+void CrossDissolveAnimator::finishNow() { m_tween->stop(); }
 
 } // namespace kit

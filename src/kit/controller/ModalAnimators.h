@@ -12,13 +12,13 @@ class CoverVerticalAnimator : public TransitionAnimator {
 public:
     explicit CoverVerticalAnimator(double seconds = 0.3);
     ~CoverVerticalAnimator() override;
-    double transitionDuration() const override { return seconds_; }
+    double transitionDuration() const override { return m_seconds; }
     void animateTransition(const std::shared_ptr<TransitionContext>& context) override;
     void finishNow() override;
 
 private:
-    double seconds_;
-    std::unique_ptr<Tween> tween_;
+    double m_seconds;
+    std::unique_ptr<Tween> m_tween;
 };
 
 // The presented view fades in, and out when dismissed.
@@ -26,13 +26,13 @@ class CrossDissolveAnimator : public TransitionAnimator {
 public:
     explicit CrossDissolveAnimator(double seconds = 0.25);
     ~CrossDissolveAnimator() override;
-    double transitionDuration() const override { return seconds_; }
+    double transitionDuration() const override { return m_seconds; }
     void animateTransition(const std::shared_ptr<TransitionContext>& context) override;
     void finishNow() override;
 
 private:
-    double seconds_;
-    std::unique_ptr<Tween> tween_;
+    double m_seconds;
+    std::unique_ptr<Tween> m_tween;
 };
 
 } // namespace kit

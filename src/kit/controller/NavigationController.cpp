@@ -34,13 +34,13 @@ struct NavigationController::Private {
 // transition) and the swipe-back recogniser.
 class NavigationView : public View {
 public:
-    explicit NavigationView(NavigationController* nav) : nav_(nav) {}
+    explicit NavigationView(NavigationController* nav) : m_nav(nav) {}
     void layoutSubviews() override {
         for (View* v : subviews()) v->setFrame(bounds());
     }
 
 private:
-    NavigationController* nav_;
+    NavigationController* m_nav;
 };
 
 NavigationController::NavigationController(ViewController* root, QObject* parent)

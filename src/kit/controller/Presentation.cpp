@@ -23,14 +23,14 @@ ViewController* topmostAncestor(ViewController* vc) {
 // controller.
 class PresentationContainer : public View {
 public:
-    explicit PresentationContainer(Presentation* p) : p_(p) {
+    explicit PresentationContainer(Presentation* p) : m_presentation(p) {
         setObjectName(QStringLiteral("presentationContainer"));
         setProperty(Window::fillsWindowProperty, true);
     }
-    void layoutSubviews() override { p_->layoutContainer(); }
+    void layoutSubviews() override { m_presentation->layoutContainer(); }
 
 private:
-    Presentation* p_; // the presentation owns this view
+    Presentation* m_presentation; // the presentation owns this view
 };
 
 std::shared_ptr<TransitionAnimator> standardAnimator(ModalTransitionStyle style) {
@@ -45,9 +45,9 @@ void updateWindow(View* anyView) {
 } // namespace
 
 void TransitionContext::completeTransition(bool didComplete) {
-    if (complete_) return;
-    complete_ = true;
-    if (auto f = std::move(onComplete_)) f(didComplete);
+    if (m_complete) return;
+    m_complete = true;
+    if (auto f = std::move(m_onComplete)) f(didComplete);
 }
 
 std::unique_ptr<PresentationController> TransitioningDelegate::presentationController(ViewController* presented,
@@ -56,18 +56,18 @@ std::unique_ptr<PresentationController> TransitioningDelegate::presentationContr
 }
 
 Presentation::Presentation(ViewController* presenting, ViewController* presented)
-    : presenting_(presenting), presented_(presented) {}
+    : m_presenting(presenting), m_presented(presented) {}
 
 Presentation::~Presentation() {
     // Transitions still running end without reaching back into this object.
-    for (auto* ctx : {presentContext_.get(), dismissContext_.get()})
-        if (ctx) ctx->onComplete_ = {};
-    if (presented_) {
-        presented_->c->presentedBy = nullptr;
-        delete std::exchange(presented_, nullptr);
+    for (auto* ctx : {m_presentContext.get(), m_dismissContext.get()})
+        if (ctx) ctx->m_onComplete = {};
+    if (m_presented) {
+        m_presented->c->presentedBy = nullptr;
+        delete std::exchange(m_presented, nullptr);
     }
-    delete container_.data();
-    controller_.reset();
+    delete m_container.data();
+    m_controller.reset();
 }
 
 void Presentation::present(ViewController* from, ViewController* vc, bool animated, std::function<void()> completion) {
@@ -80,11 +80,11 @@ void Presentation::present(ViewController* from, ViewController* vc, bool animat
     // brought to its end first.
     ViewController* host = topmostAncestor(from);
     while (Presentation* p = host->c->presentation.get()) {
-        if (p->phase_ != Phase::Presented) {
+        if (p->m_phase != Phase::Presented) {
             p->finishNow();
             continue; // a finished dismissal leaves the host free
         }
-        host = p->presented_;
+        host = p->m_presented;
     }
     if (host == vc) return;
     View* root = host->view()->rootView();
@@ -93,14 +93,14 @@ void Presentation::present(ViewController* from, ViewController* vc, bool animat
     host->c->presentation.reset(p);
     vc->c->presentedBy = p;
     if (vc->modalPresentationStyle() == ModalPresentationStyle::Custom)
-        if (auto delegate = vc->transitioningDelegate()) p->controller_ = delegate->presentationController(vc, host);
-    if (!p->controller_) p->controller_ = std::make_unique<PresentationController>(vc, host);
-    p->covers_ = vc->modalPresentationStyle() == ModalPresentationStyle::FullScreen ||
+        if (auto delegate = vc->transitioningDelegate()) p->m_controller = delegate->presentationController(vc, host);
+    if (!p->m_controller) p->m_controller = std::make_unique<PresentationController>(vc, host);
+    p->m_covers = vc->modalPresentationStyle() == ModalPresentationStyle::FullScreen ||
                  (vc->modalPresentationStyle() == ModalPresentationStyle::Custom &&
-                  p->controller_->shouldRemovePresentersView());
+                  p->m_controller->shouldRemovePresentersView());
     auto* container = new PresentationContainer(p);
-    p->container_ = container;
-    p->controller_->container_ = container;
+    p->m_container = container;
+    p->m_controller->m_container = container;
     root->addSubview(container);
     container->setFrame(QRectF(QPointF(), root->frame().size()));
     if (auto* w = qobject_cast<Window*>(root)) w->raiseOverlays();
@@ -108,57 +108,57 @@ void Presentation::present(ViewController* from, ViewController* vc, bool animat
 }
 
 void Presentation::begin(bool animated, std::function<void()> completion) {
-    if (completion) presentCompletions_.push_back(std::move(completion));
-    presented_->view();
-    View* shown = controller_->presentedView();
-    container_->addSubview(shown);
+    if (completion) m_presentCompletions.push_back(std::move(completion));
+    m_presented->view();
+    View* shown = m_controller->presentedView();
+    m_container->addSubview(shown);
     shown->setHidden(false);
-    shown->setFrame(controller_->frameOfPresentedViewInContainerView());
-    if (covers_) presenting_->beginAppearanceTransition(false, animated);
-    presented_->beginAppearanceTransition(true, animated);
+    shown->setFrame(m_controller->frameOfPresentedViewInContainerView());
+    if (m_covers) m_presenting->beginAppearanceTransition(false, animated);
+    m_presented->beginAppearanceTransition(true, animated);
     if (animated) {
-        if (presented_->modalPresentationStyle() == ModalPresentationStyle::Custom)
-            if (auto delegate = presented_->transitioningDelegate())
-                presentAnimator_ = delegate->animatorForPresented(presented_, presenting_);
-        if (!presentAnimator_) presentAnimator_ = standardAnimator(presented_->modalTransitionStyle());
+        if (m_presented->modalPresentationStyle() == ModalPresentationStyle::Custom)
+            if (auto delegate = m_presented->transitioningDelegate())
+                m_presentAnimator = delegate->animatorForPresented(m_presented, m_presenting);
+        if (!m_presentAnimator) m_presentAnimator = standardAnimator(m_presented->modalTransitionStyle());
     }
-    controller_->transitioning_ = presentAnimator_ != nullptr;
-    controller_->duration_ = presentAnimator_ ? presentAnimator_->transitionDuration() : 0;
-    controller_->presentationTransitionWillBegin();
-    container_->layoutIfNeeded();
-    presentContext_ = makeContext(true, animated);
-    presentContext_->onComplete_ = [this](bool) { didPresent(); };
-    if (presentAnimator_) presentAnimator_->animateTransition(presentContext_);
-    else presentContext_->completeTransition(true);
+    m_controller->m_transitioning = m_presentAnimator != nullptr;
+    m_controller->m_duration = m_presentAnimator ? m_presentAnimator->transitionDuration() : 0;
+    m_controller->presentationTransitionWillBegin();
+    m_container->layoutIfNeeded();
+    m_presentContext = makeContext(true, animated);
+    m_presentContext->m_onComplete = [this](bool) { didPresent(); };
+    if (m_presentAnimator) m_presentAnimator->animateTransition(m_presentContext);
+    else m_presentContext->completeTransition(true);
 }
 
 std::shared_ptr<TransitionContext> Presentation::makeContext(bool presenting, bool animated) {
     auto ctx = std::make_shared<TransitionContext>();
-    ctx->container_ = container_;
-    ctx->from_ = presenting ? presenting_ : presented_;
-    ctx->to_ = presenting ? presented_ : presenting_;
-    View* shown = controller_->presentedView();
-    (presenting ? ctx->toView_ : ctx->fromView_) = shown;
-    ctx->finalFrame_ = controller_->frameOfPresentedViewInContainerView();
-    ctx->animated_ = animated;
-    ctx->presenting_ = presenting;
+    ctx->m_container = m_container;
+    ctx->m_from = presenting ? m_presenting : m_presented;
+    ctx->m_to = presenting ? m_presented : m_presenting;
+    View* shown = m_controller->presentedView();
+    (presenting ? ctx->m_toView : ctx->m_fromView) = shown;
+    ctx->m_finalFrame = m_controller->frameOfPresentedViewInContainerView();
+    ctx->m_animated = animated;
+    ctx->m_presenting = presenting;
     return ctx;
 }
 
 void Presentation::didPresent() {
-    phase_ = Phase::Presented;
-    controller_->transitioning_ = false;
-    controller_->presentationTransitionDidEnd(true);
-    if (presentAnimator_) presentAnimator_->animationEnded(true);
-    if (covers_) {
+    m_phase = Phase::Presented;
+    m_controller->m_transitioning = false;
+    m_controller->presentationTransitionDidEnd(true);
+    if (m_presentAnimator) m_presentAnimator->animationEnded(true);
+    if (m_covers) {
         // Covered: the presenter's view leaves the screen until the dismissal starts.
-        if (View* v = presenting_->viewIfLoaded()) v->setHidden(true);
-        presenting_->endAppearanceTransition();
+        if (View* v = m_presenting->viewIfLoaded()) v->setHidden(true);
+        m_presenting->endAppearanceTransition();
     }
-    presented_->endAppearanceTransition();
-    if (container_) container_->setNeedsLayout();
-    updateWindow(container_);
-    for (auto& f : std::exchange(presentCompletions_, {})) f();
+    m_presented->endAppearanceTransition();
+    if (m_container) m_container->setNeedsLayout();
+    updateWindow(m_container);
+    for (auto& f : std::exchange(m_presentCompletions, {})) f();
 }
 
 void Presentation::dismiss(ViewController* from, bool animated, std::function<void()> completion) {
@@ -166,7 +166,7 @@ void Presentation::dismiss(ViewController* from, bool animated, std::function<vo
     for (ViewController* vc = from; vc && !p; vc = vc->parentViewController()) p = vc->c->presentation.get();
     if (!p) {
         p = topmostAncestor(from)->c->presentedBy;
-        if (p && p->phase_ == Phase::Gone) p = nullptr;
+        if (p && p->m_phase == Phase::Gone) p = nullptr;
     }
     if (!p) {
         if (completion) completion();
@@ -180,72 +180,72 @@ void Presentation::dismissSilently(ViewController* host) {
 }
 
 void Presentation::beginDismissal(bool animated, bool reveal, std::function<void()> completion) {
-    if (completion) dismissCompletions_.push_back(std::move(completion));
-    if (phase_ == Phase::Dismissing || phase_ == Phase::Gone) return;
-    if (phase_ == Phase::Presenting) finishNow();
+    if (completion) m_dismissCompletions.push_back(std::move(completion));
+    if (m_phase == Phase::Dismissing || m_phase == Phase::Gone) return;
+    if (m_phase == Phase::Presenting) finishNow();
     // What the presented controller presents goes first, at once and unseen.
-    dismissSilently(presented_);
-    phase_ = Phase::Dismissing;
-    reveal_ = reveal;
-    if (reveal && presented_->viewIfLoaded()) presented_->viewIfLoaded()->setHidden(false);
-    presented_->beginAppearanceTransition(false, animated);
-    if (covers_ && reveal) {
-        if (View* v = presenting_->viewIfLoaded()) v->setHidden(false);
-        presenting_->beginAppearanceTransition(true, animated);
+    dismissSilently(m_presented);
+    m_phase = Phase::Dismissing;
+    m_reveal = reveal;
+    if (reveal && m_presented->viewIfLoaded()) m_presented->viewIfLoaded()->setHidden(false);
+    m_presented->beginAppearanceTransition(false, animated);
+    if (m_covers && reveal) {
+        if (View* v = m_presenting->viewIfLoaded()) v->setHidden(false);
+        m_presenting->beginAppearanceTransition(true, animated);
     }
     if (animated) {
-        if (presented_->modalPresentationStyle() == ModalPresentationStyle::Custom)
-            if (auto delegate = presented_->transitioningDelegate())
-                dismissAnimator_ = delegate->animatorForDismissed(presented_);
-        if (!dismissAnimator_) dismissAnimator_ = standardAnimator(presented_->modalTransitionStyle());
+        if (m_presented->modalPresentationStyle() == ModalPresentationStyle::Custom)
+            if (auto delegate = m_presented->transitioningDelegate())
+                m_dismissAnimator = delegate->animatorForDismissed(m_presented);
+        if (!m_dismissAnimator) m_dismissAnimator = standardAnimator(m_presented->modalTransitionStyle());
     }
-    controller_->transitioning_ = dismissAnimator_ != nullptr;
-    controller_->duration_ = dismissAnimator_ ? dismissAnimator_->transitionDuration() : 0;
-    controller_->dismissalTransitionWillBegin();
-    dismissContext_ = makeContext(false, animated);
-    dismissContext_->onComplete_ = [this](bool) { didDismiss(); };
-    if (dismissAnimator_) dismissAnimator_->animateTransition(dismissContext_);
-    else dismissContext_->completeTransition(true);
+    m_controller->m_transitioning = m_dismissAnimator != nullptr;
+    m_controller->m_duration = m_dismissAnimator ? m_dismissAnimator->transitionDuration() : 0;
+    m_controller->dismissalTransitionWillBegin();
+    m_dismissContext = makeContext(false, animated);
+    m_dismissContext->m_onComplete = [this](bool) { didDismiss(); };
+    if (m_dismissAnimator) m_dismissAnimator->animateTransition(m_dismissContext);
+    else m_dismissContext->completeTransition(true);
 }
 
 void Presentation::didDismiss() {
-    controller_->transitioning_ = false;
-    controller_->dismissalTransitionDidEnd(true);
-    if (dismissAnimator_) dismissAnimator_->animationEnded(true);
-    presented_->endAppearanceTransition();
-    ViewController* host = presenting_;
-    if (covers_ && reveal_) host->endAppearanceTransition();
+    m_controller->m_transitioning = false;
+    m_controller->dismissalTransitionDidEnd(true);
+    if (m_dismissAnimator) m_dismissAnimator->animationEnded(true);
+    m_presented->endAppearanceTransition();
+    ViewController* host = m_presenting;
+    if (m_covers && m_reveal) host->endAppearanceTransition();
     retire();
-    if (reveal_ && host->viewIfLoaded()) updateWindow(host->viewIfLoaded());
-    for (auto& f : std::exchange(dismissCompletions_, {})) f();
+    if (m_reveal && host->viewIfLoaded()) updateWindow(host->viewIfLoaded());
+    for (auto& f : std::exchange(m_dismissCompletions, {})) f();
 }
 
 void Presentation::finishNow() {
-    const bool presenting = phase_ == Phase::Presenting;
-    if (!presenting && phase_ != Phase::Dismissing) return;
-    auto animator = presenting ? presentAnimator_ : dismissAnimator_;
-    auto ctx = presenting ? presentContext_ : dismissContext_;
+    const bool presenting = m_phase == Phase::Presenting;
+    if (!presenting && m_phase != Phase::Dismissing) return;
+    auto animator = presenting ? m_presentAnimator : m_dismissAnimator;
+    auto ctx = presenting ? m_presentContext : m_dismissContext;
     if (animator) animator->finishNow();
     if (ctx && !ctx->isComplete()) ctx->completeTransition(true);
 }
 
 void Presentation::retire() {
-    phase_ = Phase::Gone;
-    if (ViewController* host = std::exchange(presenting_, nullptr)) {
+    m_phase = Phase::Gone;
+    if (ViewController* host = std::exchange(m_presenting, nullptr)) {
         if (host->c->presentation.get() == this) host->c->presentation.release();
     }
-    if (container_) {
-        container_->setHidden(true);
-        container_->removeFromSuperview();
+    if (m_container) {
+        m_container->setHidden(true);
+        m_container->removeFromSuperview();
     }
     deleteLater();
 }
 
 void Presentation::presentedDestroyed() {
-    presented_ = nullptr;
-    ViewController* host = presenting_;
-    if (phase_ == Phase::Gone || !host) return;
-    if (covers_ && host->viewIfLoaded()) {
+    m_presented = nullptr;
+    ViewController* host = m_presenting;
+    if (m_phase == Phase::Gone || !host) return;
+    if (m_covers && host->viewIfLoaded()) {
         host->viewIfLoaded()->setHidden(false);
         host->beginAppearanceTransition(true, false);
         host->endAppearanceTransition();
@@ -254,9 +254,9 @@ void Presentation::presentedDestroyed() {
 }
 
 void Presentation::layoutContainer() {
-    if (!controller_ || !presented_) return;
-    controller_->containerViewWillLayoutSubviews();
-    controller_->containerViewDidLayoutSubviews();
+    if (!m_controller || !m_presented) return;
+    m_controller->containerViewWillLayoutSubviews();
+    m_controller->containerViewDidLayoutSubviews();
 }
 
 } // namespace kit

@@ -32,10 +32,10 @@ public:
 
     ~Presentation() override;
 
-    ViewController* presenting() const { return presenting_; }
-    ViewController* presented() const { return presented_; }
-    PresentationController* controller() const { return controller_.get(); }
-    Phase phase() const { return phase_; }
+    ViewController* presenting() const { return m_presenting; }
+    ViewController* presented() const { return m_presented; }
+    PresentationController* controller() const { return m_controller.get(); }
+    Phase phase() const { return m_phase; }
     // The presented controller is being destroyed by someone else.
     void presentedDestroyed();
     void layoutContainer();
@@ -50,16 +50,16 @@ private:
     void retire();
     std::shared_ptr<TransitionContext> makeContext(bool presenting, bool animated);
 
-    ViewController* presenting_;
-    ViewController* presented_;
-    std::unique_ptr<PresentationController> controller_;
-    QPointer<View> container_;
-    Phase phase_ = Phase::Presenting;
-    bool covers_ = false;
-    bool reveal_ = true;
-    std::shared_ptr<TransitionAnimator> presentAnimator_, dismissAnimator_;
-    std::shared_ptr<TransitionContext> presentContext_, dismissContext_;
-    std::vector<std::function<void()>> presentCompletions_, dismissCompletions_;
+    ViewController* m_presenting;
+    ViewController* m_presented;
+    std::unique_ptr<PresentationController> m_controller;
+    QPointer<View> m_container;
+    Phase m_phase = Phase::Presenting;
+    bool m_covers = false;
+    bool m_reveal = true;
+    std::shared_ptr<TransitionAnimator> m_presentAnimator, m_dismissAnimator;
+    std::shared_ptr<TransitionContext> m_presentContext, m_dismissContext;
+    std::vector<std::function<void()>> m_presentCompletions, m_dismissCompletions;
 };
 
 } // namespace kit

@@ -6,27 +6,27 @@
 namespace kit {
 
 PresentationController::PresentationController(ViewController* presented, ViewController* presenting)
-    : presented_(presented), presenting_(presenting) {}
+    : m_presented(presented), m_presenting(presenting) {}
 
 PresentationController::~PresentationController() = default;
 
-View* PresentationController::containerView() const { return container_; }
+View* PresentationController::containerView() const { return m_container; }
 
-View* PresentationController::presentedView() const { return presented_->view(); }
+View* PresentationController::presentedView() const { return m_presented->view(); }
 
 QRectF PresentationController::frameOfPresentedViewInContainerView() const {
-    return container_ ? container_->bounds() : QRectF();
+    return m_container ? m_container->bounds() : QRectF();
 }
 
 void PresentationController::containerViewWillLayoutSubviews() {
     // While a transition runs its animator owns the presented view's frame.
-    if (!transitioning_ && container_) presentedView()->setFrame(frameOfPresentedViewInContainerView());
+    if (!m_transitioning && m_container) presentedView()->setFrame(frameOfPresentedViewInContainerView());
 }
 
-bool PresentationController::isTransitioning() const { return transitioning_; }
+bool PresentationController::isTransitioning() const { return m_transitioning; }
 
 void PresentationController::dismiss(bool animated, std::function<void()> completion) {
-    presented_->dismiss(animated, std::move(completion));
+    m_presented->dismiss(animated, std::move(completion));
 }
 
 } // namespace kit

@@ -24,8 +24,8 @@ public:
     PresentationController(ViewController* presented, ViewController* presenting);
     ~PresentationController() override;
 
-    ViewController* presentedViewController() const { return presented_; }
-    ViewController* presentingViewController() const { return presenting_; }
+    ViewController* presentedViewController() const { return m_presented; }
+    ViewController* presentingViewController() const { return m_presenting; }
     View* containerView() const;
     // The view the presentation puts into the container: the presented controller's view, or a
     // wrapper of the presentation controller's own around it.
@@ -43,16 +43,16 @@ public:
 
     // A presentation or dismissal is animating, and how long it takes (0 when not animated).
     bool isTransitioning() const;
-    double transitionDuration() const { return duration_; }
+    double transitionDuration() const { return m_duration; }
     void dismiss(bool animated, std::function<void()> completion = {});
 
 private:
     friend class Presentation;
-    ViewController* presented_;
-    ViewController* presenting_;
-    View* container_ = nullptr;
-    bool transitioning_ = false;
-    double duration_ = 0;
+    ViewController* m_presented;
+    ViewController* m_presenting;
+    View* m_container = nullptr;
+    bool m_transitioning = false;
+    double m_duration = 0;
 };
 
 } // namespace kit

@@ -39,7 +39,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 ShareSheet::ShareSheet(QVariantList items, QObject* parent)
     : AlertController(QStringLiteral("分享"), preview(items), AlertControllerStyle::ActionSheet, parent),
-      items_(std::move(items)) {
+      m_items(std::move(items)) {
     QPointer<ShareSheet> self(this);
     addAction({QStringLiteral("分享"), AlertActionStyle::Default, [self] {
                    if (!self) return;
@@ -53,7 +53,7 @@ ShareSheet::ShareSheet(QVariantList items, QObject* parent)
 
 ShareSheet::~ShareSheet() = default;
 
-const QVariantList& ShareSheet::items() const { return items_; }
+const QVariantList& ShareSheet::items() const { return m_items; }
 
 QString ShareSheet::folder() { return sys::DataFolder::filePath(QStringLiteral("Shared")); }
 
@@ -65,7 +65,7 @@ ShareRecord ShareSheet::save() {
                         .arg(++serial);
     record.complete = QDir().mkpath(record.folder);
     int n = 0;
-    for (const QVariant& item : items_) {
+    for (const QVariant& item : m_items) {
         ++n;
         QString name;
         bool written = false;

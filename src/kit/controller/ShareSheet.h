@@ -37,7 +37,7 @@ public:
     static QString folder();
 
 private:
-    QVariantList items_;
+    QVariantList m_items;
 };
 
 } // namespace kit

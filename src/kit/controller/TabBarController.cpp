@@ -25,28 +25,28 @@ struct TabBarController::Private {
 // The bar used until the app sets its own: titles, images and badges, the selected one tinted.
 class DefaultTabBar : public View {
 public:
-    explicit DefaultTabBar(TabBarController* tabs) : tabs_(tabs) {
+    explicit DefaultTabBar(TabBarController* tabs) : m_tabs(tabs) {
         setObjectName(QStringLiteral("tabBar"));
         setBackgroundColor(QColor(0x1E, 0x22, 0x2A));
     }
     void touchesBegan(const Touch&) override {}
     void touchesMoved(const Touch&) override {}
     void touchesEnded(const Touch& t) override {
-        const int n = int(tabs_->t->vcs.size());
+        const int n = int(m_tabs->t->vcs.size());
         if (n == 0) return;
         const int i = std::clamp(int(t.location(this).x() / (frame().width() / n)), 0, n - 1);
-        tabs_->selectTab(isRightToLeft() ? n - 1 - i : i);
+        m_tabs->selectTab(isRightToLeft() ? n - 1 - i : i);
     }
 
 protected:
     void draw(QPainter& p, const QRectF& rect) override {
-        const int n = int(tabs_->t->vcs.size());
+        const int n = int(m_tabs->t->vcs.size());
         if (n == 0) return;
         const double w = rect.width() / n;
         for (int i = 0; i < n; ++i) {
             const int slot = isRightToLeft() ? n - 1 - i : i;
-            const TabBarItem& item = tabs_->t->items[size_t(i)];
-            const bool sel = i == tabs_->t->selected;
+            const TabBarItem& item = m_tabs->t->items[size_t(i)];
+            const bool sel = i == m_tabs->t->selected;
             const QRectF cell(w * slot, 0, w, 49);
             const Image& img = sel && !item.selectedImage.isNull() ? item.selectedImage : item.image;
             if (!img.isNull()) p.drawImage(QRectF(cell.center().x() - 12, 5, 24, 24), img.toImage());
@@ -65,24 +65,24 @@ protected:
     }
 
 private:
-    TabBarController* tabs_;
+    TabBarController* m_tabs;
 };
 
 class TabBarHostView : public View {
 public:
-    explicit TabBarHostView(TabBarController* tabs) : tabs_(tabs) {}
+    explicit TabBarHostView(TabBarController* tabs) : m_tabs(tabs) {}
     void layoutSubviews() override {
-        const double h = tabs_->tabBarHeight();
-        if (View* bar = tabs_->t->bar) {
+        const double h = m_tabs->tabBarHeight();
+        if (View* bar = m_tabs->t->bar) {
             bar->setFrame(QRectF(0, bounds().height() - h, bounds().width(), h));
             bringSubviewToFront(bar);
         }
         // Screens run under the bar; they inset their content by its height.
-        if (auto* vc = tabs_->selectedViewController(); vc && vc->isViewLoaded()) vc->view()->setFrame(bounds());
+        if (auto* vc = m_tabs->selectedViewController(); vc && vc->isViewLoaded()) vc->view()->setFrame(bounds());
     }
 
 private:
-    TabBarController* tabs_;
+    TabBarController* m_tabs;
 };
 
 TabBarController::TabBarController(QObject* parent) : ViewController(parent), t(std::make_unique<Private>()) {}

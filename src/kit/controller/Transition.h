@@ -16,28 +16,28 @@ class PresentationController;
 // animation is over; later calls, and calls after the presentation is gone, do nothing.
 class TransitionContext {
 public:
-    View* containerView() const { return container_; }
-    ViewController* fromViewController() const { return from_; }
-    ViewController* toViewController() const { return to_; }
+    View* containerView() const { return m_container; }
+    ViewController* fromViewController() const { return m_from; }
+    ViewController* toViewController() const { return m_to; }
     // The view that leaves (dismissal) or arrives (presentation); the other one is nullptr,
     // since the presenter's view stays where it is.
-    View* fromView() const { return fromView_; }
-    View* toView() const { return toView_; }
+    View* fromView() const { return m_fromView; }
+    View* toView() const { return m_toView; }
     // Where the presented view sits when presented.
-    QRectF finalFrame() const { return finalFrame_; }
-    bool isAnimated() const { return animated_; }
-    bool isPresenting() const { return presenting_; }
-    bool isComplete() const { return complete_; }
+    QRectF finalFrame() const { return m_finalFrame; }
+    bool isAnimated() const { return m_animated; }
+    bool isPresenting() const { return m_presenting; }
+    bool isComplete() const { return m_complete; }
     void completeTransition(bool didComplete);
 
 private:
     friend class Presentation;
-    QPointer<View> container_, fromView_, toView_;
-    ViewController* from_ = nullptr;
-    ViewController* to_ = nullptr;
-    QRectF finalFrame_;
-    bool animated_ = false, presenting_ = false, complete_ = false;
-    std::function<void(bool)> onComplete_; // cleared when the presentation goes first
+    QPointer<View> m_container, m_fromView, m_toView;
+    ViewController* m_from = nullptr;
+    ViewController* m_to = nullptr;
+    QRectF m_finalFrame;
+    bool m_animated = false, m_presenting = false, m_complete = false;
+    std::function<void(bool)> m_onComplete; // cleared when the presentation goes first
 };
 
 // Animates a presentation or dismissal on the kit clock and then completes the context.

@@ -14,12 +14,12 @@
 
 namespace kit {
 
-ControllerView::ControllerView(ViewController* owner, QWidget* parent) : View(parent), owner_(owner) {}
+ControllerView::ControllerView(ViewController* owner, QWidget* parent) : View(parent), m_owner(owner) {}
 
 void ControllerView::layoutSubviews() {
-    if (owner_) owner_->viewWillLayoutSubviews();
+    if (m_owner) m_owner->viewWillLayoutSubviews();
     layoutContent();
-    if (owner_) owner_->viewDidLayoutSubviews();
+    if (m_owner) m_owner->viewDidLayoutSubviews();
 }
 
 ViewController::ViewController(QObject* parent) : QObject(parent), c(std::make_unique<Private>()) {}

@@ -30,133 +30,133 @@ EmptyState* EmptyState::of(ScrollView* list) {
 }
 
 EmptyState::EmptyState(ScrollView* list)
-    : QObject(list), list_(list), view_(new View), content_(new View), imageView_(new ImageView),
-      titleLabel_(new Label) {
-    if (auto* table = qobject_cast<TableView*>(list)) count_ = [table] { return tableRows(table); };
-    view_->setObjectName(QStringLiteral("EmptyState"));
-    view_->setHidden(true);
-    view_->addSubview(content_);
-    content_->addSubview(imageView_);
-    content_->addSubview(titleLabel_);
-    content_->setUserInteractionEnabled(false);
-    titleLabel_->setNumberOfLines(0);
-    titleLabel_->setTextAlignment(TextAlignment::Center);
+    : QObject(list), m_list(list), m_view(new View), m_content(new View), m_imageView(new ImageView),
+      m_titleLabel(new Label) {
+    if (auto* table = qobject_cast<TableView*>(list)) m_count = [table] { return tableRows(table); };
+    m_view->setObjectName(QStringLiteral("EmptyState"));
+    m_view->setHidden(true);
+    m_view->addSubview(m_content);
+    m_content->addSubview(m_imageView);
+    m_content->addSubview(m_titleLabel);
+    m_content->setUserInteractionEnabled(false);
+    m_titleLabel->setNumberOfLines(0);
+    m_titleLabel->setTextAlignment(TextAlignment::Center);
     auto* tap = new TapGestureRecognizer;
     tap->addAction([this](GestureRecognizer*) {
-        if (shown_ && delegate_) delegate_->emptyStateTapped(list_, view_);
+        if (m_shown && m_delegate) m_delegate->emptyStateTapped(m_list, m_view);
     });
-    view_->addGestureRecognizer(tap);
-    list_->addObserver(this);
-    list_->installEventFilter(this);
+    m_view->addGestureRecognizer(tap);
+    m_list->addObserver(this);
+    m_list->installEventFilter(this);
 }
 
 // Only the list deletes its empty state, as its child, after its own parts are gone: the list is
 // not touched here. A view out of the list is not the list's to delete.
 EmptyState::~EmptyState() {
-    if (view_ && !view_->parentWidget()) delete view_.data();
+    if (m_view && !m_view->parentWidget()) delete m_view.data();
 }
 
-void EmptyState::setSource(EmptyStateSource* source) { source_ = source; }
-void EmptyState::setDelegate(EmptyStateDelegate* delegate) { delegate_ = delegate; }
-void EmptyState::setItemCount(std::function<int()> count) { count_ = std::move(count); }
-int EmptyState::itemCount() const { return count_ ? count_() : 0; }
-bool EmptyState::isShown() const { return shown_; }
+void EmptyState::setSource(EmptyStateSource* source) { m_source = source; }
+void EmptyState::setDelegate(EmptyStateDelegate* delegate) { m_delegate = delegate; }
+void EmptyState::setItemCount(std::function<int()> count) { m_count = std::move(count); }
+int EmptyState::itemCount() const { return m_count ? m_count() : 0; }
+bool EmptyState::isShown() const { return m_shown; }
 
 void EmptyState::reload() {
     // Showing a custom view can change the content size, which asks again.
-    if (reloading_) return;
-    reloading_ = true;
-    const bool wanted = (source_ || delegate_) && itemCount() == 0 &&
-                        (!delegate_ || delegate_->emptyStateShouldDisplay(list_));
+    if (m_reloading) return;
+    m_reloading = true;
+    const bool wanted = (m_source || m_delegate) && itemCount() == 0 &&
+                        (!m_delegate || m_delegate->emptyStateShouldDisplay(m_list));
     if (wanted) show();
     else hide();
-    reloading_ = false;
+    m_reloading = false;
 }
 
 // A custom view may be what was tapped to cause the reload: it goes after the event is handled.
 void EmptyState::dropCustomView() {
-    if (!customView_) return;
-    customView_->setHidden(true);
-    customView_->removeFromSuperview();
-    customView_->deleteLater();
-    customView_ = nullptr;
+    if (!m_customView) return;
+    m_customView->setHidden(true);
+    m_customView->removeFromSuperview();
+    m_customView->deleteLater();
+    m_customView = nullptr;
 }
 
 void EmptyState::show() {
-    const bool appearing = !shown_;
+    const bool appearing = !m_shown;
     dropCustomView();
-    customView_ = source_ ? source_->emptyCustomView(list_) : nullptr;
-    if (customView_) {
-        view_->addSubview(customView_);
-        content_->setHidden(true);
+    m_customView = m_source ? m_source->emptyCustomView(m_list) : nullptr;
+    if (m_customView) {
+        m_view->addSubview(m_customView);
+        m_content->setHidden(true);
     } else {
-        const AttributedText title = source_ ? source_->emptyTitle(list_) : AttributedText{};
-        const Image image = source_ ? source_->emptyImage(list_) : Image{};
-        titleLabel_->setAttributedText(title);
-        titleLabel_->setHidden(title.isEmpty());
-        imageView_->setImage(image);
-        imageView_->setHidden(image.isNull());
-        content_->setHidden(false);
+        const AttributedText title = m_source ? m_source->emptyTitle(m_list) : AttributedText{};
+        const Image image = m_source ? m_source->emptyImage(m_list) : Image{};
+        m_titleLabel->setAttributedText(title);
+        m_titleLabel->setHidden(title.isEmpty());
+        m_imageView->setImage(image);
+        m_imageView->setHidden(image.isNull());
+        m_content->setHidden(false);
     }
-    view_->setBackgroundColor(source_ ? source_->emptyBackgroundColor(list_) : QColor(Qt::transparent));
-    view_->setUserInteractionEnabled(!delegate_ || delegate_->emptyStateAllowsTouch(list_));
+    m_view->setBackgroundColor(m_source ? m_source->emptyBackgroundColor(m_list) : QColor(Qt::transparent));
+    m_view->setUserInteractionEnabled(!m_delegate || m_delegate->emptyStateAllowsTouch(m_list));
 
-    const bool allowsScroll = delegate_ && delegate_->emptyStateAllowsScroll(list_);
-    if (appearing) savedScrollEnabled_ = list_->isScrollEnabled();
-    list_->setScrollEnabled(allowsScroll && savedScrollEnabled_);
+    const bool allowsScroll = m_delegate && m_delegate->emptyStateAllowsScroll(m_list);
+    if (appearing) m_savedScrollEnabled = m_list->isScrollEnabled();
+    m_list->setScrollEnabled(allowsScroll && m_savedScrollEnabled);
 
     if (appearing) {
-        list_->addSubview(view_);
-        view_->setHidden(false);
-        shown_ = true;
+        m_list->addSubview(m_view);
+        m_view->setHidden(false);
+        m_shown = true;
     }
     place();
-    if (appearing && (!delegate_ || delegate_->emptyStateShouldFadeIn(list_))) {
-        view_->setAlpha(0);
-        animate(fadeSeconds, [this] { view_->setAlpha(1); });
+    if (appearing && (!m_delegate || m_delegate->emptyStateShouldFadeIn(m_list))) {
+        m_view->setAlpha(0);
+        animate(fadeSeconds, [this] { m_view->setAlpha(1); });
     } else if (appearing) {
-        view_->setAlpha(1);
+        m_view->setAlpha(1);
     }
 }
 
 void EmptyState::hide() {
-    if (!shown_) return;
-    shown_ = false;
+    if (!m_shown) return;
+    m_shown = false;
     dropCustomView();
-    view_->setHidden(true);
-    view_->removeFromSuperview();
-    list_->setScrollEnabled(savedScrollEnabled_);
+    m_view->setHidden(true);
+    m_view->removeFromSuperview();
+    m_list->setScrollEnabled(m_savedScrollEnabled);
 }
 
 void EmptyState::place() {
-    if (!shown_) return;
-    const Insets in = list_->adjustedContentInset();
-    const double w = list_->frame().width();
-    const double h = std::max(0.0, list_->frame().height() - in.top - in.bottom);
-    view_->setFrame(QRectF(0, 0, w, h));
-    const double offset = source_ ? source_->emptyVerticalOffset(list_) : 0;
+    if (!m_shown) return;
+    const Insets in = m_list->adjustedContentInset();
+    const double w = m_list->frame().width();
+    const double h = std::max(0.0, m_list->frame().height() - in.top - in.bottom);
+    m_view->setFrame(QRectF(0, 0, w, h));
+    const double offset = m_source ? m_source->emptyVerticalOffset(m_list) : 0;
     const QPointF centre(w / 2, h / 2 + offset);
 
-    if (customView_) {
-        QSizeF size = customView_->frame().size();
-        if (size.isEmpty()) size = customView_->sizeThatFits(QSizeF(w, h));
-        customView_->setFrame(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
+    if (m_customView) {
+        QSizeF size = m_customView->frame().size();
+        if (size.isEmpty()) size = m_customView->sizeThatFits(QSizeF(w, h));
+        m_customView->setFrame(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
                                      size.height()));
         return;
     }
     const double textWidth = std::max(0.0, w - 2 * sideMargin);
-    const QSizeF imageSize = imageView_->isHidden() ? QSizeF() : imageView_->image().size();
+    const QSizeF imageSize = m_imageView->isHidden() ? QSizeF() : m_imageView->image().size();
     const QSizeF titleSize =
-        titleLabel_->isHidden() ? QSizeF() : titleLabel_->sizeThatFits(QSizeF(textWidth, 1e6));
-    const double gap = !imageView_->isHidden() && !titleLabel_->isHidden() && source_ ? source_->emptySpacing(list_) : 0;
+        m_titleLabel->isHidden() ? QSizeF() : m_titleLabel->sizeThatFits(QSizeF(textWidth, 1e6));
+    const double gap = !m_imageView->isHidden() && !m_titleLabel->isHidden() && m_source ? m_source->emptySpacing(m_list) : 0;
     const double height = imageSize.height() + gap + titleSize.height();
-    content_->setFrame(QRectF(0, centre.y() - height / 2, w, height));
-    imageView_->setFrame(QRectF((w - imageSize.width()) / 2, 0, imageSize.width(), imageSize.height()));
-    titleLabel_->setFrame(QRectF(sideMargin, imageSize.height() + gap, textWidth, titleSize.height()));
+    m_content->setFrame(QRectF(0, centre.y() - height / 2, w, height));
+    m_imageView->setFrame(QRectF((w - imageSize.width()) / 2, 0, imageSize.width(), imageSize.height()));
+    m_titleLabel->setFrame(QRectF(sideMargin, imageSize.height() + gap, textWidth, titleSize.height()));
 }
 
 bool EmptyState::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_ && event->type() == QEvent::Resize) place();
+    if (watched == m_list && event->type() == QEvent::Resize) place();
     return QObject::eventFilter(watched, event);
 }
 

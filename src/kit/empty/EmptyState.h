@@ -56,9 +56,9 @@ public:
     static EmptyState* of(ScrollView* list);
     ~EmptyState() override;
 
-    EmptyStateSource* source() const { return source_; }
+    EmptyStateSource* source() const { return m_source; }
     void setSource(EmptyStateSource* source); // not owned
-    EmptyStateDelegate* delegate() const { return delegate_; }
+    EmptyStateDelegate* delegate() const { return m_delegate; }
     void setDelegate(EmptyStateDelegate* delegate); // not owned
 
     // How many items the list has; tables count their rows by default, other lists have none
@@ -71,10 +71,10 @@ public:
 
     bool isShown() const;
     // The placeholder view (a subview of the list while shown), its parts and the custom view.
-    View* view() const { return view_.data(); }
-    Label* titleLabel() const { return titleLabel_; }
-    ImageView* imageView() const { return imageView_; }
-    View* customView() const { return customView_; }
+    View* view() const { return m_view.data(); }
+    Label* titleLabel() const { return m_titleLabel; }
+    ImageView* imageView() const { return m_imageView; }
+    View* customView() const { return m_customView; }
 
     static constexpr double fadeSeconds = 0.25;
 
@@ -87,18 +87,18 @@ private:
     void scrollViewDidChangeContentSize(ScrollView*) override { reload(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    ScrollView* list_;
-    EmptyStateSource* source_ = nullptr;
-    EmptyStateDelegate* delegate_ = nullptr;
-    std::function<int()> count_;
-    QPointer<View> view_;
-    View* content_;
-    ImageView* imageView_;
-    Label* titleLabel_;
-    QPointer<View> customView_;
-    bool shown_ = false;
-    bool savedScrollEnabled_ = true;
-    bool reloading_ = false;
+    ScrollView* m_list;
+    EmptyStateSource* m_source = nullptr;
+    EmptyStateDelegate* m_delegate = nullptr;
+    std::function<int()> m_count;
+    QPointer<View> m_view;
+    View* m_content;
+    ImageView* m_imageView;
+    Label* m_titleLabel;
+    QPointer<View> m_customView;
+    bool m_shown = false;
+    bool m_savedScrollEnabled = true;
+    bool m_reloading = false;
 };
 
 } // namespace kit

@@ -35,14 +35,14 @@ double distance(QPointF a, QPointF b) { return QLineF(a, b).length(); }
 
 void TapGestureRecognizer::touchesBegan(const Touch& t) {
     GestureRecognizer::touchesBegan(t);
-    stop(timer_);
-    if (taps_ == 0) start_ = t.rootLocation;
+    stop(m_timer);
+    if (m_taps == 0) m_start = t.rootLocation;
 }
 
 void TapGestureRecognizer::touchesMoved(const Touch& t) {
     GestureRecognizer::touchesMoved(t);
-    if (distance(start_, t.rootLocation) > allowableMovement) {
-        taps_ = 0;
+    if (distance(m_start, t.rootLocation) > allowableMovement) {
+        m_taps = 0;
         fail();
     }
 }
@@ -50,18 +50,18 @@ void TapGestureRecognizer::touchesMoved(const Touch& t) {
 void TapGestureRecognizer::touchesEnded(const Touch& t) {
     GestureRecognizer::touchesEnded(t);
     if (state() != State::Possible) return;
-    if (distance(start_, t.rootLocation) > allowableMovement) {
-        taps_ = 0;
+    if (distance(m_start, t.rootLocation) > allowableMovement) {
+        m_taps = 0;
         return fail();
     }
-    if (++taps_ >= numberOfTapsRequired) {
-        taps_ = 0;
+    if (++m_taps >= numberOfTapsRequired) {
+        m_taps = 0;
         setState(State::Ended);
         return;
     }
     // Waits for the next tap; too late and the gesture fails.
-    timer_ = after(maximumTapInterval, this, [this] {
-        taps_ = 0;
+    m_timer = after(maximumTapInterval, this, [this] {
+        m_taps = 0;
         fail();
         reset();
     });
@@ -69,25 +69,25 @@ void TapGestureRecognizer::touchesEnded(const Touch& t) {
 
 void TapGestureRecognizer::reset() {
     GestureRecognizer::reset();
-    if (!timer_) taps_ = 0;
+    if (!m_timer) m_taps = 0;
 }
 
 // Long press -----------------------------------------------------------------------------------
 
 void LongPressGestureRecognizer::touchesBegan(const Touch& t) {
     GestureRecognizer::touchesBegan(t);
-    start_ = t.rootLocation;
-    stop(timer_);
-    timer_ = after(minimumPressDuration, this, [this] {
-        timer_.reset();
+    m_start = t.rootLocation;
+    stop(m_timer);
+    m_timer = after(minimumPressDuration, this, [this] {
+        m_timer.reset();
         if (state() == State::Possible) setState(State::Began);
     });
 }
 
 void LongPressGestureRecognizer::touchesMoved(const Touch& t) {
     GestureRecognizer::touchesMoved(t);
-    if (state() == State::Possible && distance(start_, t.rootLocation) > allowableMovement) {
-        stop(timer_);
+    if (state() == State::Possible && distance(m_start, t.rootLocation) > allowableMovement) {
+        stop(m_timer);
         fail();
     } else if (state() == State::Began || state() == State::Changed) {
         setState(State::Changed);
@@ -96,44 +96,44 @@ void LongPressGestureRecognizer::touchesMoved(const Touch& t) {
 
 void LongPressGestureRecognizer::touchesEnded(const Touch& t) {
     GestureRecognizer::touchesEnded(t);
-    stop(timer_);
+    stop(m_timer);
     if (state() == State::Began || state() == State::Changed) setState(State::Ended);
     else fail();
 }
 
 void LongPressGestureRecognizer::touchesCancelled(const Touch& t) {
-    stop(timer_);
+    stop(m_timer);
     GestureRecognizer::touchesCancelled(t);
 }
 
 void LongPressGestureRecognizer::reset() {
-    stop(timer_);
+    stop(m_timer);
     GestureRecognizer::reset();
 }
 
 // Pan ------------------------------------------------------------------------------------------
 
-QPointF PanGestureRecognizer::translation(const View*) const { return last_ - start_; }
+QPointF PanGestureRecognizer::translation(const View*) const { return m_last - m_start; }
 
-void PanGestureRecognizer::setTranslation(QPointF t, const View*) { start_ = last_ - t; }
+void PanGestureRecognizer::setTranslation(QPointF t, const View*) { m_start = m_last - t; }
 
-QPointF PanGestureRecognizer::velocity(const View*) const { return velocity_; }
+QPointF PanGestureRecognizer::velocity(const View*) const { return m_velocity; }
 
 void PanGestureRecognizer::touchesBegan(const Touch& t) {
     GestureRecognizer::touchesBegan(t);
-    start_ = last_ = t.rootLocation;
-    velocity_ = {};
-    lastTime_ = t.timestamp;
+    m_start = m_last = t.rootLocation;
+    m_velocity = {};
+    m_lastTime = t.timestamp;
 }
 
 void PanGestureRecognizer::touchesMoved(const Touch& t) {
     GestureRecognizer::touchesMoved(t);
-    const double dt = (t.timestamp - lastTime_) / 1000.0;
-    if (dt > 0) velocity_ = (t.rootLocation - last_) / dt;
-    lastTime_ = t.timestamp;
-    last_ = t.rootLocation;
+    const double dt = (t.timestamp - m_lastTime) / 1000.0;
+    if (dt > 0) m_velocity = (t.rootLocation - m_last) / dt;
+    m_lastTime = t.timestamp;
+    m_last = t.rootLocation;
     if (state() == State::Possible) {
-        if (distance(start_, last_) < hysteresis) return;
+        if (distance(m_start, m_last) < hysteresis) return;
         setState(State::Began);
     } else if (state() == State::Began || state() == State::Changed) {
         setState(State::Changed);
@@ -142,7 +142,7 @@ void PanGestureRecognizer::touchesMoved(const Touch& t) {
 
 void PanGestureRecognizer::touchesEnded(const Touch& t) {
     GestureRecognizer::touchesEnded(t);
-    last_ = t.rootLocation;
+    m_last = t.rootLocation;
     if (state() == State::Began || state() == State::Changed) setState(State::Ended);
     else fail();
 }
@@ -151,18 +151,18 @@ void PanGestureRecognizer::touchesCancelled(const Touch& t) { GestureRecognizer:
 
 void PanGestureRecognizer::reset() {
     GestureRecognizer::reset();
-    velocity_ = {};
+    m_velocity = {};
 }
 
 // Pinch ----------------------------------------------------------------------------------------
 
 QPointF PinchGestureRecognizer::location(const View* in) const {
-    return in ? center_ - in->convertPoint(QPointF(), nullptr) : center_;
+    return in ? m_center - in->convertPoint(QPointF(), nullptr) : m_center;
 }
 
 void PinchGestureRecognizer::twoFingers(QPointF a, QPointF b, bool ended) {
-    center_ = (a + b) / 2;
-    setLastRootLocation(center_);
+    m_center = (a + b) / 2;
+    setLastRootLocation(m_center);
     const double dist = std::max(1.0, distance(a, b));
     const double now = Clock::nowMs();
     if (ended) {
@@ -171,36 +171,36 @@ void PinchGestureRecognizer::twoFingers(QPointF a, QPointF b, bool ended) {
         return;
     }
     if (state() == State::Possible) {
-        startDistance_ = dist;
-        scale_ = 1;
-        lastTime_ = now;
+        m_startDistance = dist;
+        m_scale = 1;
+        m_lastTime = now;
         setState(State::Began);
         return;
     }
     // A pinch whose start was refused (or that failed) stays out until its fingers lift.
     if (state() != State::Began && state() != State::Changed) return;
-    const double s = dist / startDistance_;
-    if (now > lastTime_) velocity_ = (s - scale_) / ((now - lastTime_) / 1000.0);
-    scale_ = s;
-    lastTime_ = now;
+    const double s = dist / m_startDistance;
+    if (now > m_lastTime) m_velocity = (s - m_scale) / ((now - m_lastTime) / 1000.0);
+    m_scale = s;
+    m_lastTime = now;
     setState(State::Changed);
 }
 
 void PinchGestureRecognizer::wheel(QPointF rootLocation, double notches) {
-    center_ = rootLocation;
-    setLastRootLocation(center_);
+    m_center = rootLocation;
+    setLastRootLocation(m_center);
     const double factor = std::pow(1.1, notches);
     if (state() != State::Began && state() != State::Changed) {
         GestureRecognizer::reset();
-        scale_ = factor;
+        m_scale = factor;
         setState(State::Began);
     } else {
-        scale_ *= factor;
+        m_scale *= factor;
         setState(State::Changed);
     }
-    stop(idle_);
-    idle_ = after(300, this, [this] {
-        idle_.reset();
+    stop(m_idle);
+    m_idle = after(300, this, [this] {
+        m_idle.reset();
         if (state() == State::Began || state() == State::Changed) setState(State::Ended);
         GestureRecognizer::reset();
     });
@@ -208,26 +208,26 @@ void PinchGestureRecognizer::wheel(QPointF rootLocation, double notches) {
 
 void PinchGestureRecognizer::reset() {
     GestureRecognizer::reset();
-    scale_ = 1;
-    velocity_ = 0;
+    m_scale = 1;
+    m_velocity = 0;
 }
 
 // Swipe ----------------------------------------------------------------------------------------
 
 void SwipeGestureRecognizer::touchesBegan(const Touch& t) {
     GestureRecognizer::touchesBegan(t);
-    start_ = t.rootLocation;
-    startTime_ = t.timestamp;
+    m_start = t.rootLocation;
+    m_startTime = t.timestamp;
 }
 
 void SwipeGestureRecognizer::touchesEnded(const Touch& t) {
     GestureRecognizer::touchesEnded(t);
     if (state() != State::Possible) return;
-    const QPointF d = t.rootLocation - start_;
+    const QPointF d = t.rootLocation - m_start;
     const bool horizontal = std::abs(d.x()) >= std::abs(d.y());
     unsigned dir = horizontal ? (d.x() > 0 ? Right : Left) : (d.y() > 0 ? Down : Up);
     const double length = horizontal ? std::abs(d.x()) : std::abs(d.y());
-    if ((direction & dir) && length >= minimumDistance && t.timestamp - startTime_ <= maximumDuration)
+    if ((direction & dir) && length >= minimumDistance && t.timestamp - m_startTime <= maximumDuration)
         setState(State::Ended);
     else
         fail();

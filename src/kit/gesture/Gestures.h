@@ -23,9 +23,9 @@ public:
     void reset() override;
 
 private:
-    int taps_ = 0;
-    QPointF start_;
-    std::shared_ptr<rx::Disposable> timer_;
+    int m_taps = 0;
+    QPointF m_start;
+    std::shared_ptr<rx::Disposable> m_timer;
 };
 
 class LongPressGestureRecognizer : public GestureRecognizer {
@@ -41,8 +41,8 @@ public:
     void reset() override;
 
 private:
-    QPointF start_;
-    std::shared_ptr<rx::Disposable> timer_;
+    QPointF m_start;
+    std::shared_ptr<rx::Disposable> m_timer;
 };
 
 class PanGestureRecognizer : public GestureRecognizer {
@@ -60,8 +60,8 @@ public:
     void reset() override;
 
 private:
-    QPointF start_, last_, velocity_;
-    double lastTime_ = 0;
+    QPointF m_start, m_last, m_velocity;
+    double m_lastTime = 0;
 };
 
 // Scale from two fingers, or from Ctrl + wheel on the desktop (each notch 10 %).
@@ -69,9 +69,9 @@ class PinchGestureRecognizer : public GestureRecognizer {
     Q_OBJECT
 public:
     using GestureRecognizer::GestureRecognizer;
-    double scale() const { return scale_; }
-    void setScale(double s) { scale_ = s; }
-    double velocity() const { return velocity_; }
+    double scale() const { return m_scale; }
+    void setScale(double s) { m_scale = s; }
+    double velocity() const { return m_velocity; }
     QPointF location(const View* in) const override;
     // Two fingers: their distance now against at the start.
     void twoFingers(QPointF a, QPointF b, bool ended);
@@ -80,9 +80,9 @@ public:
     void reset() override;
 
 private:
-    double scale_ = 1, velocity_ = 0, startDistance_ = 0, lastTime_ = 0;
-    QPointF center_;
-    std::shared_ptr<rx::Disposable> idle_;
+    double m_scale = 1, m_velocity = 0, m_startDistance = 0, m_lastTime = 0;
+    QPointF m_center;
+    std::shared_ptr<rx::Disposable> m_idle;
 };
 
 class SwipeGestureRecognizer : public GestureRecognizer {
@@ -97,8 +97,8 @@ public:
     void touchesEnded(const Touch& t) override;
 
 private:
-    QPointF start_;
-    double startTime_ = 0;
+    QPointF m_start;
+    double m_startTime = 0;
 };
 
 } // namespace kit

@@ -19,8 +19,8 @@ struct Anchor {
 // The anchors of one item: `label->anchors().bottom()`.
 class Anchors {
 public:
-    explicit Anchors(View* v) : view_(v) {}
-    explicit Anchors(LayoutGuide* g) : guide_(g) {}
+    explicit Anchors(View* v) : m_view(v) {}
+    explicit Anchors(LayoutGuide* g) : m_guide(g) {}
     Anchor left() const { return make(Attribute::Left); }
     Anchor right() const { return make(Attribute::Right); }
     Anchor top() const { return make(Attribute::Top); }
@@ -35,9 +35,9 @@ public:
     Anchor lastBaseline() const { return make(Attribute::LastBaseline); }
 
 private:
-    Anchor make(Attribute a) const { return {view_, guide_, a}; }
-    View* view_ = nullptr;
-    LayoutGuide* guide_ = nullptr;
+    Anchor make(Attribute a) const { return {m_view, m_guide, a}; }
+    View* m_view = nullptr;
+    LayoutGuide* m_guide = nullptr;
 };
 
 } // namespace kit

@@ -10,105 +10,105 @@ namespace kit {
 ConstraintDescription& ConstraintDescription::edges() { return top().left().bottom().right(); }
 
 ConstraintDescription& ConstraintDescription::add(Attribute a) {
-    attributes_.push_back(a);
+    m_attributes.push_back(a);
     return *this;
 }
 
 ConstraintDescription& ConstraintDescription::relate(LayoutRelation r, double c) {
-    relation_ = r;
-    target_ = Target::Constant;
-    targetConstant_ = c;
+    m_relation = r;
+    m_target = Target::Constant;
+    m_targetConstant = c;
     return *this;
 }
 
 ConstraintDescription& ConstraintDescription::relate(LayoutRelation r, View* v) {
-    relation_ = r;
-    target_ = Target::View;
-    targetAnchor_ = {v, nullptr, Attribute::None};
+    m_relation = r;
+    m_target = Target::View;
+    m_targetAnchor = {v, nullptr, Attribute::None};
     return *this;
 }
 
 ConstraintDescription& ConstraintDescription::relate(LayoutRelation r, LayoutGuide* g) {
-    relation_ = r;
-    target_ = Target::Guide;
-    targetAnchor_ = {nullptr, g, Attribute::None};
+    m_relation = r;
+    m_target = Target::Guide;
+    m_targetAnchor = {nullptr, g, Attribute::None};
     return *this;
 }
 
 ConstraintDescription& ConstraintDescription::relate(LayoutRelation r, const Anchor& a) {
-    relation_ = r;
-    target_ = Target::Anchor;
-    targetAnchor_ = a;
+    m_relation = r;
+    m_target = Target::Anchor;
+    m_targetAnchor = a;
     return *this;
 }
 
 ConstraintDescription& ConstraintDescription::relateSize(LayoutRelation r, QSizeF s) {
-    relation_ = r;
-    target_ = Target::Size;
-    targetSize_ = s;
+    m_relation = r;
+    m_target = Target::Size;
+    m_targetSize = s;
     return *this;
 }
 
 ConstraintDescription& ConstraintDescription::relatePoint(LayoutRelation r, QPointF p) {
-    relation_ = r;
-    target_ = Target::Point;
-    targetPoint_ = p;
+    m_relation = r;
+    m_target = Target::Point;
+    m_targetPoint = p;
     return *this;
 }
 
 ConstraintDescription& ConstraintDescription::relateSuperview(LayoutRelation r) {
-    relation_ = r;
-    target_ = Target::Superview;
+    m_relation = r;
+    m_target = Target::Superview;
     return *this;
 }
 
 ConstraintDescription& ConstraintMaker::line() {
-    lines_.push_back(std::make_unique<ConstraintDescription>());
-    return *lines_.back();
+    m_lines.push_back(std::make_unique<ConstraintDescription>());
+    return *m_lines.back();
 }
 
 std::vector<Constraint> ConstraintMaker::build() {
     std::vector<Constraint> made;
-    for (auto& line : lines_) {
-        Constraint handle = line->handle_;
+    for (auto& line : m_lines) {
+        Constraint handle = line->m_handle;
         using T = ConstraintDescription::Target;
-        for (Attribute a : line->attributes_) {
+        for (Attribute a : line->m_attributes) {
             const bool isSize = a == Attribute::Width || a == Attribute::Height;
-            Anchor first{view_, nullptr, a};
+            Anchor first{m_view, nullptr, a};
             Anchor second;
-            double constant = line->offset_ + insetConstant(a, line->insets_);
-            switch (line->target_) {
+            double constant = line->m_offset + insetConstant(a, line->m_insets);
+            switch (line->m_target) {
             case T::None:
                 qWarning() << "A constraint line without a target is ignored";
                 continue;
             case T::Constant:
             case T::Size:
             case T::Point: {
-                double value = line->targetConstant_;
-                if (line->target_ == T::Size) value = a == Attribute::Height ? line->targetSize_.height()
-                                                                             : line->targetSize_.width();
-                if (line->target_ == T::Point) value = a == Attribute::CenterY ? line->targetPoint_.y()
-                                                                               : line->targetPoint_.x();
+                double value = line->m_targetConstant;
+                if (line->m_target == T::Size) value = a == Attribute::Height ? line->m_targetSize.height()
+                                                                             : line->m_targetSize.width();
+                if (line->m_target == T::Point) value = a == Attribute::CenterY ? line->m_targetPoint.y()
+                                                                               : line->m_targetPoint.x();
                 constant += value;
                 // A position against a constant is an offset from the superview's same attribute.
-                if (!isSize) second = {view_->superview(), nullptr, a};
+                if (!isSize) second = {m_view->superview(), nullptr, a};
                 break;
             }
             case T::View:
             case T::Guide:
-                second = line->targetAnchor_;
+                second = line->m_targetAnchor;
                 second.attribute = a;
                 break;
-            case T::Anchor: second = line->targetAnchor_; break;
-            case T::Superview: second = {view_->superview(), nullptr, a}; break;
+            case T::Anchor: second = line->m_targetAnchor; break;
+            case T::Superview: second = {m_view->superview(), nullptr, a}; break;
             }
             if (second.attribute != Attribute::None && !second.view && !second.guide) {
                 qWarning() << "A constraint needs a superview the view does not have yet; ignored";
                 continue;
             }
-            LayoutConstraint c(first, line->relation_, second,
-                               second.attribute == Attribute::None ? 1.0 : line->multiplier_, constant,
-                               line->priority_);
+            LayoutConstraint c(first, line->m_relation, second,
+                               second.attribute == Attribute::None ? 1.0 : line->m_multiplier, constant,
+                               line->m_priority);
             handle.d->parts.push_back({c, a});
         }
         made.push_back(handle);

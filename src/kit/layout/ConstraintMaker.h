@@ -57,14 +57,14 @@ public:
     ConstraintDescription& greaterThanOrEqualTo(const Anchor& a) { return relate(LayoutRelation::GreaterOrEqual, a); }
     ConstraintDescription& greaterThanOrEqualToSuperview() { return relateSuperview(LayoutRelation::GreaterOrEqual); }
 
-    ConstraintDescription& multipliedBy(double m) { multiplier_ = m; return *this; }
-    ConstraintDescription& dividedBy(double m) { multiplier_ = 1.0 / m; return *this; }
-    ConstraintDescription& offset(double o) { offset_ = o; return *this; }
-    ConstraintDescription& inset(double i) { insets_ = Insets::all(i); return *this; }
-    ConstraintDescription& inset(const Insets& i) { insets_ = i; return *this; }
-    ConstraintDescription& priority(float p) { priority_ = p; return *this; }
+    ConstraintDescription& multipliedBy(double m) { m_multiplier = m; return *this; }
+    ConstraintDescription& dividedBy(double m) { m_multiplier = 1.0 / m; return *this; }
+    ConstraintDescription& offset(double o) { m_offset = o; return *this; }
+    ConstraintDescription& inset(double i) { m_insets = Insets::all(i); return *this; }
+    ConstraintDescription& inset(const Insets& i) { m_insets = i; return *this; }
+    ConstraintDescription& priority(float p) { m_priority = p; return *this; }
     // The handle of what this line makes; filled when the block ends.
-    Constraint constraint() const { return handle_; }
+    Constraint constraint() const { return m_handle; }
 
 private:
     friend class ConstraintMaker;
@@ -78,24 +78,24 @@ private:
     ConstraintDescription& relatePoint(LayoutRelation r, QPointF p);
     ConstraintDescription& relateSuperview(LayoutRelation r);
 
-    std::vector<Attribute> attributes_;
-    LayoutRelation relation_ = LayoutRelation::Equal;
-    Target target_ = Target::None;
-    double targetConstant_ = 0;
-    QSizeF targetSize_;
-    QPointF targetPoint_;
-    Anchor targetAnchor_;
-    double multiplier_ = 1;
-    double offset_ = 0;
-    Insets insets_;
-    float priority_ = 1000;
-    Constraint handle_;
+    std::vector<Attribute> m_attributes;
+    LayoutRelation m_relation = LayoutRelation::Equal;
+    Target m_target = Target::None;
+    double m_targetConstant = 0;
+    QSizeF m_targetSize;
+    QPointF m_targetPoint;
+    Anchor m_targetAnchor;
+    double m_multiplier = 1;
+    double m_offset = 0;
+    Insets m_insets;
+    float m_priority = 1000;
+    Constraint m_handle;
 };
 
 // The block given to View::makeConstraints; each call starts one line.
 class ConstraintMaker {
 public:
-    explicit ConstraintMaker(View* view) : view_(view) {}
+    explicit ConstraintMaker(View* view) : m_view(view) {}
     ConstraintDescription& left() { return line().left(); }
     ConstraintDescription& right() { return line().right(); }
     ConstraintDescription& top() { return line().top(); }
@@ -117,8 +117,8 @@ public:
 
 private:
     ConstraintDescription& line();
-    View* view_;
-    std::vector<std::unique_ptr<ConstraintDescription>> lines_;
+    View* m_view;
+    std::vector<std::unique_ptr<ConstraintDescription>> m_lines;
 };
 
 } // namespace kit

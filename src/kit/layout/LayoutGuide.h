@@ -10,14 +10,14 @@ namespace kit {
 // (the view's bounds less the status bar, home indicator and rounded corners of its window).
 class LayoutGuide {
 public:
-    explicit LayoutGuide(View* owner) : owner_(owner) {}
-    View* owningView() const { return owner_; }
+    explicit LayoutGuide(View* owner) : m_owner(owner) {}
+    View* owningView() const { return m_owner; }
     Anchors anchors() { return Anchors(this); }
     // In the owning view's coordinates.
     QRectF layoutFrame() const;
 
 private:
-    View* owner_;
+    View* m_owner;
 };
 
 } // namespace kit

@@ -10,18 +10,18 @@ namespace kit::layout {
 class Variable {
 public:
     explicit Variable(QString name = {});
-    double value() const { return data_->value; }
-    void setValue(double v) { data_->value = v; }
-    const QString& name() const { return data_->name; }
-    const void* id() const { return data_.get(); }
-    friend bool operator==(const Variable& a, const Variable& b) { return a.data_ == b.data_; }
+    double value() const { return d->value; }
+    void setValue(double v) { d->value = v; }
+    const QString& name() const { return d->name; }
+    const void* id() const { return d.get(); }
+    friend bool operator==(const Variable& a, const Variable& b) { return a.d == b.d; }
 
 private:
     struct Data {
         QString name;
         double value = 0;
     };
-    std::shared_ptr<Data> data_;
+    std::shared_ptr<Data> d;
 };
 
 struct Term {
@@ -60,13 +60,13 @@ public:
     static LinearConstraint make(const LinearExpression& lhs, Relation relation, const LinearExpression& rhs,
                                  float priority = 1000);
 
-    bool isNull() const { return !data_; }
-    const LinearExpression& expression() const { return data_->expression; }
-    Relation relation() const { return data_->relation; }
-    float priority() const { return data_->priority; }
-    bool isRequired() const { return data_->priority >= 1000; }
-    const void* id() const { return data_.get(); }
-    friend bool operator==(const LinearConstraint& a, const LinearConstraint& b) { return a.data_ == b.data_; }
+    bool isNull() const { return !d; }
+    const LinearExpression& expression() const { return d->expression; }
+    Relation relation() const { return d->relation; }
+    float priority() const { return d->priority; }
+    bool isRequired() const { return d->priority >= 1000; }
+    const void* id() const { return d.get(); }
+    friend bool operator==(const LinearConstraint& a, const LinearConstraint& b) { return a.d == b.d; }
 
 private:
     friend class Solver;
@@ -75,7 +75,7 @@ private:
         Relation relation = Relation::Equal;
         float priority = 1000;
     };
-    std::shared_ptr<Data> data_;
+    std::shared_ptr<Data> d;
 };
 
 } // namespace kit::layout

@@ -33,41 +33,41 @@ struct SymbolHash {
 class Row {
 public:
     Row() = default;
-    explicit Row(double constant) : constant_(constant) {}
+    explicit Row(double constant) : m_constant(constant) {}
 
-    double constant() const { return constant_; }
-    double add(double v) { return constant_ += v; }
-    const std::vector<std::pair<Symbol, double>>& cells() const { return cells_; }
-    bool empty() const { return cells_.empty(); }
+    double constant() const { return m_constant; }
+    double add(double v) { return m_constant += v; }
+    const std::vector<std::pair<Symbol, double>>& cells() const { return m_cells; }
+    bool empty() const { return m_cells.empty(); }
 
     double coefficientFor(Symbol s) const {
         auto it = find(s);
-        return it != cells_.end() && it->first == s ? it->second : 0.0;
+        return it != m_cells.end() && it->first == s ? it->second : 0.0;
     }
 
     void insert(Symbol s, double coefficient = 1.0) {
         auto it = find(s);
-        if (it != cells_.end() && it->first == s) {
+        if (it != m_cells.end() && it->first == s) {
             it->second += coefficient;
-            if (nearZero(it->second)) cells_.erase(it);
+            if (nearZero(it->second)) m_cells.erase(it);
         } else if (!nearZero(coefficient)) {
-            cells_.insert(it, {s, coefficient});
+            m_cells.insert(it, {s, coefficient});
         }
     }
 
     void insert(const Row& other, double coefficient = 1.0) {
-        constant_ += other.constant_ * coefficient;
-        for (const auto& [s, c] : other.cells_) insert(s, c * coefficient);
+        m_constant += other.m_constant * coefficient;
+        for (const auto& [s, c] : other.m_cells) insert(s, c * coefficient);
     }
 
     void remove(Symbol s) {
         auto it = find(s);
-        if (it != cells_.end() && it->first == s) cells_.erase(it);
+        if (it != m_cells.end() && it->first == s) m_cells.erase(it);
     }
 
     void reverseSign() {
-        constant_ = -constant_;
-        for (auto& cell : cells_) cell.second = -cell.second;
+        m_constant = -m_constant;
+        for (auto& cell : m_cells) cell.second = -cell.second;
     }
 
     // From 0 = constant + ... + c * s, makes s the subject: s = -constant/c - ... .
@@ -75,8 +75,8 @@ public:
         const double c = coefficientFor(s);
         remove(s);
         const double factor = -1.0 / c;
-        constant_ *= factor;
-        for (auto& cell : cells_) cell.second *= factor;
+        m_constant *= factor;
+        for (auto& cell : m_cells) cell.second *= factor;
     }
 
     // This row has `lhs` as its basic symbol; makes `rhs` the subject instead.
@@ -87,24 +87,24 @@ public:
 
     void substitute(Symbol s, const Row& row) {
         auto it = find(s);
-        if (it == cells_.end() || !(it->first == s)) return;
+        if (it == m_cells.end() || !(it->first == s)) return;
         const double c = it->second;
-        cells_.erase(it);
+        m_cells.erase(it);
         insert(row, c);
     }
 
 private:
     std::vector<std::pair<Symbol, double>>::iterator find(Symbol s) {
-        return std::lower_bound(cells_.begin(), cells_.end(), s,
+        return std::lower_bound(m_cells.begin(), m_cells.end(), s,
                                 [](const auto& cell, Symbol key) { return cell.first < key; });
     }
     std::vector<std::pair<Symbol, double>>::const_iterator find(Symbol s) const {
-        return std::lower_bound(cells_.begin(), cells_.end(), s,
+        return std::lower_bound(m_cells.begin(), m_cells.end(), s,
                                 [](const auto& cell, Symbol key) { return cell.first < key; });
     }
 
-    std::vector<std::pair<Symbol, double>> cells_;
-    double constant_ = 0;
+    std::vector<std::pair<Symbol, double>> m_cells;
+    double m_constant = 0;
 };
 
 // Edits of fixed values (a window size, a dragged position) stand above every layout priority.
@@ -117,29 +117,29 @@ double levelOf(const LinearConstraint& c) { return c.priority() < 0 ? editLevel 
 class Objective {
 public:
     Row& level(double priority) {
-        auto it = std::find_if(levels_.begin(), levels_.end(), [&](const Level& l) { return l.priority <= priority; });
-        if (it == levels_.end() || it->priority != priority) it = levels_.insert(it, Level{priority, Row()});
+        auto it = std::find_if(m_levels.begin(), m_levels.end(), [&](const Level& l) { return l.priority <= priority; });
+        if (it == m_levels.end() || it->priority != priority) it = m_levels.insert(it, Level{priority, Row()});
         return it->row;
     }
 
     void substitute(Symbol s, const Row& row) {
-        for (Level& l : levels_) l.row.substitute(s, row);
+        for (Level& l : m_levels) l.row.substitute(s, row);
     }
 
     void remove(Symbol s) {
-        for (Level& l : levels_) l.row.remove(s);
+        for (Level& l : m_levels) l.row.remove(s);
     }
 
     void dropEmptyLevels() {
-        std::erase_if(levels_, [](const Level& l) { return l.row.empty(); });
+        std::erase_if(m_levels, [](const Level& l) { return l.row.empty(); });
     }
 
     // The parametric symbol of lowest id whose coefficient at the strongest level that has one is
     // negative: entering it lowers the objective. The lowest id keeps the choice cycle-free.
     Symbol entering() const {
         Symbol best;
-        for (size_t i = 0; i < levels_.size(); ++i)
-            for (const auto& [s, c] : levels_[i].row.cells()) {
+        for (size_t i = 0; i < m_levels.size(); ++i)
+            for (const auto& [s, c] : m_levels[i].row.cells()) {
                 if (best.valid() && !(s < best)) break; // cells are sorted by id
                 if (c >= 0 || s.kind == Kind::Dummy || settledAbove(s, i)) continue;
                 best = s;
@@ -151,7 +151,7 @@ public:
     // Whether the coefficients of `a` divided by `ca` come before those of `b` divided by `cb`,
     // level by level (the ratio test of the dual simplex).
     bool ratioBelow(Symbol a, double ca, Symbol b, double cb) const {
-        for (const Level& l : levels_) {
+        for (const Level& l : m_levels) {
             const double x = l.row.coefficientFor(a) / ca, y = l.row.coefficientFor(b) / cb;
             if (x < y - epsilon) return true;
             if (x > y + epsilon) return false;
@@ -167,11 +167,11 @@ private:
 
     bool settledAbove(Symbol s, size_t level) const {
         for (size_t j = 0; j < level; ++j)
-            if (levels_[j].row.coefficientFor(s) != 0) return true;
+            if (m_levels[j].row.coefficientFor(s) != 0) return true;
         return false;
     }
 
-    std::vector<Level> levels_;
+    std::vector<Level> m_levels;
 };
 
 struct Tag {
@@ -500,18 +500,18 @@ std::expected<void, SolverError> Solver::setConstant(const LinearConstraint& con
     if (nearZero(delta)) return {};
     const Tag tag = it->second.second;
     auto refuse = [&]() -> std::expected<void, SolverError> {
-        constraint.data_->expression.constant = old;
+        constraint.d->expression.constant = old;
         (void)d->remove(constraint);
         return std::unexpected(SolverError::Unsatisfiable);
     };
     // A required equality that other constraints already decide can take no other constant.
     if (tag.marker.kind == Kind::Dummy && d->rows.contains(tag.marker)) return refuse();
-    constraint.data_->expression.constant = constant;
+    constraint.d->expression.constant = constant;
     if (!d->shift(tag, delta)) {
         // Back to the constant that held; the dual simplex finds that solution again.
         (void)d->shift(tag, -delta);
         if (constraint.isRequired()) return refuse();
-        constraint.data_->expression.constant = old;
+        constraint.d->expression.constant = old;
         return std::unexpected(SolverError::NoProgress);
     }
     return {};
@@ -544,7 +544,7 @@ std::expected<void, SolverError> Solver::suggestValue(const Variable& variable, 
     if (nearZero(delta)) return {};
     info.constant = value;
     // The edit constraint is `variable - value = 0`: its constant moves by -delta.
-    info.constraint.data_->expression.constant = -value;
+    info.constraint.d->expression.constant = -value;
     const Tag tag = d->constraints.at(info.constraint.id()).second;
     if (!d->shift(tag, -delta)) return std::unexpected(SolverError::NoProgress);
     return {};

@@ -15,61 +15,61 @@ const QString playbackKey = QStringLiteral("lottiePlayback");
 } // namespace
 
 LottieView::LottieView(const QString& name, QWidget* parent) : LottieView(LottieAnimation::named(name), parent) {
-    name_ = name;
+    m_name = name;
 }
 
 LottieView::LottieView(std::shared_ptr<LottieAnimation> animation, QWidget* parent)
-    : View(parent), animation_(std::move(animation)) {
+    : View(parent), m_animation(std::move(animation)) {
     setUserInteractionEnabled(false);
 }
 
 LottieView::~LottieView() = default;
 
 void LottieView::setLoopMode(LottieLoopMode mode) {
-    if (mode == loopMode_) return;
-    loopMode_ = mode;
+    if (mode == m_loopMode) return;
+    m_loopMode = mode;
     if (isAnimationPlaying()) play();
 }
 
 void LottieView::setAnimationSpeed(double speed) {
-    speed_ = speed > 0 ? speed : 1;
+    m_speed = speed > 0 ? speed : 1;
     if (isAnimationPlaying()) play();
 }
 
 void LottieView::setContentMode(ContentMode mode) {
-    contentMode_ = mode;
-    rendered_ = {};
+    m_contentMode = mode;
+    m_rendered = {};
     update();
 }
 
 double LottieView::cycleDuration() const {
     // Without a file the view keeps a nominal second, so that playback still starts and ends.
-    const double seconds = animation_ && animation_->duration() > 0 ? animation_->duration() : 1.0;
-    return seconds / speed_;
+    const double seconds = m_animation && m_animation->duration() > 0 ? m_animation->duration() : 1.0;
+    return seconds / m_speed;
 }
 
-double LottieView::currentProgress() const { return shown_.value_or(progress_); }
+double LottieView::currentProgress() const { return m_shown.value_or(m_progress); }
 
 void LottieView::setCurrentProgress(double progress) {
     stopPlayback();
-    progress_ = std::clamp(progress, 0.0, 1.0);
+    m_progress = std::clamp(progress, 0.0, 1.0);
     update();
 }
 
-int LottieView::currentFrame() const { return animation_ ? animation_->frameAt(currentProgress()) : 0; }
+int LottieView::currentFrame() const { return m_animation ? m_animation->frameAt(currentProgress()) : 0; }
 
 void LottieView::play(std::function<void(bool)> completion) {
     // A single play at its end starts over, as a looping one would.
     double from = currentProgress();
     if (from >= 1) from = 0;
     kit::removeAnimation(this, playbackKey);
-    progress_ = from;
+    m_progress = from;
     BasicAnimation animation;
     animation.keyPath = progressKey;
     animation.from = from;
     animation.to = 1.0;
     animation.duration = cycleDuration() * (1 - from);
-    if (loopMode_ == LottieLoopMode::Loop && from == 0) {
+    if (m_loopMode == LottieLoopMode::Loop && from == 0) {
         animation.repeatCount = repeatForever;
         kit::addAnimation(this, playbackKey, animation, [completion = std::move(completion)](bool) {
             if (completion) completion(false);
@@ -81,9 +81,9 @@ void LottieView::play(std::function<void(bool)> completion) {
             if (completion) completion(false);
             return;
         }
-        progress_ = 1;
+        m_progress = 1;
         // A loop that started part way through goes on with whole cycles.
-        if (loopMode_ == LottieLoopMode::Loop) return play(std::move(completion));
+        if (m_loopMode == LottieLoopMode::Loop) return play(std::move(completion));
         update();
         if (completion) completion(true);
     });
@@ -93,13 +93,13 @@ void LottieView::stopPlayback() {
     if (!isAnimationPlaying()) return;
     const double now = currentProgress();
     kit::removeAnimation(this, playbackKey);
-    progress_ = now;
-    shown_.reset();
+    m_progress = now;
+    m_shown.reset();
 }
 
 void LottieView::stop() {
     stopPlayback();
-    progress_ = 0;
+    m_progress = 0;
     update();
 }
 
@@ -110,7 +110,7 @@ void LottieView::pause() {
 
 bool LottieView::isAnimationPlaying() const { return kit::hasAnimation(const_cast<LottieView*>(this), playbackKey); }
 
-QSizeF LottieView::sizeThatFits(QSizeF) const { return animation_ ? QSizeF(animation_->size()) : QSizeF(); }
+QSizeF LottieView::sizeThatFits(QSizeF) const { return m_animation ? QSizeF(m_animation->size()) : QSizeF(); }
 
 QVariant LottieView::valueForKeyPath(const QString& keyPath) const {
     if (keyPath == progressKey) return currentProgress();
@@ -119,31 +119,31 @@ QVariant LottieView::valueForKeyPath(const QString& keyPath) const {
 
 void LottieView::setPresentationValue(const QString& keyPath, const QVariant& value) {
     if (keyPath != progressKey) return View::setPresentationValue(keyPath, value);
-    shown_ = value.toDouble();
+    m_shown = value.toDouble();
     update();
 }
 
 void LottieView::clearPresentationValue(const QString& keyPath) {
     if (keyPath != progressKey) return View::clearPresentationValue(keyPath);
-    shown_.reset();
+    m_shown.reset();
     update();
 }
 
 void LottieView::draw(QPainter& painter, const QRectF& rect) {
-    if (!animation_ || rect.isEmpty()) return;
-    const QRectF target = contentRect(contentMode_, QSizeF(animation_->size()), rect);
+    if (!m_animation || rect.isEmpty()) return;
+    const QRectF target = contentRect(m_contentMode, QSizeF(m_animation->size()), rect);
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels(int(std::ceil(target.width() * ratio)), int(std::ceil(target.height() * ratio)));
     const int frame = currentFrame();
-    if (frame != renderedFrame_ || rendered_.size() != pixels) {
-        rendered_ = animation_->render(frame, pixels);
-        rendered_.setDevicePixelRatio(ratio);
-        renderedFrame_ = frame;
+    if (frame != m_renderedFrame || m_rendered.size() != pixels) {
+        m_rendered = m_animation->render(frame, pixels);
+        m_rendered.setDevicePixelRatio(ratio);
+        m_renderedFrame = frame;
     }
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, rendered_);
+    painter.drawImage(target, m_rendered);
     painter.restore();
 }
 

@@ -24,14 +24,14 @@ public:
     explicit LottieView(std::shared_ptr<LottieAnimation> animation, QWidget* parent = nullptr);
     ~LottieView() override;
 
-    QString animationName() const { return name_; }
-    const std::shared_ptr<LottieAnimation>& animation() const { return animation_; }
+    QString animationName() const { return m_name; }
+    const std::shared_ptr<LottieAnimation>& animation() const { return m_animation; }
 
-    LottieLoopMode loopMode() const { return loopMode_; }
+    LottieLoopMode loopMode() const { return m_loopMode; }
     void setLoopMode(LottieLoopMode mode);
-    double animationSpeed() const { return speed_; }
+    double animationSpeed() const { return m_speed; }
     void setAnimationSpeed(double speed); // a playing view goes on at the new speed
-    ContentMode contentMode() const { return contentMode_; }
+    ContentMode contentMode() const { return m_contentMode; }
     void setContentMode(ContentMode mode);
     // Seconds of one cycle at the current speed.
     double cycleDuration() const;
@@ -62,16 +62,16 @@ protected:
 private:
     void stopPlayback();
 
-    QString name_;
-    std::shared_ptr<LottieAnimation> animation_;
-    LottieLoopMode loopMode_ = LottieLoopMode::PlayOnce;
-    double speed_ = 1;
-    ContentMode contentMode_ = ContentMode::ScaleAspectFit;
-    double progress_ = 0;
-    std::optional<double> shown_;
+    QString m_name;
+    std::shared_ptr<LottieAnimation> m_animation;
+    LottieLoopMode m_loopMode = LottieLoopMode::PlayOnce;
+    double m_speed = 1;
+    ContentMode m_contentMode = ContentMode::ScaleAspectFit;
+    double m_progress = 0;
+    std::optional<double> m_shown;
     // The last frame drawn, kept while neither frame nor size change.
-    QImage rendered_;
-    int renderedFrame_ = -1;
+    QImage m_rendered;
+    int m_renderedFrame = -1;
 };
 
 } // namespace kit

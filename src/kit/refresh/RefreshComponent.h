@@ -21,19 +21,19 @@ public:
 
     // Joins the scroll view (as a subview that follows its scrolling); prepare() runs then, once.
     void attach(ScrollView* scrollView);
-    ScrollView* scrollView() const { return scrollView_; }
+    ScrollView* scrollView() const { return m_scrollView; }
 
-    RefreshState state() const { return state_; }
+    RefreshState state() const { return m_state; }
     // Stores the state; subclasses add what each state shows and does.
     virtual void setState(RefreshState state);
-    bool isRefreshing() const { return state_ == RefreshState::Refreshing; }
+    bool isRefreshing() const { return m_state == RefreshState::Refreshing; }
     void beginRefreshing();
     void endRefreshing();
 
     // Runs each time the control enters its refreshing state.
-    void setRefreshingCallback(std::function<void()> callback) { callback_ = std::move(callback); }
+    void setRefreshingCallback(std::function<void()> callback) { m_callback = std::move(callback); }
     // How far the header has been pulled out, 0 at rest, 1 at its full height.
-    double pullingPercent() const { return pullingPercent_; }
+    double pullingPercent() const { return m_pullingPercent; }
 
 protected:
     explicit RefreshComponent(QWidget* parent = nullptr);
@@ -42,7 +42,7 @@ protected:
     virtual void scrollViewContentOffsetDidChange(QPointF offset) { (void)offset; }
     virtual void scrollViewPanEnded() {}
     virtual void scrollViewContentSizeDidChange() {}
-    virtual void setPullingPercent(double percent) { pullingPercent_ = percent; }
+    virtual void setPullingPercent(double percent) { m_pullingPercent = percent; }
     void executeRefreshingCallback();
 
     void scrollViewDidScroll(ScrollView*) override;
@@ -50,10 +50,10 @@ protected:
     void scrollViewDidChangeContentSize(ScrollView*) override { scrollViewContentSizeDidChange(); }
 
 private:
-    ScrollView* scrollView_ = nullptr;
-    RefreshState state_ = RefreshState::Idle;
-    double pullingPercent_ = 0;
-    std::function<void()> callback_;
+    ScrollView* m_scrollView = nullptr;
+    RefreshState m_state = RefreshState::Idle;
+    double m_pullingPercent = 0;
+    std::function<void()> m_callback;
 };
 
 } // namespace kit

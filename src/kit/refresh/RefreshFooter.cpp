@@ -5,16 +5,16 @@
 
 namespace kit {
 
-RefreshFooter::RefreshFooter(QWidget* parent) : RefreshComponent(parent), stateLabel_(new Label) {
-    stateLabel_->setTextAlignment(TextAlignment::Center);
-    addSubview(stateLabel_);
+RefreshFooter::RefreshFooter(QWidget* parent) : RefreshComponent(parent), m_stateLabel(new Label) {
+    m_stateLabel->setTextAlignment(TextAlignment::Center);
+    addSubview(m_stateLabel);
 }
 
 RefreshFooter::~RefreshFooter() = default;
 
 void RefreshFooter::setTitle(const QString& title, RefreshState state) {
-    titles_[size_t(state)] = title;
-    if (state == this->state()) stateLabel_->setText(title);
+    m_titles[size_t(state)] = title;
+    if (state == this->state()) m_stateLabel->setText(title);
 }
 
 void RefreshFooter::prepare() {
@@ -23,19 +23,19 @@ void RefreshFooter::prepare() {
 }
 
 void RefreshFooter::setFooterHeight(double height) {
-    height_ = std::max(0.0, height);
-    if (insetTaken_ > 0) takeInset(true);
+    m_height = std::max(0.0, height);
+    if (m_insetTaken > 0) takeInset(true);
     place();
 }
 
 void RefreshFooter::takeInset(bool take) {
     ScrollView* sv = scrollView();
     if (!sv) return;
-    const double wanted = take ? height_ : 0;
-    if (wanted == insetTaken_) return;
+    const double wanted = take ? m_height : 0;
+    if (wanted == m_insetTaken) return;
     Insets inset = sv->contentInset();
-    inset.bottom += wanted - insetTaken_;
-    insetTaken_ = wanted;
+    inset.bottom += wanted - m_insetTaken;
+    m_insetTaken = wanted;
     sv->setContentInset(inset);
 }
 
@@ -50,16 +50,16 @@ void RefreshFooter::setVisible(bool visible) {
 void RefreshFooter::place() {
     ScrollView* sv = scrollView();
     if (!sv) return;
-    const QRectF wanted(0, sv->contentSize().height(), sv->frame().width(), height_);
+    const QRectF wanted(0, sv->contentSize().height(), sv->frame().width(), m_height);
     if (frame() != wanted) setFrame(wanted);
 }
 
-void RefreshFooter::layoutSubviews() { stateLabel_->setFrame(bounds()); }
+void RefreshFooter::layoutSubviews() { m_stateLabel->setFrame(bounds()); }
 
 void RefreshFooter::setState(RefreshState state) {
     if (state == this->state()) return;
     RefreshComponent::setState(state);
-    stateLabel_->setText(titles_[size_t(state)]);
+    m_stateLabel->setText(m_titles[size_t(state)]);
     if (state == RefreshState::Refreshing) executeRefreshingCallback();
 }
 
@@ -68,8 +68,8 @@ void RefreshFooter::scrollViewContentOffsetDidChange(QPointF offset) {
     if (!sv) return;
     // The content may have grown since the last look: follow its end.
     place();
-    const bool down = offset.y() > lastOffsetY_;
-    lastOffsetY_ = offset.y();
+    const bool down = offset.y() > m_lastOffsetY;
+    m_lastOffsetY = offset.y();
     if (state() != RefreshState::Idle || isHidden() || !down) return;
     const double viewHeight = sv->frame().height();
     const Insets inset = sv->adjustedContentInset();

@@ -21,16 +21,16 @@ public:
     explicit RefreshFooter(QWidget* parent = nullptr);
     ~RefreshFooter() override;
 
-    Label* stateLabel() const { return stateLabel_; }
+    Label* stateLabel() const { return m_stateLabel; }
     void setTitle(const QString& title, RefreshState state);
-    QString title(RefreshState state) const { return titles_[size_t(state)]; }
+    QString title(RefreshState state) const { return m_titles[size_t(state)]; }
 
     void setState(RefreshState state) override;
     void endRefreshingWithNoMoreData() { setState(RefreshState::NoMoreData); }
     void resetNoMoreData() { setState(RefreshState::Idle); }
     // Height of the footer; changes the bottom inset it takes while shown.
     void setFooterHeight(double height);
-    double footerHeight() const { return height_; }
+    double footerHeight() const { return m_height; }
     // A hidden footer gives its inset back and never refreshes.
     void setVisible(bool visible) override;
 
@@ -45,11 +45,11 @@ private:
     void place();
     void takeInset(bool take);
 
-    Label* stateLabel_;
-    std::array<QString, 4> titles_; // by state
-    double height_ = defaultHeight;
-    double insetTaken_ = 0;
-    double lastOffsetY_ = 0;
+    Label* m_stateLabel;
+    std::array<QString, 4> m_titles; // by state
+    double m_height = defaultHeight;
+    double m_insetTaken = 0;
+    double m_lastOffsetY = 0;
 };
 
 } // namespace kit

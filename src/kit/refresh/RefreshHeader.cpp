@@ -6,8 +6,8 @@
 namespace kit {
 
 RefreshHeader::RefreshHeader(QWidget* parent)
-    : RefreshComponent(parent), stateLabel_(new Label), lastUpdatedTimeLabel_(new Label) {
-    for (Label* label : {stateLabel_, lastUpdatedTimeLabel_}) {
+    : RefreshComponent(parent), m_stateLabel(new Label), m_lastUpdatedTimeLabel(new Label) {
+    for (Label* label : {m_stateLabel, m_lastUpdatedTimeLabel}) {
         label->setTextAlignment(TextAlignment::Center);
         addSubview(label);
     }
@@ -16,8 +16,8 @@ RefreshHeader::RefreshHeader(QWidget* parent)
 RefreshHeader::~RefreshHeader() = default;
 
 void RefreshHeader::setTitle(const QString& title, RefreshState state) {
-    titles_[size_t(state)] = title;
-    if (state == this->state()) stateLabel_->setText(title);
+    m_titles[size_t(state)] = title;
+    if (state == this->state()) m_stateLabel->setText(title);
 }
 
 void RefreshHeader::prepare() { place(); }
@@ -30,13 +30,13 @@ void RefreshHeader::place() {
 
 void RefreshHeader::layoutSubviews() {
     const QRectF b = bounds();
-    const bool both = !lastUpdatedTimeLabel_->isHidden() && !stateLabel_->isHidden();
+    const bool both = !m_lastUpdatedTimeLabel->isHidden() && !m_stateLabel->isHidden();
     if (both) {
-        stateLabel_->setFrame(QRectF(0, 0, b.width(), b.height() / 2));
-        lastUpdatedTimeLabel_->setFrame(QRectF(0, b.height() / 2, b.width(), b.height() / 2));
+        m_stateLabel->setFrame(QRectF(0, 0, b.width(), b.height() / 2));
+        m_lastUpdatedTimeLabel->setFrame(QRectF(0, b.height() / 2, b.width(), b.height() / 2));
     } else {
-        stateLabel_->setFrame(b);
-        lastUpdatedTimeLabel_->setFrame(b);
+        m_stateLabel->setFrame(b);
+        m_lastUpdatedTimeLabel->setFrame(b);
     }
 }
 
@@ -44,13 +44,13 @@ void RefreshHeader::setState(RefreshState state) {
     const RefreshState old = this->state();
     if (state == old) return;
     RefreshComponent::setState(state);
-    stateLabel_->setText(titles_[size_t(state)]);
+    m_stateLabel->setText(m_titles[size_t(state)]);
     ScrollView* sv = scrollView();
     if (!sv) return;
     if (state == RefreshState::Refreshing) {
         // Keep the header in view while the work runs.
         Insets inset = sv->contentInset();
-        insetTopBefore_ = inset.top;
+        m_insetTopBefore = inset.top;
         inset.top += frame().height();
         sv->setContentInset(inset);
         if (!sv->isDragging() && !sv->isTracking())
@@ -58,7 +58,7 @@ void RefreshHeader::setState(RefreshState state) {
         executeRefreshingCallback();
     } else if (old == RefreshState::Refreshing && state == RefreshState::Idle) {
         Insets inset = sv->contentInset();
-        inset.top = insetTopBefore_;
+        inset.top = m_insetTopBefore;
         sv->setContentInset(inset);
         setPullingPercent(0);
     }

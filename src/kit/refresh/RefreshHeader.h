@@ -21,10 +21,10 @@ public:
     explicit RefreshHeader(QWidget* parent = nullptr);
     ~RefreshHeader() override;
 
-    Label* stateLabel() const { return stateLabel_; }
-    Label* lastUpdatedTimeLabel() const { return lastUpdatedTimeLabel_; }
+    Label* stateLabel() const { return m_stateLabel; }
+    Label* lastUpdatedTimeLabel() const { return m_lastUpdatedTimeLabel; }
     void setTitle(const QString& title, RefreshState state);
-    QString title(RefreshState state) const { return titles_[size_t(state)]; }
+    QString title(RefreshState state) const { return m_titles[size_t(state)]; }
 
     void setState(RefreshState state) override;
 
@@ -37,10 +37,10 @@ protected:
 private:
     void place();
 
-    Label* stateLabel_;
-    Label* lastUpdatedTimeLabel_;
-    std::array<QString, 4> titles_; // by state
-    double insetTopBefore_ = 0; // the top inset before refreshing widened it
+    Label* m_stateLabel;
+    Label* m_lastUpdatedTimeLabel;
+    std::array<QString, 4> m_titles; // by state
+    double m_insetTopBefore = 0; // the top inset before refreshing widened it
 };
 
 } // namespace kit

@@ -27,18 +27,18 @@ double pagingTarget(double offset, double velocity, double pageSize, double minO
     return std::clamp(page * pageSize, minOffset, std::max(minOffset, maxOffset));
 }
 
-void VelocityTracker::reset() { samples_.clear(); }
+void VelocityTracker::reset() { m_samples.clear(); }
 
 void VelocityTracker::add(QPointF point, double timeMs) {
-    samples_.push_back({point, timeMs});
+    m_samples.push_back({point, timeMs});
     // Only the last 100 ms tell how the finger moved when it left.
-    while (samples_.size() > 2 && timeMs - samples_.front().time > 100) samples_.pop_front();
+    while (m_samples.size() > 2 && timeMs - m_samples.front().time > 100) m_samples.pop_front();
 }
 
 QPointF VelocityTracker::velocity() const {
-    if (samples_.size() < 2) return {};
-    const Sample& a = samples_.front();
-    const Sample& b = samples_.back();
+    if (m_samples.size() < 2) return {};
+    const Sample& a = m_samples.front();
+    const Sample& b = m_samples.back();
     const double dt = b.time - a.time;
     if (dt <= 0) return {};
     return (b.point - a.point) / dt;

@@ -37,7 +37,7 @@ private:
         QPointF point;
         double time;
     };
-    std::deque<Sample> samples_;
+    std::deque<Sample> m_samples;
 };
 
 } // namespace kit::kinetics

@@ -34,7 +34,7 @@ struct Tween::State {
     }
 };
 
-Tween::Tween() : s_(std::make_shared<State>()) {}
+Tween::Tween() : d(std::make_shared<State>()) {}
 
 Tween::~Tween() { stop(); }
 
@@ -64,7 +64,7 @@ void Tween::start(double durationMs, TweenCurve curve, std::function<void(double
 
 void Tween::startOpen(std::function<bool(double)> tick, std::function<void(bool)> done) {
     stop();
-    auto s = s_;
+    auto s = d;
     s->tick = std::move(tick);
     s->done = std::move(done);
     s->startMs = nowMs();
@@ -80,8 +80,8 @@ void Tween::startOpen(std::function<bool(double)> tick, std::function<void(bool)
     });
 }
 
-void Tween::stop() { s_->finish(false); }
+void Tween::stop() { d->finish(false); }
 
-bool Tween::isRunning() const { return s_->running; }
+bool Tween::isRunning() const { return d->running; }
 
 } // namespace kit

@@ -30,7 +30,7 @@ public:
 
 private:
     struct State;
-    std::shared_ptr<State> s_;
+    std::shared_ptr<State> d;
 };
 
 } // namespace kit

@@ -16,30 +16,30 @@ void TextAttributes::mergeFrom(const TextAttributes& o) {
 AttributedText::AttributedText(const QString& text, const TextAttributes& attributes) { append(text, attributes); }
 
 AttributedText& AttributedText::append(const QString& text, const TextAttributes& attributes) {
-    runs_.push_back({int(text_.size()), int(text.size()), attributes});
-    text_ += text;
+    m_runs.push_back({int(m_text.size()), int(text.size()), attributes});
+    m_text += text;
     return *this;
 }
 
 AttributedText& AttributedText::append(const AttributedText& other) {
-    const int offset = int(text_.size());
-    text_ += other.text_;
-    for (Run r : other.runs_) {
+    const int offset = int(m_text.size());
+    m_text += other.m_text;
+    for (Run r : other.m_runs) {
         r.start += offset;
-        runs_.push_back(r);
+        m_runs.push_back(r);
     }
     return *this;
 }
 
 TextAttributes AttributedText::attributesAt(int index) const {
     TextAttributes a;
-    for (const Run& r : runs_)
+    for (const Run& r : m_runs)
         if (index >= r.start && index < r.start + r.length) a.mergeFrom(r.attributes);
     return a;
 }
 
 std::optional<ParagraphStyle> AttributedText::paragraph() const {
-    for (const Run& r : runs_)
+    for (const Run& r : m_runs)
         if (r.attributes.paragraph) return r.attributes.paragraph;
     return std::nullopt;
 }

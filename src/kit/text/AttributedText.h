@@ -46,16 +46,16 @@ public:
     AttributedText& append(const QString& text, const TextAttributes& attributes = {});
     AttributedText& append(const AttributedText& other);
 
-    const QString& string() const { return text_; }
-    int length() const { return int(text_.size()); }
-    bool isEmpty() const { return text_.isEmpty(); }
-    const std::vector<Run>& runs() const { return runs_; }
+    const QString& string() const { return m_text; }
+    int length() const { return int(m_text.size()); }
+    bool isEmpty() const { return m_text.isEmpty(); }
+    const std::vector<Run>& runs() const { return m_runs; }
     TextAttributes attributesAt(int index) const;
     std::optional<ParagraphStyle> paragraph() const;
 
 private:
-    QString text_;
-    std::vector<Run> runs_;
+    QString m_text;
+    std::vector<Run> m_runs;
 };
 
 } // namespace kit

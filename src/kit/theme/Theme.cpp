@@ -35,21 +35,21 @@ ColorPicker ColorPicker::hex(std::initializer_list<const char*> texts) {
 }
 
 QColor ColorPicker::at(int index) const {
-    if (colors_.empty()) return {};
-    return colors_[size_t(std::clamp(index, 0, int(colors_.size()) - 1))];
+    if (m_colors.empty()) return {};
+    return m_colors[size_t(std::clamp(index, 0, int(m_colors.size()) - 1))];
 }
 
 QColor ColorPicker::current() const { return at(Theme::index()); }
 
 ColorPicker ColorPicker::withAlpha(double alpha) const {
     std::vector<QColor> list;
-    for (QColor c : colors_) list.push_back(kit::withAlpha(c, alpha));
+    for (QColor c : m_colors) list.push_back(kit::withAlpha(c, alpha));
     return ColorPicker(std::move(list));
 }
 
 QString ImagePicker::nameAt(int index) const {
-    if (names_.empty()) return {};
-    return names_[size_t(std::clamp(index, 0, int(names_.size()) - 1))];
+    if (m_names.empty()) return {};
+    return m_names[size_t(std::clamp(index, 0, int(m_names.size()) - 1))];
 }
 
 Image ImagePicker::current() const { return Image::named(nameAt(Theme::index())); }

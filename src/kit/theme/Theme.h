@@ -18,30 +18,30 @@ class Label;
 class ColorPicker {
 public:
     ColorPicker() = default;
-    ColorPicker(std::initializer_list<QColor> colors) : colors_(colors) {}
-    explicit ColorPicker(std::vector<QColor> colors) : colors_(std::move(colors)) {}
+    ColorPicker(std::initializer_list<QColor> colors) : m_colors(colors) {}
+    explicit ColorPicker(std::vector<QColor> colors) : m_colors(std::move(colors)) {}
     static ColorPicker hex(std::initializer_list<const char*> texts);
     QColor at(int index) const;
     QColor current() const;
     ColorPicker withAlpha(double alpha) const;
-    bool isEmpty() const { return colors_.empty(); }
+    bool isEmpty() const { return m_colors.empty(); }
 
 private:
-    std::vector<QColor> colors_;
+    std::vector<QColor> m_colors;
 };
 
 // One image name per theme index.
 class ImagePicker {
 public:
     ImagePicker() = default;
-    ImagePicker(std::initializer_list<QString> names) : names_(names) {}
+    ImagePicker(std::initializer_list<QString> names) : m_names(names) {}
     // The usual asset pair: `name` in the dark theme, `name_lt` in the light one.
     static ImagePicker pair(const QString& name) { return {name, name + QStringLiteral("_lt")}; }
     QString nameAt(int index) const;
     Image current() const;
 
 private:
-    std::vector<QString> names_;
+    std::vector<QString> m_names;
 };
 
 // The theme switcher: the index in force, and bindings that re-apply pickers on every switch.

@@ -12,7 +12,7 @@ void BVDemoNoDragViewController::viewDidLoad() {
         make.top().equalToSuperview().offset(60);
         make.centerX().equalToSuperview();
     });
-    close->tap().subscribe([this](rx::Unit) { didTapClose(); }).disposed(bag_);
+    close->tap().subscribe([this](rx::Unit) { didTapClose(); }).disposed(m_bag);
 }
 
 void BVDemoNoDragViewController::didTapClose() { dismiss(true); }

@@ -22,7 +22,7 @@ void BVDemoRuntimeAPIViewController::viewDidLoad() {
             make.centerX().equalToSuperview();
         });
         const auto action = row.action;
-        button->tap().subscribe([this, action](rx::Unit) { (this->*action)(); }).disposed(bag_);
+        button->tap().subscribe([this, action](rx::Unit) { (this->*action)(); }).disposed(m_bag);
         above = button;
     }
 }

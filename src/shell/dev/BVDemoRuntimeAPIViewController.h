@@ -17,5 +17,5 @@ protected:
     void viewDidLoad() override;
 
 private:
-    rx::DisposeBag bag_;
+    rx::DisposeBag m_bag;
 };

@@ -17,17 +17,17 @@ struct BVDemoScrollableViewController::Rows : kit::TableViewDataSource {
     }
 };
 
-BVDemoScrollableViewController::BVDemoScrollableViewController() : rows_(std::make_unique<Rows>()) {}
+BVDemoScrollableViewController::BVDemoScrollableViewController() : m_rows(std::make_unique<Rows>()) {}
 BVDemoScrollableViewController::~BVDemoScrollableViewController() = default;
 
-kit::ScrollView* BVDemoScrollableViewController::trackedScrollView() const { return table_; }
+kit::ScrollView* BVDemoScrollableViewController::trackedScrollView() const { return m_table; }
 
 void BVDemoScrollableViewController::viewDidLoad() {
     BVDemoSheetViewController::viewDidLoad();
-    table_ = new kit::TableView;
-    table_->registerCell<kit::TableViewCell>(QStringLiteral("cell"));
-    table_->setDataSource(rows_.get());
-    table_->setBackgroundColor(Qt::transparent);
-    view()->addSubview(table_);
-    table_->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    m_table = new kit::TableView;
+    m_table->registerCell<kit::TableViewCell>(QStringLiteral("cell"));
+    m_table->setDataSource(m_rows.get());
+    m_table->setBackgroundColor(Qt::transparent);
+    view()->addSubview(m_table);
+    m_table->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 }

@@ -23,6 +23,6 @@ protected:
 
 private:
     struct Rows;
-    std::unique_ptr<Rows> rows_;
-    kit::TableView* table_ = nullptr;
+    std::unique_ptr<Rows> m_rows;
+    kit::TableView* m_table = nullptr;
 };

@@ -13,13 +13,13 @@ QString stateName(BVPanModalState s) {
 
 void BVDemoThreeFormsViewController::viewDidLoad() {
     BVDemoSheetViewController::viewDidLoad();
-    stateLabel_ = addCentredLabel(QStringLiteral("上下拖拽在三档之间吸附\n（初始 medium）"), 60);
+    m_stateLabel = addCentredLabel(QStringLiteral("上下拖拽在三档之间吸附\n（初始 medium）"), 60);
 }
 
 void BVDemoThreeFormsViewController::stateWillChange(BVPanModalState state) {
-    if (stateLabel_) stateLabel_->setText(QStringLiteral("willTransition → ") + stateName(state));
+    if (m_stateLabel) m_stateLabel->setText(QStringLiteral("willTransition → ") + stateName(state));
 }
 
 void BVDemoThreeFormsViewController::stateDidChange(BVPanModalState state) {
-    if (stateLabel_) stateLabel_->setText(QStringLiteral("didChange → ") + stateName(state));
+    if (m_stateLabel) m_stateLabel->setText(QStringLiteral("didChange → ") + stateName(state));
 }

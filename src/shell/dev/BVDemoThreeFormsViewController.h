@@ -22,5 +22,5 @@ protected:
     void viewDidLoad() override;
 
 private:
-    kit::Label* stateLabel_ = nullptr;
+    kit::Label* m_stateLabel = nullptr;
 };

@@ -59,7 +59,7 @@ struct BVPanModalDemoViewController::Rows : kit::TableViewDataSource, kit::Table
     }
 };
 
-BVPanModalDemoViewController::BVPanModalDemoViewController() : rows_(std::make_unique<Rows>(this)) {
+BVPanModalDemoViewController::BVPanModalDemoViewController() : m_rows(std::make_unique<Rows>(this)) {
     setTitle(QStringLiteral("BVPanModal Demo"));
 }
 
@@ -74,11 +74,11 @@ void BVPanModalDemoViewController::presentSample(int row) {
 
 void BVPanModalDemoViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    table_ = new kit::TableView;
-    table_->registerCell<kit::TableViewCell>(QStringLiteral("cell"));
-    table_->setDataSource(rows_.get());
-    table_->setTableDelegate(rows_.get());
-    table_->setBackgroundColor(Qt::transparent);
-    view()->addSubview(table_);
-    table_->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    m_table = new kit::TableView;
+    m_table->registerCell<kit::TableViewCell>(QStringLiteral("cell"));
+    m_table->setDataSource(m_rows.get());
+    m_table->setTableDelegate(m_rows.get());
+    m_table->setBackgroundColor(Qt::transparent);
+    view()->addSubview(m_table);
+    m_table->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 }

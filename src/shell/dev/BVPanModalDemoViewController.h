@@ -18,13 +18,13 @@ public:
     static int sampleCount();
     // Presents sample `row` as a sheet.
     void presentSample(int row);
-    kit::TableView* tableView() const { return table_; }
+    kit::TableView* tableView() const { return m_table; }
 
 protected:
     void viewDidLoad() override;
 
 private:
     struct Rows;
-    std::unique_ptr<Rows> rows_;
-    kit::TableView* table_ = nullptr;
+    std::unique_ptr<Rows> m_rows;
+    kit::TableView* m_table = nullptr;
 };
