@@ -6,6 +6,26 @@ function(bv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
 endfunction()
 
+# One precompiled header for all code and one for all tests, built once each: a header of its own per
+# target would cost every target seconds for the same work. The lowest layer and the test support
+# library build them; everything else reuses theirs (the flags that matter to a precompiled header are
+# the same across the tree). -Winvalid-pch says so if a target ever cannot use it.
+function(bv_use_pch target)
+  if(target STREQUAL "bv_rx")
+    target_precompile_headers(bv_rx PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  else()
+    target_precompile_headers(${target} REUSE_FROM bv_rx)
+  endif()
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+endfunction()
+
+# The tests' header adds GoogleTest. Its owner links nothing but QtCore and GoogleTest, so that no
+# test-specific definition (QtTest defines each test folder's path) is baked into it.
+function(bv_use_test_pch target)
+  target_precompile_headers(${target} REUSE_FROM bv_testpch)
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+endfunction()
+
 # bv_add_layer(<name> DEPS <targets...> [QT <Qt6 targets...>])
 # Globs every .cpp/.h under the calling folder into the static library bv_<name>.
 function(bv_add_layer name)
@@ -15,7 +35,7 @@ function(bv_add_layer name)
   add_library(bv_${name} STATIC ${sources})
   target_include_directories(bv_${name} PUBLIC ${BV_SRC_DIR})
   target_link_libraries(bv_${name} PUBLIC ${ARG_DEPS} Qt6::Core ${ARG_QT})
-  target_precompile_headers(bv_${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  bv_use_pch(bv_${name})
   bv_warnings(bv_${name})
 endfunction()
 
@@ -28,7 +48,7 @@ function(bv_add_test name)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} bv_testsupport GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_precompile_headers(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h <gtest/gtest.h>)
+  bv_use_test_pch(test_${name})
   bv_warnings(test_${name})
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST

@@ -1,0 +1,1 @@
+// Holds the tests' precompiled header; every test program reuses it.
