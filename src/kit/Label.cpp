@@ -2,6 +2,7 @@
 
 #include "kit/Font.h"
 #include "kit/Touch.h"
+#include "kit/ViewPrivate.h"
 #include "kit/text/TextBlock.h"
 
 #include <QEvent>
@@ -11,7 +12,7 @@
 
 namespace kit {
 
-struct Label::Private {
+struct Label::Private : View::Private {
     AttributedText text;
     bool plain = true;
     QFont font = systemFont(17);
@@ -35,7 +36,7 @@ struct Label::Private {
     mutable std::optional<std::pair<double, TextBlock>> drawCache;
 };
 
-Label::Label(QWidget* parent) : View(parent), p(std::make_unique<Private>()) {
+Label::Label(QWidget* parent) : View(std::make_unique<Private>(), parent) {
     setUserInteractionEnabled(false);
 }
 
@@ -43,71 +44,77 @@ Label::Label(const QString& text, QWidget* parent) : Label(parent) { setText(tex
 
 Label::~Label() = default;
 
-QString Label::text() const { return p->text.string(); }
+Label::Private* Label::d_func() const { return static_cast<Private*>(viewPrivate()); }
+
+QString Label::text() const { return d_func()->text.string(); }
 
 void Label::setText(const QString& text) {
-    if (p->plain && text == p->text.string()) return;
-    p->plain = true;
-    p->text = AttributedText(text);
+    auto* d = d_func();
+    if (d->plain && text == d->text.string()) return;
+    d->plain = true;
+    d->text = AttributedText(text);
     textChanged();
 }
 
-const AttributedText& Label::attributedText() const { return p->text; }
+const AttributedText& Label::attributedText() const { return d_func()->text; }
 
 void Label::setAttributedText(const AttributedText& text) {
-    p->plain = false;
-    p->text = text;
+    auto* d = d_func();
+    d->plain = false;
+    d->text = text;
     textChanged();
 }
 
-QFont Label::font() const { return p->font; }
+QFont Label::font() const { return d_func()->font; }
 void Label::setFont(const QFont& font) {
-    p->font = font;
+    d_func()->font = font;
     textChanged();
 }
-QColor Label::textColor() const { return p->color; }
+QColor Label::textColor() const { return d_func()->color; }
 void Label::setTextColor(const QColor& color) {
-    p->color = color;
-    p->drawCache.reset();
+    auto* d = d_func();
+    d->color = color;
+    d->drawCache.reset();
     update();
 }
-TextAlignment Label::textAlignment() const { return p->alignment; }
+TextAlignment Label::textAlignment() const { return d_func()->alignment; }
 void Label::setTextAlignment(TextAlignment a) {
-    p->alignment = a;
+    d_func()->alignment = a;
     textChanged();
 }
-int Label::numberOfLines() const { return p->lines; }
+int Label::numberOfLines() const { return d_func()->lines; }
 void Label::setNumberOfLines(int n) {
-    p->lines = std::max(0, n);
+    d_func()->lines = std::max(0, n);
     textChanged();
 }
-LineBreakMode Label::lineBreakMode() const { return p->lineBreak; }
+LineBreakMode Label::lineBreakMode() const { return d_func()->lineBreak; }
 void Label::setLineBreakMode(LineBreakMode m) {
-    p->lineBreak = m;
+    d_func()->lineBreak = m;
     textChanged();
 }
-double Label::lineSpacing() const { return p->lineSpacing; }
+double Label::lineSpacing() const { return d_func()->lineSpacing; }
 void Label::setLineSpacing(double spacing) {
-    p->lineSpacing = spacing;
+    d_func()->lineSpacing = spacing;
     textChanged();
 }
-double Label::preferredMaxLayoutWidth() const { return p->preferredWidth; }
+double Label::preferredMaxLayoutWidth() const { return d_func()->preferredWidth; }
 void Label::setPreferredMaxLayoutWidth(double w) {
-    p->preferredWidth = w;
+    d_func()->preferredWidth = w;
     textChanged();
 }
 void Label::setAdjustsFontSizeToFitWidth(bool on) {
-    p->adjustsFont = on;
+    d_func()->adjustsFont = on;
     textChanged();
 }
 void Label::setMinimumScaleFactor(double f) {
-    p->minimumScale = f;
+    d_func()->minimumScale = f;
     textChanged();
 }
 
 void Label::textChanged() {
-    p->cache.reset();
-    p->drawCache.reset();
+    auto* d = d_func();
+    d->cache.reset();
+    d->drawCache.reset();
     invalidateIntrinsicContentSize();
     update();
 }
@@ -118,41 +125,43 @@ void Label::changeEvent(QEvent* e) {
 }
 
 const TextBlock& Label::blockFor(double width) const {
-    if (p->cache && p->cache->first == width) return p->cache->second;
+    auto* d = d_func();
+    if (d->cache && d->cache->first == width) return d->cache->second;
     TextStyle style;
-    style.font = p->font;
-    style.color = p->color;
-    style.alignment = p->alignment;
-    style.lineBreakMode = p->lineBreak;
-    style.numberOfLines = p->lines;
-    style.lineSpacing = p->lineSpacing;
+    style.font = d->font;
+    style.color = d->color;
+    style.alignment = d->alignment;
+    style.lineBreakMode = d->lineBreak;
+    style.numberOfLines = d->lines;
+    style.lineSpacing = d->lineSpacing;
     style.rightToLeft = isRightToLeft();
-    if (p->adjustsFont && width > 0 && p->lines == 1) {
-        const double w = TextBlock(p->text, style, 0).size().width();
+    if (d->adjustsFont && width > 0 && d->lines == 1) {
+        const double w = TextBlock(d->text, style, 0).size().width();
         if (w > width) {
             // Glyph widths do not scale exactly with the size: step down until the text fits.
-            const double minimum = p->minimumScale > 0 ? p->minimumScale : 0.01;
+            const double minimum = d->minimumScale > 0 ? d->minimumScale : 0.01;
             double scale = std::max(minimum, width / w);
             while (true) {
                 style.fontScale = scale;
-                if (TextBlock(p->text, style, 0).size().width() <= width || scale <= minimum) break;
-                scale = std::max(minimum, scale - 1.0 / std::max(1.0, fontSize(p->font)));
+                if (TextBlock(d->text, style, 0).size().width() <= width || scale <= minimum) break;
+                scale = std::max(minimum, scale - 1.0 / std::max(1.0, fontSize(d->font)));
             }
         }
     }
-    p->cache.emplace(width, TextBlock(p->text, style, width));
-    return p->cache->second;
+    d->cache.emplace(width, TextBlock(d->text, style, width));
+    return d->cache->second;
 }
 
 QSizeF Label::intrinsicContentSize() const {
-    if (p->text.isEmpty()) return {0, 0};
+    auto* d = d_func();
+    if (d->text.isEmpty()) return {0, 0};
     double wrap = 0;
-    if (p->lines != 1) wrap = p->preferredWidth > 0 ? p->preferredWidth : frame().width();
+    if (d->lines != 1) wrap = d->preferredWidth > 0 ? d->preferredWidth : frame().width();
     const QSizeF natural = blockFor(0).size();
     if (wrap <= 0) return natural;
     const QSizeF wrapped = blockFor(wrap).size();
     // The width stays the natural one, so the label can grow back when its room grows.
-    return {p->preferredWidth > 0 ? wrapped.width() : natural.width(), wrapped.height()};
+    return {d->preferredWidth > 0 ? wrapped.width() : natural.width(), wrapped.height()};
 }
 
 QSizeF Label::sizeThatFits(QSizeF size) const {
@@ -180,12 +189,12 @@ void Label::draw(QPainter& painter, const QRectF& rect) {
 }
 
 void Label::setLinkHandler(std::function<void(const QString&)> handler) {
-    p->linkHandler = std::move(handler);
+    d_func()->linkHandler = std::move(handler);
     setUserInteractionEnabled(true);
 }
 
 void Label::addTappableRange(int start, int length, std::function<void()> action) {
-    p->ranges.push_back({start, length, std::move(action)});
+    d_func()->ranges.push_back({start, length, std::move(action)});
     setUserInteractionEnabled(true);
 }
 
@@ -194,19 +203,20 @@ int Label::characterIndexAt(QPointF pt) const { return blockFor(frame().width())
 View* Label::hitTest(QPointF pt) { return View::hitTest(pt); }
 
 void Label::touchesBegan(const Touch& t) {
-    p->pressedIndex = characterIndexAt(t.location(this));
+    d_func()->pressedIndex = characterIndexAt(t.location(this));
     View::touchesBegan(t);
 }
 
 void Label::touchesEnded(const Touch& t) {
+    auto* d = d_func();
     const int index = characterIndexAt(t.location(this));
-    const int pressed = p->pressedIndex;
-    p->pressedIndex = -1;
+    const int pressed = d->pressedIndex;
+    d->pressedIndex = -1;
     if (index >= 0 && pressed >= 0) {
-        for (const auto& r : p->ranges)
+        for (const auto& r : d->ranges)
             if (index >= r.start && index < r.start + r.length && r.action) return r.action();
-        const QString link = p->text.attributesAt(index).link;
-        if (!link.isEmpty() && p->linkHandler) return p->linkHandler(link);
+        const QString link = d->text.attributesAt(index).link;
+        if (!link.isEmpty() && d->linkHandler) return d->linkHandler(link);
     }
     View::touchesEnded(t);
 }

@@ -62,7 +62,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> p;
+    Private* d_func() const;
     const TextBlock& blockFor(double width) const;
     void textChanged();
 };

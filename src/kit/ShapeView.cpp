@@ -1,5 +1,6 @@
 #include "kit/ShapeView.h"
 
+#include "kit/ViewPrivate.h"
 #include "kit/anim/PropertyAnimator.h"
 
 #include <QPainter>
@@ -8,7 +9,7 @@
 
 namespace kit {
 
-struct ShapeView::Private {
+struct ShapeView::Private : View::Private {
     QPainterPath path;
     QColor fill = Qt::black;
     bool evenOdd = false;
@@ -22,65 +23,69 @@ struct ShapeView::Private {
     std::optional<double> shownStart, shownEnd;
 };
 
-ShapeView::ShapeView(QWidget* parent) : View(parent), p(std::make_unique<Private>()) {}
+ShapeView::ShapeView(QWidget* parent) : View(std::make_unique<Private>(), parent) {}
 ShapeView::~ShapeView() = default;
 
-QPainterPath ShapeView::path() const { return p->path; }
+ShapeView::Private* ShapeView::d_func() const { return static_cast<Private*>(viewPrivate()); }
+
+QPainterPath ShapeView::path() const { return d_func()->path; }
 void ShapeView::setPath(const QPainterPath& path) {
-    p->path = path;
+    d_func()->path = path;
     update();
 }
-QColor ShapeView::fillColor() const { return p->fill; }
+QColor ShapeView::fillColor() const { return d_func()->fill; }
 void ShapeView::setFillColor(const QColor& c) {
-    p->fill = c;
+    d_func()->fill = c;
     update();
 }
-bool ShapeView::evenOddFill() const { return p->evenOdd; }
+bool ShapeView::evenOddFill() const { return d_func()->evenOdd; }
 void ShapeView::setEvenOddFill(bool on) {
-    p->evenOdd = on;
+    d_func()->evenOdd = on;
     update();
 }
-QColor ShapeView::strokeColor() const { return p->stroke; }
+QColor ShapeView::strokeColor() const { return d_func()->stroke; }
 void ShapeView::setStrokeColor(const QColor& c) {
-    p->stroke = c;
+    d_func()->stroke = c;
     update();
 }
-double ShapeView::lineWidth() const { return p->lineWidth; }
+double ShapeView::lineWidth() const { return d_func()->lineWidth; }
 void ShapeView::setLineWidth(double w) {
-    p->lineWidth = w;
+    d_func()->lineWidth = w;
     update();
 }
-std::vector<double> ShapeView::lineDashPattern() const { return p->dashes; }
+std::vector<double> ShapeView::lineDashPattern() const { return d_func()->dashes; }
 void ShapeView::setLineDashPattern(std::vector<double> pattern) {
-    p->dashes = std::move(pattern);
+    d_func()->dashes = std::move(pattern);
     update();
 }
-LineCap ShapeView::lineCap() const { return p->cap; }
+LineCap ShapeView::lineCap() const { return d_func()->cap; }
 void ShapeView::setLineCap(LineCap cap) {
-    p->cap = cap;
+    d_func()->cap = cap;
     update();
 }
-double ShapeView::miterLimit() const { return p->miter; }
+double ShapeView::miterLimit() const { return d_func()->miter; }
 void ShapeView::setMiterLimit(double limit) {
-    p->miter = limit;
+    d_func()->miter = limit;
     update();
 }
-double ShapeView::strokeStart() const { return p->strokeStart; }
+double ShapeView::strokeStart() const { return d_func()->strokeStart; }
 void ShapeView::setStrokeStart(double v) {
+    auto* d = d_func();
     v = std::clamp(v, 0.0, 1.0);
-    const double from = p->shownStart.value_or(p->strokeStart);
-    p->strokeStart = v;
+    const double from = d->shownStart.value_or(d->strokeStart);
+    d->strokeStart = v;
     const QString key = QStringLiteral("strokeStart");
     if (anim::inAnimationBlock())
         anim::animateValue(this, key, from, v, [this, key](const QVariant& x) { setPresentationValue(key, x); },
                            [this, key](bool) { clearPresentationValue(key); });
     update();
 }
-double ShapeView::strokeEnd() const { return p->strokeEnd; }
+double ShapeView::strokeEnd() const { return d_func()->strokeEnd; }
 void ShapeView::setStrokeEnd(double v) {
+    auto* d = d_func();
     v = std::clamp(v, 0.0, 1.0);
-    const double from = p->shownEnd.value_or(p->strokeEnd);
-    p->strokeEnd = v;
+    const double from = d->shownEnd.value_or(d->strokeEnd);
+    d->strokeEnd = v;
     const QString key = QStringLiteral("strokeEnd");
     if (anim::inAnimationBlock())
         anim::animateValue(this, key, from, v, [this, key](const QVariant& x) { setPresentationValue(key, x); },
@@ -89,21 +94,24 @@ void ShapeView::setStrokeEnd(double v) {
 }
 
 QVariant ShapeView::valueForKeyPath(const QString& k) const {
-    if (k == QLatin1String("strokeStart")) return p->shownStart.value_or(p->strokeStart);
-    if (k == QLatin1String("strokeEnd")) return p->shownEnd.value_or(p->strokeEnd);
+    auto* d = d_func();
+    if (k == QLatin1String("strokeStart")) return d->shownStart.value_or(d->strokeStart);
+    if (k == QLatin1String("strokeEnd")) return d->shownEnd.value_or(d->strokeEnd);
     return View::valueForKeyPath(k);
 }
 
 void ShapeView::setPresentationValue(const QString& k, const QVariant& v) {
-    if (k == QLatin1String("strokeStart")) p->shownStart = v.toDouble();
-    else if (k == QLatin1String("strokeEnd")) p->shownEnd = v.toDouble();
+    auto* d = d_func();
+    if (k == QLatin1String("strokeStart")) d->shownStart = v.toDouble();
+    else if (k == QLatin1String("strokeEnd")) d->shownEnd = v.toDouble();
     else return View::setPresentationValue(k, v);
     update();
 }
 
 void ShapeView::clearPresentationValue(const QString& k) {
-    if (k == QLatin1String("strokeStart")) p->shownStart.reset();
-    else if (k == QLatin1String("strokeEnd")) p->shownEnd.reset();
+    auto* d = d_func();
+    if (k == QLatin1String("strokeStart")) d->shownStart.reset();
+    else if (k == QLatin1String("strokeEnd")) d->shownEnd.reset();
     else return View::clearPresentationValue(k);
     update();
 }
@@ -128,26 +136,27 @@ QPainterPath ShapeView::trimmed(const QPainterPath& path, double from, double to
 }
 
 void ShapeView::draw(QPainter& painter, const QRectF&) {
-    if (p->path.isEmpty()) return;
-    QPainterPath path = p->path;
-    path.setFillRule(p->evenOdd ? Qt::OddEvenFill : Qt::WindingFill);
-    if (p->fill.isValid() && p->fill.alpha() > 0) painter.fillPath(path, p->fill);
-    const double start = p->shownStart.value_or(p->strokeStart), end = p->shownEnd.value_or(p->strokeEnd);
-    if (!p->stroke.isValid() || p->lineWidth <= 0 || end <= start) return;
-    QPen pen(p->stroke, p->lineWidth);
+    auto* d = d_func();
+    if (d->path.isEmpty()) return;
+    QPainterPath path = d->path;
+    path.setFillRule(d->evenOdd ? Qt::OddEvenFill : Qt::WindingFill);
+    if (d->fill.isValid() && d->fill.alpha() > 0) painter.fillPath(path, d->fill);
+    const double start = d->shownStart.value_or(d->strokeStart), end = d->shownEnd.value_or(d->strokeEnd);
+    if (!d->stroke.isValid() || d->lineWidth <= 0 || end <= start) return;
+    QPen pen(d->stroke, d->lineWidth);
     static const Qt::PenCapStyle caps[] = {Qt::FlatCap, Qt::RoundCap, Qt::SquareCap};
-    pen.setCapStyle(caps[int(p->cap)]);
+    pen.setCapStyle(caps[int(d->cap)]);
     pen.setJoinStyle(Qt::MiterJoin);
-    pen.setMiterLimit(p->miter);
-    if (!p->dashes.empty()) {
+    pen.setMiterLimit(d->miter);
+    if (!d->dashes.empty()) {
         QList<qreal> pattern;
-        for (double v : p->dashes) pattern << std::max(0.01, v / p->lineWidth);
+        for (double v : d->dashes) pattern << std::max(0.01, v / d->lineWidth);
         if (pattern.size() % 2) pattern << pattern; // an odd list repeats, as on and off pairs
         pen.setDashPattern(pattern);
     }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(trimmed(p->path, start, end));
+    painter.drawPath(trimmed(d->path, start, end));
 }
 
 } // namespace kit

@@ -50,7 +50,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> p;
+    Private* d_func() const;
 };
 
 } // namespace kit

@@ -90,7 +90,9 @@ QPointF Touch::location(const View* in) const {
     return in ? rootLocation - absoluteFrame(in).topLeft() : rootLocation;
 }
 
-View::View(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
+View::View(QWidget* parent) : View(std::make_unique<Private>(), parent) {}
+
+View::View(std::unique_ptr<Private> data, QWidget* parent) : QWidget(parent), d(std::move(data)) {
     setAttribute(Qt::WA_NoSystemBackground);
     d->frame = QRectF(QPointF(), QSizeF(0, 0));
     d->settingGeometry = true;

@@ -172,6 +172,8 @@ public:
     Private* viewPrivate() const { return d.get(); }
 
 protected:
+    // For subclasses with private data of their own: theirs derives from View::Private.
+    View(std::unique_ptr<Private> data, QWidget* parent);
     // Draws the content over the background and under the border; the painter is in points,
     // clipped to the rounded shape when clipsToBounds is on.
     virtual void draw(QPainter& painter, const QRectF& rect);

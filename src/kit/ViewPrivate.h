@@ -11,7 +11,10 @@
 
 namespace kit {
 
+// A subclass's private data derives from this one; the view holds it as its one d.
 struct View::Private {
+    virtual ~Private() = default;
+
     QRectF frame;
     QPointF boundsOrigin; // where the subviews' coordinates start: a scroll view's content offset
     std::optional<QRectF> presentationFrame;

@@ -1,6 +1,7 @@
 #include "kit/control/Button.h"
 
 #include "kit/Label.h"
+#include "kit/control/ControlPrivate.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -29,7 +30,7 @@ std::optional<T> lookup(const std::map<unsigned, T>& values, unsigned state) {
 
 } // namespace
 
-struct Button::Private {
+struct Button::Private : Control::Private {
     std::map<unsigned, QString> titles;
     std::map<unsigned, QColor> titleColors;
     std::map<unsigned, Image> images;
@@ -40,15 +41,16 @@ struct Button::Private {
     Insets content, imageInsets, titleInsets;
 };
 
-Button::Button(QWidget* parent) : Control(parent), p(std::make_unique<Private>()) {
-    p->image = new ImageView;
-    p->image->setContentMode(ContentMode::Center);
-    addSubview(p->image);
-    p->title = new Label;
-    p->title->setFont(p->title->font());
-    p->title->setTextColor(Qt::white);
-    addSubview(p->title);
-    p->titleColors[StateNormal] = Qt::white;
+Button::Button(QWidget* parent) : Control(std::make_unique<Private>(), parent) {
+    auto* d = d_func();
+    d->image = new ImageView;
+    d->image->setContentMode(ContentMode::Center);
+    addSubview(d->image);
+    d->title = new Label;
+    d->title->setFont(d->title->font());
+    d->title->setTextColor(Qt::white);
+    addSubview(d->title);
+    d->titleColors[StateNormal] = Qt::white;
     refresh();
 }
 
@@ -56,50 +58,54 @@ Button::Button(const QString& title, QWidget* parent) : Button(parent) { setTitl
 
 Button::~Button() = default;
 
+Button::Private* Button::d_func() const { return static_cast<Private*>(viewPrivate()); }
+
 void Button::setTitle(const QString& title, unsigned state) {
-    p->titles[state] = title;
+    d_func()->titles[state] = title;
     refresh();
 }
-QString Button::title(unsigned state) const { return lookup(p->titles, state).value_or(QString()); }
+QString Button::title(unsigned state) const { return lookup(d_func()->titles, state).value_or(QString()); }
 void Button::setTitleColor(const QColor& color, unsigned state) {
-    p->titleColors[state] = color;
+    d_func()->titleColors[state] = color;
     refresh();
 }
-QColor Button::titleColor(unsigned state) const { return lookup(p->titleColors, state).value_or(QColor()); }
+QColor Button::titleColor(unsigned state) const { return lookup(d_func()->titleColors, state).value_or(QColor()); }
 void Button::setImage(const Image& image, unsigned state) {
-    p->images[state] = image;
+    d_func()->images[state] = image;
     refresh();
 }
-Image Button::image(unsigned state) const { return lookup(p->images, state).value_or(Image()); }
+Image Button::image(unsigned state) const { return lookup(d_func()->images, state).value_or(Image()); }
 void Button::setBackgroundImage(const Image& image, unsigned state) {
-    p->backgroundImages[state] = image;
+    d_func()->backgroundImages[state] = image;
     refresh();
 }
-Image Button::backgroundImage(unsigned state) const { return lookup(p->backgroundImages, state).value_or(Image()); }
+Image Button::backgroundImage(unsigned state) const {
+    return lookup(d_func()->backgroundImages, state).value_or(Image());
+}
 void Button::setBackgroundColor(const QColor& color, unsigned state) {
-    p->backgroundColors[state] = color;
+    d_func()->backgroundColors[state] = color;
     refresh();
 }
-void Button::setTintColor(const QColor& color) { p->image->setTintColor(color); }
+void Button::setTintColor(const QColor& color) { d_func()->image->setTintColor(color); }
 
 QString Button::currentTitle() const { return title(state()); }
 Image Button::currentImage() const { return image(state()); }
-Label* Button::titleLabel() { return p->title; }
-ImageView* Button::imageView() { return p->image; }
+Label* Button::titleLabel() { return d_func()->title; }
+ImageView* Button::imageView() { return d_func()->image; }
 
 void Button::setContentEdgeInsets(const Insets& insets) {
-    p->content = insets;
+    d_func()->content = insets;
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
-Insets Button::imageEdgeInsets() const { return p->imageInsets; }
+Insets Button::imageEdgeInsets() const { return d_func()->imageInsets; }
 void Button::setImageEdgeInsets(const Insets& insets) {
-    p->imageInsets = insets;
+    d_func()->imageInsets = insets;
     setNeedsLayout();
 }
-Insets Button::titleEdgeInsets() const { return p->titleInsets; }
+Insets Button::titleEdgeInsets() const { return d_func()->titleInsets; }
 void Button::setTitleEdgeInsets(const Insets& insets) {
-    p->titleInsets = insets;
+    d_func()->titleInsets = insets;
     setNeedsLayout();
 }
 
@@ -108,22 +114,23 @@ rx::Observable<rx::Unit> Button::tap() const { return controlEvent(ControlEvent:
 void Button::stateChanged() { refresh(); }
 
 void Button::refresh() {
+    auto* d = d_func();
     const unsigned s = state();
     const QString t = title(s);
-    const bool titleChanged = t != p->title->text();
-    p->title->setText(t);
-    p->title->setHidden(t.isEmpty());
-    if (auto c = lookup(p->titleColors, s)) p->title->setTextColor(*c);
+    const bool titleChanged = t != d->title->text();
+    d->title->setText(t);
+    d->title->setHidden(t.isEmpty());
+    if (auto c = lookup(d->titleColors, s)) d->title->setTextColor(*c);
     const Image img = image(s);
-    const bool imageChanged = img.size() != p->image->image().size();
-    p->image->setImage(img);
-    p->image->setHidden(img.isNull());
-    if (auto bg = lookup(p->backgroundColors, s)) View::setBackgroundColor(*bg);
+    const bool imageChanged = img.size() != d->image->image().size();
+    d->image->setImage(img);
+    d->image->setHidden(img.isNull());
+    if (auto bg = lookup(d->backgroundColors, s)) View::setBackgroundColor(*bg);
     // Without values of its own for highlighted, the content dims while pressed.
-    const bool dim = (s & StateHighlighted) && !p->titleColors.contains(StateHighlighted) &&
-                     !p->images.contains(StateHighlighted) && !p->backgroundImages.contains(StateHighlighted);
-    p->title->setAlpha(dim ? 0.4 : 1);
-    p->image->setAlpha(dim ? 0.4 : 1);
+    const bool dim = (s & StateHighlighted) && !d->titleColors.contains(StateHighlighted) &&
+                     !d->images.contains(StateHighlighted) && !d->backgroundImages.contains(StateHighlighted);
+    d->title->setAlpha(dim ? 0.4 : 1);
+    d->image->setAlpha(dim ? 0.4 : 1);
     if (titleChanged || imageChanged) {
         invalidateIntrinsicContentSize();
         setNeedsLayout();
@@ -132,18 +139,20 @@ void Button::refresh() {
 }
 
 QSizeF Button::intrinsicContentSize() const {
-    const QSizeF t = p->title->text().isEmpty() ? QSizeF() : p->title->intrinsicContentSize();
-    const QSizeF i = p->image->image().isNull() ? QSizeF() : p->image->image().size();
+    auto* d = d_func();
+    const QSizeF t = d->title->text().isEmpty() ? QSizeF() : d->title->intrinsicContentSize();
+    const QSizeF i = d->image->image().isNull() ? QSizeF() : d->image->image().size();
     const QSizeF bg = backgroundImage(state()).size();
-    const double w = std::max(t.width() + i.width() + p->content.horizontal(), bg.width());
-    const double h = std::max(std::max(t.height(), i.height()) + p->content.vertical(), bg.height());
+    const double w = std::max(t.width() + i.width() + d->content.horizontal(), bg.width());
+    const double h = std::max(std::max(t.height(), i.height()) + d->content.vertical(), bg.height());
     return {w, h};
 }
 
 void Button::layoutSubviews() {
-    const QRectF area = bounds().adjusted(p->content.left, p->content.top, -p->content.right, -p->content.bottom);
-    const QSizeF i = p->image->image().isNull() ? QSizeF() : p->image->image().size();
-    QSizeF t = p->title->text().isEmpty() ? QSizeF() : p->title->intrinsicContentSize();
+    auto* d = d_func();
+    const QRectF area = bounds().adjusted(d->content.left, d->content.top, -d->content.right, -d->content.bottom);
+    const QSizeF i = d->image->image().isNull() ? QSizeF() : d->image->image().size();
+    QSizeF t = d->title->text().isEmpty() ? QSizeF() : d->title->intrinsicContentSize();
     t.setWidth(std::min(t.width(), std::max(0.0, area.width() - i.width())));
     const double total = i.width() + t.width();
     double x = area.x() + (area.width() - total) / 2;
@@ -160,13 +169,13 @@ void Button::layoutSubviews() {
     auto inset = [](QRectF r, const Insets& in) {
         return r.adjusted(in.left, in.top, -in.right, -in.bottom);
     };
-    p->image->setFrame(inset(imageRect, p->imageInsets));
-    p->title->setFrame(inset(titleRect, p->titleInsets));
+    d->image->setFrame(inset(imageRect, d->imageInsets));
+    d->title->setFrame(inset(titleRect, d->titleInsets));
 }
 
 void Button::draw(QPainter& painter, const QRectF& rect) {
     const Image bg = backgroundImage(state());
-    if (!bg.isNull()) bg.draw(painter, rect, p->image->tintColor(), isRightToLeft());
+    if (!bg.isNull()) bg.draw(painter, rect, d_func()->image->tintColor(), isRightToLeft());
 }
 
 void themeTitleColor(Button* button, const ColorPicker& picker, unsigned state) {

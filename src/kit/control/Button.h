@@ -54,7 +54,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> p;
+    Private* d_func() const;
     void refresh();
 };
 

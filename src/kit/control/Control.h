@@ -58,6 +58,9 @@ public:
     void touchesCancelled(const Touch& t) override;
 
 protected:
+    struct Private;
+    Control(std::unique_ptr<Private> data, QWidget* parent);
+
     virtual void stateChanged() { update(); }
     // Called while a touch is tracked, in the control's coordinates; return false to stop.
     virtual bool beginTracking(QPointF p);
@@ -66,8 +69,7 @@ protected:
     virtual void cancelTracking();
 
 private:
-    struct Private;
-    std::unique_ptr<Private> p;
+    Private* d_func() const;
     bool isTouchInside(QPointF p) const;
 };
 

@@ -1,6 +1,7 @@
 #include "kit/control/TextField.h"
 
 #include "kit/Font.h"
+#include "kit/control/ControlPrivate.h"
 #include "kit/window/Keyboard.h"
 #include "rx/Rx.h"
 
@@ -74,7 +75,7 @@ private:
 
 } // namespace
 
-struct TextField::Private {
+struct TextField::Private : Control::Private {
     QLineEdit* edit = nullptr;
     EditValidator* validator = nullptr;
     KeyboardType keyboard = KeyboardType::Default;
@@ -84,21 +85,22 @@ struct TextField::Private {
     QFont font = systemFont(17);
 };
 
-TextField::TextField(QWidget* parent) : Control(parent), p(std::make_unique<Private>()) {
-    p->edit = new QLineEdit(this);
-    p->edit->setFrame(false);
-    p->edit->setAttribute(Qt::WA_MacShowFocusRect, false);
-    p->edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-    p->edit->setFont(p->font);
-    p->validator = new EditValidator(this, p->edit);
-    p->edit->setValidator(p->validator);
-    p->edit->installEventFilter(this);
-    connect(p->edit, &QLineEdit::textChanged, this, [this](const QString& t) { p->validator->committed = t; });
-    connect(p->edit, &QLineEdit::textEdited, this, [this](const QString& t) {
-        p->validator->committed = t;
+TextField::TextField(QWidget* parent) : Control(std::make_unique<Private>(), parent) {
+    auto* d = d_func();
+    d->edit = new QLineEdit(this);
+    d->edit->setFrame(false);
+    d->edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    d->edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    d->edit->setFont(d->font);
+    d->validator = new EditValidator(this, d->edit);
+    d->edit->setValidator(d->validator);
+    d->edit->installEventFilter(this);
+    connect(d->edit, &QLineEdit::textChanged, this, [d](const QString& t) { d->validator->committed = t; });
+    connect(d->edit, &QLineEdit::textEdited, this, [this, d](const QString& t) {
+        d->validator->committed = t;
         sendActions(ControlEvent::EditingChanged);
     });
-    connect(p->edit, &QLineEdit::returnPressed, this, [this] {
+    connect(d->edit, &QLineEdit::returnPressed, this, [this] {
         if (shouldReturn && !shouldReturn()) return;
         sendActions(ControlEvent::EditingDidEndOnExit);
         sendActions(ControlEvent::PrimaryActionTriggered);
@@ -107,67 +109,79 @@ TextField::TextField(QWidget* parent) : Control(parent), p(std::make_unique<Priv
 
 TextField::~TextField() = default;
 
-QString TextField::text() const { return p->validator->committed; }
+TextField::Private* TextField::d_func() const { return static_cast<Private*>(viewPrivate()); }
+
+QString TextField::text() const { return d_func()->validator->committed; }
 void TextField::setText(const QString& text) {
-    p->validator->applyingFromCode = true;
-    p->edit->setText(text);
-    p->validator->applyingFromCode = false;
+    auto* d = d_func();
+    d->validator->applyingFromCode = true;
+    d->edit->setText(text);
+    d->validator->applyingFromCode = false;
 }
-QString TextField::placeholder() const { return p->edit->placeholderText(); }
-void TextField::setPlaceholder(const QString& text) { p->edit->setPlaceholderText(text); }
+QString TextField::placeholder() const { return d_func()->edit->placeholderText(); }
+void TextField::setPlaceholder(const QString& text) { d_func()->edit->setPlaceholderText(text); }
 void TextField::setPlaceholderColor(const QColor& c) {
-    QPalette pal = p->edit->palette();
+    auto* d = d_func();
+    QPalette pal = d->edit->palette();
     pal.setColor(QPalette::PlaceholderText, c);
-    p->edit->setPalette(pal);
+    d->edit->setPalette(pal);
 }
-QFont TextField::font() const { return p->font; }
+QFont TextField::font() const { return d_func()->font; }
 void TextField::setFont(const QFont& font) {
-    p->font = font;
-    p->edit->setFont(font);
+    auto* d = d_func();
+    d->font = font;
+    d->edit->setFont(font);
     invalidateIntrinsicContentSize();
 }
 void TextField::setTextColor(const QColor& c) {
-    QPalette pal = p->edit->palette();
+    auto* d = d_func();
+    QPalette pal = d->edit->palette();
     pal.setColor(QPalette::Text, c);
-    p->edit->setPalette(pal);
+    d->edit->setPalette(pal);
 }
 void TextField::setTextAlignment(TextAlignment a) {
-    p->alignment = a;
+    auto* d = d_func();
+    d->alignment = a;
     static const Qt::Alignment table[] = {Qt::AlignLeading, Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignHCenter,
                                           Qt::AlignRight | Qt::AlignAbsolute, Qt::AlignJustify};
-    p->edit->setAlignment(table[int(a)] | Qt::AlignVCenter);
+    d->edit->setAlignment(table[int(a)] | Qt::AlignVCenter);
 }
-bool TextField::isSecureTextEntry() const { return p->edit->echoMode() == QLineEdit::Password; }
-void TextField::setSecureTextEntry(bool on) { p->edit->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
-KeyboardType TextField::keyboardType() const { return p->keyboard; }
+bool TextField::isSecureTextEntry() const { return d_func()->edit->echoMode() == QLineEdit::Password; }
+void TextField::setSecureTextEntry(bool on) {
+    d_func()->edit->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
+KeyboardType TextField::keyboardType() const { return d_func()->keyboard; }
 void TextField::setKeyboardType(KeyboardType k) {
-    p->keyboard = k;
-    p->validator->kind = k;
-    p->edit->setInputMethodHints(hintsFor(k));
+    auto* d = d_func();
+    d->keyboard = k;
+    d->validator->kind = k;
+    d->edit->setInputMethodHints(hintsFor(k));
 }
-void TextField::setClearButtonMode(ViewMode mode) { p->edit->setClearButtonEnabled(mode != ViewMode::Never); }
+void TextField::setClearButtonMode(ViewMode mode) { d_func()->edit->setClearButtonEnabled(mode != ViewMode::Never); }
 
 void TextField::setLeftView(View* view, ViewMode mode) {
-    if (p->left) p->left->removeFromSuperview();
-    p->left = view;
-    p->leftMode = mode;
+    auto* d = d_func();
+    if (d->left) d->left->removeFromSuperview();
+    d->left = view;
+    d->leftMode = mode;
     if (view) addSubview(view);
     setNeedsLayout();
 }
 void TextField::setRightView(View* view, ViewMode mode) {
-    if (p->right) p->right->removeFromSuperview();
-    p->right = view;
-    p->rightMode = mode;
+    auto* d = d_func();
+    if (d->right) d->right->removeFromSuperview();
+    d->right = view;
+    d->rightMode = mode;
     if (view) addSubview(view);
     setNeedsLayout();
 }
-View* TextField::leftView() const { return p->left; }
-View* TextField::rightView() const { return p->right; }
-void TextField::setEditable(bool on) { p->edit->setReadOnly(!on); }
+View* TextField::leftView() const { return d_func()->left; }
+View* TextField::rightView() const { return d_func()->right; }
+void TextField::setEditable(bool on) { d_func()->edit->setReadOnly(!on); }
 
-void TextField::becomeFirstResponder() { p->edit->setFocus(Qt::OtherFocusReason); }
-void TextField::resignFirstResponder() { p->edit->clearFocus(); }
-bool TextField::isFirstResponder() const { return p->edit->hasFocus(); }
+void TextField::becomeFirstResponder() { d_func()->edit->setFocus(Qt::OtherFocusReason); }
+void TextField::resignFirstResponder() { d_func()->edit->clearFocus(); }
+bool TextField::isFirstResponder() const { return d_func()->edit->hasFocus(); }
 
 rx::Observable<QString> TextField::textValues() const {
     QPointer<const TextField> self(this);
@@ -180,21 +194,23 @@ rx::Observable<QString> TextField::textValues() const {
 
 rx::Observable<rx::Unit> TextField::returnPressed() const { return controlEvent(ControlEvent::EditingDidEndOnExit); }
 
-QLineEdit* TextField::lineEdit() const { return p->edit; }
+QLineEdit* TextField::lineEdit() const { return d_func()->edit; }
 
-QSizeF TextField::intrinsicContentSize() const { return {-1, std::ceil(QFontMetricsF(p->font).height()) + 8}; }
+QSizeF TextField::intrinsicContentSize() const { return {-1, std::ceil(QFontMetricsF(d_func()->font).height()) + 8}; }
 
 void TextField::updateSideViews() {
-    const bool editing = p->edit->hasFocus();
+    auto* d = d_func();
+    const bool editing = d->edit->hasFocus();
     auto visible = [editing](ViewMode m) {
         return m == ViewMode::Always || (m == ViewMode::WhileEditing && editing) ||
                (m == ViewMode::UnlessEditing && !editing);
     };
-    if (p->left) p->left->setHidden(!visible(p->leftMode));
-    if (p->right) p->right->setHidden(!visible(p->rightMode));
+    if (d->left) d->left->setHidden(!visible(d->leftMode));
+    if (d->right) d->right->setHidden(!visible(d->rightMode));
 }
 
 void TextField::layoutSubviews() {
+    auto* d = d_func();
     updateSideViews();
     QRectF area = bounds();
     // Side views sit on the leading and trailing sides, sized by their own frame or natural size.
@@ -208,16 +224,17 @@ void TextField::layoutSubviews() {
         if (atLeft) area.setLeft(area.left() + s.width());
         else area.setRight(area.right() - s.width());
     };
-    place(p->left, true);
-    place(p->right, false);
-    p->edit->setGeometry(area.toAlignedRect());
+    place(d->left, true);
+    place(d->right, false);
+    d->edit->setGeometry(area.toAlignedRect());
 }
 
 bool TextField::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == p->edit) {
+    auto* d = d_func();
+    if (watched == d->edit) {
         if (e->type() == QEvent::FocusIn) {
             if (shouldBeginEditing && !shouldBeginEditing()) {
-                QMetaObject::invokeMethod(p->edit, [edit = p->edit] { edit->clearFocus(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(d->edit, [edit = d->edit] { edit->clearFocus(); }, Qt::QueuedConnection);
                 return false;
             }
             updateSideViews();

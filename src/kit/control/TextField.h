@@ -68,7 +68,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> p;
+    Private* d_func() const;
     void updateSideViews();
 };
 

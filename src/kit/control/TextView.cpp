@@ -1,6 +1,7 @@
 #include "kit/control/TextView.h"
 
 #include "kit/Font.h"
+#include "kit/ViewPrivate.h"
 #include "rx/Rx.h"
 
 #include <QEvent>
@@ -9,54 +10,59 @@
 
 namespace kit {
 
-struct TextView::Private {
+struct TextView::Private : View::Private {
     QPlainTextEdit* edit = nullptr;
     bool fromCode = false;
     rx::PublishSubject<rx::Unit> changed;
 };
 
-TextView::TextView(QWidget* parent) : View(parent), p(std::make_unique<Private>()) {
-    p->edit = new QPlainTextEdit(this);
-    p->edit->setFrameShape(QFrame::NoFrame);
-    p->edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
-    p->edit->setFont(systemFont(17));
-    p->edit->installEventFilter(this);
-    connect(p->edit, &QPlainTextEdit::textChanged, this, [this] {
-        if (p->fromCode) return;
-        p->changed.onNext(rx::Unit{});
+TextView::TextView(QWidget* parent) : View(std::make_unique<Private>(), parent) {
+    auto* d = d_func();
+    d->edit = new QPlainTextEdit(this);
+    d->edit->setFrameShape(QFrame::NoFrame);
+    d->edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    d->edit->setFont(systemFont(17));
+    d->edit->installEventFilter(this);
+    connect(d->edit, &QPlainTextEdit::textChanged, this, [d] {
+        if (d->fromCode) return;
+        d->changed.onNext(rx::Unit{});
     });
 }
 
-TextView::~TextView() { p->changed.onCompleted(); }
+TextView::~TextView() { d_func()->changed.onCompleted(); }
 
-QString TextView::text() const { return p->edit->toPlainText(); }
+TextView::Private* TextView::d_func() const { return static_cast<Private*>(viewPrivate()); }
+
+QString TextView::text() const { return d_func()->edit->toPlainText(); }
 void TextView::setText(const QString& text) {
-    p->fromCode = true;
-    p->edit->setPlainText(text);
-    p->fromCode = false;
+    auto* d = d_func();
+    d->fromCode = true;
+    d->edit->setPlainText(text);
+    d->fromCode = false;
 }
-void TextView::setPlaceholder(const QString& text) { p->edit->setPlaceholderText(text); }
-void TextView::setFont(const QFont& font) { p->edit->setFont(font); }
+void TextView::setPlaceholder(const QString& text) { d_func()->edit->setPlaceholderText(text); }
+void TextView::setFont(const QFont& font) { d_func()->edit->setFont(font); }
 void TextView::setTextColor(const QColor& c) {
-    QPalette pal = p->edit->palette();
+    auto* d = d_func();
+    QPalette pal = d->edit->palette();
     pal.setColor(QPalette::Text, c);
-    p->edit->setPalette(pal);
+    d->edit->setPalette(pal);
 }
-void TextView::setEditable(bool on) { p->edit->setReadOnly(!on); }
+void TextView::setEditable(bool on) { d_func()->edit->setReadOnly(!on); }
 
 rx::Observable<QString> TextView::textValues() const {
     QPointer<const TextView> self(this);
-    auto changes = p->changed.asObservable();
+    auto changes = d_func()->changed.asObservable();
     return rx::deferred<QString>([self, changes] {
         const QString now = self ? self->text() : QString();
         return changes.map([self](const rx::Unit&) { return self ? self->text() : QString(); }).startWith(now);
     });
 }
 
-void TextView::layoutSubviews() { p->edit->setGeometry(bounds().toAlignedRect()); }
+void TextView::layoutSubviews() { d_func()->edit->setGeometry(bounds().toAlignedRect()); }
 
 bool TextView::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == p->edit) {
+    if (watched == d_func()->edit) {
         if (e->type() == QEvent::FocusIn && didBeginEditing) didBeginEditing();
         if (e->type() == QEvent::FocusOut && didEndEditing) didEndEditing();
     }

@@ -8,6 +8,7 @@
 #include "kit/controller/ControllerView.h"
 #include "kit/controller/DimmingPresentationController.h"
 #include "kit/controller/Transition.h"
+#include "kit/controller/ViewControllerPrivate.h"
 #include "kit/window/Keyboard.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
@@ -27,7 +28,7 @@ constexpr double alertWidth = 270, alertButton = 44, sheetButton = 57, sheetGap 
 
 } // namespace
 
-struct AlertController::Private {
+struct AlertController::Private : ViewController::Private {
     AlertControllerStyle style;
     QString message;
     std::vector<AlertAction> actions;
@@ -40,7 +41,7 @@ struct AlertController::Private {
 class AlertView : public ControllerView {
 public:
     AlertView(AlertController* alert) : ControllerView(alert), m_alert(alert) {
-        const bool sheet = alert->a->style == AlertControllerStyle::ActionSheet;
+        const bool sheet = alert->d_func()->style == AlertControllerStyle::ActionSheet;
         m_group = new View;
         m_group->setBackgroundColor(boxColor);
         m_group->setCornerRadius(sheet ? 13 : 14);
@@ -49,15 +50,15 @@ public:
         m_title = makeLabel(sys::localized(alert->title()), sheet ? systemFont(13, FontWeight::Semibold)
                                                                   : systemFont(17, FontWeight::Semibold),
                            sheet ? secondaryText : Qt::black);
-        m_message = makeLabel(sys::localized(alert->a->message), systemFont(13), sheet ? secondaryText : Qt::black);
-        for (TextField* f : alert->a->fields) {
+        m_message = makeLabel(sys::localized(alert->d_func()->message), systemFont(13), sheet ? secondaryText : Qt::black);
+        for (TextField* f : alert->d_func()->fields) {
             m_group->addSubview(f);
             f->setBackgroundColor(Qt::white);
             f->setBorderWidth(0.5);
             f->setBorderColor(separatorColor);
             f->setCornerRadius(4);
         }
-        const auto& actions = alert->a->actions;
+        const auto& actions = alert->d_func()->actions;
         for (size_t i = 0; i < actions.size(); ++i) {
             const AlertAction& action = actions[i];
             auto* b = new Button(sys::localized(action.title));
@@ -87,7 +88,7 @@ public:
                 m_group->addSubview(b);
             }
             QPointer<AlertController> owner(alert);
-            alert->a->bag.insert(b->tap().subscribe([owner, i](const rx::Unit&) {
+            alert->d_func()->bag.insert(b->tap().subscribe([owner, i](const rx::Unit&) {
                 if (owner) owner->performAction(int(i));
             }));
             m_buttons.push_back(b);
@@ -98,8 +99,8 @@ public:
 
     // Lays the content out for `width` (only measuring unless `apply`) and returns the height.
     double place(double width, bool apply) const {
-        const bool sheet = m_alert->a->style == AlertControllerStyle::ActionSheet;
-        const auto& actions = m_alert->a->actions;
+        const bool sheet = m_alert->d_func()->style == AlertControllerStyle::ActionSheet;
+        const auto& actions = m_alert->d_func()->actions;
         double y = 0;
         // Header: title, message and fields.
         const double pad = 16, textWidth = width - 2 * pad;
@@ -114,7 +115,7 @@ public:
         if (header) {
             text(m_title, sheet ? 14 : 19);
             text(m_message, m_title->text().isEmpty() ? (sheet ? 14 : 19) : 4);
-            for (TextField* f : m_alert->a->fields) {
+            for (TextField* f : m_alert->d_func()->fields) {
                 y += 12;
                 if (apply) f->setFrame(QRectF(pad, y, textWidth, fieldHeight));
                 y += fieldHeight;
@@ -250,9 +251,10 @@ public:
 
 AlertController::AlertController(const QString& title, const QString& message, AlertControllerStyle style,
                                  QObject* parent)
-    : ViewController(parent), a(std::make_unique<Private>()) {
-    a->style = style;
-    a->message = message;
+    : ViewController(std::make_unique<Private>(), parent) {
+    auto* d = d_func();
+    d->style = style;
+    d->message = message;
     setTitle(title);
     setModalPresentationStyle(ModalPresentationStyle::Custom);
     setModalTransitionStyle(style == AlertControllerStyle::Alert ? ModalTransitionStyle::CrossDissolve
@@ -263,30 +265,34 @@ AlertController::AlertController(const QString& title, const QString& message, A
 AlertController::~AlertController() {
     // Fields not yet in a view are still ours.
     if (!isViewLoaded())
-        for (TextField* f : a->fields) delete f;
+        for (TextField* f : d_func()->fields) delete f;
 }
 
-AlertControllerStyle AlertController::preferredStyle() const { return a->style; }
-QString AlertController::message() const { return a->message; }
-void AlertController::setMessage(const QString& message) { a->message = message; }
-void AlertController::addAction(AlertAction action) { a->actions.push_back(std::move(action)); }
-const std::vector<AlertAction>& AlertController::actions() const { return a->actions; }
+AlertController::Private* AlertController::d_func() const { return static_cast<Private*>(controllerPrivate()); }
+
+AlertControllerStyle AlertController::preferredStyle() const { return d_func()->style; }
+QString AlertController::message() const { return d_func()->message; }
+void AlertController::setMessage(const QString& message) { d_func()->message = message; }
+void AlertController::addAction(AlertAction action) { d_func()->actions.push_back(std::move(action)); }
+const std::vector<AlertAction>& AlertController::actions() const { return d_func()->actions; }
 
 TextField* AlertController::addTextField(const std::function<void(TextField*)>& configure) {
-    if (a->style != AlertControllerStyle::Alert) return nullptr;
+    auto* d = d_func();
+    if (d->style != AlertControllerStyle::Alert) return nullptr;
     auto* field = new TextField;
-    a->fields.push_back(field);
+    d->fields.push_back(field);
     if (configure) configure(field);
     return field;
 }
 
-std::vector<TextField*> AlertController::textFields() const { return a->fields; }
+std::vector<TextField*> AlertController::textFields() const { return d_func()->fields; }
 
 void AlertController::performAction(int index) {
-    if (a->acted || index < 0 || index >= int(a->actions.size()) || !a->actions[size_t(index)].enabled) return;
-    a->acted = true;
-    auto handler = a->actions[size_t(index)].handler;
-    for (TextField* f : a->fields) f->resignFirstResponder();
+    auto* d = d_func();
+    if (d->acted || index < 0 || index >= int(d->actions.size()) || !d->actions[size_t(index)].enabled) return;
+    d->acted = true;
+    auto handler = d->actions[size_t(index)].handler;
+    for (TextField* f : d->fields) f->resignFirstResponder();
     dismiss(true, [handler] {
         if (handler) handler();
     });
@@ -299,14 +305,15 @@ View* AlertController::buttonForAction(int index) const {
 
 QSizeF AlertController::preferredSize(QSizeF container) const {
     auto* v = static_cast<AlertView*>(const_cast<AlertController*>(this)->view());
-    const double width = a->style == AlertControllerStyle::Alert ? alertWidth : std::min(container.width() - 16, 400.0);
+    const double width = d_func()->style == AlertControllerStyle::Alert ? alertWidth : std::min(container.width() - 16, 400.0);
     return {width, v->place(width, false)};
 }
 
 void AlertController::loadView() { setView(new AlertView(this)); }
 
 void AlertController::viewDidAppear(bool) {
-    if (!a->fields.empty()) a->fields.front()->becomeFirstResponder();
+    auto* d = d_func();
+    if (!d->fields.empty()) d->fields.front()->becomeFirstResponder();
 }
 
 } // namespace kit

@@ -51,7 +51,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> a;
+    Private* d_func() const;
     friend class AlertView;
 };
 

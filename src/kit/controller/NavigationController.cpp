@@ -2,6 +2,7 @@
 
 #include "kit/View.h"
 #include "kit/controller/TabBarController.h"
+#include "kit/controller/ViewControllerPrivate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/scroll/Tween.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr double parallax = 0.3; // the screen underneath moves a third of the way
 } // namespace
 
-struct NavigationController::Private {
+struct NavigationController::Private : ViewController::Private {
     std::vector<ViewController*> stack;
     NavigationControllerDelegate* delegate = nullptr;
     std::function<bool(ViewController*)> shouldBegin;
@@ -44,30 +45,36 @@ private:
 };
 
 NavigationController::NavigationController(ViewController* root, QObject* parent)
-    : ViewController(parent), n(std::make_unique<Private>()) {
+    : ViewController(std::make_unique<Private>(), parent) {
     if (root) setViewControllers({root}, false);
 }
 
 NavigationController::~NavigationController() {
-    n->move.reset();
-    n->slide.stop();
+    auto* d = d_func();
+    d->move.reset();
+    d->slide.stop();
+}
+
+NavigationController::Private* NavigationController::d_func() const {
+    return static_cast<Private*>(controllerPrivate());
 }
 
 void NavigationController::loadView() {
+    auto* d = d_func();
     auto* host = new NavigationView(this);
     setView(host);
     auto* pan = new PanGestureRecognizer;
-    pan->shouldBegin = [this](GestureRecognizer* g) {
+    pan->shouldBegin = [this, d](GestureRecognizer* g) {
         auto* p = static_cast<PanGestureRecognizer*>(g);
         View* v = viewIfLoaded();
-        if (!v || n->move || n->stack.size() < 2) return false;
+        if (!v || d->move || d->stack.size() < 2) return false;
         const bool rtl = v->isRightToLeft();
         const QPointF start = p->location(v) - p->translation(v);
         const double fromEdge = rtl ? v->bounds().width() - start.x() : start.x();
         const QPointF t = p->translation(v);
         const double forward = rtl ? -t.x() : t.x();
         if (fromEdge > edgeWidth || forward <= std::abs(t.y())) return false;
-        return !n->shouldBegin || n->shouldBegin(n->stack.back());
+        return !d->shouldBegin || d->shouldBegin(d->stack.back());
     };
     pan->addAction([this](GestureRecognizer* g) {
         auto* p = static_cast<PanGestureRecognizer*>(g);
@@ -82,7 +89,7 @@ void NavigationController::loadView() {
         }
     });
     host->addGestureRecognizer(pan);
-    n->edgePan = pan;
+    d->edgePan = pan;
     if (ViewController* top = topViewController()) {
         host->addSubview(top->view());
         top->view()->setFrame(host->bounds());
@@ -90,80 +97,93 @@ void NavigationController::loadView() {
 }
 
 std::vector<ViewController*> NavigationController::appearanceChildren() const {
-    if (n->move || n->stack.empty()) return {};
-    return {n->stack.back()};
+    auto* d = d_func();
+    if (d->move || d->stack.empty()) return {};
+    return {d->stack.back()};
 }
 
-std::vector<ViewController*> NavigationController::viewControllers() const { return n->stack; }
-ViewController* NavigationController::topViewController() const { return n->stack.empty() ? nullptr : n->stack.back(); }
-bool NavigationController::isTransitioning() const { return n->move.has_value(); }
-NavigationControllerDelegate* NavigationController::delegate() const { return n->delegate; }
-void NavigationController::setDelegate(NavigationControllerDelegate* d) { n->delegate = d; }
-void NavigationController::setSwipeBackShouldBegin(std::function<bool(ViewController*)> f) { n->shouldBegin = std::move(f); }
+std::vector<ViewController*> NavigationController::viewControllers() const { return d_func()->stack; }
+ViewController* NavigationController::topViewController() const {
+    auto* d = d_func();
+    return d->stack.empty() ? nullptr : d->stack.back();
+}
+bool NavigationController::isTransitioning() const { return d_func()->move.has_value(); }
+NavigationControllerDelegate* NavigationController::delegate() const { return d_func()->delegate; }
+void NavigationController::setDelegate(NavigationControllerDelegate* d) { d_func()->delegate = d; }
+void NavigationController::setSwipeBackShouldBegin(std::function<bool(ViewController*)> f) {
+    d_func()->shouldBegin = std::move(f);
+}
 
 void NavigationController::finishTransition() {
-    if (!n->move) return;
+    auto* d = d_func();
+    if (!d->move) return;
     // A finger still dragging: the swipe is cancelled; the running slide's end completes the move.
-    if (!n->slide.isRunning()) swipeEnded(0, 0);
-    n->slide.stop();
+    if (!d->slide.isRunning()) swipeEnded(0, 0);
+    d->slide.stop();
 }
 
 void NavigationController::pushViewController(ViewController* vc, bool animated, std::function<void()> completion) {
+    auto* d = d_func();
     finishTransition();
-    if (!vc || std::find(n->stack.begin(), n->stack.end(), vc) != n->stack.end()) return;
+    if (!vc || std::find(d->stack.begin(), d->stack.end(), vc) != d->stack.end()) return;
     ViewController* from = topViewController();
     addChild(vc);
-    n->stack.push_back(vc);
+    d->stack.push_back(vc);
     transition(from, vc, true, animated && from, {}, std::move(completion));
 }
 
 ViewController* NavigationController::popViewController(bool animated, std::function<void()> completion) {
+    auto* d = d_func();
     finishTransition();
-    if (n->stack.size() < 2) return nullptr;
-    ViewController* top = n->stack.back();
-    n->stack.pop_back();
-    transition(top, n->stack.back(), false, animated, {top}, std::move(completion));
+    if (d->stack.size() < 2) return nullptr;
+    ViewController* top = d->stack.back();
+    d->stack.pop_back();
+    transition(top, d->stack.back(), false, animated, {top}, std::move(completion));
     return top;
 }
 
 std::vector<ViewController*> NavigationController::popToViewController(ViewController* vc, bool animated,
                                                                        std::function<void()> completion) {
+    auto* d = d_func();
     finishTransition();
-    auto it = std::find(n->stack.begin(), n->stack.end(), vc);
-    if (it == n->stack.end() || it + 1 == n->stack.end()) {
+    auto it = std::find(d->stack.begin(), d->stack.end(), vc);
+    if (it == d->stack.end() || it + 1 == d->stack.end()) {
         if (completion) completion();
         return {};
     }
-    std::vector<ViewController*> removed(it + 1, n->stack.end());
-    ViewController* from = n->stack.back();
-    n->stack.erase(it + 1, n->stack.end());
+    std::vector<ViewController*> removed(it + 1, d->stack.end());
+    ViewController* from = d->stack.back();
+    d->stack.erase(it + 1, d->stack.end());
     transition(from, vc, false, animated, removed, std::move(completion));
     return removed;
 }
 
 std::vector<ViewController*> NavigationController::popToRootViewController(bool animated,
                                                                            std::function<void()> completion) {
-    if (n->stack.empty()) {
+    auto* d = d_func();
+    if (d->stack.empty()) {
         if (completion) completion();
         return {};
     }
-    return popToViewController(n->stack.front(), animated, std::move(completion));
+    return popToViewController(d->stack.front(), animated, std::move(completion));
 }
 
 void NavigationController::setViewControllers(std::vector<ViewController*> vcs, bool animated) {
+    auto* d = d_func();
     finishTransition();
     ViewController* from = topViewController();
     std::vector<ViewController*> removed;
-    for (auto* old : n->stack)
+    for (auto* old : d->stack)
         if (std::find(vcs.begin(), vcs.end(), old) == vcs.end()) removed.push_back(old);
     for (auto* vc : vcs) addChild(vc);
-    n->stack = vcs;
+    d->stack = vcs;
     ViewController* to = topViewController();
     transition(from, to, true, animated && from && from != to, removed, {});
 }
 
 void NavigationController::transition(ViewController* from, ViewController* to, bool push, bool animated,
                                       std::vector<ViewController*> removed, std::function<void()> completion) {
+    auto* d = d_func();
     Private::Move m;
     m.from = from == to ? nullptr : from;
     m.to = to;
@@ -172,7 +192,7 @@ void NavigationController::transition(ViewController* from, ViewController* to, 
     m.onScreen = isOnScreen();
     for (auto* r : removed) m.removed.push_back(r);
     if (completion) m.completions.push_back(std::move(completion));
-    n->move = std::move(m);
+    d->move = std::move(m);
     View* host = viewIfLoaded();
     if (host && to) {
         View* toView = to->view();
@@ -181,19 +201,19 @@ void NavigationController::transition(ViewController* from, ViewController* to, 
         toView->setFrame(host->bounds());
         toView->setHidden(false);
     }
-    if (to && n->delegate) n->delegate->willShow(this, to, animated);
-    if (host && n->move->onScreen) {
-        if (n->move->from) n->move->from->beginAppearanceTransition(false, n->move->animated);
-        if (to) to->beginAppearanceTransition(true, n->move->animated);
+    if (to && d->delegate) d->delegate->willShow(this, to, animated);
+    if (host && d->move->onScreen) {
+        if (d->move->from) d->move->from->beginAppearanceTransition(false, d->move->animated);
+        if (to) to->beginAppearanceTransition(true, d->move->animated);
     }
     if (push) barVisibilityMayChange();
     if (host) host->layoutIfNeeded();
-    if (!n->move->animated) return finishMove(true);
+    if (!d->move->animated) return finishMove(true);
     const double w = host->frame().width() * (host->isRightToLeft() ? -1 : 1);
     const QRectF base = host->bounds();
     QPointer<View> fromView = from->view(), toView = to->view();
     QPointer<NavigationController> self(this);
-    n->slide.start(
+    d->slide.start(
         slideSeconds * 1000, TweenCurve::EaseOutCubic,
         [fromView, toView, w, base, push](double t) {
             const double top = push ? 1 - t : t; // the upper screen's distance out, 0..1
@@ -203,13 +223,14 @@ void NavigationController::transition(ViewController* from, ViewController* to, 
             if (lower) lower->setPresentationFrame(base.translated(-w * parallax * (1 - top), 0));
         },
         [self](bool) {
-            if (self && self->n->move) self->finishMove(true);
+            if (self && self->d_func()->move) self->finishMove(true);
         });
 }
 
 void NavigationController::finishMove(bool completed) {
-    Private::Move m = std::move(*n->move);
-    n->move.reset();
+    auto* d = d_func();
+    Private::Move m = std::move(*d->move);
+    d->move.reset();
     for (ViewController* vc : {m.from.data(), m.to.data()})
         if (vc && vc->viewIfLoaded()) vc->viewIfLoaded()->clearPresentationFrame();
     // The screen that ends up hidden leaves the view tree.
@@ -218,7 +239,7 @@ void NavigationController::finishMove(bool completed) {
     if (gone && gone->viewIfLoaded() && gone->viewIfLoaded()->superview() == viewIfLoaded())
         gone->viewIfLoaded()->removeFromSuperview();
     if (completed && m.interactive && m.from) {
-        std::erase(n->stack, m.from.data());
+        std::erase(d->stack, m.from.data());
         m.removed.push_back(m.from);
     }
     if (m.onScreen) {
@@ -231,31 +252,32 @@ void NavigationController::finishMove(bool completed) {
             r->deleteLater();
         }
     barVisibilityMayChange();
-    if (completed && m.to && n->delegate) n->delegate->didShow(this, m.to, m.animated);
+    if (completed && m.to && d->delegate) d->delegate->didShow(this, m.to, m.animated);
     if (View* v = viewIfLoaded()) v->setNeedsLayout();
     if (completed) attemptRotationToSupportedOrientation();
     for (auto& f : m.completions) f();
 }
 
 void NavigationController::swipeBegan() {
-    if (n->move || n->stack.size() < 2) return;
+    auto* d = d_func();
+    if (d->move || d->stack.size() < 2) return;
     View* host = view();
-    ViewController* top = n->stack.back();
-    ViewController* below = n->stack[n->stack.size() - 2];
+    ViewController* top = d->stack.back();
+    ViewController* below = d->stack[d->stack.size() - 2];
     Private::Move m;
     m.from = top;
     m.to = below;
     m.animated = true;
     m.interactive = true;
     m.onScreen = isOnScreen();
-    n->move = std::move(m);
+    d->move = std::move(m);
     // The screen underneath comes into view behind the top one and both hear that they may change.
     View* belowView = below->view();
     host->insertSubviewBelow(belowView, top->view());
     belowView->setFrame(host->bounds());
     belowView->setHidden(false);
-    if (n->delegate) n->delegate->willShow(this, below, true);
-    if (n->move->onScreen) {
+    if (d->delegate) d->delegate->willShow(this, below, true);
+    if (d->move->onScreen) {
         top->beginAppearanceTransition(false, true);
         below->beginAppearanceTransition(true, true);
     }
@@ -264,41 +286,44 @@ void NavigationController::swipeBegan() {
 }
 
 void NavigationController::swipeChanged(double dx) {
-    if (!n->move || !n->move->interactive || n->slide.isRunning()) return;
+    auto* d = d_func();
+    if (!d->move || !d->move->interactive || d->slide.isRunning()) return;
     placeSwipe(dx);
 }
 
 void NavigationController::placeSwipe(double dx) {
-    if (!n->move) return;
+    auto* d = d_func();
+    if (!d->move) return;
     View* host = view();
     const double w = host->bounds().width();
     const double sign = host->isRightToLeft() ? -1 : 1;
     dx = std::clamp(dx, 0.0, w);
-    if (n->move->from) n->move->from->view()->setPresentationFrame(host->bounds().translated(sign * dx, 0));
-    if (n->move->to) n->move->to->view()->setPresentationFrame(host->bounds().translated(-sign * w * parallax * (1 - dx / w), 0));
+    if (d->move->from) d->move->from->view()->setPresentationFrame(host->bounds().translated(sign * dx, 0));
+    if (d->move->to) d->move->to->view()->setPresentationFrame(host->bounds().translated(-sign * w * parallax * (1 - dx / w), 0));
 }
 
 void NavigationController::swipeEnded(double dx, double velocity) {
-    if (!n->move || !n->move->interactive || n->slide.isRunning()) return;
+    auto* d = d_func();
+    if (!d->move || !d->move->interactive || d->slide.isRunning()) return;
     View* host = view();
     const double w = host->bounds().width();
     dx = std::clamp(dx, 0.0, w);
     // Past half way, or flung towards the trailing side, the pop completes.
     const bool completes = dx > w / 2 || velocity > 500;
-    if (!completes && n->move->onScreen) {
+    if (!completes && d->move->onScreen) {
         // Cancelled: the screens hear the reverse of what they were told.
-        if (n->move->from) n->move->from->beginAppearanceTransition(true, true);
-        if (n->move->to) n->move->to->beginAppearanceTransition(false, true);
+        if (d->move->from) d->move->from->beginAppearanceTransition(true, true);
+        if (d->move->to) d->move->to->beginAppearanceTransition(false, true);
     }
     const double remaining = completes ? (w - dx) / w : dx / w;
     QPointer<NavigationController> self(this);
-    n->slide.start(
+    d->slide.start(
         std::max(100.0, 300 * remaining), TweenCurve::EaseOut,
         [self, dx, w, completes](double k) {
             if (self) self->placeSwipe(completes ? dx + (w - dx) * k : dx * (1 - k));
         },
         [self, completes](bool) {
-            if (self && self->n->move) self->finishMove(completes);
+            if (self && self->d_func()->move) self->finishMove(completes);
         });
 }
 

@@ -53,7 +53,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> n;
+    Private* d_func() const;
     friend class NavigationView;
     void finishTransition();
     void transition(ViewController* from, ViewController* to, bool push, bool animated,

@@ -63,7 +63,7 @@ Presentation::~Presentation() {
     for (auto* ctx : {m_presentContext.get(), m_dismissContext.get()})
         if (ctx) ctx->m_onComplete = {};
     if (m_presented) {
-        m_presented->c->presentedBy = nullptr;
+        m_presented->d->presentedBy = nullptr;
         delete std::exchange(m_presented, nullptr);
     }
     delete m_container.data();
@@ -72,14 +72,14 @@ Presentation::~Presentation() {
 
 void Presentation::present(ViewController* from, ViewController* vc, bool animated, std::function<void()> completion) {
     if (!from || !vc || vc == from) return;
-    if (vc->c->presentedBy || vc->c->parent) {
+    if (vc->d->presentedBy || vc->d->parent) {
         qWarning() << "ViewController: a controller that is presented or has a parent cannot be presented";
         return;
     }
     // The new presentation goes over the top of the presented chain, each transition on the way
     // brought to its end first.
     ViewController* host = topmostAncestor(from);
-    while (Presentation* p = host->c->presentation.get()) {
+    while (Presentation* p = host->d->presentation.get()) {
         if (p->m_phase != Phase::Presented) {
             p->finishNow();
             continue; // a finished dismissal leaves the host free
@@ -90,8 +90,8 @@ void Presentation::present(ViewController* from, ViewController* vc, bool animat
     View* root = host->view()->rootView();
     vc->setParent(nullptr);
     auto* p = new Presentation(host, vc);
-    host->c->presentation.reset(p);
-    vc->c->presentedBy = p;
+    host->d->presentation.reset(p);
+    vc->d->presentedBy = p;
     if (vc->modalPresentationStyle() == ModalPresentationStyle::Custom)
         if (auto delegate = vc->transitioningDelegate()) p->m_controller = delegate->presentationController(vc, host);
     if (!p->m_controller) p->m_controller = std::make_unique<PresentationController>(vc, host);
@@ -163,9 +163,9 @@ void Presentation::didPresent() {
 
 void Presentation::dismiss(ViewController* from, bool animated, std::function<void()> completion) {
     Presentation* p = nullptr;
-    for (ViewController* vc = from; vc && !p; vc = vc->parentViewController()) p = vc->c->presentation.get();
+    for (ViewController* vc = from; vc && !p; vc = vc->parentViewController()) p = vc->d->presentation.get();
     if (!p) {
-        p = topmostAncestor(from)->c->presentedBy;
+        p = topmostAncestor(from)->d->presentedBy;
         if (p && p->m_phase == Phase::Gone) p = nullptr;
     }
     if (!p) {
@@ -176,7 +176,7 @@ void Presentation::dismiss(ViewController* from, bool animated, std::function<vo
 }
 
 void Presentation::dismissSilently(ViewController* host) {
-    if (Presentation* p = host->c->presentation.get()) p->beginDismissal(false, false, {});
+    if (Presentation* p = host->d->presentation.get()) p->beginDismissal(false, false, {});
 }
 
 void Presentation::beginDismissal(bool animated, bool reveal, std::function<void()> completion) {
@@ -232,7 +232,7 @@ void Presentation::finishNow() {
 void Presentation::retire() {
     m_phase = Phase::Gone;
     if (ViewController* host = std::exchange(m_presenting, nullptr)) {
-        if (host->c->presentation.get() == this) host->c->presentation.release();
+        if (host->d->presentation.get() == this) host->d->presentation.release();
     }
     if (m_container) {
         m_container->setHidden(true);
@@ -250,7 +250,7 @@ void Presentation::presentedDestroyed() {
         host->beginAppearanceTransition(true, false);
         host->endAppearanceTransition();
     }
-    host->c->presentation.reset(); // deletes this
+    host->d->presentation.reset(); // deletes this
 }
 
 void Presentation::layoutContainer() {

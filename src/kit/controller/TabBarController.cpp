@@ -4,6 +4,7 @@
 #include "kit/Touch.h"
 #include "kit/View.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewControllerPrivate.h"
 #include "rx/Rx.h"
 
 #include <QPainter>
@@ -11,7 +12,7 @@
 
 namespace kit {
 
-struct TabBarController::Private {
+struct TabBarController::Private : ViewController::Private {
     std::vector<ViewController*> vcs;
     std::vector<TabBarItem> items;
     int selected = -1;
@@ -32,7 +33,7 @@ public:
     void touchesBegan(const Touch&) override {}
     void touchesMoved(const Touch&) override {}
     void touchesEnded(const Touch& t) override {
-        const int n = int(m_tabs->t->vcs.size());
+        const int n = int(m_tabs->d_func()->vcs.size());
         if (n == 0) return;
         const int i = std::clamp(int(t.location(this).x() / (frame().width() / n)), 0, n - 1);
         m_tabs->selectTab(isRightToLeft() ? n - 1 - i : i);
@@ -40,13 +41,13 @@ public:
 
 protected:
     void draw(QPainter& p, const QRectF& rect) override {
-        const int n = int(m_tabs->t->vcs.size());
+        const int n = int(m_tabs->d_func()->vcs.size());
         if (n == 0) return;
         const double w = rect.width() / n;
         for (int i = 0; i < n; ++i) {
             const int slot = isRightToLeft() ? n - 1 - i : i;
-            const TabBarItem& item = m_tabs->t->items[size_t(i)];
-            const bool sel = i == m_tabs->t->selected;
+            const TabBarItem& item = m_tabs->d_func()->items[size_t(i)];
+            const bool sel = i == m_tabs->d_func()->selected;
             const QRectF cell(w * slot, 0, w, 49);
             const Image& img = sel && !item.selectedImage.isNull() ? item.selectedImage : item.image;
             if (!img.isNull()) p.drawImage(QRectF(cell.center().x() - 12, 5, 24, 24), img.toImage());
@@ -73,7 +74,7 @@ public:
     explicit TabBarHostView(TabBarController* tabs) : m_tabs(tabs) {}
     void layoutSubviews() override {
         const double h = m_tabs->tabBarHeight();
-        if (View* bar = m_tabs->t->bar) {
+        if (View* bar = m_tabs->d_func()->bar) {
             bar->setFrame(QRectF(0, bounds().height() - h, bounds().width(), h));
             bringSubviewToFront(bar);
         }
@@ -85,15 +86,18 @@ private:
     TabBarController* m_tabs;
 };
 
-TabBarController::TabBarController(QObject* parent) : ViewController(parent), t(std::make_unique<Private>()) {}
+TabBarController::TabBarController(QObject* parent) : ViewController(std::make_unique<Private>(), parent) {}
 TabBarController::~TabBarController() = default;
 
+TabBarController::Private* TabBarController::d_func() const { return static_cast<Private*>(controllerPrivate()); }
+
 void TabBarController::loadView() {
+    auto* d = d_func();
     auto* host = new TabBarHostView(this);
     setView(host);
-    if (!t->bar) t->bar = new DefaultTabBar(this);
-    host->addSubview(t->bar);
-    t->bar->setHidden(t->barHidden);
+    if (!d->bar) d->bar = new DefaultTabBar(this);
+    host->addSubview(d->bar);
+    d->bar->setHidden(d->barHidden);
     if (ViewController* vc = selectedViewController()) {
         host->insertSubview(vc->view(), 0);
         vc->view()->setFrame(host->bounds());
@@ -106,39 +110,42 @@ std::vector<ViewController*> TabBarController::appearanceChildren() const {
 }
 
 void TabBarController::setViewControllers(std::vector<ViewController*> vcs) {
+    auto* d = d_func();
     ViewController* before = selectedViewController();
-    for (auto* old : t->vcs)
+    for (auto* old : d->vcs)
         if (std::find(vcs.begin(), vcs.end(), old) == vcs.end()) {
             old->removeFromParent();
             old->deleteLater();
         }
-    t->vcs = vcs;
-    t->items.resize(vcs.size());
+    d->vcs = vcs;
+    d->items.resize(vcs.size());
     for (size_t i = 0; i < vcs.size(); ++i) {
         addChild(vcs[i]);
-        if (t->items[i].title.isEmpty()) t->items[i].title = vcs[i]->title();
+        if (d->items[i].title.isEmpty()) d->items[i].title = vcs[i]->title();
     }
     // The selection stays with its controller when that one is still a tab, else keeps its place.
-    const int oldIndex = t->selected;
+    const int oldIndex = d->selected;
     if (auto kept = std::find(vcs.begin(), vcs.end(), before); before && kept != vcs.end()) {
-        t->selected = int(kept - vcs.begin());
+        d->selected = int(kept - vcs.begin());
     } else {
-        t->selected = -1;
+        d->selected = -1;
         setSelectedIndex(vcs.empty() ? -1 : std::clamp(oldIndex, 0, int(vcs.size()) - 1));
     }
     itemsDidChange();
 }
 
-std::vector<ViewController*> TabBarController::viewControllers() const { return t->vcs; }
-int TabBarController::selectedIndex() const { return t->selected; }
+std::vector<ViewController*> TabBarController::viewControllers() const { return d_func()->vcs; }
+int TabBarController::selectedIndex() const { return d_func()->selected; }
 ViewController* TabBarController::selectedViewController() const {
-    return t->selected >= 0 && t->selected < int(t->vcs.size()) ? t->vcs[size_t(t->selected)] : nullptr;
+    auto* d = d_func();
+    return d->selected >= 0 && d->selected < int(d->vcs.size()) ? d->vcs[size_t(d->selected)] : nullptr;
 }
 
 void TabBarController::setSelectedIndex(int index) {
-    if (index == t->selected || index < -1 || index >= int(t->vcs.size())) return;
+    auto* d = d_func();
+    if (index == d->selected || index < -1 || index >= int(d->vcs.size())) return;
     ViewController* from = selectedViewController();
-    t->selected = index;
+    d->selected = index;
     ViewController* to = selectedViewController();
     if (isViewLoaded()) {
         const bool onScreen = isOnScreen();
@@ -159,29 +166,32 @@ void TabBarController::setSelectedIndex(int index) {
 }
 
 void TabBarController::selectTab(int index) {
-    if (index < 0 || index >= int(t->vcs.size())) return;
-    ViewController* vc = t->vcs[size_t(index)];
-    if (t->delegate && !t->delegate->shouldSelect(this, vc)) return;
-    if (index == t->selected) {
-        t->reselectedRelay.accept(index);
+    auto* d = d_func();
+    if (index < 0 || index >= int(d->vcs.size())) return;
+    ViewController* vc = d->vcs[size_t(index)];
+    if (d->delegate && !d->delegate->shouldSelect(this, vc)) return;
+    if (index == d->selected) {
+        d->reselectedRelay.accept(index);
     } else {
         setSelectedIndex(index);
-        t->selectedRelay.accept(index);
+        d->selectedRelay.accept(index);
     }
-    if (t->delegate) t->delegate->didSelect(this, vc);
+    if (d->delegate) d->delegate->didSelect(this, vc);
 }
 
-rx::Observable<int> TabBarController::didSelectIndex() const { return t->selectedRelay.asObservable(); }
-rx::Observable<int> TabBarController::didReselectIndex() const { return t->reselectedRelay.asObservable(); }
-rx::Observable<int> TabBarController::itemsChanged() const { return t->itemsRelay.asObservable(); }
+rx::Observable<int> TabBarController::didSelectIndex() const { return d_func()->selectedRelay.asObservable(); }
+rx::Observable<int> TabBarController::didReselectIndex() const { return d_func()->reselectedRelay.asObservable(); }
+rx::Observable<int> TabBarController::itemsChanged() const { return d_func()->itemsRelay.asObservable(); }
 
 TabBarItem TabBarController::item(int index) const {
-    return index >= 0 && index < int(t->items.size()) ? t->items[size_t(index)] : TabBarItem{};
+    auto* d = d_func();
+    return index >= 0 && index < int(d->items.size()) ? d->items[size_t(index)] : TabBarItem{};
 }
 
 void TabBarController::setItem(int index, const TabBarItem& item) {
-    if (index < 0 || index >= int(t->items.size())) return;
-    t->items[size_t(index)] = item;
+    auto* d = d_func();
+    if (index < 0 || index >= int(d->items.size())) return;
+    d->items[size_t(index)] = item;
     itemsDidChange();
 }
 
@@ -192,38 +202,41 @@ void TabBarController::setBadgeValue(int index, const QString& badge) {
 }
 
 void TabBarController::itemsDidChange() {
-    if (t->bar) t->bar->update();
-    t->itemsRelay.accept(t->selected);
+    auto* d = d_func();
+    if (d->bar) d->bar->update();
+    d->itemsRelay.accept(d->selected);
 }
 
-View* TabBarController::tabBar() const { return t->bar; }
+View* TabBarController::tabBar() const { return d_func()->bar; }
 
 void TabBarController::setTabBar(View* bar, double height) {
-    if (t->bar && t->bar != bar) t->bar->deleteLater();
-    t->bar = bar;
-    t->barHeight = height;
+    auto* d = d_func();
+    if (d->bar && d->bar != bar) d->bar->deleteLater();
+    d->bar = bar;
+    d->barHeight = height;
     if (isViewLoaded() && bar) {
         view()->addSubview(bar);
-        bar->setHidden(t->barHidden);
+        bar->setHidden(d->barHidden);
         view()->setNeedsLayout();
     }
 }
 
 double TabBarController::tabBarHeight() const {
-    return t->barHeight + (viewIfLoaded() ? viewIfLoaded()->safeAreaInsets().bottom : 0);
+    return d_func()->barHeight + (viewIfLoaded() ? viewIfLoaded()->safeAreaInsets().bottom : 0);
 }
 
-bool TabBarController::isTabBarHidden() const { return t->barHidden; }
+bool TabBarController::isTabBarHidden() const { return d_func()->barHidden; }
 
 void TabBarController::updateTabBarVisibility() {
+    auto* d = d_func();
     bool hide = false;
     if (auto* nav = qobject_cast<NavigationController*>(selectedViewController()))
         for (ViewController* vc : nav->viewControllers()) hide |= vc->hidesBottomBarWhenPushed();
-    t->barHidden = hide;
-    if (t->bar) t->bar->setHidden(hide);
+    d->barHidden = hide;
+    if (d->bar) d->bar->setHidden(hide);
 }
 
-TabBarControllerDelegate* TabBarController::delegate() const { return t->delegate; }
-void TabBarController::setDelegate(TabBarControllerDelegate* d) { t->delegate = d; }
+TabBarControllerDelegate* TabBarController::delegate() const { return d_func()->delegate; }
+void TabBarController::setDelegate(TabBarControllerDelegate* d) { d_func()->delegate = d; }
 
 } // namespace kit

@@ -70,7 +70,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> t;
+    Private* d_func() const;
     friend class TabBarHostView;
     friend class DefaultTabBar;
     void itemsDidChange();

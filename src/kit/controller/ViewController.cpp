@@ -22,39 +22,41 @@ void ControllerView::layoutSubviews() {
     if (m_owner) m_owner->viewDidLayoutSubviews();
 }
 
-ViewController::ViewController(QObject* parent) : QObject(parent), c(std::make_unique<Private>()) {}
+ViewController::ViewController(QObject* parent) : ViewController(std::make_unique<Private>(), parent) {}
+
+ViewController::ViewController(std::unique_ptr<Private> data, QObject* parent) : QObject(parent), d(std::move(data)) {}
 
 ViewController::~ViewController() {
-    c->presentation.reset();
-    if (Presentation* p = std::exchange(c->presentedBy, nullptr)) p->presentedDestroyed();
-    if (c->parent) std::erase(c->parent->c->children, this);
-    for (auto* child : c->children) child->c->parent = nullptr;
-    delete c->view.data();
+    d->presentation.reset();
+    if (Presentation* p = std::exchange(d->presentedBy, nullptr)) p->presentedDestroyed();
+    if (d->parent) std::erase(d->parent->d->children, this);
+    for (auto* child : d->children) child->d->parent = nullptr;
+    delete d->view.data();
 }
 
 View* ViewController::view() {
-    if (!c->view) {
+    if (!d->view) {
         loadView();
-        if (!c->view) setView(new ControllerView(this));
+        if (!d->view) setView(new ControllerView(this));
         viewDidLoad();
     }
-    return c->view;
+    return d->view;
 }
 
-bool ViewController::isViewLoaded() const { return c->view; }
-View* ViewController::viewIfLoaded() const { return c->view.data(); }
+bool ViewController::isViewLoaded() const { return d->view; }
+View* ViewController::viewIfLoaded() const { return d->view.data(); }
 void ViewController::loadView() { setView(new ControllerView(this)); }
-void ViewController::setView(View* v) { c->view = v; }
+void ViewController::setView(View* v) { d->view = v; }
 
 Window* ViewController::window() const {
     View* v = viewIfLoaded();
     return v ? qobject_cast<Window*>(v->rootView()) : nullptr;
 }
 
-QString ViewController::title() const { return c->title; }
+QString ViewController::title() const { return d->title; }
 void ViewController::setTitle(const QString& t) {
-    if (c->title == t) return;
-    c->title = t;
+    if (d->title == t) return;
+    d->title = t;
     emit titleChanged(t);
 }
 
@@ -72,31 +74,31 @@ void ViewController::attemptRotationToSupportedOrientation() {
 }
 
 void ViewController::addChild(ViewController* child) {
-    if (!child || child == this || child->c->parent == this) return;
+    if (!child || child == this || child->d->parent == this) return;
     child->removeFromParent();
     child->willMoveToParent(this);
     child->setParent(this);
-    child->c->parent = this;
-    c->children.push_back(child);
+    child->d->parent = this;
+    d->children.push_back(child);
     child->didMoveToParent(this);
 }
 
 void ViewController::addChild(ViewController* child, View* container) {
     addChild(child);
-    if (!child || child->c->parent != this) return;
+    if (!child || child->d->parent != this) return;
     View* host = container ? container : view();
     View* v = child->view();
     host->addSubview(v);
     v->setFrame(host->bounds());
-    if (c->appearance == Appearance::Appeared || c->appearance == Appearance::Appearing) {
+    if (d->appearance == Appearance::Appeared || d->appearance == Appearance::Appearing) {
         child->beginAppearanceTransition(true, false);
         // While this controller appears, its own end of the transition ends the child's.
-        if (c->appearance == Appearance::Appeared) child->endAppearanceTransition();
+        if (d->appearance == Appearance::Appeared) child->endAppearanceTransition();
     }
 }
 
 void ViewController::removeFromParent() {
-    ViewController* p = c->parent;
+    ViewController* p = d->parent;
     if (!p) return;
     willMoveToParent(nullptr);
     View* v = viewIfLoaded();
@@ -106,36 +108,38 @@ void ViewController::removeFromParent() {
         v->removeFromSuperview();
         endAppearanceTransition();
     }
-    std::erase(p->c->children, this);
-    c->parent = nullptr;
+    std::erase(p->d->children, this);
+    d->parent = nullptr;
     setParent(nullptr);
     didMoveToParent(nullptr);
 }
 
-ViewController* ViewController::parentViewController() const { return c->parent; }
-std::vector<ViewController*> ViewController::children() const { return c->children; }
+ViewController* ViewController::parentViewController() const { return d->parent; }
+std::vector<ViewController*> ViewController::children() const { return d->children; }
 
 NavigationController* ViewController::navigationController() const {
-    for (ViewController* p = c->parent; p; p = p->c->parent)
+    for (ViewController* p = d->parent; p; p = p->d->parent)
         if (auto* n = qobject_cast<NavigationController*>(p)) return n;
     return nullptr;
 }
 
 TabBarController* ViewController::tabBarController() const {
-    for (ViewController* p = c->parent; p; p = p->c->parent)
+    for (ViewController* p = d->parent; p; p = p->d->parent)
         if (auto* t = qobject_cast<TabBarController*>(p)) return t;
     return nullptr;
 }
 
-bool ViewController::hidesBottomBarWhenPushed() const { return c->hidesBottomBar; }
-void ViewController::setHidesBottomBarWhenPushed(bool on) { c->hidesBottomBar = on; }
+bool ViewController::hidesBottomBarWhenPushed() const { return d->hidesBottomBar; }
+void ViewController::setHidesBottomBarWhenPushed(bool on) { d->hidesBottomBar = on; }
 
-ModalPresentationStyle ViewController::modalPresentationStyle() const { return c->modalStyle; }
-void ViewController::setModalPresentationStyle(ModalPresentationStyle s) { c->modalStyle = s; }
-ModalTransitionStyle ViewController::modalTransitionStyle() const { return c->transitionStyle; }
-void ViewController::setModalTransitionStyle(ModalTransitionStyle s) { c->transitionStyle = s; }
-std::shared_ptr<TransitioningDelegate> ViewController::transitioningDelegate() const { return c->transitioning; }
-void ViewController::setTransitioningDelegate(std::shared_ptr<TransitioningDelegate> d) { c->transitioning = std::move(d); }
+ModalPresentationStyle ViewController::modalPresentationStyle() const { return d->modalStyle; }
+void ViewController::setModalPresentationStyle(ModalPresentationStyle s) { d->modalStyle = s; }
+ModalTransitionStyle ViewController::modalTransitionStyle() const { return d->transitionStyle; }
+void ViewController::setModalTransitionStyle(ModalTransitionStyle s) { d->transitionStyle = s; }
+std::shared_ptr<TransitioningDelegate> ViewController::transitioningDelegate() const { return d->transitioning; }
+void ViewController::setTransitioningDelegate(std::shared_ptr<TransitioningDelegate> delegate) {
+    d->transitioning = std::move(delegate);
+}
 
 void ViewController::present(ViewController* vc, bool animated, std::function<void()> completion) {
     Presentation::present(this, vc, animated, std::move(completion));
@@ -146,8 +150,8 @@ void ViewController::dismiss(bool animated, std::function<void()> completion) {
 }
 
 ViewController* ViewController::presentedViewController() const {
-    for (const ViewController* vc = this; vc; vc = vc->c->parent)
-        if (vc->c->presentation) return vc->c->presentation->presented();
+    for (const ViewController* vc = this; vc; vc = vc->d->parent)
+        if (vc->d->presentation) return vc->d->presentation->presented();
     return nullptr;
 }
 
@@ -159,37 +163,37 @@ const ViewController* topmostAncestor(const ViewController* vc) {
 } // namespace
 
 ViewController* ViewController::presentingViewController() const {
-    const Presentation* p = topmostAncestor(this)->c->presentedBy;
+    const Presentation* p = topmostAncestor(this)->d->presentedBy;
     return p ? p->presenting() : nullptr;
 }
 
 PresentationController* ViewController::presentationController() const {
-    const Presentation* p = topmostAncestor(this)->c->presentedBy;
+    const Presentation* p = topmostAncestor(this)->d->presentedBy;
     return p && p->phase() != Presentation::Phase::Gone ? p->controller() : nullptr;
 }
 
 bool ViewController::isBeingPresented() const {
-    return c->presentedBy && c->presentedBy->phase() == Presentation::Phase::Presenting;
+    return d->presentedBy && d->presentedBy->phase() == Presentation::Phase::Presenting;
 }
 
 bool ViewController::isBeingDismissed() const {
-    return c->presentedBy && c->presentedBy->phase() == Presentation::Phase::Dismissing;
+    return d->presentedBy && d->presentedBy->phase() == Presentation::Phase::Dismissing;
 }
 
 std::vector<ViewController*> ViewController::appearanceChildren() const {
     std::vector<ViewController*> out;
-    if (!c->view) return out;
-    for (auto* child : c->children)
-        if (child->viewIfLoaded() && child->viewIfLoaded()->isDescendantOf(c->view)) out.push_back(child);
+    if (!d->view) return out;
+    for (auto* child : d->children)
+        if (child->viewIfLoaded() && child->viewIfLoaded()->isDescendantOf(d->view)) out.push_back(child);
     return out;
 }
 
 void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
     const Appearance target = appearing ? Appearance::Appearing : Appearance::Disappearing;
     const Appearance settled = appearing ? Appearance::Appeared : Appearance::Disappeared;
-    if (c->appearance == target || c->appearance == settled) return;
-    c->appearance = target;
-    c->appearanceAnimated = animated;
+    if (d->appearance == target || d->appearance == settled) return;
+    d->appearance = target;
+    d->appearanceAnimated = animated;
     view();
     if (appearing) viewWillAppear(animated);
     else viewWillDisappear(animated);
@@ -197,12 +201,12 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
 }
 
 void ViewController::endAppearanceTransition() {
-    if (c->appearance == Appearance::Appearing) {
-        c->appearance = Appearance::Appeared;
-        viewDidAppear(c->appearanceAnimated);
-    } else if (c->appearance == Appearance::Disappearing) {
-        c->appearance = Appearance::Disappeared;
-        viewDidDisappear(c->appearanceAnimated);
+    if (d->appearance == Appearance::Appearing) {
+        d->appearance = Appearance::Appeared;
+        viewDidAppear(d->appearanceAnimated);
+    } else if (d->appearance == Appearance::Disappearing) {
+        d->appearance = Appearance::Disappeared;
+        viewDidDisappear(d->appearanceAnimated);
     } else {
         return;
     }
@@ -210,7 +214,7 @@ void ViewController::endAppearanceTransition() {
 }
 
 bool ViewController::isOnScreen() const {
-    return c->appearance == Appearance::Appeared || c->appearance == Appearance::Appearing;
+    return d->appearance == Appearance::Appeared || d->appearance == Appearance::Appearing;
 }
 
 ViewController* topViewController(ViewController* from) {

@@ -123,9 +123,13 @@ protected:
     virtual std::vector<ViewController*> appearanceChildren() const;
     void setView(View* v);
 
-private:
+    // For subclasses with private data of their own: theirs derives from ViewController::Private.
     struct Private;
-    std::unique_ptr<Private> c;
+    ViewController(std::unique_ptr<Private> data, QObject* parent);
+    Private* controllerPrivate() const { return d.get(); }
+
+private:
+    std::unique_ptr<Private> d;
     friend class ControllerView;
     friend class Presentation;
     friend class NavigationController;

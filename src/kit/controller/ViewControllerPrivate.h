@@ -12,6 +12,8 @@ namespace kit {
 enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
 
 struct ViewController::Private {
+    virtual ~Private() = default;
+
     QPointer<View> view;
     QString title;
     ViewController* parent = nullptr;

@@ -1,5 +1,6 @@
 #include "kit/image/ImageView.h"
 
+#include "kit/ViewPrivate.h"
 #include "kit/image/ImageLoader.h"
 #include "kit/theme/Theme.h"
 
@@ -8,7 +9,7 @@
 
 namespace kit {
 
-struct ImageView::Private {
+struct ImageView::Private : View::Private {
     Image image;
     bool isHighlighted = false;
     ContentMode mode = ContentMode::ScaleToFill;
@@ -17,7 +18,7 @@ struct ImageView::Private {
     ImageLoader::Ticket ticket;
 };
 
-ImageView::ImageView(QWidget* parent) : View(parent), p(std::make_unique<Private>()) {
+ImageView::ImageView(QWidget* parent) : View(std::make_unique<Private>(), parent) {
     setUserInteractionEnabled(false);
 }
 
@@ -25,60 +26,67 @@ ImageView::ImageView(const Image& image, QWidget* parent) : ImageView(parent) { 
 
 ImageView::~ImageView() { cancelImageLoad(); }
 
-Image ImageView::image() const { return p->image; }
+ImageView::Private* ImageView::d_func() const { return static_cast<Private*>(viewPrivate()); }
+
+Image ImageView::image() const { return d_func()->image; }
 
 void ImageView::setImage(const Image& image) {
-    const bool resized = image.size() != p->image.size();
-    p->image = image;
+    auto* d = d_func();
+    const bool resized = image.size() != d->image.size();
+    d->image = image;
     if (resized) invalidateIntrinsicContentSize();
     update();
 }
 
-bool ImageView::isHighlighted() const { return p->isHighlighted; }
+bool ImageView::isHighlighted() const { return d_func()->isHighlighted; }
 void ImageView::setHighlighted(bool on) {
-    p->isHighlighted = on;
+    d_func()->isHighlighted = on;
     update();
 }
-ContentMode ImageView::contentMode() const { return p->mode; }
+ContentMode ImageView::contentMode() const { return d_func()->mode; }
 void ImageView::setContentMode(ContentMode mode) {
-    p->mode = mode;
+    d_func()->mode = mode;
     update();
 }
-QColor ImageView::tintColor() const { return p->tint; }
+QColor ImageView::tintColor() const { return d_func()->tint; }
 void ImageView::setTintColor(const QColor& color) {
-    p->tint = color;
+    d_func()->tint = color;
     update();
 }
 
 void ImageView::setImageUrl(const QUrl& url, const Image& placeholder) {
+    auto* d = d_func();
     cancelImageLoad();
-    p->url = url;
+    d->url = url;
     setImage(placeholder);
     if (url.isEmpty()) return;
     QPointer<ImageView> self(this);
-    p->ticket = ImageLoader::shared().load(url, [self, url](const Image& image) {
-        if (!self || self->p->url != url || image.isNull()) return;
+    d->ticket = ImageLoader::shared().load(url, [self, url](const Image& image) {
+        if (!self || self->d_func()->url != url || image.isNull()) return;
         self->setImage(image);
     });
 }
 
-QUrl ImageView::imageUrl() const { return p->url; }
+QUrl ImageView::imageUrl() const { return d_func()->url; }
 
 void ImageView::cancelImageLoad() {
-    p->ticket.cancel();
-    p->ticket = {};
+    auto* d = d_func();
+    d->ticket.cancel();
+    d->ticket = {};
 }
 
 QSizeF ImageView::intrinsicContentSize() const {
-    return p->image.isNull() ? QSizeF(-1, -1) : p->image.size();
+    auto* d = d_func();
+    return d->image.isNull() ? QSizeF(-1, -1) : d->image.size();
 }
 
 void ImageView::draw(QPainter& painter, const QRectF& rect) {
-    const Image& img = p->image;
+    auto* d = d_func();
+    const Image& img = d->image;
     if (img.isNull()) return;
     painter.save();
-    if (p->mode != ContentMode::ScaleToFill && p->mode != ContentMode::ScaleAspectFit) painter.setClipRect(rect);
-    img.draw(painter, contentRect(p->mode, img.size(), rect), p->tint, isRightToLeft());
+    if (d->mode != ContentMode::ScaleToFill && d->mode != ContentMode::ScaleAspectFit) painter.setClipRect(rect);
+    img.draw(painter, contentRect(d->mode, img.size(), rect), d->tint, isRightToLeft());
     painter.restore();
 }
 

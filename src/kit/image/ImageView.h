@@ -41,7 +41,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> p;
+    Private* d_func() const;
 };
 
 void themeImage(ImageView* view, const ImagePicker& picker);

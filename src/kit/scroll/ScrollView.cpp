@@ -1,6 +1,7 @@
 #include "kit/scroll/ScrollView.h"
 
 #include "kit/Touch.h"
+#include "kit/ViewPrivate.h"
 #include "kit/scroll/Kinetics.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/scroll/Tween.h"
@@ -31,7 +32,7 @@ double timeOf(const Touch& t) { return t.timestamp > 0 ? t.timestamp : Tween::no
 
 } // namespace
 
-struct ScrollView::Private {
+struct ScrollView::Private : View::Private {
     enum class TouchState { None, Pending, Dragging, HandedOver, Custom, Held };
 
     QSizeF contentSize;
@@ -68,9 +69,9 @@ struct ScrollView::Private {
     }
 };
 
-ScrollView::ScrollView(QWidget* parent) : View(parent), s(std::make_unique<Private>()) {
+ScrollView::ScrollView(QWidget* parent) : View(std::make_unique<Private>(), parent) {
     setClipsToBounds(true);
-    for (auto*& ind : s->indicator) {
+    for (auto*& ind : d_func()->indicator) {
         ind = new View;
         ind->setBackgroundColor(QColor(128, 128, 128, 150));
         ind->setCornerRadius(indicatorThickness / 2);
@@ -81,48 +82,54 @@ ScrollView::ScrollView(QWidget* parent) : View(parent), s(std::make_unique<Priva
 }
 
 ScrollView::~ScrollView() {
-    s->motion.stop();
-    s->linger.stop();
-    s->holdTimer.stop();
+    auto* d = d_func();
+    d->motion.stop();
+    d->linger.stop();
+    d->holdTimer.stop();
 }
 
-QSizeF ScrollView::contentSize() const { return s->contentSize; }
+ScrollView::Private* ScrollView::d_func() const { return static_cast<Private*>(viewPrivate()); }
+
+QSizeF ScrollView::contentSize() const { return d_func()->contentSize; }
 
 void ScrollView::setContentSize(QSizeF size) {
-    if (size == s->contentSize) return;
-    s->contentSize = size;
+    auto* d = d_func();
+    if (size == d->contentSize) return;
+    d->contentSize = size;
     applyOffset(contentOffset()); // the indicators follow
-    s->notify(this, [&](ScrollViewDelegate* d) { d->scrollViewDidChangeContentSize(this); });
+    d->notify(this, [&](ScrollViewDelegate* delegate) { delegate->scrollViewDidChangeContentSize(this); });
 }
 
 QPointF ScrollView::contentOffset() const { return boundsOrigin(); }
 
 void ScrollView::setContentOffset(QPointF offset) {
-    s->motion.stop();
+    d_func()->motion.stop();
     applyOffset(offset);
 }
 
 void ScrollView::setContentOffset(QPointF offset, bool animated) {
+    auto* d = d_func();
     if (!animated) return setContentOffset(offset);
-    s->motion.stop();
+    d->motion.stop();
     const QPointF from = contentOffset();
     if (from == offset) return;
-    s->animating = true;
+    d->animating = true;
     QPointer<ScrollView> self(this);
-    s->motion.start(
+    d->motion.start(
         scrollAnimationMs, TweenCurve::EaseInOut,
         [this, from, offset](double t) {
             applyOffset(from + (offset - from) * t);
         },
         [self](bool finished) {
             if (!self) return;
-            self->s->animating = false;
-            self->s->linger.stop();
-            self->s->linger.startOpen([](double ms) { return ms < indicatorLingerMs; },
-                                      [self](bool done) {
-                                          if (self && done) self->applyOffset(self->contentOffset());
-                                      });
-            if (finished) self->s->notify(self, [&](ScrollViewDelegate* d) { d->scrollViewDidEndScrollingAnimation(self); });
+            auto* d = self->d_func();
+            d->animating = false;
+            d->linger.stop();
+            d->linger.startOpen([](double ms) { return ms < indicatorLingerMs; },
+                                [self](bool done) {
+                                    if (self && done) self->applyOffset(self->contentOffset());
+                                });
+            if (finished) d->notify(self, [&](ScrollViewDelegate* delegate) { delegate->scrollViewDidEndScrollingAnimation(self); });
         });
 }
 
@@ -136,27 +143,29 @@ void ScrollView::scrollRectToVisible(const QRectF& rect, bool animated) {
     setContentOffset(clampedContentOffset(target), animated);
 }
 
-Insets ScrollView::contentInset() const { return s->inset; }
+Insets ScrollView::contentInset() const { return d_func()->inset; }
 
 void ScrollView::setContentInset(const Insets& inset) {
-    if (inset == s->inset) return;
+    auto* d = d_func();
+    if (inset == d->inset) return;
     const QPointF oldMin = minimumContentOffset();
-    s->inset = inset;
+    d->inset = inset;
     // A view resting at its start keeps resting there.
-    if (contentOffset() == oldMin && !s->dragging) applyOffset(minimumContentOffset());
+    if (contentOffset() == oldMin && !d->dragging) applyOffset(minimumContentOffset());
     else applyOffset(contentOffset());
-    s->lastMinimum = minimumContentOffset();
+    d->lastMinimum = minimumContentOffset();
 }
 
 Insets ScrollView::adjustedContentInset() const {
-    if (s->adjustment == ContentInsetAdjustment::Never) return s->inset;
+    auto* d = d_func();
+    if (d->adjustment == ContentInsetAdjustment::Never) return d->inset;
     const Insets safe = safeAreaInsets();
-    return {s->inset.top + safe.top, s->inset.left + safe.left, s->inset.bottom + safe.bottom,
-            s->inset.right + safe.right};
+    return {d->inset.top + safe.top, d->inset.left + safe.left, d->inset.bottom + safe.bottom,
+            d->inset.right + safe.right};
 }
 
 void ScrollView::setContentInsetAdjustmentBehavior(ContentInsetAdjustment b) {
-    s->adjustment = b;
+    d_func()->adjustment = b;
     setNeedsLayout();
 }
 
@@ -166,10 +175,11 @@ QPointF ScrollView::minimumContentOffset() const {
 }
 
 QPointF ScrollView::maximumContentOffset() const {
+    auto* d = d_func();
     const Insets in = adjustedContentInset();
     const QPointF lo = minimumContentOffset();
-    return {std::max(lo.x(), s->contentSize.width() + in.right - frame().width()),
-            std::max(lo.y(), s->contentSize.height() + in.bottom - frame().height())};
+    return {std::max(lo.x(), d->contentSize.width() + in.right - frame().width()),
+            std::max(lo.y(), d->contentSize.height() + in.bottom - frame().height())};
 }
 
 QPointF ScrollView::clampedContentOffset(QPointF o) const {
@@ -184,35 +194,36 @@ void ScrollView::keepContentOffsetInRange() {
 
 QRectF ScrollView::visibleRect() const { return QRectF(contentOffset(), frame().size()); }
 
-bool ScrollView::bounces() const { return s->bounces; }
-void ScrollView::setBounces(bool on) { s->bounces = on; }
-bool ScrollView::alwaysBounceVertical() const { return s->bounceV; }
-void ScrollView::setAlwaysBounceVertical(bool on) { s->bounceV = on; }
-bool ScrollView::alwaysBounceHorizontal() const { return s->bounceH; }
-void ScrollView::setAlwaysBounceHorizontal(bool on) { s->bounceH = on; }
-bool ScrollView::isPagingEnabled() const { return s->paging; }
-void ScrollView::setPagingEnabled(bool on) { s->paging = on; }
-bool ScrollView::isScrollEnabled() const { return s->scrollEnabled; }
-void ScrollView::setScrollEnabled(bool on) { s->scrollEnabled = on; }
-double ScrollView::decelerationRate() const { return s->rate; }
-void ScrollView::setDecelerationRate(double r) { s->rate = std::clamp(r, 0.5, 0.9999); }
-bool ScrollView::showsVerticalScrollIndicator() const { return s->showsV; }
-void ScrollView::setShowsVerticalScrollIndicator(bool on) { s->showsV = on; }
-bool ScrollView::showsHorizontalScrollIndicator() const { return s->showsH; }
-void ScrollView::setShowsHorizontalScrollIndicator(bool on) { s->showsH = on; }
-void ScrollView::setVerticalScrollIndicatorInsets(const Insets& insets) { s->indicatorInsets = insets; }
-bool ScrollView::indicatorsVisible() const { return s->indicatorsShown; }
+bool ScrollView::bounces() const { return d_func()->bounces; }
+void ScrollView::setBounces(bool on) { d_func()->bounces = on; }
+bool ScrollView::alwaysBounceVertical() const { return d_func()->bounceV; }
+void ScrollView::setAlwaysBounceVertical(bool on) { d_func()->bounceV = on; }
+bool ScrollView::alwaysBounceHorizontal() const { return d_func()->bounceH; }
+void ScrollView::setAlwaysBounceHorizontal(bool on) { d_func()->bounceH = on; }
+bool ScrollView::isPagingEnabled() const { return d_func()->paging; }
+void ScrollView::setPagingEnabled(bool on) { d_func()->paging = on; }
+bool ScrollView::isScrollEnabled() const { return d_func()->scrollEnabled; }
+void ScrollView::setScrollEnabled(bool on) { d_func()->scrollEnabled = on; }
+double ScrollView::decelerationRate() const { return d_func()->rate; }
+void ScrollView::setDecelerationRate(double r) { d_func()->rate = std::clamp(r, 0.5, 0.9999); }
+bool ScrollView::showsVerticalScrollIndicator() const { return d_func()->showsV; }
+void ScrollView::setShowsVerticalScrollIndicator(bool on) { d_func()->showsV = on; }
+bool ScrollView::showsHorizontalScrollIndicator() const { return d_func()->showsH; }
+void ScrollView::setShowsHorizontalScrollIndicator(bool on) { d_func()->showsH = on; }
+void ScrollView::setVerticalScrollIndicatorInsets(const Insets& insets) { d_func()->indicatorInsets = insets; }
+bool ScrollView::indicatorsVisible() const { return d_func()->indicatorsShown; }
 
-bool ScrollView::isTracking() const { return s->tracking; }
-bool ScrollView::isDragging() const { return s->dragging; }
-bool ScrollView::isDecelerating() const { return s->decelerating; }
+bool ScrollView::isTracking() const { return d_func()->tracking; }
+bool ScrollView::isDragging() const { return d_func()->dragging; }
+bool ScrollView::isDecelerating() const { return d_func()->decelerating; }
 
-ScrollViewDelegate* ScrollView::delegate() const { return s->delegate; }
-void ScrollView::setDelegate(ScrollViewDelegate* d) { s->delegate = d; }
+ScrollViewDelegate* ScrollView::delegate() const { return d_func()->delegate; }
+void ScrollView::setDelegate(ScrollViewDelegate* delegate) { d_func()->delegate = delegate; }
 void ScrollView::addObserver(ScrollViewDelegate* o) {
-    if (std::find(s->observers.begin(), s->observers.end(), o) == s->observers.end()) s->observers.push_back(o);
+    auto* d = d_func();
+    if (std::find(d->observers.begin(), d->observers.end(), o) == d->observers.end()) d->observers.push_back(o);
 }
-void ScrollView::removeObserver(ScrollViewDelegate* o) { std::erase(s->observers, o); }
+void ScrollView::removeObserver(ScrollViewDelegate* o) { std::erase(d_func()->observers, o); }
 
 ScrollView* ScrollView::enclosingScrollView() const {
     for (View* v = superview(); v; v = v->superview())
@@ -220,32 +231,34 @@ ScrollView* ScrollView::enclosingScrollView() const {
     return nullptr;
 }
 
-bool ScrollView::isIndicator(const View* v) const { return v == s->indicator[0] || v == s->indicator[1]; }
+bool ScrollView::isIndicator(const View* v) const { return v == d_func()->indicator[0] || v == d_func()->indicator[1]; }
 
 bool ScrollView::canScroll(Axis a) const {
-    if (!s->scrollEnabled) return false;
+    auto* d = d_func();
+    if (!d->scrollEnabled) return false;
     const Insets in = adjustedContentInset();
-    const double content = sizeOf(s->contentSize, a) + (a == Axis::Horizontal ? in.horizontal() : in.vertical());
-    return content > sizeOf(frame().size(), a) + 0.5 || (a == Axis::Horizontal ? s->bounceH : s->bounceV);
+    const double content = sizeOf(d->contentSize, a) + (a == Axis::Horizontal ? in.horizontal() : in.vertical());
+    return content > sizeOf(frame().size(), a) + 0.5 || (a == Axis::Horizontal ? d->bounceH : d->bounceV);
 }
 
 void ScrollView::applyOffset(QPointF offset) {
+    auto* d = d_func();
     const bool moved = offset != contentOffset();
     setBoundsOrigin(offset);
     // Indicators: shown while the user or an animation moves the content.
-    const bool active = s->dragging || s->decelerating || s->animating || s->linger.isRunning();
+    const bool active = d->dragging || d->decelerating || d->animating || d->linger.isRunning();
     const QRectF box(offset, frame().size());
     bool any = false;
     for (Axis a : {Axis::Horizontal, Axis::Vertical}) {
-        View* ind = s->indicator[int(a)];
-        const bool shows = a == Axis::Horizontal ? s->showsH : s->showsV;
+        View* ind = d->indicator[int(a)];
+        const bool shows = a == Axis::Horizontal ? d->showsH : d->showsV;
         const double viewport = sizeOf(frame().size(), a);
-        const double content = sizeOf(s->contentSize, a);
+        const double content = sizeOf(d->contentSize, a);
         if (!active || !shows || content <= viewport + 0.5 || viewport <= 0) {
             ind->setHidden(true);
             continue;
         }
-        const Insets& ii = s->indicatorInsets;
+        const Insets& ii = d->indicatorInsets;
         const double trackStart = a == Axis::Vertical ? ii.top : ii.left;
         const double track = viewport - trackStart - (a == Axis::Vertical ? ii.bottom : ii.right) - 2 * indicatorMargin;
         const double pos = axisOf(offset, a);
@@ -267,23 +280,25 @@ void ScrollView::applyOffset(QPointF offset) {
         bringSubviewToFront(ind);
         any = true;
     }
-    s->indicatorsShown = any;
+    d->indicatorsShown = any;
     if (!moved) return;
     contentOffsetChanged();
-    s->notify(this, [&](ScrollViewDelegate* d) { d->scrollViewDidScroll(this); });
+    d->notify(this, [&](ScrollViewDelegate* delegate) { delegate->scrollViewDidScroll(this); });
 }
 
 void ScrollView::layoutSubviews() {
+    auto* d = d_func();
     // A view that rested at its start (before the safe area or the insets changed) stays there.
     const QPointF min = minimumContentOffset();
-    if (min != s->lastMinimum && contentOffset() == s->lastMinimum && !s->dragging) applyOffset(min);
-    s->lastMinimum = min;
+    if (min != d->lastMinimum && contentOffset() == d->lastMinimum && !d->dragging) applyOffset(min);
+    d->lastMinimum = min;
 }
 
 void ScrollView::resizeEvent(QResizeEvent* e) {
+    auto* d = d_func();
     View::resizeEvent(e);
-    if (s->lastMinimum == QPointF() && contentOffset() == QPointF()) applyOffset(minimumContentOffset());
-    s->lastMinimum = minimumContentOffset();
+    if (d->lastMinimum == QPointF() && contentOffset() == QPointF()) applyOffset(minimumContentOffset());
+    d->lastMinimum = minimumContentOffset();
     applyOffset(contentOffset());
 }
 
@@ -296,65 +311,70 @@ void ScrollView::touchDown(QPointF) {}
 void ScrollView::touchUp() {}
 
 void ScrollView::touchesBegan(const Touch& t) {
-    s->handedTo = nullptr;
-    s->caught = s->decelerating || s->animating || s->motion.isRunning();
-    if (s->caught) {
-        s->motion.stop();
-        s->decelerating = false;
-        s->animating = false;
+    auto* d = d_func();
+    d->handedTo = nullptr;
+    d->caught = d->decelerating || d->animating || d->motion.isRunning();
+    if (d->caught) {
+        d->motion.stop();
+        d->decelerating = false;
+        d->animating = false;
     }
-    s->touch = Private::TouchState::Pending;
-    s->tracking = true;
-    s->touchStartRoot = t.rootLocation;
-    s->velocity.reset();
-    s->velocity.add(t.rootLocation, timeOf(t));
-    if (s->caught) return;
+    d->touch = Private::TouchState::Pending;
+    d->tracking = true;
+    d->touchStartRoot = t.rootLocation;
+    d->velocity.reset();
+    d->velocity.add(t.rootLocation, timeOf(t));
+    if (d->caught) return;
     touchDown(t.location(this) + contentOffset());
     QPointer<ScrollView> self(this);
     const QPointF local = t.location(this);
-    s->holdTimer.startOpen([](double ms) { return ms < longPressMs; },
+    d->holdTimer.startOpen([](double ms) { return ms < longPressMs; },
                            [self, local](bool fired) {
-                               if (!self || !fired || self->s->touch != Private::TouchState::Pending) return;
-                               self->s->touch = Private::TouchState::Held;
+                               if (!self || !fired) return;
+                               auto* d = self->d_func();
+                               if (d->touch != Private::TouchState::Pending) return;
+                               d->touch = Private::TouchState::Held;
                                self->touchUp();
                                self->longPress(local + self->contentOffset());
                            });
 }
 
 void ScrollView::captureTouch() {
-    s->touch = Private::TouchState::Custom;
-    s->customStartRoot = s->touchStartRoot;
+    auto* d = d_func();
+    d->touch = Private::TouchState::Custom;
+    d->customStartRoot = d->touchStartRoot;
 }
 
 void ScrollView::touchesMoved(const Touch& t) {
+    auto* d = d_func();
     using TS = Private::TouchState;
     const double now = timeOf(t);
-    switch (s->touch) {
+    switch (d->touch) {
     case TS::None:
     case TS::Held: return;
     case TS::Custom:
-        s->velocity.add(t.rootLocation, now);
-        customDragMoved(t.location(this) + contentOffset(), t.rootLocation - s->customStartRoot);
+        d->velocity.add(t.rootLocation, now);
+        customDragMoved(t.location(this) + contentOffset(), t.rootLocation - d->customStartRoot);
         return;
     case TS::HandedOver:
-        if (s->handedTo) s->handedTo->dragTo(t.rootLocation, now);
+        if (d->handedTo) d->handedTo->dragTo(t.rootLocation, now);
         return;
     case TS::Dragging:
-        s->velocity.add(t.rootLocation, now);
+        d->velocity.add(t.rootLocation, now);
         dragTo(t.rootLocation, now);
         return;
     case TS::Pending: break;
     }
-    const QPointF delta = t.rootLocation - s->touchStartRoot;
+    const QPointF delta = t.rootLocation - d->touchStartRoot;
     if (std::hypot(delta.x(), delta.y()) < touchSlop) return;
     touchUp();
-    s->holdTimer.stop();
+    d->holdTimer.stop();
     const Axis axis = std::abs(delta.x()) > std::abs(delta.y()) ? Axis::Horizontal : Axis::Vertical;
     if (takeOverDrag(axis, t.location(this) + contentOffset())) {
-        s->touch = TS::Custom;
-        s->customStartRoot = t.rootLocation;
-        s->velocity.reset();
-        s->velocity.add(t.rootLocation, now);
+        d->touch = TS::Custom;
+        d->customStartRoot = t.rootLocation;
+        d->velocity.reset();
+        d->velocity.add(t.rootLocation, now);
         return;
     }
     // Content moves against the finger: pulling down asks for a smaller offset.
@@ -362,124 +382,128 @@ void ScrollView::touchesMoved(const Touch& t) {
     const double pos = axisOf(contentOffset(), axis);
     const bool atEdge = want < 0 ? pos <= axisOf(minimumContentOffset(), axis) + 0.5
                                  : pos >= axisOf(maximumContentOffset(), axis) - 0.5;
-    const bool takes = canScroll(axis) && !(atEdge && !s->bounces);
+    const bool takes = canScroll(axis) && !(atEdge && !d->bounces);
     if (takes) {
-        s->touch = TS::Dragging;
+        d->touch = TS::Dragging;
         beginDrag(t.rootLocation, now);
         return;
     }
     ScrollView* outer = enclosingScrollView();
     if (!outer) {
-        s->touch = TS::None;
+        d->touch = TS::None;
         return;
     }
-    s->touch = TS::HandedOver;
-    s->handedTo = outer;
-    outer->s->tracking = true;
-    outer->s->velocity.reset();
-    outer->s->velocity.add(t.rootLocation, now);
+    d->touch = TS::HandedOver;
+    d->handedTo = outer;
+    outer->d_func()->tracking = true;
+    outer->d_func()->velocity.reset();
+    outer->d_func()->velocity.add(t.rootLocation, now);
     outer->beginDrag(t.rootLocation, now);
 }
 
 void ScrollView::touchesEnded(const Touch& t) {
+    auto* d = d_func();
     using TS = Private::TouchState;
     const double now = timeOf(t);
-    const TS state = s->touch;
-    s->touch = TS::None;
-    s->tracking = false;
-    s->holdTimer.stop();
+    const TS state = d->touch;
+    d->touch = TS::None;
+    d->tracking = false;
+    d->holdTimer.stop();
     switch (state) {
     case TS::None:
     case TS::Held: return;
     case TS::Custom:
-        s->velocity.add(t.rootLocation, now);
-        customDragEnded(s->velocity.velocity());
+        d->velocity.add(t.rootLocation, now);
+        customDragEnded(d->velocity.velocity());
         return;
     case TS::HandedOver:
-        if (s->handedTo) {
-            s->handedTo->s->tracking = false;
-            s->handedTo->endDrag(now);
+        if (d->handedTo) {
+            d->handedTo->d_func()->tracking = false;
+            d->handedTo->endDrag(now);
         }
-        s->handedTo = nullptr;
+        d->handedTo = nullptr;
         return;
     case TS::Dragging:
-        s->velocity.add(t.rootLocation, now);
+        d->velocity.add(t.rootLocation, now);
         endDrag(now);
         return;
     case TS::Pending: break;
     }
     touchUp();
-    if (s->caught) {
+    if (d->caught) {
         // A touch that only stopped a moving list is no tap; the list settles where it is.
-        s->caught = false;
+        d->caught = false;
         if (const QPointF clamped = clampedContentOffset(contentOffset()); clamped != contentOffset()) setContentOffset(clamped, true);
         return;
     }
     if (handleTap(t.location(this) + contentOffset())) return;
     Touch began = t;
     began.phase = Touch::Phase::Began;
-    began.rootLocation = s->touchStartRoot;
+    began.rootLocation = d->touchStartRoot;
     View::touchesBegan(began);
     View::touchesEnded(t);
 }
 
 void ScrollView::touchesCancelled(const Touch& t) {
-    if (s->touch == Private::TouchState::HandedOver && s->handedTo) {
-        s->handedTo->s->tracking = false;
-        s->handedTo->endDrag(timeOf(t));
-    } else if (s->touch == Private::TouchState::Dragging) {
+    auto* d = d_func();
+    if (d->touch == Private::TouchState::HandedOver && d->handedTo) {
+        d->handedTo->d_func()->tracking = false;
+        d->handedTo->endDrag(timeOf(t));
+    } else if (d->touch == Private::TouchState::Dragging) {
         endDrag(timeOf(t));
-    } else if (s->touch == Private::TouchState::Custom) {
+    } else if (d->touch == Private::TouchState::Custom) {
         customDragEnded({});
     }
-    s->holdTimer.stop();
+    d->holdTimer.stop();
     touchUp();
-    s->touch = Private::TouchState::None;
-    s->tracking = false;
+    d->touch = Private::TouchState::None;
+    d->tracking = false;
 }
 
 void ScrollView::beginDrag(QPointF rootPoint, double timeMs) {
-    s->motion.stop();
-    s->decelerating = false;
-    s->animating = false;
-    s->dragging = true;
-    s->dragStartRoot = rootPoint;
-    s->dragStartOffset = contentOffset();
+    auto* d = d_func();
+    d->motion.stop();
+    d->decelerating = false;
+    d->animating = false;
+    d->dragging = true;
+    d->dragStartRoot = rootPoint;
+    d->dragStartOffset = contentOffset();
     for (Axis a : {Axis::Horizontal, Axis::Vertical}) {
         const double page = sizeOf(frame().size(), a);
-        s->startPage[int(a)] = page > 0 ? int(std::lround(axisOf(contentOffset(), a) / page)) : 0;
+        d->startPage[int(a)] = page > 0 ? int(std::lround(axisOf(contentOffset(), a) / page)) : 0;
     }
-    if (s->touch != Private::TouchState::Dragging) s->velocity.reset();
-    s->velocity.add(rootPoint, timeMs);
-    s->notify(this, [&](ScrollViewDelegate* d) { d->scrollViewWillBeginDragging(this); });
+    if (d->touch != Private::TouchState::Dragging) d->velocity.reset();
+    d->velocity.add(rootPoint, timeMs);
+    d->notify(this, [&](ScrollViewDelegate* delegate) { delegate->scrollViewWillBeginDragging(this); });
 }
 
 void ScrollView::dragTo(QPointF rootPoint, double timeMs) {
-    if (s->touch != Private::TouchState::Dragging) s->velocity.add(rootPoint, timeMs);
+    auto* d = d_func();
+    if (d->touch != Private::TouchState::Dragging) d->velocity.add(rootPoint, timeMs);
     const QPointF lo = minimumContentOffset(), hi = maximumContentOffset();
     QPointF next = contentOffset();
     for (Axis a : {Axis::Horizontal, Axis::Vertical}) {
         if (!canScroll(a)) continue;
-        const double raw = axisOf(s->dragStartOffset, a) - axisOf(rootPoint - s->dragStartRoot, a);
+        const double raw = axisOf(d->dragStartOffset, a) - axisOf(rootPoint - d->dragStartRoot, a);
         const double min = axisOf(lo, a), max = axisOf(hi, a);
         const double dim = sizeOf(frame().size(), a);
         double v = raw;
-        if (raw < min) v = s->bounces ? min + kinetics::rubberBand(raw - min, dim) : min;
-        else if (raw > max) v = s->bounces ? max + kinetics::rubberBand(raw - max, dim) : max;
+        if (raw < min) v = d->bounces ? min + kinetics::rubberBand(raw - min, dim) : min;
+        else if (raw > max) v = d->bounces ? max + kinetics::rubberBand(raw - max, dim) : max;
         setAxis(next, a, v);
         // Past an edge this view does not bounce at, the rest of the drag belongs to the enclosing
         // scroll view (a list inside a page whose header it pulls down).
-        if (v != raw && !s->bounces && s->touch == Private::TouchState::Dragging) {
-            const QPointF whole = rootPoint - s->dragStartRoot;
+        if (v != raw && !d->bounces && d->touch == Private::TouchState::Dragging) {
+            const QPointF whole = rootPoint - d->dragStartRoot;
             const bool along = std::abs(axisOf(whole, a)) >= std::abs(axisOf(whole, a == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal));
             ScrollView* outer = enclosingScrollView();
             if (along && outer && outer->canScroll(a)) {
                 applyOffset(next);
                 endDrag(timeMs);
-                s->touch = Private::TouchState::HandedOver;
-                s->handedTo = outer;
-                outer->s->tracking = true;
-                outer->s->velocity.reset();
+                d->touch = Private::TouchState::HandedOver;
+                d->handedTo = outer;
+                outer->d_func()->tracking = true;
+                outer->d_func()->velocity.reset();
                 outer->beginDrag(rootPoint, timeMs);
                 return;
             }
@@ -489,9 +513,10 @@ void ScrollView::dragTo(QPointF rootPoint, double timeMs) {
 }
 
 void ScrollView::endDrag(double timeMs) {
+    auto* d = d_func();
     (void)timeMs;
-    if (!s->dragging) return;
-    QPointF velocity = -s->velocity.velocity();
+    if (!d->dragging) return;
+    QPointF velocity = -d->velocity.velocity();
     for (Axis a : {Axis::Horizontal, Axis::Vertical})
         if (!canScroll(a)) setAxis(velocity, a, 0);
     const QPointF o = contentOffset();
@@ -502,16 +527,16 @@ void ScrollView::endDrag(double timeMs) {
             const double pos = axisOf(o, a), v = axisOf(velocity, a);
             const double min = axisOf(lo, a), max = axisOf(hi, a);
             double t;
-            if (s->paging) t = kinetics::pagingTarget(pos, v, sizeOf(frame().size(), a), min, max, s->startPage[int(a)]);
+            if (d->paging) t = kinetics::pagingTarget(pos, v, sizeOf(frame().size(), a), min, max, d->startPage[int(a)]);
             else if (pos < min || pos > max) t = std::clamp(pos, min, max);
-            else t = std::clamp(pos + kinetics::projectedDistance(v, s->rate), min, max);
+            else t = std::clamp(pos + kinetics::projectedDistance(v, d->rate), min, max);
             setAxis(target, a, t);
         }
         return targetContentOffset(target, velocity);
     };
     QPointF target = restingPlace();
-    if (s->delegate) s->delegate->scrollViewWillEndDragging(this, velocity, &target);
-    for (auto* obs : std::vector<ScrollViewDelegate*>(s->observers)) {
+    if (d->delegate) d->delegate->scrollViewWillEndDragging(this, velocity, &target);
+    for (auto* obs : std::vector<ScrollViewDelegate*>(d->observers)) {
         QPointF copy = target;
         obs->scrollViewWillEndDragging(this, velocity, &copy);
     }
@@ -524,42 +549,43 @@ void ScrollView::endDrag(double timeMs) {
     target = QPointF(std::clamp(target.x(), lo.x(), hi.x()), std::clamp(target.y(), lo.y(), hi.y()));
     const QPointF distance = target - o;
     const bool willDecelerate = std::abs(distance.x()) > 0.5 || std::abs(distance.y()) > 0.5;
-    s->dragging = false;
-    s->decelerating = willDecelerate;
-    s->notify(this, [&](ScrollViewDelegate* d) { d->scrollViewDidEndDragging(this, willDecelerate); });
+    d->dragging = false;
+    d->decelerating = willDecelerate;
+    d->notify(this, [&](ScrollViewDelegate* delegate) { delegate->scrollViewDidEndDragging(this, willDecelerate); });
     QPointer<ScrollView> self(this);
     auto linger = [self] {
         if (!self) return;
-        self->s->linger.startOpen([](double ms) { return ms < indicatorLingerMs; },
-                                  [self](bool done) {
-                                      if (self && done) self->applyOffset(self->contentOffset());
-                                  });
+        self->d_func()->linger.startOpen([](double ms) { return ms < indicatorLingerMs; },
+                                         [self](bool done) {
+                                             if (self && done) self->applyOffset(self->contentOffset());
+                                         });
     };
     if (!willDecelerate) {
         if (target != o) applyOffset(target);
         linger();
         return;
     }
-    s->notify(this, [&](ScrollViewDelegate* d) { d->scrollViewWillBeginDecelerating(this); });
+    d->notify(this, [&](ScrollViewDelegate* delegate) { delegate->scrollViewWillBeginDecelerating(this); });
     // Ease out from the release speed: a cubic that starts at the finger's speed takes 3·d/v.
     const double length = std::hypot(distance.x(), distance.y());
     const double speed = std::abs(velocity.x() * distance.x() + velocity.y() * distance.y()) / std::max(length, 1e-9);
     const bool outside = o.x() < lo.x() || o.x() > hi.x() || o.y() < lo.y() || o.y() > hi.y();
-    const double duration = outside && !s->paging ? bounceBackMs
+    const double duration = outside && !d->paging ? bounceBackMs
                             : speed > kinetics::restingVelocity ? std::clamp(3 * length / speed, 180.0, 2500.0)
                                                                 : 300.0;
-    s->motion.start(
+    d->motion.start(
         duration, TweenCurve::EaseOutCubic, [this, o, distance](double t) { applyOffset(o + distance * t); },
         [self, linger](bool finished) {
             if (!self) return;
-            self->s->decelerating = false;
+            auto* d = self->d_func();
+            d->decelerating = false;
             linger();
-            if (finished) self->s->notify(self, [&](ScrollViewDelegate* d) { d->scrollViewDidEndDecelerating(self); });
+            if (finished) d->notify(self, [&](ScrollViewDelegate* delegate) { delegate->scrollViewDidEndDecelerating(self); });
         });
 }
 
 void ScrollView::wheelEvent(QWheelEvent* e) {
-    if (!s->scrollEnabled) return View::wheelEvent(e);
+    if (!d_func()->scrollEnabled) return View::wheelEvent(e);
     QPointF delta = e->pixelDelta().isNull() ? QPointF(e->angleDelta()) / 2.0 : QPointF(e->pixelDelta());
     if (e->modifiers() & Qt::ShiftModifier) delta = QPointF(delta.y(), delta.x());
     const QPointF lo = minimumContentOffset(), hi = maximumContentOffset();

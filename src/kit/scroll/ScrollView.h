@@ -66,7 +66,7 @@ public:
     bool isDecelerating() const; // moving on after the finger left
 
     ScrollViewDelegate* delegate() const;
-    void setDelegate(ScrollViewDelegate* d);
+    void setDelegate(ScrollViewDelegate* delegate);
     // Further listeners besides the delegate (reactive wrappers, refresh controls); not owned.
     void addObserver(ScrollViewDelegate* o);
     void removeObserver(ScrollViewDelegate* o);
@@ -109,7 +109,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> s;
+    Private* d_func() const;
     friend struct Private;
     void applyOffset(QPointF offset);
     void beginDrag(QPointF rootPoint, double timeMs);

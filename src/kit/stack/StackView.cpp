@@ -1,5 +1,6 @@
 #include "kit/stack/StackView.h"
 
+#include "kit/ViewPrivate.h"
 #include "kit/layout/Constraint.h"
 #include "kit/layout/ConstraintMaker.h"
 
@@ -55,7 +56,7 @@ double intrinsicAlong(View* v, Axis axis) {
 
 } // namespace
 
-struct StackView::Private {
+struct StackView::Private : View::Private {
     Axis axis = Axis::Horizontal;
     double spacing = 0;
     StackDistribution distribution = StackDistribution::Fill;
@@ -67,69 +68,73 @@ struct StackView::Private {
 };
 
 StackView::StackView(const std::vector<View*>& arrangedSubviews, QWidget* parent)
-    : View(parent), s(std::make_unique<Private>()) {
+    : View(std::make_unique<Private>(), parent) {
     setBackgroundColor(Qt::transparent);
     for (View* v : arrangedSubviews) addArrangedSubview(v);
     rebuild();
 }
 
 StackView::~StackView() {
-    for (View* v : s->arranged) {
+    for (View* v : d_func()->arranged) {
         v->removeEventFilter(this);
         disconnect(v, nullptr, this, nullptr);
     }
 }
 
-Axis StackView::axis() const { return s->axis; }
+StackView::Private* StackView::d_func() const { return static_cast<Private*>(viewPrivate()); }
+
+Axis StackView::axis() const { return d_func()->axis; }
 void StackView::setAxis(Axis axis) {
-    s->axis = axis;
+    d_func()->axis = axis;
     rebuild();
 }
-double StackView::spacing() const { return s->spacing; }
+double StackView::spacing() const { return d_func()->spacing; }
 void StackView::setSpacing(double spacing) {
-    s->spacing = spacing;
+    d_func()->spacing = spacing;
     rebuild();
 }
-StackDistribution StackView::distribution() const { return s->distribution; }
+StackDistribution StackView::distribution() const { return d_func()->distribution; }
 void StackView::setDistribution(StackDistribution d) {
-    s->distribution = d;
+    d_func()->distribution = d;
     rebuild();
 }
-StackAlignment StackView::alignment() const { return s->alignment; }
+StackAlignment StackView::alignment() const { return d_func()->alignment; }
 void StackView::setAlignment(StackAlignment a) {
-    s->alignment = a;
+    d_func()->alignment = a;
     rebuild();
 }
 
-const std::vector<View*>& StackView::arrangedSubviews() const { return s->arranged; }
+const std::vector<View*>& StackView::arrangedSubviews() const { return d_func()->arranged; }
 
-void StackView::addArrangedSubview(View* v) { insertArrangedSubview(v, int(s->arranged.size())); }
+void StackView::addArrangedSubview(View* v) { insertArrangedSubview(v, int(d_func()->arranged.size())); }
 
 void StackView::insertArrangedSubview(View* v, int index) {
+    auto* d = d_func();
     if (!v) return;
-    const bool already = std::erase(s->arranged, v) > 0;
-    index = std::clamp(index, 0, int(s->arranged.size()));
-    s->arranged.insert(s->arranged.begin() + index, v);
+    const bool already = std::erase(d->arranged, v) > 0;
+    index = std::clamp(index, 0, int(d->arranged.size()));
+    d->arranged.insert(d->arranged.begin() + index, v);
     if (v->superview() != this) addSubview(v);
     v->installEventFilter(this);
     if (!already)
-        connect(v, &QObject::destroyed, this, [this, v] {
-            std::erase(s->arranged, v);
+        connect(v, &QObject::destroyed, this, [this, d, v] {
+            std::erase(d->arranged, v);
             rebuild();
         });
     rebuild();
 }
 
 void StackView::removeArrangedSubview(View* v) {
-    if (std::erase(s->arranged, v) == 0) return;
+    if (std::erase(d_func()->arranged, v) == 0) return;
     v->removeEventFilter(this);
     disconnect(v, nullptr, this, nullptr);
     rebuild();
 }
 
 bool StackView::eventFilter(QObject* watched, QEvent* event) {
+    auto* d = d_func();
     auto* v = qobject_cast<View*>(watched);
-    if (v && std::find(s->arranged.begin(), s->arranged.end(), v) != s->arranged.end()) {
+    if (v && std::find(d->arranged.begin(), d->arranged.end(), v) != d->arranged.end()) {
         switch (event->type()) {
         case QEvent::HideToParent:
         case QEvent::ShowToParent: rebuild(); break;
@@ -143,39 +148,40 @@ bool StackView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StackView::rebuild() {
-    if (s->rebuilding) return;
-    s->rebuilding = true;
-    for (auto& c : s->made) c.deactivate();
-    s->made.clear();
-    for (auto& sp : s->spacers)
+    auto* d = d_func();
+    if (d->rebuilding) return;
+    d->rebuilding = true;
+    for (auto& c : d->made) c.deactivate();
+    d->made.clear();
+    for (auto& sp : d->spacers)
         if (sp) {
             sp->removeFromSuperview();
             delete sp.data();
         }
-    s->spacers.clear();
+    d->spacers.clear();
 
     std::vector<View*> shown;
-    for (View* v : s->arranged)
+    for (View* v : d->arranged)
         if (!v->isHidden()) shown.push_back(v);
-    const AxisAttributes a = attributesFor(s->axis);
-    const double spacing = s->spacing;
+    const AxisAttributes a = attributesFor(d->axis);
+    const double spacing = d->spacing;
     auto make = [&](View* v, const std::function<void(ConstraintMaker&)>& block) {
-        for (auto& c : v->makeConstraints(block)) s->made.push_back(c);
+        for (auto& c : v->makeConstraints(block)) d->made.push_back(c);
     };
 
     // Constraints are made on the arranged views and spacers only: a stack placed by hand keeps
     // its frame, and one placed by constraints is pulled weakly onto its views.
     if (shown.empty()) {
-        s->rebuilding = false;
+        d->rebuilding = false;
         setNeedsLayout();
         return;
     }
 
     // Along the axis.
-    const auto dist = s->distribution;
+    const auto dist = d->distribution;
     const bool spaced = dist == StackDistribution::EqualSpacing || dist == StackDistribution::EqualCentering;
     double total = 0;
-    for (View* v : shown) total += std::max(0.0, intrinsicAlong(v, s->axis));
+    for (View* v : shown) total += std::max(0.0, intrinsicAlong(v, d->axis));
     const int n = int(shown.size());
     View* firstSpacer = nullptr;
     for (int i = 0; i < n; ++i) {
@@ -188,7 +194,7 @@ void StackView::rebuild() {
             if (i == n - 1) attr(m, a.end).equalTo(anchor(this, a.end));
             if (dist == StackDistribution::FillEqually && i > 0) attr(m, a.size).equalTo(anchor(shown[0], a.size));
             if (dist == StackDistribution::FillProportionally && total > 0) {
-                const double k = std::max(0.0, intrinsicAlong(v, s->axis)) / total;
+                const double k = std::max(0.0, intrinsicAlong(v, d->axis)) / total;
                 attr(m, a.size).equalTo(anchor(this, a.size)).multipliedBy(k).offset(-spacing * (n - 1) * k)
                     .priority(proportionPriority);
             }
@@ -199,7 +205,7 @@ void StackView::rebuild() {
             spacer->setBackgroundColor(Qt::transparent);
             spacer->setUserInteractionEnabled(false);
             addSubview(spacer);
-            s->spacers.push_back(spacer);
+            d->spacers.push_back(spacer);
             const Attribute from = dist == StackDistribution::EqualSpacing ? a.end : a.center;
             const Attribute to = dist == StackDistribution::EqualSpacing ? a.start : a.center;
             make(spacer, [&](ConstraintMaker& m) {
@@ -215,8 +221,8 @@ void StackView::rebuild() {
     }
 
     // Across the axis.
-    const auto align = s->alignment;
-    const bool baseline = s->axis == Axis::Horizontal &&
+    const auto align = d->alignment;
+    const bool baseline = d->axis == Axis::Horizontal &&
                           (align == StackAlignment::FirstBaseline || align == StackAlignment::LastBaseline);
     for (int i = 0; i < n; ++i) {
         View* v = shown[size_t(i)];
@@ -254,7 +260,7 @@ void StackView::rebuild() {
             }
         });
     }
-    s->rebuilding = false;
+    d->rebuilding = false;
     setNeedsLayout();
 }
 

@@ -41,7 +41,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> s;
+    Private* d_func() const;
     void rebuild();
 };
 

@@ -17,7 +17,7 @@ QPointer<Window>& key() {
 }
 } // namespace
 
-struct Window::Private {
+struct Window::Private : View::Private {
     DeviceProfile profile;
     Orientation orientation = Orientation::Portrait;
     QPointer<View> content;
@@ -25,9 +25,10 @@ struct Window::Private {
     bool allowsLandscape = true;
 };
 
-Window::Window(const DeviceProfile& profile, Orientation orientation) : p(std::make_unique<Private>()) {
-    p->profile = profile;
-    p->orientation = orientation;
+Window::Window(const DeviceProfile& profile, Orientation orientation) : View(std::make_unique<Private>(), nullptr) {
+    auto* d = d_func();
+    d->profile = profile;
+    d->orientation = orientation;
     setBackgroundColor(Qt::black);
     setWindowTitle(QStringLiteral("Brisvale"));
     setAttribute(Qt::WA_AcceptTouchEvents);
@@ -36,6 +37,8 @@ Window::Window(const DeviceProfile& profile, Orientation orientation) : p(std::m
 }
 
 Window::~Window() = default;
+
+Window::Private* Window::d_func() const { return static_cast<Private*>(viewPrivate()); }
 
 Window* Window::keyWindow() { return key().data(); }
 
@@ -50,50 +53,54 @@ void Window::makeKeyAndVisible() {
     layoutIfNeeded();
 }
 
-const DeviceProfile& Window::profile() const { return p->profile; }
-Orientation Window::orientation() const { return p->orientation; }
+const DeviceProfile& Window::profile() const { return d_func()->profile; }
+Orientation Window::orientation() const { return d_func()->orientation; }
 
 void Window::setProfile(const DeviceProfile& profile, Orientation orientation) {
-    p->profile = profile;
-    p->orientation = orientation;
+    auto* d = d_func();
+    d->profile = profile;
+    d->orientation = orientation;
     applyProfile();
 }
 
 void Window::setOrientation(Orientation orientation) {
-    if (orientation == p->orientation) return;
-    p->orientation = orientation;
+    auto* d = d_func();
+    if (orientation == d->orientation) return;
+    d->orientation = orientation;
     applyProfile();
     emit orientationChanged(orientation);
 }
 
 bool Window::requestOrientation(Orientation orientation) {
-    if (orientation == Orientation::Landscape && !p->allowsLandscape) return false;
+    if (orientation == Orientation::Landscape && !d_func()->allowsLandscape) return false;
     setOrientation(orientation);
     return true;
 }
 
-void Window::setAllowsLandscape(bool allow) { p->allowsLandscape = allow; }
+void Window::setAllowsLandscape(bool allow) { d_func()->allowsLandscape = allow; }
 
-QSizeF Window::screenSize() const { return p->profile.screenSize(p->orientation); }
-double Window::statusBarHeight() const { return p->profile.statusBar(p->orientation); }
-QString Window::model() const { return p->profile.model; }
-Insets Window::safeAreaInsets() const { return p->profile.safeAreaInsets(p->orientation); }
+QSizeF Window::screenSize() const { return d_func()->profile.screenSize(d_func()->orientation); }
+double Window::statusBarHeight() const { return d_func()->profile.statusBar(d_func()->orientation); }
+QString Window::model() const { return d_func()->profile.model; }
+Insets Window::safeAreaInsets() const { return d_func()->profile.safeAreaInsets(d_func()->orientation); }
 
 void Window::applyProfile() {
+    auto* d = d_func();
     const QSizeF size = screenSize();
     setFrame(QRectF(frame().topLeft(), size));
     setFixedSize(size.toSize());
     if (key() == this || !key()) {
-        sys::Device::setProfile(size.toSize(), p->profile.isPad() ? sys::Device::Idiom::Pad : sys::Device::Idiom::Phone);
+        sys::Device::setProfile(size.toSize(), d->profile.isPad() ? sys::Device::Idiom::Pad : sys::Device::Idiom::Phone);
     }
     setNeedsLayout();
-    if (p->content) p->content->setNeedsLayout();
+    if (d->content) d->content->setNeedsLayout();
 }
 
 void Window::setContentView(View* content) {
-    if (p->content == content) return;
-    if (p->content) p->content->removeFromSuperview();
-    p->content = content;
+    auto* d = d_func();
+    if (d->content == content) return;
+    if (d->content) d->content->removeFromSuperview();
+    d->content = content;
     if (content) {
         insertSubview(content, 0); // under whatever is presented over it
         content->setFrame(bounds());
@@ -101,16 +108,18 @@ void Window::setContentView(View* content) {
     setNeedsLayout();
 }
 
-View* Window::contentView() const { return p->content.data(); }
+View* Window::contentView() const { return d_func()->content.data(); }
 
 void Window::layoutSubviews() {
-    if (p->content && !p->content->usesConstraints()) p->content->setFrame(bounds());
+    auto* d = d_func();
+    if (d->content && !d->content->usesConstraints()) d->content->setFrame(bounds());
     for (View* v : subviews())
-        if (v != p->content && v->property(fillsWindowProperty).toBool()) v->setFrame(bounds());
+        if (v != d->content && v->property(fillsWindowProperty).toBool()) v->setFrame(bounds());
 }
 
 void Window::setRootViewController(ViewController* vc) {
-    ViewController* old = p->root;
+    auto* d = d_func();
+    ViewController* old = d->root;
     if (old == vc) return;
     if (old) {
         Presentation::dismissSilently(old);
@@ -119,7 +128,7 @@ void Window::setRootViewController(ViewController* vc) {
         old->endAppearanceTransition();
         old->deleteLater();
     }
-    p->root = vc;
+    d->root = vc;
     if (!vc) return;
     vc->setParent(this);
     setContentView(vc->view());
@@ -129,25 +138,28 @@ void Window::setRootViewController(ViewController* vc) {
     updateForTopController();
 }
 
-ViewController* Window::rootViewController() const { return p->root.data(); }
+ViewController* Window::rootViewController() const { return d_func()->root.data(); }
 
 StatusBarStyle Window::statusBarStyle() const {
-    ViewController* top = p->root ? topViewController(p->root) : nullptr;
+    auto* d = d_func();
+    ViewController* top = d->root ? topViewController(d->root) : nullptr;
     return top ? top->preferredStatusBarStyle() : StatusBarStyle::Default;
 }
 
 bool Window::isStatusBarHidden() const {
-    ViewController* top = p->root ? topViewController(p->root) : nullptr;
+    auto* d = d_func();
+    ViewController* top = d->root ? topViewController(d->root) : nullptr;
     return top && top->prefersStatusBarHidden();
 }
 
 void Window::updateForTopController() {
-    ViewController* top = p->root ? topViewController(p->root) : nullptr;
+    auto* d = d_func();
+    ViewController* top = d->root ? topViewController(d->root) : nullptr;
     if (!top) return;
     const unsigned mask = top->supportedOrientations();
-    const unsigned current = p->orientation == Orientation::Portrait ? PortraitMask : LandscapeMask;
+    const unsigned current = d->orientation == Orientation::Portrait ? PortraitMask : LandscapeMask;
     if (mask && !(mask & current))
-        requestOrientation(p->orientation == Orientation::Portrait ? Orientation::Landscape : Orientation::Portrait);
+        requestOrientation(d->orientation == Orientation::Portrait ? Orientation::Landscape : Orientation::Portrait);
     update();
 }
 

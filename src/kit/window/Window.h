@@ -66,7 +66,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> p;
+    Private* d_func() const;
     void applyProfile();
 };
 
