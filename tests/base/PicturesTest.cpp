@@ -6,7 +6,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
-#include "base/widgets2/GraphView.h"
+#include "base/widgets/GraphView.h"
 #include "kit/Label.h"
 #include "kit/window/Screenshot.h"
 #include "support/TestSupport.h"
@@ -134,7 +134,7 @@ TEST(Pictures, CarouselStripGraphAndSheets) {
                 [&] { return widgetsScreen(&banners, state, tablet); },
                 options);
             ASSERT_FALSE(image.isNull());
-            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/base2-%2-sheet%3.png")
+            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/base-%2-sheet%3.png")
                                                        .arg(dir, tablet ? "tablet" : "phone")
                                                        .arg(int(state))));
         }

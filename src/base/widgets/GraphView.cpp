@@ -1,4 +1,4 @@
-#include "base/widgets2/GraphView.h"
+#include "base/widgets/GraphView.h"
 
 namespace {
 const QColor systemOrange(255, 149, 0);

@@ -174,7 +174,7 @@ TEST_F(AlertFixture, PictureOfAnAlertOverANavigationStack) {
     const QImage image = renderView(window.get(), 2);
     const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
                                                                        : bvtest::dataFolder() + "/shots";
-    EXPECT_TRUE(saveScreenshot(image, dir + "/kit2-alert-over-navigation.png"));
+    EXPECT_TRUE(saveScreenshot(image, dir + "/kit-alert-over-navigation.png"));
     const QRectF box = alert->view()->frame();
     // The screen behind is dimmed; the box is light.
     EXPECT_LT(QColor(image.pixel(20, 300)).lightness(), QColor(0x16, 0x1A, 0x1E).lightness());

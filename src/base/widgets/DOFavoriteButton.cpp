@@ -1,4 +1,4 @@
-#include "base/widgets2/DOFavoriteButton.h"
+#include "base/widgets/DOFavoriteButton.h"
 
 #include "kit/Touch.h"
 #include "kit/anim/Clock.h"

@@ -138,7 +138,7 @@ TEST(CollectionPictures, ListAndGridAtThePhoneProfile) {
         return table;
     });
     ASSERT_FALSE(list.isNull());
-    EXPECT_TRUE(saveScreenshot(list, shotPath("kit2-list-phone.png")));
+    EXPECT_TRUE(saveScreenshot(list, shotPath("kit-list-phone.png")));
 
     Tiles tiles;
     const QImage grid = renderScreen([&] {
@@ -156,5 +156,5 @@ TEST(CollectionPictures, ListAndGridAtThePhoneProfile) {
         return cv;
     });
     ASSERT_FALSE(grid.isNull());
-    EXPECT_TRUE(saveScreenshot(grid, shotPath("kit2-grid-phone.png")));
+    EXPECT_TRUE(saveScreenshot(grid, shotPath("kit-grid-phone.png")));
 }
