@@ -13,7 +13,7 @@ class CollectionReusableView : public View {
 public:
     explicit CollectionReusableView(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
 
-    QString reuseIdentifier() const { return reuseIdentifier_; }
+    QString reuseIdentifier() const { return m_reuseIdentifier; }
     // Called when the collection view takes the view out of the reuse pool for another element.
     virtual void prepareForReuse() {}
     // Called with the attributes the view was just placed by.
@@ -22,8 +22,12 @@ public:
     // their constraints give at the estimate's width); the estimate itself by default.
     virtual QSizeF preferredLayoutSize(QSizeF estimate);
 
+protected:
+    // For cells with private data of their own.
+    CollectionReusableView(std::unique_ptr<Private> data, const QString& reuseIdentifier, QWidget* parent);
+
 private:
-    QString reuseIdentifier_;
+    QString m_reuseIdentifier;
 };
 
 } // namespace kit

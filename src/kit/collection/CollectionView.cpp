@@ -8,6 +8,7 @@
 #include "kit/collection/SupplementaryViews.h"
 #include "kit/list/BatchUpdate.h"
 #include "kit/list/VisibleItems.h"
+#include "kit/scroll/ScrollViewPrivate.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -28,11 +29,11 @@ using SupplementaryKey = SupplementaryViews::Key;
 
 } // namespace
 
-struct CollectionView::Private {
+struct CollectionView::Private : ScrollView::Private {
     CollectionView* q;
     std::unique_ptr<CollectionViewLayout> layout;
     CollectionViewDataSource* dataSource = nullptr;
-    CollectionViewDelegate* delegate = nullptr;
+    CollectionViewDelegate* collectionDelegate = nullptr;
     VisibleItems<CollectionViewCell> items{sparesPerIdentifier}; // by presented path
 
     std::vector<int> counts;
@@ -40,7 +41,7 @@ struct CollectionView::Private {
     bool layoutValid = false;
     QSizeF preparedSize{-1, -1};
     QRectF lastBounds;
-    bool laying = false, preparing = false, destroying = false;
+    bool laying = false, preparing = false, tearingDown = false;
 
     SupplementaryViews supplementary;
     std::set<IndexPath> selected; // data source paths
@@ -91,7 +92,7 @@ struct CollectionView::Private {
     }
 
     void recycleCell(CollectionViewCell* cell, IndexPath p) {
-        if (delegate) delegate->didEndDisplayingCell(q, cell, p);
+        if (collectionDelegate) collectionDelegate->didEndDisplayingCell(q, cell, p);
         items.putAway(cell);
     }
 
@@ -159,7 +160,7 @@ struct CollectionView::Private {
                             remeasure |= layout->itemMeasured(a.indexPath, size);
                         }
                         cell->setSelected(isSelected(a.indexPath));
-                        if (delegate) delegate->willDisplayCell(q, cell, a.indexPath);
+                        if (collectionDelegate) collectionDelegate->willDisplayCell(q, cell, a.indexPath);
                     }
                     place(cell, a);
                 } else {
@@ -210,7 +211,7 @@ struct CollectionView::Private {
             if (!movement.isActive() || p != movement.at()) now.push_back(cell);
         QPointer<CollectionView> self(q);
         items.animation.start(before, now, [self, completions = std::move(completions)](bool finished) {
-            if (!self || self->d->destroying) return;
+            if (!self || self->d_func()->tearingDown) return;
             for (auto& done : completions)
                 if (done) done(finished);
         });
@@ -221,70 +222,80 @@ struct CollectionView::Private {
 };
 
 CollectionView::CollectionView(std::unique_ptr<CollectionViewLayout> layout, QWidget* parent)
-    : ScrollView(parent), d(std::make_unique<Private>(this)) {
+    : ScrollView(std::make_unique<Private>(this), parent) {
     setCollectionViewLayout(std::move(layout));
 }
 
 CollectionView::~CollectionView() {
-    d->destroying = true;
+    auto* d = d_func();
+    d->tearingDown = true;
     d->items.animation.stop();
     if (d->layout) {
-        d->layout->collectionView_ = nullptr;
+        d->layout->m_collectionView = nullptr;
         d->layout->collectionViewChanged();
     }
+    // The spares are subviews: they go now, while the pools hold them, not after View has deleted
+    // the subviews.
+    d->supplementary.deleteSpares();
+    d->items.pool.clear();
 }
 
-CollectionViewLayout* CollectionView::collectionViewLayout() const { return d->layout.get(); }
+CollectionView::Private* CollectionView::d_func() const { return static_cast<Private*>(viewPrivate()); }
+
+CollectionViewLayout* CollectionView::collectionViewLayout() const { return d_func()->layout.get(); }
 
 void CollectionView::setCollectionViewLayout(std::unique_ptr<CollectionViewLayout> layout) {
+    auto* d = d_func();
     if (d->layout) {
-        d->layout->collectionView_ = nullptr;
+        d->layout->m_collectionView = nullptr;
         d->layout->collectionViewChanged();
     }
     d->layout = std::move(layout);
     if (d->layout) {
-        d->layout->collectionView_ = this;
+        d->layout->m_collectionView = this;
         d->layout->collectionViewChanged();
     }
     layoutInvalidated();
 }
 
-CollectionViewDataSource* CollectionView::dataSource() const { return d->dataSource; }
+CollectionViewDataSource* CollectionView::dataSource() const { return d_func()->dataSource; }
 void CollectionView::setDataSource(CollectionViewDataSource* ds) {
-    d->dataSource = ds;
+    d_func()->dataSource = ds;
     reloadData();
 }
-CollectionViewDelegate* CollectionView::collectionDelegate() const { return d->delegate; }
+CollectionViewDelegate* CollectionView::collectionDelegate() const { return d_func()->collectionDelegate; }
 void CollectionView::setCollectionDelegate(CollectionViewDelegate* delegate) {
-    d->delegate = delegate;
+    auto* d = d_func();
+    d->collectionDelegate = delegate;
     setDelegate(delegate);
     if (d->loaded) layoutInvalidated();
 }
 
 void CollectionView::registerCell(const QString& identifier, std::function<CollectionViewCell*()> make) {
-    d->items.pool.registerFactory(identifier, std::move(make));
+    d_func()->items.pool.registerFactory(identifier, std::move(make));
 }
 
 void CollectionView::registerSupplementaryView(const QString& kind, const QString& identifier,
                                                std::function<CollectionReusableView*()> make) {
-    d->supplementary.registerFactory(kind, identifier, std::move(make));
+    d_func()->supplementary.registerFactory(kind, identifier, std::move(make));
 }
 
 CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier, IndexPath) {
-    return d->items.dequeue(this, identifier);
+    return d_func()->items.dequeue(this, identifier);
 }
 
 CollectionReusableView* CollectionView::dequeueReusableSupplementaryView(const QString& kind, const QString& identifier,
                                                                          IndexPath) {
-    return d->supplementary.dequeue(this, kind, identifier);
+    return d_func()->supplementary.dequeue(this, kind, identifier);
 }
 
 void CollectionView::layoutInvalidated() {
-    d->layoutValid = false;
+    d_func()->layoutValid = false;
     setNeedsLayout();
 }
 
 void CollectionView::reloadData() {
+    auto* d = d_func();
     d->items.animation.stop();
     d->clearVisible();
     d->selected.clear();
@@ -299,26 +310,27 @@ void CollectionView::reloadData() {
 
 void CollectionView::insertItems(const std::vector<IndexPath>& paths) {
     performBatchUpdates([&] {
-        for (const auto& p : paths) d->batches.pending().insertedRows[p.section].insert(p.row);
+        for (const auto& p : paths) d_func()->batches.pending().insertedRows[p.section].insert(p.row);
     });
 }
 
 void CollectionView::deleteItems(const std::vector<IndexPath>& paths) {
     performBatchUpdates([&] {
-        for (const auto& p : paths) d->batches.pending().deletedRows[p.section].insert(p.row);
+        for (const auto& p : paths) d_func()->batches.pending().deletedRows[p.section].insert(p.row);
     });
 }
 
 void CollectionView::moveItem(IndexPath from, IndexPath to) {
-    performBatchUpdates([&] { d->batches.pending().movedRows[from] = to; });
+    performBatchUpdates([&] { d_func()->batches.pending().movedRows[from] = to; });
 }
 
 void CollectionView::insertSections(const std::vector<int>& sections) {
-    performBatchUpdates([&] { d->batches.pending().insertedSections.insert(sections.begin(), sections.end()); });
+    performBatchUpdates([&] { d_func()->batches.pending().insertedSections.insert(sections.begin(), sections.end()); });
 }
 
 void CollectionView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
-    d->batches.perform(updates, std::move(completion), [this](const BatchUpdate& u, std::vector<std::function<void(bool)>> completions) {
+    auto* d = d_func();
+    d->batches.perform(updates, std::move(completion), [d](const BatchUpdate& u, std::vector<std::function<void(bool)>> completions) {
         d->applyUpdate(u, std::move(completions));
     });
 }
@@ -352,7 +364,7 @@ void CollectionView::Private::applyUpdate(const BatchUpdate& u, std::vector<std:
             kept[*np] = cell;
             continue;
         }
-        if (delegate) delegate->didEndDisplayingCell(q, cell, p);
+        if (collectionDelegate) collectionDelegate->didEndDisplayingCell(q, cell, p);
         items.animation.addDying(cell);
     }
     std::set<IndexPath> sel;
@@ -369,16 +381,19 @@ void CollectionView::Private::applyUpdate(const BatchUpdate& u, std::vector<std:
 }
 
 int CollectionView::numberOfSections() const {
+    auto* d = d_func();
     if (!d->loaded) d->readCounts();
     return int(d->counts.size());
 }
 
 int CollectionView::numberOfItems(int section) const {
+    auto* d = d_func();
     if (!d->loaded) d->readCounts();
     return section >= 0 && section < int(d->counts.size()) ? d->counts[size_t(section)] : 0;
 }
 
 std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesForItem(IndexPath path) const {
+    auto* d = d_func();
     if (!d->layout) return std::nullopt;
     d->prepareIfNeeded();
     auto a = d->layout->layoutAttributesForItem(path);
@@ -387,6 +402,7 @@ std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesFo
 }
 
 std::optional<IndexPath> CollectionView::indexPathForItem(QPointF p) const {
+    auto* d = d_func();
     if (!d->layout) return std::nullopt;
     d->prepareIfNeeded();
     std::optional<IndexPath> best;
@@ -401,13 +417,15 @@ std::optional<IndexPath> CollectionView::indexPathForItem(QPointF p) const {
     return best;
 }
 
-CollectionViewCell* CollectionView::cellForItem(IndexPath path) const { return d->items.at(path); }
-std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell* cell) const { return d->items.pathOf(cell); }
-std::vector<CollectionViewCell*> CollectionView::visibleCells() const { return d->items.all(); }
-std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const { return d->items.paths(); }
+CollectionViewCell* CollectionView::cellForItem(IndexPath path) const { return d_func()->items.at(path); }
+std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell* cell) const {
+    return d_func()->items.pathOf(cell);
+}
+std::vector<CollectionViewCell*> CollectionView::visibleCells() const { return d_func()->items.all(); }
+std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const { return d_func()->items.paths(); }
 
 CollectionReusableView* CollectionView::supplementaryView(const QString& kind, IndexPath path) const {
-    return d->supplementary.at({kind, path});
+    return d_func()->supplementary.at({kind, path});
 }
 
 void CollectionView::scrollToItem(IndexPath path, CollectionScrollPosition position, bool animated) {
@@ -438,10 +456,11 @@ void CollectionView::scrollToItem(IndexPath path, CollectionScrollPosition posit
     setContentOffset(o, animated);
 }
 
-bool CollectionView::allowsSelection() const { return d->allowsSelection; }
-void CollectionView::setAllowsSelection(bool on) { d->allowsSelection = on; }
+bool CollectionView::allowsSelection() const { return d_func()->allowsSelection; }
+void CollectionView::setAllowsSelection(bool on) { d_func()->allowsSelection = on; }
 
 void CollectionView::selectItem(std::optional<IndexPath> path, bool animated, CollectionScrollPosition position) {
+    auto* d = d_func();
     for (const auto& p : std::set<IndexPath>(d->selected))
         if (p != path) deselectItem(p, animated);
     if (!path) return;
@@ -451,15 +470,19 @@ void CollectionView::selectItem(std::optional<IndexPath> path, bool animated, Co
 }
 
 void CollectionView::deselectItem(IndexPath path, bool) {
-    d->selected.erase(path);
+    d_func()->selected.erase(path);
     if (auto* cell = cellForItem(path)) cell->setSelected(false);
 }
 
-std::vector<IndexPath> CollectionView::indexPathsForSelectedItems() const { return {d->selected.begin(), d->selected.end()}; }
+std::vector<IndexPath> CollectionView::indexPathsForSelectedItems() const {
+    auto* d = d_func();
+    return {d->selected.begin(), d->selected.end()};
+}
 
 // Interactive movement
 
 bool CollectionView::beginInteractiveMovementForItem(IndexPath path) {
+    auto* d = d_func();
     if (d->movement.isActive() || !d->dataSource || !d->dataSource->canMoveItem(this, path)) return false;
     const auto a = layoutAttributesForItem(path);
     if (!a) return false;
@@ -482,17 +505,19 @@ void CollectionView::Private::showMovingItemAt(IndexPath at) {
 }
 
 void CollectionView::updateInteractiveMovementTargetPosition(QPointF p) {
+    auto* d = d_func();
     if (!d->movement.isActive()) return;
     d->movement.follow(p);
     const auto target = indexPathForItem(p);
     if (target && *target != d->movement.at()) {
-        const IndexPath proposed = d->delegate ? d->delegate->targetIndexPathForMove(this, d->movement.origin(), *target) : *target;
+        const IndexPath proposed = d->collectionDelegate ? d->collectionDelegate->targetIndexPathForMove(this, d->movement.origin(), *target) : *target;
         if (d->movement.canMoveTo(proposed, d->counts)) return d->showMovingItemAt(proposed);
     }
     d->layoutCells();
 }
 
 void CollectionView::endInteractiveMovement() {
+    auto* d = d_func();
     if (!d->movement.isActive()) return;
     const IndexPath from = d->movement.origin(), to = d->movement.at();
     std::set<IndexPath> sel;
@@ -505,6 +530,7 @@ void CollectionView::endInteractiveMovement() {
 }
 
 void CollectionView::cancelInteractiveMovement() {
+    auto* d = d_func();
     if (!d->movement.isActive()) return;
     if (d->movement.at() != d->movement.origin()) d->showMovingItemAt(d->movement.origin());
     d->movement.end();
@@ -512,49 +538,53 @@ void CollectionView::cancelInteractiveMovement() {
     d->layoutCells();
 }
 
-int CollectionView::cellsCreated() const { return d->items.pool.created(); }
-int CollectionView::cellsAlive() const { return d->items.pool.alive(); }
+int CollectionView::cellsCreated() const { return d_func()->items.pool.created(); }
+int CollectionView::cellsAlive() const { return d_func()->items.pool.alive(); }
 
 void CollectionView::layoutSubviews() {
     ScrollView::layoutSubviews();
-    d->layoutCells();
+    d_func()->layoutCells();
 }
 
-void CollectionView::contentOffsetChanged() { d->layoutCells(); }
+void CollectionView::contentOffsetChanged() { d_func()->layoutCells(); }
 
 QPointF CollectionView::targetContentOffset(QPointF proposed, QPointF velocity) {
+    auto* d = d_func();
     return d->layout ? d->layout->targetContentOffset(proposed, velocity) : proposed;
 }
 
 void CollectionView::touchDown(QPointF p) {
+    auto* d = d_func();
     if (!d->allowsSelection) return;
     auto path = indexPathForItem(p);
-    if (!path || (d->delegate && !d->delegate->shouldHighlightItem(this, *path))) return;
+    if (!path || (d->collectionDelegate && !d->collectionDelegate->shouldHighlightItem(this, *path))) return;
     d->highlighted = path;
     if (auto* cell = cellForItem(*path)) cell->setHighlighted(true);
-    if (d->delegate) d->delegate->didHighlightItem(this, *path);
+    if (d->collectionDelegate) d->collectionDelegate->didHighlightItem(this, *path);
 }
 
 void CollectionView::touchUp() {
+    auto* d = d_func();
     if (!d->highlighted) return;
     const IndexPath p = *d->highlighted;
     d->highlighted.reset();
     if (auto* cell = cellForItem(p)) cell->setHighlighted(false);
-    if (d->delegate) d->delegate->didUnhighlightItem(this, p);
+    if (d->collectionDelegate) d->collectionDelegate->didUnhighlightItem(this, p);
 }
 
 bool CollectionView::handleTap(QPointF p) {
+    auto* d = d_func();
     auto path = indexPathForItem(p);
     if (!path || !d->allowsSelection) return false;
-    if (d->delegate && !d->delegate->shouldSelectItem(this, *path)) return true;
+    if (d->collectionDelegate && !d->collectionDelegate->shouldSelectItem(this, *path)) return true;
     for (const auto& old : std::set<IndexPath>(d->selected)) {
         if (old == *path) continue;
         deselectItem(old, false);
-        if (d->delegate) d->delegate->didDeselectItem(this, old);
+        if (d->collectionDelegate) d->collectionDelegate->didDeselectItem(this, old);
     }
     d->selected.insert(*path);
     if (auto* cell = cellForItem(*path)) cell->setSelected(true);
-    if (d->delegate) d->delegate->didSelectItem(this, *path);
+    if (d->collectionDelegate) d->collectionDelegate->didSelectItem(this, *path);
     return true;
 }
 

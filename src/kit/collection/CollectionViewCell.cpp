@@ -1,55 +1,62 @@
 #include "kit/collection/CollectionViewCell.h"
 
+#include "kit/ViewPrivate.h"
 #include "kit/list/CellMeasure.h"
 
 #include <QPainter>
 
 namespace kit {
 
-struct CollectionViewCell::Private {
-    explicit Private(View* cell) : content(cell) {}
-    CellContent content;
+struct CollectionViewCell::Private : View::Private {
+    std::optional<CellContent> content; // made once the cell is a view
     bool selected = false, highlighted = false;
     QColor selectedColor;
 };
 
 CollectionViewCell::CollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
-    : CollectionReusableView(reuseIdentifier, parent), c(std::make_unique<Private>(this)) {
-    c->content.view()->setBackgroundColor(Qt::transparent);
+    : CollectionReusableView(std::make_unique<Private>(), reuseIdentifier, parent) {
+    auto* d = d_func();
+    d->content.emplace(this);
+    d->content->view()->setBackgroundColor(Qt::transparent);
 }
 
 CollectionViewCell::~CollectionViewCell() = default;
 
-View* CollectionViewCell::contentView() const { return c->content.view(); }
+CollectionViewCell::Private* CollectionViewCell::d_func() const { return static_cast<Private*>(viewPrivate()); }
 
-bool CollectionViewCell::isSelected() const { return c->selected; }
+View* CollectionViewCell::contentView() const { return d_func()->content->view(); }
+
+bool CollectionViewCell::isSelected() const { return d_func()->selected; }
 void CollectionViewCell::setSelected(bool selected) {
-    if (c->selected == selected) return;
-    c->selected = selected;
+    auto* d = d_func();
+    if (d->selected == selected) return;
+    d->selected = selected;
     update();
 }
 
-bool CollectionViewCell::isHighlighted() const { return c->highlighted; }
+bool CollectionViewCell::isHighlighted() const { return d_func()->highlighted; }
 void CollectionViewCell::setHighlighted(bool highlighted) {
-    if (c->highlighted == highlighted) return;
-    c->highlighted = highlighted;
+    auto* d = d_func();
+    if (d->highlighted == highlighted) return;
+    d->highlighted = highlighted;
     update();
 }
 
-QColor CollectionViewCell::selectedBackgroundColor() const { return c->selectedColor; }
+QColor CollectionViewCell::selectedBackgroundColor() const { return d_func()->selectedColor; }
 void CollectionViewCell::setSelectedBackgroundColor(const QColor& color) {
-    c->selectedColor = color;
+    d_func()->selectedColor = color;
     update();
 }
 
 QSizeF CollectionViewCell::preferredLayoutSize(QSizeF estimate) {
-    const double h = c->content.fittingHeight(estimate.width());
+    const double h = d_func()->content->fittingHeight(estimate.width());
     return QSizeF(estimate.width(), h > 0 ? h : estimate.height());
 }
 
 void CollectionViewCell::draw(QPainter& painter, const QRectF& rect) {
+    auto* d = d_func();
     CollectionReusableView::draw(painter, rect);
-    if ((c->selected || c->highlighted) && c->selectedColor.isValid()) painter.fillRect(bounds(), c->selectedColor);
+    if ((d->selected || d->highlighted) && d->selectedColor.isValid()) painter.fillRect(bounds(), d->selectedColor);
 }
 
 } // namespace kit

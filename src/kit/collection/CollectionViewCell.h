@@ -30,7 +30,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> c;
+    Private* d_func() const;
 };
 
 } // namespace kit

@@ -48,67 +48,67 @@ struct Axes {
 
 } // namespace
 
-CollectionViewFlowLayout::CollectionViewFlowLayout() : g_(std::make_unique<Geometry>()) {}
+CollectionViewFlowLayout::CollectionViewFlowLayout() : m_geometry(std::make_unique<Geometry>()) {}
 CollectionViewFlowLayout::~CollectionViewFlowLayout() = default;
 
 void CollectionViewFlowLayout::setScrollDirection(CollectionScrollDirection d) {
-    direction_ = d;
+    m_direction = d;
     invalidateLayout();
 }
 void CollectionViewFlowLayout::setItemSize(QSizeF size) {
-    itemSize_ = size;
+    m_itemSize = size;
     invalidateLayout();
 }
 void CollectionViewFlowLayout::setEstimatedItemSize(QSizeF size) {
-    estimatedItemSize_ = size;
-    measured_.clear();
+    m_estimatedItemSize = size;
+    m_measured.clear();
     invalidateLayout();
 }
 void CollectionViewFlowLayout::setMinimumLineSpacing(double spacing) {
-    lineSpacing_ = spacing;
+    m_lineSpacing = spacing;
     invalidateLayout();
 }
 void CollectionViewFlowLayout::setMinimumInteritemSpacing(double spacing) {
-    interitemSpacing_ = spacing;
+    m_interitemSpacing = spacing;
     invalidateLayout();
 }
 void CollectionViewFlowLayout::setSectionInset(const Insets& inset) {
-    sectionInset_ = inset;
+    m_sectionInset = inset;
     invalidateLayout();
 }
 void CollectionViewFlowLayout::setHeaderReferenceSize(QSizeF size) {
-    headerSize_ = size;
+    m_headerSize = size;
     invalidateLayout();
 }
 void CollectionViewFlowLayout::setFooterReferenceSize(QSizeF size) {
-    footerSize_ = size;
+    m_footerSize = size;
     invalidateLayout();
 }
 
 void CollectionViewFlowLayout::prepare() {
-    const double measuredWidth = g_->measuredWidth;
-    *g_ = Geometry{};
+    const double measuredWidth = m_geometry->measuredWidth;
+    *m_geometry = Geometry{};
     CollectionView* cv = collectionView();
     if (!cv) return;
     auto* flow = dynamic_cast<CollectionViewDelegateFlowLayout*>(cv->collectionDelegate());
-    const Axes ax{direction_ == CollectionScrollDirection::Vertical};
+    const Axes ax{m_direction == CollectionScrollDirection::Vertical};
     const Insets content = cv->adjustedContentInset();
     const double viewAcross = ax.across(cv->frame().size()) - (ax.vertical ? content.horizontal() : content.vertical());
-    if (cv->frame().width() != measuredWidth) measured_.clear();
-    g_->measuredWidth = cv->frame().width();
-    const bool estimating = !estimatedItemSize_.isEmpty();
+    if (cv->frame().width() != measuredWidth) m_measured.clear();
+    m_geometry->measuredWidth = cv->frame().width();
+    const bool estimating = !m_estimatedItemSize.isEmpty();
 
     double pos = 0;
     const int sections = cv->numberOfSections();
-    g_->sections.resize(size_t(sections));
+    m_geometry->sections.resize(size_t(sections));
     for (int s = 0; s < sections; ++s) {
-        SectionGeometry& sec = g_->sections[size_t(s)];
-        const Insets inset = flow ? flow->insetForSection(cv, this, s).value_or(sectionInset_) : sectionInset_;
-        const double lineSpacing = flow ? flow->minimumLineSpacing(cv, this, s).value_or(lineSpacing_) : lineSpacing_;
-        const double spacing = flow ? flow->minimumInteritemSpacing(cv, this, s).value_or(interitemSpacing_)
-                                    : interitemSpacing_;
-        const QSizeF headerSize = flow ? flow->referenceSizeForHeader(cv, this, s).value_or(headerSize_) : headerSize_;
-        const QSizeF footerSize = flow ? flow->referenceSizeForFooter(cv, this, s).value_or(footerSize_) : footerSize_;
+        SectionGeometry& sec = m_geometry->sections[size_t(s)];
+        const Insets inset = flow ? flow->insetForSection(cv, this, s).value_or(m_sectionInset) : m_sectionInset;
+        const double lineSpacing = flow ? flow->minimumLineSpacing(cv, this, s).value_or(m_lineSpacing) : m_lineSpacing;
+        const double spacing = flow ? flow->minimumInteritemSpacing(cv, this, s).value_or(m_interitemSpacing)
+                                    : m_interitemSpacing;
+        const QSizeF headerSize = flow ? flow->referenceSizeForHeader(cv, this, s).value_or(m_headerSize) : m_headerSize;
+        const QSizeF footerSize = flow ? flow->referenceSizeForFooter(cv, this, s).value_or(m_footerSize) : m_footerSize;
         sec.start = pos;
         if (ax.along(headerSize) > 0) {
             sec.header = ax.rect(0, pos, viewAcross, ax.along(headerSize));
@@ -120,9 +120,9 @@ void CollectionViewFlowLayout::prepare() {
         std::vector<QSizeF> sizes(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             const IndexPath p{s, i};
-            if (auto m = measured_.find(p); m != measured_.end()) sizes[size_t(i)] = m->second;
-            else if (estimating) sizes[size_t(i)] = estimatedItemSize_;
-            else sizes[size_t(i)] = flow ? flow->sizeForItem(cv, this, p).value_or(itemSize_) : itemSize_;
+            if (auto m = m_measured.find(p); m != m_measured.end()) sizes[size_t(i)] = m->second;
+            else if (estimating) sizes[size_t(i)] = m_estimatedItemSize;
+            else sizes[size_t(i)] = flow ? flow->sizeForItem(cv, this, p).value_or(m_itemSize) : m_itemSize;
         }
         sec.items.resize(size_t(n));
         int i = 0;
@@ -166,17 +166,17 @@ void CollectionViewFlowLayout::prepare() {
         }
         sec.end = pos;
     }
-    g_->content = ax.vertical ? QSizeF(viewAcross, pos) : QSizeF(pos, viewAcross);
+    m_geometry->content = ax.vertical ? QSizeF(viewAcross, pos) : QSizeF(pos, viewAcross);
 }
 
-QSizeF CollectionViewFlowLayout::collectionViewContentSize() const { return g_->content; }
+QSizeF CollectionViewFlowLayout::collectionViewContentSize() const { return m_geometry->content; }
 
 std::vector<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAttributesForElements(const QRectF& rect) const {
     std::vector<CollectionViewLayoutAttributes> out;
-    const Axes ax{direction_ == CollectionScrollDirection::Vertical};
+    const Axes ax{m_direction == CollectionScrollDirection::Vertical};
     const double lo = ax.alongOf(rect.topLeft()), hi = ax.alongOf(rect.bottomRight());
-    for (int s = 0; s < int(g_->sections.size()); ++s) {
-        const SectionGeometry& sec = g_->sections[size_t(s)];
+    for (int s = 0; s < int(m_geometry->sections.size()); ++s) {
+        const SectionGeometry& sec = m_geometry->sections[size_t(s)];
         if (sec.end < lo || sec.start > hi) continue;
         if (!sec.header.isEmpty() && sec.header.intersects(rect))
             out.push_back(CollectionViewLayoutAttributes::forSupplementaryView(CollectionView::elementKindSectionHeader,
@@ -195,16 +195,16 @@ std::vector<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAttr
 }
 
 std::optional<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAttributesForItem(IndexPath p) const {
-    if (p.section < 0 || p.section >= int(g_->sections.size())) return std::nullopt;
-    const auto& items = g_->sections[size_t(p.section)].items;
+    if (p.section < 0 || p.section >= int(m_geometry->sections.size())) return std::nullopt;
+    const auto& items = m_geometry->sections[size_t(p.section)].items;
     if (p.row < 0 || p.row >= int(items.size())) return std::nullopt;
     return CollectionViewLayoutAttributes::forCell(p, items[size_t(p.row)]);
 }
 
 std::optional<CollectionViewLayoutAttributes>
 CollectionViewFlowLayout::layoutAttributesForSupplementaryView(const QString& kind, IndexPath p) const {
-    if (p.section < 0 || p.section >= int(g_->sections.size())) return std::nullopt;
-    const auto& sec = g_->sections[size_t(p.section)];
+    if (p.section < 0 || p.section >= int(m_geometry->sections.size())) return std::nullopt;
+    const auto& sec = m_geometry->sections[size_t(p.section)];
     const bool header = kind == CollectionView::elementKindSectionHeader;
     const QRectF r = header ? sec.header : kind == CollectionView::elementKindSectionFooter ? sec.footer : QRectF();
     if (r.isEmpty()) return std::nullopt;
@@ -212,14 +212,14 @@ CollectionViewFlowLayout::layoutAttributesForSupplementaryView(const QString& ki
 }
 
 bool CollectionViewFlowLayout::wantsMeasurement(IndexPath path) const {
-    return !estimatedItemSize_.isEmpty() && !measured_.contains(path);
+    return !m_estimatedItemSize.isEmpty() && !m_measured.contains(path);
 }
 
-QSizeF CollectionViewFlowLayout::measurementSize(IndexPath) const { return estimatedItemSize_; }
+QSizeF CollectionViewFlowLayout::measurementSize(IndexPath) const { return m_estimatedItemSize; }
 
 bool CollectionViewFlowLayout::itemMeasured(IndexPath path, QSizeF size) {
-    measured_[path] = size;
-    return size != estimatedItemSize_;
+    m_measured[path] = size;
+    return size != m_estimatedItemSize;
 }
 
 } // namespace kit

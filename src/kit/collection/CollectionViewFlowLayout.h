@@ -20,18 +20,18 @@ public:
     CollectionViewFlowLayout();
     ~CollectionViewFlowLayout() override;
 
-    CollectionScrollDirection scrollDirection() const { return direction_; }
+    CollectionScrollDirection scrollDirection() const { return m_direction; }
     void setScrollDirection(CollectionScrollDirection d);
-    QSizeF itemSize() const { return itemSize_; }
+    QSizeF itemSize() const { return m_itemSize; }
     void setItemSize(QSizeF size);
     // Not empty: items start at this size and take the size their cells ask for when they appear.
-    QSizeF estimatedItemSize() const { return estimatedItemSize_; }
+    QSizeF estimatedItemSize() const { return m_estimatedItemSize; }
     void setEstimatedItemSize(QSizeF size);
-    double minimumLineSpacing() const { return lineSpacing_; }
+    double minimumLineSpacing() const { return m_lineSpacing; }
     void setMinimumLineSpacing(double spacing);
-    double minimumInteritemSpacing() const { return interitemSpacing_; }
+    double minimumInteritemSpacing() const { return m_interitemSpacing; }
     void setMinimumInteritemSpacing(double spacing);
-    Insets sectionInset() const { return sectionInset_; }
+    Insets sectionInset() const { return m_sectionInset; }
     void setSectionInset(const Insets& inset);
     // The height of headers and footers when scrolling vertically, the width when horizontally.
     void setHeaderReferenceSize(QSizeF size);
@@ -49,14 +49,14 @@ public:
 
 private:
     struct Geometry;
-    CollectionScrollDirection direction_ = CollectionScrollDirection::Vertical;
-    QSizeF itemSize_{50, 50};
-    QSizeF estimatedItemSize_{0, 0};
-    double lineSpacing_ = 10, interitemSpacing_ = 10;
-    Insets sectionInset_;
-    QSizeF headerSize_{0, 0}, footerSize_{0, 0};
-    std::map<IndexPath, QSizeF> measured_;
-    std::unique_ptr<Geometry> g_;
+    CollectionScrollDirection m_direction = CollectionScrollDirection::Vertical;
+    QSizeF m_itemSize{50, 50};
+    QSizeF m_estimatedItemSize{0, 0};
+    double m_lineSpacing = 10, m_interitemSpacing = 10;
+    Insets m_sectionInset;
+    QSizeF m_headerSize{0, 0}, m_footerSize{0, 0};
+    std::map<IndexPath, QSizeF> m_measured;
+    std::unique_ptr<Geometry> m_geometry;
 };
 
 } // namespace kit

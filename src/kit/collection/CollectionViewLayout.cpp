@@ -8,7 +8,7 @@ CollectionViewLayout::CollectionViewLayout() = default;
 CollectionViewLayout::~CollectionViewLayout() = default;
 
 void CollectionViewLayout::invalidateLayout() {
-    if (collectionView_) collectionView_->layoutInvalidated();
+    if (m_collectionView) m_collectionView->layoutInvalidated();
 }
 
 std::optional<CollectionViewLayoutAttributes> CollectionViewLayout::layoutAttributesForItem(IndexPath path) const {

@@ -21,7 +21,7 @@ public:
     CollectionViewLayout& operator=(const CollectionViewLayout&) { return *this; }
 
     // The collection view showing this layout; nullptr before it is given to one.
-    CollectionView* collectionView() const { return collectionView_; }
+    CollectionView* collectionView() const { return m_collectionView; }
     // The next layout pass prepares the layout again and places every element anew.
     void invalidateLayout();
 
@@ -56,7 +56,7 @@ protected:
 
 private:
     friend class CollectionView;
-    CollectionView* collectionView_ = nullptr;
+    CollectionView* m_collectionView = nullptr;
 };
 
 } // namespace kit

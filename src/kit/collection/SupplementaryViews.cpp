@@ -55,6 +55,10 @@ void SupplementaryViews::keepOnly(const std::set<Key>& wanted) {
 
 void SupplementaryViews::clear() { keepOnly({}); }
 
+void SupplementaryViews::deleteSpares() {
+    for (auto& [kind, pool] : m_pools) pool->clear();
+}
+
 ReusePool<CollectionReusableView>& SupplementaryViews::pool(const QString& kind) {
     auto& p = m_pools[kind];
     if (!p) p = std::make_unique<ReusePool<CollectionReusableView>>(sparesPerIdentifier);

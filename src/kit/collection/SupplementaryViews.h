@@ -34,6 +34,8 @@ public:
     // Puts away every view shown for a key not in `wanted`.
     void keepOnly(const std::set<Key>& wanted);
     void clear();
+    // Deletes the views waiting for reuse (the list's destructor: they are its subviews).
+    void deleteSpares();
 
 private:
     ReusePool<CollectionReusableView>& pool(const QString& kind);

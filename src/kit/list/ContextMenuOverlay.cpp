@@ -21,13 +21,13 @@ QPixmap SnapshotView::snapshot(View* source) {
     return pm;
 }
 
-SnapshotView::SnapshotView(View* source) : pixmap_(snapshot(source)) {
+SnapshotView::SnapshotView(View* source) : m_pixmap(snapshot(source)) {
     if (source) setFrame(QRectF(QPointF(), source->frame().size()));
     setUserInteractionEnabled(false);
 }
 
 void SnapshotView::draw(QPainter& p, const QRectF& rect) {
-    if (!pixmap_.isNull()) p.drawPixmap(rect, pixmap_, QRectF(pixmap_.rect()));
+    if (!m_pixmap.isNull()) p.drawPixmap(rect, m_pixmap, QRectF(m_pixmap.rect()));
 }
 
 ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const ContextMenuConfiguration& menu) {
@@ -60,8 +60,8 @@ ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const Con
         row->setTextColor(a.destructive ? QColor(0xE5, 0x3E, 0x3E) : QColor(0x1C, 0x1C, 0x1E));
         list->addSubview(row);
         row->setFrame(QRectF(16, menuRowHeight * double(i), menuWidth - 32, menuRowHeight));
-        o->rows_.push_back(row);
-        o->handlers_.push_back(a.handler);
+        o->m_rows.push_back(row);
+        o->m_handlers.push_back(a.handler);
     }
     return o;
 }
@@ -72,8 +72,8 @@ void ContextMenuOverlay::dismiss() {
 }
 
 void ContextMenuOverlay::triggerAction(int index) {
-    if (index < 0 || index >= int(handlers_.size())) return;
-    auto h = handlers_[size_t(index)];
+    if (index < 0 || index >= int(m_handlers.size())) return;
+    auto h = m_handlers[size_t(index)];
     dismiss();
     if (h) h();
 }
@@ -81,9 +81,9 @@ void ContextMenuOverlay::triggerAction(int index) {
 void ContextMenuOverlay::touchesBegan(const Touch&) {}
 
 void ContextMenuOverlay::touchesEnded(const Touch& t) {
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const QPointF p = t.location(rows_[i]);
-        if (rows_[i]->bounds().adjusted(-16, 0, 16, 0).contains(p)) return triggerAction(int(i));
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const QPointF p = t.location(m_rows[i]);
+        if (m_rows[i]->bounds().adjusted(-16, 0, 16, 0).contains(p)) return triggerAction(int(i));
     }
     dismiss();
 }

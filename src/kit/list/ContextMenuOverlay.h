@@ -22,8 +22,8 @@ public:
 
 private:
     ContextMenuOverlay() = default;
-    std::vector<std::function<void()>> handlers_;
-    std::vector<View*> rows_;
+    std::vector<std::function<void()>> m_handlers;
+    std::vector<View*> m_rows;
 };
 
 // A picture of another view, for previews and transitions.
@@ -37,7 +37,7 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    QPixmap pixmap_;
+    QPixmap m_pixmap;
 };
 
 } // namespace kit

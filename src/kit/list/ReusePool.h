@@ -13,20 +13,20 @@ namespace kit {
 template <class Cell>
 class ReusePool {
 public:
-    explicit ReusePool(int sparesPerIdentifier = 4) : spares_(sparesPerIdentifier) {}
+    explicit ReusePool(int sparesPerIdentifier = 4) : m_spares(sparesPerIdentifier) {}
     ~ReusePool() { clear(); }
     ReusePool(const ReusePool&) = delete;
     ReusePool& operator=(const ReusePool&) = delete;
 
     void registerFactory(const QString& identifier, std::function<Cell*()> make) {
-        factories_[identifier] = std::move(make);
+        m_factories[identifier] = std::move(make);
     }
-    bool isRegistered(const QString& identifier) const { return factories_.contains(identifier); }
+    bool isRegistered(const QString& identifier) const { return m_factories.contains(identifier); }
 
     // A spare, deselected and prepared for reuse, or a new cell (`*fresh` tells which); nullptr
     // when nothing is registered under `identifier`.
     Cell* dequeue(const QString& identifier, bool* fresh = nullptr) {
-        auto& list = spares_by_id_[identifier];
+        auto& list = m_sparesById[identifier];
         if (!list.empty()) {
             Cell* cell = list.back();
             list.pop_back();
@@ -35,11 +35,11 @@ public:
             if (fresh) *fresh = false;
             return cell;
         }
-        auto f = factories_.find(identifier);
-        if (f == factories_.end()) return nullptr;
+        auto f = m_factories.find(identifier);
+        if (f == m_factories.end()) return nullptr;
         Cell* cell = f->second();
-        ++created_;
-        ++alive_;
+        ++m_created;
+        ++m_alive;
         if (fresh) *fresh = true;
         return cell;
     }
@@ -48,33 +48,33 @@ public:
     // Cells without an identifier belong to their data source and are left alone.
     void recycle(Cell* cell) {
         if (cell->reuseIdentifier().isEmpty()) return;
-        auto& list = spares_by_id_[cell->reuseIdentifier()];
-        if (int(list.size()) < spares_) {
+        auto& list = m_sparesById[cell->reuseIdentifier()];
+        if (int(list.size()) < m_spares) {
             list.push_back(cell);
         } else {
-            --alive_;
+            --m_alive;
             delete cell;
         }
     }
 
     // Deletes the spares (the cells on screen belong to their view).
     void clear() {
-        for (auto& [id, list] : spares_by_id_)
+        for (auto& [id, list] : m_sparesById)
             for (Cell* c : list) {
-                --alive_;
+                --m_alive;
                 delete c;
             }
-        spares_by_id_.clear();
+        m_sparesById.clear();
     }
 
-    int created() const { return created_; }
-    int alive() const { return alive_; }
+    int created() const { return m_created; }
+    int alive() const { return m_alive; }
 
 private:
-    int spares_;
-    std::unordered_map<QString, std::function<Cell*()>> factories_;
-    std::unordered_map<QString, std::vector<Cell*>> spares_by_id_;
-    int created_ = 0, alive_ = 0;
+    int m_spares;
+    std::unordered_map<QString, std::function<Cell*()>> m_factories;
+    std::unordered_map<QString, std::vector<Cell*>> m_sparesById;
+    int m_created = 0, m_alive = 0;
 };
 
 } // namespace kit

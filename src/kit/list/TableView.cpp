@@ -9,6 +9,7 @@
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/list/VisibleItems.h"
+#include "kit/scroll/ScrollViewPrivate.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -24,11 +25,11 @@ constexpr int sparesPerIdentifier = 4;
 
 } // namespace
 
-struct TableView::Private {
+struct TableView::Private : ScrollView::Private {
     TableView* q;
     TableStyle style;
     TableViewDataSource* dataSource = nullptr;
-    TableViewDelegate* delegate = nullptr;
+    TableViewDelegate* tableDelegate = nullptr;
     TableLayout::Heights heights{TableLayout::defaultRowHeight, 0, 0, 0};
     QPointer<View> tableHeader, tableFooter;
     bool separators = true;
@@ -54,7 +55,7 @@ struct TableView::Private {
 
     void rebuild() {
         loaded = true;
-        layout.rebuild(q, dataSource, delegate, heights);
+        layout.rebuild(q, dataSource, tableDelegate, heights);
         place(0);
     }
 
@@ -73,7 +74,7 @@ struct TableView::Private {
     QRectF rowRect(IndexPath p) const { return layout.rowRect(p, q->frame().width()); }
 
     void recycle(TableViewCell* cell, IndexPath path) {
-        if (delegate) delegate->didEndDisplayingCell(q, cell, path);
+        if (tableDelegate) tableDelegate->didEndDisplayingCell(q, cell, path);
         rows.putAway(cell);
     }
 
@@ -85,7 +86,7 @@ struct TableView::Private {
         cell->setSeparator(separators && (style == TableStyle::Grouped || path.row + 1 < layout.rowCount(path.section) ||
                                           path.section + 1 == layout.sectionCount()),
                            separatorColor);
-        if (delegate) delegate->willDisplayCell(q, cell, path);
+        if (tableDelegate) tableDelegate->willDisplayCell(q, cell, path);
     }
 
     TableViewCell* makeCell(IndexPath path) {
@@ -131,7 +132,7 @@ struct TableView::Private {
             }
             if (q->contentSize() == before) break;
         }
-        sectionViews.layout(q, delegate, layout, style, vis);
+        sectionViews.layout(q, tableDelegate, layout, style, vis);
         swipe.raise();
         laying = false;
     }
@@ -145,51 +146,58 @@ struct TableView::Private {
     void applyUpdate(const BatchUpdate& u, RowAnimation animation, std::vector<std::function<void(bool)>> completions);
 };
 
-TableView::TableView(TableStyle style, QWidget* parent) : ScrollView(parent), d(std::make_unique<Private>(this, style)) {
+TableView::TableView(TableStyle style, QWidget* parent) : ScrollView(std::make_unique<Private>(this, style), parent) {
     setAlwaysBounceVertical(true);
     setShowsHorizontalScrollIndicator(false);
 }
 
 TableView::~TableView() {
+    auto* d = d_func();
     d->rows.animation.stop();
     d->rows.pool.clear();
 }
 
-TableStyle TableView::style() const { return d->style; }
-TableViewDataSource* TableView::dataSource() const { return d->dataSource; }
+TableView::Private* TableView::d_func() const { return static_cast<Private*>(viewPrivate()); }
+
+TableStyle TableView::style() const { return d_func()->style; }
+TableViewDataSource* TableView::dataSource() const { return d_func()->dataSource; }
 void TableView::setDataSource(TableViewDataSource* ds) {
-    d->dataSource = ds;
+    d_func()->dataSource = ds;
     reloadData();
 }
-TableViewDelegate* TableView::tableDelegate() const { return d->delegate; }
+TableViewDelegate* TableView::tableDelegate() const { return d_func()->tableDelegate; }
 void TableView::setTableDelegate(TableViewDelegate* delegate) {
-    d->delegate = delegate;
+    auto* d = d_func();
+    d->tableDelegate = delegate;
     setDelegate(delegate);
     if (d->loaded) reloadData();
 }
 
 void TableView::registerCell(const QString& id, std::function<TableViewCell*()> make) {
-    d->rows.pool.registerFactory(id, std::move(make));
+    d_func()->rows.pool.registerFactory(id, std::move(make));
 }
 void TableView::registerHeaderFooter(const QString& id, std::function<TableViewHeaderFooterView*()> make) {
-    d->sectionViews.registerFactory(id, std::move(make));
+    d_func()->sectionViews.registerFactory(id, std::move(make));
 }
 
-TableViewCell* TableView::dequeueReusableCell(const QString& id, IndexPath) { return d->rows.dequeue(this, id); }
+TableViewCell* TableView::dequeueReusableCell(const QString& id, IndexPath) { return d_func()->rows.dequeue(this, id); }
 
-TableViewHeaderFooterView* TableView::dequeueReusableHeaderFooter(const QString& id) { return d->sectionViews.dequeue(id); }
+TableViewHeaderFooterView* TableView::dequeueReusableHeaderFooter(const QString& id) {
+    return d_func()->sectionViews.dequeue(id);
+}
 
-double TableView::rowHeight() const { return d->heights.row; }
-void TableView::setRowHeight(double h) { d->heights.row = h; }
-double TableView::estimatedRowHeight() const { return d->heights.estimatedRow; }
-void TableView::setEstimatedRowHeight(double h) { d->heights.estimatedRow = h; }
-double TableView::sectionHeaderHeight() const { return d->heights.header; }
-void TableView::setSectionHeaderHeight(double h) { d->heights.header = h; }
-double TableView::sectionFooterHeight() const { return d->heights.footer; }
-void TableView::setSectionFooterHeight(double h) { d->heights.footer = h; }
+double TableView::rowHeight() const { return d_func()->heights.row; }
+void TableView::setRowHeight(double h) { d_func()->heights.row = h; }
+double TableView::estimatedRowHeight() const { return d_func()->heights.estimatedRow; }
+void TableView::setEstimatedRowHeight(double h) { d_func()->heights.estimatedRow = h; }
+double TableView::sectionHeaderHeight() const { return d_func()->heights.header; }
+void TableView::setSectionHeaderHeight(double h) { d_func()->heights.header = h; }
+double TableView::sectionFooterHeight() const { return d_func()->heights.footer; }
+void TableView::setSectionFooterHeight(double h) { d_func()->heights.footer = h; }
 
-View* TableView::tableHeaderView() const { return d->tableHeader; }
+View* TableView::tableHeaderView() const { return d_func()->tableHeader; }
 void TableView::setTableHeaderView(View* v) {
+    auto* d = d_func();
     if (d->tableHeader && d->tableHeader != v) d->tableHeader->deleteLater();
     d->tableHeader = v;
     if (v) {
@@ -199,8 +207,9 @@ void TableView::setTableHeaderView(View* v) {
     if (d->loaded) d->place(0);
     setNeedsLayout();
 }
-View* TableView::tableFooterView() const { return d->tableFooter; }
+View* TableView::tableFooterView() const { return d_func()->tableFooter; }
 void TableView::setTableFooterView(View* v) {
+    auto* d = d_func();
     if (d->tableFooter && d->tableFooter != v) d->tableFooter->deleteLater();
     d->tableFooter = v;
     if (v) addSubview(v);
@@ -208,14 +217,15 @@ void TableView::setTableFooterView(View* v) {
     setNeedsLayout();
 }
 
-bool TableView::separatorsVisible() const { return d->separators; }
-void TableView::setSeparatorsVisible(bool on) { d->separators = on; }
-QColor TableView::separatorColor() const { return d->separatorColor; }
-void TableView::setSeparatorColor(const QColor& c) { d->separatorColor = c; }
-Insets TableView::separatorInset() const { return d->separatorInset; }
-void TableView::setSeparatorInset(const Insets& inset) { d->separatorInset = inset; }
+bool TableView::separatorsVisible() const { return d_func()->separators; }
+void TableView::setSeparatorsVisible(bool on) { d_func()->separators = on; }
+QColor TableView::separatorColor() const { return d_func()->separatorColor; }
+void TableView::setSeparatorColor(const QColor& c) { d_func()->separatorColor = c; }
+Insets TableView::separatorInset() const { return d_func()->separatorInset; }
+void TableView::setSeparatorInset(const Insets& inset) { d_func()->separatorInset = inset; }
 
 void TableView::reloadData() {
+    auto* d = d_func();
     d->swipe.close();
     d->clearVisible();
     d->selected.clear();
@@ -227,22 +237,25 @@ void TableView::reloadData() {
 void TableView::reloadRows(const std::vector<IndexPath>& paths, RowAnimation) {
     BatchUpdate u;
     u.reloaded.insert(paths.begin(), paths.end());
-    d->applyUpdate(u, RowAnimation::None, {});
+    d_func()->applyUpdate(u, RowAnimation::None, {});
 }
 
 void TableView::insertRows(const std::vector<IndexPath>& paths, RowAnimation a) {
+    auto* d = d_func();
     performBatchUpdates([&] {
         for (const auto& p : paths) d->batches.pending().insertedRows[p.section].insert(p.row);
         d->batchAnimation = a;
     });
 }
 void TableView::deleteRows(const std::vector<IndexPath>& paths, RowAnimation a) {
+    auto* d = d_func();
     performBatchUpdates([&] {
         for (const auto& p : paths) d->batches.pending().deletedRows[p.section].insert(p.row);
         d->batchAnimation = a;
     });
 }
 void TableView::insertSections(const std::vector<int>& sections, RowAnimation a) {
+    auto* d = d_func();
     performBatchUpdates([&] {
         d->batches.pending().insertedSections.insert(sections.begin(), sections.end());
         d->batchAnimation = a;
@@ -250,8 +263,9 @@ void TableView::insertSections(const std::vector<int>& sections, RowAnimation a)
 }
 
 void TableView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
+    auto* d = d_func();
     if (d->batches.isOutermost()) d->batchAnimation = RowAnimation::None;
-    d->batches.perform(updates, std::move(completion), [this](const BatchUpdate& u, std::vector<std::function<void(bool)>> completions) {
+    d->batches.perform(updates, std::move(completion), [d](const BatchUpdate& u, std::vector<std::function<void(bool)>> completions) {
         d->applyUpdate(u, d->batchAnimation, std::move(completions));
     });
 }
@@ -310,7 +324,7 @@ void TableView::Private::applyUpdate(const BatchUpdate& u, RowAnimation animatio
         return;
     }
     for (auto& [cell, p] : gone) {
-        if (delegate) delegate->didEndDisplayingCell(q, cell, p);
+        if (tableDelegate) tableDelegate->didEndDisplayingCell(q, cell, p);
         rows.animation.addDying(cell);
     }
     q->keepContentOffsetInRange();
@@ -322,29 +336,33 @@ void TableView::Private::applyUpdate(const BatchUpdate& u, RowAnimation animatio
     });
 }
 
-int TableView::numberOfSections() const { return d->layout.sectionCount(); }
-int TableView::numberOfRows(int section) const { return d->layout.rowCount(section); }
+int TableView::numberOfSections() const { return d_func()->layout.sectionCount(); }
+int TableView::numberOfRows(int section) const { return d_func()->layout.rowCount(section); }
 
-QRectF TableView::rectForRow(IndexPath p) const { return d->rowRect(p); }
+QRectF TableView::rectForRow(IndexPath p) const { return d_func()->rowRect(p); }
 QRectF TableView::rectForHeader(int s) const {
+    auto* d = d_func();
     if (s < 0 || s >= d->layout.sectionCount()) return {};
     return QRectF(0, d->layout.section(s).top, frame().width(), d->layout.section(s).headerHeight);
 }
 
 std::optional<IndexPath> TableView::indexPathForRow(QPointF p) const {
-    const auto rows = d->layout.rowsIn(p.y(), p.y() + 0.001);
+    const auto rows = d_func()->layout.rowsIn(p.y(), p.y() + 0.001);
     if (rows.empty() || p.x() < 0 || p.x() > frame().width()) return std::nullopt;
     return rows.front();
 }
 
-TableViewCell* TableView::cellForRow(IndexPath p) const { return d->rows.at(p); }
-std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) const { return d->rows.pathOf(cell); }
-std::vector<TableViewCell*> TableView::visibleCells() const { return d->rows.all(); }
-std::vector<IndexPath> TableView::indexPathsForVisibleRows() const { return d->rows.paths(); }
+TableViewCell* TableView::cellForRow(IndexPath p) const { return d_func()->rows.at(p); }
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) const {
+    return d_func()->rows.pathOf(cell);
+}
+std::vector<TableViewCell*> TableView::visibleCells() const { return d_func()->rows.all(); }
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() const { return d_func()->rows.paths(); }
 
-View* TableView::headerView(int section) const { return d->sectionViews.header(section); }
+View* TableView::headerView(int section) const { return d_func()->sectionViews.header(section); }
 
 void TableView::scrollToRow(IndexPath p, ScrollPosition position, bool animated) {
+    auto* d = d_func();
     if (!d->loaded) d->rebuild();
     const QRectF r = d->rowRect(p);
     if (r.isNull()) return;
@@ -365,10 +383,11 @@ void TableView::scrollToRow(IndexPath p, ScrollPosition position, bool animated)
     setContentOffset(QPointF(contentOffset().x(), y), animated);
 }
 
-bool TableView::allowsSelection() const { return d->allowsSelection; }
-void TableView::setAllowsSelection(bool on) { d->allowsSelection = on; }
+bool TableView::allowsSelection() const { return d_func()->allowsSelection; }
+void TableView::setAllowsSelection(bool on) { d_func()->allowsSelection = on; }
 
 void TableView::selectRow(std::optional<IndexPath> path, bool animated, ScrollPosition position) {
+    auto* d = d_func();
     for (const auto& p : std::set<IndexPath>(d->selected)) deselectRow(p, animated);
     if (!path) return;
     d->selected.insert(*path);
@@ -377,21 +396,23 @@ void TableView::selectRow(std::optional<IndexPath> path, bool animated, ScrollPo
 }
 
 void TableView::deselectRow(IndexPath path, bool animated) {
-    d->selected.erase(path);
+    d_func()->selected.erase(path);
     if (auto* c = cellForRow(path)) c->setSelected(false, animated);
 }
 
 std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
+    auto* d = d_func();
     if (d->selected.empty()) return std::nullopt;
     return *d->selected.begin();
 }
 
-void TableView::setReorderingEnabled(bool on) { d->reordering = on; }
+void TableView::setReorderingEnabled(bool on) { d_func()->reordering = on; }
 
-int TableView::cellsCreated() const { return d->rows.pool.created(); }
-int TableView::cellsAlive() const { return d->rows.pool.alive(); }
+int TableView::cellsCreated() const { return d_func()->rows.pool.created(); }
+int TableView::cellsAlive() const { return d_func()->rows.pool.alive(); }
 
 void TableView::layoutSubviews() {
+    auto* d = d_func();
     ScrollView::layoutSubviews();
     if (d->loaded && contentSize().width() != frame().width()) {
         // A new width changes every self-sized row and every frame.
@@ -402,63 +423,70 @@ void TableView::layoutSubviews() {
     d->layoutRows();
 }
 
-void TableView::contentOffsetChanged() { d->layoutRows(); }
+void TableView::contentOffsetChanged() { d_func()->layoutRows(); }
 
 void TableView::touchDown(QPointF p) {
+    auto* d = d_func();
     if (!d->allowsSelection || d->swipe.row()) return;
     auto path = indexPathForRow(p);
-    if (!path || (d->delegate && !d->delegate->shouldHighlightRow(this, *path))) return;
+    if (!path || (d->tableDelegate && !d->tableDelegate->shouldHighlightRow(this, *path))) return;
     d->highlighted = path;
     if (auto* c = cellForRow(*path)) c->setHighlighted(true);
 }
 
 void TableView::touchUp() {
+    auto* d = d_func();
     if (!d->highlighted) return;
     if (auto* c = cellForRow(*d->highlighted)) c->setHighlighted(false);
     d->highlighted.reset();
 }
 
 bool TableView::handleTap(QPointF p) {
+    auto* d = d_func();
     if (d->swipe.row()) {
         d->swipe.tap(p);
         return true;
     }
     auto path = indexPathForRow(p);
     if (!path || !d->allowsSelection) return false;
-    if (d->delegate && !d->delegate->shouldHighlightRow(this, *path)) return true;
+    if (d->tableDelegate && !d->tableDelegate->shouldHighlightRow(this, *path)) return true;
     for (const auto& old : std::set<IndexPath>(d->selected)) {
         deselectRow(old, false);
-        if (d->delegate) d->delegate->didDeselectRow(this, old);
+        if (d->tableDelegate) d->tableDelegate->didDeselectRow(this, old);
     }
     d->selected.insert(*path);
     if (auto* c = cellForRow(*path)) c->setSelected(true);
-    if (d->delegate) d->delegate->didSelectRow(this, *path);
+    if (d->tableDelegate) d->tableDelegate->didSelectRow(this, *path);
     return true;
 }
 
 bool TableView::takeOverDrag(Axis axis, QPointF p) {
-    if (axis != Axis::Horizontal || !d->delegate) return false;
+    auto* d = d_func();
+    if (axis != Axis::Horizontal || !d->tableDelegate) return false;
     const auto path = indexPathForRow(p);
     if (path && path == d->swipe.row()) {
         d->swipe.resume();
         return true;
     }
     d->swipe.close();
-    return path && d->swipe.open(*path, d->delegate->trailingSwipeActions(this, *path));
+    return path && d->swipe.open(*path, d->tableDelegate->trailingSwipeActions(this, *path));
 }
 
 void TableView::customDragMoved(QPointF p, QPointF translation) {
+    auto* d = d_func();
     if (d->reorder.held()) d->reorder.drag(p, translation);
     else d->swipe.drag(translation.x());
 }
 
 void TableView::customDragEnded(QPointF velocity) {
+    auto* d = d_func();
     if (!d->reorder.held()) return d->swipe.release(velocity.x());
     if (const auto move = d->reorder.end(); move && d->dataSource) d->dataSource->moveRow(this, move->first, move->second);
     reloadData();
 }
 
 void TableView::longPress(QPointF p) {
+    auto* d = d_func();
     auto path = indexPathForRow(p);
     if (!path) return;
     if (d->reordering && d->dataSource && d->dataSource->canMoveRow(this, *path)) {
@@ -466,8 +494,8 @@ void TableView::longPress(QPointF p) {
         captureTouch();
         return;
     }
-    if (!d->delegate) return;
-    auto menu = d->delegate->contextMenu(this, *path);
+    if (!d->tableDelegate) return;
+    auto menu = d->tableDelegate->contextMenu(this, *path);
     if (!menu) return;
     ContextMenuOverlay::show(rootView(), cellForRow(*path), *menu);
 }

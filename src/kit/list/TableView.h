@@ -118,7 +118,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> d;
+    Private* d_func() const;
     friend struct Private;
 };
 

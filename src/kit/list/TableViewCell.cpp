@@ -1,6 +1,7 @@
 #include "kit/list/TableViewCell.h"
 
 #include "kit/Label.h"
+#include "kit/ViewPrivate.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/list/CellMeasure.h"
 
@@ -8,10 +9,9 @@
 
 namespace kit {
 
-struct TableViewCell::Private {
-    explicit Private(View* cell) : content(cell) {}
+struct TableViewCell::Private : View::Private {
     QString identifier;
-    CellContent content;
+    std::optional<CellContent> content; // made once the cell is a view
     Label* label = nullptr;
     bool selected = false, highlighted = false;
     CellSelectionStyle style = CellSelectionStyle::Default;
@@ -22,83 +22,90 @@ struct TableViewCell::Private {
 };
 
 TableViewCell::TableViewCell(const QString& reuseIdentifier, QWidget* parent)
-    : View(parent), c(std::make_unique<Private>(this)) {
-    c->identifier = reuseIdentifier;
+    : View(std::make_unique<Private>(), parent) {
+    auto* d = d_func();
+    d->identifier = reuseIdentifier;
+    d->content.emplace(this);
 }
 
 TableViewCell::~TableViewCell() = default;
 
-QString TableViewCell::reuseIdentifier() const { return c->identifier; }
-View* TableViewCell::contentView() const { return c->content.view(); }
+TableViewCell::Private* TableViewCell::d_func() const { return static_cast<Private*>(viewPrivate()); }
+
+QString TableViewCell::reuseIdentifier() const { return d_func()->identifier; }
+View* TableViewCell::contentView() const { return d_func()->content->view(); }
 
 Label* TableViewCell::textLabel() {
-    if (!c->label) {
-        c->label = new Label;
-        c->content.view()->addSubview(c->label);
-        c->label->makeConstraints([](ConstraintMaker& m) {
+    auto* d = d_func();
+    if (!d->label) {
+        d->label = new Label;
+        d->content->view()->addSubview(d->label);
+        d->label->makeConstraints([](ConstraintMaker& m) {
             m.leading().equalToSuperview().offset(16);
             m.trailing().lessThanOrEqualToSuperview().offset(-16);
             m.centerY().equalToSuperview();
             m.top().greaterThanOrEqualToSuperview().offset(11);
         });
     }
-    return c->label;
+    return d->label;
 }
 
-bool TableViewCell::isSelected() const { return c->selected; }
+bool TableViewCell::isSelected() const { return d_func()->selected; }
 void TableViewCell::setSelected(bool selected, bool) {
-    c->selected = selected;
+    d_func()->selected = selected;
     update();
 }
-bool TableViewCell::isHighlighted() const { return c->highlighted; }
+bool TableViewCell::isHighlighted() const { return d_func()->highlighted; }
 void TableViewCell::setHighlighted(bool highlighted, bool) {
-    c->highlighted = highlighted;
+    d_func()->highlighted = highlighted;
     update();
 }
-CellSelectionStyle TableViewCell::selectionStyle() const { return c->style; }
-void TableViewCell::setSelectionStyle(CellSelectionStyle s) { c->style = s; }
-QColor TableViewCell::selectedBackgroundColor() const { return c->selectedColor; }
-void TableViewCell::setSelectedBackgroundColor(const QColor& col) { c->selectedColor = col; }
-Insets TableViewCell::separatorInset() const { return c->separatorInset; }
-void TableViewCell::setSeparatorInset(const Insets& inset) { c->separatorInset = inset; }
+CellSelectionStyle TableViewCell::selectionStyle() const { return d_func()->style; }
+void TableViewCell::setSelectionStyle(CellSelectionStyle s) { d_func()->style = s; }
+QColor TableViewCell::selectedBackgroundColor() const { return d_func()->selectedColor; }
+void TableViewCell::setSelectedBackgroundColor(const QColor& col) { d_func()->selectedColor = col; }
+Insets TableViewCell::separatorInset() const { return d_func()->separatorInset; }
+void TableViewCell::setSeparatorInset(const Insets& inset) { d_func()->separatorInset = inset; }
 
-double TableViewCell::fittingHeight(double width) { return c->content.fittingHeight(width); }
+double TableViewCell::fittingHeight(double width) { return d_func()->content->fittingHeight(width); }
 
 void TableViewCell::setSeparator(bool visible, const QColor& color) {
-    if (visible == c->separator && color == c->separatorColor) return;
-    c->separator = visible;
-    c->separatorColor = color;
+    auto* d = d_func();
+    if (visible == d->separator && color == d->separatorColor) return;
+    d->separator = visible;
+    d->separatorColor = color;
     update();
 }
 
 void TableViewCell::draw(QPainter& p, const QRectF& rect) {
-    if (c->style != CellSelectionStyle::None && (c->selected || c->highlighted)) p.fillRect(rect, c->selectedColor);
-    if (c->separator) {
-        const double left = isRightToLeft() ? c->separatorInset.right : c->separatorInset.left;
-        const double right = isRightToLeft() ? c->separatorInset.left : c->separatorInset.right;
-        p.fillRect(QRectF(rect.left() + left, rect.bottom() - 0.5, rect.width() - left - right, 0.5), c->separatorColor);
+    auto* d = d_func();
+    if (d->style != CellSelectionStyle::None && (d->selected || d->highlighted)) p.fillRect(rect, d->selectedColor);
+    if (d->separator) {
+        const double left = isRightToLeft() ? d->separatorInset.right : d->separatorInset.left;
+        const double right = isRightToLeft() ? d->separatorInset.left : d->separatorInset.right;
+        p.fillRect(QRectF(rect.left() + left, rect.bottom() - 0.5, rect.width() - left - right, 0.5), d->separatorColor);
     }
 }
 
 TableViewHeaderFooterView::TableViewHeaderFooterView(const QString& reuseIdentifier, QWidget* parent)
-    : View(parent), reuseIdentifier_(reuseIdentifier), content_(new View) {
-    addSubview(content_);
+    : View(parent), m_reuseIdentifier(reuseIdentifier), m_content(new View) {
+    addSubview(m_content);
 }
 
 Label* TableViewHeaderFooterView::textLabel() {
-    if (!label_) {
-        label_ = new Label;
-        content_->addSubview(label_);
+    if (!m_label) {
+        m_label = new Label;
+        m_content->addSubview(m_label);
         setNeedsLayout();
     }
-    return label_;
+    return m_label;
 }
 
 void TableViewHeaderFooterView::layoutSubviews() {
-    content_->setFrame(bounds());
-    if (label_) {
-        const double h = label_->sizeThatFits(QSizeF(bounds().width() - 32, 1e6)).height();
-        label_->setFrame(QRectF(16, bounds().height() - h - 6, bounds().width() - 32, h));
+    m_content->setFrame(bounds());
+    if (m_label) {
+        const double h = m_label->sizeThatFits(QSizeF(bounds().width() - 32, 1e6)).height();
+        m_label->setFrame(QRectF(16, bounds().height() - h - 6, bounds().width() - 32, h));
     }
 }
 

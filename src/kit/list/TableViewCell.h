@@ -46,7 +46,7 @@ protected:
 
 private:
     struct Private;
-    std::unique_ptr<Private> c;
+    Private* d_func() const;
 };
 
 // A reusable section header or footer.
@@ -54,16 +54,16 @@ class TableViewHeaderFooterView : public View {
     Q_OBJECT
 public:
     explicit TableViewHeaderFooterView(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
-    QString reuseIdentifier() const { return reuseIdentifier_; }
-    View* contentView() const { return content_; }
+    QString reuseIdentifier() const { return m_reuseIdentifier; }
+    View* contentView() const { return m_content; }
     Label* textLabel();
     virtual void prepareForReuse() {}
     void layoutSubviews() override;
 
 private:
-    QString reuseIdentifier_;
-    View* content_;
-    Label* label_ = nullptr;
+    QString m_reuseIdentifier;
+    View* m_content;
+    Label* m_label = nullptr;
 };
 
 } // namespace kit

@@ -1,9 +1,9 @@
 #include "kit/scroll/ScrollView.h"
 
 #include "kit/Touch.h"
-#include "kit/ViewPrivate.h"
 #include "kit/scroll/Kinetics.h"
 #include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/scroll/ScrollViewPrivate.h"
 #include "kit/scroll/Tween.h"
 
 #include <QPointer>
@@ -32,44 +32,9 @@ double timeOf(const Touch& t) { return t.timestamp > 0 ? t.timestamp : Tween::no
 
 } // namespace
 
-struct ScrollView::Private : View::Private {
-    enum class TouchState { None, Pending, Dragging, HandedOver, Custom, Held };
+ScrollView::ScrollView(QWidget* parent) : ScrollView(std::make_unique<Private>(), parent) {}
 
-    QSizeF contentSize;
-    Insets inset;
-    ContentInsetAdjustment adjustment = ContentInsetAdjustment::Automatic;
-    bool bounces = true, bounceV = false, bounceH = false, paging = false, scrollEnabled = true;
-    double rate = kinetics::normalDeceleration;
-    bool showsV = true, showsH = true;
-    Insets indicatorInsets;
-    ScrollViewDelegate* delegate = nullptr;
-    std::vector<ScrollViewDelegate*> observers;
-
-    TouchState touch = TouchState::None;
-    bool tracking = false, dragging = false, decelerating = false, animating = false, caught = false;
-    QPointF touchStartRoot;
-    QPointF dragStartRoot, dragStartOffset;
-    int startPage[2] = {0, 0};
-    kinetics::VelocityTracker velocity;
-    QPointer<ScrollView> handedTo;
-    QPointF lastMinimum;
-
-    Tween motion;
-    Tween linger;
-    Tween holdTimer;
-    QPointF customStartRoot;
-    View* indicator[2] = {nullptr, nullptr}; // horizontal, vertical
-    bool indicatorsShown = false;
-
-    template <class F>
-    void notify(ScrollView* q, F f) {
-        if (delegate) f(delegate);
-        for (auto* o : std::vector<ScrollViewDelegate*>(observers)) f(o);
-        (void)q;
-    }
-};
-
-ScrollView::ScrollView(QWidget* parent) : View(std::make_unique<Private>(), parent) {
+ScrollView::ScrollView(std::unique_ptr<Private> data, QWidget* parent) : View(std::move(data), parent) {
     setClipsToBounds(true);
     for (auto*& ind : d_func()->indicator) {
         ind = new View;

@@ -80,6 +80,9 @@ public:
     void touchesCancelled(const Touch& t) override;
 
 protected:
+    struct Private;
+    ScrollView(std::unique_ptr<Private> data, QWidget* parent);
+
     // Called after every change of the offset, before the delegate hears of it; lists place their
     // cells here.
     virtual void contentOffsetChanged() {}
@@ -108,7 +111,6 @@ protected:
     bool isIndicator(const View* v) const;
 
 private:
-    struct Private;
     Private* d_func() const;
     friend struct Private;
     void applyOffset(QPointF offset);
