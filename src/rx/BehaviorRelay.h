@@ -11,19 +11,19 @@ namespace rx {
 template <class T>
 class BehaviorRelay {
 public:
-    explicit BehaviorRelay(const T& initial) : subject_(initial) {}
+    explicit BehaviorRelay(const T& initial) : m_subject(initial) {}
 
-    void accept(const T& value) const { subject_.onNext(value); }
-    T value() const { return subject_.value(); }
+    void accept(const T& value) const { m_subject.onNext(value); }
+    T value() const { return m_subject.value(); }
 
-    Observable<T> asObservable() const { return subject_.asObservable(); }
+    Observable<T> asObservable() const { return m_subject.asObservable(); }
     Driver<T> asDriver() const { return Driver<T>::fromTrusted(asObservable().observeOn(SharingScheduler::current())); }
     Signal<T> asSignal() const { return Signal<T>::fromTrusted(asObservable().observeOn(SharingScheduler::current())); }
-    bool hasObservers() const { return subject_.hasObservers(); }
+    bool hasObservers() const { return m_subject.hasObservers(); }
     template <class... A> Disposable subscribe(A&&... a) const { return asObservable().subscribe(std::forward<A>(a)...); }
 
 private:
-    BehaviorSubject<T> subject_;
+    BehaviorSubject<T> m_subject;
 };
 
 } // namespace rx

@@ -10,7 +10,7 @@ class BehaviorSubject : public detail::SubjectBase<T> {
 public:
     explicit BehaviorSubject(const T& initial) : detail::SubjectBase<T>(1) { this->onNext(initial); }
     // The latest element (it stays readable after the subject ended).
-    T value() const { return this->core_->latest().template as<T>(); }
+    T value() const { return this->m_core->latest().template as<T>(); }
 };
 
 } // namespace rx

@@ -137,21 +137,21 @@ struct DisposeBag::Impl {
     std::size_t pruneAt = 64;
 };
 
-DisposeBag::DisposeBag() : d_(std::make_unique<Impl>()) {}
+DisposeBag::DisposeBag() : d(std::make_unique<Impl>()) {}
 
 DisposeBag::~DisposeBag() {
-    if (d_) dispose();
+    if (d) dispose();
 }
 
-DisposeBag::DisposeBag(DisposeBag&& other) noexcept : d_(std::move(other.d_)) {
-    other.d_ = std::make_unique<Impl>();
+DisposeBag::DisposeBag(DisposeBag&& other) noexcept : d(std::move(other.d)) {
+    other.d = std::make_unique<Impl>();
 }
 
 DisposeBag& DisposeBag::operator=(DisposeBag&& other) noexcept {
     if (this == &other) return *this;
-    std::unique_ptr<Impl> old = std::move(d_);
-    d_ = std::move(other.d_);
-    other.d_ = std::make_unique<Impl>();
+    std::unique_ptr<Impl> old = std::move(d);
+    d = std::move(other.d);
+    other.d = std::make_unique<Impl>();
     std::vector<Disposable> items;
     {
         std::lock_guard lock(old->mutex);
@@ -161,28 +161,28 @@ DisposeBag& DisposeBag::operator=(DisposeBag&& other) noexcept {
     return *this;
 }
 
-void DisposeBag::insert(const Disposable& d) {
-    std::lock_guard lock(d_->mutex);
+void DisposeBag::insert(const Disposable& disposable) {
+    std::lock_guard lock(d->mutex);
     // Long-lived bags collect many finished subscriptions; drop those now and then.
-    if (d_->items.size() >= d_->pruneAt) {
-        std::erase_if(d_->items, [](const Disposable& x) { return x.isDisposed(); });
-        d_->pruneAt = std::max<std::size_t>(64, d_->items.size() * 2);
+    if (d->items.size() >= d->pruneAt) {
+        std::erase_if(d->items, [](const Disposable& x) { return x.isDisposed(); });
+        d->pruneAt = std::max<std::size_t>(64, d->items.size() * 2);
     }
-    d_->items.push_back(d);
+    d->items.push_back(disposable);
 }
 
 void DisposeBag::dispose() {
     std::vector<Disposable> items;
     {
-        std::lock_guard lock(d_->mutex);
-        items.swap(d_->items);
+        std::lock_guard lock(d->mutex);
+        items.swap(d->items);
     }
     for (auto& item : items) item.dispose();
 }
 
 int DisposeBag::size() const {
-    std::lock_guard lock(d_->mutex);
-    return int(d_->items.size());
+    std::lock_guard lock(d->mutex);
+    return int(d->items.size());
 }
 
 } // namespace rx

@@ -17,14 +17,14 @@ public:
     DisposeBag(const DisposeBag&) = delete;
     DisposeBag& operator=(const DisposeBag&) = delete;
 
-    void insert(const Disposable& d);
+    void insert(const Disposable& disposable);
     // Disposes everything held so far; the bag stays usable.
     void dispose();
     int size() const;
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> d_;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace rx

@@ -18,8 +18,8 @@ public:
     static Driver never() { return fromTrusted(rx::never<T>()); }
 
     // To a relay (accept), a subject or observer, or a callable taking the element.
-    template <class Target> Disposable drive(const Target& target) const { return this->source_.bind(target); }
-    Disposable drive() const { return this->source_.subscribe([](const T&) {}); }
+    template <class Target> Disposable drive(const Target& target) const { return this->m_source.bind(target); }
+    Disposable drive() const { return this->m_source.subscribe([](const T&) {}); }
 
 private:
     Driver(Observable<T> shared, int) : detail::SharedSequence<Driver, T>(std::move(shared)) {}

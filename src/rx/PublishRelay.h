@@ -11,16 +11,16 @@ namespace rx {
 template <class T>
 class PublishRelay {
 public:
-    void accept(const T& value) const { subject_.onNext(value); }
+    void accept(const T& value) const { m_subject.onNext(value); }
 
-    Observable<T> asObservable() const { return subject_.asObservable(); }
+    Observable<T> asObservable() const { return m_subject.asObservable(); }
     Driver<T> asDriver() const { return Driver<T>::fromTrusted(asObservable().observeOn(SharingScheduler::current())); }
     Signal<T> asSignal() const { return Signal<T>::fromTrusted(asObservable().observeOn(SharingScheduler::current())); }
-    bool hasObservers() const { return subject_.hasObservers(); }
+    bool hasObservers() const { return m_subject.hasObservers(); }
     template <class... A> Disposable subscribe(A&&... a) const { return asObservable().subscribe(std::forward<A>(a)...); }
 
 private:
-    PublishSubject<T> subject_;
+    PublishSubject<T> m_subject;
 };
 
 } // namespace rx

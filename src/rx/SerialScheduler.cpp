@@ -13,7 +13,7 @@ namespace {
 // A queue drained by one pool thread at a time: at most one action runs, in order.
 class SerialScheduler : public Scheduler, public std::enable_shared_from_this<SerialScheduler> {
 public:
-    explicit SerialScheduler(QString name) : name_(std::move(name)) {}
+    explicit SerialScheduler(QString name) : m_name(std::move(name)) {}
 
     TimePoint now() const override { return TimePoint(QDateTime::currentMSecsSinceEpoch()); }
 
@@ -44,10 +44,10 @@ public:
 private:
     void enqueue(std::function<void()> action) {
         {
-            std::lock_guard lock(m_);
-            queue_.push_back(std::move(action));
-            if (running_) return;
-            running_ = true;
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(std::move(action));
+            if (m_running) return;
+            m_running = true;
         }
         QThreadPool::globalInstance()->start([self = shared_from_this()] { self->drain(); });
     }
@@ -56,22 +56,22 @@ private:
         for (;;) {
             std::function<void()> action;
             {
-                std::lock_guard lock(m_);
-                if (queue_.empty()) {
-                    running_ = false;
+                std::lock_guard lock(m_mutex);
+                if (m_queue.empty()) {
+                    m_running = false;
                     return;
                 }
-                action = std::move(queue_.front());
-                queue_.pop_front();
+                action = std::move(m_queue.front());
+                m_queue.pop_front();
             }
             action();
         }
     }
 
-    QString name_;
-    std::mutex m_;
-    std::deque<std::function<void()>> queue_;
-    bool running_ = false;
+    QString m_name;
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_queue;
+    bool m_running = false;
 };
 
 } // namespace

@@ -24,16 +24,16 @@ SchedulerPtr SharingScheduler::current() {
     return MainScheduler::instance();
 }
 
-SharingScheduler::Mock::Mock(SchedulerPtr scheduler) : scheduler_(std::move(scheduler)) {
+SharingScheduler::Mock::Mock(SchedulerPtr scheduler) : m_scheduler(std::move(scheduler)) {
     std::lock_guard lock(mocksMutex);
-    mocks().push_back(scheduler_);
+    mocks().push_back(m_scheduler);
 }
 
 SharingScheduler::Mock::~Mock() {
     std::lock_guard lock(mocksMutex);
     auto& stack = mocks();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        if (*it == scheduler_) {
+        if (*it == m_scheduler) {
             stack.erase(std::next(it).base());
             break;
         }

@@ -18,7 +18,7 @@ public:
         Mock& operator=(const Mock&) = delete;
 
     private:
-        SchedulerPtr scheduler_;
+        SchedulerPtr m_scheduler;
     };
 };
 

@@ -18,8 +18,8 @@ public:
     static Signal never() { return fromTrusted(rx::never<T>()); }
 
     // To a relay (accept), a subject or observer, or a callable taking the element.
-    template <class Target> Disposable emitTo(const Target& target) const { return this->source_.bind(target); }
-    Disposable emitTo() const { return this->source_.subscribe([](const T&) {}); }
+    template <class Target> Disposable emitTo(const Target& target) const { return this->m_source.bind(target); }
+    Disposable emitTo() const { return this->m_source.subscribe([](const T&) {}); }
 
 private:
     Signal(Observable<T> shared, int) : detail::SharedSequence<Signal, T>(std::move(shared)) {}

@@ -9,16 +9,16 @@ namespace rx {
 template <class T>
 class SingleObserver {
 public:
-    explicit SingleObserver(Observer<T> o) : o_(std::move(o)) {}
+    explicit SingleObserver(Observer<T> o) : m_observer(std::move(o)) {}
     void onSuccess(const T& value) const {
-        o_.onNext(value);
-        o_.onCompleted();
+        m_observer.onNext(value);
+        m_observer.onCompleted();
     }
-    void onError(const Error& e) const { o_.onError(e); }
-    bool isStopped() const { return o_.isStopped(); }
+    void onError(const Error& e) const { m_observer.onError(e); }
+    bool isStopped() const { return m_observer.isStopped(); }
 
 private:
-    Observer<T> o_;
+    Observer<T> m_observer;
 };
 
 // A stream of exactly one element or one error: a request and its answer.
@@ -42,43 +42,43 @@ public:
 
     template <class S, class E = std::nullptr_t>
     Disposable subscribe(S&& onSuccess, E&& onError = nullptr) const {
-        return source_.subscribe(std::forward<S>(onSuccess), std::forward<E>(onError));
+        return m_source.subscribe(std::forward<S>(onSuccess), std::forward<E>(onError));
     }
-    const Observable<T>& asObservable() const { return source_; }
+    const Observable<T>& asObservable() const { return m_source; }
 
     template <class F> Single<detail::ResultOf<F, const T&>> map(F f) const {
-        return Single<detail::ResultOf<F, const T&>>(source_.map(std::move(f)));
+        return Single<detail::ResultOf<F, const T&>>(m_source.map(std::move(f)));
     }
     // `f` returns the next Single.
     template <class F> Single<detail::InnerOf<F, T>> flatMap(F f) const {
-        return Single<detail::InnerOf<F, T>>(source_.flatMap(std::move(f)));
+        return Single<detail::InnerOf<F, T>>(m_source.flatMap(std::move(f)));
     }
     // `f` returns a stream; the result is that stream.
     template <class F> Observable<detail::InnerOf<F, T>> flatMapObservable(F f) const {
-        return source_.flatMap(std::move(f));
+        return m_source.flatMap(std::move(f));
     }
     template <class F> Single catchError(F handler) const {
-        return Single(source_.catchError([handler](const Error& e) mutable { return handler(e).asObservable(); }));
+        return Single(m_source.catchError([handler](const Error& e) mutable { return handler(e).asObservable(); }));
     }
-    Single catchAndReturn(T value) const { return Single(source_.catchAndReturn(std::move(value))); }
-    template <class F> Single doOnSuccess(F f) const { return Single(source_.doOnNext(std::move(f))); }
-    Single doOnError(std::function<void(const Error&)> f) const { return Single(source_.doOnError(std::move(f))); }
-    Single doOnSubscribe(std::function<void()> f) const { return Single(source_.doOnSubscribe(std::move(f))); }
-    Single doOnDispose(std::function<void()> f) const { return Single(source_.doOnDispose(std::move(f))); }
-    Single observeOn(SchedulerPtr s) const { return Single(source_.observeOn(std::move(s))); }
-    Single subscribeOn(SchedulerPtr s) const { return Single(source_.subscribeOn(std::move(s))); }
-    Single timeout(Duration due, SchedulerPtr s) const { return Single(source_.timeout(due, std::move(s))); }
-    Single delay(Duration due, SchedulerPtr s) const { return Single(source_.delay(due, std::move(s))); }
-    Single retry(int attempts) const { return Single(source_.retry(attempts)); }
-    Observable<Event<T>> materialize() const { return source_.materialize(); }
-    Driver<T> asDriver(T onErrorJustReturn) const { return source_.asDriver(std::move(onErrorJustReturn)); }
-    Driver<T> asDriverOnErrorComplete() const { return source_.asDriverOnErrorComplete(); }
+    Single catchAndReturn(T value) const { return Single(m_source.catchAndReturn(std::move(value))); }
+    template <class F> Single doOnSuccess(F f) const { return Single(m_source.doOnNext(std::move(f))); }
+    Single doOnError(std::function<void(const Error&)> f) const { return Single(m_source.doOnError(std::move(f))); }
+    Single doOnSubscribe(std::function<void()> f) const { return Single(m_source.doOnSubscribe(std::move(f))); }
+    Single doOnDispose(std::function<void()> f) const { return Single(m_source.doOnDispose(std::move(f))); }
+    Single observeOn(SchedulerPtr s) const { return Single(m_source.observeOn(std::move(s))); }
+    Single subscribeOn(SchedulerPtr s) const { return Single(m_source.subscribeOn(std::move(s))); }
+    Single timeout(Duration due, SchedulerPtr s) const { return Single(m_source.timeout(due, std::move(s))); }
+    Single delay(Duration due, SchedulerPtr s) const { return Single(m_source.delay(due, std::move(s))); }
+    Single retry(int attempts) const { return Single(m_source.retry(attempts)); }
+    Observable<Event<T>> materialize() const { return m_source.materialize(); }
+    Driver<T> asDriver(T onErrorJustReturn) const { return m_source.asDriver(std::move(onErrorJustReturn)); }
+    Driver<T> asDriverOnErrorComplete() const { return m_source.asDriverOnErrorComplete(); }
 
 private:
     template <class U> friend class Single;
     template <class U> friend class Observable;
-    explicit Single(Observable<T> source) : source_(std::move(source)) {}
-    Observable<T> source_;
+    explicit Single(Observable<T> source) : m_source(std::move(source)) {}
+    Observable<T> m_source;
 };
 
 template <class T>

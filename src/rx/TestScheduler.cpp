@@ -14,7 +14,7 @@ struct TestScheduler::Impl {
     std::map<Key, std::function<void()>> items;
 };
 
-TestScheduler::TestScheduler(TimePoint initial) : d_(std::make_shared<Impl>()) { d_->now = initial; }
+TestScheduler::TestScheduler(TimePoint initial) : d(std::make_shared<Impl>()) { d->now = initial; }
 
 TestScheduler::~TestScheduler() = default;
 
@@ -23,8 +23,8 @@ std::shared_ptr<TestScheduler> TestScheduler::make(TimePoint initial) {
 }
 
 TimePoint TestScheduler::now() const {
-    std::lock_guard lock(d_->m);
-    return d_->now;
+    std::lock_guard lock(d->m);
+    return d->now;
 }
 
 Disposable TestScheduler::schedule(std::function<void()> action) { return scheduleAfter(Duration(0), std::move(action)); }
@@ -32,11 +32,11 @@ Disposable TestScheduler::schedule(std::function<void()> action) { return schedu
 Disposable TestScheduler::scheduleAfter(Duration due, std::function<void()> action) {
     Key key;
     {
-        std::lock_guard lock(d_->m);
-        key = Key(d_->now + std::max(due, Duration(0)), d_->seq++);
-        d_->items.emplace(key, std::move(action));
+        std::lock_guard lock(d->m);
+        key = Key(d->now + std::max(due, Duration(0)), d->seq++);
+        d->items.emplace(key, std::move(action));
     }
-    return Disposable::create([weak = std::weak_ptr<Impl>(d_), key] {
+    return Disposable::create([weak = std::weak_ptr<Impl>(d), key] {
         auto impl = weak.lock();
         if (!impl) return;
         std::function<void()> dropped; // destroyed outside the lock
@@ -51,13 +51,13 @@ Disposable TestScheduler::scheduleAfter(Duration due, std::function<void()> acti
 bool TestScheduler::runNext(TimePoint until) {
     std::function<void()> action;
     {
-        std::lock_guard lock(d_->m);
-        if (d_->items.empty()) return false;
-        auto first = d_->items.begin();
+        std::lock_guard lock(d->m);
+        if (d->items.empty()) return false;
+        auto first = d->items.begin();
         if (first->first.first > until) return false;
-        d_->now = std::max(d_->now, first->first.first);
+        d->now = std::max(d->now, first->first.first);
         action = std::move(first->second);
-        d_->items.erase(first);
+        d->items.erase(first);
     }
     action();
     return true;
@@ -66,8 +66,8 @@ bool TestScheduler::runNext(TimePoint until) {
 void TestScheduler::advanceTo(TimePoint time) {
     while (runNext(time)) {
     }
-    std::lock_guard lock(d_->m);
-    d_->now = std::max(d_->now, time);
+    std::lock_guard lock(d->m);
+    d->now = std::max(d->now, time);
 }
 
 void TestScheduler::advanceBy(Duration delta) { advanceTo(now() + delta); }
@@ -80,8 +80,8 @@ void TestScheduler::start(int limit) {
 void TestScheduler::flush() { advanceTo(now()); }
 
 int TestScheduler::pendingCount() const {
-    std::lock_guard lock(d_->m);
-    return int(d_->items.size());
+    std::lock_guard lock(d->m);
+    return int(d->items.size());
 }
 
 } // namespace rx

@@ -29,7 +29,7 @@ public:
 
 private:
     struct Impl;
-    std::shared_ptr<Impl> d_;
+    std::shared_ptr<Impl> d;
     bool runNext(TimePoint until);
 };
 

@@ -11,9 +11,9 @@ namespace rx::detail {
 template <class T>
 class SubjectBase {
 public:
-    void onNext(const T& value) const { core_->onNext(&value); }
-    void onError(const rx::Error& error) const { core_->onError(error); }
-    void onCompleted() const { core_->onCompleted(); }
+    void onNext(const T& value) const { m_core->onNext(&value); }
+    void onError(const rx::Error& error) const { m_core->onError(error); }
+    void onCompleted() const { m_core->onCompleted(); }
     void on(const rx::Event<T>& e) const {
         switch (e.kind) {
         case rx::Event<T>::Kind::Next: onNext(*e.element); break;
@@ -22,16 +22,16 @@ public:
         }
     }
 
-    bool hasObservers() const { return core_->hasObservers(); }
-    bool isStopped() const { return core_->isStopped(); }
+    bool hasObservers() const { return m_core->hasObservers(); }
+    bool isStopped() const { return m_core->isStopped(); }
 
-    rx::Observable<T> asObservable() const { return rx::Observable<T>(core_->asSource()); }
-    rx::Observer<T> asObserver() const { return rx::Observer<T>(core_->asSink()); }
+    rx::Observable<T> asObservable() const { return rx::Observable<T>(m_core->asSource()); }
+    rx::Observer<T> asObserver() const { return rx::Observer<T>(m_core->asSink()); }
     template <class... A> rx::Disposable subscribe(A&&... a) const { return asObservable().subscribe(std::forward<A>(a)...); }
 
 protected:
-    explicit SubjectBase(std::size_t replay) : core_(rx::makeSubjectCore(replay, &rx::boxOf<T>)) {}
-    std::shared_ptr<rx::SubjectCore> core_;
+    explicit SubjectBase(std::size_t replay) : m_core(rx::makeSubjectCore(replay, &rx::boxOf<T>)) {}
+    std::shared_ptr<rx::SubjectCore> m_core;
 };
 
 } // namespace rx::detail

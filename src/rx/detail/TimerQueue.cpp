@@ -45,29 +45,29 @@ TimerQueue& TimerQueue::instance() {
     return queue;
 }
 
-TimerQueue::TimerQueue() : d_(new Impl) {
-    d_->thread = std::thread([impl = d_] { impl->run(); });
+TimerQueue::TimerQueue() : d(new Impl) {
+    d->thread = std::thread([impl = d] { impl->run(); });
 }
 
 TimerQueue::~TimerQueue() {
     {
-        std::lock_guard lock(d_->m);
-        d_->stopping = true;
+        std::lock_guard lock(d->m);
+        d->stopping = true;
     }
-    d_->wake.notify_all();
-    d_->thread.join();
-    delete d_;
+    d->wake.notify_all();
+    d->thread.join();
+    delete d;
 }
 
 Disposable TimerQueue::add(Duration due, std::function<void()> action) {
     Key key;
     {
-        std::lock_guard lock(d_->m);
-        key = Key(Clock::now() + due, d_->seq++);
-        d_->items.emplace(key, std::move(action));
+        std::lock_guard lock(d->m);
+        key = Key(Clock::now() + due, d->seq++);
+        d->items.emplace(key, std::move(action));
     }
-    d_->wake.notify_all();
-    return Disposable::create([impl = d_, key] {
+    d->wake.notify_all();
+    return Disposable::create([impl = d, key] {
         std::function<void()> dropped; // destroyed outside the lock
         std::lock_guard lock(impl->m);
         auto it = impl->items.find(key);

@@ -19,7 +19,7 @@ public:
 private:
     TimerQueue();
     struct Impl;
-    Impl* d_;
+    Impl* d;
 };
 
 } // namespace rx::detail
