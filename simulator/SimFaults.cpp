@@ -2,33 +2,33 @@
 
 void SimFaults::add(const QString& path, const SimFault& fault) {
     if (fault.remaining <= 0) {
-        rules_.remove(path);
+        m_rules.remove(path);
         return;
     }
-    rules_.insert(path, fault);
+    m_rules.insert(path, fault);
 }
 
 std::optional<SimFault> SimFaults::take(const QString& path) {
-    ++counts_[path];
+    ++m_counts[path];
     for (const QString& key : {path, QStringLiteral("*")}) {
-        auto it = rules_.find(key);
-        if (it == rules_.end()) continue;
+        auto it = m_rules.find(key);
+        if (it == m_rules.end()) continue;
         SimFault fault = *it;
-        if (--it->remaining <= 0) rules_.erase(it);
+        if (--it->remaining <= 0) m_rules.erase(it);
         return fault;
     }
     return std::nullopt;
 }
 
-int SimFaults::requestCount(const QString& path) const { return counts_.value(path); }
+int SimFaults::requestCount(const QString& path) const { return m_counts.value(path); }
 
 QJsonObject SimFaults::requestCounts() const {
     QJsonObject object;
-    for (auto it = counts_.begin(); it != counts_.end(); ++it) object.insert(it.key(), it.value());
+    for (auto it = m_counts.begin(); it != m_counts.end(); ++it) object.insert(it.key(), it.value());
     return object;
 }
 
 void SimFaults::reset() {
-    rules_.clear();
-    counts_.clear();
+    m_rules.clear();
+    m_counts.clear();
 }

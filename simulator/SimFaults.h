@@ -28,6 +28,6 @@ public:
     void reset();
 
 private:
-    QHash<QString, SimFault> rules_;
-    QHash<QString, int> counts_;
+    QHash<QString, SimFault> m_rules;
+    QHash<QString, int> m_counts;
 };

@@ -20,11 +20,11 @@ int SimCall::number(const QString& key, int fallback) const {
     return ok ? parsed : fallback;
 }
 
-void SimRouter::add(const QString& path, SimRoute route) { routes_.insert(path, std::move(route)); }
+void SimRouter::add(const QString& path, SimRoute route) { m_routes.insert(path, std::move(route)); }
 
 SimReply SimRouter::dispatch(const SimRequest& request, SimState& state) const {
-    auto it = routes_.find(request.path);
-    if (it == routes_.end()) return SimReply::fail(404, QStringLiteral("Unknown endpoint: %1").arg(request.path));
+    auto it = m_routes.find(request.path);
+    if (it == m_routes.end()) return SimReply::fail(404, QStringLiteral("Unknown endpoint: %1").arg(request.path));
     const SimRoute& route = *it;
     if (request.method != route.method)
         return SimReply::fail(405, QStringLiteral("%1 expects %2").arg(request.path, QString::fromLatin1(route.method)));

@@ -38,10 +38,10 @@ class SimRouter {
 public:
     void add(const QString& path, SimRoute route);
     SimReply dispatch(const SimRequest& request, SimState& state) const;
-    bool has(const QString& path) const { return routes_.contains(path); }
+    bool has(const QString& path) const { return m_routes.contains(path); }
 
 private:
-    QHash<QString, SimRoute> routes_;
+    QHash<QString, SimRoute> m_routes;
 };
 
 // The route groups; each later area adds its own file with one such function.

@@ -48,25 +48,25 @@ std::expected<SimState, QString> SimState::load(const QString& dataDir, quint32 
         if (!doc->has_value()) return std::unexpected(doc->error());
 
     const QJsonObject market = instruments->object();
-    state.categories_ = market.value(QStringLiteral("categories")).toArray();
-    state.tradingHours_ = market.value(QStringLiteral("tradingHours")).toObject();
-    for (const QJsonValue& v : market.value(QStringLiteral("instruments")).toArray()) state.instruments_.append(v.toObject());
-    state.countries_ = countries->array();
-    state.content_ = content->object();
+    state.m_categories = market.value(QStringLiteral("categories")).toArray();
+    state.m_tradingHours = market.value(QStringLiteral("tradingHours")).toObject();
+    for (const QJsonValue& v : market.value(QStringLiteral("instruments")).toArray()) state.m_instruments.append(v.toObject());
+    state.m_countries = countries->array();
+    state.m_content = content->object();
     for (const QJsonValue& v : users->object().value(QStringLiteral("users")).toArray()) {
         QJsonObject user = v.toObject();
         const QString id = user.value(QStringLiteral("id")).toString();
         QStringList watch;
         for (const QJsonValue& w : user.value(QStringLiteral("watchlist")).toArray()) watch.append(w.toString());
         user.remove(QStringLiteral("watchlist"));
-        state.watchlists_.insert(id, watch);
-        state.users_.insert(id, user);
+        state.m_watchlists.insert(id, watch);
+        state.m_users.insert(id, user);
     }
 
     // Prices: the seed moves every instrument a little around its reference price, the same way on
     // every run with the same seed.
     QRandomGenerator random(seed);
-    for (const QJsonObject& inst : std::as_const(state.instruments_)) {
+    for (const QJsonObject& inst : std::as_const(state.m_instruments)) {
         const int digits = inst.value(QStringLiteral("jingdu")).toInt(2);
         const double point = std::pow(10.0, -digits);
         const double reference = inst.value(QStringLiteral("price")).toDouble();
@@ -88,55 +88,55 @@ std::expected<SimState, QString> SimState::load(const QString& dataDir, quint32 
             {QStringLiteral("sell_close_price"), fixed(mid * (1.0 - change) - half, digits)},
             {QStringLiteral("thread_data"), thread},
         };
-        state.quotes_.insert(inst.value(QStringLiteral("id")).toString(), quote);
+        state.m_quotes.insert(inst.value(QStringLiteral("id")).toString(), quote);
     }
     return state;
 }
 
 std::optional<QString> SimState::userIdForToken(const QString& token) const {
     if (token.isEmpty()) return std::nullopt;
-    auto it = sessions_.find(token);
-    if (it == sessions_.end()) return std::nullopt;
+    auto it = m_sessions.find(token);
+    if (it == m_sessions.end()) return std::nullopt;
     return *it;
 }
 
 std::optional<QString> SimState::login(const QString& email, const QString& mobile, const QString& password) {
     if (password.isEmpty() || (email.isEmpty() && mobile.isEmpty())) return std::nullopt;
-    for (auto it = users_.begin(); it != users_.end(); ++it) {
+    for (auto it = m_users.begin(); it != m_users.end(); ++it) {
         const QJsonObject& user = *it;
         const bool account = (!email.isEmpty() && user.value(QStringLiteral("email")).toString().compare(email, Qt::CaseInsensitive) == 0)
                              || (!mobile.isEmpty() && user.value(QStringLiteral("mobile")).toString() == mobile);
         if (!account || user.value(QStringLiteral("password")).toString() != password) continue;
         const QString token = QUuid::createUuid().toString(QUuid::Id128) + QUuid::createUuid().toString(QUuid::Id128);
-        sessions_.insert(token, it.key());
+        m_sessions.insert(token, it.key());
         return token;
     }
     return std::nullopt;
 }
 
 void SimState::logout(const QString& token) {
-    sessions_.remove(token);
-    devices_.remove(token);
+    m_sessions.remove(token);
+    m_devices.remove(token);
 }
 
 void SimState::signedInOn(const QString& token, const QString& deviceUid) {
     const auto userId = userIdForToken(token);
     if (!userId) return;
-    devices_.insert(token, deviceUid);
+    m_devices.insert(token, deviceUid);
     if (signInListener) signInListener(*userId, deviceUid);
 }
 
 QJsonObject SimState::userRecord(const QString& userId) const {
-    QJsonObject user = users_.value(userId);
+    QJsonObject user = m_users.value(userId);
     user.remove(QStringLiteral("password"));
     return user;
 }
 
-QStringList SimState::watchlist(const QString& userId) const { return watchlists_.value(userId); }
+QStringList SimState::watchlist(const QString& userId) const { return m_watchlists.value(userId); }
 
 QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& watchlist) const {
     const QString id = inst.value(QStringLiteral("id")).toString();
-    const QJsonArray hours = tradingHours_.value(inst.value(QStringLiteral("hours")).toString()).toArray();
+    const QJsonArray hours = m_tradingHours.value(inst.value(QStringLiteral("hours")).toString()).toArray();
     const QString open = isOpenNow(hours) ? QStringLiteral("1") : QStringLiteral("0");
     QJsonObject record{
         {QStringLiteral("id"), id},
@@ -157,7 +157,7 @@ QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& 
         {QStringLiteral("price_reminder"), QStringLiteral("0")},
         {QStringLiteral("fixation"), QStringLiteral("0")},
     };
-    const QJsonObject quote = quotes_.value(id);
+    const QJsonObject quote = m_quotes.value(id);
     for (auto it = quote.begin(); it != quote.end(); ++it) record.insert(it.key(), it.value());
     return record;
 }
@@ -165,13 +165,13 @@ QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& 
 QJsonArray SimState::productRecords(const QStringList& ids, const QStringList& watchlist) const {
     QJsonArray list;
     for (const QString& id : ids)
-        for (const QJsonObject& inst : instruments_)
+        for (const QJsonObject& inst : m_instruments)
             if (inst.value(QStringLiteral("id")).toString() == id) list.append(productRecord(inst, watchlist));
     return list;
 }
 
 QJsonObject SimState::socketConfig() const {
     return {{QStringLiteral("protocol"), QStringLiteral("ws")},
-            {QStringLiteral("ip"), streamHost_},
-            {QStringLiteral("port"), QString::number(streamPort_)}};
+            {QStringLiteral("ip"), m_streamHost},
+            {QStringLiteral("port"), QString::number(m_streamPort)}};
 }

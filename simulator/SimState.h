@@ -23,36 +23,36 @@ public:
     void logout(const QString& token);
     // The device a session was signed in on; the stream server tells the user's other devices.
     void signedInOn(const QString& token, const QString& deviceUid);
-    QString deviceForToken(const QString& token) const { return devices_.value(token); }
+    QString deviceForToken(const QString& token) const { return m_devices.value(token); }
     std::function<void(const QString& userId, const QString& deviceUid)> signInListener;
     QJsonObject userRecord(const QString& userId) const;  // without the password
     QStringList watchlist(const QString& userId) const;
 
     // Market data.
-    const QJsonArray& categories() const { return categories_; }
+    const QJsonArray& categories() const { return m_categories; }
     QJsonObject productRecord(const QJsonObject& instrument, const QStringList& watchlist) const;
     QJsonArray productRecords(const QStringList& ids, const QStringList& watchlist) const;
-    QList<QJsonObject> instruments() const { return instruments_; }
+    QList<QJsonObject> instruments() const { return m_instruments; }
 
     // Content.
-    const QJsonArray& countries() const { return countries_; }
-    QJsonValue content(const QString& key) const { return content_.value(key); }
+    const QJsonArray& countries() const { return m_countries; }
+    QJsonValue content(const QString& key) const { return m_content.value(key); }
 
     // Address of the quote stream (the simulator's own host and port).
-    void setStreamAddress(const QString& host, quint16 port) { streamHost_ = host; streamPort_ = port; }
+    void setStreamAddress(const QString& host, quint16 port) { m_streamHost = host; m_streamPort = port; }
     QJsonObject socketConfig() const;
 
 private:
-    QJsonArray categories_;
-    QList<QJsonObject> instruments_;
-    QJsonObject tradingHours_;
-    QJsonArray countries_;
-    QHash<QString, QJsonObject> users_;       // by user id
-    QHash<QString, QStringList> watchlists_;  // by user id
-    QHash<QString, QString> sessions_;        // token -> user id
-    QHash<QString, QString> devices_;         // token -> device uid
-    QJsonObject content_;
-    QHash<QString, QJsonObject> quotes_;      // by instrument id: prices derived from the seed
-    QString streamHost_ = QStringLiteral("127.0.0.1");
-    quint16 streamPort_ = 0;
+    QJsonArray m_categories;
+    QList<QJsonObject> m_instruments;
+    QJsonObject m_tradingHours;
+    QJsonArray m_countries;
+    QHash<QString, QJsonObject> m_users;       // by user id
+    QHash<QString, QStringList> m_watchlists;  // by user id
+    QHash<QString, QString> m_sessions;        // token -> user id
+    QHash<QString, QString> m_devices;         // token -> device uid
+    QJsonObject m_content;
+    QHash<QString, QJsonObject> m_quotes;      // by instrument id: prices derived from the seed
+    QString m_streamHost = QStringLiteral("127.0.0.1");
+    quint16 m_streamPort = 0;
 };

@@ -25,7 +25,7 @@ void reportRefused(const QString& address) {
 
 } // namespace
 
-BVBaseURLManager::BVBaseURLManager() : urls_(storedURLs()) {}
+BVBaseURLManager::BVBaseURLManager() : m_urls(storedURLs()) {}
 
 QStringList BVBaseURLManager::storedURLs() const {
     auto& defaults = sys::UserDefaults::standard();
@@ -44,33 +44,33 @@ QStringList BVBaseURLManager::storedURLs() const {
 }
 
 QStringList BVBaseURLManager::baseURLs() const {
-    std::lock_guard lock(mutex_);
-    return urls_;
+    std::lock_guard lock(m_mutex);
+    return m_urls;
 }
 
 int BVBaseURLManager::currentIndex() const {
-    std::lock_guard lock(mutex_);
-    return currentIndex_;
+    std::lock_guard lock(m_mutex);
+    return m_currentIndex;
 }
 
 QUrl BVBaseURLManager::currentURL() const {
-    std::lock_guard lock(mutex_);
-    const int index = currentIndex_ >= 0 && currentIndex_ < urls_.size() ? currentIndex_ : 0;
-    return urls_.isEmpty() ? QUrl() : QUrl(urls_.at(index));
+    std::lock_guard lock(m_mutex);
+    const int index = m_currentIndex >= 0 && m_currentIndex < m_urls.size() ? m_currentIndex : 0;
+    return m_urls.isEmpty() ? QUrl() : QUrl(m_urls.at(index));
 }
 
 bool BVBaseURLManager::hasNext() const {
-    std::lock_guard lock(mutex_);
-    return currentIndex_ < urls_.size() - 1;
+    std::lock_guard lock(m_mutex);
+    return m_currentIndex < m_urls.size() - 1;
 }
 
 void BVBaseURLManager::switchToNext() {
     QString url;
     {
-        std::lock_guard lock(mutex_);
-        if (urls_.isEmpty()) return;
-        currentIndex_ = (currentIndex_ + 1) % int(urls_.size());
-        url = urls_.at(currentIndex_);
+        std::lock_guard lock(m_mutex);
+        if (m_urls.isEmpty()) return;
+        m_currentIndex = (m_currentIndex + 1) % int(m_urls.size());
+        url = m_urls.at(m_currentIndex);
     }
     BVConsole::print(QStringLiteral("🔄 BaseURL 已切换到: ") + url);
 }
@@ -78,9 +78,9 @@ void BVBaseURLManager::switchToNext() {
 bool BVBaseURLManager::switchToNextIfAvailable() {
     QString url;
     {
-        std::lock_guard lock(mutex_);
-        if (currentIndex_ >= urls_.size() - 1) return false;
-        url = urls_.at(++currentIndex_);
+        std::lock_guard lock(m_mutex);
+        if (m_currentIndex >= m_urls.size() - 1) return false;
+        url = m_urls.at(++m_currentIndex);
     }
     BVConsole::print(QStringLiteral("🔄 BaseURL 已切换到: ") + url);
     return true;
@@ -89,9 +89,9 @@ bool BVBaseURLManager::switchToNextIfAvailable() {
 void BVBaseURLManager::reset() {
     QString url;
     {
-        std::lock_guard lock(mutex_);
-        currentIndex_ = 0;
-        url = urls_.value(0);
+        std::lock_guard lock(m_mutex);
+        m_currentIndex = 0;
+        url = m_urls.value(0);
     }
     BVConsole::print(QStringLiteral("🔄 BaseURL 已重置到: ") + url);
 }
@@ -103,9 +103,9 @@ void BVBaseURLManager::setBaseURLs(const QStringList& urls) {
         else reportRefused(url);
     }
     const QStringList list = allowed.isEmpty() ? storedURLs() : allowed;
-    std::lock_guard lock(mutex_);
-    urls_ = list;
-    currentIndex_ = 0;
+    std::lock_guard lock(m_mutex);
+    m_urls = list;
+    m_currentIndex = 0;
 }
 
 std::expected<void, QString> BVBaseURLManager::configureFromArguments(const QStringList& arguments) {

@@ -41,7 +41,7 @@ private:
     BVBaseURLManager();
     QStringList storedURLs() const;
 
-    mutable std::mutex mutex_;
-    QStringList urls_;
-    int currentIndex_ = 0;
+    mutable std::mutex m_mutex;
+    QStringList m_urls;
+    int m_currentIndex = 0;
 };

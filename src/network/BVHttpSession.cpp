@@ -97,18 +97,18 @@ struct BVHttpSession::Attempt {
 };
 
 BVHttpSession::BVHttpSession(rx::SchedulerPtr scheduler, Settings settings)
-    : scheduler_(std::move(scheduler)), settings_(settings) {}
+    : m_scheduler(std::move(scheduler)), m_settings(settings) {}
 
 BVHttpSession::~BVHttpSession() = default;
 
 QNetworkAccessManager* BVHttpSession::manager() {
-    if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
-    return manager_.get();
+    if (!m_manager) m_manager = std::make_unique<QNetworkAccessManager>();
+    return m_manager.get();
 }
 
 rx::Disposable BVHttpSession::send(const BVAPI& api, Completion completion) {
     auto attempt = std::make_shared<Attempt>(Attempt{api, std::move(completion)});
-    attempt->retriesLeft = settings_.retryLimit;
+    attempt->retriesLeft = m_settings.retryLimit;
     start(attempt);
     return rx::Disposable::create([attempt] {
         attempt->done = true;
@@ -127,7 +127,7 @@ void BVHttpSession::start(const std::shared_ptr<Attempt>& attempt) {
         finish(attempt, {0, {}, rx::Error{QStringLiteral("request"), BVNetworkError::unknown, built.error(), {}}, attempt->urlIndex});
         return;
     }
-    for (const auto& plugin : plugins_) plugin->willSend(attempt->api, built->request, built->body);
+    for (const auto& plugin : m_plugins) plugin->willSend(attempt->api, built->request, built->body);
 
     QNetworkRequest request = built->request;
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -144,7 +144,7 @@ void BVHttpSession::start(const std::shared_ptr<Attempt>& attempt) {
     }
     attempt->reply = reply;
     std::weak_ptr<Attempt> weak = attempt;
-    attempt->timer = scheduler_->scheduleAfter(settings_.timeout, [this, weak] {
+    attempt->timer = m_scheduler->scheduleAfter(m_settings.timeout, [this, weak] {
         const auto a = weak.lock();
         if (!a || !a->reply) return;
         a->releaseReply();
@@ -175,9 +175,9 @@ void BVHttpSession::conclude(const std::shared_ptr<Attempt>& attempt, BVHttpResu
                                           : attempt->api.isReadOnly() && isRetryableStatus(result.status);
     if (retryable && attempt->retriesLeft > 0) {
         --attempt->retriesLeft;
-        const auto delay = std::chrono::duration_cast<rx::Duration>(settings_.backoffScale * std::pow(2.0, attempt->retriesDone++));
+        const auto delay = std::chrono::duration_cast<rx::Duration>(m_settings.backoffScale * std::pow(2.0, attempt->retriesDone++));
         std::weak_ptr<Attempt> again = attempt;
-        attempt->timer = scheduler_->scheduleAfter(delay, [this, again] {
+        attempt->timer = m_scheduler->scheduleAfter(delay, [this, again] {
             if (auto a = again.lock()) start(a);
         });
         return;
@@ -188,6 +188,6 @@ void BVHttpSession::conclude(const std::shared_ptr<Attempt>& attempt, BVHttpResu
 void BVHttpSession::finish(const std::shared_ptr<Attempt>& attempt, BVHttpResult result) {
     if (attempt->done) return;
     attempt->done = true;
-    for (const auto& plugin : plugins_) plugin->didReceive(attempt->api, result);
+    for (const auto& plugin : m_plugins) plugin->didReceive(attempt->api, result);
     attempt->completion(result);
 }

@@ -29,10 +29,10 @@ public:
     BVHttpSession(rx::SchedulerPtr scheduler, Settings settings);
     ~BVHttpSession();
 
-    void addPlugin(std::shared_ptr<BVPlugin> plugin) { plugins_.push_back(std::move(plugin)); }
-    void setScheduler(rx::SchedulerPtr scheduler) { scheduler_ = std::move(scheduler); }
-    void setSettings(const Settings& settings) { settings_ = settings; }
-    const rx::SchedulerPtr& scheduler() const { return scheduler_; }
+    void addPlugin(std::shared_ptr<BVPlugin> plugin) { m_plugins.push_back(std::move(plugin)); }
+    void setScheduler(rx::SchedulerPtr scheduler) { m_scheduler = std::move(scheduler); }
+    void setSettings(const Settings& settings) { m_settings = settings; }
+    const rx::SchedulerPtr& scheduler() const { return m_scheduler; }
 
     // Sends once per call; disposing the result cancels the request and nothing is delivered.
     rx::Disposable send(const BVAPI& api, Completion completion);
@@ -45,8 +45,8 @@ private:
     void finish(const std::shared_ptr<Attempt>& attempt, BVHttpResult result);
 
     QNetworkAccessManager* manager();
-    std::unique_ptr<QNetworkAccessManager> manager_;
-    rx::SchedulerPtr scheduler_;
-    Settings settings_;
-    std::vector<std::shared_ptr<BVPlugin>> plugins_;
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+    rx::SchedulerPtr m_scheduler;
+    Settings m_settings;
+    std::vector<std::shared_ptr<BVPlugin>> m_plugins;
 };

@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-BVOneShotBody::BVOneShotBody(QByteArray data, QObject* parent) : QIODevice(parent), data_(std::move(data)) {
+BVOneShotBody::BVOneShotBody(QByteArray data, QObject* parent) : QIODevice(parent), m_data(std::move(data)) {
     open(QIODevice::ReadOnly);
 }
 
 qint64 BVOneShotBody::readData(char* out, qint64 max) {
-    const qint64 n = std::min(max, data_.size() - position_);
+    const qint64 n = std::min(max, m_data.size() - m_position);
     if (n <= 0) return -1;
-    std::memcpy(out, data_.constData() + position_, size_t(n));
-    position_ += n;
+    std::memcpy(out, m_data.constData() + m_position, size_t(n));
+    m_position += n;
     return n;
 }

@@ -10,13 +10,13 @@ public:
     explicit BVOneShotBody(QByteArray data, QObject* parent = nullptr);
     bool isSequential() const override { return true; }
     bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return data_.size() - position_ + QIODevice::bytesAvailable(); }
+    qint64 bytesAvailable() const override { return m_data.size() - m_position + QIODevice::bytesAvailable(); }
 
 protected:
     qint64 readData(char* out, qint64 max) override;
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    QByteArray data_;
-    qint64 position_ = 0;
+    QByteArray m_data;
+    qint64 m_position = 0;
 };

@@ -7,7 +7,7 @@
 namespace CandleWire {
 namespace {
 
-// In these keys the bare "bp1"/"sp1" are the opens and "last_" marks the close.
+// In these keys the bare "bp1"/"sp1" are the opens and "m_last" marks the close.
 struct PriceKey {
     QLatin1StringView key;
     double BVSocketKLineModel::*field;
