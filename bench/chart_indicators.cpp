@@ -1,17 +1,17 @@
 // Every indicator of the chart over 100,000 bars: the work a data change costs, each indicator by
 // itself from the bars' price columns, the eleven together from the bars, and a live tick (the last
 // bar replaced) with every indicator on.
-#include "chart/Indicator/MAChart.h"
-#include "chart/Model/BVPriceFormatter.h"
-#include "chart/Renderer/BarChartBase.h"
-#include "chart/View/ChartView.h"
-#include "chart/indicators/BOLLChart.h"
-#include "chart/indicators/KDJChart.h"
-#include "chart/indicators/MACDChart.h"
-#include "chart/indicators/RSIChart.h"
-#include "chart/indicators/SARChart.h"
-#include "chart/indicators/SUPERChart.h"
-#include "chart/indicators/SupportLineChart.h"
+#include "chart/model/BVPriceFormatter.h"
+#include "chart/render/BOLLChart.h"
+#include "chart/render/BarChartBase.h"
+#include "chart/render/KDJChart.h"
+#include "chart/render/MACDChart.h"
+#include "chart/render/MAChart.h"
+#include "chart/render/RSIChart.h"
+#include "chart/render/SARChart.h"
+#include "chart/render/SUPERChart.h"
+#include "chart/render/SupportLineChart.h"
+#include "chart/view/ChartView.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

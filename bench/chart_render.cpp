@@ -2,22 +2,22 @@
 // 120 visible bars (candles, MA, volume, grid) into a 375×420 view at 2×, a scroll step, a live
 // tick with every indicator on, and loading 100,000 bars with the default indicators (MA and
 // volume) and with every indicator, also the first time in a process.
-#include "chart/Indicator/MAChart.h"
-#include "chart/Model/BVPriceFormatter.h"
-#include "chart/Model/DefaultVolumeFormatter.h"
-#include "chart/Model/PixelCeil.h"
-#include "chart/Renderer/BarChartBase.h"
-#include "chart/Renderer/GridIndicator.h"
-#include "chart/Renderer/TimeAnnotation.h"
-#include "chart/Renderer/YAxisAnnotation.h"
-#include "chart/View/ChartView.h"
-#include "chart/indicators/BOLLChart.h"
-#include "chart/indicators/KDJChart.h"
-#include "chart/indicators/MACDChart.h"
-#include "chart/indicators/RSIChart.h"
-#include "chart/indicators/SARChart.h"
-#include "chart/indicators/SUPERChart.h"
-#include "chart/indicators/SupportLineChart.h"
+#include "chart/model/BVPriceFormatter.h"
+#include "chart/model/DefaultVolumeFormatter.h"
+#include "chart/model/PixelCeil.h"
+#include "chart/render/BOLLChart.h"
+#include "chart/render/BarChartBase.h"
+#include "chart/render/GridIndicator.h"
+#include "chart/render/KDJChart.h"
+#include "chart/render/MACDChart.h"
+#include "chart/render/MAChart.h"
+#include "chart/render/RSIChart.h"
+#include "chart/render/SARChart.h"
+#include "chart/render/SUPERChart.h"
+#include "chart/render/SupportLineChart.h"
+#include "chart/render/TimeAnnotation.h"
+#include "chart/render/YAxisAnnotation.h"
+#include "chart/view/ChartView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "chart/Model/ChartOption.h"
-#include "chart/Model/KLineModelV2.h"
-#include "chart/Model/SocketQuote.h"
+#include "chart/model/ChartOption.h"
+#include "chart/model/KLineModelV2.h"
+#include "chart/model/SocketQuote.h"
 #include "foundation/BVGlobalDataManager.h"
 
 #include <QJsonDocument>

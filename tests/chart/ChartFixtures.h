@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/Model/KLineModelV2.h"
+#include "chart/model/KLineModelV2.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,16 +1,16 @@
 // The chart's model: live bars brought up to date from each indicator's tail equal a fresh load of
 // the same bars, and a bar list handed out stays as it was.
 #include "ChartFixtures.h"
-#include "chart/Indicator/MAChart.h"
-#include "chart/Model/ChartModel.h"
-#include "chart/View/ContextKeys.h"
-#include "chart/indicators/BOLLChart.h"
-#include "chart/indicators/KDJChart.h"
-#include "chart/indicators/MACDChart.h"
-#include "chart/indicators/RSIChart.h"
-#include "chart/indicators/SARChart.h"
-#include "chart/indicators/SUPERChart.h"
-#include "chart/indicators/SupportLineChart.h"
+#include "chart/model/ChartModel.h"
+#include "chart/model/ContextKeys.h"
+#include "chart/render/BOLLChart.h"
+#include "chart/render/KDJChart.h"
+#include "chart/render/MACDChart.h"
+#include "chart/render/MAChart.h"
+#include "chart/render/RSIChart.h"
+#include "chart/render/SARChart.h"
+#include "chart/render/SUPERChart.h"
+#include "chart/render/SupportLineChart.h"
 
 #include <gtest/gtest.h>
 #include <functional>

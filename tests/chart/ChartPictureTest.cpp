@@ -1,14 +1,14 @@
 #include "ChartFixtures.h"
-#include "chart/Indicator/MAChart.h"
-#include "chart/Model/BVPriceFormatter.h"
-#include "chart/Model/DefaultVolumeFormatter.h"
-#include "chart/Model/PixelCeil.h"
+#include "chart/model/BVPriceFormatter.h"
+#include "chart/model/DefaultVolumeFormatter.h"
+#include "chart/model/PixelCeil.h"
+#include "chart/render/BarChartBase.h"
+#include "chart/render/GridIndicator.h"
+#include "chart/render/MAChart.h"
+#include "chart/render/TimeAnnotation.h"
+#include "chart/render/YAxisAnnotation.h"
+#include "chart/view/ChartView.h"
 #include "kit/theme/Theme.h"
-#include "chart/Renderer/BarChartBase.h"
-#include "chart/Renderer/GridIndicator.h"
-#include "chart/Renderer/TimeAnnotation.h"
-#include "chart/Renderer/YAxisAnnotation.h"
-#include "chart/View/ChartView.h"
 
 #include <QDir>
 #include <QImage>

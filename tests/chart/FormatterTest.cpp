@@ -1,9 +1,9 @@
-#include "chart/Model/BVChartConfiguration.h"
-#include "chart/Model/BVPriceFormatter.h"
-#include "chart/Model/DefaultPriceFormatter.h"
-#include "chart/Model/DefaultVolumeFormatter.h"
-#include "chart/Model/NumberFormatter.h"
-#include "chart/Model/PixelCeil.h"
+#include "chart/model/BVChartConfiguration.h"
+#include "chart/model/BVPriceFormatter.h"
+#include "chart/model/DefaultPriceFormatter.h"
+#include "chart/model/DefaultVolumeFormatter.h"
+#include "chart/model/NumberFormatter.h"
+#include "chart/model/PixelCeil.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "chart/Settings/BVChartIndicatorManage.h"
 #include "chart/indicators/ChartLineSwitches.h"
+#include "chart/settings/BVChartIndicatorManage.h"
 #include "sys/UserDefaults.h"
 
 #include <QColor>

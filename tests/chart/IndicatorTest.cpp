@@ -1,7 +1,7 @@
-#include "chart/Indicator/MAChart.h"
-#include "chart/Indicator/ReadonlyOffsetArray.h"
-#include "chart/Model/BVPriceFormatter.h"
-#include "chart/View/RendererContext.h"
+#include "chart/indicators/ReadonlyOffsetArray.h"
+#include "chart/model/BVPriceFormatter.h"
+#include "chart/render/MAChart.h"
+#include "chart/render/RendererContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Live updates of every indicator (a replaced last bar, appended bars, a rewritten tail, a bar the
 // model ignores) against a fresh computation over the same bars, compared bit for bit.
-#include "chart/Indicator/MAChart.h"
-#include "chart/indicators/BOLLChart.h"
-#include "chart/indicators/KDJChart.h"
-#include "chart/indicators/MACDChart.h"
-#include "chart/indicators/RSIChart.h"
-#include "chart/indicators/SARChart.h"
-#include "chart/indicators/SUPERChart.h"
-#include "chart/indicators/SupportLineChart.h"
+#include "chart/render/BOLLChart.h"
+#include "chart/render/KDJChart.h"
+#include "chart/render/MACDChart.h"
+#include "chart/render/MAChart.h"
+#include "chart/render/RSIChart.h"
+#include "chart/render/SARChart.h"
+#include "chart/render/SUPERChart.h"
+#include "chart/render/SupportLineChart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "chart/View/ContextKeys.h"
-#include "chart/View/ContextValues.h"
-#include "chart/View/Patch.h"
-#include "chart/View/QuoteLayout.h"
-#include "chart/View/RendererContext.h"
+#include "chart/model/ContextKeys.h"
+#include "chart/model/ContextValues.h"
+#include "chart/render/RendererContext.h"
+#include "chart/view/Patch.h"
+#include "chart/view/QuoteLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chart/Model/KLineModelV2.h"
 #include "chart/indicators/PriceColumns.h"
 #include "chart/indicators/SeriesMath.h"
+#include "chart/model/KLineModelV2.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chart/Indicator/ReadonlyOffsetArray.h"
 #include "chart/indicators/ChartLineSwitches.h"
 #include "chart/indicators/PriceColumns.h"
+#include "chart/indicators/ReadonlyOffsetArray.h"
 
 #include <span>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart/Indicator/ReadonlyOffsetArray.h"
 #include "chart/indicators/BarFields.h"
+#include "chart/indicators/ReadonlyOffsetArray.h"
 
 #include <algorithm>
 #include <bit>

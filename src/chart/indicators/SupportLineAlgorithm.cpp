@@ -1,8 +1,8 @@
 #include "chart/indicators/SupportLineAlgorithm.h"
 
-#include "chart/Model/KLineModelV2.h"
 #include "chart/indicators/SeriesKernels.h"
 #include "chart/indicators/SeriesMath.h"
+#include "chart/model/KLineModelV2.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart/Indicator/ReadonlyOffsetArray.h"
 #include "chart/indicators/PriceColumns.h"
+#include "chart/indicators/ReadonlyOffsetArray.h"
 
 #include <optional>
 #include <span>

@@ -1,7 +1,0 @@
-#include "chart/Model/BVChartConfiguration.h"
-
-QFont BVChartConfiguration::defaultCaptionFont() {
-    QFont font;
-    font.setPixelSize(8);
-    return font;
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "chart/Model/NumberFormatting.h"
-
-// Volumes with two decimals and the units K, M, B, T.
-class DefaultVolumeFormatter : public NumberFormatting {
-public:
-    QString format(double value) const override;
-};

@@ -1,9 +1,0 @@
-#include "chart/indicators/ChartFonts.h"
-
-#include "base/AppFont.h"
-
-#include <QFontMetricsF>
-
-double chartTextWidth(const QString& text, double designSize) {
-    return QFontMetricsF(scaledRegularFont(designSize)).horizontalAdvance(text);
-}

@@ -1,0 +1,7 @@
+#include "chart/model/BVChartConfiguration.h"
+
+QFont BVChartConfiguration::defaultCaptionFont() {
+    QFont font;
+    font.setPixelSize(8);
+    return font;
+}

@@ -1,0 +1,11 @@
+#include "chart/model/InstrumentReference.h"
+
+namespace {
+double reference = 0;
+int digits = 0;
+} // namespace
+
+double referencePrice() { return reference; }
+void setReferencePrice(double price) { reference = price; }
+int priceDigits() { return digits; }
+void setPriceDigits(int d) { digits = d; }

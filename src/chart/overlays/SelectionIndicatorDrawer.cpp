@@ -1,0 +1,62 @@
+#include "chart/overlays/SelectionIndicatorDrawer.h"
+
+#include "chart/model/PixelCeil.h"
+#include "chart/view/ChartView.h"
+#include "foundation/GlobalPicker.h"
+
+SelectionIndicatorDrawer::SelectionIndicatorDrawer() {
+    const QColor light = QColor::fromRgbF(2.f / 3, 2.f / 3, 2.f / 3);
+    std::vector<QColor> colors;
+    for (double alpha : {0.0, 0.1, 0.4, 0.2, 0.01}) {
+        QColor c = light;
+        c.setAlphaF(float(alpha));
+        colors.push_back(c);
+    }
+    vLineLayer.setColors(std::move(colors));
+    hLineLayer.setFillColor(QColor(Qt::transparent));
+    hLineLayer.setLineWidth(1.0 / std::max(ChartScreen::scale(), 1.0));
+    pointLayer.setLineWidth(4);
+}
+
+void SelectionIndicatorDrawer::addTo(ChartView& view) {
+    view.layer().addSublayer(&vLineLayer);
+    view.layer().addSublayer(&hLineLayer);
+    view.layer().addSublayer(&pointLayer);
+}
+
+void SelectionIndicatorDrawer::draw(const ChartView& view, const QColor& lineColor, bool showsHorizontalLine,
+                                    double bandWidth, QPointF point) {
+    const double b = std::max(bandWidth, 1.0);
+    vLineLayer.setFrame(QRectF(point.x() - b / 2, 0, b, view.height()));
+    QPainterPath line;
+    if (showsHorizontalLine) {
+        const double left = view.contentOffset().x();
+        line.moveTo(left, point.y());
+        line.lineTo(left + view.width(), point.y());
+    }
+    hLineLayer.setPath(line);
+    hLineLayer.setStrokeColor(lineColor);
+    m_pointShown = showsHorizontalLine;
+    pointLayer.setHidden(m_hidden || !showsHorizontalLine);
+    if (showsHorizontalLine) {
+        QPainterPath dot;
+        dot.addEllipse(QRectF(point.x() - 2, point.y() - 2, 4, 4));
+        pointLayer.setPath(dot);
+        pointLayer.setFillColor(GlobalPicker::themeTextPrimary().current());
+        pointLayer.setStrokeColor(std::nullopt);
+    }
+}
+
+void SelectionIndicatorDrawer::setZPosition(double z) {
+    m_z = z;
+    vLineLayer.setZPosition(z);
+    hLineLayer.setZPosition(z + 0.1);
+    pointLayer.setZPosition(z + 0.2);
+}
+
+void SelectionIndicatorDrawer::setHidden(bool hidden) {
+    m_hidden = hidden;
+    vLineLayer.setHidden(hidden);
+    hLineLayer.setHidden(hidden);
+    pointLayer.setHidden(hidden || !m_pointShown);
+}

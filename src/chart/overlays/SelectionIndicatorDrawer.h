@@ -1,0 +1,31 @@
+#pragma once
+
+#include "chart/render/GradientLayer.h"
+#include "chart/render/ShapeLayer.h"
+
+#include <QPointF>
+
+class ChartView;
+
+// The cross-hair over the selected bar: a soft vertical band, a horizontal line at the finger's
+// height and a dot where they cross. Owned by the chart view, only hidden and shown.
+class SelectionIndicatorDrawer {
+public:
+    SelectionIndicatorDrawer();
+    void addTo(ChartView& view);
+
+    void draw(const ChartView& view, const QColor& lineColor, bool showsHorizontalLine, double bandWidth, QPointF point);
+    double zPosition() const { return m_z; }
+    void setZPosition(double z);
+    bool isHidden() const { return m_hidden; }
+    void setHidden(bool hidden);
+
+    GradientLayer vLineLayer;
+    ShapeLayer hLineLayer;
+    ShapeLayer pointLayer;
+
+private:
+    double m_z = 0;
+    bool m_hidden = false;
+    bool m_pointShown = true;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "chart/indicators/AnyQuoteProcessor.h"
+#include "chart/model/BarRange.h"
+#include "chart/render/Caption.h"
+
+#include <QList>
+#include <optional>
+
+class ChartView;
+class ContextValues;
+struct RendererContext;
+
+// Everything the chart view draws is a renderer. Renderers are reference objects whose identity
+// matters: the view sets up only renderers that are new by identity and tears down only those
+// that left. `render` runs on every layout pass and rewrites the renderer's layers.
+class ChartRenderer {
+public:
+    virtual ~ChartRenderer() = default;
+
+    // The processor whose cached output the renderer draws; none when it computes nothing.
+    virtual std::optional<AnyQuoteProcessor> quoteProcessor() const { return std::nullopt; }
+    virtual QList<Caption> captions(int index, const RendererContext& context) const;
+    virtual void setup(ChartView& view);
+    virtual void updateZPosition(double z);
+    virtual void render(ChartView& view, const RendererContext& context) = 0;
+    virtual void tearDown(ChartView& view);
+    // The value range this renderer needs over the visible bars; none when it has no say.
+    virtual std::optional<ExtremePoint> extremePoint(const ContextValues& values, BarRange visibleRange) const;
+};

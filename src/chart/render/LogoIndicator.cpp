@@ -1,0 +1,33 @@
+#include "chart/render/LogoIndicator.h"
+
+#include "base/ScreenMetrics.h"
+#include "chart/render/RendererContext.h"
+#include "chart/view/ChartView.h"
+
+#include <QPainter>
+
+void LogoLayer::paint(QPainter& painter) const {
+    if (image.isNull() || m_frame.isEmpty()) return;
+    QSizeF fitted = image.size().toSizeF();
+    fitted.scale(m_frame.size(), Qt::KeepAspectRatio);
+    const QRectF target(m_frame.center().x() - fitted.width() / 2, m_frame.center().y() - fitted.height() / 2,
+                        fitted.width(), fitted.height());
+    painter.setOpacity(0.8);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+}
+
+void LogoLayer::setFrame(const QRectF& frame) {
+    m_frame = frame;
+    setNeedsDisplay();
+}
+
+void LogoIndicator::setup(ChartView& view) { view.layer().addSublayer(&logoLayer); }
+
+void LogoIndicator::render(ChartView& view, const RendererContext& context) {
+    const QWidget* window = view.window();
+    const double shorter = window ? std::min(window->width(), window->height()) : view.width();
+    const double x = view.contentOffset().x() + (shorter / 5 - logoLayer.size.width()) * 0.5;
+    const double y = context.contentRect.height() - scaledToWidth(2);
+    logoLayer.setFrame(QRectF(x, y, logoLayer.size.width(), logoLayer.size.height()));
+}

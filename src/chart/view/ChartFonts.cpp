@@ -1,0 +1,9 @@
+#include "chart/view/ChartFonts.h"
+
+#include "base/AppFont.h"
+
+#include <QFontMetricsF>
+
+double chartTextWidth(const QString& text, double designSize) {
+    return QFontMetricsF(scaledRegularFont(designSize)).horizontalAdvance(text);
+}

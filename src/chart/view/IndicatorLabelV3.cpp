@@ -1,0 +1,66 @@
+#include "chart/view/IndicatorLabelV3.h"
+
+#include "foundation/GlobalPicker.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+IndicatorLabelV3::IndicatorLabelV3(QWidget* parent) : IndicatorLabel(parent) {
+    label()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette palette = label()->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label()->setPalette(palette);
+    arrowLayer.setStrokeColor(std::nullopt);
+}
+
+void IndicatorLabelV3::setCornerRadius(double radius) {
+    m_cornerRadius = radius;
+    rebuild();
+}
+
+void IndicatorLabelV3::setTriangleWidth(double width) {
+    m_triangleWidth = width;
+    rebuild();
+}
+
+QPainterPath IndicatorLabelV3::shapePath(QSizeF size) const {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), size), m_cornerRadius, m_cornerRadius);
+    return path;
+}
+
+QPainterPath IndicatorLabelV3::arrowPath(QSizeF size) const {
+    const double w = size.width(), midY = size.height() / 2, tw = m_triangleWidth;
+    QPainterPath path;
+    path.moveTo(w - tw - 4, midY - tw / 2);
+    path.lineTo(w - 4, midY);
+    path.lineTo(w - tw - 4, midY + tw / 2);
+    path.closeSubpath();
+    return path;
+}
+
+QRectF IndicatorLabelV3::labelFrame(QSizeF size) const {
+    return QRectF(4, 0, size.width() - m_triangleWidth - 12, size.height());
+}
+
+QSizeF IndicatorLabelV3::sizeThatFits(QSizeF proposed) const {
+    return QSizeF(std::min(labelTextWidth(), proposed.width()) + m_triangleWidth + 18,
+                  QFontMetricsF(label()->font()).height() + 8);
+}
+
+void IndicatorLabelV3::paintEvent(QPaintEvent* event) {
+    IndicatorLabel::paintEvent(event);
+    // The arrow follows the theme at every paint.
+    arrowLayer.setFillColor(GlobalPicker::themeTextPrimary().current());
+    arrowLayer.setPath(arrowPath(size()));
+    QPainter painter(this);
+    arrowLayer.paint(painter);
+}
+
+void IndicatorLabelV3::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint()) && onTap) onTap();
+    event->accept();
+}
+
+void IndicatorLabelV3::mousePressEvent(QMouseEvent* event) { event->accept(); }

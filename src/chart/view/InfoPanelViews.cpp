@@ -1,0 +1,76 @@
+#include "chart/view/InfoPanelViews.h"
+
+#include "base/AppFont.h"
+#include "foundation/GlobalPicker.h"
+#include "sys/Localization.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+const kit::ColorPicker& primaryText = GlobalPicker::themeTextPrimary();
+
+QLabel* makeLabel(QWidget* parent, double alpha) {
+    auto* label = new QLabel(parent);
+    label->setFont(scaledRegularFont(10));
+    QColor color = primaryText.current();
+    color.setAlphaF(float(alpha));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+} // namespace
+
+InfoPanelView::InfoPanelView(QWidget* parent) : QWidget(parent), timeLabel(makeLabel(this, 1)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QLabel* InfoPanelView::addRow(const QString& sourceTitle, QLabel** titleOut) {
+    QLabel* title = makeLabel(this, 0.5);
+    title->setText(sys::localized(sourceTitle));
+    QLabel* value = makeLabel(this, 1);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_rows.push_back({title, value});
+    if (titleOut) *titleOut = title;
+    return value;
+}
+
+void InfoPanelView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const double inset = 8;
+    const double rowHeight = (height() - 2 * inset) / double(m_rows.size() + 1);
+    timeLabel->setGeometry(QRectF(inset, inset, width() - 2 * inset, rowHeight).toAlignedRect());
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const QRectF row(inset, inset + rowHeight * double(i + 1), width() - 2 * inset, rowHeight);
+        m_rows[i].title->setGeometry(row.toAlignedRect());
+        m_rows[i].value->setGeometry(row.toAlignedRect());
+    }
+}
+
+void InfoPanelView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QColor background = kit::Theme::index() == 0 ? QColor::fromRgbF(0.192f, 0.208f, 0.231f, 0.85f)
+                                                              : QColor::fromRgbF(1, 1, 1, 0.85f);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), 12, 12);
+    painter.fillPath(card, background);
+}
+
+BVKLineTimeInfoView::BVKLineTimeInfoView(QWidget* parent) : InfoPanelView(parent) {
+    priceLable = addRow(QStringLiteral("价格"), &priceTitleLabel);
+    increaseLabel = addRow(QStringLiteral("涨跌额"), &increaseTitleLabel);
+    amplitudeLabel = addRow(QStringLiteral("涨跌幅"), &amplitudeTitleLabel);
+}
+
+BVKLineCandleInfoView::BVKLineCandleInfoView(QWidget* parent) : InfoPanelView(parent) {
+    openLable = addRow(QStringLiteral("开盘"), &openTitleLabel);
+    highLable = addRow(QStringLiteral("最高"), &highTitleLable);
+    lowLabel = addRow(QStringLiteral("最低"), &lowTitleLabel);
+    clsoeLabel = addRow(QStringLiteral("收盘"), &clsoeTitleLabel);
+    increaseLabel = addRow(QStringLiteral("涨跌额"), &increaseTitleLabel);
+    amplitudeLabel = addRow(QStringLiteral("涨跌幅"), &amplitudeTitleLabel);
+}

@@ -1,0 +1,171 @@
+#include "chart/view/InfoPreviewPanels.h"
+
+#include "base/ScreenMetrics.h"
+#include "chart/model/InstrumentReference.h"
+#include "chart/render/RendererContext.h"
+#include "chart/view/ChartFonts.h"
+#include "chart/view/ChartView.h"
+#include "foundation/GlobalPicker.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+const kit::ColorPicker& primaryText = GlobalPicker::themeTextPrimary();
+
+void setColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+QString formatted(const RendererContext& context, double v) {
+    return context.preferredFormatter ? context.preferredFormatter->format(v) : QString::number(v);
+}
+
+// Colour of a value against a base: up above it, down below it, neutral at it.
+QColor against(double v, double base, const Style& style) {
+    if (v > base) return style.upColor;
+    if (v < base) return style.downColor;
+    return primaryText.current();
+}
+
+// The panel is as wide as its widest row (value and title side by side) plus room, at least the
+// design width; it stands 10 points in from the visible edge away from the selected bar.
+double fitWidth(const std::vector<std::pair<QLabel*, QString>>& rows) {
+    double widest = 0;
+    for (const auto& [value, title] : rows)
+        widest = std::max(widest, chartTextWidth(value->text() + sys::localized(title), 10));
+    return std::max(scaledToWidth(116), widest + scaledToWidth(36));
+}
+
+void place(QWidget* panel, ChartView& view, const RendererContext& context, double width, double height) {
+    const double ox = view.contentOffset().x(), w = view.width();
+    const double x = context.indicatorPosition->x() < ox + w / 2 ? ox + w - width - 10 : ox + 10;
+    view.placeSubview(panel, QRectF(x, 0, width, height));
+    panel->show();
+    panel->raise();
+}
+
+// The selected bar, when the context has a selection that still lies on a bar.
+std::optional<int> selectedBar(const RendererContext& context) {
+    if (!context.selectedIndex || !context.indicatorPosition) return std::nullopt;
+    const int i = *context.selectedIndex;
+    if (i < 0 || i >= int(context.bars().size())) return std::nullopt;
+    return i;
+}
+
+} // namespace
+
+QString InfoPanelText::percentage(double change, double base) {
+    if (base == 0 || !std::isfinite(base)) return QStringLiteral("--");
+    const double p = change / base * 100;
+    return (p > 0 ? QStringLiteral("+") : QString()) + QLocale().toString(p, 'f', 2) + u'%';
+}
+
+QString InfoPanelText::signedChange(double change, int digits) {
+    const QString text = QLocale().toString(std::fabs(change), 'f', std::max(digits, 0));
+    return (change < 0 ? QStringLiteral("-") : QStringLiteral("+")) + text;
+}
+
+// ---- time-share panel
+
+BVTimeInfoPreviewPanel::BVTimeInfoPreviewPanel(double width, double height)
+    : panelView(new BVKLineTimeInfoView), panelHeight(height), panelWidth(width),
+      formatter{QStringLiteral("dd/MM/yyyy HH:mm"), QTimeZone::systemTimeZone()} {
+    m_owned.own({panelView});
+    panelView->hide();
+}
+
+BVTimeInfoPreviewPanel::~BVTimeInfoPreviewPanel() = default;
+
+void BVTimeInfoPreviewPanel::setup(ChartView& view) { panelView->setParent(&view); }
+void BVTimeInfoPreviewPanel::updateZPosition(double) { panelView->raise(); }
+
+void BVTimeInfoPreviewPanel::render(ChartView& view, const RendererContext& context) {
+    const auto i = selectedBar(context);
+    if (!i) return panelView->hide();
+    const KLineModelV2& b = context.bars()[size_t(*i)];
+    const double reference = referencePrice();
+    panelView->timeLabel->setText(formatter.string(b.date));
+    panelView->priceLable->setText(formatted(context, b.close));
+    const QColor k = against(b.close, reference, context.configuration.style);
+    setColor(panelView->increaseLabel, k);
+    setColor(panelView->amplitudeLabel, k);
+    panelView->increaseLabel->setText(InfoPanelText::signedChange(b.close - reference, priceDigits()));
+    panelView->amplitudeLabel->setText(InfoPanelText::percentage(b.close - reference, reference));
+    panelWidth = fitWidth({{panelView->priceLable, QStringLiteral("价格")},
+                           {panelView->increaseLabel, QStringLiteral("涨跌额")},
+                           {panelView->amplitudeLabel, QStringLiteral("涨跌幅")}});
+    place(panelView, view, context, panelWidth, panelHeight);
+}
+
+void BVTimeInfoPreviewPanel::tearDown(ChartView&) {
+    panelView->hide();
+    panelView->setParent(nullptr);
+}
+
+// ---- candle panel
+
+BVCandleInfoPreviewPanel::BVCandleInfoPreviewPanel(double width, double height)
+    : panelView(new BVKLineCandleInfoView), panelHeight(height), panelWidth(width),
+      formatter(ChartDateFormatter::forStoredPeriod()) {
+    m_owned.own({panelView});
+    panelView->hide();
+    m_observer = sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("kLineTimePeriod"),
+                                                                      [this](const sys::Notification&) { periodChange(); });
+}
+
+BVCandleInfoPreviewPanel::~BVCandleInfoPreviewPanel() {
+    sys::NotificationCenter::defaultCenter().removeObserver(m_observer);
+}
+
+void BVCandleInfoPreviewPanel::periodChange() { formatter = ChartDateFormatter::forStoredPeriod(); }
+
+void BVCandleInfoPreviewPanel::setup(ChartView& view) { panelView->setParent(&view); }
+void BVCandleInfoPreviewPanel::updateZPosition(double) { panelView->raise(); }
+
+void BVCandleInfoPreviewPanel::render(ChartView& view, const RendererContext& context) {
+    const auto i = selectedBar(context);
+    if (!i) return panelView->hide();
+    const QuoteList& bars = context.bars();
+    const KLineModelV2& b = bars[size_t(*i)];
+    auto* v = panelView;
+    v->timeLabel->setText(formatter.string(b.date));
+    v->openLable->setText(formatted(context, b.open));
+    v->highLable->setText(formatted(context, b.high));
+    v->lowLabel->setText(formatted(context, b.low));
+    v->clsoeLabel->setText(formatted(context, b.close));
+    if (*i > 0) {
+        const double previous = bars[size_t(*i - 1)].close;
+        const Style& style = context.configuration.style;
+        setColor(v->openLable, against(b.open, previous, style));
+        setColor(v->highLable, against(b.high, previous, style));
+        setColor(v->lowLabel, against(b.low, previous, style));
+        for (QLabel* l : {v->clsoeLabel, v->increaseLabel, v->amplitudeLabel}) setColor(l, against(b.close, previous, style));
+        const QString sign = b.close > previous ? QStringLiteral("+") : QString();
+        v->increaseLabel->setText(sign + formatted(context, b.close - previous));
+        v->amplitudeLabel->setText(InfoPanelText::percentage(b.close - previous, previous));
+    } else {
+        for (QLabel* l : {v->openLable, v->highLable, v->lowLabel, v->clsoeLabel, v->increaseLabel, v->amplitudeLabel})
+            setColor(l, primaryText.current());
+        v->increaseLabel->setText(formatted(context, 0));
+        v->amplitudeLabel->setText(formatted(context, 0) + u'%');
+    }
+    panelWidth = fitWidth({{v->openLable, QStringLiteral("开盘")},
+                           {v->highLable, QStringLiteral("最高")},
+                           {v->lowLabel, QStringLiteral("最低")},
+                           {v->clsoeLabel, QStringLiteral("收盘")},
+                           {v->increaseLabel, QStringLiteral("涨跌额")},
+                           {v->amplitudeLabel, QStringLiteral("涨跌幅")}});
+    place(panelView, view, context, panelWidth, panelHeight);
+}
+
+void BVCandleInfoPreviewPanel::tearDown(ChartView&) {
+    panelView->hide();
+    panelView->setParent(nullptr);
+}

@@ -1,0 +1,242 @@
+// The indicator renderers: captions, ranges and what they draw, on a real chart view.
+#include "chart/SeededChart.h"
+#include "chart/model/BVPriceFormatter.h"
+#include "chart/render/BOLLChart.h"
+#include "chart/render/BarChartBase.h"
+#include "chart/render/GridIndicator.h"
+#include "chart/render/IndicatorCaptions.h"
+#include "chart/render/KDJChart.h"
+#include "chart/render/MACDChart.h"
+#include "chart/render/MAChart.h"
+#include "chart/render/RSIChart.h"
+#include "chart/render/SARChart.h"
+#include "chart/render/SUPERChart.h"
+#include "chart/render/SupportLineChart.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
+
+#include <gtest/gtest.h>
+
+using namespace chartseed;
+
+namespace {
+
+const QColor blue(0, 120, 255), yellow(240, 200, 0), pink(230, 80, 160);
+
+// A render context over `bars` holding the output of `chart`'s processor, as a render pass builds it.
+template <class Chart>
+RendererContext contextFor(const Chart& chart, const QuoteList& bars) {
+    RendererContext context;
+    context.data = std::make_shared<const QuoteList>(bars);
+    context.preferredFormatter = std::make_shared<BVPriceFormatter>(2);
+    context.contextValues.set<QuoteContextKey>(context.data);
+    if (auto processor = chart.quoteProcessor()) processor->store(context.contextValues, bars);
+    return context;
+}
+
+QStringList texts(const QList<Caption>& captions) {
+    QStringList list;
+    for (const auto& c : captions) list << c.text;
+    return list;
+}
+
+class ThemeGuard : public testing::Test {
+protected:
+    void TearDown() override { kit::Theme::setIndex(0); }
+};
+
+using IndicatorCaptionsTest = ThemeGuard;
+using IndicatorRenderTest = ThemeGuard;
+
+} // namespace
+
+TEST_F(IndicatorCaptionsTest, TitlesAndValues) {
+    const auto bars = seededQuotes(40);
+    const int last = 39;
+    struct Case {
+        std::shared_ptr<ChartRenderer> chart;
+        int index;
+        QStringList expected; // value texts are checked separately; "*" stands for a formatted number
+    };
+    const Case cases[] = {
+        {std::make_shared<BOLLChart>(BOLLConfiguration{20, 2.5, blue, yellow, pink}), 5,
+         {"BOLL(20, 2)", "MB:--", "LB:--", "UB:--"}},
+        {std::make_shared<MACDChart>(MACDConfiguration{12, 26, 9, blue, yellow, 1}), 30,
+         {"MACD(12,26,9)", "MACD:--", "DIF:*", "DEA:--"}},
+        {std::make_shared<KDJChart>(KDJConfiguration{9, 3, 3, blue, yellow, pink}), 7, {"KDJ(9,3,3)", "K:--", "D:--", "J:--"}},
+        {std::make_shared<RSIChart>(14, blue), 13, {"RSI(14):--"}},
+        {std::make_shared<WRChart>(14, blue), 12, {"WR(14):--"}},
+        {std::make_shared<WRChart>(14, blue), 13, {"WR(14):*"}},
+        {std::make_shared<SARChart>(SARConfiguration{4, 0.02, 0.2, blue, yellow, pink}), last, {"SAR(4, 2, 20):", "*"}},
+        {std::make_shared<SARChart>(SARConfiguration{4, 0.02, 0.29, blue, yellow, pink}), 2, {"SAR(4, 2, 29):", "--"}},
+        {std::make_shared<SARChart>(SARConfiguration{4, 0.02, 0.57, blue, yellow, pink}), 2, {"SAR(4, 2, 57):", "--"}},
+        {std::make_shared<SUPERChart>(10, 3), last, {"SUPER(10, 3):", "*"}},
+        {std::make_shared<SUPERChart>(10, 2.5), 3, {"SUPER(10, 2.5):", "--"}},
+        {std::make_shared<SupportLineChart>(0), 0, {"S&R(0)", "RES: --", "SUP: --"}},
+    };
+    for (const auto& c : cases) {
+        const auto captions = c.chart->captions(c.index, contextFor(*c.chart, bars));
+        QStringList got = texts(captions);
+        SCOPED_TRACE(got.join(QStringLiteral(" | ")).toStdString());
+        ASSERT_EQ(got.size(), c.expected.size());
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            if (c.expected[i].endsWith(u'*')) {
+                const QString prefix = c.expected[i].chopped(1);
+                EXPECT_TRUE(got[i].startsWith(prefix));
+                bool number = false;
+                got[i].mid(prefix.size()).remove(u',').toDouble(&number);
+                EXPECT_TRUE(number);
+            } else {
+                EXPECT_EQ(got[i], c.expected[i]);
+            }
+        }
+    }
+}
+
+TEST_F(IndicatorCaptionsTest, ColoursFollowTheLinesAndTheTheme) {
+    const auto bars = seededQuotes(40);
+    MACDChart macd(MACDConfiguration{12, 26, 9, blue, yellow, 1});
+    const auto context = contextFor(macd, bars);
+    auto captions = macd.captions(39, context);
+    EXPECT_EQ(captions[0].color, QColor(Qt::white));
+    EXPECT_EQ(captions[1].color, GlobalPicker::themeBlueColor());
+    EXPECT_EQ(captions[2].color, blue);
+    EXPECT_EQ(captions[3].color, yellow);
+    EXPECT_EQ(captions[3].text, QStringLiteral("DEA:") + context.preferredFormatter->format(*macd.processor.process(bars).storage.back().dea));
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(macd.captions(39, context)[0].color, QColor::fromRgbF(0.2f, 0.2f, 0.2f));
+
+    // SUPER's value takes the colour of its trend, and the down colour when there is no value.
+    SUPERChart super(10, 3);
+    const auto superContext = contextFor(super, bars);
+    const auto trend = super.processor.process(bars).element(39);
+    const Style& style = superContext.configuration.style;
+    EXPECT_EQ(super.captions(39, superContext)[1].color, trend->isUp ? style.upColor : style.downColor);
+    EXPECT_EQ(super.captions(2, superContext)[1].color, style.downColor);
+}
+
+TEST_F(IndicatorCaptionsTest, SwitchedOffLinesLeaveTheCaptionRow) {
+    const auto bars = seededQuotes(40);
+    BOLLChart boll(BOLLConfiguration{20, 2, blue, yellow, pink});
+    KDJChart kdj(KDJConfiguration{9, 3, 3, blue, yellow, pink});
+    MACDChart macd(MACDConfiguration{12, 26, 9, blue, yellow, 1});
+    ChartLineSwitches s;
+    s.boll = {false, true, false};
+    s.kdj = {false, false, true};
+    s.macd = {false, false};
+    boll.setShownLines(s.boll);
+    kdj.setShownLines(s.kdj);
+    macd.setShownLines(s.macd);
+    EXPECT_EQ(texts(boll.captions(39, contextFor(boll, bars))).size(), 2);
+    EXPECT_TRUE(texts(boll.captions(39, contextFor(boll, bars)))[1].startsWith("UB:"));
+    EXPECT_EQ(texts(kdj.captions(39, contextFor(kdj, bars))).size(), 2);
+    EXPECT_EQ(texts(macd.captions(39, contextFor(macd, bars))).size(), 2);
+    s.boll = {false, false, false};
+    boll.setShownLines(s.boll);
+    EXPECT_TRUE(boll.captions(39, contextFor(boll, bars)).isEmpty());
+}
+
+TEST_F(IndicatorRenderTest, BandsWithEveryLineOffHaveNoSayInTheRange) {
+    const auto bars = seededQuotes(60);
+    BOLLChart boll(BOLLConfiguration{20, 2, blue, yellow, pink});
+    const auto context = contextFor(boll, bars);
+    const auto all = boll.extremePoint(context.contextValues, {30, 60});
+    ASSERT_TRUE(all);
+    EXPECT_GT(all->min, 50); // prices around 100, never near 0
+    ChartLineSwitches s;
+    s.boll = {false, true, false};
+    boll.setShownLines(s.boll);
+    const auto upperOnly = boll.extremePoint(context.contextValues, {30, 60});
+    EXPECT_GT(upperOnly->min, all->min);
+    s.boll = {false, false, false};
+    boll.setShownLines(s.boll);
+    EXPECT_EQ(boll.extremePoint(context.contextValues, {30, 60}), std::nullopt);
+}
+
+TEST(MACDHistogram, BarsHangFromTheZeroLineAndKeepTheirMinimumHeight) {
+    RendererContext context;
+    context.contentRect = QRectF(0, 0, 100, 100);
+    context.extremePoint = {-10, 10};
+    const double zeroY = context.yPosition(0);
+    ASSERT_EQ(zeroY, 50);
+    struct Case {
+        double h;
+        QRectF rect;
+    };
+    const Case cases[] = {
+        {0, QRectF(18, 50, 8, 1)},    // zero: minBarHeight tall, top at the zero line
+        {5, QRectF(18, 25, 8, 25)},   // positive: reaches down to the zero line
+        {-5, QRectF(18, 50, 8, 25)},  // negative: hangs from it
+        {0.01, QRectF(18, 49.95, 8, 1)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MACDChart::histogramRect(context, 2, c.h, zeroY, 1), c.rect) << c.h;
+}
+
+namespace {
+
+struct RenderedChart {
+    std::unique_ptr<ChartView> view;
+    std::vector<AnyChartRenderer> renderers;
+};
+
+ChartGroup pane(double height, std::vector<std::shared_ptr<ChartRenderer>> charts, int digits = 2) {
+    ChartGroup group;
+    group.height = height;
+    group.chartPadding = {10, 6};
+    group.charts.push_back(AnyChartRenderer(std::make_shared<GridIndicator>(QColor(128, 128, 128, 60), 0.5)));
+    for (auto& c : charts) group.charts.emplace_back(std::move(c));
+    group.preferredFormatter = std::make_shared<BVPriceFormatter>(digits);
+    return group;
+}
+
+} // namespace
+
+TEST_F(IndicatorRenderTest, EveryPaneDrawsAndIsSavedDarkAndLight) {
+    for (const bool dark : {true, false}) {
+        kit::Theme::setIndex(dark ? 0 : 1);
+        auto boll = std::make_shared<BOLLChart>(BOLLConfiguration{20, 2, QColor(255, 170, 0), QColor(0, 170, 255), QColor(200, 90, 255)});
+        auto sar = std::make_shared<SARChart>(SARConfiguration{4, 0.02, 0.2, QColor(255, 80, 80), QColor(40, 200, 120), QColor(255, 200, 0)});
+        auto super = std::make_shared<SUPERChart>(10, 3);
+        auto lines = std::make_shared<SupportLineChart>(5);
+        auto macd = std::make_shared<MACDChart>(MACDConfiguration{12, 26, 9, QColor(255, 170, 0), QColor(0, 170, 255), 1});
+        auto kdj = std::make_shared<KDJChart>(KDJConfiguration{9, 3, 3, QColor(255, 170, 0), QColor(0, 170, 255), QColor(200, 90, 255)});
+        auto rsi6 = std::make_shared<RSIChart>(6, QColor(255, 170, 0));
+        auto rsi14 = std::make_shared<RSIChart>(14, QColor(0, 170, 255));
+        auto wr = std::make_shared<WRChart>(14, QColor(200, 90, 255));
+
+        ChartView view;
+        paintBackground(view, dark);
+        BVChartConfiguration configuration = view.configuration();
+        configuration.style.upColor = QColor(230, 70, 70);
+        configuration.style.downColor = QColor(30, 180, 110);
+        configuration.gridInterval = {75, 60};
+        view.setConfiguration(configuration);
+        view.setDescriptor(ChartDescriptor(
+            6, {pane(280, {std::make_shared<CandlestickChart>(1), boll, sar, super, lines}), pane(110, {macd}, 4),
+                pane(100, {kdj}), pane(100, {rsi6, rsi14}), pane(100, {wr})}));
+        view.resize(375, int(view.intrinsicHeight()));
+        view.replaceData(seededQuotes(300));
+        view.render();
+
+        for (const ShapeLayer* layer : std::initializer_list<const ShapeLayer*>{
+                 &boll->upperLayer(), &boll->middleLayer(), &boll->lowerLayer(),
+                 &lines->resistanceLayer(), &lines->supportLayer(), &macd->diffLayer(), &macd->deaLayer(),
+                 &macd->upHistogramLayer(), &macd->downHistogramLayer(), &kdj->jLayer(), &rsi14->layer(), &wr->layer()})
+            EXPECT_FALSE(layer->path().isEmpty());
+        EXPECT_FALSE(sar->upLayer.path().isEmpty() && sar->downLayer.path().isEmpty());
+        EXPECT_FALSE(super->upLayer().path().isEmpty() && super->downLayer().path().isEmpty());
+        EXPECT_FALSE(super->upFillLayer().path().isEmpty() && super->downFillLayer().path().isEmpty());
+        EXPECT_EQ(lines->resistanceLayer().lineWidth(), 2);
+
+        const QString name = dark ? QStringLiteral("indicators-dark") : QStringLiteral("indicators-light");
+        EXPECT_TRUE(view.grab().save(screenshotPath(name)));
+
+        // Switching the middle band off takes it off the screen at the next pass.
+        ChartLineSwitches s;
+        s.boll.midIsOpen = false;
+        boll->setShownLines(s.boll);
+        view.render();
+        EXPECT_TRUE(boll->middleLayer().path().isEmpty());
+        EXPECT_FALSE(boll->upperLayer().path().isEmpty());
+    }
+}
