@@ -16,7 +16,7 @@ struct LottieAnimation::Private {
     std::unique_ptr<rlottie::Animation> animation;
 };
 
-LottieAnimation::LottieAnimation(std::unique_ptr<Private> p) : d(std::move(p)) {}
+LottieAnimation::LottieAnimation(std::unique_ptr<Private> data) : d(std::move(data)) {}
 LottieAnimation::~LottieAnimation() = default;
 
 std::shared_ptr<LottieAnimation> LottieAnimation::fromData(const QByteArray& json, const QString& cacheKey) {

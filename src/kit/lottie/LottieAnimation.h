@@ -33,7 +33,7 @@ public:
 
 private:
     struct Private;
-    explicit LottieAnimation(std::unique_ptr<Private> p);
+    explicit LottieAnimation(std::unique_ptr<Private> data);
     std::unique_ptr<Private> d;
 };
 
