@@ -6,12 +6,19 @@ function(bv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
 endfunction()
 
+# The header reaches into Qt's widget module, which over half of all files include: its owners get the
+# include folders of the GUI modules, but not their definitions, so that every target can use it.
+function(bv_pch_includes owner)
+  target_include_directories(${owner} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+endfunction()
+
 # One precompiled header for all code and one for all tests, built once each: a header of its own per
 # target would cost every target seconds for the same work. The lowest layer and the test support
 # library build them; everything else reuses theirs (the flags that matter to a precompiled header are
 # the same across the tree). -Winvalid-pch says so if a target ever cannot use it.
 function(bv_use_pch target)
   if(target STREQUAL "bv_rx")
+    bv_pch_includes(bv_rx)
     target_precompile_headers(bv_rx PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
   else()
     target_precompile_headers(${target} REUSE_FROM bv_rx)

@@ -1,4 +1,5 @@
-// Precompiled for every target: the standard library and the Qt headers most files use.
+// Precompiled for every target: the standard library and the Qt headers most files use (over half of
+// all files include QWidget through the kit).
 #pragma once
 #include <algorithm>
 #include <atomic>
@@ -21,3 +22,5 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
