@@ -47,7 +47,6 @@ public:
     kit::View* bezel() const { return m_bezel; }
     kit::Label* label() const { return m_label; }
     kit::View* customView() const { return m_customView; }
-    QSizeF minimumBezelSize() const { return m_minSize; }
 
 protected:
     void layoutSubviews() override;

@@ -218,9 +218,6 @@ void View::setShadow(const Shadow& s) {
     d->shadow = s;
     if (superview()) superview()->update();
 }
-void View::setShadowColor(const QColor& c) { auto s = d->shadow; s.color = c; setShadow(s); }
-void View::setShadowOffset(QPointF o) { auto s = d->shadow; s.offset = o; setShadow(s); }
-void View::setShadowRadius(double r) { auto s = d->shadow; s.radius = r; setShadow(s); }
 void View::setShadowOpacity(double o) { auto s = d->shadow; s.opacity = o; setShadow(s); }
 
 double View::alpha() const { return d->alpha; }
@@ -361,11 +358,6 @@ void View::insertSubviewAbove(View* v, View* sibling) {
 
 void View::bringSubviewToFront(View* v) {
     if (v && v->superview() == this) v->raise();
-    update();
-}
-
-void View::sendSubviewToBack(View* v) {
-    if (v && v->superview() == this) v->lower();
     update();
 }
 
@@ -555,11 +547,6 @@ Insets View::safeAreaInsets() const {
                             .adjusted(rootInsets.left, rootInsets.top, -rootInsets.right, -rootInsets.bottom);
     return {std::max(0.0, safe.top() - abs.top()), std::max(0.0, safe.left() - abs.left()),
             std::max(0.0, abs.bottom() - safe.bottom()), std::max(0.0, abs.right() - safe.right())};
-}
-
-QRectF LayoutGuide::layoutFrame() const {
-    const Insets in = m_owner->safeAreaInsets();
-    return m_owner->bounds().adjusted(in.left, in.top, -in.right, -in.bottom);
 }
 
 LayoutDirection View::semanticDirection() const { return d->direction; }

@@ -66,9 +66,6 @@ public:
     void setBorderColor(const QColor& c);
     Shadow shadow() const;
     void setShadow(const Shadow& s);
-    void setShadowColor(const QColor& c);
-    void setShadowOffset(QPointF o);
-    void setShadowRadius(double r);
     void setShadowOpacity(double o);
     double alpha() const;
     void setAlpha(double a);
@@ -97,7 +94,6 @@ public:
     void insertSubviewBelow(View* v, View* sibling);
     void insertSubviewAbove(View* v, View* sibling);
     void bringSubviewToFront(View* v);
-    void sendSubviewToBack(View* v);
     void removeFromSuperview();
     bool isDescendantOf(const View* ancestor) const;
     View* rootView();

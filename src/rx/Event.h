@@ -20,10 +20,7 @@ struct Event {
     static Event failure(rx::Error e) { return Event{Kind::Error, std::nullopt, std::move(e)}; }
     static Event completed() { return Event{Kind::Completed, std::nullopt, std::nullopt}; }
 
-    bool isNext() const { return kind == Kind::Next; }
     bool isError() const { return kind == Kind::Error; }
-    bool isCompleted() const { return kind == Kind::Completed; }
-    bool isStop() const { return kind != Kind::Next; }
 
     friend bool operator==(const Event& a, const Event& b) {
         return a.kind == b.kind && a.element == b.element && a.error == b.error;

@@ -79,9 +79,6 @@ public:
     Observable doOnError(std::function<void(const Error&)> f) const {
         return Observable(doOnSource(m_source, {}, nullptr, std::move(f), {}, {}, {}));
     }
-    Observable doOnCompleted(std::function<void()> f) const {
-        return Observable(doOnSource(m_source, {}, nullptr, {}, std::move(f), {}, {}));
-    }
     Observable doOnSubscribe(std::function<void()> f) const {
         return Observable(doOnSource(m_source, {}, nullptr, {}, {}, std::move(f), {}));
     }
@@ -147,7 +144,6 @@ public:
     Driver<T> asDriverOnErrorComplete() const;
     Driver<T> asDriver(std::function<Driver<T>(const Error&)> onErrorRecover) const;
     Signal<T> asSignal(T onErrorJustReturn) const;
-    Signal<T> asSignalOnErrorComplete() const;
     // The single element of a stream that completes; fails when it completes empty or emits twice.
     Single<T> asSingle() const;
 

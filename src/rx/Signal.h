@@ -30,12 +30,6 @@ Signal<T> Observable<T>::asSignal(T onErrorJustReturn) const {
     return Signal<T>::fromTrusted(catchAndReturn(std::move(onErrorJustReturn)).observeOn(SharingScheduler::current()));
 }
 
-template <class T>
-Signal<T> Observable<T>::asSignalOnErrorComplete() const {
-    return Signal<T>::fromTrusted(Observable(catchSource(m_source, constantSelector(emptySource())))
-                                      .observeOn(SharingScheduler::current()));
-}
-
 template <class T, class... More>
 Signal<T> merge(const Signal<T>& first, const More&... more) {
     return Signal<T>::fromTrusted(merge(first.asObservable(), more.asObservable()...));

@@ -53,15 +53,10 @@ public:
     template <class F> Single<detail::InnerOf<F, T>> flatMap(F f) const {
         return Single<detail::InnerOf<F, T>>(m_source.flatMap(std::move(f)));
     }
-    // `f` returns a stream; the result is that stream.
-    template <class F> Observable<detail::InnerOf<F, T>> flatMapObservable(F f) const {
-        return m_source.flatMap(std::move(f));
-    }
     template <class F> Single catchError(F handler) const {
         return Single(m_source.catchError([handler](const Error& e) mutable { return handler(e).asObservable(); }));
     }
     Single catchAndReturn(T value) const { return Single(m_source.catchAndReturn(std::move(value))); }
-    template <class F> Single doOnSuccess(F f) const { return Single(m_source.doOnNext(std::move(f))); }
     Single doOnError(std::function<void(const Error&)> f) const { return Single(m_source.doOnError(std::move(f))); }
     Single doOnSubscribe(std::function<void()> f) const { return Single(m_source.doOnSubscribe(std::move(f))); }
     Single doOnDispose(std::function<void()> f) const { return Single(m_source.doOnDispose(std::move(f))); }

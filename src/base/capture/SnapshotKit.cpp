@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-double gScale = 2;
+const double gScale = 2;
 
 QImage newImage(QSizeF points, bool opaque) {
     const QSize px(int(std::floor(points.width() * gScale)), int(std::floor(points.height() * gScale)));
@@ -35,7 +35,6 @@ void after(rx::Duration delay, std::function<void()> step) { kit::Clock::schedul
 } // namespace
 
 double SnapshotKit::screenScale() { return gScale; }
-void SnapshotKit::setScreenScale(double scale) { gScale = scale; }
 
 int SnapshotKit::pageCount(double contentHeight, double height, int minimum) {
     if (contentHeight > height && height > 0) return int(std::floor(float(contentHeight) / float(height)));

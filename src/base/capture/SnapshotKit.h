@@ -21,7 +21,6 @@ public:
 
     // Pixels per point of the pictures.
     static double screenScale();
-    static void setScreenScale(double scale);
 
     static QImage takeSnapshotOfVisibleContent(kit::View* view);
     static QImage takeSnapshotOfFullContent(kit::View* view);

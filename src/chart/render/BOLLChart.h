@@ -24,7 +24,6 @@ class BOLLChart : public IndicatorLineSet<BOLLConfiguration, BollingerBandsAlgor
 public:
     explicit BOLLChart(BOLLConfiguration configuration, ChartLineSwitches::Boll shown = {});
 
-    ChartLineSwitches::Boll shownLines() const { return m_shown; }
     void setShownLines(ChartLineSwitches::Boll shown);
 
     ShapeLayer& middleLayer() const { return layer(0); }

@@ -24,7 +24,6 @@ class KDJChart : public IndicatorLineSet<KDJConfiguration, KDJAlgorithm> {
 public:
     explicit KDJChart(KDJConfiguration configuration, ChartLineSwitches::KDJ shown = {});
 
-    ChartLineSwitches::KDJ shownLines() const { return m_shown; }
     void setShownLines(ChartLineSwitches::KDJ shown);
 
     ShapeLayer& kLayer() const { return layer(0); }

@@ -25,7 +25,6 @@ class MACDChart : public IndicatorLineSet<MACDConfiguration, MACDAlgorithm> {
 public:
     explicit MACDChart(MACDConfiguration configuration, ChartLineSwitches::MACD shown = {});
 
-    ChartLineSwitches::MACD shownLines() const { return m_shown; }
     void setShownLines(ChartLineSwitches::MACD shown);
 
     ShapeLayer& upHistogramLayer() const { return layer(0, 0); }

@@ -52,12 +52,6 @@ public:
     // The lines of BOLL, MACD and KDJ switched on, for the renderers the charts make.
     ChartLineSwitches lineSwitches() const;
 
-    QList<BVMAModel> maModels() const { return {ma1, ma2, ma3, ma4, ma5, ma6, ma7, ma8}; }
-    QList<BVEMAModel> emaModels() const { return {ema1, ema2, ema3, ema4, ema5, ema6}; }
-    QList<BVVOLModel> volModels() const { return {vol1, vol2}; }
-    QList<BVWRModel> wrModels() const { return {wr1, wr2}; }
-    QList<BVRSIModel> rsiModels() const { return {rsi1, rsi2, rsi3}; }
-
     // The built-in defaults, for the screens' restore buttons.
     static QList<BVMAModel> defaultMAModels();
     static QList<BVEMAModel> defaultEMAModels();

@@ -110,10 +110,6 @@ public:
     // The start of a drag clears the selection.
     void panGestureWillBegin();
     std::optional<ZoomPin> zoomPinnedQuote() const { return m_zoomPinned; }
-    // The gestures on the view: pinch zoom, long-press selection and tap.
-    ZoomInteraction& zoomInteraction() { return *m_zoomInteraction; }
-    LongPressInteraction& longPressInteraction() { return *m_longPressInteraction; }
-    TapInteraction& tapInteraction() { return *m_tapInteraction; }
 
     ChartLayerHost& layer() { return m_layerHost; }
     SelectionIndicatorDrawer& selectionIndicatorDrawer();

@@ -22,25 +22,12 @@ Constraint::Constraint() : d(std::make_shared<Data>()) {}
 
 bool Constraint::isNull() const { return d->parts.empty(); }
 
-const std::vector<LayoutConstraint>& Constraint::layoutConstraints() const {
-    thread_local std::vector<LayoutConstraint> list;
-    list.clear();
-    for (const auto& p : d->parts) list.push_back(p.constraint);
-    return list;
-}
-
 void Constraint::updateOffset(double offset) {
     for (auto& p : d->parts) p.constraint.setConstant(offset);
 }
 
-void Constraint::updateInset(double inset) { updateInsets(Insets::all(inset)); }
-
 void Constraint::updateInsets(const Insets& insets) {
     for (auto& p : d->parts) p.constraint.setConstant(insetConstant(p.attribute, insets));
-}
-
-void Constraint::updatePriority(float priority) {
-    for (auto& p : d->parts) p.constraint.setPriority(priority);
 }
 
 void Constraint::activate() {

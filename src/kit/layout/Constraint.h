@@ -4,7 +4,6 @@
 #include "kit/layout/LayoutConstraint.h"
 
 #include <memory>
-#include <vector>
 
 namespace kit {
 
@@ -14,14 +13,11 @@ class Constraint {
 public:
     Constraint();
     bool isNull() const;
-    const std::vector<LayoutConstraint>& layoutConstraints() const;
 
     // The constant becomes `offset` for every attribute (what `offset(x)` gives when made).
     void updateOffset(double offset);
     // The constant becomes the inset for each attribute's side, as `inset(...)` gives when made.
-    void updateInset(double inset);
     void updateInsets(const Insets& insets);
-    void updatePriority(float priority);
     void activate();
     void deactivate();
     bool isActive() const;

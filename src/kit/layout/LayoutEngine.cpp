@@ -470,6 +470,4 @@ bool LayoutEngine::update() {
     return d->writeFrames();
 }
 
-int LayoutEngine::installedCount() const { return int(d->installed.size()); }
-
 } // namespace kit

@@ -25,7 +25,6 @@ public:
     void forgetView(View* v);
     // Syncs, solves and writes frames; returns whether any frame changed.
     bool update();
-    int installedCount() const;
 
 private:
     struct Impl;

@@ -2,8 +2,6 @@
 
 #include "kit/layout/Anchor.h"
 
-#include <QRectF>
-
 namespace kit {
 
 // A rectangle of a view that constraints can refer to without a view of its own: the safe area
@@ -13,8 +11,6 @@ public:
     explicit LayoutGuide(View* owner) : m_owner(owner) {}
     View* owningView() const { return m_owner; }
     Anchors anchors() { return Anchors(this); }
-    // In the owning view's coordinates.
-    QRectF layoutFrame() const;
 
 private:
     View* m_owner;

@@ -557,8 +557,6 @@ void Solver::updateVariables() {
     }
 }
 
-int Solver::constraintCount() const { return int(d->constraints.size()); }
-
 void Solver::reset() { d = std::make_unique<Impl>(); }
 
 } // namespace kit::layout

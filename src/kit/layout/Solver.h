@@ -36,7 +36,6 @@ public:
 
     // Copies the solution into the variables.
     void updateVariables();
-    int constraintCount() const;
     void reset();
 
 private:

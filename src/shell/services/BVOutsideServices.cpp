@@ -2,17 +2,9 @@
 
 #include "shell/services/BVServiceLog.h"
 
-namespace {
-std::shared_ptr<BVOutsideServices>& instance() {
-    static std::shared_ptr<BVOutsideServices> services = std::make_shared<BVOutsideServices>();
+BVOutsideServices& BVOutsideServices::shared() {
+    static BVOutsideServices services;
     return services;
-}
-} // namespace
-
-BVOutsideServices& BVOutsideServices::shared() { return *instance(); }
-
-void BVOutsideServices::setShared(std::shared_ptr<BVOutsideServices> services) {
-    instance() = services ? std::move(services) : std::make_shared<BVOutsideServices>();
 }
 
 void BVOutsideServices::facebookLaunch(bool autoLogEvents, bool advertiserIdCollection) {
@@ -89,5 +81,3 @@ void BVOutsideServices::requestNotificationAuthorization(int options, std::funct
 }
 
 void BVOutsideServices::registerForRemoteNotifications() { BVServiceLog::record("notifications", "registerRemote"); }
-
-void BVOutsideServices::setApplicationBadge(int number) { BVServiceLog::record("notifications", "badge", {number}); }

@@ -4,18 +4,16 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <functional>
-#include <memory>
 #include <optional>
 
 // What the app asks of the outside services (push client, install attribution, analytics with
 // crash log and cloud messaging, Facebook and Google sign-in). The local implementations record
-// each call in BVServiceLog and answer as a service without network would; tests replace them.
+// each call in BVServiceLog, where tests read them, and answer as a service without network would.
 class BVOutsideServices {
 public:
     virtual ~BVOutsideServices() = default;
 
     static BVOutsideServices& shared();
-    static void setShared(std::shared_ptr<BVOutsideServices> services);
 
     // Facebook login and app events.
     virtual void facebookLaunch(bool autoLogEvents, bool advertiserIdCollection);
@@ -49,5 +47,4 @@ public:
     // The system notification centre.
     virtual void requestNotificationAuthorization(int options, std::function<void(bool granted)> completion);
     virtual void registerForRemoteNotifications();
-    virtual void setApplicationBadge(int number);
 };
