@@ -16,8 +16,6 @@ public:
 
     // The constant becomes `offset` for every attribute (what `offset(x)` gives when made).
     void updateOffset(double offset);
-    // The constant becomes the inset for each attribute's side, as `inset(...)` gives when made.
-    void updateInsets(const Insets& insets);
     void activate();
     void deactivate();
     bool isActive() const;

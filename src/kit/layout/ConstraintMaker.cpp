@@ -7,6 +7,25 @@
 
 namespace kit {
 
+namespace {
+
+// The constant a line gives an attribute for an inset.
+double insetConstant(Attribute a, const Insets& in) {
+    switch (a) {
+    case Attribute::Left:
+    case Attribute::Leading: return in.left;
+    case Attribute::Top: return in.top;
+    case Attribute::Right:
+    case Attribute::Trailing: return -in.right;
+    case Attribute::Bottom: return -in.bottom;
+    case Attribute::Width: return -(in.left + in.right);
+    case Attribute::Height: return -(in.top + in.bottom);
+    default: return 0;
+    }
+}
+
+} // namespace
+
 ConstraintDescription& ConstraintDescription::edges() { return top().left().bottom().right(); }
 
 ConstraintDescription& ConstraintDescription::add(Attribute a) {

@@ -38,7 +38,4 @@ struct Constraint::Data {
     std::vector<Part> parts;
 };
 
-// The constant a line gives an attribute for an inset.
-double insetConstant(Attribute a, const Insets& insets);
-
 } // namespace kit
