@@ -1,29 +1,18 @@
 #pragma once
 
 #include "rx/BehaviorSubject.h"
-#include "rx/Driver.h"
-#include "rx/Signal.h"
+#include "rx/detail/RelayBase.h"
 
 namespace rx {
 
 // A value that can be watched: holds its latest element, gives it to each new subscriber first,
 // never fails or ends. Copies are handles on the same relay.
 template <class T>
-class BehaviorRelay {
+class BehaviorRelay : public detail::RelayBase<T, BehaviorSubject<T>> {
 public:
-    explicit BehaviorRelay(const T& initial) : m_subject(initial) {}
+    explicit BehaviorRelay(const T& initial) : detail::RelayBase<T, BehaviorSubject<T>>(BehaviorSubject<T>(initial)) {}
 
-    void accept(const T& value) const { m_subject.onNext(value); }
-    T value() const { return m_subject.value(); }
-
-    Observable<T> asObservable() const { return m_subject.asObservable(); }
-    Driver<T> asDriver() const { return Driver<T>::fromTrusted(asObservable().observeOn(SharingScheduler::current())); }
-    Signal<T> asSignal() const { return Signal<T>::fromTrusted(asObservable().observeOn(SharingScheduler::current())); }
-    bool hasObservers() const { return m_subject.hasObservers(); }
-    template <class... A> Disposable subscribe(A&&... a) const { return asObservable().subscribe(std::forward<A>(a)...); }
-
-private:
-    BehaviorSubject<T> m_subject;
+    T value() const { return this->m_subject.value(); }
 };
 
 } // namespace rx

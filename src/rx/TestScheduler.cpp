@@ -1,17 +1,12 @@
 #include "rx/TestScheduler.h"
 
-#include <map>
-#include <mutex>
+#include "rx/detail/DueActions.h"
 
 namespace rx {
 
-using Key = std::pair<TimePoint, std::uint64_t>;
-
-struct TestScheduler::Impl {
-    mutable std::mutex m;
+// Due times are milliseconds of the virtual clock.
+struct TestScheduler::Impl : detail::DueActions {
     TimePoint now{0};
-    std::uint64_t seq = 0;
-    std::map<Key, std::function<void()>> items;
 };
 
 TestScheduler::TestScheduler(TimePoint initial) : d(std::make_shared<Impl>()) { d->now = initial; }
@@ -30,22 +25,12 @@ TimePoint TestScheduler::now() const {
 Disposable TestScheduler::schedule(std::function<void()> action) { return scheduleAfter(Duration(0), std::move(action)); }
 
 Disposable TestScheduler::scheduleAfter(Duration due, std::function<void()> action) {
-    Key key;
+    detail::DueActions::Key key;
     {
         std::lock_guard lock(d->m);
-        key = Key(d->now + std::max(due, Duration(0)), d->seq++);
-        d->items.emplace(key, std::move(action));
+        key = d->insert((d->now + std::max(due, Duration(0))).count(), std::move(action));
     }
-    return Disposable::create([weak = std::weak_ptr<Impl>(d), key] {
-        auto impl = weak.lock();
-        if (!impl) return;
-        std::function<void()> dropped; // destroyed outside the lock
-        std::lock_guard lock(impl->m);
-        auto it = impl->items.find(key);
-        if (it == impl->items.end()) return;
-        dropped = std::move(it->second);
-        impl->items.erase(it);
-    });
+    return detail::DueActions::remover(d, key);
 }
 
 bool TestScheduler::runNext(TimePoint until) {
@@ -54,8 +39,9 @@ bool TestScheduler::runNext(TimePoint until) {
         std::lock_guard lock(d->m);
         if (d->items.empty()) return false;
         auto first = d->items.begin();
-        if (first->first.first > until) return false;
-        d->now = std::max(d->now, first->first.first);
+        const TimePoint due(first->first.first);
+        if (due > until) return false;
+        d->now = std::max(d->now, due);
         action = std::move(first->second);
         d->items.erase(first);
     }

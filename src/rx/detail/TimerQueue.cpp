@@ -1,21 +1,18 @@
 #include "rx/detail/TimerQueue.h"
 
+#include "rx/detail/DueActions.h"
+
 #include <chrono>
 #include <condition_variable>
-#include <map>
-#include <mutex>
 #include <thread>
 
 namespace rx::detail {
 
 using Clock = std::chrono::steady_clock;
-using Key = std::pair<Clock::time_point, std::uint64_t>;
 
-struct TimerQueue::Impl {
-    std::mutex m;
+// Due times are ticks of the steady clock.
+struct TimerQueue::Impl : DueActions {
     std::condition_variable wake;
-    std::map<Key, std::function<void()>> items;
-    std::uint64_t seq = 0;
     bool stopping = false;
     std::thread thread;
 
@@ -27,8 +24,9 @@ struct TimerQueue::Impl {
                 continue;
             }
             auto first = items.begin();
-            if (first->first.first > Clock::now()) {
-                wake.wait_until(lock, first->first.first);
+            const Clock::time_point due(Clock::duration(first->first.first));
+            if (due > Clock::now()) {
+                wake.wait_until(lock, due);
                 continue;
             }
             auto action = std::move(first->second);
@@ -45,8 +43,8 @@ TimerQueue& TimerQueue::instance() {
     return queue;
 }
 
-TimerQueue::TimerQueue() : d(new Impl) {
-    d->thread = std::thread([impl = d] { impl->run(); });
+TimerQueue::TimerQueue() : d(std::make_shared<Impl>()) {
+    d->thread = std::thread([impl = d.get()] { impl->run(); });
 }
 
 TimerQueue::~TimerQueue() {
@@ -56,25 +54,16 @@ TimerQueue::~TimerQueue() {
     }
     d->wake.notify_all();
     d->thread.join();
-    delete d;
 }
 
 Disposable TimerQueue::add(Duration due, std::function<void()> action) {
-    Key key;
+    DueActions::Key key;
     {
         std::lock_guard lock(d->m);
-        key = Key(Clock::now() + due, d->seq++);
-        d->items.emplace(key, std::move(action));
+        key = d->insert((Clock::now() + due).time_since_epoch().count(), std::move(action));
     }
     d->wake.notify_all();
-    return Disposable::create([impl = d, key] {
-        std::function<void()> dropped; // destroyed outside the lock
-        std::lock_guard lock(impl->m);
-        auto it = impl->items.find(key);
-        if (it == impl->items.end()) return;
-        dropped = std::move(it->second);
-        impl->items.erase(it);
-    });
+    return DueActions::remover(d, key);
 }
 
 } // namespace rx::detail

@@ -4,6 +4,7 @@
 #include "rx/Time.h"
 
 #include <functional>
+#include <memory>
 
 namespace rx::detail {
 
@@ -19,7 +20,7 @@ public:
 private:
     TimerQueue();
     struct Impl;
-    Impl* d;
+    std::shared_ptr<Impl> d;
 };
 
 } // namespace rx::detail
