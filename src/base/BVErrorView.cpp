@@ -17,56 +17,54 @@ namespace {
 
 const kit::ImagePicker failureImage{QStringLiteral("position_unverified_lt"), QStringLiteral("position_unverified")};
 
-// The three parts both error views share, styled alike; fonts are applied again in layout.
-void buildParts(kit::View* owner, kit::ImageView*& image, kit::Label*& tip, kit::Button*& button) {
-    image = new kit::ImageView;
-    kit::themeImage(image, failureImage);
-    tip = new kit::Label(sys::localized(QStringLiteral("加载失败")));
-    kit::themeTextColor(tip, kit::ColorPicker::hex({"#FFFFFF", "#333333"}));
-    tip->setAlpha(0.9);
-    tip->setTextAlignment(kit::TextAlignment::Center);
-    tip->setNumberOfLines(0);
-    button = new kit::Button(sys::localized(QStringLiteral("重试")));
-    button->setClipsToBounds(true);
-    button->setBackgroundColor(GlobalPicker::themeBlueColor());
-    button->setTitleColor(Qt::white);
-    for (kit::View* v : {static_cast<kit::View*>(image), static_cast<kit::View*>(tip), static_cast<kit::View*>(button)})
-        owner->addSubview(v);
-}
-
-void applyFonts(kit::Label* tip, kit::Button* button) {
-    tip->setFont(appFont(scaledToWidth(14)));
-    button->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    button->setCornerRadius(scaledToWidth(4));
-}
-
 } // namespace
 
-BVErrorView::BVErrorView(QWidget* parent) : kit::View(parent) {
+BVFailureParts::BVFailureParts(QWidget* parent)
+    : kit::View(parent), m_imageView(new kit::ImageView), m_tipLabel(new kit::Label(sys::localized(QStringLiteral("加载失败")))),
+      m_reloadButton(new kit::Button(sys::localized(QStringLiteral("重试")))) {
+    kit::themeImage(m_imageView, failureImage);
+    kit::themeTextColor(m_tipLabel, kit::ColorPicker::hex({"#FFFFFF", "#333333"}));
+    m_tipLabel->setAlpha(0.9);
+    m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_tipLabel->setNumberOfLines(0);
+    m_reloadButton->setClipsToBounds(true);
+    m_reloadButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_reloadButton->setTitleColor(Qt::white);
+    addSubview(m_imageView);
+    addSubview(m_tipLabel);
+    addSubview(m_reloadButton);
+    applyFonts();
+}
+
+BVFailureParts::~BVFailureParts() = default;
+
+void BVFailureParts::layoutSubviews() { applyFonts(); }
+
+void BVFailureParts::applyFonts() {
+    m_tipLabel->setFont(appFont(scaledToWidth(14)));
+    m_reloadButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_reloadButton->setCornerRadius(scaledToWidth(4));
+}
+
+BVErrorView::BVErrorView(QWidget* parent) : BVFailureParts(parent) {
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
-    buildParts(this, m_imageView, m_tipLabel, m_reloadButton);
-    applyFonts(m_tipLabel, m_reloadButton);
-    m_imageView->makeConstraints([](kit::ConstraintMaker& make) {
+    imageView()->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(120));
         make.centerX().equalToSuperview();
         make.size().equalTo(QSizeF(scaledToWidth(150), scaledToWidth(150)));
     });
-    m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_imageView->anchors().bottom()).offset(scaledToWidth(30));
+    tipLabel()->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(imageView()->anchors().bottom()).offset(scaledToWidth(30));
         make.leading().equalToSuperview().offset(scaledToWidth(30)).priority(kit::Priority::high);
         make.trailing().equalToSuperview().offset(-scaledToWidth(30)).priority(kit::Priority::high);
         make.width().greaterThanOrEqualTo(200.0);
     });
-    m_reloadButton->makeConstraints([this](kit::ConstraintMaker& make) {
+    reloadButton()->makeConstraints([this](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(scaledToWidth(20));
+        make.top().equalTo(tipLabel()->anchors().bottom()).offset(scaledToWidth(20));
         make.size().equalTo(QSizeF(scaledToWidth(160), scaledToWidth(36)));
     });
 }
-
-BVErrorView::~BVErrorView() = default;
-
-void BVErrorView::layoutSubviews() { applyFonts(m_tipLabel, m_reloadButton); }
 
 void BVErrorView::showBelowNavigationBar() {
     if (kit::View* parent = superview()) {
@@ -81,28 +79,22 @@ void BVErrorView::showBelowNavigationBar() {
     setHidden(false);
 }
 
-BVListErrorView::BVListErrorView(QWidget* parent) : kit::View(parent) {
+BVListErrorView::BVListErrorView(QWidget* parent) : BVFailureParts(parent) {
     setBackgroundColor(Qt::transparent);
-    buildParts(this, m_imageView, m_tipLabel, m_reloadButton);
-    applyFonts(m_tipLabel, m_reloadButton);
-    m_imageView->makeConstraints([](kit::ConstraintMaker& make) {
+    imageView()->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().centerX().equalToSuperview();
         make.size().equalTo(QSizeF(scaledToWidth(150), scaledToWidth(150)));
     });
-    m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_imageView->anchors().bottom());
+    tipLabel()->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(imageView()->anchors().bottom());
         make.centerX().equalToSuperview();
     });
-    m_reloadButton->makeConstraints([this](kit::ConstraintMaker& make) {
+    reloadButton()->makeConstraints([this](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(scaledToWidth(20));
+        make.top().equalTo(tipLabel()->anchors().bottom()).offset(scaledToWidth(20));
         make.size().equalTo(QSizeF(scaledToWidth(160), scaledToWidth(36)));
     });
 }
-
-BVListErrorView::~BVListErrorView() = default;
-
-void BVListErrorView::layoutSubviews() { applyFonts(m_tipLabel, m_reloadButton); }
 
 BVListErrorView* BVListErrorView::make(std::function<void()> onReload) {
     auto* view = new BVListErrorView;

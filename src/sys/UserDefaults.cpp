@@ -21,17 +21,26 @@ const QString fileName = QStringLiteral("UserDefaults.dat");
 constexpr quint32 magic = 0x42565544; // "BVUD"
 constexpr quint32 formatVersion = 1;
 
-// Brings a value into one of the kinds the store keeps (lists and maps normalised to
-// QVariantList/QVariantMap so that readers see one shape); nothing when it cannot be kept.
-std::optional<QVariant> storable(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Bool:
+bool isNumber(const QVariant& v) {
+    switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Brings a value into one of the kinds the store keeps (lists and maps normalised to
+// QVariantList/QVariantMap so that readers see one shape); nothing when it cannot be kept.
+std::optional<QVariant> storable(const QVariant& value) {
+    if (isNumber(value)) return value;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
     case QMetaType::QString:
     case QMetaType::QByteArray:
     case QMetaType::QDateTime:
@@ -64,20 +73,6 @@ std::optional<QVariant> storable(const QVariant& value) {
         return storable(value.value<QJsonValue>().toVariant());
     default:
         return std::nullopt;
-    }
-}
-
-bool isNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
     }
 }
 

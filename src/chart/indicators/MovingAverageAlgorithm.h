@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/indicators/PriceColumns.h"
-#include "chart/indicators/ReadonlyOffsetArray.h"
+#include "chart/indicators/WindowSum.h"
 #include "chart/model/Quote.h"
 
 #include <span>
@@ -9,14 +9,7 @@
 
 // Simple moving average of the close: value k is the mean of the `period` closes ending at bar
 // k + period − 1. One running sum serves the whole series.
-struct MovingAverageAlgorithm {
-    using Element = double;
-    struct State {
-        double sum = 0;
-    };
-    using Series = ResumableSeries<double, State>;
-    int period = 1;
-
+struct MovingAverageAlgorithm : WindowSum {
     // The whole series over price columns, or a live update from bar `from` over the bar records.
     void run(const BarInput& bars, std::size_t from, Series& series) const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/indicators/PriceColumns.h"
-#include "chart/indicators/ReadonlyOffsetArray.h"
+#include "chart/indicators/WindowSum.h"
 #include "chart/model/Quote.h"
 
 #include <span>
@@ -9,14 +9,7 @@
 
 // Moving average of the volume with one value per bar: 0 for bars before `period`, then the
 // mean volume of the `period` bars before bar k (the window ends one bar before the bar itself).
-struct VolumeAlgorithm {
-    using Element = double;
-    struct State {
-        double sum = 0;
-    };
-    using Series = ResumableSeries<double, State>;
-    int period = 1;
-
+struct VolumeAlgorithm : WindowSum {
     // The whole series over price columns, or a live update from bar `from` over the bar records.
     void run(const BarInput& bars, std::size_t from, Series& series) const;
 

@@ -5,8 +5,10 @@
 
 namespace kit {
 
-CoverVerticalAnimator::CoverVerticalAnimator(double seconds) : m_seconds(seconds), m_tween(std::make_unique<Tween>()) {}
-CoverVerticalAnimator::~CoverVerticalAnimator() = default;
+TweenTransitionAnimator::TweenTransitionAnimator(double seconds) : m_seconds(seconds), m_tween(std::make_unique<Tween>()) {}
+TweenTransitionAnimator::~TweenTransitionAnimator() = default;
+
+void TweenTransitionAnimator::finishNow() { m_tween->stop(); }
 
 void CoverVerticalAnimator::animateTransition(const std::shared_ptr<TransitionContext>& ctx) {
     const bool in = ctx->isPresenting();
@@ -29,11 +31,6 @@ void CoverVerticalAnimator::animateTransition(const std::shared_ptr<TransitionCo
         });
 }
 
-void CoverVerticalAnimator::finishNow() { m_tween->stop(); }
-
-CrossDissolveAnimator::CrossDissolveAnimator(double seconds) : m_seconds(seconds), m_tween(std::make_unique<Tween>()) {}
-CrossDissolveAnimator::~CrossDissolveAnimator() = default;
-
 void CrossDissolveAnimator::animateTransition(const std::shared_ptr<TransitionContext>& ctx) {
     const bool in = ctx->isPresenting();
     QPointer<View> view = in ? ctx->toView() : ctx->fromView();
@@ -51,7 +48,5 @@ void CrossDissolveAnimator::animateTransition(const std::shared_ptr<TransitionCo
             ctx->completeTransition(true);
         });
 }
-
-void CrossDissolveAnimator::finishNow() { m_tween->stop(); }
 
 } // namespace kit

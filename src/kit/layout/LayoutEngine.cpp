@@ -238,24 +238,14 @@ struct LayoutEngine::Impl {
                 if (!c.isNull()) (void)solver.removeConstraint(c);
             it = intrinsic.erase(it);
         }
-        // Views that left the tree (and may be deleted any time now) leave the layout; only
-        // pointer identity is used here, never the views themselves.
-        std::unordered_set<const void*> inTreeSet(views.begin(), views.end());
+        // Guides of views that left the tree (and may be deleted any time now) leave the layout
+        // with their items (never edited: only hand-placed views are); only pointer identity is
+        // used here, never the views themselves.
         for (auto it = guides.begin(); it != guides.end();) {
-            if (it->second.owner && inTreeSet.contains(it->second.owner.data())) { ++it; continue; }
+            if (it->second.owner && present.contains(it->second.owner.data())) { ++it; continue; }
             for (auto& c : it->second.constraints) (void)solver.removeConstraint(c);
             items.erase(it->first);
             it = guides.erase(it);
-        }
-        for (auto it = items.begin(); it != items.end();) {
-            if (guides.contains(static_cast<LayoutGuide*>(const_cast<void*>(it->first))) || inTreeSet.contains(it->first)) {
-                ++it;
-                continue;
-            }
-            if (it->second.edited)
-                for (Variable* var : {&it->second.x, &it->second.y, &it->second.w, &it->second.h})
-                    (void)solver.removeEditVariable(*var);
-            it = items.erase(it);
         }
         // The hand-placed views the new constraints refer to have their frames in the solver before
         // the constraints join: added afterwards, each frame would move every constraint on it.

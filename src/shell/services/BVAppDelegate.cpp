@@ -23,10 +23,7 @@ QList<BVShortcutItem> BVAppDelegate::didFinishLaunching(kit::Application& applic
     language.setLanguage(language.currentLanguage());
     BVPushNotificationManager::requestAuthorization();
     BVThirdPartyManager::setup();
-    BVAccountModuleEntry::registerRoutes();
-    BVTradeModuleEntry::registerRoutes();
-    BVPositionRoutes::registerRoutes();
-    BVHomeModuleEntry::registerRoutes();
+    registerRoutes();
     installRouteHandler(application);
     const QList<BVShortcutItem> items = BVShortcutItems::items();
     QList<kit::ShortcutItem> shortcuts;
@@ -34,6 +31,13 @@ QList<BVShortcutItem> BVAppDelegate::didFinishLaunching(kit::Application& applic
     application.setShortcutItems(shortcuts);
     application.finishLaunching();
     return items;
+}
+
+void BVAppDelegate::registerRoutes() {
+    BVAccountModuleEntry::registerRoutes();
+    BVTradeModuleEntry::registerRoutes();
+    BVPositionRoutes::registerRoutes();
+    BVHomeModuleEntry::registerRoutes();
 }
 
 void BVAppDelegate::installRouteHandler(kit::Application& application) {

@@ -15,6 +15,8 @@ struct BVAppDelegate {
     // application's route hook, the quick actions; then the application has finished launching.
     // Returns the installed quick actions.
     static QList<BVShortcutItem> didFinishLaunching(kit::Application& application);
+    // The routes of the areas, in that order, on the app's navigator.
+    static void registerRoutes();
     // Internal "bv://" addresses opened through the application go to the router, on the selected
     // tab's navigation controller.
     static void installRouteHandler(kit::Application& application);
