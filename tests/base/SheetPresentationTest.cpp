@@ -5,7 +5,6 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "base/sheet/BVPanNavigationController.h"
-#include "kit/anim/Clock.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/ViewController.h"
 #include "kit/gesture/Gestures.h"
@@ -14,14 +13,13 @@
 #include "kit/window/Keyboard.h"
 #include "kit/window/Window.h"
 #include "sys/NotificationCenter.h"
-#include "rx/TestScheduler.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <gtest/gtest.h>
 
 #include "support/TestSupport.h"
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -67,24 +65,12 @@ private:
 
 class Screen : public kit::ViewController {};
 
-class SheetPresentationTest : public ::testing::Test {
+class SheetPresentationTest : public bvtest::WindowTest {
 protected:
-    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
-    kit::Clock::Mock mock{clock};
-    std::unique_ptr<kit::Window> window = std::make_unique<kit::Window>(); // 375 × 812, bottom inset 34
     Screen* root = new Screen;
     Log events;
 
     void SetUp() override { window->setRootViewController(root); }
-    void TearDown() override {
-        window.reset();
-        flushDeletes();
-    }
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    void run(int ms = 1000) {
-        clock->advanceBy(std::chrono::milliseconds(ms));
-        window->layoutIfNeeded();
-    }
     TestSheet* present(TestSheet* sheet = new TestSheet) {
         sheet->log = &events;
         presentPanModal(root, sheet);

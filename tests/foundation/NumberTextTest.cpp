@@ -1,24 +1,13 @@
 #include "foundation/DecimalNumber.h"
 #include "foundation/LockedNumberFormatter.h"
 #include "foundation/NumberText.h"
+#include "support/TestSupport.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <thread>
 
-namespace {
-
-// Switches the default locale for one test.
-class LocaleScope {
-public:
-    explicit LocaleScope(const char* name) : m_saved(QLocale()) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
-
-} // namespace
+using bvtest::LocaleScope;
 
 TEST(StrictDouble, ReadsTheWholeTextOnly) {
     EXPECT_EQ(strictDouble("1.5"), 1.5);

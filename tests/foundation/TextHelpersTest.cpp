@@ -2,6 +2,7 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/DateText.h"
 #include "foundation/TextHelpers.h"
+#include "support/TestSupport.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -11,14 +12,7 @@
 
 namespace {
 
-class LocaleScope {
-public:
-    explicit LocaleScope(const char* name) : m_saved(QLocale()) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
+using bvtest::LocaleScope;
 
 void useLanguage(const char* code) { BVUserDefaults::set(QString::fromLatin1(code), BVUserDefaultsKey::languageCode); }
 

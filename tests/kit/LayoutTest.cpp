@@ -1,6 +1,7 @@
 #include "kit/View.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/LayoutGuide.h"
+#include "support/SizedView.h"
 
 #include <QtGlobal>
 #include <gtest/gtest.h>
@@ -9,13 +10,7 @@ using namespace kit;
 
 namespace {
 
-// A view with a fixed natural size, like a one-line label.
-class Sized : public View {
-public:
-    explicit Sized(QSizeF s) : size(s) {}
-    QSizeF intrinsicContentSize() const override { return size; }
-    QSizeF size;
-};
+using Sized = bvtest::SizedView;
 
 class RootWithInsets : public View {
 public:

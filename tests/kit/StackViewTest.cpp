@@ -1,5 +1,6 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/stack/StackView.h"
+#include "support/SizedView.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,7 @@ using namespace kit;
 
 namespace {
 
-class Box : public View {
-public:
-    explicit Box(QSizeF size) : m_size(size) {}
-    QSizeF intrinsicContentSize() const override { return m_size; }
-
-private:
-    QSizeF m_size;
-};
+using Box = bvtest::SizedView;
 
 struct StackFixture {
     View root;

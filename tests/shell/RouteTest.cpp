@@ -3,12 +3,9 @@
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
 #include "network/BVConsole.h"
-#include "shell/routing/BVAccountModuleEntry.h"
 #include "shell/routing/BVHomeModuleEntry.h"
-#include "shell/routing/BVPositionRoutes.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/routing/BVShortcutItems.h"
-#include "shell/routing/BVTradeModuleEntry.h"
 #include "shell/services/BVAppDelegate.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +21,7 @@ protected:
     void SetUp() override {
         appNavigator().reset();
         BVRouteScreens::reset();
-        BVAccountModuleEntry::registerRoutes();
-        BVTradeModuleEntry::registerRoutes();
-        BVPositionRoutes::registerRoutes();
-        BVHomeModuleEntry::registerRoutes();
+        BVAppDelegate::registerRoutes();
         BVHomeModuleEntry::setExternalOpener([this](const QUrl& url) {
             opened.append(url);
             return true;

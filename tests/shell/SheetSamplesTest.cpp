@@ -1,42 +1,28 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVPanModalPresentationController.h"
-#include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
 #include "kit/list/TableView.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
-#include "rx/TestScheduler.h"
 #include "shell/dev/BVDemoBlurViewController.h"
 #include "shell/dev/BVDemoNoDragViewController.h"
 #include "shell/dev/BVPanModalDemoViewController.h"
 #include "support/TestSupport.h"
+#include "support/WindowTest.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
 
-class SheetSamplesTest : public ::testing::Test {
+class SheetSamplesTest : public bvtest::WindowTest {
 protected:
-    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
-    kit::Clock::Mock mock{clock};
-    std::unique_ptr<kit::Window> window = std::make_unique<kit::Window>();
     BVPanModalDemoViewController* demo = new BVPanModalDemoViewController;
 
     void SetUp() override {
         window->setRootViewController(demo);
         run();
-    }
-    void TearDown() override {
-        window.reset();
-        flushDeletes();
-    }
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    void run(int ms = 1000) {
-        clock->advanceBy(std::chrono::milliseconds(ms));
-        window->layoutIfNeeded();
     }
     void mouse(QEvent::Type type, QPointF p) { bvtest::mouse(window.get(), type, p); }
     void tap(QPointF p) {

@@ -18,12 +18,9 @@
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
-#include "shell/routing/BVAccountModuleEntry.h"
-#include "shell/routing/BVHomeModuleEntry.h"
-#include "shell/routing/BVPositionRoutes.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/routing/BVShortcutItems.h"
-#include "shell/routing/BVTradeModuleEntry.h"
+#include "shell/services/BVAppDelegate.h"
 #include "shell/tabbar/BVTabBarViewController.h"
 #include "shell/tabbar/BVTabBarViewModel.h"
 #include "shell/ui/BVCustomTabBar.h"
@@ -53,10 +50,7 @@ protected:
         sys::Haptics::clear();
         appNavigator().reset();
         BVRouteScreens::reset();
-        BVAccountModuleEntry::registerRoutes();
-        BVTradeModuleEntry::registerRoutes();
-        BVPositionRoutes::registerRoutes();
-        BVHomeModuleEntry::registerRoutes();
+        BVAppDelegate::registerRoutes();
         BVConsole::setSink([this](const QString& line) { log.append(line); });
         observe(BVNotificationName::homeTopClickKey, reTaps);
         observe(BVNotificationName::signOut, signOuts);

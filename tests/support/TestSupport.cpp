@@ -18,4 +18,8 @@ void tap(QWidget* target, QPointF p) {
     mouse(target, QEvent::MouseButtonRelease, p);
 }
 
+LocaleScope::LocaleScope(const char* name) : m_saved(QLocale()) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+
+LocaleScope::~LocaleScope() { QLocale::setDefault(m_saved); }
+
 } // namespace bvtest

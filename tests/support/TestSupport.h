@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QLocale>
 #include <QPointF>
 #include <QString>
 #include <functional>
@@ -21,5 +22,17 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 void mouse(QWidget* target, QEvent::Type type, QPointF p);
 // Press and release at `p`.
 void tap(QWidget* target, QPointF p);
+
+// The default locale is `name` while the scope lives.
+class LocaleScope {
+public:
+    explicit LocaleScope(const char* name);
+    ~LocaleScope();
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
+
+private:
+    QLocale m_saved;
+};
 
 } // namespace bvtest
