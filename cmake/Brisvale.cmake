@@ -2,6 +2,21 @@
 
 set(BV_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
 
+# Unity builds compile a target's files in batches of twelve, so that each batch loads the precompiled
+# header and instantiates the shared templates once. They can hide a missing include and let names in
+# unnamed namespaces of one batch meet: BV_UNITY_BUILD=OFF compiles every file by itself, and a file's
+# own helpers get names that say what they are for. A test fixture in an unnamed namespace is fine in a
+# batch, so GCC's warning about it (meant for headers) is off.
+option(BV_UNITY_BUILD "Compile each target's files in batches" ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
+
+function(bv_unity target)
+  if(BV_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 function(bv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
 endfunction()
@@ -43,6 +58,7 @@ function(bv_add_layer name)
   target_include_directories(bv_${name} PUBLIC ${BV_SRC_DIR})
   target_link_libraries(bv_${name} PUBLIC ${ARG_DEPS} Qt6::Core ${ARG_QT})
   bv_use_pch(bv_${name})
+  bv_unity(bv_${name})
   bv_warnings(bv_${name})
 endfunction()
 
@@ -56,6 +72,7 @@ function(bv_add_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} bv_testsupport GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   bv_use_test_pch(test_${name})
+  bv_unity(test_${name})
   bv_warnings(test_${name})
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST

@@ -9,7 +9,7 @@ namespace sys {
 namespace {
 
 // Never destroyed: a recording may be asked for while statics are torn down.
-Recording<Analytics::Event>& recording() {
+Recording<Analytics::Event>& eventLog() {
     static auto* r = new Recording<Analytics::Event>;
     return *r;
 }
@@ -19,11 +19,11 @@ Recording<Analytics::Event>& recording() {
 void Analytics::logEvent(const QString& name, const QVariantMap& params) {
     const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact);
     qInfo("analytics: %s %s", qPrintable(name), json.constData());
-    recording().append({name, params});
+    eventLog().append({name, params});
 }
 
-QList<Analytics::Event> Analytics::recorded() { return recording().items(); }
+QList<Analytics::Event> Analytics::recorded() { return eventLog().items(); }
 
-void Analytics::clear() { recording().clear(); }
+void Analytics::clear() { eventLog().clear(); }
 
 } // namespace sys

@@ -8,21 +8,21 @@ namespace {
 
 constexpr QSize phoneSize(375, 812);
 
-struct State {
+struct DeviceState {
     QMutex mutex;
     QSize screenSize = phoneSize;
     Device::Idiom idiom = Device::Idiom::Phone;
 };
 
-State& state() {
-    static State s;
+DeviceState& deviceState() {
+    static DeviceState s;
     return s;
 }
 
 } // namespace
 
 Device::Idiom Device::idiom() {
-    State& s = state();
+    DeviceState& s = deviceState();
     QMutexLocker lock(&s.mutex);
     return s.idiom;
 }
@@ -32,13 +32,13 @@ QString Device::model() { return isPad() ? QStringLiteral("iPad") : QStringLiter
 QString Device::systemVersion() { return QSysInfo::productVersion(); }
 
 QRect Device::screenBounds() {
-    State& s = state();
+    DeviceState& s = deviceState();
     QMutexLocker lock(&s.mutex);
     return QRect(QPoint(0, 0), s.screenSize);
 }
 
 void Device::setProfile(QSize screenSize, Idiom idiom) {
-    State& s = state();
+    DeviceState& s = deviceState();
     QMutexLocker lock(&s.mutex);
     s.screenSize = screenSize;
     s.idiom = idiom;

@@ -8,7 +8,7 @@ namespace sys {
 namespace {
 
 // Never destroyed: a recording may be asked for while statics are torn down.
-Recording<Haptics::Feedback>& recording() {
+Recording<Haptics::Feedback>& feedbackLog() {
     static auto* r = new Recording<Haptics::Feedback>;
     return *r;
 }
@@ -16,11 +16,11 @@ Recording<Haptics::Feedback>& recording() {
 } // namespace
 
 void Haptics::play(Kind kind, double intensity) {
-    recording().append({kind, std::clamp(intensity, 0.0, 1.0)});
+    feedbackLog().append({kind, std::clamp(intensity, 0.0, 1.0)});
 }
 
-QList<Haptics::Feedback> Haptics::recorded() { return recording().items(); }
+QList<Haptics::Feedback> Haptics::recorded() { return feedbackLog().items(); }
 
-void Haptics::clear() { recording().clear(); }
+void Haptics::clear() { feedbackLog().clear(); }
 
 } // namespace sys

@@ -11,14 +11,14 @@ namespace {
 
 using Table = QHash<QString, QString>;
 
-struct State {
+struct LanguageState {
     QMutex mutex;
     QString language = QStringLiteral("en");
     QHash<QString, std::shared_ptr<const Table>> tables;
 };
 
-State& state() {
-    static State s;
+LanguageState& languageState() {
+    static LanguageState s;
     return s;
 }
 
@@ -76,7 +76,7 @@ std::shared_ptr<const Table> loadTable(const QString& code) {
 }
 
 std::shared_ptr<const Table> tableFor(const QString& code) {
-    State& s = state();
+    LanguageState& s = languageState();
     QMutexLocker lock(&s.mutex);
     auto it = s.tables.constFind(code);
     if (it != s.tables.constEnd()) return *it;
@@ -89,13 +89,13 @@ std::shared_ptr<const Table> tableFor(const QString& code) {
 } // namespace
 
 QString Localization::language() {
-    State& s = state();
+    LanguageState& s = languageState();
     QMutexLocker lock(&s.mutex);
     return s.language;
 }
 
 void Localization::setLanguage(const QString& code) {
-    State& s = state();
+    LanguageState& s = languageState();
     QMutexLocker lock(&s.mutex);
     s.language = code;
 }
@@ -109,7 +109,7 @@ QString Localization::lookup(const QString& source, const QString& code) {
 }
 
 void Localization::reload() {
-    State& s = state();
+    LanguageState& s = languageState();
     QMutexLocker lock(&s.mutex);
     s.tables.clear();
 }

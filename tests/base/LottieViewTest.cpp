@@ -10,7 +10,7 @@
 
 namespace {
 
-struct VirtualTime {
+struct AnimationClock {
     std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
     kit::Clock::Mock mock{scheduler};
     void advance(double seconds) { scheduler->advanceBy(rx::Duration(std::llround(seconds * 1000))); }
@@ -44,7 +44,7 @@ TEST(LottieView, BothLogoFilesLoadAndDraw) {
 }
 
 TEST(LottieView, LoopingPlaybackStepsFramesOnTheKitClock) {
-    VirtualTime time;
+    AnimationClock time;
     BVLogoAnimationView logo(QStringLiteral("logo-loading"), 3);
     const int last = logo.animation()->totalFrames() - 1;
     const double cycle = logo.animation()->duration() / 3;
@@ -80,7 +80,7 @@ TEST(LottieView, LoopingPlaybackStepsFramesOnTheKitClock) {
 }
 
 TEST(LottieView, SinglePlayEndsOnTheLastFrameAndReportsHowItEnded) {
-    VirtualTime time;
+    AnimationClock time;
     kit::LottieView view(QStringLiteral("logo-loading_lt"));
     std::vector<bool> ends;
     view.play([&](bool finished) { ends.push_back(finished); });
@@ -97,7 +97,7 @@ TEST(LottieView, SinglePlayEndsOnTheLastFrameAndReportsHowItEnded) {
 }
 
 TEST(LottieView, AMissingAnimationDrawsNothingButStillPlays) {
-    VirtualTime time;
+    AnimationClock time;
     kit::LottieView view(QStringLiteral("no-such-animation"));
     EXPECT_FALSE(view.animation());
     view.setFrame({0, 0, 30, 30});

@@ -9,7 +9,7 @@ namespace {
 using Form = BVPanModalFormHeight;
 using S = BVPanModalState;
 
-struct Sheet : BVPanModalPresentable {
+struct LayoutSheet : BVPanModalPresentable {
     Form shortF = Form::content(200), mediumF = Form::content(400), longF = Form::full();
     double margin = 0;
     std::optional<double> width;
@@ -25,7 +25,7 @@ struct Sheet : BVPanModalPresentable {
 };
 
 // A phone: 375 × 812 with a 34-point home indicator.
-BVPanModalLayoutInfo phone(const Sheet& s, bool voiceOver = false, double fitting = 0) {
+BVPanModalLayoutInfo phone(const LayoutSheet& s, bool voiceOver = false, double fitting = 0) {
     return BVPanModalLayoutInfo::compute(s, {375, 812}, {47, 0, 34, 0}, fitting, voiceOver);
 }
 
@@ -45,7 +45,7 @@ TEST(SheetLayout, FormHeightsAreClampedToTheContainer) {
 }
 
 TEST(SheetLayout, StatesAndAnchor) {
-    Sheet s;
+    LayoutSheet s;
     auto i = phone(s);
     EXPECT_DOUBLE_EQ(i.shortFormYPos, 812 - 234);
     EXPECT_DOUBLE_EQ(i.mediumFormYPos, 812 - 434);
@@ -76,7 +76,7 @@ TEST(SheetLayout, StatesAndAnchor) {
 }
 
 TEST(SheetLayout, PreferredContentWidth) {
-    Sheet s;
+    LayoutSheet s;
     struct Case { std::optional<double> width; double content, x; };
     for (auto c : {Case{std::nullopt, 375, 0}, Case{0.0, 375, 0}, Case{-10.0, 375, 0}, Case{375.0, 375, 0},
                    Case{500.0, 375, 0}, Case{300.0, 300, 37.5}}) {
@@ -149,7 +149,7 @@ TEST(SheetMotion, KeyboardLiftAndDismissalTravel) {
 }
 
 TEST(SheetMotion, DefaultsOfThePresentable) {
-    Sheet s;
+    LayoutSheet s;
     EXPECT_EQ(s.initialState(), S::shortForm);
     EXPECT_DOUBLE_EQ(s.springDamping(), 0.9);
     EXPECT_DOUBLE_EQ(s.dismissalDuration(), 0.5);

@@ -21,7 +21,7 @@ namespace {
 
 using Form = BVPanModalFormHeight;
 
-class Screen : public kit::ViewController {
+class PictureScreen : public kit::ViewController {
 protected:
     void viewDidLoad() override {
         kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-class Sheet : public kit::ViewController, public BVPanModalPresentable {
+class PictureSheet : public kit::ViewController, public BVPanModalPresentable {
 public:
     BVPanModalState state = BVPanModalState::shortForm;
     bool tablet = false;
@@ -51,7 +51,7 @@ public:
 protected:
     void viewDidLoad() override {
         kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevated());
-        auto* caption = new kit::Label(QStringLiteral("Sheet, %1 form").arg(QStringList{"short", "medium", "long"}[int(state)]));
+        auto* caption = new kit::Label(QStringLiteral("PictureSheet, %1 form").arg(QStringList{"short", "medium", "long"}[int(state)]));
         kit::themeTextColor(caption, GlobalPicker::themeTextPrimary());
         view()->addSubview(caption);
         caption->setFrame({24, 28, 300, 24});
@@ -72,9 +72,9 @@ TEST(SheetPictures, EachFormOverAScreen) {
                 kit::Theme::setIndex(t);
                 auto window = std::make_unique<kit::Window>(tablet ? kit::DeviceProfile::tablet()
                                                                    : kit::DeviceProfile::phone());
-                auto* screen = new Screen;
+                auto* screen = new PictureScreen;
                 window->setRootViewController(screen);
-                auto* sheet = new Sheet;
+                auto* sheet = new PictureSheet;
                 sheet->state = state;
                 sheet->tablet = tablet;
                 presentPanModal(screen, sheet);

@@ -3,6 +3,7 @@
 #include "base/AppendResult.h"
 #include "base/BVBaseViewModel.h"
 #include "rx/TestScheduler.h"
+#include "support/VirtualTime.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,7 @@ using namespace std::chrono_literals;
 using B = std::vector<bool>;
 
 namespace {
-struct VirtualTime {
-    std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
-    rx::SharingScheduler::Mock mock{scheduler};
-    void flush() { scheduler->advanceBy(0ms); }
-};
+using bvtest::VirtualTime;
 } // namespace
 
 TEST(ActivityIndicator, StartsFalseAndCountsOverlappingWorkAsOneLoadingSpell) {

@@ -3,6 +3,7 @@
 #include "base/BVRefreshViewModel.h"
 #include "base/BVViewModelProtocol.h"
 #include "rx/TestScheduler.h"
+#include "support/VirtualTime.h"
 
 #include <QObject>
 #include <gtest/gtest.h>
@@ -12,11 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct VirtualTime {
-    std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
-    rx::SharingScheduler::Mock mock{scheduler};
-    void flush() { scheduler->advanceBy(0ms); }
-};
+using bvtest::VirtualTime;
 
 struct EchoViewModel : BVBaseViewModel {
     struct Input { rx::Observable<int> value; };

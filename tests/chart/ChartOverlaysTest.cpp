@@ -39,7 +39,7 @@ QuoteList risingBars(int count) {
     return bars;
 }
 
-ChartGroup group(double height, std::vector<std::shared_ptr<ChartRenderer>> charts) {
+ChartGroup overlayGroup(double height, std::vector<std::shared_ptr<ChartRenderer>> charts) {
     ChartGroup g;
     g.height = height;
     g.chartPadding = {10, 10};
@@ -50,7 +50,7 @@ ChartGroup group(double height, std::vector<std::shared_ptr<ChartRenderer>> char
 
 // The thin time-axis pane under a main pane, without paddings.
 ChartGroup timeAxis(std::shared_ptr<ChartRenderer> time) {
-    ChartGroup g = group(20, {std::move(time)});
+    ChartGroup g = overlayGroup(20, {std::move(time)});
     g.chartPadding = {0, 0};
     return g;
 }
@@ -89,8 +89,8 @@ TEST_F(Overlays, SelectedPriceTagsFollowTheFinger) {
     auto mainTag = std::make_shared<MainSelectedYIndicator>(16, 36, 80);
     auto subTag = std::make_shared<SelectedYIndicator>(16, 36, 80);
     auto flatTag = std::make_shared<SelectedYIndicator>(16, 36, 80);
-    auto view = chart({group(200, {std::make_shared<CandlestickChart>(1), mainTag}), group(100, {subTag}),
-                       group(100, {flatTag})},
+    auto view = chart({overlayGroup(200, {std::make_shared<CandlestickChart>(1), mainTag}), overlayGroup(100, {subTag}),
+                       overlayGroup(100, {flatTag})},
                       risingBars(100));
     const double left = view->contentOffset().x(), width = view->width();
 
@@ -123,7 +123,7 @@ TEST_F(Overlays, SelectedPriceTagsFollowTheFinger) {
 
 TEST_F(Overlays, SelectedTimeStaysInsideTheVisibleArea) {
     auto time = std::make_shared<SelectedTimeIndicator>(QColor(133, 133, 133), Qt::white);
-    auto view = chart({group(200, {std::make_shared<CandlestickChart>(1)}), group(20, {time})}, risingBars(20));
+    auto view = chart({overlayGroup(200, {std::make_shared<CandlestickChart>(1)}), overlayGroup(20, {time})}, risingBars(20));
     EXPECT_FALSE(shown(time->label));
     view->setLongPressPosition(QPointF(1, 100)); // bar 0, at the left edge
     view->render();
@@ -137,7 +137,7 @@ TEST_F(Overlays, SelectedTimeStaysInsideTheVisibleArea) {
 
 TEST_F(Overlays, LatestPriceTagAndItsFloatingTwin) {
     auto latest = std::make_shared<LatestPriceIndicator>(makeLatestPriceFillColorPicker(), 14, 36, 80);
-    auto view = chart({group(200, {std::make_shared<CandlestickChart>(1), latest})}, risingBars(200));
+    auto view = chart({overlayGroup(200, {std::make_shared<CandlestickChart>(1), latest})}, risingBars(200));
     EXPECT_TRUE(shown(latest->label));
     EXPECT_FALSE(shown(latest->overLabel));
     EXPECT_EQ(latest->label->label()->text(), QStringLiteral("299.00"));
@@ -164,7 +164,7 @@ TEST_F(Overlays, ExtremeMarksPointTowardsTheMiddle) {
     bars[5].low = 50;  // the lowest low, in the left half
     bars[8].low = 50;  // a tie further right: the left-most one wins
     auto extremes = std::make_shared<ExtremePriceIndicator>();
-    auto view = chart({group(200, {std::make_shared<CandlestickChart>(1), extremes})}, bars);
+    auto view = chart({overlayGroup(200, {std::make_shared<CandlestickChart>(1), extremes})}, bars);
     const QPainterPath& path = extremes->layer.path();
     ASSERT_EQ(path.elementCount(), 4);
     // Highest (the newest bar, right half): the mark runs 10 to the left.
@@ -185,7 +185,7 @@ TEST_F(Overlays, OrderPriceColoursAgainstTheNewestClose) {
     for (const Case c : {Case{130, true}, Case{128, false}, Case{129, false}}) { // newest close 129
         auto open = std::make_shared<BVOpenPriceIndicator>(14, 36, 80, c.price);
         auto pending = std::make_shared<BVEntrustPriceIndicator>(14, 36, 80, c.price);
-        auto view = chart({group(200, {std::make_shared<CandlestickChart>(1), open, pending})}, risingBars(30));
+        auto view = chart({overlayGroup(200, {std::make_shared<CandlestickChart>(1), open, pending})}, risingBars(30));
         const Style& style = view->configuration().style;
         EXPECT_EQ(open->layer.strokeColor(), c.up ? style.upColor : style.downColor) << c.price;
         EXPECT_EQ(open->label->label()->text(), QString::number(c.price, 'f', 2));
@@ -204,7 +204,7 @@ TEST_F(Overlays, TimeShareColourFollowsTheReferencePrice) {
     for (const Case c : {Case{0, true}, Case{149, false}, Case{148.9, true}, Case{150, false}}) {
         setReferencePrice(c.reference);
         auto line = std::make_shared<TimeShareChart>(Qt::blue);
-        auto view = chart({group(200, {line})}, bars);
+        auto view = chart({overlayGroup(200, {line})}, bars);
         const Style& style = view->configuration().style;
         EXPECT_EQ(line->timeShareLayer.lineColor, c.up ? style.upColor : style.downColor) << c.reference;
         EXPECT_NEAR(line->timeShareLayer.gradientColors.front().alphaF(), 0.5, 1e-4);
@@ -221,7 +221,7 @@ TEST_F(Overlays, TimeShareColourFollowsTheReferencePrice) {
 
 TEST_F(Overlays, SingleBarTimeShareHasNoWidth) {
     auto line = std::make_shared<TimeShareChart>(Qt::blue);
-    auto view = chart({group(200, {line})}, risingBars(1));
+    auto view = chart({overlayGroup(200, {line})}, risingBars(1));
     EXPECT_EQ(line->timeShareLayer.frame.width(), 0);
     EXPECT_NEAR(line->timeShareLayer.pulseLayer.frame().center().x(), view->layout().midX(0), 1e-9);
 }
@@ -230,7 +230,7 @@ TEST_F(Overlays, InformationPanels) {
     setPriceDigits(2);
     auto timePanel = std::make_shared<BVTimeInfoPreviewPanel>(116, 85);
     auto candlePanel = std::make_shared<BVCandleInfoPreviewPanel>(116, 126);
-    auto view = chart({group(300, {std::make_shared<CandlestickChart>(1), timePanel, candlePanel})}, risingBars(40));
+    auto view = chart({overlayGroup(300, {std::make_shared<CandlestickChart>(1), timePanel, candlePanel})}, risingBars(40));
     EXPECT_FALSE(shown(timePanel->panelView));
 
     // A bar left of the middle puts the panel at the right edge, 10 points in.
@@ -265,7 +265,7 @@ TEST_F(Overlays, InformationPanels) {
 
 TEST_F(Overlays, CandlePanelOnTheFirstBar) {
     auto candlePanel = std::make_shared<BVCandleInfoPreviewPanel>(116, 126);
-    auto view = chart({group(300, {std::make_shared<CandlestickChart>(1), candlePanel})}, risingBars(10));
+    auto view = chart({overlayGroup(300, {std::make_shared<CandlestickChart>(1), candlePanel})}, risingBars(10));
     view->setLongPressPosition(QPointF(1, 100));
     view->render();
     EXPECT_EQ(candlePanel->panelView->increaseLabel->text(), QStringLiteral("0.00"));
@@ -277,7 +277,7 @@ TEST_F(Overlays, TripleBottomJoinsTheMatchedBars) {
     const auto bars = risingBars(20);
     const auto t = [&](int i) { return QString::number(bars[size_t(i)].start); };
     auto pattern = std::make_shared<TripleBottomChart>(QStringList{t(12), "x", t(3), "1", t(7)}, 105);
-    auto view = chart({group(200, {std::make_shared<CandlestickChart>(1), pattern})}, bars);
+    auto view = chart({overlayGroup(200, {std::make_shared<CandlestickChart>(1), pattern})}, bars);
     ASSERT_EQ(pattern->times.size(), 4u); // "x" is skipped; "1" parses but matches no bar
     EXPECT_EQ(pattern->solidLayer.path().elementCount(), 3);
     EXPECT_NEAR(pattern->solidLayer.path().elementAt(0).x, view->layout().midX(12), 1e-9); // in the given order
@@ -285,7 +285,7 @@ TEST_F(Overlays, TripleBottomJoinsTheMatchedBars) {
     EXPECT_FALSE(pattern->dashedLayer.path().isEmpty());
 
     auto fewer = std::make_shared<TripleBottomChart>(QStringList{t(2)}, 0);
-    view->setDescriptor(ChartDescriptor(0, {group(200, {std::make_shared<CandlestickChart>(1), fewer})}));
+    view->setDescriptor(ChartDescriptor(0, {overlayGroup(200, {std::make_shared<CandlestickChart>(1), fewer})}));
     view->render();
     EXPECT_TRUE(fewer->solidLayer.path().isEmpty()); // one point: a dot, no line
     EXPECT_EQ(fewer->dotLayers.size(), 1u);
@@ -325,7 +325,7 @@ TEST_F(Overlays, PicturesOfTheOverlays) {
         auto timePanel = std::make_shared<BVTimeInfoPreviewPanel>(116, 85);
         auto mainTag = std::make_shared<MainSelectedYIndicator>(16, 36, 80);
         auto time = std::make_shared<SelectedTimeIndicator>(QColor(133, 133, 133), Qt::white);
-        auto lineView = chart({group(260, {timeShare, std::make_shared<ExtremePriceIndicator>(), latest, timePanel, mainTag}),
+        auto lineView = chart({overlayGroup(260, {timeShare, std::make_shared<ExtremePriceIndicator>(), latest, timePanel, mainTag}),
                                timeAxis(time)},
                               bars, dark);
         lineView->setParent(&phone);
@@ -338,14 +338,14 @@ TEST_F(Overlays, PicturesOfTheOverlays) {
         auto candlePanel = std::make_shared<BVCandleInfoPreviewPanel>(116, 126);
         const auto t = [&](int i) { return QString::number(bars[size_t(i)].start); };
         auto candleView = chart(
-            {group(300, {std::make_shared<CandlestickChart>(1), std::make_shared<ExtremePriceIndicator>(),
+            {overlayGroup(300, {std::make_shared<CandlestickChart>(1), std::make_shared<ExtremePriceIndicator>(),
                          std::make_shared<LatestPriceIndicator>(makeLatestPriceFillColorPicker(), 14, 36, 80),
                          std::make_shared<BVOpenPriceIndicator>(14, 36, 80, bars[185].close),
                          std::make_shared<BVEntrustPriceIndicator>(14, 36, 80, bars[170].high),
                          std::make_shared<TripleBottomChart>(QStringList{t(168), t(178), t(188)}, bars[192].close),
                          candlePanel, std::make_shared<MainSelectedYIndicator>(16, 36, 80)}),
              timeAxis(std::make_shared<SelectedTimeIndicator>(QColor(133, 133, 133), Qt::white)),
-             group(80, {std::make_shared<SelectedYIndicator>(16, 36, 80)})},
+             overlayGroup(80, {std::make_shared<SelectedYIndicator>(16, 36, 80)})},
             bars, dark);
         candleView->setParent(&phone);
         candleView->setLongPressPosition(QPointF(candleView->contentOffset().x() + 200, 200));

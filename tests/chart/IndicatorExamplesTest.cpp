@@ -94,7 +94,7 @@ TEST(MACD, WorkedExampleWithShortPeriods) {
 }
 
 TEST(MACD, LengthsAndDegenerateParameters) {
-    const auto bars = seededBars(40);
+    const auto bars = seededColumns(40);
     const std::span<const double> closes(bars.close);
     const MACDAlgorithm standard{12, 26, 9};
     EXPECT_TRUE(standard.compute(closes.first(25)).empty());
@@ -226,7 +226,7 @@ TEST(WR, WorkedExamples) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WRAlgorithm{c.period}.compute(c.bars), c.wr);
     }
-    EXPECT_EQ(WRAlgorithm{14}.compute(seededBars(14)).size(), 1u);
+    EXPECT_EQ(WRAlgorithm{14}.compute(seededColumns(14)).size(), 1u);
 }
 
 // ---- Parabolic SAR
@@ -242,8 +242,8 @@ TEST(SAR, WorkedExampleReversesOnTheClose) {
 }
 
 TEST(SAR, StartTrendLengthAndFactorGrowth) {
-    EXPECT_TRUE((SARAlgorithm{4, 0.02, 0.2}.compute(seededBars(4)).empty()));
-    EXPECT_EQ((SARAlgorithm{4, 0.02, 0.2}.compute(seededBars(5)).size()), 2u);
+    EXPECT_TRUE((SARAlgorithm{4, 0.02, 0.2}.compute(seededColumns(4)).empty()));
+    EXPECT_EQ((SARAlgorithm{4, 0.02, 0.2}.compute(seededColumns(5)).size()), 2u);
     // Equal closes at bars period - 1 and period start a rising trend.
     EXPECT_TRUE((SARAlgorithm{1, 0.02, 0.2}.compute(bars({{10, 8, 9}, {10, 8, 9}}))[0].isUp));
 
@@ -314,8 +314,8 @@ TEST(SUPER, FirstValueBandsAndTrendFlips) {
             }
         EXPECT_EQ((SUPERAlgorithm{3, 1}.compute(columns)), c.expected);
     }
-    EXPECT_TRUE((SUPERAlgorithm{3, 1}.compute(seededBars(3)).empty()));
-    EXPECT_TRUE((SUPERAlgorithm{0, 1}.compute(seededBars(30)).empty()));
+    EXPECT_TRUE((SUPERAlgorithm{3, 1}.compute(seededColumns(3)).empty()));
+    EXPECT_TRUE((SUPERAlgorithm{0, 1}.compute(seededColumns(30)).empty()));
 }
 
 // ---- Support and resistance lines
@@ -357,7 +357,7 @@ TEST(SupportLines, PivotsTolerateTiesWithinEps) {
 
 TEST(SupportLines, LinesRunFromTheirStartToTheNewestBar) {
     // Window 5 over 10 bars has no pivot: both lines run through bars 6 and 9.
-    const auto columns = seededBars(10);
+    const auto columns = seededColumns(10);
     const auto out = SupportLineAlgorithm{5, 3, 1e-7}.compute(columns);
     ASSERT_EQ(out.size(), 10u);
     EXPECT_FALSE(out[5].resistance || out[5].support || out[5].resistanceStartIndex);

@@ -24,7 +24,7 @@ using namespace chartseed;
 namespace {
 
 const PriceColumns& sample() {
-    static const PriceColumns bars = seededBars(300);
+    static const PriceColumns bars = seededColumns(300);
     return bars;
 }
 
@@ -32,7 +32,7 @@ const PriceColumns& sample() {
 // a NaN, except when the NaN opens the window.
 const PriceColumns& sampleWithNaN() {
     static const PriceColumns bars = [] {
-        PriceColumns b = seededBars(300);
+        PriceColumns b = seededColumns(300);
         for (int i : {120, 121, 200, 240}) b.high[i] = NAN;
         for (int i : {160, 161, 250}) b.low[i] = NAN;
         return b;

@@ -11,7 +11,7 @@ namespace chartseed {
 
 // A reproducible random walk with the shapes that trouble indicators: runs of identical bars (flat
 // windows) and price gaps between one close and the next bar's range.
-inline PriceColumns seededBars(int count, unsigned seed = 20240611) {
+inline PriceColumns seededColumns(int count, unsigned seed = 20240611) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> step(-1.0, 1.0), spread(0.05, 1.5), unit(0.0, 1.0);
     PriceColumns bars;

@@ -12,7 +12,7 @@ namespace chartseed {
 
 // Seeded bars as chart bars, one minute apart, each opening at the previous close.
 inline QuoteList seededQuotes(int count, unsigned seed = 20240611) {
-    const auto columns = seededBars(count, seed);
+    const auto columns = seededColumns(count, seed);
     QuoteList bars;
     for (int i = 0; i < count; ++i) {
         KLineModelV2 bar;

@@ -6,6 +6,7 @@
 #include "foundation/FundsComputation.h"
 #include "foundation/MotionManager.h"
 #include "rx/TestScheduler.h"
+#include "support/JsonText.h"
 #include "sys/JSON.h"
 
 #include <QJsonDocument>
@@ -13,7 +14,7 @@
 
 namespace {
 
-sys::JSON json(const char* text) { return sys::JSON::parse(QByteArray(text)); }
+using bvtest::json;
 
 BVBillInfo bill(const char* amount, const char* lock, const char* mAmount = "", const char* lockM = "") {
     BVBillInfo b;

@@ -7,12 +7,13 @@
 #include "rx/PublishSubject.h"
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
+#include "support/JsonText.h"
 #include "sys/JSON.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-sys::JSON json(const char* text) { return sys::JSON::parse(QByteArray(text)); }
+using bvtest::json;
 } // namespace
 
 TEST(UserModel, DecodesLeniently) {

@@ -18,9 +18,9 @@ public:
     Insets insets;
 };
 
-struct Screen {
+struct PhoneRoot {
     RootWithInsets root;
-    Screen() { root.setFrame({0, 0, 375, 812}); }
+    PhoneRoot() { root.setFrame({0, 0, 375, 812}); }
 };
 
 QStringList captured;
@@ -29,7 +29,7 @@ void capture(QtMsgType, const QMessageLogContext&, const QString& m) { captured 
 } // namespace
 
 TEST(Layout, PinsEdgesSizesAndChainsSiblings) {
-    Screen s;
+    PhoneRoot s;
     auto* header = new View;
     auto* card = new View;
     auto* half = new View;
@@ -58,7 +58,7 @@ TEST(Layout, PinsEdgesSizesAndChainsSiblings) {
 }
 
 TEST(Layout, LeadingAndTrailingMirrorRightToLeft) {
-    Screen s;
+    PhoneRoot s;
     auto* icon = new View;
     auto* title = new Sized({80, 17});
     s.root.addSubview(icon);
@@ -90,7 +90,7 @@ TEST(Layout, LeadingAndTrailingMirrorRightToLeft) {
 }
 
 TEST(Layout, HuggingAndCompressionDecideWhichLabelGives) {
-    Screen s;
+    PhoneRoot s;
     auto* left = new Sized({200, 20});
     auto* right = new Sized({200, 20});
     s.root.addSubview(left);
@@ -118,7 +118,7 @@ TEST(Layout, HuggingAndCompressionDecideWhichLabelGives) {
 }
 
 TEST(Layout, KeptConstraintsUpdateAndDeactivate) {
-    Screen s;
+    PhoneRoot s;
     auto* chart = new View;
     auto* below = new View;
     s.root.addSubview(chart);
@@ -149,7 +149,7 @@ TEST(Layout, KeptConstraintsUpdateAndDeactivate) {
 }
 
 TEST(Layout, SafeAreaGuideFollowsTheWindowInsets) {
-    Screen s;
+    PhoneRoot s;
     s.root.insets = {47, 0, 34, 0};
     auto* content = new View;
     s.root.addSubview(content);
@@ -168,7 +168,7 @@ TEST(Layout, SafeAreaGuideFollowsTheWindowInsets) {
 }
 
 TEST(Layout, ConflictingRequiredConstraintIsReportedOnceAndLayoutGoesOn) {
-    Screen s;
+    PhoneRoot s;
     auto* box = new View;
     box->setObjectName("box");
     s.root.addSubview(box);
@@ -191,7 +191,7 @@ TEST(Layout, ConflictingRequiredConstraintIsReportedOnceAndLayoutGoesOn) {
 }
 
 TEST(Layout, RemovingAViewEndsConstraintsThatCrossedIntoIt) {
-    Screen s;
+    PhoneRoot s;
     auto* a = new View;
     auto* b = new View;
     s.root.addSubview(a);
@@ -225,7 +225,7 @@ TEST(Layout, LayoutSubviewsRunsAfterResizeAndMayPlaceByHand) {
             child->setFrame(QRectF(0, 0, frame().width() * 0.25, frame().height()));
         }
     };
-    Screen s;
+    PhoneRoot s;
     auto* bar = new Bar;
     s.root.addSubview(bar);
     bar->makeConstraints([&](ConstraintMaker& make) {
@@ -243,7 +243,7 @@ TEST(Layout, LayoutSubviewsRunsAfterResizeAndMayPlaceByHand) {
 }
 
 TEST(Layout, DeletingConstrainedViewsInsideALiveTreeIsSafe) {
-    Screen s;
+    PhoneRoot s;
     auto* container = new View;
     s.root.addSubview(container);
     container->makeConstraints([&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(10); });

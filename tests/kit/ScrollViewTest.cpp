@@ -12,7 +12,7 @@ using namespace kit;
 namespace {
 
 // A finger in virtual time: each step moves the clock by one frame.
-struct Finger {
+struct ScrollFinger {
     std::shared_ptr<rx::TestScheduler> clock;
     View* root;
     double t = 1000;
@@ -73,7 +73,7 @@ protected:
     View root;
     ScrollView* scroll = new ScrollView;
     Recorder rec;
-    Finger finger{clock, &root};
+    ScrollFinger finger{clock, &root};
 
     void SetUp() override {
         root.setFrame({0, 0, 375, 812});

@@ -52,7 +52,7 @@ const QByteArray kCandle =
 // As the server writes it: keys in order, so "data" before "type".
 const QByteArray kQuote = R"({"data":{"bp1":"1.08055","d":1700000005,"h":1.0845500000000001,"l":"1.08055","no":"SYM5","o":1.07655,"op":1.079,"q":10005,"sp1":1.08043,"thread":{"15m":)"
                           + kCandle + R"(,"1h":)" + kCandle + R"(,"1m":)" + kCandle + R"(,"30m":)" + kCandle + R"(,"5m":null}},"type":"quote"})";
-const QByteArray kQuoteData = R"({"no":"EURUSD","d":90061,"l":10.1,"h":11,"o":9,"bp1":"10.5","sp1":10.3,"op":10,"q":"1200"})";
+const QByteArray kQuoteMessage = R"({"no":"EURUSD","d":90061,"l":10.1,"h":11,"o":9,"bp1":"10.5","sp1":10.3,"op":10,"q":"1200"})";
 
 QByteArray quoteWith(const char* member) {
     return R"({"type":"quote","data":{"no":"EURUSD","d":90061,"h":11,"o":9,"bp1":"10.5","sp1":10.3,"op":10,"q":"1200",)"
@@ -66,12 +66,12 @@ TEST(StreamText, FormsOnlyQtTakesAndMalformedTextsAgreeWithQt) {
     const QByteArray tooDeep = QByteArray(1023, '[') + QByteArray(1023, ']');
     const QByteArray texts[] = {
         kQuote,
-        "{\"type\":\"quote\",\"data\":" + kQuoteData + "}",
+        "{\"type\":\"quote\",\"data\":" + kQuoteMessage + "}",
         R"({"type":"status","data":{"prono":"XAU","status":1}})",
         R"({"data":{"prono":"XAU","status":1},"type":"status"})",
         R"({"type":"notice","data":null})",
         R"({"type":"notice"})",
-        " \t\r\n{ \"type\" : \"quote\" , \"data\" : " + kQuoteData + " } \n",
+        " \t\r\n{ \"type\" : \"quote\" , \"data\" : " + kQuoteMessage + " } \n",
         // numbers
         quoteWith(R"("l":1.)"), quoteWith(R"("l":.5)"), quoteWith(R"("l":-0)"), quoteWith(R"("l":-0.0)"),
         quoteWith(R"("l":1e400)"), quoteWith(R"("l":2e-324)"), quoteWith(R"("l":1e-320)"), quoteWith(R"("l":0e-400)"),
@@ -91,8 +91,8 @@ TEST(StreamText, FormsOnlyQtTakesAndMalformedTextsAgreeWithQt) {
         quoteWith(R"("l":1,"x":)" + deep), quoteWith(R"("l":1,"x":)" + tooDeep), quoteWith(R"("l":1,)"),
         R"({"type":"quote","type":"status","data":{"prono":"A","status":"1"}})",
         R"({"type":"status","data":{"prono":"A","status":"1"},"type":"quote"})",
-        "{\"data\":" + kQuoteData + ",\"data\":null,\"type\":\"quote\"}", "{\"data\":null,\"data\":" + kQuoteData + ",\"type\":\"quote\"}",
-        R"({"type":"qu\u006fte","data":)" + kQuoteData + "}",
+        "{\"data\":" + kQuoteMessage + ",\"data\":null,\"type\":\"quote\"}", "{\"data\":null,\"data\":" + kQuoteMessage + ",\"type\":\"quote\"}",
+        R"({"type":"qu\u006fte","data":)" + kQuoteMessage + "}",
         "", " ", "[]", "[1,]", "42", "\"quote\"", "null", "{}", "{} x", QByteArray("{}\0", 3), "{\"a\":1}\x0b", "{", "{\"type\"",
         R"({"type":5,"data":{}})", R"({"type":"quote","data":[]})", R"({"type":"quote","data":{"no":"A","d":1)",
         R"({,"type":"quote"})", R"({"type":"quote" "data":{}})", R"({"type":"quote","data":tru})", "\xff\xfe{}",
@@ -104,7 +104,7 @@ TEST(StreamText, DamagedMessagesAgreeWithQt) {
     QuietLog quiet;
     const QByteArray bases[] = {
         kQuote,
-        "{\"type\":\"quote\",\"data\":" + kQuoteData + "}",
+        "{\"type\":\"quote\",\"data\":" + kQuoteMessage + "}",
         R"({"data":{"prono":"XAU","status":"1","trade_status":2},"type":"status"})",
         R"({"data":{"a":[1,{"b":"\u00e9"}]},"type":"notice"})",
     };

@@ -3,9 +3,7 @@
 #include "base/ScreenMetrics.h"
 #include "kit/anim/Animate.h"
 
-namespace {
-double lerp(double a, double b, double p) { return a + (b - a) * p; }
-} // namespace
+#include <cmath>
 
 BVSegmentedIndicatorLineView::BVSegmentedIndicatorLineView(QWidget* parent)
     : kit::View(parent), leadingShift(scaledToWidth(12)) {
@@ -39,28 +37,28 @@ void BVSegmentedIndicatorLineView::contentScrolled(const QRectF& L, double cL, c
     const double q = 2 * (p - 0.5);
     switch (lineStyle) {
     case BVSegmentedLineStyle::plain:
-        x = lerp(xL, xR, p);
-        w = indicatorWidth == automatic ? lerp(wL, wR, p) : wL;
+        x = std::lerp(xL, xR, p);
+        w = indicatorWidth == automatic ? std::lerp(wL, wR, p) : wL;
         break;
     case BVSegmentedLineStyle::lengthen: {
         const double m = xR - xL + wR;
         if (p <= 0.5) {
             x = xL;
-            w = lerp(wL, m, 2 * p);
+            w = std::lerp(wL, m, 2 * p);
         } else {
-            x = lerp(xL, xR, q);
-            w = lerp(m, wR, q);
+            x = std::lerp(xL, xR, q);
+            w = std::lerp(m, wR, q);
         }
         break;
     }
     case BVSegmentedLineStyle::lengthenOffset: {
         const double o = lineScrollOffsetX, m = xR - xL + wR - 2 * o;
         if (p <= 0.5) {
-            x = lerp(xL, xL + o, 2 * p);
-            w = lerp(wL, m, 2 * p);
+            x = std::lerp(xL, xL + o, 2 * p);
+            w = std::lerp(wL, m, 2 * p);
         } else {
-            x = lerp(xL + o, xR, q);
-            w = lerp(m, wR, q);
+            x = std::lerp(xL + o, xR, q);
+            w = std::lerp(m, wR, q);
         }
         break;
     }

@@ -13,7 +13,6 @@ QColor lerpColor(const QColor& a, const QColor& b, double p) {
     return QColor::fromRgbF(float(mix(a.redF(), b.redF())), float(mix(a.greenF(), b.greenF())),
                             float(mix(a.blueF(), b.blueF())), float(mix(a.alphaF(), b.alphaF())));
 }
-double lerp(double a, double b, double p) { return a + (b - a) * p; }
 
 } // namespace
 
@@ -82,12 +81,12 @@ void BVTradeSegmentedTitleDataSource::selectionChange(BVSegmentedTitleItem& cur,
 void BVTradeSegmentedTitleDataSource::transition(BVSegmentedTitleItem& l, BVSegmentedTitleItem& r, double p) const {
     if (!isItemTransitionEnabled) return;
     if (isTitleZoomEnabled) {
-        l.currentZoomScale = lerp(l.selectedZoomScale, l.normalZoomScale, p);
-        r.currentZoomScale = lerp(r.normalZoomScale, r.selectedZoomScale, p);
+        l.currentZoomScale = std::lerp(l.selectedZoomScale, l.normalZoomScale, p);
+        r.currentZoomScale = std::lerp(r.normalZoomScale, r.selectedZoomScale, p);
     }
     if (isTitleStrokeWidthEnabled) {
-        l.currentStrokeWidth = lerp(l.selectedStrokeWidth, l.normalStrokeWidth, p);
-        r.currentStrokeWidth = lerp(r.normalStrokeWidth, r.selectedStrokeWidth, p);
+        l.currentStrokeWidth = std::lerp(l.selectedStrokeWidth, l.normalStrokeWidth, p);
+        r.currentStrokeWidth = std::lerp(r.normalStrokeWidth, r.selectedStrokeWidth, p);
     }
     if (isTitleColorGradientEnabled) {
         l.currentColor = lerpColor(l.selectedColor, l.normalColor, p);

@@ -9,12 +9,11 @@
 #include <QPainterPath>
 
 namespace {
-const kit::ColorPicker& primaryText = GlobalPicker::themeTextPrimary();
 
 QLabel* makeLabel(QWidget* parent, double alpha) {
     auto* label = new QLabel(parent);
     label->setFont(scaledRegularFont(10));
-    QColor color = primaryText.current();
+    QColor color = GlobalPicker::themeTextPrimary().current();
     color.setAlphaF(float(alpha));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);

@@ -15,7 +15,6 @@
 
 namespace {
 
-const kit::ColorPicker& primaryText = GlobalPicker::themeTextPrimary();
 
 void setColor(QLabel* label, const QColor& color) {
     QPalette palette = label->palette();
@@ -31,7 +30,7 @@ QString formatted(const RendererContext& context, double v) {
 QColor against(double v, double base, const Style& style) {
     if (v > base) return style.upColor;
     if (v < base) return style.downColor;
-    return primaryText.current();
+    return GlobalPicker::themeTextPrimary().current();
 }
 
 // The panel is as wide as its widest row (value and title side by side) plus room, at least the
@@ -152,7 +151,7 @@ void BVCandleInfoPreviewPanel::render(ChartView& view, const RendererContext& co
         v->amplitudeLabel->setText(InfoPanelText::percentage(b.close - previous, previous));
     } else {
         for (QLabel* l : {v->openLable, v->highLable, v->lowLabel, v->clsoeLabel, v->increaseLabel, v->amplitudeLabel})
-            setColor(l, primaryText.current());
+            setColor(l, GlobalPicker::themeTextPrimary().current());
         v->increaseLabel->setText(formatted(context, 0));
         v->amplitudeLabel->setText(formatted(context, 0) + u'%');
     }
