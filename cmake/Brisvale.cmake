@@ -2,19 +2,25 @@
 
 set(BV_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
 
-# Unity builds compile a target's files in batches of twelve, so that each batch loads the precompiled
-# header and instantiates the shared templates once. They can hide a missing include and let names in
+# Unity builds compile a target's files in batches, so that each batch loads the precompiled header
+# and instantiates the shared templates once: eight files of code, or four of tests (their files are
+# larger), keep every batch within seconds. Batches can hide a missing include and let names from
 # unnamed namespaces of one batch meet: BV_UNITY_BUILD=OFF compiles every file by itself, and a file's
-# own helpers get names that say what they are for. A test fixture in an unnamed namespace is fine in a
-# batch, so GCC's warning about it (meant for headers) is off.
+# own helpers get names that say what they are for. A test fixture in an unnamed namespace is fine in
+# a batch, so GCC's warning about it (meant for headers) is off.
 option(BV_UNITY_BUILD "Compile each target's files in batches" ON)
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
 
-function(bv_unity target)
+function(bv_unity target batch)
   if(BV_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
+endfunction()
+
+# Test programs' own files are optimised less than the code they test: they run once, and -O1
+# compiles them a fifth faster. Their precompiled header is built the same way.
+function(bv_test_flags target)
+  target_compile_options(${target} PRIVATE -O1)
 endfunction()
 
 function(bv_warnings target)
@@ -58,7 +64,7 @@ function(bv_add_layer name)
   target_include_directories(bv_${name} PUBLIC ${BV_SRC_DIR})
   target_link_libraries(bv_${name} PUBLIC ${ARG_DEPS} Qt6::Core ${ARG_QT})
   bv_use_pch(bv_${name})
-  bv_unity(bv_${name})
+  bv_unity(bv_${name} 8)
   bv_warnings(bv_${name})
 endfunction()
 
@@ -72,7 +78,8 @@ function(bv_add_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} bv_testsupport GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   bv_use_test_pch(test_${name})
-  bv_unity(test_${name})
+  bv_unity(test_${name} 4)
+  bv_test_flags(test_${name})
   bv_warnings(test_${name})
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST

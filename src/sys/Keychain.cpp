@@ -13,7 +13,7 @@
 namespace sys {
 namespace {
 
-const QString fileName = QStringLiteral("Keychain.json");
+const QString keychainFile = QStringLiteral("Keychain.json");
 const QString serviceKey = QStringLiteral("service");
 const QString accountKey = QStringLiteral("account");
 const QString dataKey = QStringLiteral("data");
@@ -23,7 +23,7 @@ QMutex& mutex() {
     return m;
 }
 
-QString path() { return DataFolder::filePath(fileName); }
+QString path() { return DataFolder::filePath(keychainFile); }
 
 // The items as stored; a file that cannot be parsed is set aside and reads as empty.
 QJsonArray readItems() {

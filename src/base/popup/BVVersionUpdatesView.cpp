@@ -33,7 +33,7 @@ constexpr CardMetrics tabletCard{360, 0, 420, 18, 37};
 constexpr double centreLift = 20;
 constexpr double imageAspect = 0.36728395;
 constexpr double inset = 16;
-constexpr double buttonHeight = 40;
+constexpr double updateButtonHeight = 40;
 constexpr double buttonExtraWidth = 120;
 constexpr double closeSide = 24;
 constexpr double closeGap = 38;
@@ -152,7 +152,7 @@ void BVVersionUpdatesView::layoutSubviews() {
 
     const double titleWidth = std::ceil(QFontMetricsF(m_updateButton->titleLabel()->font())
                                             .horizontalAdvance(m_updateButton->currentTitle()));
-    const double buttonW = titleWidth + scaledToWidth(buttonExtraWidth), buttonH = scaledToWidth(buttonHeight);
+    const double buttonW = titleWidth + scaledToWidth(buttonExtraWidth), buttonH = scaledToWidth(updateButtonHeight);
     m_updateButton->setFrame(QRectF((w - buttonW) / 2, h - pad - buttonH, buttonW, buttonH));
 
     const double notesTop = image.bottom() + scaledToWidth(6);

@@ -12,26 +12,24 @@
 
 namespace {
 
-// One answer's place in the records of a stage.
-using Setter = std::function<void(BVStartupRecords&)>;
+// A stage's answers become steps that each write one decoded record into the stage's records; the
+// records are built once every answer is in. The steps decode through plain function pointers, so
+// that the streams here carry only the three raw answer types and the steps, whatever the records.
+template <class Records>
+using Step = std::function<void(Records&)>;
 
-template <class T>
-rx::Observable<Setter> into(const rx::Observable<T>& answer, T BVStartupRecords::*field) {
-    return answer.map([field](const T& value) -> Setter { return [field, value](BVStartupRecords& r) { r.*field = value; }; });
+template <class Records, class Raw>
+rx::Observable<Step<Records>> into(const rx::Observable<Raw>& answer, void (*write)(const Raw&, Records&)) {
+    return answer.map([write](const Raw& raw) -> Step<Records> { return [write, raw](Records& r) { write(raw, r); }; });
 }
 
-// Waits for every answer, then builds the records once.
-rx::Observable<BVStartupRecords> allOf(std::vector<rx::Observable<Setter>> answers) {
-    return rx::combineLatest(std::move(answers)).take(1).map([](const std::vector<Setter>& setters) {
-        BVStartupRecords records;
-        for (const Setter& set : setters) set(records);
+template <class Records>
+rx::Observable<Records> allOf(std::vector<rx::Observable<Step<Records>>> answers) {
+    return rx::combineLatest(std::move(answers)).take(1).map([](const std::vector<Step<Records>>& steps) {
+        Records records;
+        for (const Step<Records>& write : steps) write(records);
         return records;
     });
-}
-
-template <class T>
-auto listOf() {
-    return [](const QList<sys::JSON>& elements) { return recordList<typename T::value_type>(elements); };
 }
 
 } // namespace
@@ -71,11 +69,8 @@ BVSplashViewModel::SplashOutput BVSplashViewModel::transform(const SplashInput& 
 
 rx::Observable<bool> BVSplashViewModel::load() {
     if (!m_isLoggedIn()) return loadLoggedOut();
-    const auto tokenState = tracked(m_requests.json(BVAPI::tokenCheck())).map([](const sys::JSON& json) {
-        return BVTokenStateModel(json.value().toObject());
-    });
-    return tokenState.flatMap([this](const BVTokenStateModel& state) {
-        if (state.status == QLatin1String("0")) {
+    return tracked(m_requests.json(BVAPI::tokenCheck())).flatMap([this](const sys::JSON& json) {
+        if (BVTokenStateModel(json.value().toObject()).status == QLatin1String("0")) {
             clearLoginSession();
             return loadLoggedOut();
         }
@@ -83,37 +78,37 @@ rx::Observable<bool> BVSplashViewModel::load() {
     });
 }
 
-rx::Observable<QList<BVProductModel>> BVSplashViewModel::hotProducts(const QString& moni) {
-    return tracked(m_requests.page(BVAPI::protocolList("1", "", "", "", "", moni, 1, 20))).map([](const BVPageModel& page) {
-        return recordList<BVProductModel>(page.data);
-    });
+rx::Observable<BVPageModel> BVSplashViewModel::hotProducts(const QString& moni) {
+    return tracked(m_requests.page(BVAPI::protocolList("1", "", "", "", "", moni, 1, 20)));
 }
 
 // Both session states send the same requests in the first two stages but for the hot
 // instruments (logged out) and the coupons and the user record (logged in), in this order.
 rx::Observable<BVStartupRecords> BVSplashViewModel::loadFirstStages(bool loggedIn) {
     using R = BVStartupRecords;
-    const auto json = [this](const BVAPI& api) { return m_requests.json(api); };
-    const auto list = [this](const BVAPI& api) { return m_requests.list(api); };
-    std::vector<rx::Observable<Setter>> answers{
-        into(tracked(json(BVAPI::socketConfig())).map([](const sys::JSON& j) { return BVSocketModel(j); }), &R::socket),
-        into(tracked(list(BVAPI::productCategory())).map(listOf<QList<BVProductCategoryModel>>()), &R::categories),
-        into(tracked(list(BVAPI::homeAffiche())).map(listOf<QList<BVAfficheModel>>()), &R::affiches),
-        into(tracked(list(BVAPI::homeActiveAlert())).map(listOf<QList<BVHomeActiveModel>>()), &R::activities),
+    using J = const sys::JSON&;
+    using L = const QList<sys::JSON>&;
+    const auto json = [this](const BVAPI& api) { return tracked(m_requests.json(api)); };
+    const auto list = [this](const BVAPI& api) { return tracked(m_requests.list(api)); };
+    std::vector<rx::Observable<Step<R>>> answers{
+        into<R>(json(BVAPI::socketConfig()), +[](J j, R& r) { r.socket = BVSocketModel(j); }),
+        into<R>(list(BVAPI::productCategory()), +[](L l, R& r) { r.categories = recordList<BVProductCategoryModel>(l); }),
+        into<R>(list(BVAPI::homeAffiche()), +[](L l, R& r) { r.affiches = recordList<BVAfficheModel>(l); }),
+        into<R>(list(BVAPI::homeActiveAlert()), +[](L l, R& r) { r.activities = recordList<BVHomeActiveModel>(l); }),
     };
-    if (loggedIn) answers.push_back(into(tracked(list(BVAPI::homeCouponAlert())).map(listOf<QList<BVHomeCouponModel>>()), &R::coupons));
-    else answers.push_back(into(hotProducts(QString()), &R::hotProducts));
-    answers.push_back(into(tracked(list(BVAPI::countrys())).map(listOf<QList<BVCountryModel>>()), &R::countries));
-    answers.push_back(into(tracked(json(BVAPI::iPInfo())).map([](const sys::JSON& j) { return BVIpInfoModel(j); }), &R::ipInfo));
     if (loggedIn)
-        answers.push_back(into(tracked(json(BVAPI::userInfo())).map([](const sys::JSON& j) { return std::optional<BVUserModel>(BVUserModel(j)); }),
-                               &R::user));
+        answers.push_back(into<R>(list(BVAPI::homeCouponAlert()), +[](L l, R& r) { r.coupons = recordList<BVHomeCouponModel>(l); }));
+    else
+        answers.push_back(into<R>(hotProducts(QString()), +[](const BVPageModel& p, R& r) { r.hotProducts = recordList<BVProductModel>(p.data); }));
+    answers.push_back(into<R>(list(BVAPI::countrys()), +[](L l, R& r) { r.countries = recordList<BVCountryModel>(l); }));
+    answers.push_back(into<R>(json(BVAPI::iPInfo()), +[](J j, R& r) { r.ipInfo = BVIpInfoModel(j); }));
+    if (loggedIn) answers.push_back(into<R>(json(BVAPI::userInfo()), +[](J j, R& r) { r.user = BVUserModel(j); }));
     answers.insert(answers.end(), {
-        into(tracked(json(BVAPI::versionInfo())).map([](const sys::JSON& j) { return BVVersionInfoModel(j); }), &R::versionInfo),
-        into(tracked(json(BVAPI::openScreenAds())).map([](const sys::JSON& j) { return BVOpenScreenAdsModel(j); }), &R::openScreenAd),
-        into(tracked(json(BVAPI::withdrawConfig())).map([](const sys::JSON& j) { return BVWithdrawConfigModel(j); }), &R::withdrawConfig),
-        into(tracked(json(BVAPI::statement())).map([](const sys::JSON& j) { return BVStatementModel(j); }), &R::statement),
-        into(tracked(json(BVAPI::webviewUrl())).map([](const sys::JSON& j) { return BVWebViewUrlConfig(j); }), &R::webUrls),
+        into<R>(json(BVAPI::versionInfo()), +[](J j, R& r) { r.versionInfo = BVVersionInfoModel(j); }),
+        into<R>(json(BVAPI::openScreenAds()), +[](J j, R& r) { r.openScreenAd = BVOpenScreenAdsModel(j); }),
+        into<R>(json(BVAPI::withdrawConfig()), +[](J j, R& r) { r.withdrawConfig = BVWithdrawConfigModel(j); }),
+        into<R>(json(BVAPI::statement()), +[](J j, R& r) { r.statement = BVStatementModel(j); }),
+        into<R>(json(BVAPI::webviewUrl()), +[](J j, R& r) { r.webUrls = BVWebViewUrlConfig(j); }),
     });
     return allOf(std::move(answers));
 }
@@ -133,21 +128,16 @@ rx::Observable<bool> BVSplashViewModel::loadLoggedIn() {
 }
 
 rx::Observable<bool> BVSplashViewModel::loadTradeLists(const QString& moni) {
-    using L = BVTradeLists;
-    using LSetter = std::function<void(BVTradeLists&)>;
-    const auto place = [](auto answer, auto field) {
-        return answer.map([field](const auto& value) -> LSetter { return [field, value](L& l) { l.*field = value; }; });
+    using T = BVTradeLists;
+    using L = const QList<sys::JSON>&;
+    const auto list = [this](const BVAPI& api) { return tracked(m_requests.list(api)); };
+    std::vector<rx::Observable<Step<T>>> answers{
+        into<T>(list(BVAPI::positionList("", moni)), +[](L l, T& t) { t.positions = recordList<BVPSPositionModel>(l); }),
+        into<T>(list(BVAPI::entrustOrderList("", moni)), +[](L l, T& t) { t.pendingOrders = recordList<BVPSPositionItemModel>(l); }),
+        into<T>(list(BVAPI::userProduct(moni)), +[](L l, T& t) { t.userProducts = recordList<BVProductModel>(l); }),
+        into<T>(hotProducts(moni), +[](const BVPageModel& p, T& t) { t.hotProducts = recordList<BVProductModel>(p.data); }),
     };
-    const auto list = [this](const BVAPI& api) { return m_requests.list(api); };
-    std::vector<rx::Observable<LSetter>> answers{
-        place(tracked(list(BVAPI::positionList("", moni))).map(listOf<QList<BVPSPositionModel>>()), &L::positions),
-        place(tracked(list(BVAPI::entrustOrderList("", moni))).map(listOf<QList<BVPSPositionItemModel>>()), &L::pendingOrders),
-        place(tracked(list(BVAPI::userProduct(moni))).map(listOf<QList<BVProductModel>>()), &L::userProducts),
-        place(hotProducts(moni), &L::hotProducts),
-    };
-    return rx::combineLatest(std::move(answers)).take(1).map([this](const std::vector<LSetter>& setters) {
-        BVTradeLists lists;
-        for (const LSetter& set : setters) set(lists);
+    return allOf(std::move(answers)).map([this](const BVTradeLists& lists) {
         m_results.applyTradeLists(lists);
         return true;
     });

@@ -53,7 +53,7 @@ public:
 private:
     template <class T>
     rx::Observable<T> tracked(const rx::Single<T>& request);
-    rx::Observable<QList<BVProductModel>> hotProducts(const QString& moni);
+    rx::Observable<BVPageModel> hotProducts(const QString& moni);
     rx::Observable<BVStartupRecords> loadFirstStages(bool loggedIn);
     rx::Observable<bool> loadLoggedOut();
     rx::Observable<bool> loadLoggedIn();
