@@ -1,11 +1,13 @@
 #include "shell/services/BVAppDelegate.h"
 
+#include "account/BVAccountScreens.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "network/BVConsole.h"
+#include "positions/BVPositionsScreens.h"
 #include "shell/routing/BVAccountModuleEntry.h"
 #include "shell/routing/BVHomeModuleEntry.h"
 #include "shell/routing/BVPositionRoutes.h"
@@ -15,6 +17,7 @@
 #include "shell/services/BVOutsideServices.h"
 #include "shell/services/BVPushNotificationManager.h"
 #include "shell/services/BVThirdPartyManager.h"
+#include "trade/BVTradeScreens.h"
 
 #include <QUrlQuery>
 
@@ -34,6 +37,9 @@ QList<BVShortcutItem> BVAppDelegate::didFinishLaunching(kit::Application& applic
 }
 
 void BVAppDelegate::registerRoutes() {
+    BVTradeScreens::registerScreens();
+    BVPositionsScreens::registerScreens();
+    BVAccountScreens::registerScreens();
     BVAccountModuleEntry::registerRoutes();
     BVTradeModuleEntry::registerRoutes();
     BVPositionRoutes::registerRoutes();

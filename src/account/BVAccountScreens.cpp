@@ -1,0 +1,7 @@
+#include "account/BVAccountScreens.h"
+
+namespace BVAccountScreens {
+
+void registerScreens() {}
+
+} // namespace BVAccountScreens

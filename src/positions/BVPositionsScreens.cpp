@@ -1,0 +1,7 @@
+#include "positions/BVPositionsScreens.h"
+
+namespace BVPositionsScreens {
+
+void registerScreens() {}
+
+} // namespace BVPositionsScreens

@@ -1,0 +1,7 @@
+#include "trade/BVTradeScreens.h"
+
+namespace BVTradeScreens {
+
+void registerScreens() {}
+
+} // namespace BVTradeScreens
