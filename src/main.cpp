@@ -11,6 +11,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
+#include "shell/routing/BVRouteOpener.h"
 #include "shell/services/BVAppDelegate.h"
 #include "shell/services/BVSceneDelegate.h"
 #include "shell/startup/BVSplashViewModel.h"
@@ -118,13 +119,24 @@ int main(int argc, char** argv) {
     };
 
     const bool splashPicture = args.contains(QStringLiteral("--splash"));
-    splash->onReady = [&window, splash, screenshot, capture, splashPicture] {
+    const QString openRoute = argumentAfter(args, QStringLiteral("--open"));
+    splash->onReady = [&window, splash, screenshot, capture, splashPicture, openRoute] {
         if (splashPicture) return;  // the splash stays for its picture
         window.setRootViewController(new BVTabBarViewController);
         splash->deleteLater();
         sys::Dispatch::mainAfter(300, [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::splashDidFinish); });
-        // The picture is taken once the shell has settled.
-        if (!screenshot.isEmpty()) sys::Dispatch::mainAfter(800, capture);
+        if (openRoute.isEmpty()) {
+            // The picture is taken once the shell has settled.
+            if (!screenshot.isEmpty()) sys::Dispatch::mainAfter(800, capture);
+            return;
+        }
+        // The route opens on the selected tab once the shell has settled; the picture waits for
+        // the opened screen to load and finish its transition.
+        sys::Dispatch::mainAfter(800, [openRoute] {
+            if (!BVRouteOpener::openOnSelectedTab(openRoute))
+                std::fprintf(stderr, "brisvale: no registered route opened \"%s\"\n", qPrintable(openRoute));
+        });
+        if (!screenshot.isEmpty()) sys::Dispatch::mainAfter(2800, capture);
     };
     if (!screenshot.isEmpty()) {
         // A start-up that cannot finish (no simulator, a failed load) is pictured as it stands.
