@@ -1,0 +1,104 @@
+#include "trade/instrument/BVTradeDetailNavCodeView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "kit/Label.h"
+
+BVTradeNavCodeScrollView::BVTradeNavCodeScrollView(const QRectF& frame, QWidget* parent) : kit::ScrollView(parent) {
+    setFrame(frame);
+}
+
+BVTradeNavCodeScrollView::~BVTradeNavCodeScrollView() = default;
+
+double BVTradeNavCodeScrollView::rowHeight() { return navigationBarHeight() - 20; }
+
+kit::Label* BVTradeNavCodeScrollView::makeCodeLabel() {
+    auto* label = new kit::Label(QStringLiteral("1--"));
+    label->setFont(scaledRegularFont(10));
+    label->setTextColor(rgbColor(119, 119, 119));
+    return label;
+}
+
+kit::Label* BVTradeNavCodeScrollView::makeValueLabel() {
+    auto* label = new kit::Label(QStringLiteral("2--  --  --%"));
+    label->setFont(scaledRegularFont(10));
+    label->setTextColor(rgbColor(255, 114, 114));
+    return label;
+}
+
+kit::Label* BVTradeNavCodeScrollView::codeLabel() {
+    if (!m_codeLabel) m_codeLabel = makeCodeLabel();
+    return m_codeLabel;
+}
+
+kit::Label* BVTradeNavCodeScrollView::valueLabel() {
+    if (!m_valueLabel) m_valueLabel = makeValueLabel();
+    return m_valueLabel;
+}
+
+void BVTradeNavCodeScrollView::setupRows() {
+    setBackgroundColor(Qt::transparent);
+    setScrollEnabled(false);
+    setShowsVerticalScrollIndicator(false);
+    setPagingEnabled(true);
+    setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    addSubview(codeLabel());
+    addSubview(valueLabel());
+}
+
+void BVTradeNavCodeScrollView::showRow(int row, bool animated) {
+    setContentOffset(QPointF(0, (row == 1 ? 1 : 0) * rowHeight()), animated);
+}
+
+void BVTradeNavCodeScrollView::layoutSubviews() {
+    kit::ScrollView::layoutSubviews();
+    layoutRows(rowHeight());
+}
+
+// Row 0 holds the code, row 1 the values; the second row's bottom fixes the content at two rows.
+void BVTradeNavCodeScrollView::layoutRows(double rowHeight) {
+    const double width = bounds().width();
+    codeLabel()->setFrame(QRectF(0, 0, std::max(width, codeLabel()->intrinsicContentSize().width()), rowHeight));
+    valueLabel()->setFrame(QRectF(0, rowHeight, valueLabel()->intrinsicContentSize().width(), rowHeight));
+    setContentSize(QSizeF(width, 2 * rowHeight));
+}
+
+BVTradeDetailNavCodeView::BVTradeDetailNavCodeView(const QRectF& frame, QWidget* parent)
+    : BVTradeNavCodeScrollView(frame, parent) {
+    BVTradeDetailNavCodeView::setupRows();
+}
+
+BVTradeDetailNavCodeView::~BVTradeDetailNavCodeView() = default;
+
+kit::Label* BVTradeDetailNavCodeView::value2Label() {
+    if (!m_value2Label) m_value2Label = makeValueLabel();
+    return m_value2Label;
+}
+
+void BVTradeDetailNavCodeView::setupRows() {
+    BVTradeNavCodeScrollView::setupRows();
+    addSubview(value2Label());
+}
+
+void BVTradeDetailNavCodeView::layoutRows(double rowHeight) {
+    BVTradeNavCodeScrollView::layoutRows(rowHeight);
+    const QRectF value = valueLabel()->frame();
+    value2Label()->setFrame(
+        QRectF(value.right() + scaledToWidth(6), rowHeight, value2Label()->intrinsicContentSize().width(), rowHeight));
+}
+
+void BVTradeDetailNavCodeView::setValues(const QString& value, const std::optional<QColor>& valueColor,
+                                         const QString& value2, const QColor& value2Color) {
+    valueLabel()->setText(value);
+    if (valueColor) valueLabel()->setTextColor(*valueColor);
+    value2Label()->setText(value2);
+    value2Label()->setTextColor(value2Color);
+    setNeedsLayout();
+}
+
+BVTradeConfigNavCodeView::BVTradeConfigNavCodeView(const QRectF& frame, QWidget* parent)
+    : BVTradeNavCodeScrollView(frame, parent) {
+    BVTradeNavCodeScrollView::setupRows();
+}
+
+BVTradeConfigNavCodeView::~BVTradeConfigNavCodeView() = default;
