@@ -4,6 +4,8 @@
 #include "base/ScreenMetrics.h"
 #include "kit/Label.h"
 
+#include <algorithm>
+
 BVTradeNavCodeScrollView::BVTradeNavCodeScrollView(const QRectF& frame, QWidget* parent) : kit::ScrollView(parent) {
     setFrame(frame);
 }
