@@ -26,6 +26,14 @@ bool matches(const QJsonObject& inst, const SimCall& call) {
     return true;
 }
 
+// "1,2, 3" -> ["1", "2", "3"]; blanks dropped.
+QStringList simWatchlistIds(const QString& text) {
+    QStringList ids;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (const QString id = part.trimmed(); !id.isEmpty()) ids.append(id);
+    return ids;
+}
+
 } // namespace
 
 void addMarketRoutes(SimRouter& router) {
@@ -65,6 +73,64 @@ void addMarketRoutes(SimRouter& router) {
     router.add(QStringLiteral("app.products/get_user_products"), {"POST", true, {QStringLiteral("moni")}, [](SimCall& call) {
                    const QStringList watch = call.state.watchlist(*call.userId);
                    return SimReply::ok(call.state.productRecords(watch, watch));
+               }});
+
+    // The user's own list: add one instrument, remove one or several (a comma list), and store an
+    // order (a comma list of the ids to keep, in order; "" empties the list). Refusals are 4xx.
+    router.add(QStringLiteral("app.products/add_user_products"), {"POST", true, {QStringLiteral("futures_id")}, [](SimCall& call) {
+                   const QString id = call.text(QStringLiteral("futures_id")).trimmed();
+                   if (!call.state.hasInstrument(id)) return SimReply::fail(400, QStringLiteral("Unknown instrument"));
+                   QStringList watch = call.state.watchlist(*call.userId);
+                   if (!watch.contains(id)) watch.append(id);
+                   call.state.setWatchlist(*call.userId, watch);
+                   return SimReply::ok(QJsonValue::Null);
+               }});
+    router.add(QStringLiteral("app.products/del_user_products"), {"POST", true, {QStringLiteral("futures_id")}, [](SimCall& call) {
+                   const QStringList ids = simWatchlistIds(call.text(QStringLiteral("futures_id")));
+                   if (ids.isEmpty()) return SimReply::fail(400, QStringLiteral("No instrument given"));
+                   QStringList watch = call.state.watchlist(*call.userId);
+                   for (const QString& id : ids) watch.removeAll(id);
+                   call.state.setWatchlist(*call.userId, watch);
+                   return SimReply::ok(QJsonValue::Null);
+               }});
+    router.add(QStringLiteral("app.products/sort_product"), {"POST", true, {QStringLiteral("futures_id")}, [](SimCall& call) {
+                   const QStringList ids = simWatchlistIds(call.text(QStringLiteral("futures_id")));
+                   const QStringList watch = call.state.watchlist(*call.userId);
+                   QStringList sorted;
+                   for (const QString& id : ids)
+                       if (watch.contains(id) && !sorted.contains(id)) sorted.append(id);
+                   // Ids left out of the order keep their relative place after the ordered ones.
+                   for (const QString& id : watch)
+                       if (!sorted.contains(id)) sorted.append(id);
+                   call.state.setWatchlist(*call.userId, sorted);
+                   return SimReply::ok(QJsonValue::Null);
+               }});
+
+    // The identity-check case of the user; its state is the user's own "isrealname".
+    router.add(QStringLiteral("app.user/get_auth_status"), {"POST", true, {}, [](SimCall& call) {
+                   const QJsonObject user = call.state.userRecord(*call.userId);
+                   const QString status = user.value(QStringLiteral("isrealname")).toVariant().toString();
+                   const bool submitted = status != QLatin1String("3");
+                   const auto given = [&](const char* key) {
+                       return submitted ? user.value(QLatin1String(key)).toVariant().toString() : QString();
+                   };
+                   return SimReply::ok(QJsonObject{
+                       {QStringLiteral("country"), submitted ? QStringLiteral("United Kingdom") : QString()},
+                       {QStringLiteral("country_code"), given("country")},
+                       {QStringLiteral("current_address"), given("current_address")},
+                       {QStringLiteral("current_address_code"), given("country")},
+                       {QStringLiteral("birthday"), submitted ? QStringLiteral("1990-04-12") : QString()},
+                       {QStringLiteral("card_type"), given("id_type")},
+                       {QStringLiteral("realname"), given("last_name")},
+                       {QStringLiteral("family_name"), given("family_name")},
+                       {QStringLiteral("idcard"), submitted ? QStringLiteral("5******21") : QString()},
+                       {QStringLiteral("valid_time"), submitted ? QStringLiteral("2031-04-30") : QString()},
+                       {QStringLiteral("gender"), given("gender")},
+                       {QStringLiteral("status"), status},
+                       {QStringLiteral("status_text"), QString()},
+                       {QStringLiteral("status_memo"),
+                        status == QLatin1String("2") ? QStringLiteral("The document photo is not readable") : QString()},
+                   });
                }});
 
     // Open positions and pending orders: none until the user trades.

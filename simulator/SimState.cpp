@@ -1,5 +1,7 @@
 #include "SimState.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
@@ -133,6 +135,11 @@ QJsonObject SimState::userRecord(const QString& userId) const {
 }
 
 QStringList SimState::watchlist(const QString& userId) const { return m_watchlists.value(userId); }
+
+bool SimState::hasInstrument(const QString& id) const {
+    return std::any_of(m_instruments.begin(), m_instruments.end(),
+                       [&id](const QJsonObject& inst) { return inst.value(QStringLiteral("id")).toString() == id; });
+}
 
 QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& watchlist) const {
     const QString id = inst.value(QStringLiteral("id")).toString();

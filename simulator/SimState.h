@@ -27,12 +27,14 @@ public:
     std::function<void(const QString& userId, const QString& deviceUid)> signInListener;
     QJsonObject userRecord(const QString& userId) const;  // without the password
     QStringList watchlist(const QString& userId) const;
+    void setWatchlist(const QString& userId, const QStringList& ids) { m_watchlists.insert(userId, ids); }
 
     // Market data.
     const QJsonArray& categories() const { return m_categories; }
     QJsonObject productRecord(const QJsonObject& instrument, const QStringList& watchlist) const;
     QJsonArray productRecords(const QStringList& ids, const QStringList& watchlist) const;
     QList<QJsonObject> instruments() const { return m_instruments; }
+    bool hasInstrument(const QString& id) const;
 
     // Content.
     const QJsonArray& countries() const { return m_countries; }

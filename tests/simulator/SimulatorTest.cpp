@@ -47,9 +47,9 @@ protected:
         return answer;
     }
 
-    QByteArray login() {
-        const Answer answer = call("POST", QStringLiteral("app.user/two_step_login"),
-                                   R"({"email":"demo@brisvale.example","mobile":"","password":"Demo1234!","device_uuid":"D1"})");
+    QByteArray login(const QString& email = QStringLiteral("demo@brisvale.example"), const QString& mobile = {}) {
+        const QJsonObject body{{"email", email}, {"mobile", mobile}, {"password", "Demo1234!"}, {"device_uuid", "D1"}};
+        const Answer answer = call("POST", QStringLiteral("app.user/two_step_login"), QJsonDocument(body).toJson());
         return answer.response().toObject().value(QStringLiteral("token")).toString().toUtf8();
     }
 
@@ -277,6 +277,42 @@ TEST(SimulatorProcess, PrintsItsBaseUrlFirstAndServesIt) {
     bad.start(QStringLiteral(BV_SIM_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("x")});
     bad.waitForFinished();
     EXPECT_NE(bad.exitCode(), 0);
+}
+
+TEST_F(SimulatorTest, WatchlistIsKeptPerUserThroughAddRemoveAndSort) {
+    const QByteArray demo = login();
+    const QByteArray other = login(QStringLiteral("verified@brisvale.example"));
+    const auto ids = [&](const QByteArray& token) {
+        QStringList list;
+        for (const QJsonValue& row : call("POST", "app.products/get_user_products", R"({"moni":"0"})", token).response().toArray())
+            list.append(row[QStringLiteral("id")].toString());
+        return list;
+    };
+    EXPECT_EQ(ids(demo), (QStringList{"101", "114", "135", "126", "119"}));
+    EXPECT_EQ(call("POST", "app.products/add_user_products", R"({"futures_id":"102"})", demo).status, 200);
+    EXPECT_EQ(call("POST", "app.products/add_user_products", R"({"futures_id":"nope"})", demo).status, 400);
+    EXPECT_EQ(call("POST", "app.products/del_user_products", R"({"futures_id":"114,126"})", demo).status, 200);
+    EXPECT_EQ(ids(demo), (QStringList{"101", "135", "119", "102"}));
+    EXPECT_EQ(call("POST", "app.products/sort_product", R"({"futures_id":"102,119"})", demo).status, 200);
+    EXPECT_EQ(ids(demo), (QStringList{"102", "119", "101", "135"}));
+    EXPECT_EQ(ids(other), (QStringList{"101", "119"})) << "each user keeps a list of their own";
+    EXPECT_EQ(call("POST", "app.products/del_user_products", R"({"futures_id":"102,119,101,135"})", demo).status, 200);
+    EXPECT_EQ(call("POST", "app.products/sort_product", R"({"futures_id":""})", demo).status, 200);
+    EXPECT_TRUE(ids(demo).isEmpty());
+    EXPECT_EQ(call("POST", "app.products/add_user_products", R"({"futures_id":"102"})").status, 401);
+}
+
+TEST_F(SimulatorTest, IdentityStatusFollowsTheSeededUsers) {
+    const std::pair<const char*, const char*> users[] = {
+        {"demo@brisvale.example", "2"}, {"verified@brisvale.example", "1"}, {"nophone@brisvale.example", "1"},
+        {"inreview@brisvale.example", "0"}, {"newcomer@brisvale.example", "3"}};
+    for (const auto& [email, status] : users) {
+        const QJsonObject answer = call("POST", "app.user/get_auth_status", {}, login(QString::fromLatin1(email))).response().toObject();
+        EXPECT_EQ(answer[QStringLiteral("status")].toString(), QString::fromLatin1(status)) << email;
+        EXPECT_EQ(answer.size(), 14);
+    }
+    const QByteArray noMail = login({}, QStringLiteral("44-7700900103"));
+    EXPECT_TRUE(call("GET", "app.user/userinfo", {}, noMail).response()[QStringLiteral("email")].toString().isEmpty());
 }
 
 } // namespace
