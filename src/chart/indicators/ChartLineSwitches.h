@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
-
 // Which lines of the multi-line indicators the user has switched on. The indicator parameter store
 // of the K-line screens owns these flags (lineSwitches()); the BOLL, MACD and KDJ renderers take
-// theirs as configuration, and draw, caption and scale only the lines switched on.
+// theirs as configuration, and draw, caption and scale only the lines switched on. The indicator
+// elements' range rules (minValue/maxValue) take the switches as an argument.
 struct ChartLineSwitches {
     struct Boll {
         bool midIsOpen = true;
@@ -25,12 +24,4 @@ struct ChartLineSwitches {
     Boll boll;
     MACD macd;
     KDJ kdj;
-
-    using Provider = std::function<ChartLineSwitches()>;
-
-    // The switches of the installed provider, every line on without one. Only the indicator
-    // elements' shared range rule (minValue/maxValue) reads it; no renderer does.
-    static ChartLineSwitches current();
-    // Installs the source of the switches; an empty provider restores "every line on".
-    static void setProvider(Provider provider);
 };
