@@ -2,6 +2,7 @@
 // the same bars, and a bar list handed out stays as it was.
 #include "ChartFixtures.h"
 #include "chart/model/ChartModel.h"
+#include "chart/indicators/PriceColumns.h"
 #include "chart/model/ContextKeys.h"
 #include "chart/render/BOLLChart.h"
 #include "chart/render/KDJChart.h"
@@ -97,10 +98,43 @@ TEST(ChartModel, BarsHandedOutStayAsTheyWere) {
     // The store's bars are the model's.
     EXPECT_EQ(model.values().get<QuoteContextKey>(), model.sharedBars());
 
-    // With nobody else holding them, a live bar changes the list in place.
+    // With nobody else holding them, a live bar changes the list in place, and so do older bars.
     const QuoteList* list = &model.bars();
     model.replaceLast(bar);
     EXPECT_EQ(&model.bars(), list);
+    const QuoteList older = seededBars(5, 3);
+    model.prependData(older);
+    EXPECT_EQ(&model.bars(), list);
+    ASSERT_EQ(model.bars().size(), 36u);
+    EXPECT_EQ(model.bars()[4], older[4]);
+    EXPECT_EQ(model.bars()[35], bar);
+
+    // A held list stays as it was when older bars come in front of it.
+    const std::shared_ptr<const QuoteList> heldAgain = model.sharedBars();
+    model.prependData(older);
+    EXPECT_EQ(heldAgain->size(), 36u);
+    EXPECT_EQ(model.bars().size(), 41u);
+    EXPECT_EQ(model.values().get<QuoteContextKey>(), model.sharedBars());
+}
+
+// Many bars are computed on several threads: every output equals its processor's own computation,
+// and prepended bars give what a load of the whole list gives.
+TEST(ChartModel, ALoadOfManyBarsEqualsEachIndicatorAlone) {
+    const auto indicators = everyIndicator();
+    const QuoteList bars = seededBars(20'000);
+    ChartModel model;
+    for (const Indicator& i : indicators) model.addProcessor(*i.renderer->quoteProcessor());
+    model.replaceData(QuoteList(bars.begin() + 9'000, bars.end()));
+    model.prependData(QuoteList(bars.begin(), bars.begin() + 9'000));
+    ASSERT_EQ(model.bars(), bars);
+    const PriceColumns columns = PriceColumns::of(bars);
+    for (const Indicator& i : indicators) {
+        ChartModel alone;
+        alone.replaceData(QuoteList(bars.begin(), bars.begin() + 1));
+        const AnyQuoteProcessor p = *i.renderer->quoteProcessor();
+        alone.values().write(p.identifier, p.outputType, p.process(columns));
+        i.expectSameOutput(model, alone);
+    }
 }
 
 TEST(ChartModel, ReplacingTheLastOfNoBarsMakesTheFirst) {

@@ -3,14 +3,54 @@
 #include "chart/indicators/AnyQuoteProcessor.h"
 #include "chart/indicators/PriceColumns.h"
 #include "chart/model/ContextKeys.h"
+#include "sys/Dispatch.h"
 
+#include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <functional>
+#include <mutex>
 
 namespace {
 
 // The model and its value store (under QuoteContextKey) each hold the bar list.
 constexpr long kOwnHolders = 2;
+
+// From this many bars on, the outputs of a whole computation are shared out over the cores: with
+// every indicator on, 100,000 bars take about 10 ms on one core, more than a frame.
+constexpr std::size_t kBarsWorthSharing = 8192;
+
+// Runs work(0) ... work(count - 1), each once, on this thread and on threads of the background
+// pool, and returns when every one has run. The calling thread takes its share, so the work gets
+// done even when the pool is busy; a helper that starts late finds nothing left and ends.
+void runSharedOut(std::size_t count, const std::function<void(std::size_t)>& work) {
+    struct Shared {
+        std::size_t count = 0;
+        const std::function<void(std::size_t)>* work = nullptr;
+        std::atomic<std::size_t> next{0};
+        std::mutex mutex;
+        std::condition_variable allDone;
+        std::size_t done = 0; // under mutex
+    };
+    const auto shared = std::make_shared<Shared>();
+    shared->count = count;
+    shared->work = &work;
+    // Once every item is done the caller returns: `work` is only called for items taken before.
+    const auto takeItems = [](Shared& s) {
+        for (std::size_t k = s.next++; k < s.count; k = s.next++) {
+            (*s.work)(k);
+            const std::lock_guard lock(s.mutex);
+            if (++s.done == s.count) s.allDone.notify_all();
+        }
+    };
+    const std::size_t helpers = std::min(count, std::size_t(std::max(QThread::idealThreadCount(), 1))) - 1;
+    for (std::size_t h = 0; h < helpers; ++h) sys::Dispatch::background([shared, takeItems] { takeItems(*shared); });
+    takeItems(*shared);
+    std::unique_lock lock(shared->mutex);
+    shared->allDone.wait(lock, [&] { return shared->done == shared->count; });
+}
 
 } // namespace
 
@@ -66,11 +106,20 @@ void ChartModel::replaceLast(const KLineModelV2& bar) {
 }
 
 void ChartModel::prependData(const QuoteList& olderBars) {
-    QuoteList bars;
-    bars.reserve(olderBars.size() + m_bars->size());
-    bars.insert(bars.end(), olderBars.begin(), olderBars.end());
-    bars.insert(bars.end(), m_bars->begin(), m_bars->end());
-    setBars(std::move(bars));
+    if (olderBars.empty()) return;
+    // The bars are one array indexed from the oldest, so the bars already here move back by the
+    // number of older ones: within the array when nobody else holds it (it grows geometrically
+    // when full), else into a new list, the held one staying as it was.
+    if (m_bars.use_count() > kOwnHolders) {
+        QuoteList bars;
+        bars.reserve(olderBars.size() + m_bars->size());
+        bars.insert(bars.end(), olderBars.begin(), olderBars.end());
+        bars.insert(bars.end(), m_bars->begin(), m_bars->end());
+        setBars(std::move(bars));
+    } else {
+        m_bars->insert(m_bars->begin(), olderBars.begin(), olderBars.end());
+    }
+    // Every index moved, and most series depend on their first bars: every output is computed anew.
     recompute();
 }
 
@@ -88,13 +137,20 @@ bool isRepeated(const std::vector<AnyQuoteProcessor>& processors, size_t i) {
 
 void ChartModel::computeOutputs(const std::vector<AnyQuoteProcessor>& processors) {
     if (processors.empty()) return;
+    std::vector<const AnyQuoteProcessor*> distinct;
+    for (size_t i = 0; i < processors.size(); ++i)
+        if (!isRepeated(processors, i)) distinct.push_back(&processors[i]);
     // Extracting the columns costs as much as a simple indicator; one set serves them all.
     const PriceColumns columns = PriceColumns::of(*m_bars);
-    for (size_t i = 0; i < processors.size(); ++i) {
-        if (isRepeated(processors, i)) continue;
-        const AnyQuoteProcessor& p = processors[i];
-        m_values.write(p.identifier, p.outputType, p.process(columns));
-    }
+    std::vector<std::shared_ptr<const void>> outputs(distinct.size());
+    // Each output depends on the columns and its processor alone, so computing them side by side
+    // gives the same outputs; the store is written here, on the model's thread, once all are done.
+    const auto compute = [&](std::size_t k) { outputs[k] = distinct[k]->process(columns); };
+    if (columns.size() >= kBarsWorthSharing && distinct.size() > 1) runSharedOut(distinct.size(), compute);
+    else
+        for (std::size_t k = 0; k < distinct.size(); ++k) compute(k);
+    for (std::size_t k = 0; k < distinct.size(); ++k)
+        m_values.write(distinct[k]->identifier, distinct[k]->outputType, std::move(outputs[k]));
 }
 
 void ChartModel::updateOutputs(qsizetype firstChanged) {

@@ -12,7 +12,8 @@ struct AnyQuoteProcessor;
 // A chart's data apart from its view: the bars, oldest first, the output of every indicator
 // processor its panes draw (cached under each processor's key, next to the bars) and the range of
 // bars in view. A live bar (append, replaceLast) changes the list in place and brings each output
-// up to date from its tail; the other changes compute every output anew.
+// up to date from its tail; the other changes compute every output anew, over many bars on every
+// core (the calling thread included), and return once every output is in the store.
 class ChartModel {
 public:
     ChartModel();
@@ -37,6 +38,7 @@ public:
     void append(const KLineModelV2& bar);
     // With no bars the bar becomes the first one.
     void replaceLast(const KLineModelV2& bar);
+    // Older bars go in front, in place when nobody else holds the list.
     void prependData(const QuoteList& olderBars);
     // Every output computed anew over the bars.
     void recompute();
