@@ -300,9 +300,9 @@ TEST_F(Overlays, TripleBottomJoinsTheMatchedBars) {
     context.layout = view->layout();
     context.contentRect = QRectF(0, 0, 100, 100);
     context.extremePoint = {90, 130};
-    reused.render(*view, context);
+    reused.render(context);
     reused.times.pop_back();
-    reused.render(*view, context);
+    reused.render(context);
     ASSERT_EQ(reused.dotLayers.size(), 3u);
     EXPECT_TRUE(reused.dotLayers[2]->isHidden());
     reused.tearDown(*view);

@@ -25,7 +25,7 @@ public:
     void setup(ChartView&) override { ++setups; }
     void tearDown(ChartView&) override { ++tearDowns; }
     void updateZPosition(double z) override { this->z = z; }
-    void render(ChartView&, const RendererContext& context) override {
+    void render(const RendererContext& context) override {
         ++renders;
         last = context;
     }

@@ -50,7 +50,7 @@ struct RendererTest : testing::Test {
 TEST_F(RendererTest, CandlesGoIntoOnePathPerDirection) {
     CandlestickChart candles(1);
     const auto c = contextFor({bar(10, 30, 5, 20), bar(20, 25, 8, 12), bar(40, 40, 40, 40), bar(1, 2, 0, 1.5)}, {0, 3});
-    candles.render(view, c);
+    candles.render(c);
     // Rising bar 0: body 10...20 at x 0, wick 5...30 centred; the doji (bar 2) is up and minHeight tall.
     const auto up = rects(candles.upLayer.path());
     ASSERT_EQ(up.size(), 4u);
@@ -68,14 +68,14 @@ TEST_F(RendererTest, HollowAndBambooFigures) {
     // Rising with high = close and low = open: an outline without wicks.
     HollowCandlestickChart hollow(1);
     auto c = contextFor({bar(10, 20, 10, 20), bar(30, 30, 30, 30), bar(10, 40, 5, 20)}, {0, 3});
-    hollow.render(view, c);
+    hollow.render(c);
     const auto upParts = hollow.upLayer.path().toSubpathPolygons();
     EXPECT_EQ(upParts.size(), 1u + 1u + 2u); // bar 0 body; bar 2 body and two wicks
     EXPECT_EQ(hollow.downLayer.path().toSubpathPolygons().size(), 2u); // the doji, filled and down
     EXPECT_EQ(hollow.upLayer.strokeColor(), c.configuration.style.upColor);
 
     BambooChart bamboo(1);
-    bamboo.render(view, contextFor({bar(10, 30, 5, 20)}, {0, 1}));
+    bamboo.render(contextFor({bar(10, 30, 5, 20)}, {0, 1}));
     const auto lines = bamboo.upLayer.path().toSubpathPolygons();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].front(), QPointF(0, 90)); // open tick to the left
@@ -92,7 +92,7 @@ TEST_F(RendererTest, VolumeBarsScaleAndCaption) {
     EXPECT_EQ(volume.extremePoint(c.contextValues, {0, 2}), (ExtremePoint{50, 80}));
     EXPECT_EQ(volume.extremePoint(c.contextValues, {3, 4}), (ExtremePoint{20, 20}));
     c.extremePoint = {30, 80};
-    volume.render(view, c);
+    volume.render(c);
     const auto up = rects(volume.upLayer.path());
     ASSERT_EQ(up.size(), 3u);
     EXPECT_NEAR(up[0].top(), 60, 1e-9);
@@ -106,7 +106,7 @@ TEST_F(RendererTest, VolumeBarsScaleAndCaption) {
     EXPECT_EQ(volume.captions(1, c)[0].text, "VOL:80.00");
     // A pane without a scale draws nothing.
     c.extremePoint = {0, 0};
-    volume.render(view, c);
+    volume.render(c);
     EXPECT_TRUE(volume.upLayer.path().isEmpty());
     QLocale::setDefault(QLocale::system());
 }
@@ -147,11 +147,11 @@ TEST_F(RendererTest, GridAndPriceLabelsShareTheRows) {
     auto c = contextFor(charttest::seededBars(50), {0, 23});
     c.visibleRect = {0, 0, 200, 300};
     c.groupContentRect = {0, 10, 200, 250};
-    grid.render(view, c);
+    grid.render(c);
     // Two rows (three lines), one column (no vertical line) at the default intervals.
     EXPECT_EQ(grid.layer.path().toSubpathPolygons().size(), 3u);
     c.groupContentRect.setHeight(90);
-    grid.render(view, c);
+    grid.render(c);
     EXPECT_EQ(grid.layer.path().toSubpathPolygons().size(), 2u);
 
     YAxisAnnotation axis(nullptr, 30);
@@ -159,14 +159,14 @@ TEST_F(RendererTest, GridAndPriceLabelsShareTheRows) {
     c.contentRect = {0, 20, 200, 200};
     c.extremePoint = {1000, 1200};
     c.preferredFormatter = std::make_shared<DefaultVolumeFormatter>();
-    axis.render(view, c);
+    axis.render(c);
     const auto& labels = axis.labels.labels();
     ASSERT_EQ(labels.size(), 3u);
     EXPECT_LE(labels[2].frame.bottom(), 250); // never below the pane
     EXPECT_LE(labels[0].frame.width(), 30); // long texts shortened in the middle
     EXPECT_EQ(labels[0].frame.right(), 200 - 2);
     c.groupContentRect.setHeight(90);
-    axis.render(view, c);
+    axis.render(c);
     EXPECT_EQ(axis.labels.labels().size(), 2u);
 }
 
@@ -174,7 +174,7 @@ TEST_F(RendererTest, TimeLabelsStopAtTheLastBar) {
     TimeAnnotation time(QStringLiteral("HH:mm"), QTimeZone::utc());
     auto c = contextFor(charttest::seededBars(30), {0, 30}); // bars end at x = 270
     c.visibleRect = {0, 0, 360, 100};
-    time.render(view, c);
+    time.render(c);
     // Positions 0, 120, 240 find bars; 360 finds none.
     const auto& labels = time.labels.labels();
     ASSERT_EQ(labels.size(), 3u);

@@ -29,7 +29,7 @@ void ExtremePriceIndicator::updateZPosition(double z) {
     lLabel->raise();
 }
 
-void ExtremePriceIndicator::render(ChartView& view, const RendererContext& context) {
+void ExtremePriceIndicator::render(const RendererContext& context) {
     const BarRange range = context.visibleRange;
     if (range.isEmpty() || !(context.extremePoint.min < context.extremePoint.max)) {
         layer.setPath(QPainterPath());
@@ -57,7 +57,7 @@ void ExtremePriceIndicator::render(ChartView& view, const RendererContext& conte
         const double w = label->width(), h = label->height();
         const double d = x < mid ? 1 : -1;
         const QPointF centre(x + d * lineWidth + d * w / 2, y);
-        view.placeSubview(label, QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h));
+        context.place(label, QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h));
         path.moveTo(x, y);
         path.lineTo(x + d * lineWidth, y);
     };

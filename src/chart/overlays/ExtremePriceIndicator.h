@@ -16,7 +16,7 @@ public:
 
     void setup(ChartView& view) override;
     void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView& view) override;
 
     QLabel* const hLabel;

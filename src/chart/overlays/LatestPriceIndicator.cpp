@@ -70,7 +70,7 @@ void LatestPriceIndicator::hideAll() {
     overLabel->hide();
 }
 
-void LatestPriceIndicator::render(ChartView& view, const RendererContext& context) {
+void LatestPriceIndicator::render(const RendererContext& context) {
     const QuoteList& bars = context.bars();
     // No bars, or a pane without a usable scale (all prices 0): nothing to place.
     if (bars.empty() || !(context.extremePoint.min < context.extremePoint.max)) return hideAll();
@@ -88,12 +88,12 @@ void LatestPriceIndicator::render(ChartView& view, const RendererContext& contex
     }
     const double w1 = PriceTagPlacement::clampedWidth(label->sizeThatFits({maxWidth, height}).width(), minWidth, maxWidth);
     const double w2 = PriceTagPlacement::clampedWidth(overLabel->sizeThatFits({maxWidth, height}).width(), minWidth, maxWidth);
-    const double left = view.contentOffset().x(), right = left + view.width();
+    const double left = context.visibleRect.left(), right = context.visibleRect.right();
     const double tagX = right - w1;
     const double tagY = PriceTagPlacement::clampedTagY(context, last.close, height);
-    view.placeSubview(label, QRectF(tagX, tagY, w1, height));
+    context.place(label, QRectF(tagX, tagY, w1, height));
     const double overY = std::min(context.groupContentRect.bottom() - height, std::max(context.contentRect.top(), tagY));
-    view.placeSubview(overLabel, QRectF(tagX - scaledToWidth(100), overY, w2, height));
+    context.place(overLabel, QRectF(tagX - scaledToWidth(100), overY, w2, height));
 
     const double lastX = context.layout.midX(int(bars.size()) - 1);
     const double lineY = tagY + height / 2;

@@ -23,7 +23,6 @@ OrderPriceIndicator<TitleTag>::~OrderPriceIndicator() = default;
 
 template <class TitleTag>
 void OrderPriceIndicator<TitleTag>::setup(ChartView& view) {
-    chartView = &view;
     addChartLayer(view, layer);
     label->setParent(&view);
     titleLabel->setParent(&view);
@@ -37,7 +36,7 @@ void OrderPriceIndicator<TitleTag>::updateZPosition(double z) {
 }
 
 template <class TitleTag>
-void OrderPriceIndicator<TitleTag>::render(ChartView& view, const RendererContext& context) {
+void OrderPriceIndicator<TitleTag>::render(const RendererContext& context) {
     const QuoteList& bars = context.bars();
     if (bars.empty() || !(context.extremePoint.min < context.extremePoint.max)) {
         titleLabel->hide();
@@ -63,12 +62,12 @@ void OrderPriceIndicator<TitleTag>::render(ChartView& view, const RendererContex
                                                         : QString::number(openPrice));
 
     const double tagY = PriceTagPlacement::clampedTagY(context, openPrice, height);
-    const double left = view.contentOffset().x(), right = left + view.width();
+    const double left = context.visibleRect.left(), right = context.visibleRect.right();
     const double w = PriceTagPlacement::clampedWidth(label->sizeThatFits({maxWidth, height}).width(), minWidth, maxWidth);
-    view.placeSubview(label, QRectF(right - w, tagY, w, height));
+    context.place(label, QRectF(right - w, tagY, w, height));
     const double wt =
         PriceTagPlacement::clampedWidth(titleLabel->sizeThatFits({maxWidth, height}).width(), minWidth, maxWidth);
-    view.placeSubview(titleLabel, QRectF(left, tagY, wt, height));
+    context.place(titleLabel, QRectF(left, tagY, wt, height));
     const double lineY = tagY + height / 2;
     QPainterPath path;
     path.moveTo(left + 2, lineY);

@@ -6,7 +6,6 @@
 
 #include "chart/render/OwnedWidgets.h"
 
-#include <QPointer>
 
 // A fixed price of the user's own (a position's open price, a pending order's price): a dashed
 // line across the pane, the price in a tag at the right edge and a title tag at the left edge,
@@ -19,7 +18,7 @@ public:
 
     void setup(ChartView& view) override;
     void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView& view) override;
 
     TitleTag* const titleLabel;
@@ -29,7 +28,6 @@ public:
     double minWidth;
     double maxWidth;
     const double openPrice;
-    QPointer<ChartView> chartView;
 
 private:
     OwnedWidgets m_owned;

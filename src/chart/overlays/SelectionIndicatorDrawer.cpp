@@ -24,15 +24,14 @@ void SelectionIndicatorDrawer::addTo(ChartView& view) {
     view.layer().addSublayer(&pointLayer);
 }
 
-void SelectionIndicatorDrawer::draw(const ChartView& view, const QColor& lineColor, bool showsHorizontalLine,
+void SelectionIndicatorDrawer::draw(const QRectF& visibleRect, const QColor& lineColor, bool showsHorizontalLine,
                                     double bandWidth, QPointF point) {
     const double b = std::max(bandWidth, 1.0);
-    vLineLayer.setFrame(QRectF(point.x() - b / 2, 0, b, view.height()));
+    vLineLayer.setFrame(QRectF(point.x() - b / 2, 0, b, visibleRect.height()));
     QPainterPath line;
     if (showsHorizontalLine) {
-        const double left = view.contentOffset().x();
-        line.moveTo(left, point.y());
-        line.lineTo(left + view.width(), point.y());
+        line.moveTo(visibleRect.left(), point.y());
+        line.lineTo(visibleRect.right(), point.y());
     }
     hLineLayer.setPath(line);
     hLineLayer.setStrokeColor(lineColor);

@@ -4,6 +4,7 @@
 #include "chart/render/ShapeLayer.h"
 
 #include <QPointF>
+#include <QRectF>
 
 class ChartView;
 
@@ -14,7 +15,9 @@ public:
     SelectionIndicatorDrawer();
     void addTo(ChartView& view);
 
-    void draw(const ChartView& view, const QColor& lineColor, bool showsHorizontalLine, double bandWidth, QPointF point);
+    // `visibleRect` is the view's visible area in content coordinates: the band runs its height
+    // and the line its width.
+    void draw(const QRectF& visibleRect, const QColor& lineColor, bool showsHorizontalLine, double bandWidth, QPointF point);
     double zPosition() const { return m_z; }
     void setZPosition(double z);
     bool isHidden() const { return m_hidden; }

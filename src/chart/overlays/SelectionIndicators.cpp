@@ -44,16 +44,16 @@ void SelectedTimeIndicator::setup(ChartView& view) { label->setParent(&view); }
 // Always on top of everything else of the chart, whatever depth the view hands out.
 void SelectedTimeIndicator::updateZPosition(double) { label->raise(); }
 
-void SelectedTimeIndicator::render(ChartView& view, const RendererContext& context) {
+void SelectedTimeIndicator::render(const RendererContext& context) {
     if (!context.selectedIndex) return label->hide();
     const int i = *context.selectedIndex;
     label->setFont(context.configuration.captionFont);
     const double cx = context.layout.midX(i);
     label->setText(formatter.string(context.bars().at(size_t(i)).date));
     const double w = QFontMetricsF(label->font()).horizontalAdvance(label->text()) + 2 * paddingH;
-    const double left = view.contentOffset().x(), right = left + view.width();
+    const double left = context.visibleRect.left(), right = context.visibleRect.right();
     const double x = std::min(right - w, std::max(left, cx - w / 2));
-    view.placeSubview(label, QRectF(x, context.contentRect.top(), w, context.contentRect.height()));
+    context.place(label, QRectF(x, context.contentRect.top(), w, context.contentRect.height()));
     label->show();
     label->raise();
 }
@@ -91,7 +91,7 @@ void SelectedPriceTag<Tag>::updateZPosition(double) {
 }
 
 template <class Tag>
-void SelectedPriceTag<Tag>::render(ChartView& view, const RendererContext& context) {
+void SelectedPriceTag<Tag>::render(const RendererContext& context) {
     const ExtremePoint range = context.extremePoint;
     const auto position = context.indicatorPosition;
     if (!(range.min < range.max) || !position || position->y() < context.groupContentRect.top() ||
@@ -104,7 +104,7 @@ void SelectedPriceTag<Tag>::render(ChartView& view, const RendererContext& conte
     const double fit = label->sizeThatFits(QSizeF(maxWidth, height)).width();
     const double c = std::max(minWidth, std::min(maxWidth, fit));
     const double w = std::is_same_v<Tag, IndicatorLabelV2> ? height + c + 6 : c;
-    const double left = view.contentOffset().x(), width = view.width();
+    const double left = context.visibleRect.left(), width = context.visibleRect.width();
     double x;
     if (position->x() > left + width / 2) {
         label->setTriangleDirection(Tag::Direction::left);
@@ -113,7 +113,7 @@ void SelectedPriceTag<Tag>::render(ChartView& view, const RendererContext& conte
         label->setTriangleDirection(Tag::Direction::right);
         x = left;
     }
-    view.placeSubview(label, QRectF(x, position->y() - height / 2, w, height));
+    context.place(label, QRectF(x, position->y() - height / 2, w, height));
     label->show();
     label->raise();
     label->update();

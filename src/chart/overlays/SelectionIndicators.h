@@ -23,7 +23,7 @@ public:
     void setTextColor(QColor color);
     void setup(ChartView& view) override;
     void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView& view) override;
 
     QColor backgroundColor;
@@ -47,7 +47,7 @@ public:
 
     void setup(ChartView& view) override;
     void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView& view) override;
 
     Tag* const label;

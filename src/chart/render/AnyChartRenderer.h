@@ -18,7 +18,7 @@ public:
     R* as() const { return dynamic_cast<R*>(m_base.get()); }
 
     void setup(ChartView& view) const { m_base->setup(view); }
-    void render(ChartView& view, const RendererContext& context) const { m_base->render(view, context); }
+    void render(const RendererContext& context) const { m_base->render(context); }
     void tearDown(ChartView& view) const { m_base->tearDown(view); }
     std::optional<ExtremePoint> extremePoint(const ContextValues& values, BarRange range) const {
         return m_base->extremePoint(values, range);

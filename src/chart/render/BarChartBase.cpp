@@ -22,7 +22,7 @@ void BarChartBase::tearDown(ChartView&) {
     downLayer.removeFromSuperlayer();
 }
 
-void BarChartBase::render(ChartView&, const RendererContext& context) {
+void BarChartBase::render(const RendererContext& context) {
     applyColors(context);
     BarFigures up, down;
     auto bars = context.get<QuoteContextKey>();

@@ -21,7 +21,7 @@ public:
     void setup(ChartView& view) override;
     void updateZPosition(double z) override;
     void tearDown(ChartView& view) override;
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     // Lowest low and highest high of the visible bars.
     std::optional<ExtremePoint> extremePoint(const ContextValues& values, BarRange range) const override;
 

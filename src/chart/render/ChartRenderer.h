@@ -13,7 +13,9 @@ struct RendererContext;
 
 // Everything the chart view draws is a renderer. Renderers are reference objects whose identity
 // matters: the view sets up only renderers that are new by identity and tears down only those
-// that left. `render` runs on every layout pass and rewrites the renderer's layers.
+// that left. `render` runs on every layout pass and rewrites the renderer's layers and views from
+// the render context alone: the view is for setup and tear-down, where layers and views are added
+// and taken away.
 class ChartRenderer {
 public:
     virtual ~ChartRenderer() = default;
@@ -23,7 +25,7 @@ public:
     virtual QList<Caption> captions(int index, const RendererContext& context) const;
     virtual void setup(ChartView& view);
     virtual void updateZPosition(double z);
-    virtual void render(ChartView& view, const RendererContext& context) = 0;
+    virtual void render(const RendererContext& context) = 0;
     virtual void tearDown(ChartView& view);
     // The value range this renderer needs over the visible bars; none when it has no say.
     virtual std::optional<ExtremePoint> extremePoint(const ContextValues& values, BarRange visibleRange) const;

@@ -21,7 +21,7 @@ GridIndicator::GridIndicator(QColor color, double lineWidth) {
 
 void GridIndicator::setup(ChartView& view) { view.layer().addSublayer(&layer); }
 
-void GridIndicator::render(ChartView&, const RendererContext& context) {
+void GridIndicator::render(const RendererContext& context) {
     const double w = context.visibleRect.width();
     const double x0 = context.visibleRect.left();
     const QRectF g = context.groupContentRect;

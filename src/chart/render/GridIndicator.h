@@ -11,7 +11,7 @@ public:
     GridIndicator(QColor color, double lineWidth);
     void setup(ChartView& view) override;
     void updateZPosition(double z) override { layer.setZPosition(z); }
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView&) override { layer.removeFromSuperlayer(); }
 
     ShapeLayer layer;

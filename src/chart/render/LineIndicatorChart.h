@@ -37,7 +37,7 @@ public:
     void updateZPosition(double z) override { layer.setZPosition(z); }
     void tearDown(ChartView&) override { layer.removeFromSuperlayer(); }
 
-    void render(ChartView&, const RendererContext& context) override {
+    void render(const RendererContext& context) override {
         auto out = output(context.contextValues);
         if (!out) return layer.setPath(QPainterPath());
         layer.drawPolyline(context, *out, configuration.color);

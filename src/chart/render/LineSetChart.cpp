@@ -128,7 +128,7 @@ QRectF LineSetChart::histogramRect(const RendererContext& context, int i, double
     return QRectF(x, std::min(zeroY, valueY), barWidth, std::max(std::fabs(zeroY - valueY), minBarHeight));
 }
 
-void LineSetChart::render(ChartView&, const RendererContext& context) {
+void LineSetChart::render(const RendererContext& context) {
     const SeriesView values = series(context.contextValues);
     const Style& style = context.configuration.style;
     const bool scaled = context.extremePoint.max - context.extremePoint.min > 0;

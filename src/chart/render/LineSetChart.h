@@ -63,7 +63,7 @@ public:
     QList<Caption> captions(int index, const RendererContext& context) const override;
     void setup(ChartView& view) override;
     void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView& view) override;
     std::optional<ExtremePoint> extremePoint(const ContextValues& values, BarRange visibleRange) const override;
 

@@ -24,10 +24,9 @@ void LogoLayer::setFrame(const QRectF& frame) {
 
 void LogoIndicator::setup(ChartView& view) { view.layer().addSublayer(&logoLayer); }
 
-void LogoIndicator::render(ChartView& view, const RendererContext& context) {
-    const QWidget* window = view.window();
-    const double shorter = window ? std::min(window->width(), window->height()) : view.width();
-    const double x = view.contentOffset().x() + (shorter / 5 - logoLayer.size.width()) * 0.5;
+void LogoIndicator::render(const RendererContext& context) {
+    const double shorter = std::min(screenWidth(), screenHeight());
+    const double x = context.visibleRect.left() + (shorter / 5 - logoLayer.size.width()) * 0.5;
     const double y = context.contentRect.height() - scaledToWidth(2);
     logoLayer.setFrame(QRectF(x, y, logoLayer.size.width(), logoLayer.size.height()));
 }

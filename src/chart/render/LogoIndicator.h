@@ -28,7 +28,7 @@ public:
     LogoIndicator(QImage image, QSizeF size, QPointF margin) : logoLayer(std::move(image), size, margin) {}
     void setup(ChartView& view) override;
     void updateZPosition(double z) override { logoLayer.setZPosition(z); }
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView&) override { logoLayer.removeFromSuperlayer(); }
 
     LogoLayer logoLayer;

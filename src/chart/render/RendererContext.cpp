@@ -1,11 +1,16 @@
 #include "chart/render/RendererContext.h"
 
+#include <QWidget>
 #include <cmath>
 
 QRectF viewFrame(const QRectF& contentFrame, QPointF contentOffset) {
     const QPointF p = contentFrame.topLeft() - contentOffset;
     return QRectF(double(std::lround(p.x())), double(std::lround(p.y())), std::ceil(contentFrame.width()),
                   std::ceil(contentFrame.height()));
+}
+
+void RendererContext::place(QWidget* subview, const QRectF& contentFrame) const {
+    subview->setGeometry(viewFrame(contentFrame).toRect());
 }
 
 const QuoteList& RendererContext::bars() const {

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+
 // A frame in content coordinates moved into a view scrolled to `contentOffset`: its corner on
 // whole points, its size rounded up.
 QRectF viewFrame(const QRectF& contentFrame, QPointF contentOffset);
@@ -44,4 +46,6 @@ struct RendererContext {
     double valueAtY(double y) const;
     // A frame in content coordinates as the view shows it: whole points, the size rounded up.
     QRectF viewFrame(const QRectF& contentFrame) const { return ::viewFrame(contentFrame, visibleRect.topLeft()); }
+    // Gives a subview of the chart view that frame.
+    void place(QWidget* subview, const QRectF& contentFrame) const;
 };

@@ -45,7 +45,7 @@ void SARChart::updateZPosition(double z) {
     reversalLayer.setZPosition(z);
 }
 
-void SARChart::render(ChartView&, const RendererContext& context) {
+void SARChart::render(const RendererContext& context) {
     auto out = context.contextValues.get(configuration);
     QPainterPath up, down, reversal;
     if (out && context.extremePoint.max - context.extremePoint.min > 0) {

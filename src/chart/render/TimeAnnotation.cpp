@@ -12,7 +12,7 @@ void TimeAnnotation::setup(ChartView& view) { view.layer().addSublayer(&labels);
 
 void TimeAnnotation::updateZPosition(double z) { labels.setZPosition(z + kAxisTextZOffset); }
 
-void TimeAnnotation::render(ChartView&, const RendererContext& context) {
+void TimeAnnotation::render(const RendererContext& context) {
     const double w = context.visibleRect.width();
     const double x0 = context.visibleRect.left();
     const int columns = chartGridColumns(w, context.configuration.gridInterval.h);

@@ -12,7 +12,7 @@ public:
     TimeAnnotation(QString dateFormat, QTimeZone timeZone) : dateFormat(std::move(dateFormat)), timeZone(std::move(timeZone)) {}
     void setup(ChartView& view) override;
     void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView&) override { labels.removeFromSuperlayer(); }
 
     QString dateFormat;

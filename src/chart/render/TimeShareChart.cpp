@@ -140,7 +140,7 @@ void TimeShareChart::updateZPosition(double z) {
     timeShareLayer.pulseLayer.setZPosition(z);
 }
 
-void TimeShareChart::render(ChartView&, const RendererContext& context) {
+void TimeShareChart::render(const RendererContext& context) {
     const QuoteList& bars = context.bars();
     if (bars.empty()) return;
     const Style& style = context.configuration.style;

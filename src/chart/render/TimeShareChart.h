@@ -66,7 +66,7 @@ public:
 
     void setup(ChartView& view) override;
     void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView& view) override;
     std::optional<ExtremePoint> extremePoint(const ContextValues& values, BarRange visibleRange) const override;
 

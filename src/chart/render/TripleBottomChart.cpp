@@ -43,7 +43,7 @@ std::vector<QPointF> TripleBottomChart::points(const RendererContext& context) c
     return found;
 }
 
-void TripleBottomChart::render(ChartView& view, const RendererContext& context) {
+void TripleBottomChart::render(const RendererContext& context) {
     if (times.empty()) {
         solidLayer.setPath(QPainterPath());
         dashedLayer.setPath(QPainterPath());
@@ -64,7 +64,8 @@ void TripleBottomChart::render(ChartView& view, const RendererContext& context) 
         dot->setFillColor(patternColor);
         dot->setStrokeColor(std::nullopt);
         dot->setZPosition(m_z);
-        addChartLayer(view, *dot);
+        // Beside the line, on the host the line was added to in setup.
+        if (ChartLayerHost* host = solidLayer.superlayer()) host->addSublayer(dot.get());
         dotLayers.push_back(std::move(dot));
     }
     for (size_t k = 0; k < dotLayers.size(); ++k) {
@@ -78,9 +79,9 @@ void TripleBottomChart::render(ChartView& view, const RendererContext& context) 
 
     QPainterPath dashed;
     if (entryPrice > 0) {
-        const double y = context.yPosition(entryPrice), left = view.contentOffset().x();
+        const double y = context.yPosition(entryPrice), left = context.visibleRect.left();
         dashed.moveTo(left, y);
-        dashed.lineTo(left + view.width(), y);
+        dashed.lineTo(left + context.visibleRect.width(), y);
     }
     dashedLayer.setPath(dashed);
     dashedLayer.setStrokeColor(patternColor);

@@ -17,7 +17,7 @@ public:
 
     void setup(ChartView& view) override;
     void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView& view) override;
 
     // Bar centre and low of each pattern time that matches a bar's start, in the order given.

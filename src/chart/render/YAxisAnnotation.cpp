@@ -11,7 +11,7 @@ void YAxisAnnotation::setup(ChartView& view) { view.layer().addSublayer(&labels)
 
 void YAxisAnnotation::updateZPosition(double z) { labels.setZPosition(z + kAxisTextZOffset); }
 
-void YAxisAnnotation::render(ChartView&, const RendererContext& context) {
+void YAxisAnnotation::render(const RendererContext& context) {
     const QRectF c = context.contentRect;
     const QRectF g = context.groupContentRect;
     const double step = (context.extremePoint.max - context.extremePoint.min) / c.height();

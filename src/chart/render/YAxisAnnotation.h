@@ -10,7 +10,7 @@ public:
     YAxisAnnotation(NumberFormattingPtr formatter, double maxWidth) : formatter(std::move(formatter)), maxWidth(maxWidth) {}
     void setup(ChartView& view) override;
     void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView&) override { labels.removeFromSuperlayer(); }
 
     NumberFormattingPtr formatter; // the pane's formatter when none

@@ -255,10 +255,6 @@ void ChartView::setContentInset(QMarginsF inset) {
 
 void ChartView::updateContentSize() { m_contentSize = QSizeF(m_layout.contentWidth(barCount()), 0); }
 
-void ChartView::placeSubview(QWidget* subview, const QRectF& contentFrame) {
-    subview->setGeometry(viewFrame(contentFrame, m_contentOffset).toRect());
-}
-
 double ChartView::intrinsicHeight() const {
     return m_contentInset.top() + m_contentInset.bottom() + m_descriptor.totalHeight();
 }
@@ -366,7 +362,7 @@ void ChartView::render() {
             context.extremePoint = {extreme->min * 0.5, extreme->min * 1.5};
         else context.extremePoint = *extreme;
 
-        for (const AnyChartRenderer& r : group.charts) r.render(*this, context);
+        for (const AnyChartRenderer& r : group.charts) r.render(context);
     }
 
     SelectionIndicatorDrawer& drawer = selectionIndicatorDrawer();
@@ -376,7 +372,7 @@ void ChartView::render() {
         drawer.setHidden(false);
         const auto g = m_descriptor.groupIndex(context.indicatorPosition->y());
         const bool showsLine = g && size_t(*g) < context.extremePointCache.size() && context.extremePointCache[size_t(*g)];
-        drawer.draw(*this, m_configuration.style.selectionIndicatorLineColor, showsLine,
+        drawer.draw(context.visibleRect, m_configuration.style.selectionIndicatorLineColor, showsLine,
                     context.configuration.barWidth, *context.indicatorPosition);
     }
 

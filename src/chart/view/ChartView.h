@@ -90,7 +90,6 @@ public:
     QPointF endContentOffset() const;
     QPointF mapFromContent(QPointF p) const { return p - m_contentOffset; }
     QPointF mapToContent(QPointF p) const { return p + m_contentOffset; }
-    void placeSubview(QWidget* subview, const QRectF& contentFrame);
 
     double intrinsicHeight() const;
     QSizeF intrinsicContentSize() const override { return {-1, intrinsicHeight()}; }

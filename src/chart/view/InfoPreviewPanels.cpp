@@ -42,10 +42,10 @@ double fitWidth(const std::vector<std::pair<QLabel*, QString>>& rows) {
     return std::max(scaledToWidth(116), widest + scaledToWidth(36));
 }
 
-void place(QWidget* panel, ChartView& view, const RendererContext& context, double width, double height) {
-    const double ox = view.contentOffset().x(), w = view.width();
+void place(QWidget* panel, const RendererContext& context, double width, double height) {
+    const double ox = context.visibleRect.left(), w = context.visibleRect.width();
     const double x = context.indicatorPosition->x() < ox + w / 2 ? ox + w - width - 10 : ox + 10;
-    view.placeSubview(panel, QRectF(x, 0, width, height));
+    context.place(panel, QRectF(x, 0, width, height));
     panel->show();
     panel->raise();
 }
@@ -85,7 +85,7 @@ BVTimeInfoPreviewPanel::~BVTimeInfoPreviewPanel() = default;
 void BVTimeInfoPreviewPanel::setup(ChartView& view) { panelView->setParent(&view); }
 void BVTimeInfoPreviewPanel::updateZPosition(double) { panelView->raise(); }
 
-void BVTimeInfoPreviewPanel::render(ChartView& view, const RendererContext& context) {
+void BVTimeInfoPreviewPanel::render(const RendererContext& context) {
     const auto i = selectedBar(context);
     if (!i) return panelView->hide();
     const KLineModelV2& b = context.bars()[size_t(*i)];
@@ -100,7 +100,7 @@ void BVTimeInfoPreviewPanel::render(ChartView& view, const RendererContext& cont
     panelWidth = fitWidth({{panelView->priceLable, QStringLiteral("价格")},
                            {panelView->increaseLabel, QStringLiteral("涨跌额")},
                            {panelView->amplitudeLabel, QStringLiteral("涨跌幅")}});
-    place(panelView, view, context, panelWidth, panelHeight);
+    place(panelView, context, panelWidth, panelHeight);
 }
 
 void BVTimeInfoPreviewPanel::tearDown(ChartView&) {
@@ -128,7 +128,7 @@ void BVCandleInfoPreviewPanel::periodChange() { formatter = ChartDateFormatter::
 void BVCandleInfoPreviewPanel::setup(ChartView& view) { panelView->setParent(&view); }
 void BVCandleInfoPreviewPanel::updateZPosition(double) { panelView->raise(); }
 
-void BVCandleInfoPreviewPanel::render(ChartView& view, const RendererContext& context) {
+void BVCandleInfoPreviewPanel::render(const RendererContext& context) {
     const auto i = selectedBar(context);
     if (!i) return panelView->hide();
     const QuoteList& bars = context.bars();
@@ -161,7 +161,7 @@ void BVCandleInfoPreviewPanel::render(ChartView& view, const RendererContext& co
                            {v->clsoeLabel, QStringLiteral("收盘")},
                            {v->increaseLabel, QStringLiteral("涨跌额")},
                            {v->amplitudeLabel, QStringLiteral("涨跌幅")}});
-    place(panelView, view, context, panelWidth, panelHeight);
+    place(panelView, context, panelWidth, panelHeight);
 }
 
 void BVCandleInfoPreviewPanel::tearDown(ChartView&) {

@@ -28,7 +28,7 @@ public:
 
     void setup(ChartView& view) override;
     void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView& view) override;
 
     BVKLineTimeInfoView* const panelView;
@@ -48,7 +48,7 @@ public:
 
     void setup(ChartView& view) override;
     void updateZPosition(double z) override;
-    void render(ChartView& view, const RendererContext& context) override;
+    void render(const RendererContext& context) override;
     void tearDown(ChartView& view) override;
     // Follows a change of the chart period ("kLineTimePeriod").
     void periodChange();
