@@ -61,6 +61,73 @@ Pair pairAt(const Value& value, std::size_t i) {
     }
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BV_BANDS_FOUR_WIDE 1
+
+// Four doubles side by side, on processors with 256-bit vectors (checked at run time): the same
+// arithmetic as the pairs below, lane by lane, on twice the windows at once.
+typedef double Quad __attribute__((vector_size(32)));
+
+bool hasFourWideVectors() {
+    static const bool has = __builtin_cpu_supports("avx");
+    return has;
+}
+
+__attribute__((target("avx"), always_inline)) inline Quad quadAt(const double* values) {
+    Quad x;
+    __builtin_memcpy(&x, values, sizeof x);
+    return x;
+}
+
+// The bands of the whole computation over the close column in blocks of 16, as the pairs make them
+// in blocks of 8, with the running sum (in `sum`, due next at bar `next`) kept a block ahead in the
+// bands' middles. Returns the number of bands made, a multiple of 16.
+__attribute__((target("avx"))) std::size_t bandsFourWide(const double* close, std::size_t p, double k,
+                                                         std::size_t first, std::size_t to, double& runningSum,
+                                                         std::size_t& nextBar, BOLLIndicator* bands) {
+    const std::size_t count = to - first, start = first + 1 - p;
+    // Held here, not through the references, which the bands' stores might alias.
+    double sum = runningSum;
+    std::size_t next = nextBar;
+    const auto sumUntil = [&](std::size_t bar) {
+        for (; next < bar; ++next) {
+            sum = next < p ? sum + close[next] : (sum - close[next - p]) + close[next];
+            if (next >= first) bands[next - first].middle = sum;
+        }
+    };
+    const double period = double(p);
+    const Quad periods = {period, period, period, period}, ks = {k, k, k, k};
+    std::size_t j = 0;
+    sumUntil(std::min(to, first + 16));
+    for (; j + 16 <= count; j += 16) {
+        sumUntil(std::min(to, first + j + 32));
+        Quad m[4];
+        for (std::size_t l = 0; l < 4; ++l) {
+            const BOLLIndicator* b = bands + j + 4 * l;
+            m[l] = Quad{b[0].middle, b[1].middle, b[2].middle, b[3].middle} / periods;
+        }
+        // Four sums held apart, so that they stay in registers.
+        Quad s0 = {}, s1 = {}, s2 = {}, s3 = {};
+        for (std::size_t i = start + j, end = i + p; i < end; ++i) {
+            const Quad d0 = quadAt(close + i) - m[0], d1 = quadAt(close + i + 4) - m[1];
+            const Quad d2 = quadAt(close + i + 8) - m[2], d3 = quadAt(close + i + 12) - m[3];
+            s0 += d0 * d0;
+            s1 += d1 * d1;
+            s2 += d2 * d2;
+            s3 += d3 * d3;
+        }
+        const Quad squares[4] = {s0, s1, s2, s3};
+        for (std::size_t l = 0; l < 4; ++l) {
+            const Quad sd = __builtin_ia32_sqrtpd256(squares[l] / periods), lower = m[l] - ks * sd, upper = m[l] + ks * sd;
+            for (std::size_t q = 0; q < 4; ++q) bands[j + 4 * l + q] = {lower[q], m[l][q], upper[q]};
+        }
+    }
+    runningSum = sum;
+    nextBar = next;
+    return j;
+}
+#endif
+
 } // namespace
 
 void BollingerBandsAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
@@ -90,7 +157,11 @@ void BollingerBandsAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, 
                 bands[j + 1] = {lower[1], means[1], upper[1]};
             };
             std::size_t j = 0;
-            sumUntil(std::min(to, first + 8));
+#ifdef BV_BANDS_FOUR_WIDE
+            if constexpr (std::is_same_v<decltype(close), ColumnValues>)
+                if (count > 0 && hasFourWideVectors()) j = bandsFourWide(close.data, p, k, first, to, sum, next, bands);
+#endif
+            sumUntil(std::min(to, first + j + 8));
             for (; j + 8 <= count; j += 8) {
                 sumUntil(std::min(to, first + j + 16));
                 Pair m[4], s0 = {}, s1 = {}, s2 = {}, s3 = {};
