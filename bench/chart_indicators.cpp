@@ -150,7 +150,8 @@ std::unique_ptr<ChartView> everyIndicatorChart() {
     return view;
 }
 
-// What a data change costs with every indicator on: every processor over all bars.
+// What a data change costs with every indicator on: every processor over all bars, on every core,
+// as long as the calling thread waits (EveryIndicatorFromBars is the same work on one core).
 void ReplaceDataEveryIndicator(benchmark::State& state) {
     auto view = everyIndicatorChart();
     const QuoteList& list = longSeries();

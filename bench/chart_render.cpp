@@ -1,7 +1,8 @@
 // The chart's per-change and per-frame work: moving averages over 100,000 bars, one render pass of
 // 120 visible bars (candles, MA, volume, grid) into a 375×420 view at 2×, a scroll step, a live
 // tick with every indicator on, and loading 100,000 bars with the default indicators (MA and
-// volume) and with every indicator, also the first time in a process.
+// volume) and with every indicator, also the first time in a process. A load computes its
+// indicators on every core; its time is the time the calling (main) thread waits for it.
 #include "chart/model/BVPriceFormatter.h"
 #include "chart/model/DefaultVolumeFormatter.h"
 #include "chart/model/PixelCeil.h"
@@ -160,6 +161,7 @@ void BM_ScrollStep(benchmark::State& state) {
         QPainter painter(&chart.image);
         chart.view.render(&painter, {}, {}, QWidget::DrawChildren);
     }
+    state.counters["visibleBars"] = chart.view.layout().visibleRange().count();
 }
 
 void BM_AppendLiveBar(benchmark::State& state) {
