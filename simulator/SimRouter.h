@@ -49,3 +49,4 @@ void addStartupRoutes(SimRouter& router);
 void addAccountRoutes(SimRouter& router);
 void addMarketRoutes(SimRouter& router);
 void addUploadRoutes(SimRouter& router);
+void addInstrumentRoutes(SimRouter& router);

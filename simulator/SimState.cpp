@@ -169,6 +169,12 @@ QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& 
     return record;
 }
 
+std::optional<QJsonObject> SimState::instrument(const QString& id) const {
+    for (const QJsonObject& inst : m_instruments)
+        if (inst.value(QStringLiteral("id")).toString() == id) return inst;
+    return std::nullopt;
+}
+
 QJsonArray SimState::productRecords(const QStringList& ids, const QStringList& watchlist) const {
     QJsonArray list;
     for (const QString& id : ids)

@@ -35,6 +35,9 @@ public:
     QJsonArray productRecords(const QStringList& ids, const QStringList& watchlist) const;
     QList<QJsonObject> instruments() const { return m_instruments; }
     bool hasInstrument(const QString& id) const;
+    // The seed instrument of that id, or nothing; its weekly hours by their name.
+    std::optional<QJsonObject> instrument(const QString& id) const;
+    QJsonArray tradingHours(const QString& name) const { return m_tradingHours.value(name).toArray(); }
 
     // Content.
     const QJsonArray& countries() const { return m_countries; }

@@ -1,0 +1,111 @@
+#include "trade/instrument/BVTradeDetailIMainBusinessViewModel.h"
+
+#include "base/ScreenMetrics.h"
+#include "chart/model/InstrumentReference.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailLayout.h"
+
+#include <cmath>
+
+namespace L = BVTradeDetailLayout;
+
+struct BVTradeDetailIMainBusinessViewModel::Private {
+    rx::BehaviorRelay<QStringList> segmentedTitle{{}};
+    rx::BehaviorRelay<QStringList> weekTimeArray{{}};
+    rx::BehaviorRelay<QString> tdateType{QStringLiteral("1")};
+    rx::BehaviorRelay<int> navCodeIndex{0};
+    rx::BehaviorRelay<int> jingDu{2};
+    rx::BehaviorRelay<QString> closeTime{{}};
+    rx::BehaviorRelay<BVTradeDetailSectionHeights> heights{{}};
+    rx::BehaviorRelay<double> scrollViewOffset{0};
+    rx::BehaviorRelay<int> titleOffsetIndex{0};
+    rx::BehaviorRelay<double> segmentedAlpha{0};
+    rx::BehaviorRelay<double> kLineHeight{0};
+    rx::BehaviorRelay<std::optional<BVTradeProductActivity>> activityModel{std::nullopt};
+    bool isClosed = false;
+    bool hasVolume = false;
+    std::optional<double> lastSliderValue;  // of the chart-height notification, two decimals
+
+    void setHeights(const std::function<void(BVTradeDetailSectionHeights&)>& change) {
+        BVTradeDetailSectionHeights h = heights.value();
+        change(h);
+        heights.accept(h);
+    }
+    void setKLine(double slider) {
+        const double k = L::kLineHeight(slider, L::visibleSubChartCount(hasVolume));
+        setHeights([k](BVTradeDetailSectionHeights& h) { h.kLine = k; });
+        kLineHeight.accept(k);
+    }
+    void takeBasics(const BVTradeDetailsDefaultModel& model) {
+        setPriceDigits(model.jingdu);
+        setInstrumentId(model.id);
+        jingDu.accept(model.jingdu);
+        isClosed = model.isClosed();
+        setHeights([this](BVTradeDetailSectionHeights& h) { h.header = L::headerHeight(isClosed); });
+        closeTime.accept(model.closeTime);
+        tdateType.accept(model.tdateType);
+        hasVolume = model.hasVolume == QLatin1String("1");
+        activityModel.accept(model.productActivity.isEmpty() ? std::nullopt : std::optional(model.productActivity.first()));
+    }
+    void takeOffset(double y) {
+        const BVTradeDetailSectionHeights h = heights.value();
+        titleOffsetIndex.accept(L::tabForOffset(h, y));
+        segmentedAlpha.accept(L::segmentedAlpha(y, h.kLine));
+        const int row = L::navCodeIndex(y, isClosed);
+        if (row != navCodeIndex.value()) navCodeIndex.accept(row);
+    }
+    // The chart settings' height slider; a value the same to two decimals as the last is ignored.
+    void takeSliderNotification(const QVariantMap& info) {
+        const QVariant value = info.value(QStringLiteral("value"));
+        if (value.typeId() != QMetaType::Float && value.typeId() != QMetaType::Double) return;
+        const double rounded = std::round(value.toDouble() * 100) / 100;
+        if (lastSliderValue && *lastSliderValue == rounded) return;
+        lastSliderValue = rounded;
+        setKLine(rounded);
+    }
+};
+
+BVTradeDetailIMainBusinessViewModel::BVTradeDetailIMainBusinessViewModel() : d(std::make_unique<Private>()) {}
+
+// The chains hold the private data by address: end them before it goes.
+BVTradeDetailIMainBusinessViewModel::~BVTradeDetailIMainBusinessViewModel() { setDisposeBag(rx::DisposeBag()); }
+
+BVTradeDetailIMainBusinessViewModel::MainBusinessOutput BVTradeDetailIMainBusinessViewModel::transform(const MainBusinessInput& input) {
+    Private* p = d.get();
+    rx::DisposeBag& bag = disposeBag();
+    p->setHeights([p](BVTradeDetailSectionHeights& h) {
+        h.header = L::headerHeight(p->isClosed);
+        h.data = scaledToWidth(388);
+        h.indicator = scaledToWidth(840);
+    });
+    bag.insert(input.defaultModel.subscribe([p](const BVTradeDetailsDefaultModel& m) { p->takeBasics(m); }));
+    bag.insert(input.aiStrategyCount.subscribe([p](int count) { p->segmentedTitle.accept(L::segmentedTitles(count > 0)); }));
+    bag.insert(input.tradeTimeModel.subscribe([p](const BVProductTradeTimeModel& m) { p->weekTimeArray.accept(L::weekTimeTexts(m)); }));
+    bag.insert(input.klinkHeight.subscribe([p](const rx::Unit&) {
+        p->setKLine(BVUserDefaults::floatValue(BVUserDefaultsKey::kLineSliderHeight));
+    }));
+    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::kLineHeight).subscribe([p](const sys::Notification& n) {
+        p->takeSliderNotification(n.userInfo);
+    }));
+    bag.insert(input.strategyHeight.subscribe([p](double s) { p->setHeights([s](BVTradeDetailSectionHeights& h) { h.strategy = s; }); }));
+    bag.insert(input.detailHeight.subscribe([p](double x) { p->setHeights([x](BVTradeDetailSectionHeights& h) { h.detail = x; }); }));
+    bag.insert(input.titleSelectIndex.subscribe([p](int t) { p->scrollViewOffset.accept(L::tabOffset(p->heights.value(), t)); }));
+    bag.insert(input.scrollViewOffset.subscribe([p](double y) { p->takeOffset(y); }));
+
+    return {
+        p->segmentedTitle.asDriver(),
+        p->weekTimeArray.asDriver(),
+        p->tdateType.asDriver(),
+        p->navCodeIndex.asDriver(),
+        p->jingDu.asDriver(),
+        p->closeTime.asDriver(),
+        p->heights.asDriver().map([](const BVTradeDetailSectionHeights& h) { return h.total(); }).distinctUntilChanged(),
+        p->scrollViewOffset.asDriver(),
+        p->titleOffsetIndex.asDriver(),
+        p->segmentedAlpha.asDriver(),
+        p->kLineHeight.asDriver(),
+        p->activityModel.asDriver(),
+    };
+}

@@ -1,0 +1,112 @@
+#include "trade/instrument/BVTradeDetailIPanelDataViewModel.h"
+
+#include "base/AppFont.h"
+#include "chart/model/InstrumentReference.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/NumberText.h"
+#include "kit/theme/Theme.h"
+#include "socket/BVMarketSocketModel.h"
+#include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailsDefaultModel.h"
+
+#include <cmath>
+
+namespace {
+
+double roundedToDigits(double value, int digits) {
+    const double scale = std::pow(10.0, digits);
+    return std::round(value * scale) / scale;  // halves away from zero
+}
+
+QColor trendColor(double difference) {
+    if (difference > 0) return BVTradeColorManager::shared().selfUpColor();
+    if (difference < 0) return BVTradeColorManager::shared().selfDownColor();
+    return rgbColor(137, 150, 170);
+}
+
+} // namespace
+
+bool priceDisplayIsSellSide() { return BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) != 0; }
+
+BVTradeDetailsPanelDataShowModel panelDisplay(const BVTradeDetailsPanelDataModel& r, int digits, bool sellSide,
+                                              BVPanelDisplayMemory& memory, bool recolour) {
+    const auto text = [digits](double value) { return formattedText(value, digits); };
+    const double current = roundedToDigits(sellSide ? r.salePrice : r.buyPrice, digits);
+    const double offset = sellSide ? r.buyPrice - r.salePrice : 0;
+    const double base = r.closePrice - offset;
+    const double change = current - roundedToDigits(base, digits);
+    const QString sign = change > 0 ? QStringLiteral("+") : QString();
+    // A change from a zero close has no percentage.
+    const QString percent = base == 0 ? QStringLiteral("--")
+                                      : sign + formattedDecimal(QString::number(change / base * 100, 'f', 10), 2);
+
+    if (recolour) {
+        memory.currencyPriceColor = trendColor(memory.currencyPriceValue.value_or(change));
+    } else if (!std::isfinite(current) || !memory.lastShownPrice || current == *memory.lastShownPrice) {
+        if (!memory.currencyPriceColor) memory.currencyPriceColor = trendColor(change);
+    } else {
+        memory.currencyPriceValue = current - *memory.lastShownPrice;
+        memory.currencyPriceColor = trendColor(*memory.currencyPriceValue);
+    }
+    memory.lastShownPrice = current;
+
+    const QColor closeColour = kit::Theme::index() == 0 ? QColor(255, 255, 255) : rgbColor(51, 51, 51);
+    return {
+        {text(current), memory.currencyPriceColor.value_or(QColor(Qt::transparent))},
+        {sign + text(change) + QStringLiteral(" (") + percent + QStringLiteral("%)"), trendColor(change)},
+        {text(r.openPrice - offset), trendColor(r.openPrice - r.closePrice)},
+        {text(r.closePrice - offset), closeColour},
+        {text(r.maxPrice - offset), trendColor(r.maxPrice - r.closePrice)},
+        {text(r.minPrice - offset), trendColor(r.minPrice - r.closePrice)},
+    };
+}
+
+struct BVTradeDetailIPanelDataViewModel::Private {
+    BVPanelDisplayMemory memory;
+    std::optional<BVTradeDetailsDefaultModel> basics;
+    std::optional<BVTradeDetailsPanelDataModel> record;
+    rx::BehaviorRelay<std::optional<BVTradeDetailsPanelDataShowModel>> panelData{std::nullopt};
+    rx::BehaviorRelay<QString> buyPrice{QStringLiteral("--")};
+    rx::BehaviorRelay<QString> salePrice{QStringLiteral("--")};
+    rx::BehaviorRelay<std::optional<BVTradeDetailsPanelDataModel>> current{std::nullopt};
+
+    void show(bool recolour) {
+        if (!basics || !record) return;
+        const int digits = basics->jingdu;
+        buyPrice.accept(formattedText(record->buyPrice, digits));
+        salePrice.accept(formattedText(record->salePrice, digits));
+        setReferencePrice(record->closePrice);
+        panelData.accept(panelDisplay(*record, digits, priceDisplayIsSellSide(), memory, recolour));
+    }
+};
+
+BVTradeDetailIPanelDataViewModel::BVTradeDetailIPanelDataViewModel() : d(std::make_shared<Private>()) {}
+
+// The chains hold the private data by address: end them before it goes.
+BVTradeDetailIPanelDataViewModel::~BVTradeDetailIPanelDataViewModel() { setDisposeBag(rx::DisposeBag()); }
+
+BVTradeDetailIPanelDataViewModel::PanelDataOutput BVTradeDetailIPanelDataViewModel::transform(const PanelDataInput& input) {
+    Private* p = d.get();
+    rx::DisposeBag& bag = disposeBag();
+    bag.insert(input.defaultModel.subscribe([p](const BVTradeDetailsDefaultModel& m) { p->basics = m; }));
+    // A freshly loaded record is not a tick: its first display does not flash the price.
+    const auto loaded = input.pandelDataModel.doOnNext([p](const BVTradeDetailsPanelDataModel&) { p->memory.lastShownPrice.reset(); });
+    const auto live = input.socketModel.map([](const BVMarketSocketModel& q) { return BVTradeDetailsPanelDataModel(q); });
+    bag.insert(rx::merge(loaded, live).subscribe([p](const BVTradeDetailsPanelDataModel& r) {
+        p->record = r;
+        p->current.accept(r);
+        p->show(false);
+    }));
+    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::switchTradeColor).subscribe(
+        [p](const sys::Notification&) { p->show(true); }));
+
+    const auto present = [](const auto& value) { return value; };
+    return {
+        p->panelData.asDriver().compactMap(present),
+        p->buyPrice.asDriver(),
+        p->salePrice.asDriver(),
+        p->current.asDriver().compactMap(present),
+    };
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+
+#include <optional>
+
+struct BVTradeDetailsDefaultModel;
+struct BVMarketSocketModel;
+
+// What the price panel keeps from one display to the next: the current price's colour, the last
+// tick's difference and the price shown last.
+struct BVPanelDisplayMemory {
+    std::optional<QColor> currencyPriceColor;
+    std::optional<double> currencyPriceValue;
+    std::optional<double> lastShownPrice;
+};
+
+// The price panel as shown for one price record with `digits` decimals on the buy or sell side.
+// A recolouring (the trade colours changed) takes the colour from the last tick, not from a
+// comparison with the price shown last.
+BVTradeDetailsPanelDataShowModel panelDisplay(const BVTradeDetailsPanelDataModel& record, int digits, bool sellSide,
+                                              BVPanelDisplayMemory& memory, bool recolour = false);
+
+// Turns the loaded price record and the live quotes into the price panel's texts and colours and
+// the buy and sell price texts. Prices take the side of the stored price display setting.
+class BVTradeDetailIPanelDataViewModel : public BVBaseViewModel {
+public:
+    struct PanelDataInput {
+        rx::Observable<BVTradeDetailsDefaultModel> defaultModel;
+        rx::Observable<BVTradeDetailsPanelDataModel> pandelDataModel;
+        rx::Observable<BVMarketSocketModel> socketModel;
+    };
+    struct PanelDataOutput {
+        rx::Driver<BVTradeDetailsPanelDataShowModel> panelData;
+        rx::Driver<QString> buyPrice;
+        rx::Driver<QString> salePrice;
+        rx::Driver<BVTradeDetailsPanelDataModel> pandelDataModel;  // the current record, loaded or live
+    };
+
+    BVTradeDetailIPanelDataViewModel();
+    ~BVTradeDetailIPanelDataViewModel() override;
+
+    PanelDataOutput transform(const PanelDataInput& input);
+
+private:
+    struct Private;
+    std::shared_ptr<Private> d;
+};
+
+// True when the stored price display setting selects the sell side.
+bool priceDisplayIsSellSide();

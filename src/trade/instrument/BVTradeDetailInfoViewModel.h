@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "trade/instrument/BVTradeDetailInfoModel.h"
+#include "trade/instrument/BVTradeDetailLayout.h"
+
+struct BVTradeDetailsDefaultModel;
+struct BVProductTradeTimeModel;
+struct BVTradeDetailsPanelDataModel;
+
+// The texts of the specification tab: the introduction, the ten title/value rows and the
+// dividend block, from the instrument's specification record.
+class BVTradeDetailInfoViewModel : public BVBaseViewModel {
+public:
+    struct InfoInput {
+        rx::Observable<BVTradeDetailInfoModel> infoModel;
+        rx::Observable<BVTradeDetailsDefaultModel> defaultModel;
+        rx::Observable<BVProductTradeTimeModel> tradeTimeModel;
+        rx::Observable<BVTradeDetailsPanelDataModel> pandelDataModel;  // accepted, not read
+    };
+    struct InfoOutput {
+        rx::Driver<QString> description;
+        rx::Driver<QList<BVTradeSuccessModel>> detailList;
+        rx::Driver<QString> dividendTitle;
+        rx::Driver<QList<BVTradeDetailDividenDetail>> dividendValue;
+    };
+
+    InfoOutput transform(const InfoInput& input);
+};
