@@ -1,7 +1,11 @@
 #include "trade/BVTradeScreens.h"
 
+#include "trade/instrument/BVTradeInstrumentScreens.h"
+
 namespace BVTradeScreens {
 
-void registerScreens() {}
+void registerScreens() {
+    BVTradeInstrumentScreens::registerScreens();
+}
 
 } // namespace BVTradeScreens

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/BVProductModel.h"
+#include "rx/BehaviorRelay.h"
+#include "rx/Unit.h"
+
+#include <QHash>
+#include <optional>
+#include <utility>
+
+struct BVMarketSocketModel;
+
+// The rows of an instrument menu list kept live: the loaded rows, the rows as shown with the
+// latest quotes applied (found through their quote code), the last row a quote changed, and the
+// instrument codes of the visible rows for the stream's temporary set. Relays only: quotes may
+// arrive on the stream's thread.
+class BVLiveProductRows {
+public:
+    rx::BehaviorRelay<QList<BVProductModel>> loadedList{{}};
+    rx::BehaviorRelay<QList<BVProductModel>> shownList{{}};
+    rx::BehaviorRelay<QHash<QString, int>> rowIndexByCode{{}};
+    rx::BehaviorRelay<std::optional<std::pair<int, BVProductModel>>> updatedRow{std::nullopt};
+    rx::BehaviorRelay<rx::Unit> reloadSignal{rx::Unit{}};
+
+    // A new list replaces the shown rows and the index (the first of two equal codes keeps it).
+    void load(const QList<BVProductModel>& rows);
+    // A quote of a listed instrument changes that row's prices and announces it.
+    void apply(const BVMarketSocketModel& quote);
+    // The instrument codes of the rows at these indexes; indexes outside the rows are skipped.
+    QSet<QString> visibleCodes(const QList<int>& rows) const;
+};

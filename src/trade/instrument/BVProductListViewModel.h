@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/BVRefreshViewModel.h"
+#include "trade/instrument/BVLiveProductRows.h"
+
+#include <QSet>
+#include <functional>
+
+class BVAPI;
+struct BVPageModel;
+
+// One instrument category as a list of the instrument menu: pages of 20 from the server, prices
+// kept live from the market stream, and the visible rows' instruments in the stream's temporary
+// set. The page counter rises only when a page arrives.
+class BVProductListViewModel : public BVRefreshViewModel {
+public:
+    struct Services {
+        std::function<rx::Single<BVPageModel>(const BVAPI&)> requestPage;
+        rx::Observable<std::optional<BVMarketSocketModel>> quotes;
+        std::function<void(const QSet<QString>&)> showTemporarySymbols;
+        rx::Observable<QString> demoFlag;
+        static Services live();
+    };
+    struct ProductListInput {
+        QString typeid_;
+        rx::Observable<QString> countryId;
+        rx::Observable<rx::Unit> refreshCategory;
+        rx::Observable<rx::Unit> reloadTrigger;
+        rx::Observable<rx::Unit> getData;
+        rx::Observable<QList<int>> scrollDidEnd;
+    };
+    struct ProductListOutput {
+        rx::Driver<QList<BVProductModel>> list;
+        rx::Driver<rx::Unit> reloadData;
+        rx::Driver<std::pair<int, BVProductModel>> updateItemCell;
+    };
+
+    BVProductListViewModel();
+    explicit BVProductListViewModel(Services services);
+    ~BVProductListViewModel() override;
+
+    ProductListOutput transform(const ProductListInput& input);
+
+    ActivityIndicator countryLoading;
+
+private:
+    struct Private;
+    std::shared_ptr<Private> d;
+};
+
+// The footer after a first page: none when the page is empty, the list is short (15 or fewer) or
+// every row has come.
+BVFooterState firstPageFooter(int rows, int total);

@@ -1,0 +1,268 @@
+#include "trade/instrument/BVTradeDetailMenuViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/Button.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewDataSource.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPI.h"
+#include "network/BVAPISession.h"
+#include "network/BVApiManager.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/instrument/BVProductListViewController.h"
+#include "trade/instrument/BVTradeDetailOptionalViewController.h"
+#include "trade/instrument/BVTradeDetailTabStrip.h"
+#include "trade/instrument/BVTradeMenuHeaderView.h"
+#include "trade/instrument/BVTradeMenuTableViewCell.h"
+
+#include <QPointer>
+#include <cmath>
+#include <map>
+
+QStringList detailMenuTitles(const QStringList& categoryNames, bool loggedIn) {
+    QStringList titles = categoryNames;
+    if (!titles.isEmpty()) {
+        if (loggedIn) titles[0] = sys::localized(QStringLiteral("自选"));
+        else titles.removeFirst();
+    }
+    // Without categories the watchlist tab (or its empty state) stands alone.
+    if (titles.isEmpty()) titles.append(sys::localized(QStringLiteral("自选")));
+    return titles;
+}
+
+namespace {
+
+const QString kSearchCellId = QStringLiteral("SearchCell");
+
+// The instruments whose name or code holds the text; none for an empty text.
+rx::Observable<QList<BVProductModel>> menuSearchResults(const QString& text) {
+    if (text.isEmpty()) return rx::just(QList<BVProductModel>());
+    const QString demo = BVGlobalDataManager::shared().moniAccount.value();
+    return BVApiManager::shared()
+        .requestPage(BVAPI::protocolList(QStringLiteral("0"), QString(), QString(), QString(), text, demo, 1, 20))
+        .asObservable()
+        .map([](const BVPageModel& page) {
+            QList<BVProductModel> rows;
+            for (const sys::JSON& item : page.data) rows.append(BVProductModel(item));
+            return rows;
+        })
+        .catchAndReturn(QList<BVProductModel>());
+}
+
+} // namespace
+
+// The pages follow the container's paging.
+struct MenuPagingObserver : public kit::ScrollViewDelegate {
+    std::function<void(int)> onPage;
+    void scrollViewDidEndDecelerating(kit::ScrollView* scrollView) override {
+        const double width = scrollView->frame().width();
+        if (width > 0 && onPage) onPage(int(std::lround(scrollView->contentOffset().x() / width)));
+    }
+};
+
+struct BVTradeDetailMenuViewController::Private : public kit::TableViewDataSource, public kit::TableViewDelegate {
+    BVTradeDetailMenuViewController* menu = nullptr;
+    BVTradeMenuHeaderView* searchView = nullptr;
+    kit::Button* switchButton = nullptr;
+    BVTradeDetailTabStrip* segmentedView = nullptr;
+    kit::View* lineView = nullptr;
+    kit::ScrollView* listContainer = nullptr;
+    kit::TableView* searchTable = nullptr;
+    std::optional<QStringList> titles;
+    std::map<int, kit::ViewController*> lists;
+    QList<BVProductModel> results;
+    bool watchlistFirst = false;
+
+    int numberOfRows(kit::TableView*, int) override { return int(results.size()); }
+    kit::TableViewCell* cellForRow(kit::TableView* t, kit::IndexPath path) override {
+        auto* cell = static_cast<BVTradeMenuTableViewCell*>(t->dequeueReusableCell(kSearchCellId, path));
+        if (path.row < results.size()) {
+            cell->configure(results[path.row]);
+            cell->setCheck(results[path.row].prono == menu->prono);
+        }
+        return cell;
+    }
+    void didSelectRow(kit::TableView*, kit::IndexPath path) override {
+        if (path.row < 0 || path.row >= results.size()) return;
+        sys::NotificationCenter::defaultCenter().post(
+            BVNotificationName::productDetailSwitch, {},
+            {{QStringLiteral("id"), results[path.row].id}, {QStringLiteral("prono"), results[path.row].prono}});
+    }
+    MenuPagingObserver paging;
+};
+
+BVTradeDetailMenuViewController::BVTradeDetailMenuViewController(QObject* parent)
+    : kit::ViewController(parent), d(std::make_unique<Private>()) {
+    d->menu = this;
+}
+
+BVTradeDetailMenuViewController::~BVTradeDetailMenuViewController() {
+    if (d->listContainer) d->listContainer->setDelegate(nullptr);
+}
+
+QStringList BVTradeDetailMenuViewController::titles() {
+    if (!d->titles) {
+        QStringList names;
+        for (const BVProductCategoryModel& category : BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>()))
+            names.append(category.name);
+        d->watchlistFirst = isLoggedIn() || names.size() <= 1;
+        d->titles = detailMenuTitles(names, isLoggedIn());
+    }
+    return *d->titles;
+}
+
+BVTradeMenuHeaderView* BVTradeDetailMenuViewController::searchView() {
+    if (!d->searchView) d->searchView = new BVTradeMenuHeaderView;
+    return d->searchView;
+}
+
+kit::Button* BVTradeDetailMenuViewController::switchButton() {
+    if (!d->switchButton) {
+        d->switchButton = new kit::Button;
+        const QString name = isInterfaceRightToLeft() ? QStringLiteral("trade_product_switch") : QStringLiteral("trade_product_switch1");
+        d->switchButton->setBackgroundImage(kit::Image::named(name).withRenderingMode(kit::Image::RenderingMode::Template));
+        kit::Theme::bind(d->switchButton, QStringLiteral("tintColor"),
+                         [button = d->switchButton](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
+    }
+    return d->switchButton;
+}
+
+BVTradeDetailTabStrip* BVTradeDetailMenuViewController::segmentedView() {
+    if (!d->segmentedView) {
+        d->segmentedView = new BVTradeDetailTabStrip;
+        d->segmentedView->onTap = [this](int index) { selectTab(index); };
+    }
+    return d->segmentedView;
+}
+
+kit::ScrollView* BVTradeDetailMenuViewController::listContainerView() {
+    if (!d->listContainer) {
+        d->listContainer = new kit::ScrollView;
+        d->listContainer->setPagingEnabled(true);
+        d->listContainer->setShowsHorizontalScrollIndicator(false);
+        d->listContainer->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+        d->paging.onPage = [this](int index) { selectTab(index); };
+        d->listContainer->setDelegate(&d->paging);
+        kit::themeBackgroundColor(d->listContainer, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    }
+    return d->listContainer;
+}
+
+kit::TableView* BVTradeDetailMenuViewController::searchTableView() {
+    if (!d->searchTable) {
+        d->searchTable = new kit::TableView;
+        d->searchTable->registerCell<BVTradeMenuTableViewCell>(kSearchCellId);
+        d->searchTable->setRowHeight(scaledToWidth(62));
+        d->searchTable->setSeparatorsVisible(false);
+        d->searchTable->setDataSource(d.get());
+        d->searchTable->setTableDelegate(d.get());
+        d->searchTable->setHidden(true);
+        kit::themeBackgroundColor(d->searchTable, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    }
+    return d->searchTable;
+}
+
+kit::ViewController* BVTradeDetailMenuViewController::listAt(int index) {
+    if (index < 0 || index >= titles().size()) return nullptr;
+    if (auto found = d->lists.find(index); found != d->lists.end()) return found->second;
+    kit::ViewController* page = nullptr;
+    if (index == 0 && d->watchlistFirst) {
+        auto* watchlist = new BVTradeDetailOptionalViewController;
+        watchlist->prono = prono;
+        page = watchlist;
+    } else {
+        const QList<BVProductCategoryModel> categories =
+            BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>());
+        const int category = isLoggedIn() ? index : index + 1;
+        auto* list = new BVProductListViewController;
+        list->prono = prono;
+        if (category < categories.size()) {
+            list->categoryModel = categories[category];
+            list->typeId = categories[category].id;
+        }
+        page = list;
+    }
+    d->lists[index] = page;
+    addChild(page, listContainerView());
+    viewDidLayoutSubviews();
+    return page;
+}
+
+void BVTradeDetailMenuViewController::selectTab(int index) {
+    if (index < 0 || index >= titles().size()) return;
+    segmentedView()->selectItem(index);
+    listAt(index);
+    const double width = listContainerView()->frame().width();
+    listContainerView()->setContentOffset(QPointF(index * width, 0), false);
+}
+
+void BVTradeDetailMenuViewController::refreshCurrentInstrument() {
+    searchTableView()->reloadData();
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSelected, {}, {{QStringLiteral("prono"), prono}});
+}
+
+void BVTradeDetailMenuViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    d->lineView = new kit::View;
+    kit::Theme::bind(d->lineView, QStringLiteral("line"), [line = d->lineView](int index) {
+        QColor colour = GlobalPicker::themeTextPrimary().at(index);
+        colour.setAlphaF(0.1f);
+        line->setBackgroundColor(colour);
+    });
+    for (kit::View* v : {static_cast<kit::View*>(searchView()), static_cast<kit::View*>(switchButton()),
+                         static_cast<kit::View*>(segmentedView()), d->lineView, static_cast<kit::View*>(listContainerView()),
+                         static_cast<kit::View*>(searchTableView())})
+        view()->addSubview(v);
+    segmentedView()->setTitles(titles());
+    listAt(0);
+
+    // Search: the results cover tabs and pages while the box holds text.
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVTradeDetailMenuViewController> weak(this);
+    bag.insert(searchView()->searchText.asObservable().subscribe([weak](const QString& text) {
+        if (weak) weak->searchTableView()->setHidden(text.isEmpty());
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchUpdate);
+    }));
+    bag.insert(searchView()->searchText.asObservable()
+                   .distinctUntilChanged()
+                   .flatMapLatest([weak](const QString& text) {
+                       if (weak && !text.isEmpty()) BVLoading::loadingBinder(weak->view(), true);
+                       return menuSearchResults(text);
+                   })
+                   .subscribe([weak](const QList<BVProductModel>& rows) {
+                       if (!weak) return;
+                       BVLoading::loadingBinder(weak->view(), false);
+                       weak->d->results = rows;
+                       weak->searchTableView()->reloadData();
+                   }));
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::loginSuccess, [weak](const sys::Notification&) {
+        if (!weak || !weak->d->titles || weak->d->watchlistFirst) return;
+        weak->d->titles->prepend(sys::localized(QStringLiteral("自选")));
+        weak->segmentedView()->setTitles(*weak->d->titles);
+    }, bag);
+}
+
+void BVTradeDetailMenuViewController::viewDidLayoutSubviews() {
+    const QRectF b = view()->bounds();
+    const double top = navigationBarTotalHeight();
+    const double inset = scaledToWidth(16);
+    searchView()->setFrame(QRectF(inset, top - 36, b.width() - inset - scaledToWidth(48), 32));
+    const double button = scaledToWidth(20);
+    switchButton()->setFrame(QRectF(b.width() - inset - button, top - 36 + (32 - button) / 2, button, button));
+    segmentedView()->setFrame(QRectF(0, top, b.width(), scaledToWidth(44)));
+    d->lineView->setFrame(QRectF(0, top + scaledToWidth(44) - 1, b.width(), 1));
+    const QRectF pages(0, top + scaledToWidth(44), b.width(), std::max(0.0, b.height() - top - scaledToWidth(44)));
+    listContainerView()->setFrame(pages);
+    listContainerView()->setContentSize(QSizeF(pages.width() * titles().size(), pages.height()));
+    for (const auto& [index, page] : d->lists) page->view()->setFrame(QRectF(index * pages.width(), 0, pages.width(), pages.height()));
+    searchTableView()->setFrame(QRectF(0, top, b.width(), b.height() - top));
+}

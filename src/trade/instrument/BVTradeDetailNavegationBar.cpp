@@ -1,0 +1,161 @@
+#include "trade/instrument/BVTradeDetailNavegationBar.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/theme/Theme.h"
+#include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailNavCodeView.h"
+#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+
+#include <QDebug>
+#include <utility>
+
+namespace {
+
+const kit::ColorPicker& detailBarBackground() {
+    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#151A20", "#FAFAFA"});
+    return picker;
+}
+
+} // namespace
+
+BVTradeDetailNavegationBar::BVTradeDetailNavegationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
+    kit::themeBackgroundColor(this, detailBarBackground());
+    BVTradeDetailNavegationBar::setupUI();
+}
+
+BVTradeDetailNavegationBar::~BVTradeDetailNavegationBar() = default;
+
+kit::Button* BVTradeDetailNavegationBar::leftButton() {
+    if (!m_leftButton) {
+        m_leftButton = new kit::Button;
+        m_leftButton->setBackgroundColor(Qt::transparent);
+        m_backImageView = new kit::ImageView;
+        const QString arrow = isInterfaceRightToLeft() ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr");
+        m_backImageView->setImage(kit::Image::named(arrow).withRenderingMode(kit::Image::RenderingMode::Template));
+        kit::themeTintColor(m_backImageView, GlobalPicker::themeTextPrimary());
+        m_leftButton->addSubview(m_backImageView);
+        m_backImageView->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(scaledToWidth(10));
+            make.centerY().equalToSuperview();
+            make.width().equalTo(scaledToWidth(9));
+            make.height().equalTo(scaledToWidth(16));
+        });
+        m_leftButton->addAction(kit::ControlEvent::TouchUpInside, [this] { leftButtonAction(); });
+    }
+    return m_leftButton;
+}
+
+kit::View* BVTradeDetailNavegationBar::lineView() {
+    if (!m_lineView) {
+        m_lineView = new kit::View;
+        kit::Theme::bind(m_lineView, QStringLiteral("backgroundColor"), [line = m_lineView](int index) {
+            QColor colour = GlobalPicker::themeTextPrimary().at(index);
+            colour.setAlphaF(0.2f);
+            line->setBackgroundColor(colour);
+        });
+    }
+    return m_lineView;
+}
+
+kit::Button* BVTradeDetailNavegationBar::switchButton() {
+    if (!m_switchButton) {
+        m_switchButton = new kit::Button;
+        const QString name = isInterfaceRightToLeft() ? QStringLiteral("trade_product_switch1") : QStringLiteral("trade_product_switch");
+        m_switchButton->setBackgroundImage(kit::Image::named(name).withRenderingMode(kit::Image::RenderingMode::Template));
+        kit::Theme::bind(m_switchButton, QStringLiteral("tintColor"),
+                         [button = m_switchButton](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
+        // A larger target: 10 above and below, 60 on the trailing side.
+        const bool rtl = isInterfaceRightToLeft();
+        m_switchButton->setHitAreaInsets({-10, rtl ? -60.0 : 0.0, -10, rtl ? 0.0 : -60.0});
+    }
+    return m_switchButton;
+}
+
+kit::Label* BVTradeDetailNavegationBar::titleLabel() {
+    if (!m_titleLabel) {
+        m_titleLabel = new kit::Label(QStringLiteral("--"));
+        m_titleLabel->setFont(appFont(16, kit::FontWeight::Medium));
+        m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+        m_titleLabel->setMinimumScaleFactor(0.75);
+        kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+        m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
+    }
+    return m_titleLabel;
+}
+
+BVTradeDetailNavCodeView* BVTradeDetailNavegationBar::pageScrollView() {
+    if (!m_pageScrollView) m_pageScrollView = new BVTradeDetailNavCodeView;
+    return m_pageScrollView;
+}
+
+void BVTradeDetailNavegationBar::setupUI() {
+    BVTradeBaseNavBar::setupUI();
+    if (std::exchange(m_built, true)) return;
+    kit::View* content = contentView();
+    kit::View* balance = balanceInfoView();
+    content->addSubview(leftButton());
+    content->addSubview(lineView());
+    content->addSubview(switchButton());
+    content->addSubview(titleLabel());
+    content->addSubview(pageScrollView());
+    leftButton()->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().centerY().equalToSuperview();
+        make.width().equalTo(40);
+        make.height().equalTo(navigationBarHeight());
+    });
+    lineView()->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(leftButton()->anchors().trailing()).offset(-scaledToWidth(2));
+        make.centerY().equalToSuperview();
+        make.height().equalTo(scaledToWidth(10));
+        make.width().equalTo(1.0 / devicePixelRatioF());
+    });
+    switchButton()->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(lineView()->anchors().trailing()).offset(scaledToWidth(4));
+        make.centerY().equalTo(lineView()->anchors().centerY());
+        make.width().height().equalTo(scaledToWidth(16));
+    });
+    titleLabel()->makeConstraints([this, balance](kit::ConstraintMaker& make) {
+        make.leading().equalTo(switchButton()->anchors().trailing()).offset(scaledToWidth(6));
+        make.trailing().equalTo(balance->anchors().leading());
+        make.top().equalToSuperview();
+    });
+    pageScrollView()->makeConstraints([this, balance](kit::ConstraintMaker& make) {
+        make.leading().equalTo(titleLabel()->anchors().leading());
+        make.bottom().equalToSuperview();
+        make.trailing().equalTo(balance->anchors().leading());
+        make.height().equalTo(navigationBarHeight() - 20);
+    });
+}
+
+void BVTradeDetailNavegationBar::leftButtonAction() {
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
+                                                  {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
+    kit::ViewController* owner = owningViewController(this);
+    if (kit::NavigationController* navigation = owner ? owner->navigationController() : nullptr) navigation->popViewController(true);
+}
+
+void BVTradeDetailNavegationBar::setCodeIndex(int index) {
+    pageScrollView()->showRow(index, false);
+    qDebug().noquote() << "navCodeIndex offset:" << pageScrollView()->contentOffset().y();
+}
+
+void BVTradeDetailNavegationBar::setName(const QString& name) { titleLabel()->setText(name); }
+
+void BVTradeDetailNavegationBar::setFeature(const QString& feature) { pageScrollView()->codeLabel()->setText(feature); }
+
+void BVTradeDetailNavegationBar::setPanel(const BVTradeDetailsPanelDataShowModel& panel) {
+    pageScrollView()->setValues(panel.current.value, panel.current.color, panel.rate.value,
+                                panel.rate.color.value_or(QColor(137, 150, 170)));
+}

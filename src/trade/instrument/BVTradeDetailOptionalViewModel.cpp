@@ -1,0 +1,73 @@
+#include "trade/instrument/BVTradeDetailOptionalViewModel.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "network/BVAPI.h"
+#include "network/BVAPISession.h"
+#include "network/BVApiManager.h"
+#include "socket/BVMarketSocketModel.h"
+#include "socket/BVWebSocketManager.h"
+
+BVTradeDetailOptionalViewModel::Services BVTradeDetailOptionalViewModel::Services::live() {
+    BVWebSocketManager& stream = BVWebSocketManager::shared();
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    return {
+        [](const BVAPI& api) { return BVApiManager::shared().requestList(api); },
+        stream.quoteSubject.asObservable(),
+        [&stream](const QSet<QString>& codes) { stream.tempSymbols.onNext(codes); },
+        store.userProductList,
+        store.moniAccount.asObservable(),
+        [] { return ::isLoggedIn(); },
+    };
+}
+
+struct BVTradeDetailOptionalViewModel::Private {
+    Services services;
+    BVLiveProductRows rows;
+    rx::BehaviorRelay<QString> demoFlag{{}};
+    explicit Private(Services s) : services(std::move(s)) {}
+};
+
+BVTradeDetailOptionalViewModel::BVTradeDetailOptionalViewModel() : BVTradeDetailOptionalViewModel(Services::live()) {}
+BVTradeDetailOptionalViewModel::BVTradeDetailOptionalViewModel(Services services)
+    : d(std::make_shared<Private>(std::move(services))) {}
+BVTradeDetailOptionalViewModel::~BVTradeDetailOptionalViewModel() { setDisposeBag(rx::DisposeBag()); }
+
+BVTradeDetailOptionalViewModel::TradeDetailOptionalOutput BVTradeDetailOptionalViewModel::transform(const TradeDetailOptionalInput& input) {
+    const std::shared_ptr<Private> p = d;
+    rx::DisposeBag& bag = disposeBag();
+    bag.insert(p->services.demoFlag.bind(p->demoFlag));
+    bag.insert(p->services.watchlist.asObservable().subscribe([p](const QList<BVProductModel>& list) {
+        p->rows.load(list);
+        p->rows.reloadSignal.accept(rx::Unit{});
+    }));
+    bag.insert(p->services.quotes.compactMap([](const std::optional<BVMarketSocketModel>& q) { return q; })
+                   .subscribe([p](const BVMarketSocketModel& q) { p->rows.apply(q); }));
+    bag.insert(input.scrollDidEnd.subscribe([p](const QList<int>& visible) {
+        if (p->services.showTemporarySymbols) p->services.showTemporarySymbols(p->rows.visibleCodes(visible));
+    }));
+
+    // Pull-down: the server's watchlist (none when signed out) goes into the store.
+    const ErrorTracker* errors = &error;
+    const rx::Observer<rx::Unit> endHeader = baseRefreshInputs.endHeaderRefresh;
+    bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
+                   .flatMapLatest([p, errors, this](const rx::Unit&) {
+                       if (!p->services.isLoggedIn()) return rx::just(QList<BVProductModel>());
+                       return hudLoading.track(trackError(p->services.requestList(BVAPI::userProduct(p->demoFlag.value())).asObservable(), *errors))
+                           .map([](const QList<sys::JSON>& items) {
+                               QList<BVProductModel> rows;
+                               for (const sys::JSON& item : items) rows.append(BVProductModel(item));
+                               return rows;
+                           })
+                           .catchError([](const rx::Error&) { return rx::empty<QList<BVProductModel>>(); });
+                   })
+                   .subscribe([p, endHeader](const QList<BVProductModel>& rows) {
+                       p->services.watchlist.accept(rows);
+                       endHeader.onNext(rx::Unit{});
+                   }));
+
+    return {
+        p->rows.shownList.asDriver(),
+        p->rows.reloadSignal.asDriver(),
+        p->rows.updatedRow.asDriver().compactMap([](const std::optional<std::pair<int, BVProductModel>>& row) { return row; }),
+    };
+}

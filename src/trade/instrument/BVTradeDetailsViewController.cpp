@@ -1,0 +1,412 @@
+#include "trade/instrument/BVTradeDetailsViewController.h"
+
+#include "base/BVErrorView.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/capture/ViewSnapshots.h"
+#include "base/refresh/BVRefreshHeader.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
+#include "rx/Rx.h"
+#include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailNavegationBar.h"
+#include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/instrument/BVTradeDetailTabStrip.h"
+#include "trade/instrument/TranslucentPopupViewController.h"
+
+#include <QPointer>
+#include <QDebug>
+
+namespace {
+
+using Slot = BVTradeDetailSlot;
+
+BVTradeDetailsViewController::ShareDelivery& shareDelivery() {
+    static BVTradeDetailsViewController::ShareDelivery delivery;
+    return delivery;
+}
+
+const kit::ColorPicker& detailPageBackground() {
+    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#151A20", "#FAFAFA"});
+    return picker;
+}
+
+// The instrument page's scroll view reports its offset to the page.
+class DetailScrollObserver : public kit::ScrollViewDelegate {
+public:
+    std::function<void(kit::ScrollView*)> onScroll;
+    void scrollViewDidScroll(kit::ScrollView* scrollView) override {
+        if (onScroll) onScroll(scrollView);
+    }
+};
+
+} // namespace
+
+struct BVTradeDetailsViewController::Private {
+    QString futureId;
+    bool viewIsAppear = false;
+    bool isClosed = false;
+    bool positionsOpen = false;
+    bool hasActivity = false;
+    int ordersSum = 0;
+    double scrollBottom = 0;  // 0 or the folded bar's height, by the latest activity or orders
+    QString lastAttributedId;
+    BVTradeDetailNavegationBar* navBar = nullptr;
+    BVTradeDetailTabStrip* segmentedView = nullptr;
+    kit::ScrollView* bgScrollView = nullptr;
+    BVRefreshHeader* refreshHeader = nullptr;
+    kit::View* positionCover = nullptr;
+    TranslucentPopupViewController* popup = nullptr;
+    std::map<Slot, BVTradeDetailPiece> pieces;
+    std::map<Slot, double> heights;  // the scroll content's pieces, by slot
+    DetailScrollObserver scrollObserver;
+
+    rx::BehaviorRelay<int> titleSelectIndex{0};
+    rx::BehaviorRelay<double> scrollViewOffset{0};
+    rx::BehaviorRelay<double> strategyHeight{0};
+    rx::BehaviorRelay<double> detailHeight{BVTradeDetailSlots::designHeight(Slot::detail)};
+    rx::PublishSubject<rx::Unit> fetchData;
+    rx::PublishSubject<rx::Unit> klinkHeight;
+    rx::PublishSubject<rx::Unit> indexIndicatorTigger;
+    rx::PublishSubject<rx::Unit> menuSwitch;
+    rx::PublishSubject<QString> refreshPage;
+
+    kit::View* piece(Slot slot) { return pieces.at(slot).view; }
+};
+
+BVTradeDetailsViewController::BVTradeDetailsViewController(QObject* parent)
+    : BVBaseViewController<BVTradeDetailsMainViewModel>(parent), d(std::make_unique<Private>()) {}
+
+BVTradeDetailsViewController::~BVTradeDetailsViewController() {
+    qDebug().noquote() << "BVTradeDetailsViewController deinit";
+}
+
+void BVTradeDetailsViewController::setShareDelivery(ShareDelivery delivery) { shareDelivery() = std::move(delivery); }
+
+QString BVTradeDetailsViewController::futureId() const { return d->futureId; }
+void BVTradeDetailsViewController::setFutureId(const QString& id) { d->futureId = id; }
+bool BVTradeDetailsViewController::isClosed() const { return d->isClosed; }
+
+BVTradeDetailNavegationBar* BVTradeDetailsViewController::navBar() {
+    if (!d->navBar) d->navBar = new BVTradeDetailNavegationBar;
+    return d->navBar;
+}
+
+BVTradeDetailTabStrip* BVTradeDetailsViewController::segmentedView() {
+    if (!d->segmentedView) {
+        d->segmentedView = new BVTradeDetailTabStrip;
+        d->segmentedView->setAlpha(0);
+        d->segmentedView->onTap = [relay = d->titleSelectIndex](int index) { relay.accept(index); };
+    }
+    return d->segmentedView;
+}
+
+kit::ScrollView* BVTradeDetailsViewController::bgScrollView() {
+    if (!d->bgScrollView) {
+        d->bgScrollView = new kit::ScrollView;
+        d->bgScrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+        d->bgScrollView->setAlwaysBounceVertical(true);
+        kit::themeBackgroundColor(d->bgScrollView, detailPageBackground());
+        d->scrollObserver.onScroll = [this](kit::ScrollView* scrollView) { scrolled(scrollView->contentOffset().y()); };
+        d->bgScrollView->addObserver(&d->scrollObserver);
+    }
+    return d->bgScrollView;
+}
+
+BVRefreshHeader* BVTradeDetailsViewController::refreshHeader() {
+    if (!d->refreshHeader) {
+        d->refreshHeader = new BVRefreshHeader;
+        d->refreshHeader->attach(bgScrollView());
+    }
+    return d->refreshHeader;
+}
+
+TranslucentPopupViewController* BVTradeDetailsViewController::popupViewController() {
+    if (!d->popup) d->popup = new TranslucentPopupViewController(this);
+    return d->popup;
+}
+
+void BVTradeDetailsViewController::viewDidLoad() {
+    BVBaseViewController<BVTradeDetailsMainViewModel>::viewDidLoad();
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), detailPageBackground());
+    setupUI();
+
+    auto& center = sys::NotificationCenter::defaultCenter();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVTradeDetailsViewController> weak(this);
+    center.addObserver(BVNotificationName::sideProductDetailSwitch, [weak](const sys::Notification& n) {
+        if (weak) weak->switchToInstrument(n.userInfo.value(QStringLiteral("id")).toString());
+    }, bag);
+    center.addObserver(BVNotificationName::landscapeNoLogin, [weak](const sys::Notification&) {
+        if (weak) qInfo().noquote() << "open bv://user/login";
+    }, bag);
+    popupViewController()->onSwitchToDetail = [weak](const QString& id, const QString&) {
+        if (weak) weak->switchToInstrument(id);
+    };
+    bindViewModel();
+    bindRefresh();
+}
+
+// The page's pieces from top to bottom; lengths are laid out by layoutPage().
+void BVTradeDetailsViewController::setupUI() {
+    kit::View* root = view();
+    for (Slot slot : {Slot::shareHeader, Slot::shareFooter}) {
+        d->pieces[slot] = BVTradeDetailSlots::make(slot);
+        root->addSubview(d->piece(slot));
+    }
+    root->addSubview(bgScrollView());
+    refreshHeader();
+    for (Slot slot : {Slot::closedBanner, Slot::openInfo, Slot::nextOpenTime, Slot::chart, Slot::strategy, Slot::data,
+                      Slot::indicator, Slot::detail}) {
+        d->pieces[slot] = BVTradeDetailSlots::make(slot);
+        bgScrollView()->addSubview(d->piece(slot));
+        d->heights[slot] = BVTradeDetailSlots::designHeight(slot);
+    }
+    d->heights[Slot::closedBanner] = 0;
+    root->addSubview(segmentedView());
+    root->addSubview(navBar());
+    for (Slot slot : {Slot::activity, Slot::positions, Slot::bottomBar}) {
+        d->pieces[slot] = BVTradeDetailSlots::make(slot);
+        root->addSubview(d->piece(slot));
+    }
+    d->piece(Slot::activity)->setHidden(true);
+    d->piece(Slot::positions)->setHidden(true);
+    d->positionCover = new kit::View;
+    d->positionCover->setHidden(true);
+    d->positionCover->setBackgroundColor(QColor(0, 0, 0, 178));
+    auto* tap = new kit::TapGestureRecognizer(d->positionCover);
+    tap->addAction([this](kit::GestureRecognizer*) { showPositions(false); });
+    d->positionCover->addGestureRecognizer(tap);
+    root->addSubview(d->positionCover);
+    d->piece(Slot::bottomBar)->raise();
+    d->piece(Slot::positions)->raise();
+    layoutPage();
+}
+
+void BVTradeDetailsViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVTradeDetailsMainViewModel>::viewDidLayoutSubviews();
+    layoutPage();
+}
+
+double bottomBarHeightFor(bool closed) {
+    const bool quick = BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder) && !closed && isLoggedIn();
+    return scaledToWidth(56) + bottomSafeAreaInset() + (quick ? scaledToWidth(66) : 0);
+}
+
+void BVTradeDetailsViewController::layoutPage() {
+    if (!d->bgScrollView) return;
+    const QRectF bounds = view()->bounds();
+    const double width = bounds.width();
+    const double top = navigationBarTotalHeight();
+    navBar()->setFrame(QRectF(0, 0, width, top));
+    segmentedView()->setFrame(QRectF(0, top, width, scaledToWidth(44)));
+    d->piece(Slot::shareHeader)->setFrame(QRectF(0, top, width, BVTradeDetailSlots::designHeight(Slot::shareHeader)));
+    d->piece(Slot::shareFooter)->setFrame(QRectF(0, top + 82 + 16, width, BVTradeDetailSlots::designHeight(Slot::shareFooter)));
+
+    const double bottomHeight = bottomBarHeightFor(d->isClosed);
+    const double bottomTop = bounds.height() - bottomHeight;
+    d->piece(Slot::bottomBar)->setFrame(QRectF(0, bottomTop, width, bottomHeight));
+    const double barHeight = scaledToWidth(d->positionsOpen ? 358 : 36);
+    d->piece(Slot::positions)->setFrame(QRectF(0, bottomTop - barHeight, width, barHeight));
+    d->piece(Slot::activity)->setFrame(QRectF(0, bottomTop - scaledToWidth(36), width, scaledToWidth(36)));
+    d->positionCover->setFrame(QRectF(0, 0, width, bottomTop));
+    bgScrollView()->setFrame(QRectF(0, top, width, std::max(0.0, bottomTop - d->scrollBottom - top)));
+
+    double y = 0;
+    for (Slot slot : {Slot::closedBanner, Slot::openInfo, Slot::nextOpenTime, Slot::chart, Slot::strategy, Slot::data,
+                      Slot::indicator, Slot::detail}) {
+        const double h = d->heights[slot];
+        d->piece(slot)->setFrame(QRectF(0, y, width, h));
+        d->piece(slot)->setHidden(h <= 0.5);
+        y += h;
+    }
+    bgScrollView()->setContentSize(QSizeF(width, y));
+}
+
+void BVTradeDetailsViewController::scrolled(double offset) {
+    kit::ScrollView* scroll = bgScrollView();
+    const double limit = scroll->contentSize().height() - scroll->frame().height();
+    if (limit > 0 && offset > limit) {
+        scroll->setContentOffset(QPointF(scroll->contentOffset().x(), limit));  // never past the bottom
+        return;
+    }
+    d->scrollViewOffset.accept(offset);
+}
+
+void BVTradeDetailsViewController::applyClosed(bool closed) {
+    d->isClosed = closed;
+    d->heights[Slot::closedBanner] = closed ? scaledToWidth(46) : 0;
+    d->heights[Slot::nextOpenTime] = closed ? 0 : scaledToWidth(34);
+    layoutPage();
+}
+
+void BVTradeDetailsViewController::chartHeightChanged() { d->klinkHeight.onNext(rx::Unit{}); }
+
+void BVTradeDetailsViewController::setStrategyHeight(double height) {
+    d->heights[Slot::strategy] = height;
+    d->strategyHeight.accept(height);
+    layoutPage();
+}
+
+void BVTradeDetailsViewController::setDetailHeight(double height) {
+    d->heights[Slot::detail] = height;
+    d->detailHeight.accept(height);
+    layoutPage();
+}
+
+void BVTradeDetailsViewController::reloadIndicators() { d->indexIndicatorTigger.onNext(rx::Unit{}); }
+
+void BVTradeDetailsViewController::switchToInstrument(const QString& id) {
+    d->refreshPage.onNext(id);
+    bgScrollView()->setContentOffset(QPointF(0, 0), false);
+}
+
+void BVTradeDetailsViewController::showPositions(bool expanded) {
+    d->positionsOpen = expanded;
+    d->positionCover->setHidden(!expanded);
+    layoutPage();
+}
+
+void BVTradeDetailsViewController::collapsePositionsIfOpen() {
+    if (d->positionCover->isHidden()) return;
+    showPositions(false);
+}
+
+void BVTradeDetailsViewController::openMenu(const QString& code) {
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
+                                                  {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
+    popupViewController()->currentProno = code;
+    present(popupViewController(), false);
+}
+
+void BVTradeDetailsViewController::shareTapped() {
+    if (!isLoggedIn()) {
+        qInfo().noquote() << "open bv://user/login";
+        return;
+    }
+    kit::View* chart = d->piece(Slot::chart);
+    const double cut = chart->frame().top() + chart->frame().height();
+    const auto images = ViewSnapshots::snapshotShareImages(bgScrollView(), d->piece(Slot::shareHeader), d->piece(Slot::shareFooter), cut);
+    if (shareDelivery()) shareDelivery()(*this, images.visible, images.whole, images.top);
+}
+
+void BVTradeDetailsViewController::viewWillAppear(bool animated) {
+    BVBaseViewController<BVTradeDetailsMainViewModel>::viewWillAppear(animated);
+}
+
+void BVTradeDetailsViewController::viewDidAppear(bool animated) {
+    BVBaseViewController<BVTradeDetailsMainViewModel>::viewDidAppear(animated);
+    d->viewIsAppear = true;
+    sys::NotificationCenter::defaultCenter().post(QStringLiteral("detailViewDidAppear"));
+}
+
+void BVTradeDetailsViewController::viewWillDisappear(bool animated) {
+    BVBaseViewController<BVTradeDetailsMainViewModel>::viewWillDisappear(animated);
+    d->viewIsAppear = false;
+}
+
+void BVTradeDetailsViewController::viewDidDisappear(bool animated) {
+    BVBaseViewController<BVTradeDetailsMainViewModel>::viewDidDisappear(animated);
+    d->viewIsAppear = false;
+}
+
+void BVTradeDetailsViewController::bindViewModel() {
+    BVTradeDetailsMainViewModel& vm = viewModel();
+    const auto out = vm.transform({
+        rx::just(d->futureId),
+        d->fetchData.asObservable(),
+        d->klinkHeight.asObservable(),
+        d->strategyHeight.asObservable(),
+        d->indexIndicatorTigger.asObservable(),
+        d->detailHeight.asObservable(),
+        d->titleSelectIndex.asObservable().skip(1),
+        d->scrollViewOffset.asObservable(),
+        d->menuSwitch.asObservable(),
+        d->refreshPage.asObservable(),
+    });
+    d->fetchData.onNext(rx::Unit{});
+    d->klinkHeight.onNext(rx::Unit{});
+
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVTradeDetailsViewController> weak(this);
+    const auto onPage = [weak](auto apply) {
+        return [weak, apply](const auto& value) {
+            if (weak) apply(*weak, value);
+        };
+    };
+    bag.insert(navBar()->switchButton()->controlEvent(kit::ControlEvent::TouchUpInside).bind(d->menuSwitch));
+    bag.insert(out.segmentedTitle.drive(onPage([](BVTradeDetailsViewController& p, const QStringList& titles) {
+        p.segmentedView()->setTitles(titles);
+    })));
+    bag.insert(out.scrollViewOffset.skip(1).drive(onPage([](BVTradeDetailsViewController& p, double y) {
+        p.bgScrollView()->setContentOffset(QPointF(0, y), false);
+    })));
+    bag.insert(out.titleOffsetIndex.drive(onPage([](BVTradeDetailsViewController& p, int i) { p.segmentedView()->selectItem(i); })));
+    bag.insert(out.segmentedAlpha.drive(onPage([](BVTradeDetailsViewController& p, double a) { p.segmentedView()->setAlpha(a); })));
+    bag.insert(out.defaultModel.drive(onPage([](BVTradeDetailsViewController& p, const BVTradeDetailsDefaultModel& m) {
+        if (m.id == p.d->lastAttributedId) return;
+        p.d->lastAttributedId = m.id;  // one attribution event per instrument shown
+        qInfo().noquote() << "attribution event r2ok9s id" << m.id;
+    })));
+    bag.insert(out.isClosed.drive(onPage([](BVTradeDetailsViewController& p, bool closed) { p.applyClosed(closed); })));
+    bag.insert(out.navCodeIndex.drive(onPage([](BVTradeDetailsViewController& p, int i) { p.navBar()->setCodeIndex(i); })));
+    bag.insert(out.name.drive(onPage([](BVTradeDetailsViewController& p, const QString& n) { p.navBar()->setName(n); })));
+    bag.insert(out.feature.drive(onPage([](BVTradeDetailsViewController& p, const QString& f) { p.navBar()->setFeature(f); })));
+    bag.insert(out.panelData.drive(onPage([](BVTradeDetailsViewController& p, const BVTradeDetailsPanelDataShowModel& m) {
+        p.navBar()->setPanel(m);
+    })));
+    bag.insert(out.menuExpand.drive(onPage([](BVTradeDetailsViewController& p, const QString& code) { p.openMenu(code); })));
+    bag.insert(out.kLineHeight.drive(onPage([](BVTradeDetailsViewController& p, double k) {
+        p.d->heights[Slot::chart] = k;
+        p.layoutPage();
+    })));
+    bag.insert(out.aiStrategyModels.drive(onPage([](BVTradeDetailsViewController& p, const QList<sys::JSON>& list) {
+        // Without the strategy section's own piece the section stays hidden.
+        if (!p.d->pieces.at(Slot::strategy).bind && !list.isEmpty()) return;
+        if (list.isEmpty()) p.setStrategyHeight(0);
+    })));
+    bag.insert(out.activityModel.drive(onPage([](BVTradeDetailsViewController& p, const std::optional<BVTradeProductActivity>& a) {
+        p.d->hasActivity = a.has_value() && p.d->pieces.at(Slot::activity).bind;
+        p.d->scrollBottom = p.d->hasActivity ? scaledToWidth(36) : 0;
+        p.layoutPage();
+    })));
+    for (auto& [slot, piece] : d->pieces)
+        if (piece.bind) piece.bind(out, *this, bag);
+
+    // Loading and errors.
+    bag.insert(vm.loading.asDriver().drive(onPage([](BVTradeDetailsViewController& p, bool loading) {
+        BVLoading::loadingBinder(p.view(), loading);
+    })));
+    bag.insert(rx::merge(vm.hudLoading.asObservable()).asDriverOnErrorComplete().drive([](bool loading) {
+        BVProgressHUD::loadingBinder(loading);
+    }));
+    bag.insert(vm.error.asDriver().drive(onPage([](BVTradeDetailsViewController& p, const rx::Error& e) {
+        qWarning().noquote() << "instrument page:" << e.description();
+        p.errorView()->showBelowNavigationBar();
+        p.errorView()->raise();
+    })));
+}
+
+void BVTradeDetailsViewController::bindRefresh() {
+    BVTradeDetailsMainViewModel& vm = viewModel();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    const rx::Observer<rx::Unit> begin = vm.baseRefreshInputs.beginHeaderRefresh;
+    refreshHeader()->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
+    QPointer<BVRefreshHeader> header(refreshHeader());
+    bag.insert(vm.baserefreshOutputs.endHeaderRefreshRespond.drive([header](const rx::Unit&) {
+        if (header) header->endRefreshing();
+    }));
+    bag.insert(vm.error.asDriver().drive([header](const rx::Error&) {
+        if (header) header->endRefreshing();
+    }));
+}

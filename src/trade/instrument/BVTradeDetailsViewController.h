@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/screen/BVBaseViewController.h"
+#include "trade/instrument/BVTradeDetailsMainViewModel.h"
+
+#include <QImage>
+#include <functional>
+
+namespace kit {
+class ScrollView;
+class View;
+} // namespace kit
+class BVRefreshHeader;
+class BVTradeDetailNavegationBar;
+class BVTradeDetailTabStrip;
+class TranslucentPopupViewController;
+
+// The instrument page: bar with name and code/price strip, a tab strip that fades in over one
+// scroll view (market-closed banner, opening strip, chart, strategy, data, technical summary,
+// specification), the activity banner, positions fold-out and bottom bar at the bottom. Opened by
+// "bv://trade/product/detail?a=<id>"; switches instrument in place from its menu.
+class BVTradeDetailsViewController : public BVBaseViewController<BVTradeDetailsMainViewModel> {
+    Q_OBJECT
+    Q_PROPERTY(QString futureId READ futureId WRITE setFutureId)
+public:
+    explicit BVTradeDetailsViewController(QObject* parent = nullptr);
+    ~BVTradeDetailsViewController() override;
+
+    QString futureId() const;
+    void setFutureId(const QString& id);
+
+    BVTradeDetailNavegationBar* navBar();
+    BVTradeDetailTabStrip* segmentedView();
+    kit::ScrollView* bgScrollView();
+    BVRefreshHeader* refreshHeader();
+    TranslucentPopupViewController* popupViewController();
+    bool isClosed() const;
+
+    // What the pieces of other areas tell the page.
+    void chartHeightChanged();
+    void setStrategyHeight(double height);
+    void setDetailHeight(double height);
+    void reloadIndicators();
+    void switchToInstrument(const QString& id);
+    void showPositions(bool expanded);
+    void collapsePositionsIfOpen();
+    // The bottom bar's share button: the three share pictures, then the share screen.
+    void shareTapped();
+
+    // Where the three pictures of a capture go (visible part, whole content, top down to the
+    // chart); by default the share screen is pushed.
+    using ShareDelivery = std::function<void(BVTradeDetailsViewController& page, const QImage& visible, const QImage& whole,
+                                             const QImage& top)>;
+    static void setShareDelivery(ShareDelivery delivery);
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    void setupUI();
+    void bindViewModel();
+    void bindRefresh();
+    void layoutPage();
+    void applyClosed(bool closed);
+    void scrolled(double offset);
+    void openMenu(const QString& code);
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};

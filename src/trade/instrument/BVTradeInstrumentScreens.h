@@ -1,0 +1,6 @@
+#pragma once
+
+// The instrument page's screens, registered by class name at launch.
+namespace BVTradeInstrumentScreens {
+void registerScreens();
+} // namespace BVTradeInstrumentScreens

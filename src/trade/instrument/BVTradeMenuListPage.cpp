@@ -1,0 +1,142 @@
+#include "trade/instrument/BVTradeMenuListPage.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "base/refresh/BVRefreshHeader.h"
+#include "foundation/BVNotificationName.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/list/TableView.h"
+#include "kit/image/Image.h"
+#include "kit/list/TableViewDataSource.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeMenuTableViewCell.h"
+
+#include <QPointer>
+#include <QDebug>
+
+namespace {
+const QString kMenuCellId = QStringLiteral("MenuCell");
+}
+
+struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public kit::TableViewDelegate, public kit::EmptyStateSource {
+    BVTradeMenuListPage* page = nullptr;
+    kit::TableView* table = nullptr;
+    BVRefreshHeader* header = nullptr;
+    rx::BehaviorRelay<QList<int>> scrollDidEnd{{}};
+    bool isScrolling = false;
+
+    int numberOfRows(kit::TableView*, int) override { return int(page->dataSource.size()); }
+    kit::TableViewCell* cellForRow(kit::TableView* t, kit::IndexPath path) override {
+        auto* cell = static_cast<BVTradeMenuTableViewCell*>(t->dequeueReusableCell(kMenuCellId, path));
+        if (path.row < page->dataSource.size()) {
+            const BVProductModel& model = page->dataSource[path.row];
+            cell->configure(model);
+            cell->setCheck(model.prono == page->prono);
+        }
+        return cell;
+    }
+    void didSelectRow(kit::TableView*, kit::IndexPath path) override {
+        if (path.row < 0 || path.row >= page->dataSource.size()) return;
+        const BVProductModel& model = page->dataSource[path.row];
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSwitch, {},
+                                                      {{QStringLiteral("id"), model.id}, {QStringLiteral("prono"), model.prono}});
+    }
+    kit::AttributedText emptyTitle(kit::ScrollView*) override {
+        kit::TextAttributes look;
+        look.font = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+        look.color = rgbColor(102, 102, 102);
+        return kit::AttributedText(page->emptyTitle(), look);
+    }
+    kit::Image emptyImage(kit::ScrollView*) override {
+        return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("bv_empty_lt") : QStringLiteral("bv_empty"));
+    }
+    double emptyVerticalOffset(kit::ScrollView*) override { return -scaledToWidth(90); }
+    double emptySpacing(kit::ScrollView*) override { return scaledToWidth(12); }
+    void scrollViewWillBeginDragging(kit::ScrollView*) override { isScrolling = true; }
+    void scrollViewDidEndDragging(kit::ScrollView*, bool decelerate) override {
+        if (!decelerate) scrollEnded();
+    }
+    void scrollViewDidEndDecelerating(kit::ScrollView*) override { scrollEnded(); }
+    void scrollEnded() {
+        isScrolling = false;
+        qDebug().noquote() << "真正滑动结束";
+        scrollDidEnd.accept(page->visibleRows());
+    }
+};
+
+BVTradeMenuListPage::BVTradeMenuListPage(QObject* parent) : kit::ViewController(parent), d(std::make_unique<Private>()) {
+    d->page = this;
+}
+
+BVTradeMenuListPage::~BVTradeMenuListPage() = default;
+
+kit::TableView* BVTradeMenuListPage::tableView() {
+    if (!d->table) {
+        d->table = new kit::TableView;
+        d->table->registerCell<BVTradeMenuTableViewCell>(kMenuCellId);
+        d->table->setRowHeight(scaledToWidth(56));
+        d->table->setSeparatorsVisible(false);
+        d->table->setBackgroundColor(Qt::transparent);
+        d->table->setDataSource(d.get());
+        d->table->setTableDelegate(d.get());
+    }
+    return d->table;
+}
+
+BVRefreshHeader* BVTradeMenuListPage::refreshHeader() {
+    if (!d->header) {
+        d->header = new BVRefreshHeader;
+        d->header->attach(tableView());
+    }
+    return d->header;
+}
+
+QList<int> BVTradeMenuListPage::visibleRows() const {
+    QList<int> rows;
+    if (!d->table) return rows;
+    for (const kit::IndexPath& path : d->table->indexPathsForVisibleRows()) rows.append(path.row);
+    return rows;
+}
+
+void BVTradeMenuListPage::viewDidLoad() {
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    view()->addSubview(tableView());
+    refreshHeader();
+    kit::EmptyState* empty = kit::EmptyState::of(tableView());
+    empty->setSource(d.get());
+    empty->setItemCount([this] { return int(dataSource.size()); });
+    bindViewModel();
+    QPointer<BVTradeMenuListPage> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::productDetailSelected, [weak](const sys::Notification& n) {
+        if (!weak) return;
+        const QVariant code = n.userInfo.value(QStringLiteral("prono"));
+        weak->prono = code.typeId() == QMetaType::QString ? code.toString() : QString();
+        weak->tableView()->reloadData();
+    }, objectDisposeBag(this));
+}
+
+void BVTradeMenuListPage::viewDidLayoutSubviews() { tableView()->setFrame(view()->bounds()); }
+
+// Reloads the rows, then reports the visible ones a moment later, once the table has laid out.
+void BVTradeMenuListPage::reloadAndReport() {
+    tableView()->reloadData();
+    kit::EmptyState::of(tableView())->reload();
+    QPointer<BVTradeMenuListPage> weak(this);
+    rx::timer(std::chrono::milliseconds(100), rx::SharingScheduler::current())
+        .subscribe([weak](int) {
+            if (!weak) return;
+            if (weak->isViewLoaded() && weak->window()) weak->d->scrollDidEnd.accept(weak->visibleRows());
+        })
+        .disposed(objectDisposeBag(this));
+}
+
+void BVTradeMenuListPage::updateCell(const std::pair<int, BVProductModel>& row) {
+    if (d->isScrolling || row.first < 0 || row.first >= dataSource.size()) return;
+    dataSource[row.first] = row.second;
+    if (auto* cell = dynamic_cast<BVTradeMenuTableViewCell*>(tableView()->cellForRow({0, row.first}))) cell->configure(row.second);
+}
+
+rx::Observable<QList<int>> BVTradeMenuListPage::scrollDidEnd() const { return d->scrollDidEnd.asObservable().skip(1); }

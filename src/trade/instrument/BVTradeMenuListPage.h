@@ -1,0 +1,50 @@
+#pragma once
+
+#include "kit/controller/ViewController.h"
+#include "foundation/BVProductModel.h"
+#include "rx/Fwd.h"
+
+#include <QList>
+#include <memory>
+#include <utility>
+
+namespace kit {
+class TableView;
+}
+class BVRefreshHeader;
+
+// One list page of the instrument menu: instrument rows with the page's instrument marked, a tap
+// announcing the picked instrument ("productDetailSwitch"), the mark following
+// "productDetailSelected", and the visible rows reported once scrolling settles and after each
+// reload. Price updates touch one visible row, never while the list scrolls.
+class BVTradeMenuListPage : public kit::ViewController {
+    Q_OBJECT
+public:
+    explicit BVTradeMenuListPage(QObject* parent = nullptr);
+    ~BVTradeMenuListPage() override;
+
+    QString prono;
+    QList<BVProductModel> dataSource;
+
+    kit::TableView* tableView();
+    BVRefreshHeader* refreshHeader();
+    // The rows shown now, in the table's order.
+    QList<int> visibleRows() const;
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    // Called when the list's view model should bind; the page reports visible rows through
+    // reportVisibleRows() and scrollDidEnd().
+    virtual void bindViewModel() = 0;
+    // The empty-state title (localised).
+    virtual QString emptyTitle() const = 0;
+
+    void reloadAndReport();
+    void updateCell(const std::pair<int, BVProductModel>& row);
+    rx::Observable<QList<int>> scrollDidEnd() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

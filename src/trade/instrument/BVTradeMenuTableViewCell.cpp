@@ -1,0 +1,113 @@
+#include "trade/instrument/BVTradeMenuTableViewCell.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "kit/Label.h"
+#include "kit/theme/Theme.h"
+#include "trade/instrument/BVTradeDetailIPanelDataViewModel.h"
+
+#include <cmath>
+
+BVMenuRowPrice menuRowPrice(const BVProductModel& model, bool sellSide) {
+    const int digits = int(model.jingdu);
+    const double price = sellSide ? model.salePrice : model.buyPrice;
+    const double close = sellSide ? model.sellClosePrice : model.buyClosePrice;
+    const double scale = std::pow(10.0, digits);
+    const double change = std::round(price * scale) / scale - std::round(close * scale) / scale;
+    BVMenuRowPrice row;
+    row.price = formattedText(price, digits);
+    row.direction = change > 0 ? 1 : change < 0 ? -1 : 0;
+    row.rate = close == 0 ? QStringLiteral("--%")
+                          : (change > 0 ? QStringLiteral("+") : QString()) + formattedText(change / close * 100, 2) + QLatin1Char('%');
+    return row;
+}
+
+BVTradeMenuTableViewCell::BVTradeMenuTableViewCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::TableViewCell(reuseIdentifier, parent) {
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    setupUI();
+}
+
+BVTradeMenuTableViewCell::~BVTradeMenuTableViewCell() = default;
+
+void BVTradeMenuTableViewCell::setupUI() {
+    kit::View* content = contentView();
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_codeLabel = new kit::Label;
+    m_codeLabel->setFont(scaledRegularFont(10));
+    m_codeLabel->setTextColor(rgbColor(119, 119, 119));
+    m_numberBgView = new kit::View;
+    m_numberBgView->setCornerRadius(7);
+    m_numberBgView->setClipsToBounds(true);
+    kit::Theme::bind(m_numberBgView, QStringLiteral("badge"),
+                     [badge = m_numberBgView](int index) { badge->setBackgroundColor(rgbaColor(210, 210, 210, index == 0 ? 0.5 : 1)); });
+    m_numberLabel = new kit::Label;
+    m_numberLabel->setFont(scaledRegularFont(10));
+    m_numberLabel->setTextColor(Qt::white);
+    m_numberLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_numberBgView->addSubview(m_numberLabel);
+    m_rate = new kit::Label;
+    m_rate->setFont(scaledRegularFont(10));
+    m_priceLabel = new kit::Label;
+    m_priceLabel->setFont(scaledRegularFont(13));
+    kit::themeTextColor(m_priceLabel, GlobalPicker::themeTextPrimary());
+    m_lineView = new kit::View;
+    kit::Theme::bind(m_lineView, QStringLiteral("line"), [line = m_lineView](int index) {
+        QColor colour = GlobalPicker::themeTextPrimary().at(index);
+        colour.setAlphaF(0.1f);
+        line->setBackgroundColor(colour);
+    });
+    for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_codeLabel), m_numberBgView,
+                         static_cast<kit::View*>(m_rate), static_cast<kit::View*>(m_priceLabel), m_lineView})
+        content->addSubview(v);
+}
+
+void BVTradeMenuTableViewCell::layoutSubviews() {
+    kit::TableViewCell::layoutSubviews();
+    const QRectF b = contentView()->bounds();
+    const double inset = scaledToWidth(16);
+    const QSizeF price = m_priceLabel->intrinsicContentSize();
+    m_priceLabel->setFrame(QRectF(b.width() - inset - price.width(), scaledToWidth(12), price.width(), price.height()));
+    const QSizeF rate = m_rate->intrinsicContentSize();
+    const QSizeF code = m_codeLabel->intrinsicContentSize();
+    const double codeTop = b.height() - scaledToWidth(12) - code.height();
+    m_codeLabel->setFrame(QRectF(inset, codeTop, code.width(), code.height()));
+    m_rate->setFrame(QRectF(b.width() - inset - rate.width(), codeTop + (code.height() - rate.height()) / 2, rate.width(), rate.height()));
+    // The name yields to the badge, the badge to the price.
+    const QSizeF number = m_numberLabel->intrinsicContentSize();
+    const double badgeWidth = m_numberBgView->isHidden() ? 0 : std::max(14.0, number.width() + 8);
+    const double room = m_priceLabel->frame().left() - scaledToWidth(6) - inset - (badgeWidth > 0 ? badgeWidth + 4 : 0);
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    const double titleWidth = std::max(0.0, std::min(title.width(), room));
+    const double titleTop = m_priceLabel->frame().center().y() - title.height() / 2;
+    m_titleLabel->setFrame(QRectF(inset, titleTop, titleWidth, title.height()));
+    m_numberBgView->setFrame(QRectF(inset + titleWidth + 4, m_titleLabel->frame().center().y() - 7, badgeWidth, 14));
+    m_numberLabel->setFrame(QRectF(4, 0, std::max(0.0, badgeWidth - 8), 14));
+    m_lineView->setFrame(QRectF(inset, b.height() - 1.0 / devicePixelRatioF(), b.width() - 2 * inset, 1.0 / devicePixelRatioF()));
+}
+
+void BVTradeMenuTableViewCell::configure(const BVProductModel& model) {
+    m_titleLabel->setText(model.name);
+    m_codeLabel->setText(model.feature);
+    m_numberLabel->setText(model.inventory);
+    m_numberBgView->setHidden(model.inventory == QLatin1String("0"));
+    const BVMenuRowPrice row = menuRowPrice(model, priceDisplayIsSellSide());
+    m_priceLabel->setText(row.price);
+    m_rate->setText(row.rate);
+    const BVTradeColorManager& colours = BVTradeColorManager::shared();
+    m_rate->setTextColor(row.direction > 0 ? colours.selfUpColor() : row.direction < 0 ? colours.selfDownColor() : rgbColor(137, 150, 170));
+    setNeedsLayout();
+}
+
+void BVTradeMenuTableViewCell::setCheck(bool check) {
+    m_isCheck = check;
+    QColor tint = GlobalPicker::themeBlueColor();
+    tint.setAlphaF(0.2f);
+    setBackgroundColor(check ? tint : QColor(Qt::transparent));
+}

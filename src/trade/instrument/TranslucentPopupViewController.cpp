@@ -1,0 +1,97 @@
+#include "trade/instrument/TranslucentPopupViewController.h"
+
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "kit/anim/Animate.h"
+#include "kit/control/Button.h"
+#include "kit/gesture/Gestures.h"
+#include "rx/DisposeBag.h"
+#include "base/BVHasDisposeBag.h"
+#include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailMenuViewController.h"
+
+TranslucentPopupViewController::TranslucentPopupViewController(QObject* parent) : kit::ViewController(parent) {
+    setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
+}
+
+TranslucentPopupViewController::~TranslucentPopupViewController() = default;
+
+double TranslucentPopupViewController::panelWidth() {
+    return isIPad() ? scaledToWidth(360) : screenWidth() - scaledToWidth(90);
+}
+
+BVTradeDetailMenuViewController* TranslucentPopupViewController::detailVC() {
+    if (!m_detailVC) m_detailVC = new BVTradeDetailMenuViewController;
+    return m_detailVC;
+}
+
+kit::View* TranslucentPopupViewController::disissView() {
+    if (!m_disissView) {
+        m_disissView = new kit::View;
+        m_disissView->setBackgroundColor(Qt::transparent);
+        auto* tap = new kit::TapGestureRecognizer(m_disissView);
+        tap->addAction([this](kit::GestureRecognizer*) { dismissPopup(); });
+        m_disissView->addGestureRecognizer(tap);
+    }
+    return m_disissView;
+}
+
+void TranslucentPopupViewController::viewDidLoad() {
+    view()->setBackgroundColor(QColor(0, 0, 0, 0));
+    view()->addSubview(disissView());
+    addChild(detailVC(), view());
+    detailVC()->switchButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { slideOutAndDismiss(); });
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::productDetailSwitch, [this](const sys::Notification& n) {
+        const QString id = n.userInfo.value(QStringLiteral("id")).toString();
+        const QString prono = n.userInfo.value(QStringLiteral("prono")).toString();
+        if (onSwitchToDetail) onSwitchToDetail(id, prono);
+        slideOutAndDismiss();
+    }, objectDisposeBag(this));
+}
+
+QRectF TranslucentPopupViewController::panelFrame(bool shown) const {
+    const QRectF bounds = const_cast<TranslucentPopupViewController*>(this)->view()->bounds();
+    const double width = panelWidth();
+    const bool rtl = isInterfaceRightToLeft();
+    const double x = rtl ? (shown ? bounds.width() - width : bounds.width()) : (shown ? 0 : -width);
+    return QRectF(x, 0, width, bounds.height());
+}
+
+void TranslucentPopupViewController::viewDidLayoutSubviews() {
+    const QRectF bounds = view()->bounds();
+    const double width = panelWidth();
+    const bool rtl = isInterfaceRightToLeft();
+    disissView()->setFrame(rtl ? QRectF(0, 0, bounds.width() - width, bounds.height())
+                               : QRectF(width, 0, bounds.width() - width, bounds.height()));
+    detailVC()->view()->setFrame(panelFrame(m_shown));
+}
+
+void TranslucentPopupViewController::viewWillAppear(bool animated) {
+    kit::ViewController::viewWillAppear(animated);
+    slideIn();
+}
+
+void TranslucentPopupViewController::slideIn() {
+    detailVC()->prono = currentProno;
+    detailVC()->refreshCurrentInstrument();
+    m_shown = true;
+    kit::View* panel = detailVC()->view();
+    panel->setFrame(panelFrame(false));
+    kit::animate(0.3, 0, {kit::AnimationCurve::EaseOut}, [this, panel] {
+        view()->setBackgroundColor(QColor(0, 0, 0, 178));
+        panel->setFrame(panelFrame(true));
+    });
+}
+
+void TranslucentPopupViewController::slideOutAndDismiss() {
+    if (!m_shown) return;
+    m_shown = false;
+    kit::View* panel = detailVC()->view();
+    kit::animate(0.3, 0, {kit::AnimationCurve::EaseIn}, [this, panel] {
+        view()->setBackgroundColor(QColor(0, 0, 0, 0));
+        panel->setFrame(panelFrame(false));
+    }, [this](bool) { dismiss(false); });
+}
+
+void TranslucentPopupViewController::dismissPopup() { slideOutAndDismiss(); }

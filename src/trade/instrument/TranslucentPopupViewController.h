@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kit/controller/ViewController.h"
+
+#include <functional>
+
+class BVTradeDetailMenuViewController;
+
+// The instrument menu's presentation: a transparent full-screen screen holding the menu as a
+// panel that slides in from the leading edge over a dimmed page. A tap beside the panel, the
+// menu's switch button or a picked instrument slides it out; the picked instrument goes to
+// `onSwitchToDetail`.
+class TranslucentPopupViewController : public kit::ViewController {
+    Q_OBJECT
+public:
+    explicit TranslucentPopupViewController(QObject* parent = nullptr);
+    ~TranslucentPopupViewController() override;
+
+    QString currentProno;
+    std::function<void(const QString& id, const QString& prono)> onSwitchToDetail;
+
+    BVTradeDetailMenuViewController* detailVC();
+    kit::View* disissView();
+    // 360 on tablets, else the screen width less 90 (scaled).
+    static double panelWidth();
+
+    void dismissPopup();
+    void slideOutAndDismiss();
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    void slideIn();
+    QRectF panelFrame(bool shown) const;
+
+    BVTradeDetailMenuViewController* m_detailVC = nullptr;
+    kit::View* m_disissView = nullptr;
+    bool m_shown = false;
+};
