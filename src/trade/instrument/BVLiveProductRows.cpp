@@ -2,7 +2,6 @@
 
 #include "socket/BVMarketSocketModel.h"
 
-#include <QSet>
 
 void BVLiveProductRows::load(const QList<BVProductModel>& rows) {
     loadedList.accept(rows);
@@ -38,4 +37,23 @@ QSet<QString> BVLiveProductRows::visibleCodes(const QList<int>& indexes) const {
     for (int i : indexes)
         if (i >= 0 && i < rows.size()) codes.insert(rows[i].prono);
     return codes;
+}
+
+void BVLiveProductRows::follow(const rx::Observable<std::optional<BVMarketSocketModel>>& quotes,
+                               const rx::Observable<QList<int>>& visibleRows, std::function<void(const QSet<QString>&)> showCodes,
+                               rx::DisposeBag& bag) {
+    BVLiveProductRows* rows = this;
+    bag.insert(quotes.compactMap([](const std::optional<BVMarketSocketModel>& q) { return q; })
+                   .subscribe([rows](const BVMarketSocketModel& q) { rows->apply(q); }));
+    bag.insert(visibleRows.subscribe([rows, showCodes](const QList<int>& visible) {
+        if (showCodes) showCodes(rows->visibleCodes(visible));
+    }));
+}
+
+BVMenuListOutput BVLiveProductRows::outputs() const {
+    return {
+        shownList.asDriver(),
+        reloadSignal.asDriver(),
+        updatedRow.asDriver().compactMap([](const std::optional<std::pair<int, BVProductModel>>& row) { return row; }),
+    };
 }

@@ -1,14 +1,23 @@
 #pragma once
 
 #include "foundation/BVProductModel.h"
-#include "rx/BehaviorRelay.h"
-#include "rx/Unit.h"
+#include "rx/Rx.h"
 
 #include <QHash>
+#include <QSet>
+#include <functional>
 #include <optional>
 #include <utility>
 
 struct BVMarketSocketModel;
+
+// What an instrument menu list shows: the rows, a reload after every new list, and one row a
+// quote changed.
+struct BVMenuListOutput {
+    rx::Driver<QList<BVProductModel>> list;
+    rx::Driver<rx::Unit> reloadData;
+    rx::Driver<std::pair<int, BVProductModel>> updateItemCell;
+};
 
 // The rows of an instrument menu list kept live: the loaded rows, the rows as shown with the
 // latest quotes applied (found through their quote code), the last row a quote changed, and the
@@ -28,4 +37,9 @@ public:
     void apply(const BVMarketSocketModel& quote);
     // The instrument codes of the rows at these indexes; indexes outside the rows are skipped.
     QSet<QString> visibleCodes(const QList<int>& rows) const;
+
+    // Applies the stream's quotes and hands the visible rows' codes to `showCodes`, until `bag` ends.
+    void follow(const rx::Observable<std::optional<BVMarketSocketModel>>& quotes, const rx::Observable<QList<int>>& visibleRows,
+                std::function<void(const QSet<QString>&)> showCodes, rx::DisposeBag& bag);
+    BVMenuListOutput outputs() const;
 };

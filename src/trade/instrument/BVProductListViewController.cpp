@@ -22,28 +22,14 @@ void BVProductListViewController::bindViewModel() {
     rx::PublishSubject<rx::Unit> getData;
     const auto out = m_viewModel->transform({typeId.value_or(QString()), rx::just(country), rx::never<rx::Unit>(),
                                              m_viewModel->reloadTrigger.asObservable(), getData.asObservable(), scrollDidEnd()});
+    bindRows(out);
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVProductListViewController> weak(this);
-    bag.insert(out.list.drive([weak](const QList<BVProductModel>& rows) {
-        if (weak) weak->dataSource = rows;
-    }));
-    bag.insert(out.reloadData.drive([weak](const rx::Unit&) {
-        if (weak) weak->reloadAndReport();
-    }));
-    bag.insert(out.updateItemCell.drive([weak](const std::pair<int, BVProductModel>& row) {
-        if (weak) weak->updateCell(row);
-    }));
     bag.insert(m_viewModel->hudLoading.asDriver().drive([weak](bool loading) {
         if (weak) BVLoading::loadingBinder(weak->view(), loading);
     }));
     bag.insert(m_viewModel->countryLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
-    const rx::Observer<rx::Unit> begin = m_viewModel->refreshInputs.beginHeaderRefresh;
-    refreshHeader()->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
-    QPointer<BVRefreshHeader> header(refreshHeader());
-    const auto end = [header](const auto&) {
-        if (header) header->endRefreshing();
-    };
-    bag.insert(m_viewModel->refreshOutputs.endHeaderRefreshRespond.drive(end));
-    bag.insert(m_viewModel->error.asDriver().drive(end));
+    bindPullDown(m_viewModel->refreshInputs.beginHeaderRefresh, m_viewModel->refreshOutputs.endHeaderRefreshRespond,
+                 m_viewModel->error.asDriver());
     getData.onNext(rx::Unit{});
 }

@@ -109,15 +109,7 @@ BVProductListViewModel::ProductListOutput BVProductListViewModel::transform(cons
                        footer.onNext(page.second.size() < 15 ? BVFooterState::Hidden : BVFooterState::Default);
                    }));
 
-    bag.insert(p->services.quotes.compactMap([](const std::optional<BVMarketSocketModel>& q) { return q; })
-                   .subscribe([p](const BVMarketSocketModel& q) { p->rows.apply(q); }));
-    bag.insert(input.scrollDidEnd.subscribe([p](const QList<int>& visible) {
-        if (p->services.showTemporarySymbols) p->services.showTemporarySymbols(p->rows.visibleCodes(visible));
-    }));
+    p->rows.follow(p->services.quotes, input.scrollDidEnd, p->services.showTemporarySymbols, bag);
 
-    return {
-        p->rows.shownList.asDriver(),
-        p->rows.reloadSignal.asDriver(),
-        p->rows.updatedRow.asDriver().compactMap([](const std::optional<std::pair<int, BVProductModel>>& row) { return row; }),
-    };
+    return p->rows.outputs();
 }

@@ -29,11 +29,7 @@ public:
         rx::Observable<rx::Unit> getData;
         rx::Observable<QList<int>> scrollDidEnd;
     };
-    struct ProductListOutput {
-        rx::Driver<QList<BVProductModel>> list;
-        rx::Driver<rx::Unit> reloadData;
-        rx::Driver<std::pair<int, BVProductModel>> updateItemCell;
-    };
+    using ProductListOutput = BVMenuListOutput;
 
     BVProductListViewModel();
     explicit BVProductListViewModel(Services services);

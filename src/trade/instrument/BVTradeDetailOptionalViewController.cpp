@@ -24,23 +24,7 @@ void BVTradeDetailOptionalViewController::viewWillAppear(bool animated) {
 
 void BVTradeDetailOptionalViewController::bindViewModel() {
     const auto out = m_viewModel->transform({scrollDidEnd()});
-    rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVTradeDetailOptionalViewController> weak(this);
-    bag.insert(out.list.drive([weak](const QList<BVProductModel>& rows) {
-        if (weak) weak->dataSource = rows;
-    }));
-    bag.insert(out.reloadData.drive([weak](const rx::Unit&) {
-        if (weak) weak->reloadAndReport();
-    }));
-    bag.insert(out.updateItemCell.drive([weak](const std::pair<int, BVProductModel>& row) {
-        if (weak) weak->updateCell(row);
-    }));
-    const rx::Observer<rx::Unit> begin = m_viewModel->baseRefreshInputs.beginHeaderRefresh;
-    refreshHeader()->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
-    QPointer<BVRefreshHeader> header(refreshHeader());
-    const auto end = [header](const auto&) {
-        if (header) header->endRefreshing();
-    };
-    bag.insert(m_viewModel->baserefreshOutputs.endHeaderRefreshRespond.drive(end));
-    bag.insert(m_viewModel->error.asDriver().drive(end));
+    bindRows(out);
+    bindPullDown(m_viewModel->baseRefreshInputs.beginHeaderRefresh, m_viewModel->baserefreshOutputs.endHeaderRefreshRespond,
+                 m_viewModel->error.asDriver());
 }

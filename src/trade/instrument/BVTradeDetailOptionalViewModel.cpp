@@ -40,11 +40,7 @@ BVTradeDetailOptionalViewModel::TradeDetailOptionalOutput BVTradeDetailOptionalV
         p->rows.load(list);
         p->rows.reloadSignal.accept(rx::Unit{});
     }));
-    bag.insert(p->services.quotes.compactMap([](const std::optional<BVMarketSocketModel>& q) { return q; })
-                   .subscribe([p](const BVMarketSocketModel& q) { p->rows.apply(q); }));
-    bag.insert(input.scrollDidEnd.subscribe([p](const QList<int>& visible) {
-        if (p->services.showTemporarySymbols) p->services.showTemporarySymbols(p->rows.visibleCodes(visible));
-    }));
+    p->rows.follow(p->services.quotes, input.scrollDidEnd, p->services.showTemporarySymbols, bag);
 
     // Pull-down: the server's watchlist (none when signed out) goes into the store.
     const ErrorTracker* errors = &error;
@@ -65,9 +61,5 @@ BVTradeDetailOptionalViewModel::TradeDetailOptionalOutput BVTradeDetailOptionalV
                        endHeader.onNext(rx::Unit{});
                    }));
 
-    return {
-        p->rows.shownList.asDriver(),
-        p->rows.reloadSignal.asDriver(),
-        p->rows.updatedRow.asDriver().compactMap([](const std::optional<std::pair<int, BVProductModel>>& row) { return row; }),
-    };
+    return p->rows.outputs();
 }

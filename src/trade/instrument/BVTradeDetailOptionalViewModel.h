@@ -24,11 +24,7 @@ public:
     struct TradeDetailOptionalInput {
         rx::Observable<QList<int>> scrollDidEnd;
     };
-    struct TradeDetailOptionalOutput {
-        rx::Driver<QList<BVProductModel>> list;
-        rx::Driver<rx::Unit> reloadData;
-        rx::Driver<std::pair<int, BVProductModel>> updateItemCell;
-    };
+    using TradeDetailOptionalOutput = BVMenuListOutput;
 
     BVTradeDetailOptionalViewModel();
     explicit BVTradeDetailOptionalViewModel(Services services);

@@ -12,6 +12,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/NotificationCenter.h"
+#include "trade/instrument/BVLiveProductRows.h"
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
 
 #include <QPointer>
@@ -140,3 +141,30 @@ void BVTradeMenuListPage::updateCell(const std::pair<int, BVProductModel>& row) 
 }
 
 rx::Observable<QList<int>> BVTradeMenuListPage::scrollDidEnd() const { return d->scrollDidEnd.asObservable().skip(1); }
+
+void BVTradeMenuListPage::bindRows(const BVMenuListOutput& output) {
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVTradeMenuListPage> weak(this);
+    bag.insert(output.list.drive([weak](const QList<BVProductModel>& rows) {
+        if (weak) weak->dataSource = rows;
+    }));
+    bag.insert(output.reloadData.drive([weak](const rx::Unit&) {
+        if (weak) weak->reloadAndReport();
+    }));
+    bag.insert(output.updateItemCell.drive([weak](const std::pair<int, BVProductModel>& row) {
+        if (weak) weak->updateCell(row);
+    }));
+}
+
+void BVTradeMenuListPage::bindPullDown(const rx::Observer<rx::Unit>& begin, const rx::Driver<rx::Unit>& ended,
+                                       const rx::Driver<rx::Error>& failures) {
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    refreshHeader()->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
+    QPointer<BVRefreshHeader> header(refreshHeader());
+    bag.insert(ended.drive([header](const rx::Unit&) {
+        if (header) header->endRefreshing();
+    }));
+    bag.insert(failures.drive([header](const rx::Error&) {
+        if (header) header->endRefreshing();
+    }));
+}

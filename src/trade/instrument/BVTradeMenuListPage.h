@@ -12,6 +12,7 @@ namespace kit {
 class TableView;
 }
 class BVRefreshHeader;
+struct BVMenuListOutput;
 
 // One list page of the instrument menu: instrument rows with the page's instrument marked, a tap
 // announcing the picked instrument ("productDetailSwitch"), the mark following
@@ -42,6 +43,10 @@ protected:
 
     void reloadAndReport();
     void updateCell(const std::pair<int, BVProductModel>& row);
+    // The list's rows, reloads and row updates into the table.
+    void bindRows(const BVMenuListOutput& output);
+    // The pull-down header: its pull into `begin`; `ended` and every failure end it.
+    void bindPullDown(const rx::Observer<rx::Unit>& begin, const rx::Driver<rx::Unit>& ended, const rx::Driver<rx::Error>& failures);
     rx::Observable<QList<int>> scrollDidEnd() const;
 
 private:
