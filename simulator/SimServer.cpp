@@ -23,6 +23,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addAccountRoutes(m_router);
     addMarketRoutes(m_router);
     addUploadRoutes(m_router);
+    addKLineRoutes(m_router, *m_stream);
     addInstrumentRoutes(m_router);
     connect(&m_listener, &QTcpServer::newConnection, this, &SimServer::acceptConnections);
 }

@@ -32,6 +32,22 @@ PriceWalk::PriceWalk(const StreamInstrument& instrument, quint64 seed, qint64 ut
 
 double PriceWalk::round(double price) const { return std::round(price / m_tick) * m_tick; }
 
+PriceWalk::CurrentCandle PriceWalk::currentCandle(qint64 minutes, qint64 utcSeconds, bool buySide) const {
+    const qint64 start = windowStart(utcSeconds, std::max<qint64>(minutes, 1) * 60);
+    const double price = buySide ? buyPrice() : salePrice();
+    for (const Candle& candle : m_candles) {
+        if (candle.minutes != minutes || candle.start != start) continue;
+        const Side& side = buySide ? candle.buy : candle.sale;
+        return {start, side.open, side.high, side.low, side.close, candle.volume};
+    }
+    if (minutes == 1440 && start == m_day) {
+        // The day's figures follow the buy side; the sale side sits one spread below.
+        const double shift = buySide ? 0 : m_spread;
+        return {start, m_dayOpen - shift, m_dayHigh - shift, m_dayLow - shift, price, m_dayVolume};
+    }
+    return {start, price, price, price, price, 0};
+}
+
 void PriceWalk::roll(Candle& candle, qint64 utcSeconds) {
     const qint64 start = windowStart(utcSeconds, candle.minutes * 60);
     if (start != candle.start) {

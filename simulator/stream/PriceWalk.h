@@ -16,6 +16,15 @@ public:
     // "thread" candles.
     QJsonObject step(qint64 utcSeconds, double volume);
 
+    // The candle of `minutes` that holds `utcSeconds` on one side, as the next steps continue it:
+    // the walk's own candle of a streamed period (1, 5, 15, 30, 60) or of the day (1440) once a
+    // step fell in its window; otherwise one that opens at the current price.
+    struct CurrentCandle {
+        qint64 start = 0;
+        double open = 0, high = 0, low = 0, close = 0, volume = 0;
+    };
+    CurrentCandle currentCandle(qint64 minutes, qint64 utcSeconds, bool buySide) const;
+
     double buyPrice() const { return round(m_mid + m_spread / 2); }
     double salePrice() const { return round(m_mid - m_spread / 2); }
 

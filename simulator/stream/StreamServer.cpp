@@ -125,6 +125,12 @@ std::optional<std::pair<double, double>> StreamServer::currentPrices(const QStri
     return std::pair{w.buyPrice(), w.salePrice()};
 }
 
+std::optional<PriceWalk::CurrentCandle> StreamServer::currentCandle(const QString& code, qint64 minutes, bool buySide) {
+    const auto instrument = m_backend.instrument(code);
+    if (!instrument) return std::nullopt;
+    return walk(code, *instrument).currentCandle(minutes, now(), buySide);
+}
+
 void StreamServer::send(QWebSocket* socket, const QString& type, const QJsonObject& data) {
     socket->sendTextMessage(QString::fromUtf8(
         QJsonDocument(QJsonObject{{"type", type}, {"data", data}}).toJson(QJsonDocument::Compact)));

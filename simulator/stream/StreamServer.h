@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stream/PriceWalk.h"
 #include "stream/StreamBackend.h"
 
 #include <QHash>
@@ -9,7 +10,6 @@
 #include <map>
 #include <memory>
 
-class PriceWalk;
 class QJsonObject;
 class QTimer;
 class QWebSocket;
@@ -49,6 +49,8 @@ public:
 
     // The current prices of an instrument as the stream quotes them (buy, sale), for order fills.
     std::optional<std::pair<double, double>> currentPrices(const QString& code);
+    // The instrument's current candle of `minutes` on one side, as the stream continues it.
+    std::optional<PriceWalk::CurrentCandle> currentCandle(const QString& code, qint64 minutes, bool buySide);
 
     // Faults for tests: drop every connection at once; stop or resume answering "ping".
     void dropAllConnections();
