@@ -20,14 +20,18 @@ QList<QColor> BVTradeColorManager::themedPalette(int themeIndex) {
     return {QColor(235, 66, 86), themeIndex == 0 ? QColor(74, 127, 234) : QColor(0, 83, 243)};
 }
 
-BVTradeColorManager::BVTradeColorManager() {
-    m_colors = {
+QList<QList<QColor>> BVTradeColorManager::palettes(int themeIndex) {
+    return {
         {QColor(246, 34, 60), QColor(0, 158, 74)},
         {QColor(232, 85, 168), QColor(129, 190, 0)},
         {QColor(244, 54, 69), QColor(11, 153, 129)},
-        themedPalette(kit::Theme::index()),
+        themedPalette(themeIndex),
         {QColor(217, 161, 59), QColor(77, 139, 247)},
     };
+}
+
+BVTradeColorManager::BVTradeColorManager() {
+    m_colors = palettes(kit::Theme::index());
     resolve();
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::ThemeUpdateNotification,
                                                          [this](const sys::Notification&) { updateThemePalette(); });

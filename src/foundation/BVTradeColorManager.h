@@ -23,6 +23,8 @@ public:
     void reloadColors();
     // On "ThemeUpdateNotification": palette 3 follows the theme, then reload and post "switchTradeColor".
     void updateThemePalette();
+    // The five palettes, rise-or-fall pairs (first, second), the third pair by the theme given.
+    static QList<QList<QColor>> palettes(int themeIndex);
 
 private:
     BVTradeColorManager();

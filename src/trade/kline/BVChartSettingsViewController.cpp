@@ -1,0 +1,368 @@
+#include "trade/kline/BVChartSettingsViewController.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVDimmedView.h"
+#include "base/sheet/BVPanModal.h"
+#include "base/sheet/BVPanModalPresentationController.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Slider.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/kline/BVChartSettingsButtons.h"
+
+#include <QDebug>
+
+namespace {
+
+const kit::ColorPicker& chartSettingsPlate() {
+    static const kit::ColorPicker plate{QColor::fromRgbF(1, 1, 1, 0.1), QColor::fromRgbF(0.2, 0.2, 0.2, 0.1)};
+    return plate;
+}
+
+const kit::ColorPicker& chartSettingsBackground() {
+    static const kit::ColorPicker background = kit::ColorPicker::hex({"#313133", "#FFFFFF"});
+    return background;
+}
+
+QColor accentAlpha(double alpha) {
+    QColor c = GlobalPicker::themeBlueColor();
+    c.setAlphaF(alpha);
+    return c;
+}
+
+void finishChoice(kit::View* view, const std::function<void()>& completeBlock) {
+    if (completeBlock) completeBlock();
+    else if (kit::ViewController* owner = owningViewController(view)) owner->dismiss(true);
+}
+
+// A candle style button: an icon on a rounded plate, accent-tinted when selected.
+class ChartStyleButton : public kit::Button {
+public:
+    explicit ChartStyleButton(const QString& icon) : m_icon(new kit::ImageView) {
+        setClipsToBounds(true);
+        setCornerRadius(10);
+        m_icon->setImage(kit::Image::named(icon).withRenderingMode(kit::Image::RenderingMode::Template));
+        addSubview(m_icon);
+        m_icon->makeConstraints([](kit::ConstraintMaker& make) {
+            make.center().equalToSuperview();
+            make.size().equalTo(QSizeF(scaledToWidth(26), scaledToWidth(26)));
+        });
+        stateChanged();
+    }
+
+protected:
+    void stateChanged() override {
+        kit::Button::stateChanged();
+        if (isSelected()) {
+            kit::Theme::unbind(this, QStringLiteral("backgroundColor"));
+            setBackgroundColor(accentAlpha(0.2));
+            m_icon->setTintColor(GlobalPicker::themeBlueColor());
+        } else {
+            kit::themeBackgroundColor(this, chartSettingsPlate());
+            m_icon->setTintColor(QColor::fromRgbF(0.6, 0.6, 0.6));
+        }
+    }
+
+private:
+    kit::ImageView* m_icon;
+};
+
+} // namespace
+
+// ---- price side -------------------------------------------------------------------------------
+
+BVChartSetPriceView::BVChartSetPriceView(QWidget* parent)
+    : kit::View(parent), m_buyButton(new kit::Button(sys::localized(QStringLiteral("买入价")))),
+      m_sellButton(new kit::Button(sys::localized(QStringLiteral("卖出价")))) {
+    m_buyButton->setTag(0);
+    m_sellButton->setTag(1);
+    for (kit::Button* b : {m_buyButton, m_sellButton}) {
+        b->setClipsToBounds(true);
+        b->setCornerRadius(10);
+        addSubview(b);
+        b->addAction(kit::ControlEvent::TouchUpInside, [this, b] { buttonAction(b->tag()); });
+    }
+    updateButtonStyles();
+    placeButtons();
+}
+
+void BVChartSetPriceView::updateButtonStyles() {
+    const bool sell = BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) != 0;
+    for (kit::Button* b : {m_buyButton, m_sellButton}) {
+        const bool selected = (b == m_sellButton) == sell;
+        if (selected) {
+            kit::Theme::unbind(b, QStringLiteral("backgroundColor"));
+            b->setBackgroundColor(accentAlpha(0.2));
+            kit::Theme::unbind(b, QStringLiteral("titleColor"));
+            b->setTitleColor(GlobalPicker::themeBlueColor());
+        } else {
+            kit::themeBackgroundColor(b, chartSettingsPlate());
+            kit::Theme::bind(b, QStringLiteral("titleColor"), [b](int i) {
+                b->setTitleColor(i == 0 ? QColor::fromRgbF(1, 1, 1, 0.8) : QColor::fromRgbF(0.2, 0.2, 0.2, 0.8));
+            });
+        }
+        b->titleLabel()->setFont(appFont(14, selected ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+        b->setSelected(selected);
+    }
+}
+
+void BVChartSetPriceView::buttonAction(int tag) {
+    BVUserDefaults::set(tag, BVUserDefaultsKey::priceDisplayKey);
+    updateButtonStyles();
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchPriceDisplay);
+    finishChoice(this, completeBlock);
+}
+
+void BVChartSetPriceView::layoutSubviews() {
+    const bool sell = BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) != 0;
+    m_sellButton->titleLabel()->setFont(appFont(14, sell ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+    m_buyButton->titleLabel()->setFont(appFont(14, sell ? kit::FontWeight::Regular : kit::FontWeight::Medium));
+}
+
+void BVChartSetPriceView::placeButtons() {
+    const double gap = scaledToWidth(6);
+    m_sellButton->remakeConstraints([this, gap](kit::ConstraintMaker& make) {
+        make.top().bottom().leading().equalToSuperview();
+        make.trailing().equalTo(anchors().centerX()).offset(-gap);
+    });
+    m_buyButton->remakeConstraints([this, gap](kit::ConstraintMaker& make) {
+        make.top().bottom().trailing().equalToSuperview();
+        make.leading().equalTo(anchors().centerX()).offset(gap);
+    });
+}
+
+// ---- candle style -------------------------------------------------------------------------------
+
+BVChartSetTypeView::BVChartSetTypeView(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(Qt::transparent);
+    const QString icons[] = {QStringLiteral("kline_type_solid"), QStringLiteral("kline_type_hollow"), QStringLiteral("kline_type_bamboo")};
+    const qint64 stored = BVUserDefaults::integer(BVUserDefaultsKey::mainChattypeKey);
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new ChartStyleButton(icons[i]);
+        m_buttons[size_t(i)] = b;
+        b->setSelected(stored == i);
+        addSubview(b);
+        b->addAction(kit::ControlEvent::TouchUpInside, [this, i] { choose(i); });
+    }
+    placeButtons();
+}
+
+void BVChartSetTypeView::choose(int style) {
+    for (int i = 0; i < 3; ++i) m_buttons[size_t(i)]->setSelected(i == style);
+    BVUserDefaults::set(style, BVUserDefaultsKey::mainChattypeKey);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::chartTypeChange);
+    finishChoice(this, completeBlock);
+}
+
+void BVChartSetTypeView::placeButtons() {
+    // A third of the row each, with two even gaps.
+    const auto width = [this](kit::ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview();
+        make.width().equalTo(static_cast<kit::View*>(this)).multipliedBy(1.0 / 3).offset(-scaledToWidth(9));
+    };
+    m_buttons[0]->makeConstraints([&](kit::ConstraintMaker& make) {
+        width(make);
+        make.leading().equalToSuperview();
+    });
+    m_buttons[1]->makeConstraints([&](kit::ConstraintMaker& make) {
+        width(make);
+        make.centerX().equalToSuperview();
+    });
+    m_buttons[2]->makeConstraints([&](kit::ConstraintMaker& make) {
+        width(make);
+        make.trailing().equalToSuperview();
+    });
+}
+
+// ---- the sheet ----------------------------------------------------------------------------------
+
+BVChartSettingsViewController::BVChartSettingsViewController(QObject* parent) : kit::ViewController(parent) {}
+
+BVChartSettingsViewController::~BVChartSettingsViewController() = default;
+
+void BVChartSettingsViewController::setDelegate(BVChartSettingsDelegate* delegate, QObject* lifetime) {
+    m_delegate = delegate;
+    m_delegateLife = lifetime;
+}
+
+BVPanModalFormHeight BVChartSettingsViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(466)); }
+
+void BVChartSettingsViewController::viewDidLoad() {
+    view()->setBackgroundColor(Qt::transparent);
+    setupUI();
+}
+
+void BVChartSettingsViewController::setupUI() {
+    kit::View* root = view();
+    m_bgView = new kit::View;
+    kit::themeBackgroundColor(m_bgView, chartSettingsBackground());
+    m_closeButton = new kit::Button;
+    kit::Theme::bind(m_closeButton, QStringLiteral("backgroundImage"), [b = m_closeButton](int i) {
+        b->setBackgroundImage(kit::Image::named(i == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
+    });
+    m_closeButton->setClipsToBounds(true);
+    m_closeButton->setCornerRadius(scaledToWidth(12));
+    m_closeButton->setHitAreaInsets(kit::Insets::all(-10));
+    m_closeButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
+
+    auto sectionLabel = [](const QString& source) {
+        auto* label = new kit::Label(sys::localized(source));
+        label->setFont(appFont(14, kit::FontWeight::Medium));
+        kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+        label->setAlpha(0.9);
+        return label;
+    };
+    m_titleLabel = sectionLabel(QStringLiteral("价格显示"));
+    m_typeLabel = sectionLabel(QStringLiteral("图表类型"));
+    m_heightLabel = sectionLabel(QStringLiteral("图表高度"));
+    m_infoButton = new kit::Button;
+    m_infoButton->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")));
+    m_infoButton->setHitAreaInsets(kit::Insets::all(-scaledToWidth(6)));
+    m_infoButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        if (!BVRouteScreens::show(QStringLiteral("BVMarkePriceTipsViewController"), {}, this, BVRoutePresentation::presentSheet))
+            qDebug() << "BVMarkePriceTipsViewController";
+    });
+    m_priceView = new BVChartSetPriceView;
+    m_typeView = new BVChartSetTypeView;
+    m_indicatorButton = new BVIndicatorButton;
+    m_quotesButton = new BVQuotesButton;
+    m_tradeSetButton = new BVTradeSetButton;
+    m_indicatorButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        if (auto* d = delegate()) d->openIndicatorSettings();
+        dismiss(true);
+    });
+    m_quotesButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        if (auto* d = delegate()) d->openMarketSettings();
+        dismiss(true);
+    });
+    m_tradeSetButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        if (!isLoggedIn()) {
+            appNavigator().open(QStringLiteral("bv://user/login"), this);
+            return;
+        }
+        if (auto* d = delegate()) d->openTradingSetup();
+        dismiss(true);
+    });
+    m_heightSilder = new kit::Slider;
+    m_heightSilder->setValue(BVUserDefaults::floatValue(BVUserDefaultsKey::kLineSliderHeight));
+    m_heightSilder->addAction(kit::ControlEvent::TouchDown, [this] { sliderDown(); });
+    m_heightSilder->addAction(kit::ControlEvent::ValueChanged, [this] { sliderChanged(m_heightSilder->value()); });
+    m_heightSilder->addAction(kit::ControlEvent::TouchUpInside, [this] { sliderUp(); });
+    m_heightSilder->addAction(kit::ControlEvent::TouchUpOutside, [this] { sliderUp(); });
+    m_heightSilder->addAction(kit::ControlEvent::TouchCancel, [this] { sliderCancel(); });
+    m_sliderBgView = new kit::View;
+    m_sliderBgView->setCornerRadius(12);
+    kit::themeBackgroundColor(m_sliderBgView, kit::ColorPicker::hex({"#313133", "#FAFAFA"}));
+
+    for (kit::View* v : std::initializer_list<kit::View*>{m_bgView, m_closeButton, m_titleLabel, m_infoButton, m_priceView, m_typeLabel,
+                                                          m_typeView, m_indicatorButton, m_quotesButton, m_tradeSetButton,
+                                                          m_heightLabel, m_heightSilder, m_sliderBgView})
+        root->addSubview(v);
+    root->insertSubview(m_sliderBgView, 0); // behind the background: seen only while dragging
+
+    const auto s = [](double v) { return scaledToWidth(v); };
+    m_bgView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    m_closeButton->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.top().equalToSuperview().offset(s(16));
+        make.size().equalTo(QSizeF(s(24), s(24)));
+    });
+    m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(20));
+        make.leading().equalToSuperview().offset(s(16));
+    });
+    m_infoButton->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(2));
+        make.centerY().equalTo(m_titleLabel->anchors().centerY());
+        make.size().equalTo(QSizeF(s(12), s(12)));
+    });
+    const auto row = [s](kit::View* v, kit::View* above, double gap, double height) {
+        v->makeConstraints([=](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(s(16));
+            make.trailing().equalToSuperview().offset(-s(16));
+            make.top().equalTo(above->anchors().bottom()).offset(s(gap));
+            if (height > 0) make.height().equalTo(s(height));
+        });
+    };
+    const auto label = [s](kit::View* v, kit::View* above) {
+        v->makeConstraints([=](kit::ConstraintMaker& make) {
+            make.top().equalTo(above->anchors().bottom()).offset(s(20));
+            make.leading().equalToSuperview().offset(s(16));
+        });
+    };
+    row(m_priceView, m_titleLabel, 12, 44);
+    label(m_typeLabel, m_priceView);
+    row(m_typeView, m_typeLabel, 12, 54);
+    row(m_indicatorButton, m_typeView, 20, 44);
+    row(m_quotesButton, m_indicatorButton, 12, 44);
+    row(m_tradeSetButton, m_quotesButton, 12, 44);
+    label(m_heightLabel, m_tradeSetButton);
+    row(m_heightSilder, m_heightLabel, 12, 0);
+    m_sliderBgView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_heightSilder->anchors().top()).offset(-2);
+        make.bottom().equalTo(m_heightSilder->anchors().bottom()).offset(2);
+        make.leading().equalTo(m_heightSilder->anchors().leading()).offset(-8);
+        make.trailing().equalTo(m_heightSilder->anchors().trailing()).offset(8);
+    });
+}
+
+void BVChartSettingsViewController::setBackdropDim(double alpha) {
+    if (auto* pc = panModalPresentationController(this); pc && pc->dimmedView()) {
+        BVPanModalBackgroundConfig config = pc->dimmedView()->config();
+        config.alpha = alpha;
+        pc->dimmedView()->setConfig(config);
+    }
+}
+
+void BVChartSettingsViewController::sliderDown() {
+    qDebug() << "down";
+    setSliderTouching(true);
+    setBackdropDim(0);
+}
+
+void BVChartSettingsViewController::sliderChanged(double value) {
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineHeight, {}, {{BVNotificationKey::value, float(value)}});
+}
+
+void BVChartSettingsViewController::sliderUp() {
+    BVUserDefaults::set(float(m_heightSilder->value()), BVUserDefaultsKey::kLineSliderHeight);
+    setSliderTouching(false);
+    setBackdropDim(0.7);
+}
+
+// A cancelled touch (the system took it) ends the drag like a lift-off, so the sheet never stays
+// hidden behind a lone slider.
+void BVChartSettingsViewController::sliderCancel() {
+    qDebug() << "cancel";
+    sliderUp();
+}
+
+void BVChartSettingsViewController::setSliderTouching(bool touching) {
+    if (touching == m_sliderTouching) return;
+    m_sliderTouching = touching;
+    if (touching) {
+        kit::Theme::unbind(m_bgView, QStringLiteral("backgroundColor"));
+        m_bgView->setBackgroundColor(Qt::transparent);
+        for (kit::View* v : view()->subviews()) {
+            if (v == m_heightSilder || v == m_sliderBgView) continue;
+            m_hidden.push_back(v);
+            v->setHidden(true);
+        }
+        view()->bringSubviewToFront(m_heightSilder);
+    } else {
+        for (kit::View* v : m_hidden) v->setHidden(false);
+        m_hidden.clear();
+        kit::themeBackgroundColor(m_bgView, chartSettingsBackground());
+    }
+}

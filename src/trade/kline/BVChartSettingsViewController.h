@@ -1,0 +1,130 @@
+#pragma once
+
+#include "base/sheet/BVPanModalPresentable.h"
+#include "kit/View.h"
+#include "kit/controller/ViewController.h"
+
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace kit {
+class Button;
+class Label;
+class Slider;
+class View;
+} // namespace kit
+class BVChartSetPriceView;
+class BVChartSetTypeView;
+class BVIndicatorButton;
+class BVQuotesButton;
+class BVTradeSetButton;
+
+// What the chart settings sheet asks of the screen that opened it.
+class BVChartSettingsDelegate {
+public:
+    virtual ~BVChartSettingsDelegate() = default;
+    virtual void openIndicatorSettings() = 0;
+    virtual void openMarketSettings() = 0;
+    virtual void openTradingSetup() = 0;
+};
+
+// The chart settings sheet: price side, candle style and main-chart height, and the rows to the
+// indicator, quote and trade settings. Each choice is stored and announced at once. While the
+// height slider is held, only the slider stays visible over a clear backdrop, so the user sees
+// the chart's height follow it.
+class BVChartSettingsViewController : public kit::ViewController, public BVPanModalPresentable {
+    Q_OBJECT
+public:
+    explicit BVChartSettingsViewController(QObject* parent = nullptr);
+    ~BVChartSettingsViewController() override;
+
+    // Held weakly: a delegate object that is gone is not called.
+    void setDelegate(BVChartSettingsDelegate* delegate, QObject* lifetime);
+
+    BVPanModalFormHeight longForm() const override;
+    bool showsIndicator() const override { return false; }
+    bool allowsDragToDismiss() const override { return false; }
+    bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }
+    double topCornerRadius() const override { return 20; }
+
+    // The slider's touch phases.
+    void sliderDown();
+    void sliderChanged(double value);
+    void sliderUp();
+    void sliderCancel();
+    bool sliderTouching() const { return m_sliderTouching; }
+    const std::vector<kit::View*>& hiddenViewsDuringSlider() const { return m_hidden; }
+
+    BVChartSetPriceView* priceView() const { return m_priceView; }
+    BVChartSetTypeView* typeView() const { return m_typeView; }
+    kit::Slider* heightSilder() const { return m_heightSilder; }
+    BVIndicatorButton* indicatorButton() const { return m_indicatorButton; }
+    BVQuotesButton* quotesButton() const { return m_quotesButton; }
+    BVTradeSetButton* tradeSetButton() const { return m_tradeSetButton; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void setupUI();
+    void setSliderTouching(bool touching);
+    void setBackdropDim(double alpha);
+    BVChartSettingsDelegate* delegate() const { return m_delegateLife ? m_delegate : nullptr; }
+
+    BVChartSettingsDelegate* m_delegate = nullptr;
+    QPointer<QObject> m_delegateLife;
+    kit::View* m_bgView = nullptr;
+    kit::View* m_sliderBgView = nullptr;
+    kit::Button* m_closeButton = nullptr;
+    kit::Button* m_infoButton = nullptr;
+    kit::Label* m_titleLabel = nullptr;
+    kit::Label* m_typeLabel = nullptr;
+    kit::Label* m_heightLabel = nullptr;
+    BVChartSetPriceView* m_priceView = nullptr;
+    BVChartSetTypeView* m_typeView = nullptr;
+    BVIndicatorButton* m_indicatorButton = nullptr;
+    BVQuotesButton* m_quotesButton = nullptr;
+    BVTradeSetButton* m_tradeSetButton = nullptr;
+    kit::Slider* m_heightSilder = nullptr;
+    bool m_sliderTouching = false;
+    std::vector<kit::View*> m_hidden;
+};
+
+// The buy/sell price choice of the sheet; sell on the left, buy on the right.
+class BVChartSetPriceView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVChartSetPriceView(QWidget* parent = nullptr);
+    kit::Button* buyButton() const { return m_buyButton; }
+    kit::Button* sellButton() const { return m_sellButton; }
+    void updateButtonStyles();
+    // A tap on the button of `tag` (0 buy, 1 sell).
+    void buttonAction(int tag);
+    // Runs after a choice; without one the screen holding the view closes.
+    std::function<void()> completeBlock;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    void placeButtons();
+    kit::Button* m_buyButton;
+    kit::Button* m_sellButton;
+};
+
+// The candle style choice of the sheet: solid, hollow or bamboo.
+class BVChartSetTypeView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVChartSetTypeView(QWidget* parent = nullptr);
+    kit::Button* button(int style) const { return m_buttons[size_t(style)]; }
+    void choose(int style);
+    // Runs after a choice; without one the screen holding the view closes.
+    std::function<void()> completeBlock;
+
+private:
+    void placeButtons();
+    std::array<kit::Button*, 3> m_buttons{};
+};

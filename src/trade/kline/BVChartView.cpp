@@ -1,0 +1,279 @@
+#include "trade/kline/BVChartView.h"
+
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "chart/model/PixelCeil.h"
+#include "chart/view/ChartDescriptor.h"
+#include "chart/view/ChartView.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Font.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/theme/Theme.h"
+#include "base/AppFont.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "sys/NotificationCenter.h"
+#include "trade/kline/BVCandleFeed.h"
+#include "trade/kline/BVChartLoadingView.h"
+#include "trade/kline/BVChartNoDataView.h"
+#include "trade/kline/BVChartSetup.h"
+#include "trade/kline/BVChartStreams.h"
+#include "trade/kline/BVChartViewModel.h"
+#include "trade/kline/BVKLineIndicatorSwitchView.h"
+#include "trade/kline/BVKLineIntroView.h"
+#include "trade/kline/BVKLinePeriods.h"
+#include "trade/kline/BVKLineSwitchView.h"
+#include "trade/landscape/BVLandscapeScreenKLineVC.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
+
+struct BVChartView::Bindings {
+    std::shared_ptr<BVChartViewModel> viewModel = std::make_shared<BVChartViewModel>();
+    rx::PublishSubject<rx::Unit> charHeight;
+    rx::PublishSubject<QString> headerRefresh;
+    QPointer<BVKLineIntroView> introView;
+    rx::DisposeBag bag;
+};
+
+namespace {
+
+double chartMainHeight(double sliderValue) { return pixelCeil(scaledToWidth(260) + scaledToWidth(130) * sliderValue); }
+
+} // namespace
+
+BVChartView::BVChartView(QWidget* parent)
+    : kit::View(parent), m_bindings(std::make_unique<Bindings>()), m_streams(std::make_shared<BVChartStreams>()),
+      m_switchView(new BVKLineSwitchView), m_indicatorView(new BVKLineIndicatorSwitchView), m_chartView(new ChartView),
+      m_noDataView(new BVChartNoDataView), m_loadingView(new BVChartLoadingView), m_preventPopView(new kit::View) {
+    m_isTimeShare = BVKLinePeriods::isTimeShare();
+    m_mainHeight = chartMainHeight(BVUserDefaults::floatValue(BVUserDefaultsKey::kLineSliderHeight));
+    m_period = BVKLinePeriods::storedPeriod();
+    setBackgroundColor(Qt::transparent);
+    m_indicatorView->onToggle = [this](const QString& name, bool) { toggleIndicator(name); };
+    setupUI();
+
+    // The chart's settings, once.
+    kit::themeBackgroundColor(m_chartView, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    BVChartConfiguration configuration = m_chartView->configuration();
+    configuration.captionPadding = QMarginsF(0, 0, 20, 0);
+    configuration.gridInterval = {screenWidth() / 5, 60};
+    configuration.captionFont = appFont(scaledToWidth(8));
+    m_chartView->setConfiguration(configuration);
+    applyTradeColors();
+    m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
+    m_chartView->onWillDisplayRange = [this](BarRange range) {
+        if (m_chartView->isAtLeadingEdge(range) && !m_chartView->data().empty())
+            m_streams->loadMoreData.onNext(m_chartView->data().front().start);
+    };
+
+    rx::DisposeBag& bag = m_bindings->bag;
+    auto& center = sys::NotificationCenter::defaultCenter();
+    center.addObserver(BVNotificationName::kLineHeight, [this](const sys::Notification& n) {
+        const QVariant value = n.userInfo.value(BVNotificationKey::value);
+        if (value.isValid()) heightChanged(value.toDouble());
+    }, bag);
+    m_streams->hasVolume.asObservable()
+        .subscribe([this](bool hasVolume) {
+            m_chartOptions = BVChartSetup::storedChartOptions(hasVolume);
+            m_indicatorView->reloadTitles(hasVolume);
+            m_bindings->charHeight.onNext(rx::Unit{});
+            reloadChartDescriptor();
+        })
+        .disposed(bag);
+    m_streams->jingDuBehavior.asObservable().subscribe([this](int digits) { m_pricePrecision = digits; }).disposed(bag);
+    m_switchView->fullButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { presentLandscapeChart(); });
+    for (const QString& name : {BVNotificationName::chartTypeChange, BVNotificationName::indicatorChangeParameter})
+        center.addObserver(name, [this](const sys::Notification&) { reloadChartDescriptor(); }, bag);
+    center.addObserver(BVNotificationName::switchTradeColor, [this](const sys::Notification&) { applyTradeColors(); }, bag);
+    center.addObserver(BVNotificationName::kLineIndicatorSettUpdate, [this](const sys::Notification&) {
+        m_chartOptions = BVChartSetup::storedChartOptions(m_streams->hasVolume.value());
+        m_bindings->charHeight.onNext(rx::Unit{});
+        reloadChartDescriptor();
+    }, bag);
+
+    if (!BVKLineIntroView::wasShown()) {
+        auto* intro = new BVKLineIntroView;
+        m_bindings->introView = intro;
+        addSubview(intro);
+        intro->makeConstraints([this](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            make.top().equalTo(m_switchView->anchors().bottom()).offset(-scaledToWidth(6));
+        });
+    }
+    bindViewModel();
+}
+
+BVChartView::~BVChartView() {
+    m_bindings->bag.dispose();
+    qDebug() << "BVChartView 释放了";
+}
+
+void BVChartView::setupUI() {
+    for (kit::View* v : std::initializer_list<kit::View*>{m_switchView, m_indicatorView, m_chartView, m_noDataView, m_loadingView})
+        addSubview(v);
+    m_switchView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(scaledToWidth(44)).priority(kit::Priority::high);
+    });
+    m_indicatorView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.height().equalTo(pixelCeil(scaledToWidth(24)));
+    });
+    m_chartView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalTo(m_switchView->anchors().bottom());
+        make.bottom().equalTo(m_indicatorView->anchors().top()).priority(kit::Priority::high);
+    });
+    for (kit::View* cover : {static_cast<kit::View*>(m_noDataView), static_cast<kit::View*>(m_loadingView)})
+        cover->makeConstraints([this](kit::ConstraintMaker& make) {
+            make.leading().trailing().equalToSuperview();
+            make.top().equalTo(m_switchView->anchors().bottom()).offset(0.5);
+            make.bottom().equalTo(m_indicatorView->anchors().top()).priority(kit::Priority::high);
+        });
+    // While a blocking reload runs, a swipe in the chart area must not start the back gesture.
+    m_preventPopView->setBackgroundColor(Qt::transparent);
+    m_preventPopView->setHidden(true);
+    addSubview(m_preventPopView);
+    m_preventPopView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+void BVChartView::bindViewModel() {
+    auto& vm = *m_bindings->viewModel;
+    auto ids = m_streams->futureIdBehavior.asObservable()
+                   .filter([](const std::optional<QString>& id) { return id.has_value(); })
+                   .map([](const std::optional<QString>& id) { return *id; })
+                   .asDriverOnErrorComplete();
+    const auto output = vm.transform({m_bindings->headerRefresh.asObservable(), ids, m_streams->loadMoreData.asObservable()});
+    rx::DisposeBag& bag = m_bindings->bag;
+    output.lineModel.drive([this](const QuoteList& bars) { applyBars(bars); }).disposed(bag);
+    output.prependModel.drive([this](const QuoteList& bars) { prependBars(bars); }).disposed(bag);
+    output.kLineIsEmpty.drive([this](bool present) { m_noDataView->setHidden(present); }).disposed(bag);
+    vm.kLineLoading.asDriver()
+        .drive([this](bool loading) {
+            m_loadingView->setHidden(!loading);
+            m_streams->loadingIsHidden.onNext(!loading);
+        })
+        .disposed(bag);
+    vm.hudLoading.asObservable().skip(1).subscribe([this](bool loading) { hudLoadingChanged(loading); }).disposed(bag);
+}
+
+// ---- binders --------------------------------------------------------------------------------------
+
+void BVChartView::bindInstrument(const BVChartInstrument& instrument) {
+    m_streams->jingDuBehavior.accept(instrument.priceDigits);
+    m_streams->nameBehavior.accept(instrument.name);
+    m_streams->pronoBehavior.accept(instrument.prono);
+    m_streams->hasVolume.accept(instrument.hasVolume);
+    m_streams->futureIdBehavior.accept(instrument.futureId);
+}
+
+void BVChartView::bindBuyPrice(const std::optional<QString>& text) { m_streams->buyPriceBehavior.accept(text); }
+void BVChartView::bindSalePrice(const std::optional<QString>& text) { m_streams->salePriceBehavior.accept(text); }
+void BVChartView::bindPeriodRefresh(const QString& futureId) { m_bindings->headerRefresh.onNext(futureId); }
+
+rx::Observable<rx::Unit> BVChartView::charHeight() const { return m_bindings->charHeight.asObservable(); }
+
+double BVChartView::chartAreaHeight() const {
+    const BVChartSetup::State state{m_chartOptions, m_isTimeShare, m_mainHeight, m_pricePrecision};
+    return scaledToWidth(44) + pixelCeil(scaledToWidth(24)) + BVChartSetup::chartHeight(state);
+}
+
+BVKLineIntroView* BVChartView::introView() const { return m_bindings->introView; }
+
+// ---- the chart --------------------------------------------------------------------------------------
+
+void BVChartView::reloadChartDescriptor() {
+    m_chartView->setDescriptor(BVChartSetup::makeChartDescriptor({m_chartOptions, m_isTimeShare, m_mainHeight, m_pricePrecision}));
+}
+
+void BVChartView::setChartOptions(ChartOption options) {
+    m_chartOptions = options;
+    reloadChartDescriptor();
+    m_bindings->charHeight.onNext(rx::Unit{});
+}
+
+void BVChartView::toggleIndicator(const QString& name) {
+    const ChartOption option = ChartOption::fromName(name);
+    ChartOption options = m_chartOptions;
+    if ((options & option) != option) options = options | option;
+    else options.remove(option.rawValue);
+    setChartOptions(options);
+}
+
+void BVChartView::applyTradeColors() {
+    BVChartConfiguration configuration = m_chartView->configuration();
+    configuration.style.upColor = BVTradeColorManager::shared().selfUpColor();
+    configuration.style.downColor = BVTradeColorManager::shared().selfDownColor();
+    m_chartView->setConfiguration(configuration);
+}
+
+void BVChartView::heightChanged(double value) {
+    const double rounded = std::round(value * 100) / 100;
+    const double height = chartMainHeight(rounded);
+    if (std::abs(height - m_mainHeight) < 1.0 / ChartScreen::scale()) return;
+    m_mainHeight = height;
+    reloadChartDescriptor();
+}
+
+void BVChartView::scrollChartToEnd() { m_chartView->scrollToEnd(); }
+
+void BVChartView::applyBars(const QuoteList& bars) {
+    m_isTimeShare = BVKLinePeriods::isTimeShare();
+    reloadChartDescriptor();
+    m_isBuyPrice = BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) == 0;
+    m_chartView->replaceData(bars);
+    m_streams->lineModelSubject.onNext(bars);
+    scrollChartToEnd();
+}
+
+void BVChartView::prependBars(const QuoteList& bars) {
+    m_chartView->prependData(bars);
+    m_streams->prependModelSubject.onNext(bars);
+}
+
+void BVChartView::hudLoadingChanged(bool loading) {
+    if (loading) {
+        BVProgressHUD::show(4, QString());
+    } else {
+        m_period = BVKLinePeriods::storedPeriod();
+        BVProgressHUD::hide();
+    }
+    m_preventPopView->setHidden(!loading);
+}
+
+void BVChartView::updateQuote(const BVMarketSocketModel& quote) {
+    if (m_chartView->data().empty()) return;
+    const auto merged = BVCandleFeed::mergeLiveQuote(m_chartView->data().back(), quote, m_period, m_isBuyPrice);
+    if (!merged) return;
+    if (merged->appended) m_chartView->append(merged->bar);
+    else m_chartView->replaceLast(merged->bar);
+    m_streams->quoteLineModelSubject.onNext({merged->bar, merged->appended});
+}
+
+void BVChartView::scrollToLatest() {
+    QPointer<BVChartView> self(this);
+    QTimer::singleShot(200, this, [self] {
+        if (self) self->scrollChartToEnd();
+    });
+}
+
+void BVChartView::presentLandscapeChart() {
+    if (!BVKLineIntroView::wasShown()) {
+        BVUserDefaults::set(true, BVUserDefaultsKey::kLineIntroViewShow);
+        if (m_bindings->introView) m_bindings->introView->dismissForGood();
+    }
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner) return;
+    auto* screen = new BVLandscapeScreenKLineVC(m_streams, m_chartView->data());
+    screen->setDelegate(this, this);
+    screen->setModalPresentationStyle(kit::ModalPresentationStyle::FullScreen);
+    owner->present(screen, true);
+}

@@ -1,0 +1,172 @@
+#include "trade/kline/BVKLineIndicatorSwitchView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "chart/model/PixelCeil.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/collection/CollectionReusableView.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
+#include "trade/kline/BVKLineIndicatorCell.h"
+
+#include <QFontMetricsF>
+
+namespace {
+
+bool indicatorShown(const QString& name) { return sys::UserDefaults::standard().boolValue(name + u'S'); }
+
+// The separator after the price-chart names: upright in the strip, flat in the column.
+class BVKLineIndicatorFootView : public kit::CollectionReusableView {
+public:
+    explicit BVKLineIndicatorFootView(const QString& identifier) : kit::CollectionReusableView(identifier) {
+        setBackgroundColor(Qt::transparent);
+        auto* line = new kit::View;
+        kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.2));
+        addSubview(line);
+        line->makeConstraints([](kit::ConstraintMaker& make) {
+            make.width().equalTo(1.0);
+            make.top().equalToSuperview().offset(6);
+            make.bottom().equalToSuperview().offset(-6);
+            make.centerX().equalToSuperview();
+        });
+    }
+};
+
+class BVLandScreenIndicatorSwitchFooterView : public kit::CollectionReusableView {
+public:
+    explicit BVLandScreenIndicatorSwitchFooterView(const QString& identifier) : kit::CollectionReusableView(identifier) {
+        setBackgroundColor(Qt::transparent);
+        auto* line = new kit::View;
+        kit::themeBackgroundColor(line, kit::ColorPicker::hex({"#FFFFFF", "#333333"}).withAlpha(0.5));
+        addSubview(line);
+        line->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(8);
+            make.trailing().equalToSuperview().offset(-8);
+            make.bottom().equalToSuperview();
+            make.height().equalTo(1.0 / ChartScreen::scale());
+        });
+    }
+};
+
+} // namespace
+
+class BVKLineIndicatorSwitchView::Source : public kit::CollectionViewDataSource, public kit::CollectionViewDelegateFlowLayout {
+public:
+    explicit Source(BVKLineIndicatorSwitchView* owner) : m_owner(owner) {}
+    bool column() const { return m_owner->m_placement == Placement::landscapeColumn; }
+    int numberOfSections(kit::CollectionView*) override { return int(m_owner->m_titles.size()); }
+    int numberOfItems(kit::CollectionView*, int section) override { return int(m_owner->m_titles.value(section).size()); }
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
+        auto* cell = static_cast<BVKLineIndicatorCell*>(
+            view->dequeueReusableCell(column() ? QStringLiteral("LSIndicatorCell") : QStringLiteral("SegmentCell"), path));
+        const QString name = m_owner->m_titles[path.section][path.row];
+        cell->configure(name, indicatorShown(name));
+        return cell;
+    }
+    kit::CollectionReusableView* viewForSupplementaryElement(kit::CollectionView* view, const QString& kind,
+                                                             kit::IndexPath path) override {
+        if (kind == kit::CollectionView::elementKindSectionFooter)
+            return view->dequeueReusableSupplementaryView(kind, QStringLiteral("footerView"), path);
+        return new kit::CollectionReusableView;
+    }
+    void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { m_owner->didSelect(path.section, path.row); }
+    std::optional<QSizeF> sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath path) override {
+        if (column()) return QSizeF(scaledToWidth(58), scaledToWidth(26));
+        const double w = QFontMetricsF(appFont(scaledToWidth(12), kit::FontWeight::Medium))
+                             .horizontalAdvance(m_owner->m_titles[path.section][path.row]);
+        return QSizeF(w + scaledToWidth(12), pixelCeil(view->height()));
+    }
+    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return column() ? kit::Insets{} : kit::Insets{0, 6, 0, 6};
+    }
+    std::optional<QSizeF> referenceSizeForFooter(kit::CollectionView* view, kit::CollectionViewLayout*, int section) override {
+        if (column()) return section == 0 ? QSizeF(scaledToWidth(58), 1) : QSizeF(0, 0);
+        return section == 1 ? QSizeF(0, 0) : QSizeF(1, pixelCeil(view->height()));
+    }
+
+private:
+    BVKLineIndicatorSwitchView* m_owner;
+};
+
+BVKLineIndicatorSwitchView::BVKLineIndicatorSwitchView(Placement placement, QWidget* parent)
+    : kit::View(parent), m_placement(placement), m_source(std::make_unique<Source>(this)) {
+    const bool column = placement == Placement::landscapeColumn;
+    setBackgroundColor(Qt::transparent);
+    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    layout->setScrollDirection(column ? kit::CollectionScrollDirection::Vertical : kit::CollectionScrollDirection::Horizontal);
+    layout->setMinimumLineSpacing(column ? 0.01 : 0);
+    layout->setMinimumInteritemSpacing(column ? 0.01 : 0);
+    m_collectionView = new kit::CollectionView(std::move(layout));
+    m_collectionView->setBackgroundColor(Qt::transparent);
+    m_collectionView->setShowsVerticalScrollIndicator(false);
+    if (column) {
+        m_collectionView->registerCell<BVKLineIndicatorCell>(QStringLiteral("LSIndicatorCell"));
+        m_collectionView->registerSupplementaryView<BVLandScreenIndicatorSwitchFooterView>(kit::CollectionView::elementKindSectionFooter,
+                                                                                           QStringLiteral("footerView"));
+    } else {
+        m_collectionView->registerCell<BVKLineIndicatorCell>(QStringLiteral("SegmentCell"));
+        m_collectionView->registerSupplementaryView<BVKLineIndicatorFootView>(kit::CollectionView::elementKindSectionFooter,
+                                                                              QStringLiteral("footerView"));
+    }
+    m_collectionView->setDataSource(m_source.get());
+    m_collectionView->setCollectionDelegate(m_source.get());
+    addSubview(m_collectionView);
+    m_collectionView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::kLineIndicatorSettUpdate, [this](const sys::Notification&) { reloadTitles(m_hasVolume); },
+        objectDisposeBag(this));
+    if (column) return;
+
+    auto* line = new kit::View;
+    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    addSubview(line);
+    line->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.height().equalTo(1.0 / ChartScreen::scale());
+    });
+}
+
+BVKLineIndicatorSwitchView::~BVKLineIndicatorSwitchView() {
+    m_collectionView->setDataSource(nullptr);
+    m_collectionView->setCollectionDelegate(nullptr);
+}
+
+QList<QStringList> BVKLineIndicatorSwitchView::indicatorTitles(bool hasVolume) {
+    QStringList main, sub;
+    const QVariantList groups = BVUserDefaults::array(BVUserDefaultsKey::chartIndicatorOrderKey);
+    const auto& store = sys::UserDefaults::standard();
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        if (groups[g].typeId() != QMetaType::QVariantList && groups[g].typeId() != QMetaType::QStringList) return {{}, {}};
+        for (const QString& name : groups[g].toStringList()) {
+            if (!store.boolValue(name)) continue;
+            if (g == 0) main << name;
+            else if (name != QLatin1String("VOL") || hasVolume) sub << name;
+        }
+    }
+    return {main, sub};
+}
+
+void BVKLineIndicatorSwitchView::reloadTitles(bool hasVolume) {
+    m_hasVolume = hasVolume;
+    m_titles = indicatorTitles(hasVolume);
+    m_collectionView->reloadData();
+}
+
+void BVKLineIndicatorSwitchView::didSelect(int section, int item) {
+    if (section >= m_titles.size() || item >= m_titles[section].size()) return;
+    const QString name = m_titles[section][item];
+    auto& store = sys::UserDefaults::standard();
+    store.set(!store.boolValue(name + u'S'), name + u'S');
+    m_collectionView->reloadData();
+    if (onToggle) onToggle(name, section == 1);
+    if (m_placement == Placement::landscapeColumn)
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineIndicatorSettUpdate);
+}

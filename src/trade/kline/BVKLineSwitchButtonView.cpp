@@ -1,0 +1,109 @@
+#include "trade/kline/BVKLineSwitchButtonView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "kit/Touch.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/kline/BVKLinePeriods.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+
+struct TabMetrics {
+    double inset, spacing;
+};
+constexpr double kTabWidthIncrement = 10;
+
+TabMetrics tabMetrics(BVKLineSwitchButtonView::Placement p) {
+    return p == BVKLineSwitchButtonView::Placement::landscape ? TabMetrics{16, 12} : TabMetrics{12, 2};
+}
+
+} // namespace
+
+BVKLineSwitchButtonView::BVKLineSwitchButtonView(Placement placement, QWidget* parent) : kit::View(parent), m_placement(placement) {
+    for (const auto& tab : BVKLinePeriods::tabs()) m_titles << sys::localized(QString::fromUtf8(tab.title));
+    if (placement == Placement::instrumentPage) kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    else setBackgroundColor(Qt::transparent);
+    m_selected = BVKLinePeriods::storedTabIndex();
+    kit::Theme::bind(this, QStringLiteral("periodTabs"), [this](int) { update(); });
+    if (placement == Placement::instrumentPage)
+        sys::NotificationCenter::defaultCenter().addObserver(
+            BVNotificationName::landscapeKLineTimePeriod, [this](const sys::Notification&) { followStoredPeriod(); },
+            objectDisposeBag(this));
+}
+
+QFont BVKLineSwitchButtonView::tabFont() const {
+    return appFont(m_placement == Placement::landscape ? scaledToWidth(12) : 12, kit::FontWeight::Medium);
+}
+
+BVKLineSwitchButtonView::~BVKLineSwitchButtonView() = default;
+
+QStringList BVKLineSwitchButtonView::titles() const { return m_titles; }
+
+std::optional<int> BVKLineSwitchButtonView::selectedIndex() const { return m_selected; }
+
+QRectF BVKLineSwitchButtonView::itemFrame(int index) const {
+    const QFontMetricsF metrics(tabFont());
+    const TabMetrics m = tabMetrics(m_placement);
+    double x = m.inset;
+    for (int i = 0; i < m_titles.size(); ++i) {
+        const double w = metrics.horizontalAdvance(m_titles[i]) + kTabWidthIncrement;
+        if (i == index) {
+            // Tabs read from the leading edge.
+            const double h = m_placement == Placement::landscape ? std::min(double(height()), scaledToWidth(24)) : height() - 4.0;
+        const QRectF r(x, (height() - h) / 2, w, h);
+            return isRightToLeft() ? QRectF(width() - r.right(), r.y(), w, h) : r;
+        }
+        x += w + m.spacing;
+    }
+    return {};
+}
+
+void BVKLineSwitchButtonView::didTapTab(int index) {
+    if (index < 0 || index >= m_titles.size()) return;
+    m_selected = index;
+    update();
+    BVKLinePeriods::selectPeriod(index,
+                                 m_placement == Placement::landscape ? BVNotificationName::landscapeKLineTimePeriod
+                                                                     : BVNotificationName::kLineTimePeriod,
+                                 QVariant::fromValue(static_cast<QObject*>(this)));
+}
+
+void BVKLineSwitchButtonView::followStoredPeriod() {
+    m_selected = BVKLinePeriods::storedTabIndex();
+    update();
+}
+
+void BVKLineSwitchButtonView::touchesEnded(const kit::Touch& touch) {
+    const QPointF p = touch.location(this);
+    for (int i = 0; i < m_titles.size(); ++i)
+        if (itemFrame(i).contains(p)) return didTapTab(i);
+}
+
+void BVKLineSwitchButtonView::draw(QPainter& painter, const QRectF& rect) {
+    kit::View::draw(painter, rect);
+    const bool dark = kit::Theme::index() == 0;
+    const QColor selectedColor = dark ? QColor(Qt::white) : QColor(Qt::black);
+    QColor normalColor = selectedColor;
+    normalColor.setAlphaF(m_placement == Placement::landscape ? 0.7 : 0.8);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(tabFont());
+    if (m_selected) {
+        const QRectF pill = itemFrame(*m_selected);
+        QColor fill = dark ? QColor::fromRgbF(1, 1, 1) : QColor::fromRgbF(0.2, 0.2, 0.2);
+        fill.setAlphaF(0.12);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(pill, 4, 4);
+    }
+    for (int i = 0; i < m_titles.size(); ++i) {
+        painter.setPen(m_selected == i ? selectedColor : normalColor);
+        painter.drawText(itemFrame(i), Qt::AlignCenter, m_titles[i]);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QStringList>
+#include <optional>
+
+// The period tabs of a chart: seven titles, the chosen one on a pill. A tap stores the period and
+// announces it (BVKLinePeriods::selectPeriod). On the instrument page a period chosen on the
+// landscape screen moves the pill without announcing it again; the landscape screen's row is wider
+// spaced and announces its own choices as landscape ones.
+class BVKLineSwitchButtonView : public kit::View {
+    Q_OBJECT
+public:
+    enum class Placement { instrumentPage, landscape };
+    explicit BVKLineSwitchButtonView(Placement placement = Placement::instrumentPage, QWidget* parent = nullptr);
+    ~BVKLineSwitchButtonView() override;
+
+    QStringList titles() const;
+    std::optional<int> selectedIndex() const;
+    QRectF itemFrame(int index) const;
+    // What a tap on tab `index` does.
+    void didTapTab(int index);
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+    void touchesEnded(const kit::Touch& touch) override;
+
+private:
+    void followStoredPeriod();
+    QFont tabFont() const;
+    Placement m_placement;
+    std::optional<int> m_selected;
+    QStringList m_titles;
+};

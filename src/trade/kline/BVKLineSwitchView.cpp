@@ -1,0 +1,81 @@
+#include "trade/kline/BVKLineSwitchView.h"
+
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "chart/model/PixelCeil.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "trade/kline/BVKLineSwitchButtonView.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+
+void openChartSettingsScreen(const QString& className, const QVariantMap& fields, QObject* context) {
+    if (!BVRouteScreens::show(className, fields, context, BVRoutePresentation::push)) qDebug() << "open" << className;
+}
+
+BVKLineSwitchView::BVKLineSwitchView(QWidget* parent)
+    : kit::View(parent), m_setButton(new kit::Button), m_fullButton(new kit::Button), m_lineView(new kit::View),
+      m_buttonView(new BVKLineSwitchButtonView) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    m_setButton->setBackgroundImage(kit::Image::named(QStringLiteral("line_set")));
+    m_setButton->addAction(kit::ControlEvent::TouchUpInside, [this] { presentChartSettings(); });
+    m_fullButton->setBackgroundImage(kit::Image::named(QStringLiteral("line_full")));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    for (kit::View* v : std::initializer_list<kit::View*>{m_setButton, m_fullButton, m_buttonView, m_lineView}) addSubview(v);
+    m_setButton->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.size().equalTo(QSizeF(s(22), s(22)));
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.centerY().equalToSuperview();
+    });
+    m_fullButton->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.size().equalTo(QSizeF(s(22), s(22)));
+        make.trailing().equalTo(m_setButton->anchors().leading()).offset(-s(10));
+        make.centerY().equalToSuperview();
+    });
+    m_buttonView->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview();
+        make.trailing().equalTo(m_fullButton->anchors().leading());
+        make.centerY().equalToSuperview();
+        make.height().equalTo(s(26));
+    });
+    m_lineView->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.bottom().equalToSuperview().offset(-0.1);
+        make.height().equalTo(1.0 / ChartScreen::scale());
+    });
+}
+
+void BVKLineSwitchView::presentChartSettings() {
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner) return;
+    auto* sheet = new BVChartSettingsViewController;
+    sheet->setDelegate(this, this);
+    presentPanModal(owner, sheet);
+}
+
+void BVKLineSwitchView::pushScreen(const QString& className, const QVariantMap& fields) {
+    // After the sheet has begun to close.
+    QPointer<BVKLineSwitchView> self(this);
+    QTimer::singleShot(100, this, [self, className, fields] {
+        if (!self) return;
+        kit::ViewController* owner = owningViewController(self);
+        if (!owner || !owner->navigationController()) return;
+        openChartSettingsScreen(className, fields, owner->navigationController());
+    });
+}
+
+void BVKLineSwitchView::openIndicatorSettings() { pushScreen(QStringLiteral("BVIndicatorSettingsViewController"), {}); }
+
+void BVKLineSwitchView::openMarketSettings() {
+    pushScreen(QStringLiteral("BVMarketSettingsViewController"), {{QStringLiteral("isFromTrade"), true}});
+}
+
+void BVKLineSwitchView::openTradingSetup() { pushScreen(QStringLiteral("BVTradingSetupViewController"), {}); }

@@ -1,0 +1,132 @@
+#include "trade/landscape/BVKLineRightMenuView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "trade/kline/BVChartSettingsButtons.h"
+#include "trade/kline/BVChartSettingsViewController.h"
+#include "trade/landscape/BVLandscapeCharColorViews.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace {
+
+constexpr double kMenuPanelWidth = 300;
+constexpr double kMenuHiddenOffset = 1000;
+
+} // namespace
+
+BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
+    : kit::View(parent), m_bgView(new kit::View), m_hideView(new kit::View), m_contentScrollView(new kit::ScrollView),
+      m_contentView(new kit::View), m_priceView(new BVChartSetPriceView), m_typeView(new BVChartSetTypeView),
+      m_riseFallView(new BVLandscapeCharRiseFallView), m_colorView(new BVLandscapeCharColorView),
+      m_indicatorButton(new BVIndicatorButton) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    setHidden(true);
+    setBackgroundColor(Qt::transparent);
+    kit::themeBackgroundColor(m_bgView, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    m_hideView->setBackgroundColor(Qt::transparent);
+    auto* tap = new kit::TapGestureRecognizer;
+    tap->addAction([this](kit::GestureRecognizer*) { hideMenu(); });
+    m_hideView->addGestureRecognizer(tap);
+    m_contentScrollView->setShowsVerticalScrollIndicator(false);
+    addSubview(m_bgView);
+    addSubview(m_hideView);
+    m_bgView->addSubview(m_contentScrollView);
+    m_contentScrollView->addSubview(m_contentView);
+
+    QPointer<BVKLineRightMenuView> self(this);
+    const auto close = [self] {
+        if (self) self->hideMenu();
+    };
+    m_priceView->completeBlock = close;
+    m_typeView->completeBlock = close; // the type view announces the new style itself
+    m_riseFallView->completeBlock = close;
+    m_colorView->completeBlock = [self] {
+        if (!self) return;
+        self->hideMenu();
+        self->m_riseFallView->refreshButtons();
+    };
+    m_indicatorButton->addAction(kit::ControlEvent::TouchUpInside, [this] { indicatorButtonAction(); });
+
+    placePanel(s(kMenuPanelWidth));
+    m_hideView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().top().bottom().equalToSuperview();
+        make.trailing().equalTo(m_bgView->anchors().leading());
+    });
+    m_contentScrollView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+
+    kit::View* above = nullptr;
+    const auto addRow = [&](kit::View* v, double gap, double height) {
+        m_contentView->addSubview(v);
+        v->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(s(20));
+            if (above) make.top().equalTo(above->anchors().bottom()).offset(s(gap));
+            else make.top().equalToSuperview().offset(s(gap));
+            if (height > 0) make.size().equalTo(QSizeF(s(260), s(height)));
+        });
+        above = v;
+    };
+    const auto section = [&](const char* source, double gap) {
+        auto* label = new kit::Label(sys::localized(QString::fromUtf8(source)));
+        label->setFont(appFont(s(12)));
+        kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+        label->setAlpha(0.9);
+        addRow(label, gap, 0);
+    };
+    section("价格显示", 20);
+    addRow(m_priceView, 6, 44);
+    section("图表类型", 10);
+    addRow(m_typeView, 6, 44);
+    section("涨跌颜色", 10);
+    addRow(m_riseFallView, 6, 102);
+    section("颜色偏好", 10);
+    addRow(m_colorView, 6, 276);
+    addRow(m_indicatorButton, 14, 44);
+    const double contentHeight = s(20 + 17 + 6 + 44 + 10 + 17 + 6 + 44 + 10 + 17 + 6 + 102 + 10 + 17 + 6 + 276 + 14 + 44 + 20);
+    m_contentView->makeConstraints([contentHeight](kit::ConstraintMaker& make) {
+        make.top().leading().equalToSuperview();
+        make.width().equalToSuperview();
+        make.height().equalTo(contentHeight);
+    });
+    m_contentScrollView->setContentSize(QSizeF(0, contentHeight));
+}
+
+void BVKLineRightMenuView::placePanel(double trailingOffset) {
+    m_bgView->remakeConstraints([trailingOffset](kit::ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview();
+        make.width().equalTo(scaledToWidth(kMenuPanelWidth));
+        make.trailing().equalToSuperview().offset(trailingOffset);
+    });
+}
+
+void BVKLineRightMenuView::showMenu() {
+    m_open = true;
+    setHidden(false);
+    setBackgroundColor(QColor::fromRgbF(0, 0, 0, 0.7));
+    placePanel(0);
+    layoutIfNeeded();
+}
+
+void BVKLineRightMenuView::hideMenu() {
+    m_open = false;
+    setBackgroundColor(Qt::transparent);
+    placePanel(kMenuHiddenOffset);
+    setHidden(true);
+}
+
+void BVKLineRightMenuView::indicatorButtonAction() {
+    if (kit::ViewController* owner = owningViewController(this))
+        if (!BVRouteScreens::show(QStringLiteral("BVIndicatorLandscapeScreenVC"), {}, owner, BVRoutePresentation::presentFullScreen))
+            qDebug() << "open BVIndicatorLandscapeScreenVC";
+    hideMenu();
+}

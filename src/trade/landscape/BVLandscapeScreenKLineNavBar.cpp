@@ -1,0 +1,131 @@
+#include "trade/landscape/BVLandscapeScreenKLineNavBar.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
+    : kit::View(parent), m_switchButton(new kit::Button), m_titleLabel(new kit::Label),
+      m_demoLabel(new kit::Label(sys::localized(QStringLiteral("模拟")))), m_closeButton(new kit::Button) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    setBackgroundColor(Qt::transparent);
+    m_switchButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_product_switch"))
+                                           .withRenderingMode(kit::Image::RenderingMode::Template)
+                                           .imageFlippedForRightToLeftLayoutDirection());
+    kit::Theme::bind(m_switchButton, QStringLiteral("tint"), [b = m_switchButton](int i) { b->setTintColor(GlobalPicker::themeTextPrimary().at(i)); });
+    m_switchButton->setHitAreaInsets({-20, -20, -12, -50});
+    m_switchButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        if (onSwitch) onSwitch();
+    });
+    m_titleLabel->setFont(appFont(s(16), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_demoLabel->setFont(appFont(s(10)));
+    m_demoLabel->setTextColor(Qt::white);
+    m_demoLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_demoLabel->setBackgroundColor(QColor(135, 124, 255));
+    m_demoLabel->setCornerRadius(2);
+    m_demoLabel->setClipsToBounds(true);
+    auto* closeImage = new kit::ImageView;
+    closeImage->setImage(kit::Image::named(QStringLiteral("country_close")));
+    m_closeButton->addSubview(closeImage);
+    closeImage->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.center().equalToSuperview();
+        make.size().equalTo(QSizeF(s(15), s(15)));
+    });
+    m_sellView = makeTradeButton(QStringLiteral("卖出"), m_salePrice);
+    m_buyView = makeTradeButton(QStringLiteral("买入"), m_buyPrice);
+    m_sellView->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        if (onSell) onSell();
+    });
+    m_buyView->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        if (onBuy) onBuy();
+    });
+    for (kit::View* v : std::initializer_list<kit::View*>{m_switchButton, m_titleLabel, m_demoLabel, m_sellView, m_buyView, m_closeButton})
+        addSubview(v);
+
+    m_switchButton->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(statusBarHeight());
+        make.centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(s(20), s(20)));
+    });
+    m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_switchButton->anchors().trailing()).offset(s(4));
+        make.centerY().equalToSuperview();
+    });
+    // A shown tag keeps its size.
+    m_demoLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(6));
+        make.centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(s(26), s(14)));
+    });
+    m_closeButton->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.trailing().top().bottom().equalToSuperview();
+        make.width().equalTo(s(58));
+    });
+    m_buyView->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_closeButton->anchors().leading());
+        make.centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(s(94), s(36)));
+    });
+    m_sellView->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_buyView->anchors().leading()).offset(-s(16));
+        make.centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(s(94), s(36)));
+    });
+
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    BVGlobalDataManager::shared().moniAccount.asObservable()
+        .subscribe([this](const QString& moni) { m_demoLabel->setHidden(moni == QLatin1String("0")); })
+        .disposed(bag);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchTradeColor,
+                                                         [this](const sys::Notification&) { applyTradeColors(); }, bag);
+    applyTradeColors();
+}
+
+kit::Button* BVLandscapeScreenKLineNavBar::makeTradeButton(const QString& titleSource, kit::Label*& priceLabel) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    auto* button = new kit::Button;
+    button->setCornerRadius(6);
+    button->setClipsToBounds(true);
+    auto* title = new kit::Label(sys::localized(titleSource));
+    title->setFont(appFont(s(10)));
+    title->setTextColor(Qt::white);
+    priceLabel = new kit::Label(QStringLiteral("--"));
+    priceLabel->setTag(1);
+    priceLabel->setFont(appFont(s(14), kit::FontWeight::Semibold));
+    priceLabel->setTextColor(Qt::white);
+    priceLabel->setTextAlignment(kit::TextAlignment::Center);
+    button->addSubview(title);
+    button->addSubview(priceLabel);
+    title->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(3));
+        make.centerX().equalToSuperview();
+    });
+    priceLabel->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-s(3));
+        make.centerX().equalToSuperview();
+        make.width().equalToSuperview().offset(-s(6));
+    });
+    return button;
+}
+
+void BVLandscapeScreenKLineNavBar::applyTradeColors() {
+    m_buyView->setBackgroundColor(BVTradeColorManager::shared().selfUpColor());
+    m_sellView->setBackgroundColor(BVTradeColorManager::shared().selfDownColor());
+}
+
+void BVLandscapeScreenKLineNavBar::setName(const QString& name) { m_titleLabel->setText(name); }
+void BVLandscapeScreenKLineNavBar::setBuyPrice(const QString& price) { m_buyPrice->setText(price); }
+void BVLandscapeScreenKLineNavBar::setSalePrice(const QString& price) { m_salePrice->setText(price); }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <functional>
+
+namespace kit {
+class Button;
+class Label;
+} // namespace kit
+
+// The landscape chart's top bar: the instrument menu button, the name, the demo tag, the sell and
+// buy buttons with the live prices, and the close button (whose action is the screen's).
+class BVLandscapeScreenKLineNavBar : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVLandscapeScreenKLineNavBar(QWidget* parent = nullptr);
+
+    std::function<void()> onSwitch;
+    std::function<void()> onBuy;
+    std::function<void()> onSell;
+
+    void setName(const QString& name);
+    void setBuyPrice(const QString& price);
+    void setSalePrice(const QString& price);
+
+    kit::Button* switchButton() const { return m_switchButton; }
+    kit::Button* closeButton() const { return m_closeButton; }
+    kit::Button* buyView() const { return m_buyView; }
+    kit::Button* sellView() const { return m_sellView; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Label* demoLabel() const { return m_demoLabel; }
+    kit::Label* buyPriceLabel() const { return m_buyPrice; }
+    kit::Label* salePriceLabel() const { return m_salePrice; }
+
+private:
+    kit::Button* makeTradeButton(const QString& titleSource, kit::Label*& priceLabel);
+    void applyTradeColors();
+
+    kit::Button* m_switchButton;
+    kit::Label* m_titleLabel;
+    kit::Label* m_demoLabel;
+    kit::Button* m_closeButton;
+    kit::Label* m_buyPrice = nullptr;
+    kit::Label* m_salePrice = nullptr;
+    kit::Button* m_buyView;
+    kit::Button* m_sellView;
+};
