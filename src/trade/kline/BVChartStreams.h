@@ -3,6 +3,7 @@
 #include "chart/model/KLineModelV2.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishSubject.h"
+#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <QString>
 #include <optional>
@@ -15,6 +16,7 @@ struct BVChartStreams {
         bool isAdd = false; // a new bar; otherwise the newest bar's replacement
     };
 
+    rx::BehaviorRelay<std::optional<BVTradeDetailsPanelDataShowModel>> pandelDataModelBehavior{std::nullopt};
     rx::BehaviorRelay<std::optional<QString>> nameBehavior{std::nullopt};
     rx::BehaviorRelay<std::optional<QString>> pronoBehavior{std::nullopt};
     rx::BehaviorRelay<bool> hasVolume{true};

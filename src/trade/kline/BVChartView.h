@@ -18,6 +18,7 @@ class BVKLineSwitchView;
 class ChartView;
 struct BVChartStreams;
 struct BVMarketSocketModel;
+struct BVTradeDetailsPanelDataShowModel;
 
 // What the instrument page tells the chart host about its instrument.
 struct BVChartInstrument {
@@ -42,6 +43,7 @@ public:
 
     // --- what the page feeds in (main thread) ---
     void bindInstrument(const BVChartInstrument& instrument);
+    void bindPanelData(const BVTradeDetailsPanelDataShowModel& panel);
     void bindBuyPrice(const std::optional<QString>& text);
     void bindSalePrice(const std::optional<QString>& text);
     // A fresh bar list of that instrument id (the page's pull to refresh).

@@ -15,10 +15,14 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+
+#include <QFontMetricsF>
 
 BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     : kit::View(parent), m_switchButton(new kit::Button), m_titleLabel(new kit::Label),
-      m_demoLabel(new kit::Label(sys::localized(QStringLiteral("模拟")))), m_closeButton(new kit::Button) {
+      m_demoLabel(new kit::Label(sys::localized(QStringLiteral("模拟")))), m_closeButton(new kit::Button),
+      m_nowPriceLabel(new kit::Label), m_riseLabel(new kit::Label) {
     const auto s = [](double v) { return scaledToWidth(v); };
     setBackgroundColor(Qt::transparent);
     m_switchButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_product_switch"))
@@ -85,6 +89,48 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
         make.size().equalTo(QSizeF(s(94), s(36)));
     });
 
+    // The price block after the demo tag, then the value columns before the sell button.
+    m_nowPriceLabel->setFont(appFont(s(20), kit::FontWeight::Semibold));
+    m_riseLabel->setFont(appFont(s(12)));
+    m_nowPriceLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
+    m_riseLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
+    addSubview(m_nowPriceLabel);
+    addSubview(m_riseLabel);
+    m_nowPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_demoLabel->anchors().trailing()).offset(s(14));
+        make.bottom().equalTo(anchors().centerY()).offset(s(2));
+    });
+    m_riseLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_demoLabel->anchors().trailing()).offset(s(10));
+        make.top().equalTo(m_nowPriceLabel->anchors().bottom()).offset(s(2));
+    });
+    const char* titles[] = {"最高", "最低", "今开", "昨收"};
+    for (int c = 0; c < 4; ++c) {
+        m_titles[size_t(c)] = new kit::Label(sys::localized(QString::fromUtf8(titles[c])));
+        m_values[size_t(c)] = new kit::Label(QStringLiteral("--"));
+        for (kit::Label* l : {m_titles[size_t(c)], m_values[size_t(c)]}) {
+            l->setFont(appFont(s(10)));
+            addSubview(l);
+        }
+        kit::themeTextColor(m_titles[size_t(c)], GlobalPicker::themeTextPrimary().withAlpha(0.5));
+        kit::themeTextColor(m_values[size_t(c)], GlobalPicker::themeTextPrimary());
+    }
+    for (int c = 0; c < 4; ++c) {
+        kit::Label* value = m_values[size_t(c)];
+        kit::Label* title = m_titles[size_t(c)];
+        const bool upper = c == high || c == open;
+        value->makeConstraints([=, this](kit::ConstraintMaker& make) {
+            if (c == high || c == low) make.trailing().equalTo(m_sellView->anchors().leading()).offset(-s(20));
+            else make.trailing().equalTo(m_titles[size_t(c - 2)]->anchors().leading()).offset(-s(16));
+            if (upper) make.top().equalTo(m_sellView->anchors().top()).offset(s(2));
+            else make.bottom().equalTo(m_sellView->anchors().bottom()).offset(-s(1));
+        });
+        title->makeConstraints([=](kit::ConstraintMaker& make) {
+            make.trailing().equalTo(value->anchors().leading()).offset(-s(4));
+            make.centerY().equalTo(value->anchors().centerY());
+        });
+    }
+
     rx::DisposeBag& bag = objectDisposeBag(this);
     BVGlobalDataManager::shared().moniAccount.asObservable()
         .subscribe([this](const QString& moni) { m_demoLabel->setHidden(moni == QLatin1String("0")); })
@@ -129,3 +175,25 @@ void BVLandscapeScreenKLineNavBar::applyTradeColors() {
 void BVLandscapeScreenKLineNavBar::setName(const QString& name) { m_titleLabel->setText(name); }
 void BVLandscapeScreenKLineNavBar::setBuyPrice(const QString& price) { m_buyPrice->setText(price); }
 void BVLandscapeScreenKLineNavBar::setSalePrice(const QString& price) { m_salePrice->setText(price); }
+
+double BVLandscapeScreenKLineNavBar::panelColumnGap(const QString& current) { return current.size() < 9 ? 16 : 10; }
+
+void BVLandscapeScreenKLineNavBar::setPanelData(const BVTradeDetailsPanelDataShowModel& panel) {
+    m_nowPriceLabel->setText(panel.current.value);
+    if (panel.current.color) m_nowPriceLabel->setTextColor(*panel.current.color);
+    m_riseLabel->setText(panel.rate.value);
+    if (panel.rate.color) m_riseLabel->setTextColor(*panel.rate.color);
+    const std::pair<PanelColumn, const BVTradeDetailsPanelDataItemModel*> items[] = {
+        {high, &panel.max}, {low, &panel.min}, {open, &panel.open}};
+    for (const auto& [column, item] : items) {
+        kit::Label* label = m_values[size_t(column)];
+        label->setText(item->value);
+        if (item->color) {
+            kit::Theme::unbind(label, QStringLiteral("textColor"));
+            label->setTextColor(*item->color);
+        }
+    }
+    // The previous close keeps a quiet theme colour whatever the record says.
+    m_values[close]->setText(panel.close.value);
+    kit::themeTextColor(m_values[close], kit::ColorPicker{QColor::fromRgbF(1, 1, 1, 0.5), QColor(51, 51, 51, 128)});
+}

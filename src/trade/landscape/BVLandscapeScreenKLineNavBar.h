@@ -2,12 +2,14 @@
 
 #include "kit/View.h"
 
+#include <array>
 #include <functional>
 
 namespace kit {
 class Button;
 class Label;
 } // namespace kit
+struct BVTradeDetailsPanelDataShowModel;
 
 // The landscape chart's top bar: the instrument menu button, the name, the demo tag, the sell and
 // buy buttons with the live prices, and the close button (whose action is the screen's).
@@ -23,6 +25,13 @@ public:
     void setName(const QString& name);
     void setBuyPrice(const QString& price);
     void setSalePrice(const QString& price);
+    // The price panel: latest price and change, today's open and previous close, high and low.
+    void setPanelData(const BVTradeDetailsPanelDataShowModel& panel);
+    // The gap between the value columns: narrower for a long price.
+    static double panelColumnGap(const QString& current);
+    kit::Label* nowPriceLabel() const { return m_nowPriceLabel; }
+    kit::Label* riseLabel() const { return m_riseLabel; }
+    kit::Label* valueLabel(int column) const { return m_values[size_t(column)]; }
 
     kit::Button* switchButton() const { return m_switchButton; }
     kit::Button* closeButton() const { return m_closeButton; }
@@ -34,6 +43,7 @@ public:
     kit::Label* salePriceLabel() const { return m_salePrice; }
 
 private:
+    enum PanelColumn { high, low, open, close };
     kit::Button* makeTradeButton(const QString& titleSource, kit::Label*& priceLabel);
     void applyTradeColors();
 
@@ -45,4 +55,8 @@ private:
     kit::Label* m_salePrice = nullptr;
     kit::Button* m_buyView;
     kit::Button* m_sellView;
+    kit::Label* m_nowPriceLabel;
+    kit::Label* m_riseLabel;
+    std::array<kit::Label*, 4> m_titles{};
+    std::array<kit::Label*, 4> m_values{};
 };

@@ -182,6 +182,11 @@ void BVLandscapeScreenKLineVC::bindStreams() {
             if (name) m_navBar->setName(*name);
         })
         .disposed(bag);
+    s.pandelDataModelBehavior.asObservable()
+        .subscribe([this](const std::optional<BVTradeDetailsPanelDataShowModel>& panel) {
+            if (panel) m_navBar->setPanelData(*panel);
+        })
+        .disposed(bag);
     s.buyPriceBehavior.asObservable()
         .subscribe([this](const std::optional<QString>& price) {
             if (price) m_navBar->setBuyPrice(*price);

@@ -1,0 +1,34 @@
+#include "trade/kline/BVTradeKLineScreens.h"
+
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/instrument/BVTradeDetailsDefaultModel.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/kline/BVChartView.h"
+
+namespace BVTradeKLineScreens {
+
+void registerScreens() {
+    BVTradeDetailSlots::install(BVTradeDetailSlot::chart, [] {
+        auto* host = new BVChartView;
+        BVTradeDetailPiece piece;
+        piece.view = host;
+        piece.bind = [host](const BVTradeDetailPiece::Output& output, BVTradeDetailsViewController& page, rx::DisposeBag& bag) {
+            output.defaultModel
+                .drive([host](const BVTradeDetailsDefaultModel& m) {
+                    host->bindInstrument({m.id, m.jingdu, m.name, m.hqProno, m.hasVolume == QLatin1String("1")});
+                })
+                .disposed(bag);
+            output.buyPrice.drive([host](const QString& p) { host->bindBuyPrice(p); }).disposed(bag);
+            output.salePrice.drive([host](const QString& p) { host->bindSalePrice(p); }).disposed(bag);
+            output.panelData.drive([host](const BVTradeDetailsPanelDataShowModel& p) { host->bindPanelData(p); }).disposed(bag);
+            output.chartRefreshSubject.subscribe([host](const QString& id) { host->bindPeriodRefresh(id); }).disposed(bag);
+            output.socketModel.drive([host](const BVMarketSocketModel& q) { host->updateQuote(q); }).disposed(bag);
+            host->charHeight().subscribe([&page](const rx::Unit&) { page.chartHeightChanged(); }).disposed(bag);
+        };
+        return piece;
+    });
+}
+
+} // namespace BVTradeKLineScreens

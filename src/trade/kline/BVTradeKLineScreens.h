@@ -1,0 +1,6 @@
+#pragma once
+
+// Puts the chart host into the instrument page's chart place.
+namespace BVTradeKLineScreens {
+void registerScreens();
+}
