@@ -21,6 +21,7 @@
 #include "trade/instrument/BVTradeDetailNavegationBar.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
+#include "trade/instrument/BVTradeShareImageViewController.h"
 #include "trade/instrument/TranslucentPopupViewController.h"
 
 #include <QPointer>
@@ -297,7 +298,16 @@ void BVTradeDetailsViewController::shareTapped() {
     kit::View* chart = d->piece(Slot::chart);
     const double cut = chart->frame().top() + chart->frame().height();
     const auto images = ViewSnapshots::snapshotShareImages(bgScrollView(), d->piece(Slot::shareHeader), d->piece(Slot::shareFooter), cut);
-    if (shareDelivery()) shareDelivery()(*this, images.visible, images.whole, images.top);
+    if (shareDelivery()) {
+        shareDelivery()(*this, images.visible, images.whole, images.top);
+        return;
+    }
+    auto* screen = new BVTradeShareImageViewController;
+    screen->image1 = images.visible;
+    screen->image2 = images.whole;
+    screen->image3 = images.top;
+    if (kit::NavigationController* navigation = navigationController()) navigation->pushViewController(screen, true);
+    else delete screen;
 }
 
 void BVTradeDetailsViewController::viewWillAppear(bool animated) {

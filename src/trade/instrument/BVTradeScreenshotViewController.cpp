@@ -1,0 +1,42 @@
+#include "trade/instrument/BVTradeScreenshotViewController.h"
+
+#include "base/ScreenMetrics.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+
+BVTradeScreenshotViewController::BVTradeScreenshotViewController(QObject* parent) : kit::ViewController(parent) {}
+BVTradeScreenshotViewController::~BVTradeScreenshotViewController() = default;
+
+kit::ScrollView* BVTradeScreenshotViewController::bgScrollView() {
+    if (!m_bgScrollView) {
+        m_bgScrollView = new kit::ScrollView;
+        m_bgScrollView->setShowsVerticalScrollIndicator(false);
+        m_bgScrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+        m_bgScrollView->setBackgroundColor(Qt::transparent);
+    }
+    return m_bgScrollView;
+}
+
+kit::ImageView* BVTradeScreenshotViewController::centerImaegView() {
+    if (!m_centerImaegView) m_centerImaegView = new kit::ImageView;
+    return m_centerImaegView;
+}
+
+void BVTradeScreenshotViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#20222B", "#F3F3F3"}));
+    if (!image.isNull()) centerImaegView()->setImage(kit::Image::fromImage(image, image.devicePixelRatio()));
+    view()->addSubview(bgScrollView());
+    bgScrollView()->addSubview(centerImaegView());
+}
+
+void BVTradeScreenshotViewController::viewDidLayoutSubviews() {
+    const QRectF b = view()->bounds();
+    const double side = scaledToWidth(isIPad() ? 60 : 16);
+    const double width = std::max(0.0, b.width() - 2 * side);
+    bgScrollView()->setFrame(QRectF(side, 0, width, std::max(0.0, b.height() - scaledToWidth(12))));
+    const double height = image.isNull() || image.width() == 0 ? 0 : width * image.height() / image.width();
+    centerImaegView()->setFrame(QRectF(0, 0, width, height));
+    bgScrollView()->setContentSize(QSizeF(width, height));
+}

@@ -1,0 +1,200 @@
+#include "trade/instrument/BVTradeShareImageViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/theme/Theme.h"
+#include "kit/text/TextMeasure.h"
+#include "sys/Localization.h"
+#include "trade/instrument/BVTradeScreenshotViewController.h"
+#include "trade/instrument/BVTradeShareButtonViewController.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace {
+
+struct ShareChipRow {
+    const char* image;
+    const char* title;
+};
+constexpr ShareChipRow kShareChips[] = {
+    {"icon_screenshot", "截图"}, {"icon_long_screenshot", "长图"}, {"icon_chartshot", "图表"}};
+
+// The pages report the page a swipe came to rest on.
+struct SharePagingObserver : public kit::ScrollViewDelegate {
+    std::function<void(int)> onPage;
+    void scrollViewDidEndDecelerating(kit::ScrollView* scrollView) override {
+        const double width = scrollView->frame().width();
+        if (width > 0 && onPage) onPage(int(std::lround(scrollView->contentOffset().x() / width)));
+    }
+};
+
+} // namespace
+
+struct BVTradeShareImageViewController::Private {
+    BVTradeShareImageBottomView* bottomView = nullptr;
+    kit::ScrollView* listContainer = nullptr;
+    std::array<BVTradeScreenshotViewController*, 3> pages{};
+    SharePagingObserver paging;
+};
+
+BVTradeShareImageViewController::BVTradeShareImageViewController(QObject* parent)
+    : BaseViewController(parent), d(std::make_unique<Private>()) {}
+
+BVTradeShareImageViewController::~BVTradeShareImageViewController() {
+    if (d->listContainer) d->listContainer->setDelegate(nullptr);
+}
+
+QImage BVTradeShareImageViewController::imageAt(int index) const {
+    switch (index) {
+    case 0: return image1;
+    case 1: return image2;
+    case 2: return image3;
+    default: return {};
+    }
+}
+
+BVTradeShareImageBottomView* BVTradeShareImageViewController::bottomView() {
+    if (!d->bottomView) {
+        d->bottomView = new BVTradeShareImageBottomView;
+        d->bottomView->updateSelectedIndex = [this](int index) { selectPage(index); };
+        d->bottomView->shareButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { shareTapped(); });
+    }
+    return d->bottomView;
+}
+
+kit::ScrollView* BVTradeShareImageViewController::listContainerView() {
+    if (!d->listContainer) {
+        d->listContainer = new kit::ScrollView;
+        d->listContainer->setPagingEnabled(true);
+        d->listContainer->setShowsHorizontalScrollIndicator(false);
+        d->listContainer->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+        kit::themeBackgroundColor(d->listContainer, kit::ColorPicker::hex({"#20222B", "#FAFAFA"}));
+        d->paging.onPage = [this](int index) {
+            m_current = std::clamp(index, 0, 2);
+            bottomView()->changeSelectedIndex(m_current);
+        };
+        d->listContainer->setDelegate(&d->paging);
+    }
+    return d->listContainer;
+}
+
+void BVTradeShareImageViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("分享图片")));
+    kit::themeBackgroundColor(xNavBar(), kit::ColorPicker::hex({"#20222B", "#F3F3F3"}));
+    view()->addSubview(listContainerView());
+    view()->addSubview(bottomView());
+    for (int i = 0; i < 3; ++i) {
+        auto* page = new BVTradeScreenshotViewController;
+        page->image = imageAt(i);
+        d->pages[std::size_t(i)] = page;
+        addChild(page, listContainerView());
+        bottomView()->setChipEnabled(i, !page->image.isNull());
+    }
+}
+
+void BVTradeShareImageViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    const QRectF b = view()->bounds();
+    const double bottom = scaledToWidth(56) + bottomSafeAreaInset();
+    bottomView()->setFrame(QRectF(0, b.height() - bottom, b.width(), bottom));
+    const double top = navigationBarTotalHeight();
+    const QRectF pages(0, top, b.width(), std::max(0.0, b.height() - bottom - top));
+    listContainerView()->setFrame(pages);
+    listContainerView()->setContentSize(QSizeF(pages.width() * 3, pages.height()));
+    for (int i = 0; i < 3; ++i)
+        if (d->pages[std::size_t(i)]) d->pages[std::size_t(i)]->view()->setFrame(QRectF(i * pages.width(), 0, pages.width(), pages.height()));
+    listContainerView()->setContentOffset(QPointF(m_current * pages.width(), 0), false);
+}
+
+void BVTradeShareImageViewController::selectPage(int index) {
+    if (index < 0 || index > 2) return;
+    m_current = index;
+    listContainerView()->setContentOffset(QPointF(index * listContainerView()->frame().width(), 0), true);
+    bottomView()->changeSelectedIndex(index);
+}
+
+void BVTradeShareImageViewController::shareTapped() {
+    const QImage picture = imageAt(m_current);
+    if (picture.isNull()) return;
+    auto* sheet = new BVTradeShareButtonViewController;
+    sheet->contentImage = picture;
+    presentPanModal(this, sheet);
+}
+
+BVTradeShareImageBottomView::BVTradeShareImageBottomView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    m_shareButton = new kit::Button(sys::localized(QStringLiteral("分享")));
+    m_shareButton->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    m_shareButton->setTitleColor(Qt::white);
+    m_shareButton->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
+    m_shareButton->setCornerRadius(scaledToWidth(15));
+    m_shareButton->setClipsToBounds(true);
+    addSubview(m_shareButton);
+    for (int i = 0; i < 3; ++i) {
+        auto* chip = new kit::Button(sys::localized(QString::fromUtf8(kShareChips[i].title)));
+        chip->setImage(kit::Image::named(QString::fromLatin1(kShareChips[i].image)).withRenderingMode(kit::Image::RenderingMode::Template));
+        chip->titleLabel()->setFont(scaledRegularFont(12));
+        chip->setCornerRadius(6);
+        chip->setClipsToBounds(true);
+        chip->setBorderWidth(1);
+        chip->addAction(kit::ControlEvent::TouchUpInside, [this, i] {
+            m_selectIndex = i;
+            applyChosen();
+            if (updateSelectedIndex) updateSelectedIndex(i);
+        });
+        m_chips[std::size_t(i)] = chip;
+        addSubview(chip);
+    }
+    kit::Theme::bind(this, QStringLiteral("shareChips"), [this](int) { applyChosen(); });
+}
+
+BVTradeShareImageBottomView::~BVTradeShareImageBottomView() = default;
+
+void BVTradeShareImageBottomView::changeSelectedIndex(int index) {
+    if (index < 0 || index > 2) return;
+    m_selectIndex = index;
+    applyChosen();
+}
+
+void BVTradeShareImageBottomView::setChipEnabled(int index, bool enabled) {
+    if (index < 0 || index > 2) return;
+    m_chips[std::size_t(index)]->setEnabled(enabled);
+    m_chips[std::size_t(index)]->setAlpha(enabled ? 1 : 0.4);
+}
+
+void BVTradeShareImageBottomView::applyChosen() {
+    const bool dark = kit::Theme::index() == 0;
+    for (int i = 0; i < 3; ++i) {
+        kit::Button* chip = m_chips[std::size_t(i)];
+        const bool chosen = i == m_selectIndex;
+        const QColor accent = GlobalPicker::themeBlueColor();
+        const QColor plain = dark ? QColor(Qt::white) : QColor(0x33, 0x33, 0x33);
+        chip->setBorderColor(chosen ? accent : (dark ? QColor(255, 255, 255, 128) : QColor(51, 51, 51, 128)));
+        chip->setTitleColor(chosen ? accent : plain);
+        chip->setTintColor(chosen ? accent : plain);
+    }
+}
+
+void BVTradeShareImageBottomView::layoutSubviews() {
+    const QRectF b = bounds();
+    const QFontMetricsF shareMetrics(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    const double shareWidth = scaledToWidth(32) + shareMetrics.horizontalAdvance(m_shareButton->titleLabel()->text());
+    m_shareButton->setFrame(QRectF(b.width() - scaledToWidth(16) - shareWidth, scaledToWidth(8), shareWidth, scaledToWidth(30)));
+    const QFontMetricsF chipMetrics(scaledRegularFont(12));
+    double x = scaledToWidth(16);
+    const double chipTop = m_shareButton->frame().center().y() - scaledToWidth(13);
+    for (kit::Button* chip : m_chips) {
+        const double width = scaledToWidth(38) + chipMetrics.horizontalAdvance(chip->titleLabel()->text());
+        chip->setFrame(QRectF(x, chipTop, width, scaledToWidth(26)));
+        x += width + scaledToWidth(8);
+    }
+}
