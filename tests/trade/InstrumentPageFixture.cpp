@@ -1,0 +1,68 @@
+#include "InstrumentPageFixture.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "rx/MainScheduler.h"
+#include "support/TestSupport.h"
+#include "trade/instrument/BVTradeDetailNavCodeView.h"
+#include "trade/instrument/BVTradeDetailNavegationBar.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+InstrumentPageOnSimulator::InstrumentPageOnSimulator(const QString& futureId, const kit::DeviceProfile& profile) {
+    auto created = SimServer::create({1, QStringLiteral(":/sim/data"), 20});
+    if (!created) ADD_FAILURE() << qPrintable(created.error());
+    server = std::move(*created);
+    if (!server->start(0)) ADD_FAILURE() << "the simulator does not listen";
+    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+    BVApiManager::shared().setScheduler(nullptr);
+    QList<BVProductCategoryModel> categories;
+    for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
+    BVGlobalDataManager::shared().productCategorys = categories;
+
+    const quint16 port = server->stream().port();
+    stream = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Environment{
+        {}, [port] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port))); }, rx::MainScheduler::instance(),
+        BVWebSocketManager::config()});
+    stream->socketManager()->connect();
+
+    page = new BVTradeDetailsViewController;
+    page->setFutureId(futureId);
+    BVTradeDetailsMainViewModel::Services services = BVTradeDetailsMainViewModel::Services::live();
+    services.quotes = stream->quoteSubject.asObservable();
+    services.states = stream->stateSubject.asObservable();
+    services.showSymbols = [s = stream.get()](const QSet<QString>& symbols) { s->currentSymbols.onNext(symbols); };
+    page->setViewModel(std::make_shared<BVTradeDetailsMainViewModel>(services));
+    window = std::make_unique<kit::Window>(profile);
+    window->setRootViewController(new kit::NavigationController(page));
+    window->makeKeyAndVisible();
+}
+
+InstrumentPageOnSimulator::~InstrumentPageOnSimulator() {
+    window.reset();
+    stream.reset();
+    BVBaseURLManager::shared().setBaseURLs({});
+    BVGlobalDataManager::shared().productCategorys.reset();
+    BVTradeDetailsViewController::setShareDelivery({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString InstrumentPageOnSimulator::name() const { return page->navBar()->titleLabel()->text(); }
+QString InstrumentPageOnSimulator::price() const { return page->navBar()->pageScrollView()->valueLabel()->text(); }
+
+void InstrumentPageOnSimulator::tap(kit::View* view) {
+    bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+}
+
+void InstrumentPageOnSimulator::signIn() {
+    const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+    if (!token) ADD_FAILURE() << "the demo user cannot sign in";
+    BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The instrument page in a window against the simulator on a loopback port: its REST answers and
+// the live quotes of its stream server, in real time.
+#include "kit/window/DeviceProfile.h"
+#include "simulator/SimServer.h"
+#include "socket/BVWebSocketManager.h"
+
+#include <memory>
+
+namespace kit {
+class View;
+class Window;
+} // namespace kit
+class BVTradeDetailsViewController;
+
+struct InstrumentPageOnSimulator {
+    explicit InstrumentPageOnSimulator(const QString& futureId, const kit::DeviceProfile& profile = kit::DeviceProfile::phone());
+    ~InstrumentPageOnSimulator();
+
+    QString name() const;
+    QString price() const;
+    void tap(kit::View* view);
+    // Signs the demo user in (a stored session token).
+    void signIn();
+
+    std::unique_ptr<SimServer> server;
+    std::unique_ptr<BVWebSocketManager> stream;
+    std::unique_ptr<kit::Window> window;
+    BVTradeDetailsViewController* page = nullptr;
+};

@@ -1,0 +1,68 @@
+// Pictures of the instrument page against the simulator, for looking at: the page, the menu open
+// and the share screen, on a phone and a tablet in both themes. Written to $BV_SCREENSHOT_DIR
+// (else the test's data folder) as instrument-<state>-<device>-<theme>.png.
+#include "InstrumentPageFixture.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "support/TestSupport.h"
+#include "trade/instrument/BVTradeDetailNavCodeView.h"
+#include "trade/instrument/BVTradeDetailNavegationBar.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/instrument/BVTradeShareImageViewController.h"
+#include "trade/instrument/TranslucentPopupViewController.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeInstrumentPicture(kit::Window& window, const QString& state, const kit::DeviceProfile& profile, int theme) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    const QString path = QStringLiteral("%1/instrument-%2-%3-%4.png")
+                             .arg(dir, state, profile.name, theme == 0 ? QStringLiteral("dark") : QStringLiteral("light"));
+    window.layoutIfNeeded();
+    const QImage picture = kit::renderView(&window, 2);
+    EXPECT_TRUE(kit::saveScreenshot(picture, path)) << path.toStdString();
+}
+
+// Lets animations and answers settle for a moment of real time.
+void settleInstrumentPage(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    bvtest::waitUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
+}
+
+} // namespace
+
+TEST(InstrumentPictures, PageMenuAndShareScreen) {
+    const int oldTheme = kit::Theme::index();
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        for (int theme : {0, 1}) {
+            kit::Theme::setIndex(theme);
+            InstrumentPageOnSimulator sim("101", profile);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar" && sim.price() != "2--  --  --%"; }));
+            settleInstrumentPage(300);
+            writeInstrumentPicture(*sim.window, "page", profile, theme);
+
+            sim.page->navBar()->switchButton()->sendActions(kit::ControlEvent::TouchUpInside);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->presentedViewController() != nullptr; }));
+            settleInstrumentPage(900);
+            writeInstrumentPicture(*sim.window, "menu", profile, theme);
+            sim.page->popupViewController()->slideOutAndDismiss();
+            ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->presentedViewController() == nullptr; }));
+
+            sim.signIn();
+            sim.page->shareTapped();
+            ASSERT_TRUE(bvtest::waitUntil([&] {
+                return dynamic_cast<BVTradeShareImageViewController*>(sim.page->navigationController()->topViewController()) != nullptr;
+            }));
+            settleInstrumentPage(700);
+            writeInstrumentPicture(*sim.window, "share", profile, theme);
+        }
+    }
+    kit::Theme::setIndex(oldTheme);
+}
