@@ -17,20 +17,9 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include "support/BenchMain.h"
+#include "support/ImmediateScheduler.h"
 
 namespace {
-
-class InstrumentImmediateScheduler : public rx::Scheduler {
-public:
-    rx::TimePoint now() const override {
-        return std::chrono::duration_cast<rx::TimePoint>(std::chrono::system_clock::now().time_since_epoch());
-    }
-    rx::Disposable schedule(std::function<void()> action) override {
-        action();
-        return {};
-    }
-    rx::Disposable scheduleAfter(rx::Duration, std::function<void()> action) override { return schedule(std::move(action)); }
-};
 
 sys::JSON instrumentAnswer(const QString& path) {
     const auto parse = [](const char* text) { return sys::JSON::parse(QByteArray(text)); };
@@ -45,7 +34,7 @@ sys::JSON instrumentAnswer(const QString& path) {
 }
 
 void InstrumentQuoteTick(benchmark::State& state) {
-    auto scheduler = std::make_shared<InstrumentImmediateScheduler>();
+    auto scheduler = std::make_shared<bench::ImmediateScheduler>();
     rx::SharingScheduler::Mock mock(scheduler);
     rx::BehaviorSubject<std::optional<BVMarketSocketModel>> quotes{std::nullopt};
     BVTradeDetailsMainViewModel::Services services{

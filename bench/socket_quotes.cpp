@@ -12,21 +12,9 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include "support/BenchMain.h"
+#include "support/ImmediateScheduler.h"
 
 namespace {
-
-// Runs every action at once on the calling thread, so the whole path stays on one core.
-class ImmediateScheduler : public rx::Scheduler {
-public:
-    rx::TimePoint now() const override {
-        return std::chrono::duration_cast<rx::TimePoint>(std::chrono::system_clock::now().time_since_epoch());
-    }
-    rx::Disposable schedule(std::function<void()> action) override {
-        action();
-        return {};
-    }
-    rx::Disposable scheduleAfter(rx::Duration, std::function<void()> action) override { return schedule(std::move(action)); }
-};
 
 constexpr int kInstruments = 20;
 
@@ -82,7 +70,7 @@ void fillStore(BVGlobalDataManager& store) {
 }
 
 void BM_QuoteToFundsPanel(benchmark::State& state) {
-    BVGlobalDataManager store({std::make_shared<ImmediateScheduler>(), nullptr});
+    BVGlobalDataManager store({std::make_shared<bench::ImmediateScheduler>(), nullptr});
     fillStore(store);
     const auto texts = quoteTexts(4096);
     std::size_t n = 0;

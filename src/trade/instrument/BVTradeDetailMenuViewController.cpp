@@ -18,6 +18,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/instrument/BVPageIndexObserver.h"
 #include "trade/instrument/BVProductListViewController.h"
 #include "trade/instrument/BVTradeDetailOptionalViewController.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
@@ -60,15 +61,6 @@ rx::Observable<QList<BVProductModel>> menuSearchResults(const QString& text) {
 
 } // namespace
 
-// The pages follow the container's paging.
-struct MenuPagingObserver : public kit::ScrollViewDelegate {
-    std::function<void(int)> onPage;
-    void scrollViewDidEndDecelerating(kit::ScrollView* scrollView) override {
-        const double width = scrollView->frame().width();
-        if (width > 0 && onPage) onPage(int(std::lround(scrollView->contentOffset().x() / width)));
-    }
-};
-
 struct BVTradeDetailMenuViewController::Private : public kit::TableViewDataSource, public kit::TableViewDelegate {
     BVTradeDetailMenuViewController* menu = nullptr;
     BVTradeMenuHeaderView* searchView = nullptr;
@@ -97,7 +89,7 @@ struct BVTradeDetailMenuViewController::Private : public kit::TableViewDataSourc
             BVNotificationName::productDetailSwitch, {},
             {{QStringLiteral("id"), results[path.row].id}, {QStringLiteral("prono"), results[path.row].prono}});
     }
-    MenuPagingObserver paging;
+    BVPageIndexObserver paging;
 };
 
 BVTradeDetailMenuViewController::BVTradeDetailMenuViewController(QObject* parent)
@@ -146,12 +138,8 @@ BVTradeDetailTabStrip* BVTradeDetailMenuViewController::segmentedView() {
 
 kit::ScrollView* BVTradeDetailMenuViewController::listContainerView() {
     if (!d->listContainer) {
-        d->listContainer = new kit::ScrollView;
-        d->listContainer->setPagingEnabled(true);
-        d->listContainer->setShowsHorizontalScrollIndicator(false);
-        d->listContainer->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+        d->listContainer = makeHorizontalPager(&d->paging);
         d->paging.onPage = [this](int index) { selectTab(index); };
-        d->listContainer->setDelegate(&d->paging);
         kit::themeBackgroundColor(d->listContainer, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
     }
     return d->listContainer;

@@ -12,6 +12,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/text/TextMeasure.h"
 #include "sys/Localization.h"
+#include "trade/instrument/BVPageIndexObserver.h"
 #include "trade/instrument/BVTradeScreenshotViewController.h"
 #include "trade/instrument/BVTradeShareButtonViewController.h"
 
@@ -27,22 +28,13 @@ struct ShareChipRow {
 constexpr ShareChipRow kShareChips[] = {
     {"icon_screenshot", "截图"}, {"icon_long_screenshot", "长图"}, {"icon_chartshot", "图表"}};
 
-// The pages report the page a swipe came to rest on.
-struct SharePagingObserver : public kit::ScrollViewDelegate {
-    std::function<void(int)> onPage;
-    void scrollViewDidEndDecelerating(kit::ScrollView* scrollView) override {
-        const double width = scrollView->frame().width();
-        if (width > 0 && onPage) onPage(int(std::lround(scrollView->contentOffset().x() / width)));
-    }
-};
-
 } // namespace
 
 struct BVTradeShareImageViewController::Private {
     BVTradeShareImageBottomView* bottomView = nullptr;
     kit::ScrollView* listContainer = nullptr;
     std::array<BVTradeScreenshotViewController*, 3> pages{};
-    SharePagingObserver paging;
+    BVPageIndexObserver paging;
 };
 
 BVTradeShareImageViewController::BVTradeShareImageViewController(QObject* parent)
@@ -72,16 +64,12 @@ BVTradeShareImageBottomView* BVTradeShareImageViewController::bottomView() {
 
 kit::ScrollView* BVTradeShareImageViewController::listContainerView() {
     if (!d->listContainer) {
-        d->listContainer = new kit::ScrollView;
-        d->listContainer->setPagingEnabled(true);
-        d->listContainer->setShowsHorizontalScrollIndicator(false);
-        d->listContainer->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+        d->listContainer = makeHorizontalPager(&d->paging);
         kit::themeBackgroundColor(d->listContainer, kit::ColorPicker::hex({"#20222B", "#FAFAFA"}));
         d->paging.onPage = [this](int index) {
             m_current = std::clamp(index, 0, 2);
             bottomView()->changeSelectedIndex(m_current);
         };
-        d->listContainer->setDelegate(&d->paging);
     }
     return d->listContainer;
 }
