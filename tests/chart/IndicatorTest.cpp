@@ -44,7 +44,9 @@ TEST(MovingAverages, HandComputedSeries) {
         {"EMA2", ema(2, barsWithCloses({1, 3, 9})), {2, 2 + 2.0 / 3 * 7}},
         {"EMA0", ema(0, five), {}},
         {"EMA on no bars", ema(3, {}), {}},
-        {"VOL MA2", volumeMA(2, barsWithCloses({1, 2, 3, 4})), {0, 0, 15, 25}},
+        // Bar k from n - 1 on holds the mean of bars k - n + 1 to k, the bar itself included.
+        {"VOL MA2", volumeMA(2, barsWithCloses({1, 2, 3, 4})), {0, 15, 25, 35}},
+        {"VOL MA5 over volumes 1 to 7", volumeMA(5, barsWithCloses({0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7})), {0, 0, 0, 0, 3, 4, 5}},
         {"VOL MA5 on four bars", volumeMA(5, barsWithCloses({1, 2, 3, 4})), {0, 0, 0, 0}},
         {"VOL MA0", volumeMA(0, five), {}},
         {"VOL MA on no bars", volumeMA(2, {}), {}},
@@ -92,7 +94,7 @@ TEST(IndicatorProcessor, OffsetFollowsTheOutputLength) {
     const IndicatorQuoteProcessor<MAConfiguration, MovingAverageAlgorithm> p{MAConfiguration{4, Qt::red}, {4}};
     EXPECT_EQ(p.process(bars).offset, 3);
     const IndicatorQuoteProcessor<VolumeConfiguration, VolumeAlgorithm> v{VolumeConfiguration{4, Qt::red}, {4}};
-    EXPECT_EQ(v.process(bars).offset, 0);
+    EXPECT_EQ(v.process(bars).offset, 3); // the volume average starts where it has a whole window, too
     const IndicatorQuoteProcessor<MAConfiguration, MovingAverageAlgorithm> tooLong{MAConfiguration{40, Qt::red}, {40}};
     const auto none = tooLong.process(bars);
     EXPECT_EQ(none.offset, 10);

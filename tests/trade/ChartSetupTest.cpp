@@ -197,3 +197,23 @@ TEST(StoredChartOptions, AnIndicatorIsDrawnWhenSwitchedOnAndShown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(IndicatorParameterRecords, DecodeOnlyWholeRecordsOfTheRightTypes) {
+    const auto ma = IndicatorRecordCodec::decode<BVMAModel>(R"({"isOpen":true,"colorHex":"","value":"5"})");
+    ASSERT_TRUE(ma);
+    EXPECT_EQ(ma->value, "5");
+    EXPECT_TRUE(ma->colorHex.isEmpty());
+    EXPECT_FALSE(IndicatorRecordCodec::decode<BVMAModel>(R"({"isOpen":true,"colorHex":"","value":5})"));
+    EXPECT_FALSE(IndicatorRecordCodec::decode<BVSARModel>(R"({"value":"4","min":"2"})"));
+    const auto cyx = IndicatorRecordCodec::decode<BVCYXModel>(R"({"value":"7","window":"x"})");
+    ASSERT_TRUE(cyx);
+    EXPECT_EQ(IndicatorRecordCodec::encode(*cyx), QByteArray(R"({"value":"7"})"));
+    for (const BVSARModel& sar : {BVSARModel{"4", "2", "20"}, BVSARModel{"", " 1", "x"}})
+        EXPECT_EQ(IndicatorRecordCodec::decode<BVSARModel>(IndicatorRecordCodec::encode(sar)), sar);
+    const BVVOLModel vol{true, "FF0000", "10"};
+    EXPECT_EQ(IndicatorRecordCodec::decode<BVVOLModel>(IndicatorRecordCodec::encode(vol)), vol);
+}
+
+} // namespace

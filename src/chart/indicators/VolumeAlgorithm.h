@@ -7,12 +7,18 @@
 #include <span>
 #include <vector>
 
-// Moving average of the volume with one value per bar: 0 for bars before `period`, then the
-// mean volume of the `period` bars before bar k (the window ends one bar before the bar itself).
+// Moving average of the volume: bar k from `period` - 1 on holds the mean volume of the `period`
+// bars ending with bar k. The chart's series starts there, so earlier bars are neither drawn nor
+// captioned; `process` gives one value per bar, 0 for the earlier ones.
 struct VolumeAlgorithm : WindowSum {
     // The whole series over price columns, or a live update from bar `from` over the bar records.
     void run(const BarInput& bars, std::size_t from, Series& series) const;
 
     template <Quote Q>
-    std::vector<double> process(std::span<const Q> bars) const { return elementsOf(*this, PriceColumns::of(bars)); }
+    std::vector<double> process(std::span<const Q> bars) const {
+        if (period < 1 || bars.empty()) return {};
+        std::vector<double> values = elementsOf(*this, PriceColumns::of(bars));
+        values.insert(values.begin(), bars.size() - values.size(), 0.0);
+        return values;
+    }
 };

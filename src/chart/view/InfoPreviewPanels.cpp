@@ -8,9 +8,11 @@
 #include "foundation/GlobalPicker.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
 
 #include <QLabel>
 #include <QLocale>
+#include <QTimeZone>
 #include <cmath>
 
 namespace {
@@ -112,7 +114,7 @@ void BVTimeInfoPreviewPanel::tearDown(ChartView&) {
 
 BVCandleInfoPreviewPanel::BVCandleInfoPreviewPanel(double width, double height)
     : panelView(new BVKLineCandleInfoView), panelHeight(height), panelWidth(width),
-      formatter(ChartDateFormatter::forStoredPeriod()) {
+      formatter(makeDateFormatter()) {
     m_owned.own({panelView});
     panelView->hide();
     m_observer = sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("kLineTimePeriod"),
@@ -123,7 +125,13 @@ BVCandleInfoPreviewPanel::~BVCandleInfoPreviewPanel() {
     sys::NotificationCenter::defaultCenter().removeObserver(m_observer);
 }
 
-void BVCandleInfoPreviewPanel::periodChange() { formatter = ChartDateFormatter::forStoredPeriod(); }
+ChartDateFormatter BVCandleInfoPreviewPanel::makeDateFormatter() {
+    if (sys::UserDefaults::standard().string(QStringLiteral("KLinePeriod")) == QLatin1String("1d"))
+        return {QStringLiteral("dd/MM/yy"), QTimeZone("Asia/Shanghai")};
+    return {QStringLiteral("dd/MM/yyyy HH:mm"), QTimeZone::systemTimeZone()};
+}
+
+void BVCandleInfoPreviewPanel::periodChange() { formatter = makeDateFormatter(); }
 
 void BVCandleInfoPreviewPanel::setup(ChartView& view) { panelView->setParent(&view); }
 void BVCandleInfoPreviewPanel::updateZPosition(double) { panelView->raise(); }

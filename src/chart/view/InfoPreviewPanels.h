@@ -52,6 +52,9 @@ public:
     void tearDown(ChartView& view) override;
     // Follows a change of the chart period ("kLineTimePeriod").
     void periodChange();
+    // The panel's time: "dd/MM/yy" in the exchange's zone for daily bars, else "dd/MM/yyyy HH:mm"
+    // in the device's zone (also when no period is stored).
+    static ChartDateFormatter makeDateFormatter();
 
     BVKLineCandleInfoView* const panelView;
     const double panelHeight;

@@ -1,0 +1,239 @@
+// The chart views of the instrument page: period tabs, indicator strip, settings sheet, further
+// periods, the guide, the host's options and heights, and the candle panel's time.
+#include "base/ScreenMetrics.h"
+#include "chart/model/PixelCeil.h"
+#include "chart/view/ChartView.h"
+#include "chart/view/InfoPreviewPanels.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/Slider.h"
+#include "kit/lottie/LottieView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/NotificationCenter.h"
+#include "trade/kline/BVChartLoadingView.h"
+#include "trade/kline/BVChartSettingsViewController.h"
+#include "trade/kline/BVChartView.h"
+#include "trade/kline/BVKLineIndicatorSwitchView.h"
+#include "trade/kline/BVKLineIntroView.h"
+#include "trade/kline/BVKLinePeriods.h"
+#include "trade/kline/BVKLineSwitchButtonView.h"
+#include "trade/kline/BVKLineSwitchMoreView.h"
+#include "trade/kline/BVKLineSwitchView.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace {
+
+using K = BVUserDefaultsKey;
+
+struct PostedNotes {
+    explicit PostedNotes(const QStringList& names) {
+        for (const QString& n : names)
+            sys::NotificationCenter::defaultCenter().addObserver(n, [this](const sys::Notification& note) { notes.push_back(note); }, bag);
+    }
+    std::vector<sys::Notification> notes;
+    rx::DisposeBag bag;
+};
+
+TEST(PeriodTabs, TabsStoreTheirRowAndAnnounceIt) {
+    PostedNotes posted({BVNotificationName::kLineTimePeriod, BVNotificationName::landscapeKLineTimePeriod});
+    BVKLineSwitchButtonView tabs;
+    EXPECT_EQ(tabs.selectedIndex(), std::nullopt); // nothing stored: no tab
+    const struct {
+        int tab;
+        const char* period;
+        int minutes;
+        bool state;
+    } rows[] = {{0, "1m", 1, true}, {1, "5m", 5, false}, {2, "15m", 15, false}, {3, "30m", 30, false},
+                {4, "1h", 60, false}, {5, "1d", 1440, false}, {6, "1m", 1, false}};
+    for (const auto& r : rows) {
+        tabs.didTapTab(r.tab);
+        EXPECT_EQ(BVUserDefaults::string(K::kLinePeriod), r.period);
+        EXPECT_EQ(BVUserDefaults::integer(K::kLineInterval), r.minutes);
+        EXPECT_EQ(BVUserDefaults::integer(K::kLineIndex), r.tab + 1);
+        EXPECT_EQ(BVGlobalDataManager::shared().kLineInterval, r.minutes);
+        ASSERT_FALSE(posted.notes.empty());
+        EXPECT_EQ(posted.notes.back().name, BVNotificationName::kLineTimePeriod);
+        EXPECT_EQ(posted.notes.back().userInfo.value("state").toBool(), r.state) << r.tab;
+    }
+    EXPECT_EQ(posted.notes.size(), 7u);
+
+    // A choice on the landscape screen moves the page's tab without a second announcement.
+    BVKLineSwitchButtonView landscape(BVKLineSwitchButtonView::Placement::landscape);
+    landscape.didTapTab(2);
+    EXPECT_EQ(posted.notes.back().name, BVNotificationName::landscapeKLineTimePeriod);
+    EXPECT_EQ(posted.notes.size(), 8u);
+    EXPECT_EQ(tabs.selectedIndex(), 2);
+    // A stored tab outside 1 to 7 shows none.
+    BVUserDefaults::set(9, K::kLineIndex);
+    EXPECT_EQ(BVKLineSwitchButtonView().selectedIndex(), std::nullopt);
+}
+
+TEST(IndicatorStrip, ListsSwitchedOnNamesAndFlipsTheShownFlag) {
+    BVUserDefaults::set(QVariantList{QStringList{"MA", "VOL", "BOLL"}, QStringList{"VOL", "MACD", "KDJ"}}, K::chartIndicatorOrderKey);
+    for (K k : {K::MA, K::VOL, K::BOLL, K::MACD}) BVUserDefaults::set(true, k);
+    BVUserDefaults::set(true, K::MAS);
+    using Titles = QList<QStringList>;
+    // VOL leaves the sub-charts without volume data but stays among the price charts.
+    EXPECT_EQ(BVKLineIndicatorSwitchView::indicatorTitles(true), (Titles{{"MA", "VOL", "BOLL"}, {"VOL", "MACD"}}));
+    EXPECT_EQ(BVKLineIndicatorSwitchView::indicatorTitles(false), (Titles{{"MA", "VOL", "BOLL"}, {"MACD"}}));
+
+    BVKLineIndicatorSwitchView strip;
+    std::vector<QString> toggled;
+    strip.onToggle = [&](const QString& name, bool) { toggled.push_back(name); };
+    strip.reloadTitles(false);
+    strip.didSelect(0, 0); // MA, highlighted: cleared
+    EXPECT_FALSE(BVUserDefaults::boolValue(K::MAS));
+    EXPECT_EQ(toggled, std::vector<QString>{"MA"});
+    strip.reloadTitles(true);
+    EXPECT_EQ(strip.titles()[1], (QStringList{"VOL", "MACD"}));
+
+    // Switched off in the settings: gone at the next announcement, whatever its shown flag.
+    BVUserDefaults::set(false, K::MACD);
+    BVUserDefaults::set(true, K::MACDS);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineIndicatorSettUpdate);
+    EXPECT_EQ(strip.titles()[1], QStringList{"VOL"});
+    // An order of another shape: two empty sections.
+    BVUserDefaults::set(QStringLiteral("MA"), K::chartIndicatorOrderKey);
+    EXPECT_EQ(BVKLineIndicatorSwitchView::indicatorTitles(true), (Titles{{}, {}}));
+}
+
+TEST(ChartSettingsSheet, ChoicesStoreAnnounceAndCloseAndTheSliderTakesOverWhileHeld) {
+    PostedNotes posted({BVNotificationName::switchPriceDisplay, BVNotificationName::chartTypeChange, BVNotificationName::kLineHeight});
+    BVChartSettingsViewController sheet;
+    sheet.view();
+    // Fresh install: buy price, solid candles, slider at 0.
+    EXPECT_TRUE(sheet.priceView()->buyButton()->isSelected());
+    EXPECT_TRUE(sheet.typeView()->button(0)->isSelected());
+    EXPECT_EQ(sheet.heightSilder()->value(), 0);
+
+    int closed = 0;
+    sheet.priceView()->completeBlock = [&] { ++closed; };
+    sheet.typeView()->completeBlock = [&] { ++closed; };
+    sheet.priceView()->buttonAction(0); // already selected: stored, announced and closed all the same
+    sheet.priceView()->buttonAction(1);
+    EXPECT_EQ(BVUserDefaults::integer(K::priceDisplayKey), 1);
+    EXPECT_TRUE(sheet.priceView()->sellButton()->isSelected());
+    sheet.typeView()->choose(2);
+    EXPECT_EQ(BVUserDefaults::integer(K::mainChattypeKey), 2);
+    EXPECT_TRUE(sheet.typeView()->button(2)->isSelected() && !sheet.typeView()->button(0)->isSelected());
+    EXPECT_EQ(closed, 3);
+    ASSERT_EQ(posted.notes.size(), 3u);
+
+    // Held: only the slider and its plate stay; a second touch does not collect again.
+    sheet.sliderDown();
+    const size_t hidden = sheet.hiddenViewsDuringSlider().size();
+    EXPECT_GE(hidden, 10u);
+    sheet.sliderDown();
+    EXPECT_EQ(sheet.hiddenViewsDuringSlider().size(), hidden);
+    sheet.heightSilder()->setValue(0.5);
+    sheet.sliderChanged(0.5);
+    EXPECT_EQ(posted.notes.back().userInfo.value("value").toFloat(), 0.5f);
+    // A cancelled touch ends the drag like a lift-off: stored, and everything back.
+    sheet.sliderCancel();
+    EXPECT_FALSE(sheet.sliderTouching());
+    EXPECT_TRUE(sheet.hiddenViewsDuringSlider().empty());
+    EXPECT_FLOAT_EQ(BVUserDefaults::floatValue(K::kLineSliderHeight), 0.5f);
+    EXPECT_FALSE(sheet.priceView()->isHidden());
+}
+
+struct MorePeriodPicks : BVKLineSwitchMoreViewDelegate {
+    void didSelectMorePeriod(const QString& title, const QString& period) override { picks.push_back({title, period}); }
+    std::vector<std::pair<QString, QString>> picks;
+};
+
+TEST(FurtherPeriods, TheStoredEntryIsHighlightedAndAChoiceReported) {
+    BVKLineSwitchMoreView grid;
+    EXPECT_EQ(grid.periods(), (QStringList{"1m", "4h", "1w", "1y"}));
+    BVUserDefaults::set(2, K::kLineShowIndex);
+    EXPECT_EQ(grid.selectedIndex(), 2);
+    BVUserDefaults::set(7, K::kLineShowIndex);
+    EXPECT_EQ(grid.selectedIndex(), std::nullopt);
+
+    MorePeriodPicks picks;
+    {
+        QObject owner;
+        grid.setDelegate(&picks, &owner);
+        grid.didSelect(3);
+    }
+    ASSERT_EQ(picks.picks.size(), 1u);
+    EXPECT_EQ(picks.picks[0].second, "1y");
+    EXPECT_EQ(BVUserDefaults::integer(K::kLineShowIndex), 3);
+    grid.didSelect(1); // the delegate has gone: stored all the same
+    EXPECT_EQ(BVUserDefaults::integer(K::kLineShowIndex), 1);
+    EXPECT_EQ(picks.picks.size(), 1u);
+}
+
+TEST(ChartPlaceholders, LoadingLogoFollowsTheThemeAtCreation) {
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        BVChartLoadingView loading;
+        EXPECT_EQ(loading.loadingDarkView()->isHidden(), theme == 1);
+        EXPECT_EQ(loading.loadingView()->isHidden(), theme == 0);
+        EXPECT_EQ(loading.loadingDarkView()->animationName(), "logo-loading");
+        EXPECT_EQ(loading.tipsLabel()->text(), "Loading...");
+    }
+    kit::Theme::setIndex(0);
+}
+
+TEST(ChartHost, FirstStartOptionsHeightsToggleAndTheGuide) {
+    auto host = std::make_unique<BVChartView>();
+    EXPECT_TRUE(host->chartOptions().isEmpty());
+    EXPECT_DOUBLE_EQ(host->mainHeight(), pixelCeil(scaledToWidth(260)));
+    ASSERT_TRUE(host->introView());
+    int heights = 0;
+    rx::DisposeBag bag;
+    host->charHeight().subscribe([&](const rx::Unit&) { ++heights; }).disposed(bag);
+
+    // Volume needs the instrument's volume data.
+    BVUserDefaults::set(true, K::VOL);
+    BVUserDefaults::set(true, K::VOLS);
+    host->bindInstrument({"101", 5, "", "", false});
+    EXPECT_FALSE(host->chartOptions().contains(ChartOption::vol));
+    host->bindInstrument({"101", 5, "", "", true});
+    EXPECT_TRUE(host->chartOptions().contains(ChartOption::vol));
+    EXPECT_EQ(host->chartView()->descriptor().groups().size(), 3u);
+    EXPECT_DOUBLE_EQ(host->chartAreaHeight(), scaledToWidth(44) + pixelCeil(scaledToWidth(24)) + pixelCeil(scaledToWidth(260)) +
+                                                  scaledToWidth(18) + scaledToWidth(60));
+
+    // Toggling MA twice restores the options; both toggles tell the page.
+    const ChartOption before = host->chartOptions();
+    const int toggledFrom = heights;
+    host->toggleIndicator("MA");
+    EXPECT_TRUE(host->chartOptions().contains(ChartOption::ma));
+    host->toggleIndicator("MA");
+    EXPECT_EQ(host->chartOptions(), before);
+    EXPECT_EQ(heights, toggledFrom + 2);
+
+    // The height slider: a change under a device pixel rebuilds nothing.
+    const double main = host->mainHeight();
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineHeight, {}, {{"value", 0.001f}});
+    EXPECT_EQ(host->mainHeight(), main);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineHeight, {}, {{"value", 1.0f}});
+    EXPECT_DOUBLE_EQ(host->mainHeight(), pixelCeil(scaledToWidth(260) + scaledToWidth(130)));
+
+    // Opening the landscape chart dismisses the guide for good, even without an owning screen.
+    host->presentLandscapeChart();
+    EXPECT_TRUE(BVKLineIntroView::wasShown());
+    host.reset();
+    EXPECT_FALSE(BVChartView().introView());
+}
+
+TEST(CandlePanelTime, DailyBarsShowTheExchangeDayOthersTheDeviceMinute) {
+    const ChartTimePoint date(std::chrono::seconds(QDateTime(QDate(2024, 3, 5), QTime(6, 35), QTimeZone::utc()).toSecsSinceEpoch()));
+    EXPECT_EQ(BVCandleInfoPreviewPanel::makeDateFormatter().format, "dd/MM/yyyy HH:mm"); // nothing stored: "5m"
+    BVUserDefaults::set("1d", K::kLinePeriod);
+    BVCandleInfoPreviewPanel panel(116, 126);
+    EXPECT_EQ(panel.formatter.string(date), "05/03/24");
+    BVUserDefaults::set("5m", K::kLinePeriod);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineTimePeriod);
+    EXPECT_EQ(panel.formatter.format, "dd/MM/yyyy HH:mm");
+    EXPECT_EQ(panel.formatter.timeZone, QTimeZone::systemTimeZone());
+}
+
+} // namespace

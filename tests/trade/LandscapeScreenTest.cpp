@@ -1,0 +1,98 @@
+// The landscape chart's rules: pane heights, the bar's column gap and demo tag, and the appearance
+// choices' order of storing, refreshing, closing and announcing.
+#include "base/ScreenMetrics.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
+#include "rx/Rx.h"
+#include "sys/NotificationCenter.h"
+#include "trade/kline/BVChartSettingsViewController.h"
+#include "trade/landscape/BVKLineRightMenuView.h"
+#include "trade/landscape/BVLandscapeCharColorViews.h"
+#include "trade/landscape/BVLandscapeScreenKLineNavBar.h"
+#include "trade/landscape/BVLandscapeScreenKLineVC.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using K = BVUserDefaultsKey;
+
+TEST(LandscapeHeights, SubChartSlotsAndThePricePane) {
+    const double shortSide = 375;
+    auto h = BVLandscapeScreenKLineVC::chartHeights(true, shortSide);
+    EXPECT_NEAR(h.subHeight, 0.05, 1e-9); // five hidden slots
+    EXPECT_NEAR(h.mainHeight, shortSide - scaledToWidth(96) - scaledToWidth(18) - 20, 1e-9);
+
+    // Shown needs the switch and the shown flag; VOL also the volume data.
+    for (K k : {K::VOL, K::VOLS, K::MACD, K::MACDS, K::KDJ, K::KDJS}) BVUserDefaults::set(true, k);
+    h = BVLandscapeScreenKLineVC::chartHeights(false, shortSide);
+    EXPECT_NEAR(h.subHeight, 2 * scaledToWidth(60) + 0.03, 1e-9);
+    EXPECT_NEAR(h.mainHeight, shortSide - scaledToWidth(156) - scaledToWidth(18) - 20, 1e-9);
+    EXPECT_NEAR(BVLandscapeScreenKLineVC::chartHeights(true, shortSide).subHeight, 3 * scaledToWidth(60) + 0.02, 1e-9);
+    EXPECT_FALSE(BVLandscapeScreenKLineVC::chartOptionsFromFlags(false).contains(ChartOption::vol));
+}
+
+TEST(LandscapeBar, ColumnGapAndTheDemoTag) {
+    EXPECT_EQ(BVLandscapeScreenKLineNavBar::panelColumnGap("1.08542"), 16);
+    EXPECT_EQ(BVLandscapeScreenKLineNavBar::panelColumnGap("12345.678"), 10);
+
+    BVGlobalDataManager::shared().moniAccount.accept("1");
+    BVLandscapeScreenKLineNavBar bar;
+    bar.resize(812, 60);
+    bar.layoutIfNeeded();
+    EXPECT_FALSE(bar.demoLabel()->isHidden());
+    EXPECT_NEAR(bar.demoLabel()->width(), scaledToWidth(26), 0.5); // a shown tag keeps its size
+    EXPECT_NEAR(bar.demoLabel()->height(), scaledToWidth(14), 0.5);
+    BVGlobalDataManager::shared().moniAccount.accept("0");
+    EXPECT_TRUE(bar.demoLabel()->isHidden());
+    bar.setBuyPrice("1.08550");
+    EXPECT_EQ(bar.buyPriceLabel()->text(), "1.08550");
+    EXPECT_EQ(bar.salePriceLabel()->text(), "--");
+}
+
+TEST(LandscapeChoices, StoredThenRefreshedThenClosedThenAnnounced) {
+    std::vector<QString> steps;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchTradeColor, [&](const sys::Notification&) {
+        steps.push_back(QStringLiteral("announced up=%1").arg(BVTradeColorManager::shared().selfUpColor().name()));
+    }, bag);
+    BVUserDefaults::set(0, K::colorPreferenceKey);
+    BVUserDefaults::set(0, K::tradeTypeKey);
+    BVTradeColorManager::shared().reloadColors();
+
+    BVLandscapeCharRiseFallView riseFall;
+    riseFall.completeBlock = [&] { steps.push_back(QStringLiteral("closed scheme=%1").arg(BVUserDefaults::integer(K::tradeTypeKey))); };
+    riseFall.buttonAction(1);
+    // The second colour of the classic palette now means rise, before anyone hears of it.
+    EXPECT_EQ(steps, (std::vector<QString>{"closed scheme=1", "announced up=#009e4a"}));
+    EXPECT_EQ(riseFall.previewColors()[1].first, QColor(0, 158, 74));
+
+    steps.clear();
+    BVLandscapeCharColorView colors;
+    colors.completeBlock = [&] { steps.push_back(QStringLiteral("closed palette=%1").arg(BVUserDefaults::integer(K::colorPreferenceKey))); };
+    colors.buttonAction(4);
+    EXPECT_EQ(steps, (std::vector<QString>{"closed palette=4", "announced up=#4d8bf7"}));
+    EXPECT_EQ(colors.checkedIndex(), 4);
+    BVUserDefaults::set(9, K::colorPreferenceKey);
+    EXPECT_EQ(colors.checkedIndex(), std::nullopt);
+
+    // In the menu every choice closes it; the type choice is announced once.
+    int typeChanges = 0;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::chartTypeChange, [&](const sys::Notification&) { ++typeChanges; }, bag);
+    BVKLineRightMenuView menu;
+    menu.showMenu();
+    EXPECT_TRUE(menu.isOpen());
+    menu.typeView()->choose(1);
+    EXPECT_FALSE(menu.isOpen());
+    EXPECT_TRUE(menu.isHidden());
+    EXPECT_EQ(typeChanges, 1);
+    EXPECT_EQ(BVUserDefaults::integer(K::mainChattypeKey), 1);
+    menu.showMenu();
+    menu.priceView()->buttonAction(1);
+    EXPECT_FALSE(menu.isOpen());
+}
+
+} // namespace
