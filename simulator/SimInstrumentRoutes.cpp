@@ -188,25 +188,6 @@ QJsonArray strategyList(const QJsonObject& inst) {
     return list;
 }
 
-QJsonObject tradeInfoRecord(const QJsonObject& inst) {
-    const int maxMulti = std::max(1, inst.value(QStringLiteral("max_multi")).toString().toInt());
-    QStringList multis;
-    for (int m : {1, 2, 5, 10, 20, 50, 100, 200, 500})
-        if (m <= maxMulti) multis.append(QString::number(m));
-    const int digits = digitsOf(inst);
-    return {
-        {QStringLiteral("hq_prono"), inst.value(QStringLiteral("hq_prono"))},
-        {QStringLiteral("rate"), QStringLiteral("1")},
-        {QStringLiteral("multi"), multis.join(QLatin1Char(','))},
-        {QStringLiteral("default_multi"), multis.value(std::min<qsizetype>(3, multis.size() - 1))},
-        {QStringLiteral("min_nums"), QStringLiteral("0.01")},
-        {QStringLiteral("limit_nums"), QStringLiteral("50")},
-        {QStringLiteral("unit_num"), QString::number(inst.value(QStringLiteral("contract_size")).toDouble(1), 'f', 0)},
-        {QStringLiteral("unit_price"), simFixed(std::pow(10.0, -digits), digits)},
-        {QStringLiteral("jingdu"), QString::number(digits)},
-    };
-}
-
 qint64 periodSeconds(const QString& period) {
     static const QHash<QString, qint64> table{{QStringLiteral("1m"), 60},    {QStringLiteral("5m"), 300},
                                               {QStringLiteral("15m"), 900},  {QStringLiteral("30m"), 1800},
@@ -276,12 +257,7 @@ void addInstrumentRoutes(SimRouter& router) {
                instrumentRoute(kFutureIdKey, [](SimCall&, const QJsonObject& inst) { return SimReply::ok(infoRecord(inst)); }));
     router.add(QStringLiteral("app.call_ai/getAnalyzingProductList"),
                instrumentRoute(QStringLiteral("id"), [](SimCall&, const QJsonObject& inst) { return SimReply::ok(strategyList(inst)); }));
-    router.add(QStringLiteral("app.future/trade_info"),
-               instrumentRoute(kFutureIdKey, [](SimCall&, const QJsonObject& inst) { return SimReply::ok(tradeInfoRecord(inst)); }));
-    router.add(QStringLiteral("app.index/get_trade_config"), {"POST", false, {}, [](SimCall&) {
-                   return SimReply::ok(QJsonObject{{QStringLiteral("bzj_rate"), QStringLiteral("50")},
-                                                   {QStringLiteral("tips_rate"), QStringLiteral("80")}});
-               }});
+    // The order-entry data and the margin thresholds come with the order routes (SimOrderRoutes.cpp).
     // Candles: the chart's own routes may serve them already.
     if (!router.has(QStringLiteral("app.future/get_thread_data")))
         router.add(QStringLiteral("app.future/get_thread_data"),

@@ -50,6 +50,7 @@ void addAccountRoutes(SimRouter& router);
 void addMarketRoutes(SimRouter& router);
 void addUploadRoutes(SimRouter& router);
 void addInstrumentRoutes(SimRouter& router);
+void addOrderRoutes(SimRouter& router);
 // Candles continue the stream's live price walk, so they need its server.
 class StreamServer;
 void addKLineRoutes(SimRouter& router, StreamServer& stream);

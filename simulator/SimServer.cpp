@@ -25,6 +25,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addUploadRoutes(m_router);
     addKLineRoutes(m_router, *m_stream);
     addInstrumentRoutes(m_router);
+    addOrderRoutes(m_router);
     connect(&m_listener, &QTcpServer::newConnection, this, &SimServer::acceptConnections);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/NumberText.h"
 
 #include "kit/text/TextMeasure.h"
+#include "sys/Localization.h"
 
 #include <QFont>
 #include <QLocale>
@@ -90,4 +91,9 @@ QString pointDecimalText(const QString& text, int maxFractionDigits, int minFrac
     style.decimalSeparator = QStringLiteral(".");
     style.groupingSeparator = QString();
     return DecimalFormatter(QLocale(), style).string(*value);
+}
+
+QString localizedFormat(const QString& source, const QString& argument) {
+    const QString format = sys::localized(source);
+    return format.contains(QLatin1String("%1")) ? format.arg(argument) : format + QLatin1Char(' ') + argument;
 }

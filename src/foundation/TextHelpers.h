@@ -35,3 +35,7 @@ QString localizedDecimalText(const QString& text);
 // A plain number text with between `minFractionDigits` and `maxFractionDigits` digits, "." as
 // separator and no grouping; the text unchanged when it is not a number.
 QString pointDecimalText(const QString& text, int maxFractionDigits, int minFractionDigits);
+
+// The localised text of `source` used as a format with one argument ("%1"); a translation
+// without the placeholder gets the argument after a blank.
+QString localizedFormat(const QString& source, const QString& argument);

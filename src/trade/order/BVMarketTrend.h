@@ -1,0 +1,4 @@
+#pragma once
+
+// Which way a price moved against its reference.
+enum class BVMarketTrend { rise, fall, unchanged };
