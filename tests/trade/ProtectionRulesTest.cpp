@@ -30,6 +30,14 @@ struct ProtectionFeed {
     rx::BehaviorRelay<QString> amount{QString()};
     rx::PublishSubject<int> mode;
 
+    // The block's input record, fields in their declared order.
+    template <class ViewModel>
+    typename ViewModel::TakeProfitInput inputs(std::optional<rx::Observable<QString>> presets = {}) const {
+        return {presets ? *presets : preset.asObservable(), model.asObservable(), reference.asObservable(),
+                latest.asObservable(),  side.asObservable(),  lots.asObservable(),
+                price.asObservable(),   amount.asObservable(), mode.asObservable()};
+    }
+
     ProtectionFeed(const BVTradeInfoModel& info, const char* ref, int direction, const char* lotCount)
         : model(info), reference(QLatin1String(ref)), side(direction), lots(QLatin1String(lotCount)) {}
 };
@@ -72,9 +80,7 @@ TEST(StopLossRules, ViewModelFollowsPriceAmountAndMode) {
     bvtest::LocaleScope locale("en_US");
     ProtectionFeed feed(protectionInfo("0.01", 2, "100"), "100", 1, "1");
     BVTradeStopLossViewModel viewModel;
-    const auto out = viewModel.transform({feed.preset.asObservable(), feed.model.asObservable(), feed.reference.asObservable(),
-                                          feed.latest.asObservable(), feed.side.asObservable(), feed.lots.asObservable(),
-                                          feed.price.asObservable(), feed.amount.asObservable(), feed.mode.asObservable()});
+    const auto out = viewModel.transform(feed.inputs<decltype(viewModel)>());
     Latest<QString> maxPrice(out.maxPricc), maxAmount(out.maxAmount), expected(out.expectedValue), amountOut(out.amoutOutput),
         priceOut(out.priceOutput), stopLoss(out.stopLossPrice), unitMoney(out.unitMoney);
     Latest<QString> minPrice(out.minPricc);
@@ -124,9 +130,7 @@ TEST(StopLossRules, PresetPriceSeedsTheAmount) {
     bvtest::LocaleScope locale("en_US");
     ProtectionFeed feed(protectionInfo("0.01", 2, "100"), "100", 2, "2");
     BVTradeStopLossViewModel viewModel;
-    const auto out = viewModel.transform({feed.preset.asObservable().skip(1), feed.model.asObservable(), feed.reference.asObservable(),
-                                          feed.latest.asObservable(), feed.side.asObservable(), feed.lots.asObservable(),
-                                          feed.price.asObservable(), feed.amount.asObservable(), feed.mode.asObservable()});
+    const auto out = viewModel.transform(feed.inputs<BVTradeStopLossViewModel>(feed.preset.asObservable().skip(1)));
     Latest<QString> amountOut(out.amoutOutput), stopLoss(out.stopLossPrice);
     feed.preset.accept(QStringLiteral("100.5"));
     EXPECT_EQ(*stopLoss, "100.5");
@@ -164,9 +168,7 @@ TEST(TakeProfitRules, ViewModelDerivesPriceFromAmountInAmountMode) {
     bvtest::LocaleScope locale("en_US");
     ProtectionFeed feed(protectionInfo("0.01", 2, "100"), "100", 1, "1");
     BVTradeTakeProfitViewModel viewModel;
-    const auto out = viewModel.transform({feed.preset.asObservable(), feed.model.asObservable(), feed.reference.asObservable(),
-                                          feed.latest.asObservable(), feed.side.asObservable(), feed.lots.asObservable(),
-                                          feed.price.asObservable(), feed.amount.asObservable(), feed.mode.asObservable()});
+    const auto out = viewModel.transform(feed.inputs<decltype(viewModel)>());
     Latest<QString> minPrice(out.minPricc), minAmount(out.minAmount), takeProfit(out.stopProfitPrice), expected(out.expectedValue),
         amountOut(out.amoutOutput);
     Latest<S> status(out.rangeStatus);

@@ -25,6 +25,15 @@ double protectionBase(const QString& reference, const std::optional<QString>& la
     return base;
 }
 
+// A price against the one bound of its side; unreadable prices or bounds are within range.
+TakeProfitRangeStatus boundStatus(bool againstMinimum, const QString& price, const QString& minPrice, const QString& maxPrice) {
+    const auto p = parsedDouble(price);
+    const auto bound = parsedDouble(againstMinimum ? minPrice : maxPrice);
+    if (!p || !bound) return TakeProfitRangeStatus::withinRange;
+    if (againstMinimum) return *p < *bound ? TakeProfitRangeStatus::belowMin : TakeProfitRangeStatus::withinRange;
+    return *p > *bound ? TakeProfitRangeStatus::aboveMax : TakeProfitRangeStatus::withinRange;
+}
+
 } // namespace
 
 QString unitMoney(const BVTradeInfoModel& info, const QString& lots) {
@@ -77,15 +86,8 @@ std::optional<QString> takeProfitMinAmount(int direction, const QString& minPric
 }
 
 TakeProfitRangeStatus stopLossPriceStatus(int direction, const QString& price, const QString& minPrice, const QString& maxPrice) {
-    using S = TakeProfitRangeStatus;
-    if (price.isEmpty()) return direction == 1 ? S::aboveMax : S::belowMin;
-    const auto p = parsedDouble(price);
-    if (direction == 2) {
-        const auto low = parsedDouble(minPrice);
-        return low && p && *p < *low ? S::belowMin : S::withinRange;
-    }
-    const auto high = parsedDouble(maxPrice);
-    return high && p && *p > *high ? S::aboveMax : S::withinRange;
+    if (price.isEmpty()) return direction == 1 ? TakeProfitRangeStatus::aboveMax : TakeProfitRangeStatus::belowMin;
+    return boundStatus(direction == 2, price, minPrice, maxPrice);
 }
 
 TakeProfitRangeStatus stopLossAmountStatus(const QString& amount, const QString& maxAmount) {
@@ -97,15 +99,8 @@ TakeProfitRangeStatus stopLossAmountStatus(const QString& amount, const QString&
 }
 
 TakeProfitRangeStatus takeProfitPriceStatus(int direction, const QString& price, const QString& minPrice, const QString& maxPrice) {
-    using S = TakeProfitRangeStatus;
-    if (price.isEmpty()) return direction == 1 ? S::belowMin : S::aboveMax;
-    const auto p = parsedDouble(price);
-    if (direction == 1) {
-        const auto low = parsedDouble(minPrice);
-        return low && p && *p < *low ? S::belowMin : S::withinRange;
-    }
-    const auto high = parsedDouble(maxPrice);
-    return high && p && *p > *high ? S::aboveMax : S::withinRange;
+    if (price.isEmpty()) return direction == 1 ? TakeProfitRangeStatus::belowMin : TakeProfitRangeStatus::aboveMax;
+    return boundStatus(direction == 1, price, minPrice, maxPrice);
 }
 
 TakeProfitRangeStatus takeProfitAmountStatus(const QString& amount, const QString& minAmount) {
