@@ -25,6 +25,11 @@ void SegmentedControl::setTitles(const QStringList& titles) {
     update();
 }
 int SegmentedControl::selectedSegmentIndex() const { return m_selected; }
+
+void SegmentedControl::setSelectedSegmentIndex(int index) {
+    m_selected = index >= 0 && index < m_titles.size() ? index : -1;
+    update();
+}
 void SegmentedControl::setFont(const QFont& font, bool selected) {
     (selected ? m_selectedFont : m_font) = font;
     invalidateIntrinsicContentSize();

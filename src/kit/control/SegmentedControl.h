@@ -16,6 +16,7 @@ public:
 
     void setTitles(const QStringList& titles);
     int selectedSegmentIndex() const; // -1: none
+    void setSelectedSegmentIndex(int index); // from code: no event; out of range selects none
     void setFont(const QFont& font, bool selected = false);
     void setTitleColor(const QColor& c, bool selected = false);
     rx::Observable<int> selectedIndex() const;

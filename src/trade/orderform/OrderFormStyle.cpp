@@ -1,0 +1,57 @@
+#include "trade/orderform/OrderFormStyle.h"
+
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/TextHelpers.h"
+#include "kit/View.h"
+#include "kit/control/Stepper.h"
+#include "kit/controller/ViewController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "sys/Localization.h"
+
+namespace OrderFormStyle {
+
+const kit::ColorPicker& text() {
+    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
+    return picker;
+}
+
+const kit::ColorPicker& card() {
+    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#2C3136", "#FFFFFF"});
+    return picker;
+}
+
+const kit::ColorPicker& band() {
+    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#151A20", "#FAFAFA"});
+    return picker;
+}
+
+double s(double designLength) { return scaledToWidth(designLength); }
+
+kit::View* addBottomHairline(kit::View* parent, double inset) {
+    auto* line = new kit::View;
+    kit::themeBackgroundColor(line, text().withAlpha(0.1));
+    parent->addSubview(line);
+    line->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(inset));
+        make.trailing().equalToSuperview().offset(-s(inset));
+        make.bottom().equalToSuperview();
+        make.height().equalTo(1.0 / line->devicePixelRatioF());
+    });
+    return line;
+}
+
+void followTheme(kit::Stepper* stepper) {
+    kit::Theme::bind(stepper, QStringLiteral("stepperAppearance"), [stepper](int index) {
+        stepper->setAppearance(index == 0 ? kit::Stepper::Appearance::Dark : kit::Stepper::Appearance::Light);
+    });
+}
+
+void openGlossary(kit::View* view, const QString& titleKey, const QString& textKey) {
+    const QString route = appendingQueryItems(QStringLiteral("bv://page/keywords"),
+                                              {{QStringLiteral("a"), sys::localized(titleKey)}, {QStringLiteral("b"), sys::localized(textKey)}});
+    BVURLNavigator::shared().open(route, view ? owningViewController(view) : nullptr);
+}
+
+} // namespace OrderFormStyle

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "kit/theme/Theme.h"
+
+#include <QString>
+
+namespace kit {
+class Stepper;
+class View;
+}
+
+// Looks shared by the blocks of the order form.
+namespace OrderFormStyle {
+
+// Text #FFFFFF / #333333 and card background #2C3136 / #FFFFFF.
+const kit::ColorPicker& text();
+const kit::ColorPicker& card();
+// Separator bands #151A20 / #FAFAFA.
+const kit::ColorPicker& band();
+// A one-pixel line along the bottom of `parent`, 16 in from both sides, in the text colour at 0.1.
+kit::View* addBottomHairline(kit::View* parent, double inset = 16);
+// Steppers follow the theme (dark in theme 0, light otherwise), re-applied on a switch.
+void followTheme(kit::Stepper* stepper);
+// Opens the glossary sheet with a localised title and text, from the screen that holds `view`.
+void openGlossary(kit::View* view, const QString& titleKey, const QString& textKey);
+// A design length scaled to the screen width.
+double s(double designLength);
+
+} // namespace OrderFormStyle

@@ -1,0 +1,149 @@
+#include "kit/Label.h"
+#include "kit/control/Stepper.h"
+#include "kit/control/Switch.h"
+#include "kit/control/TextField.h"
+#include "rx/Rx.h"
+#include "support/TestSupport.h"
+#include "trade/orderform/BVProtectionInfoView.h"
+#include "trade/orderform/BVProtectionSettingView.h"
+#include "trade/orderform/BVTradeStopLossView.h"
+#include "trade/orderform/BVTradeTakeProfitView.h"
+#include "trade/orderform/OrderFormStyle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Types `text` the way the field reports it, then leaves the field.
+void typeAndLeave(BVProtectionSettingView& editor, const QString& text) {
+    editor.editTextField()->setText(text);
+    editor.textChanged();
+    editor.editTextField()->setText(editor.editTextField()->text());
+    editor.textChanged();
+    editor.finishEditing();
+}
+
+} // namespace
+
+TEST(ProtectionEditors, SettleOnTheirOneLimit) {
+    bvtest::LocaleScope locale("en_US");
+    BVStopLossPriceSettingView stopLossPrice;
+    stopLossPrice.setJingdu(4);
+    stopLossPrice.setType(1);
+    stopLossPrice.setMaxLimit("1.2000");
+    typeAndLeave(stopLossPrice, "1.2345");
+    EXPECT_EQ(stopLossPrice.editTextField()->text(), "1.2000");
+    EXPECT_EQ(stopLossPrice.input.value(), "1.2000");
+    EXPECT_EQ(stopLossPrice.stepper()->value(), 1.2);
+    typeAndLeave(stopLossPrice, "1.");
+    EXPECT_EQ(stopLossPrice.editTextField()->text(), "1");
+    EXPECT_EQ(stopLossPrice.input.value(), "1.");  // the typing steps published it; the end does not
+
+    BVStopLossMoneySettingView stopLossAmount;
+    EXPECT_EQ(stopLossAmount.editTextField()->text(), "-");
+    EXPECT_EQ(stopLossAmount.input.value(), "-");
+    stopLossAmount.setMaxLimit("-12.50");
+    typeAndLeave(stopLossAmount, "-3");
+    EXPECT_EQ(stopLossAmount.editTextField()->text(), "-12.50");
+    typeAndLeave(stopLossAmount, "-20");
+    EXPECT_EQ(stopLossAmount.editTextField()->text(), "-20");
+    stopLossAmount.setStepValue("0.25");
+    EXPECT_EQ(stopLossAmount.stepper()->stepValue(), 1);
+
+    BVTakeProfitPriceSettingView takeProfitPrice;
+    takeProfitPrice.setMaxLimit("5");
+    typeAndLeave(takeProfitPrice, "");
+    EXPECT_EQ(takeProfitPrice.editTextField()->text(), "5");  // side 0: the empty field takes the maximum
+    takeProfitPrice.setStepValue("0.25");
+    EXPECT_EQ(takeProfitPrice.stepper()->stepValue(), 0.25);
+}
+
+TEST(ProtectionEditors, BindersKeepTheStepperUsable) {
+    bvtest::LocaleScope locale("en_US");
+    BVStopLossPriceSettingView stopLoss;
+    stopLoss.setMaxLimit("1950");
+    stopLoss.setValue("2000");
+    EXPECT_EQ(stopLoss.stepper()->maximumValue(), 2000);
+    EXPECT_EQ(stopLoss.stepper()->value(), 2000);
+    BVTakeProfitPriceSettingView takeProfit;
+    takeProfit.setMaxLimit("1950");
+    takeProfit.setValue("2000");
+    EXPECT_EQ(takeProfit.stepper()->value(), 1950);
+    EXPECT_EQ(takeProfit.editTextField()->text(), "2000");
+    // Limits that jump past each other never leave the range inverted.
+    takeProfit.setMinLimit("5000");
+    EXPECT_EQ(takeProfit.stepper()->minimumValue(), 5000);
+    EXPECT_GT(takeProfit.stepper()->maximumValue(), 5000);
+    takeProfit.setJingdu(3);
+    takeProfit.stepper()->setValue(1.5);
+    takeProfit.stepperValueChanged();
+    EXPECT_EQ(takeProfit.editTextField()->text(), "5000.000");
+    takeProfit.setJingdu(0);
+    takeProfit.editTextField()->setText("1.5");
+    takeProfit.textChanged();
+    EXPECT_EQ(takeProfit.editTextField()->text(), "15");
+}
+
+TEST(ProtectionBlocks, SwitchUnfoldsAndReportsOnlyTheUsersSwitchOn) {
+    BVTradeStopLossView block;
+    std::vector<double> heights;
+    int userOn = 0;
+    rx::DisposeBag bag;
+    bag.insert(block.stopLessSubject().asObservable().subscribe([&](double h) { heights.push_back(h); }));
+    bag.insert(block.stopLessOnSubject().asObservable().subscribe([&](const rx::Unit&) { ++userOn; }));
+    EXPECT_FALSE(block.stopLossIsOn().value());
+    EXPECT_EQ(block.stopLossPrice().value(), "");
+    block.offSwitch()->setOn(true);
+    block.switchAction();
+    block.offSwitch()->setOn(false);
+    block.switchAction();
+    block.switchOn();
+    const double folded = OrderFormStyle::s(50), open = OrderFormStyle::s(196);
+    EXPECT_EQ(heights, (std::vector<double>{folded, open, folded, open}));
+    EXPECT_EQ(userOn, 1);
+    EXPECT_TRUE(block.stopLossIsOn().value());
+}
+
+TEST(ProtectionBlocks, TakeProfitFollowsItsRulesAndShowsTheBrokenBound) {
+    bvtest::LocaleScope locale("en_US");
+    BVTradeTakeProfitView block;
+    BVTradeInfoModel info;
+    info.unitPrice = "0.01";
+    info.jingdu = 2;
+    info.unitNum = "100";
+    info.rate = "1";
+    block.currentOrderPrice.accept("100");
+    block.lotSize.accept("1");
+    block.detailModel.accept(info);
+    block.defaultStopProfitPrice().accept("100.50");
+    EXPECT_EQ(block.stopProfitPrice().value(), "100.50");
+    EXPECT_EQ(block.priceInfoView()->expectedValueLabel()->text(), "$50.00");
+    EXPECT_FALSE(block.priceInfoView()->expectedValueLabel()->isHidden());
+    block.priceSettingView()->editTextField()->setText("99");
+    block.priceSettingView()->textChanged();
+    EXPECT_TRUE(block.priceInfoView()->expectedValueLabel()->isHidden());
+    EXPECT_FALSE(block.priceInfoView()->minLabel()->isHidden());
+    EXPECT_TRUE(block.priceInfoView()->minLabel()->text().endsWith(": 100.01"));
+    block.segmentControlAction(1);
+    EXPECT_TRUE(block.priceSettingView()->isHidden());
+    EXPECT_FALSE(block.moneySettingView()->isHidden());
+    EXPECT_EQ(block.moneyInfoView()->minLabel()->text().section(": ", 1), "$1.00");
+}
+
+TEST(ProtectionPanels, LimitTextKeepsTheValuesOwnDigits) {
+    bvtest::LocaleScope locale("en_US");
+    kit::Label label;
+    BVTradeProtectionView::setLimitText(&label, "最小", "1.23456");
+    EXPECT_TRUE(label.text().endsWith(": 1.23456"));
+    BVTakeProfitMoneyInfoView panel;
+    panel.baseMinAmountString = "1234.5";
+    panel.refreshMinLabel();
+    EXPECT_TRUE(panel.minLabel()->text().endsWith(": $1,234.50"));
+    panel.baseMinAmountString = "x";
+    panel.refreshMinLabel();
+    EXPECT_TRUE(panel.minLabel()->text().endsWith(": $0.00"));
+    BVStopLossMoneyInfoView stopLoss;
+    stopLoss.showStatus(TakeProfitRangeStatus::belowMin);
+    EXPECT_TRUE(stopLoss.expectedLabel()->isHidden());
+    EXPECT_TRUE(stopLoss.maxLabel()->isHidden());
+}
