@@ -22,7 +22,7 @@ public:
     // The radius used: the wished one bounded by the height, the top edge and the offset.
     double effectiveCornerRadius() const;
     // The outline for the current bounds; empty when either side is not positive.
-    QPainterPath trapezoidPath() const;
+    virtual QPainterPath trapezoidPath() const;
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override;

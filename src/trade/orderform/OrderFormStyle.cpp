@@ -4,9 +4,14 @@
 #include "base/screen/OwningViewController.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/TextHelpers.h"
+#include "base/AppFont.h"
+#include "kit/Label.h"
 #include "kit/View.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/control/Stepper.h"
 #include "kit/controller/ViewController.h"
+#include "kit/gesture/Gestures.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 
@@ -52,6 +57,36 @@ void openGlossary(kit::View* view, const QString& titleKey, const QString& textK
     const QString route = appendingQueryItems(QStringLiteral("bv://page/keywords"),
                                               {{QStringLiteral("a"), sys::localized(titleKey)}, {QStringLiteral("b"), sys::localized(textKey)}});
     BVURLNavigator::shared().open(route, view ? owningViewController(view) : nullptr);
+}
+
+kit::Label* addLabel(kit::View* parent, const QString& text, double size, kit::FontWeight weight, double alpha) {
+    auto* label = new kit::Label(text);
+    label->setFont(appFont(s(size), weight));
+    kit::themeTextColor(label, alpha < 1 ? OrderFormStyle::text().withAlpha(alpha) : OrderFormStyle::text());
+    parent->addSubview(label);
+    return label;
+}
+
+kit::ImageView* addChoiceArrow(kit::View* parent) {
+    auto* arrow = new kit::ImageView(kit::Image::named(QStringLiteral("level_arrow_down")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(arrow, QStringLiteral("arrowTint"), [arrow](int index) {
+        arrow->setTintColor(index == 0 ? QColor(255, 255, 255, 230) : QColor(51, 51, 51, 230));
+    });
+    parent->addSubview(arrow);
+    arrow->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(s(16), s(9)));
+    });
+    return arrow;
+}
+
+void onTap(kit::View* view, std::function<void()> action) {
+    auto* tap = new kit::TapGestureRecognizer;
+    tap->addAction([action = std::move(action)](kit::GestureRecognizer* recogniser) {
+        if (recogniser->state() == kit::GestureRecognizer::State::Ended) action();
+    });
+    view->addGestureRecognizer(tap);
 }
 
 } // namespace OrderFormStyle

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "kit/Font.h"
 #include "kit/theme/Theme.h"
 
 #include <QString>
+#include <functional>
 
 namespace kit {
+class ImageView;
+class Label;
 class Stepper;
 class View;
 }
@@ -23,6 +27,13 @@ kit::View* addBottomHairline(kit::View* parent, double inset = 16);
 void followTheme(kit::Stepper* stepper);
 // Opens the glossary sheet with a localised title and text, from the screen that holds `view`.
 void openGlossary(kit::View* view, const QString& titleKey, const QString& textKey);
+// A label in the app font at the scaled `size`, theme text colour (at `alpha`), added to `parent`.
+kit::Label* addLabel(kit::View* parent, const QString& text, double size, kit::FontWeight weight = kit::FontWeight::Regular,
+                     double alpha = 1);
+// The down arrow of the choice rows, tinted white / #333333 at 0.9, 16 × 9 at 16 from the trailing edge.
+kit::ImageView* addChoiceArrow(kit::View* parent);
+// Runs `action` on each tap anywhere on `view`.
+void onTap(kit::View* view, std::function<void()> action);
 // A design length scaled to the screen width.
 double s(double designLength);
 

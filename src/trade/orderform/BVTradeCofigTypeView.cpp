@@ -1,0 +1,226 @@
+#include "trade/orderform/BVTradeCofigTypeView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewDataSource.h"
+#include "rx/Rx.h"
+#include "base/BVHasDisposeBag.h"
+#include "sys/Localization.h"
+#include "trade/orderform/OrderFormStyle.h"
+
+#include <QPointer>
+
+using OrderFormStyle::s;
+
+namespace {
+
+const char* const kTypeTitles[] = {"市价单", "挂单"};
+const char* const kTypeDescriptions[] = {"以最新价格买入或卖出", "以特定价格买入或卖出"};
+
+QString typeText(const char* key) { return sys::localized(QString::fromUtf8(key)); }
+
+} // namespace
+
+BVTradeCofigTypeView::BVTradeCofigTypeView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    auto* title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("订单类型")), 14);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.bottom().equalToSuperview().offset(-s(16));
+    });
+    auto* arrow = OrderFormStyle::addChoiceArrow(this);
+    arrow->makeConstraints([title](kit::ConstraintMaker& make) { make.centerY().equalTo(title->anchors().centerY()); });
+    m_value = OrderFormStyle::addLabel(this, QString(), 14, kit::FontWeight::Medium);
+    m_value->makeConstraints([arrow, title](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(6));
+        make.centerY().equalTo(title->anchors().centerY());
+    });
+    OrderFormStyle::addBottomHairline(this);
+
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    bag.insert(psuhType.asObservable().subscribe(
+        [this](int type) { m_value->setText(typeText(type == 1 ? kTypeTitles[0] : kTypeTitles[1])); }));
+    OrderFormStyle::onTap(this, [this] { openSheet(); });
+    bag.insert(buyType.asObservable().subscribe([this](const std::optional<int>& type) {
+        if (type != 2 || m_explainedPick) return;
+        m_explainedPick = true;
+        explainPendingOrders();
+    }));
+    // The initial false and the first value the screen sets are skipped: only a closed market seen
+    // after that explains.
+    bag.insert(isClosed.asObservable().skip(2).take(1).subscribe([this](bool closed) {
+        if (!closed || m_explainedClosed) return;
+        m_explainedClosed = true;
+        explainPendingOrders();
+    }));
+}
+
+BVTradeCofigTypeView::~BVTradeCofigTypeView() = default;
+
+void BVTradeCofigTypeView::explainPendingOrders() {
+    if (BVUserDefaults::boolValue(BVUserDefaultsKey::orderTips)) return;
+    BVUserDefaults::set(true, BVUserDefaultsKey::orderTips);
+    OrderFormStyle::openGlossary(this, QStringLiteral("挂单说明"), QStringLiteral("挂单说明描述"));
+}
+
+void BVTradeCofigTypeView::openSheet() {
+    kit::ViewController* screen = owningViewController(this);
+    if (!screen) return;
+    auto* sheet = new BVTradeCofigTypeViewController;
+    sheet->buyType = psuhType.value();
+    sheet->isClose = isClosed.value();
+    QPointer<BVTradeCofigTypeView> self(this);
+    sheet->callBack = [self](int type) {
+        if (self) self->buyType.accept(type);
+    };
+    presentPanModal(screen, sheet);
+}
+
+BVTradeCofigTypeCell::BVTradeCofigTypeCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
+    setBackgroundColor(Qt::transparent);
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::View* content = contentView();
+    m_title = OrderFormStyle::addLabel(content, QString(), 15, kit::FontWeight::Medium);
+    m_title->setNumberOfLines(0);
+    m_title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalToSuperview().offset(-s(40));
+        make.top().equalToSuperview().offset(s(12));
+    });
+    m_subtitle = OrderFormStyle::addLabel(content, QString(), 12, kit::FontWeight::Regular, 0.6);
+    m_subtitle->setNumberOfLines(0);
+    m_subtitle->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalToSuperview().offset(-s(40));
+        make.bottom().equalToSuperview().offset(-s(12));
+    });
+    m_state = new kit::ImageView(kit::Image::named(QStringLiteral("mg_sel")));
+    content->addSubview(m_state);
+    m_state->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.centerY().equalTo(m_title->anchors().centerY());
+        make.size().equalTo(QSizeF(s(14), s(14)));
+    });
+    m_line = OrderFormStyle::addBottomHairline(content);
+}
+
+void BVTradeCofigTypeCell::configure(const QString& title, const QString& subtitle, bool chosen, bool last) {
+    m_title->setText(title);
+    m_subtitle->setText(subtitle);
+    updateSelection(chosen);
+    m_line->setHidden(last);
+}
+
+void BVTradeCofigTypeCell::updateSelection(bool chosen) {
+    m_state->setHidden(!chosen);
+    m_title->setFont(appFont(s(15), chosen ? kit::FontWeight::Semibold : kit::FontWeight::Medium));
+    if (chosen) {
+        kit::Theme::unbind(m_title, QStringLiteral("textColor"));
+        m_title->setTextColor(QColor(87, 113, 249));
+    } else {
+        kit::themeTextColor(m_title, OrderFormStyle::text());
+    }
+}
+
+BVTradeCofigTypeCloseCell::BVTradeCofigTypeCloseCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::TableViewCell(reuseIdentifier, parent) {
+    setBackgroundColor(Qt::transparent);
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::View* content = contentView();
+    auto* title = OrderFormStyle::addLabel(content, typeText(kTypeTitles[0]), 15, kit::FontWeight::Medium, 0.5);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.top().equalToSuperview().offset(s(12));
+    });
+    auto* subtitle = OrderFormStyle::addLabel(content, typeText(kTypeDescriptions[0]), 12, kit::FontWeight::Regular, 0.3);
+    subtitle->setNumberOfLines(0);
+    subtitle->makeConstraints([title](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.top().equalTo(title->anchors().bottom()).offset(s(4));
+    });
+    auto* box = new kit::View;
+    box->setCornerRadius(4);
+    box->setClipsToBounds(true);
+    kit::themeBackgroundColor(box, kit::ColorPicker::hex({"#565A5E", "#F6F6F6"}));
+    content->addSubview(box);
+    box->makeConstraints([subtitle](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.top().equalTo(subtitle->anchors().bottom()).offset(s(4));
+    });
+    auto* tip = OrderFormStyle::addLabel(box, sys::localized(QStringLiteral("市场关闭，暂不支持市价单！")), 12, kit::FontWeight::Regular, 0.5);
+    tip->setNumberOfLines(0);
+    tip->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(kit::Insets{s(6), s(9), s(6), s(9)}); });
+    OrderFormStyle::addBottomHairline(content);
+}
+
+// The two entries of the sheet.
+struct BVTradeCofigTypeViewController::Rows : kit::TableViewDataSource, kit::TableViewDelegate {
+    BVTradeCofigTypeViewController* sheet = nullptr;
+    int numberOfRows(kit::TableView*, int) override { return 2; }
+    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override {
+        if (path.row == 0 && sheet->isClose) return table->dequeueReusableCell(QStringLiteral("TypeCloseCell"), path);
+        auto* cell = static_cast<BVTradeCofigTypeCell*>(table->dequeueReusableCell(QStringLiteral("TypeCell"), path));
+        cell->configure(typeText(kTypeTitles[path.row]), typeText(kTypeDescriptions[path.row]), sheet->buyType == path.row + 1,
+                        path.row == 1);
+        return cell;
+    }
+    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath path) override { return rowHeight(path.row, sheet->isClose); }
+    void didSelectRow(kit::TableView*, kit::IndexPath path) override { sheet->pick(path.row); }
+};
+
+double BVTradeCofigTypeViewController::rowHeight(int index, bool closed) {
+    const QFont font = appFont(s(12));
+    const double w = screenWidth();
+    if (index == 0 && closed)
+        return s(64) + wrappedTextHeight(typeText("市场关闭，暂不支持市价单！"), font, w - s(50))
+               + wrappedTextHeight(typeText(kTypeDescriptions[0]), font, w - s(32));
+    return s(48) + wrappedTextHeight(typeText(kTypeDescriptions[index == 0 ? 0 : 1]), font, w - s(32));
+}
+
+void BVTradeCofigTypeViewController::pick(int index) {
+    if (index == 0 && isClose) return;
+    if (callBack) callBack(index + 1);
+    dismiss(true);
+}
+
+BVPanModalFormHeight BVTradeCofigTypeViewController::longForm() const {
+    return BVPanModalFormHeight::content(rowHeight(0, isClose) + rowHeight(1, isClose) + s(56) + bottomSafeAreaInset());
+}
+
+kit::ScrollView* BVTradeCofigTypeViewController::trackedScrollView() const { return m_table; }
+
+void BVTradeCofigTypeViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), OrderFormStyle::card());
+    auto* title = OrderFormStyle::addLabel(view(), sys::localized(QStringLiteral("订单类型")), 16, kit::FontWeight::Medium);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(16));
+        make.centerX().equalToSuperview();
+    });
+    m_rows = std::make_shared<Rows>();
+    m_rows->sheet = this;
+    m_table = new kit::TableView;
+    m_table->setBackgroundColor(Qt::transparent);
+    m_table->setSeparatorsVisible(false);
+    m_table->registerCell<BVTradeCofigTypeCell>(QStringLiteral("TypeCell"));
+    m_table->registerCell<BVTradeCofigTypeCloseCell>(QStringLiteral("TypeCloseCell"));
+    m_table->setDataSource(m_rows.get());
+    m_table->setTableDelegate(m_rows.get());
+    view()->addSubview(m_table);
+    m_table->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalToSuperview().offset(s(42));
+    });
+}
