@@ -136,26 +136,11 @@ BVPanModalFormHeight BVTradeLevelViewController::longForm() const {
 kit::ScrollView* BVTradeLevelViewController::trackedScrollView() const { return m_table; }
 
 void BVTradeLevelViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), OrderFormStyle::card());
-    auto* title = OrderFormStyle::addLabel(view(), sys::localized(QStringLiteral("选择杠杆")), 16, kit::FontWeight::Medium);
-    title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(16));
-        make.centerX().equalToSuperview();
-    });
     m_rows = std::make_shared<Rows>();
     m_rows->sheet = this;
-    m_table = new kit::TableView;
-    m_table->setBackgroundColor(Qt::transparent);
-    m_table->setSeparatorsVisible(false);
+    m_table = OrderFormStyle::buildChoiceSheet(view(), QStringLiteral("选择杠杆"), m_rows.get(), m_rows.get());
     m_table->setRowHeight(s(60));
     m_table->registerCell<BVTradeLevelTableViewCell>(QStringLiteral("TradeLevelCell"));
-    m_table->setDataSource(m_rows.get());
-    m_table->setTableDelegate(m_rows.get());
-    view()->addSubview(m_table);
-    m_table->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(s(42));
-    });
     // Every new amount reloads the margins.
     if (cashDeposit) {
         QPointer<BVTradeLevelViewController> self(this);

@@ -203,24 +203,9 @@ BVPanModalFormHeight BVTradeCofigTypeViewController::longForm() const {
 kit::ScrollView* BVTradeCofigTypeViewController::trackedScrollView() const { return m_table; }
 
 void BVTradeCofigTypeViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), OrderFormStyle::card());
-    auto* title = OrderFormStyle::addLabel(view(), sys::localized(QStringLiteral("订单类型")), 16, kit::FontWeight::Medium);
-    title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(16));
-        make.centerX().equalToSuperview();
-    });
     m_rows = std::make_shared<Rows>();
     m_rows->sheet = this;
-    m_table = new kit::TableView;
-    m_table->setBackgroundColor(Qt::transparent);
-    m_table->setSeparatorsVisible(false);
+    m_table = OrderFormStyle::buildChoiceSheet(view(), QStringLiteral("订单类型"), m_rows.get(), m_rows.get());
     m_table->registerCell<BVTradeCofigTypeCell>(QStringLiteral("TypeCell"));
     m_table->registerCell<BVTradeCofigTypeCloseCell>(QStringLiteral("TypeCloseCell"));
-    m_table->setDataSource(m_rows.get());
-    m_table->setTableDelegate(m_rows.get());
-    view()->addSubview(m_table);
-    m_table->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(s(42));
-    });
 }

@@ -13,6 +13,8 @@
 #include "kit/controller/ViewController.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewDataSource.h"
 #include "sys/Localization.h"
 
 namespace OrderFormStyle {
@@ -87,6 +89,27 @@ void onTap(kit::View* view, std::function<void()> action) {
         if (recogniser->state() == kit::GestureRecognizer::State::Ended) action();
     });
     view->addGestureRecognizer(tap);
+}
+
+kit::TableView* buildChoiceSheet(kit::View* view, const QString& titleKey, kit::TableViewDataSource* source,
+                                 kit::TableViewDelegate* delegate) {
+    kit::themeBackgroundColor(view, card());
+    auto* title = addLabel(view, sys::localized(titleKey), 16, kit::FontWeight::Medium);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(16));
+        make.centerX().equalToSuperview();
+    });
+    auto* table = new kit::TableView;
+    table->setBackgroundColor(Qt::transparent);
+    table->setSeparatorsVisible(false);
+    table->setDataSource(source);
+    table->setTableDelegate(delegate);
+    view->addSubview(table);
+    table->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalToSuperview().offset(s(42));
+    });
+    return table;
 }
 
 } // namespace OrderFormStyle

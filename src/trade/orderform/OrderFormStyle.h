@@ -7,6 +7,9 @@
 #include <functional>
 
 namespace kit {
+class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
 class ImageView;
 class Label;
 class Stepper;
@@ -34,6 +37,10 @@ kit::Label* addLabel(kit::View* parent, const QString& text, double size, kit::F
 kit::ImageView* addChoiceArrow(kit::View* parent);
 // Runs `action` on each tap anywhere on `view`.
 void onTap(kit::View* view, std::function<void()> action);
+// The body of the choice sheets: themed card background, a medium 16 title 16 from the top and a
+// plain table from 42 down.
+kit::TableView* buildChoiceSheet(kit::View* view, const QString& titleKey, kit::TableViewDataSource* source,
+                                 kit::TableViewDelegate* delegate);
 // A design length scaled to the screen width.
 double s(double designLength);
 
