@@ -40,10 +40,21 @@ std::optional<double> localeDouble(const QString& text, const QLocale& locale) {
 
 std::optional<double> strictDouble(const QString& text) {
     if (text.isEmpty() || isCBlank(text[0])) return std::nullopt;
-    const QByteArray bytes = text.toLatin1();
-    if (QString::fromLatin1(bytes) != text) return std::nullopt;
-    const char* begin = bytes.constData();
-    const char* end = begin + bytes.size();
+    // Read on every price of a candle list: narrowed into a buffer on the stack, no allocation.
+    char buffer[64];
+    QByteArray longText;
+    char* out = buffer;
+    if (text.size() > qsizetype(sizeof buffer)) {
+        longText.resize(text.size());
+        out = longText.data();
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > 0x7f) return std::nullopt;
+        out[i] = char(c);
+    }
+    const char* begin = out;
+    const char* end = out + text.size();
     // from_chars takes no leading "+"; strtod does, and so do the servers' texts.
     if (*begin == '+') {
         ++begin;

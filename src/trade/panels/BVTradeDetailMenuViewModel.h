@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/BVRefreshViewModel.h"
+#include "foundation/BVProductModel.h"
+#include "network/BVPageModel.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class BVAPI;
+
+// The instrument search above the switch menus' instrument lists: a typed text gives the matching
+// instruments of the current account kind, with pull-to-refresh and load-more over their pages.
+class BVTradeDetailMenuViewModel : public BVRefreshViewModel {
+public:
+    using Request = std::function<rx::Single<BVPageModel>(const BVAPI&)>;
+
+    struct TradeSearchInput {
+        rx::Driver<QString> searchText;
+        rx::Observable<rx::Unit> reloadTrigger;
+    };
+    struct TradeSearchOutput {
+        rx::Driver<QList<BVProductModel>> list;
+    };
+
+    BVTradeDetailMenuViewModel();
+    // `demoFlag` is the store's account kind ("0" real); tests hand in both.
+    BVTradeDetailMenuViewModel(Request request, rx::Observable<QString> demoFlag);
+
+    TradeSearchOutput transform(const TradeSearchInput& input);
+
+    // Not driven by the search; kept for screens that show an adding state.
+    ActivityIndicator addLoading;
+
+    static constexpr int pageSize = 20;
+
+private:
+    Request m_request;
+    rx::Observable<QString> m_demoFlag;
+};
+
+// The footer after a page replaced the list: hidden for an empty list, else more to load while
+// the list is shorter than a total of 16 or more.
+BVFooterState searchFooterState(qsizetype listCount, qint64 total);

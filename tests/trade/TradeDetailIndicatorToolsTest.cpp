@@ -1,0 +1,219 @@
+#include "chart/model/KLineModel.h"
+#include "support/TestSupport.h"
+#include "trade/panels/BVTradeDetailIndicatorTools.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+using Tools = BVTradeDetailIndicatorTools;
+using S = TradeSignal;
+
+KLineModel indicatorCandle(double high, double low, double close) {
+    KLineModel c;
+    c.maxPrice = QString::number(high, 'g', 17);
+    c.minPrice = QString::number(low, 'g', 17);
+    c.closePrice = QString::number(close, 'g', 17);
+    return c;
+}
+
+std::vector<KLineModel> flatCandles(int n, double price = 10) {
+    return std::vector<KLineModel>(std::size_t(n), indicatorCandle(price, price, price));
+}
+
+// A random walk of `n` candles from a fixed seed.
+std::vector<KLineModel> seededCandles(int n, unsigned seed = 7) {
+    std::mt19937 engine(seed);
+    std::normal_distribution<double> step(0, 1);
+    std::uniform_real_distribution<double> wick(0, 0.8);
+    std::vector<KLineModel> out;
+    double close = 100;
+    for (int i = 0; i < n; ++i) {
+        close = std::max(1.0, close + step(engine));
+        out.push_back(indicatorCandle(close + wick(engine), close - wick(engine), close));
+    }
+    return out;
+}
+
+std::vector<double> closesOf(const std::vector<KLineModel>& candles) {
+    std::vector<double> out;
+    for (const auto& c : candles) out.push_back(c.closePrice.toDouble());
+    return out;
+}
+
+S signalOf(const IndicatorReading& r) { return r ? r->second : S::noData; }
+
+} // namespace
+
+TEST(IndicatorTools, MinimumCandleCounts) {
+    struct Case {
+        const char* name;
+        std::function<IndicatorReading(const std::vector<KLineModel>&)> compute;
+        int tooFew;
+    };
+    const Case cases[] = {
+        {"MACD", [](const auto& c) { return Tools::macd(c); }, 25},
+        {"RSI(14)", [](const auto& c) { return Tools::rsi(c, 14); }, 15},
+        {"StochRSI(14,14)", [](const auto& c) { return Tools::stochRSI(c, 14, 14); }, 28},
+        {"KD", [](const auto& c) { return Tools::kd(c); }, 8},
+        {"ATR(14)", [](const auto& c) { return Tools::atr(c, 14); }, 14},
+        {"CCI(14)", [](const auto& c) { return Tools::cci(c, 14, 100); }, 13},
+        {"WR", [](const auto& c) { return Tools::williamsR(c); }, 13},
+        {"TRIX(12,20)", [](const auto& c) { return Tools::trix(c, 12, 20); }, 3 * 12 + 20 - 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IndicatorReading few = c.compute(seededCandles(c.tooFew));
+        ASSERT_TRUE(few);
+        EXPECT_EQ(*few, (std::pair{0.0, S::noData}));
+        EXPECT_NE(signalOf(c.compute(seededCandles(c.tooFew + 1))), S::noData);
+    }
+    // Exactly p + 1 candles reach no ATR trend: prevATR is the one ATR, so the volatility is low.
+    auto rising = seededCandles(14);
+    rising.push_back(indicatorCandle(500, 1, 400));
+    EXPECT_EQ(signalOf(Tools::atr(rising, 14)), S::lowVolatility);
+    EXPECT_EQ(signalOf(Tools::movingAverage(seededCandles(4), 5)), S::noData);
+}
+
+TEST(IndicatorTools, FlatMarket) {
+    for (int n : {9, 10}) EXPECT_EQ(signalOf(Tools::kd(flatCandles(n))), S::sell) << n;
+    for (int n : {11, 40}) EXPECT_EQ(signalOf(Tools::kd(flatCandles(n))), S::oversold) << n;
+    EXPECT_NEAR(Tools::kd(flatCandles(11))->first, 50 * std::pow(2.0 / 3, 3), 1e-12);
+
+    const auto flat = flatCandles(120);
+    EXPECT_EQ(*Tools::rsi(flat, 14), (std::pair{100.0, S::overbought}));
+    const auto stoch = Tools::stochRSI(flat, 14, 14);
+    EXPECT_TRUE(std::isnan(stoch->first));
+    EXPECT_EQ(stoch->second, S::neutral);
+    EXPECT_EQ(Tools::valueText(stoch->first, 2), QString());
+    EXPECT_EQ(*Tools::atr(flat, 14), (std::pair{0.0, S::lowVolatility}));
+    EXPECT_EQ(*Tools::cci(flat, 14, 100), (std::pair{0.0, S::noData}));
+    EXPECT_EQ(*Tools::williamsR(flat), (std::pair{0.0, S::overbought}));
+    EXPECT_EQ(signalOf(Tools::macd(flat)), S::neutral);
+    EXPECT_EQ(signalOf(Tools::trix(flat, 12, 20)), S::neutral);
+    for (const auto& row : Tools::movingAverageRows(flat, 2)) EXPECT_EQ(row.direction, S::neutral) << row.indicator.toStdString();
+}
+
+TEST(IndicatorTools, UnreadableTextsCountAsZero) {
+    auto candles = flatCandles(20);
+    candles.back().closePrice = QStringLiteral(" 10");
+    EXPECT_DOUBLE_EQ(Tools::movingAverage(candles, 5)->first, 8);
+    candles.back().closePrice = QStringLiteral("10,0");
+    EXPECT_DOUBLE_EQ(Tools::movingAverage(candles, 5)->first, 8);
+    candles.back().closePrice = QStringLiteral("1e1");
+    EXPECT_DOUBLE_EQ(Tools::movingAverage(candles, 5)->first, 10);
+}
+
+TEST(IndicatorTools, VerdictBoundaries) {
+    EXPECT_EQ(Tools::kdSignal(80, 10), S::buy);
+    EXPECT_EQ(Tools::kdSignal(80.01, 10), S::overbought);
+    EXPECT_EQ(Tools::kdSignal(20, 20), S::neutral);
+    EXPECT_EQ(Tools::kdSignal(19.99, 10), S::oversold);
+    struct Band {
+        double value;
+        S rsi;
+    };
+    for (const Band& b : {Band{19.9, S::oversold}, {20, S::buy}, {29.9, S::buy}, {30, S::neutral}, {69.9, S::neutral},
+                          {70, S::sell}, {79.9, S::sell}, {80, S::overbought}, {NAN, S::neutral}})
+        EXPECT_EQ(Tools::rsiSignal(b.value), b.rsi) << b.value;
+    for (const Band& b : {Band{0.19, S::buy}, {0.2, S::neutral}, {0.79, S::neutral}, {0.8, S::sell}, {NAN, S::neutral}})
+        EXPECT_EQ(Tools::stochRSISignal(b.value), b.rsi) << b.value;
+    for (const Band& b : {Band{100, S::neutral}, {100.1, S::overbought}, {-100, S::neutral}, {-100.1, S::oversold}})
+        EXPECT_EQ(Tools::cciSignal(b.value, 100), b.rsi) << b.value;
+    for (const Band& b : {Band{80, S::buy}, {80.1, S::oversold}, {50, S::buy}, {49.9, S::sell}, {20, S::sell}, {19.9, S::overbought}})
+        EXPECT_EQ(Tools::williamsRSignal(b.value), b.rsi) << b.value;
+
+    // %R through the computation: 14 candles spanning 0 ... 100, the close decides.
+    for (const auto& [close, expected] : {std::pair{20.0, S::buy}, {50.0, S::buy}, {50.1, S::sell}, {80.0, S::sell}, {85.0, S::overbought}}) {
+        auto candles = std::vector<KLineModel>(13, indicatorCandle(100, 0, 50));
+        candles.push_back(indicatorCandle(100, 0, close));
+        EXPECT_EQ(signalOf(Tools::williamsR(candles)), expected) << close;
+    }
+    // RSI(2) over closes 100, 96, 92, 93 is exactly 20, and over 100, 104, 108, 107 exactly 80.
+    const auto rsiOf = [](std::initializer_list<double> closes) {
+        std::vector<KLineModel> c;
+        for (double v : closes) c.push_back(indicatorCandle(v, v, v));
+        return *Tools::rsi(c, 2);
+    };
+    EXPECT_EQ(rsiOf({100, 96, 92, 93}), (std::pair{20.0, S::buy}));
+    EXPECT_EQ(rsiOf({100, 104, 108, 107}), (std::pair{80.0, S::overbought}));
+}
+
+TEST(IndicatorTools, MovingAverageRowsAtOneHundredCandles) {
+    bvtest::LocaleScope english("en_US");
+    const auto rows = Tools::movingAverageRows(seededCandles(100), 2);
+    ASSERT_EQ(rows.size(), 6);
+    QStringList names;
+    for (const auto& row : rows) names << row.indicator;
+    EXPECT_EQ(names, (QStringList{"MA5", "MA10", "MA20", "MA30", "MA60", "MA120"}));
+    for (int i = 0; i < 5; ++i) EXPECT_NE(rows[i].direction, S::noData);
+    EXPECT_EQ(rows[5].direction, S::noData);
+    EXPECT_EQ(rows[5].value, QStringLiteral("0.00"));
+    EXPECT_EQ(Tools::valueText(1234.5, 2), QStringLiteral("1,234.50"));
+}
+
+// MACD, RSI and MA against plain, separately written formulas over 300 seeded candles.
+TEST(IndicatorTools, AgreesWithIndependentComputation) {
+    const auto candles = seededCandles(300, 11);
+    const std::vector<double> c = closesOf(candles);
+
+    const auto ema = [](const std::vector<double>& x, int period) {
+        std::vector<double> out{x[0]};
+        for (std::size_t i = 1; i < x.size(); ++i) out.push_back((2.0 * x[i] + (period - 1.0) * out.back()) / (period + 1.0));
+        return out;
+    };
+    const auto e12 = ema(c, 12), e26 = ema(c, 26);
+    std::vector<double> dif;
+    for (std::size_t i = 0; i < c.size(); ++i) dif.push_back(e12[i] - e26[i]);
+    const auto dea = ema(dif, 9);
+    const auto macd = Tools::macd(candles);
+    EXPECT_NEAR(macd->first, 2 * (dif.back() - dea.back()), 1e-9);
+    EXPECT_EQ(macd->second, dif.back() > dea.back() ? S::buy : S::sell);
+
+    double up = 0, down = 0;
+    for (int i = 1; i <= 14; ++i) (c[i] > c[i - 1] ? up : down) += std::abs(c[i] - c[i - 1]);
+    up /= 14;
+    down /= 14;
+    for (std::size_t i = 15; i < c.size(); ++i) {
+        const double change = c[i] - c[i - 1];
+        up = (up * 13 + std::max(change, 0.0)) / 14;
+        down = (down * 13 + std::max(-change, 0.0)) / 14;
+    }
+    EXPECT_NEAR(Tools::rsi(candles, 14)->first, 100 * up / (up + down), 1e-9);
+
+    for (int period : {5, 60, 120}) {
+        double now = 0, before = 0;
+        for (int i = 0; i < period; ++i) {
+            now += c[c.size() - 1 - i];
+            before += c[c.size() - 2 - i];
+        }
+        const auto ma = Tools::movingAverage(candles, period);
+        EXPECT_NEAR(ma->first, now / period, 1e-9);
+        EXPECT_EQ(ma->second, now > before ? S::buy : now < before ? S::sell : S::neutral);
+    }
+}
+
+TEST(IndicatorTools, TripleAverageStages) {
+    const std::vector<double> x{1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(Tools::seededEMA(x, 3), (std::vector<double>{2, 3, 4, 5, 6}));
+    EXPECT_TRUE(Tools::seededEMA(x, 8).empty());
+    EXPECT_EQ(Tools::tripleEMA(x, 3), (std::vector<double>{4}));
+    EXPECT_TRUE(Tools::tripleEMA(x, 4).empty());
+    EXPECT_EQ(Tools::emaSeries(2, std::vector<double>{3, 6}), (std::vector<double>{3, 5}));
+    EXPECT_TRUE(Tools::emaSeries(3, std::vector<double>{3, 6}).empty());
+    EXPECT_EQ(Tools::percentChanges(std::vector<double>{2, 3, 1.5}), (std::vector<double>{50, -50}));
+}
+
+TEST(MacdSeries, PairwiseOverTheShorter) {
+    EXPECT_TRUE(macdDifferenceSeries({}, {}).empty());
+    EXPECT_TRUE(macdHistogramSeries({}, {}).empty());
+    const std::vector<double> five{1, 2, 3, 4, 5}, three{1, 1, 1};
+    EXPECT_EQ(macdDifferenceSeries(five, three).size(), 3u);
+    EXPECT_EQ(macdHistogramSeries(three, five).size(), 3u);
+    const std::vector<double> a{3.5, 1.0}, b{1.25, 2.0};
+    EXPECT_EQ(macdDifferenceSeries(a, b), (std::vector<double>{2.25, -1.0}));
+    EXPECT_EQ(macdHistogramSeries(a, b), (std::vector<double>{4.5, -2.0}));
+}
