@@ -1,7 +1,12 @@
 #include "account/BVAccountScreens.h"
 
+#include "account/support/BVKeywordsViewController.h"
+#include "foundation/BVRouteScreens.h"
+
 namespace BVAccountScreens {
 
-void registerScreens() {}
+void registerScreens() {
+    BVRouteScreens::registerScreen(QStringLiteral("BVKeywordsViewController"), [] { return new BVKeywordsViewController; });
+}
 
 } // namespace BVAccountScreens

@@ -1,5 +1,7 @@
 #include "shell/routing/BVRoutePresenter.h"
 
+#include "base/sheet/BVPanModal.h"
+#include "base/sheet/BVPanModalPresentable.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/window/Window.h"
@@ -45,6 +47,11 @@ bool show(QObject* screen, QObject* context, BVRoutePresentation presentation) {
     case BVRoutePresentation::presentSheet: {
         auto* presenter = qobject_cast<kit::ViewController*>(context);
         if (!presenter) return false;
+        // A screen made for the app's bottom sheet is shown in it.
+        if (presentation == BVRoutePresentation::presentSheet && dynamic_cast<BVPanModalPresentable*>(controller)) {
+            presentPanModal(presenter, controller);
+            return true;
+        }
         kit::ViewController* shown = controller;
         if (presentation == BVRoutePresentation::presentFullScreen) {
             shown = new kit::NavigationController(controller);

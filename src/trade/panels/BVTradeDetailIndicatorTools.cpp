@@ -5,7 +5,7 @@
 #include "chart/model/KLineModel.h"
 #include "foundation/NumberText.h"
 
-#include <QDebug>
+#include "network/BVConsole.h"
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +16,7 @@ using Tools = BVTradeDetailIndicatorTools;
 double candleNumber(const QString& text) { return strictDouble(text).value_or(0); }
 
 IndicatorReading insufficientIndicatorData(const char* line) {
-    if (line) qInfo().noquote() << QString::fromUtf8(line);
+    if (line) BVConsole::print(QString::fromUtf8(line));
     return std::pair{0.0, TradeSignal::noData};
 }
 
@@ -222,7 +222,7 @@ IndicatorReading Tools::atr(const BVCandlePrices& p, int period) {
     const double value = windowMean(n - 1);
     double previous = value;
     if (windows >= 2) previous = windowMean(n - 2);
-    else qInfo().noquote() << QStringLiteral("ATR 数组元素不足，使用默认值 ") + QString::number(previous, 'g', QLocale::FloatingPointShortest);
+    else BVConsole::print(QStringLiteral("ATR 数组元素不足，使用默认值 ") + QString::number(previous, 'g', QLocale::FloatingPointShortest));
     TradeSignal signal = TradeSignal::lowVolatility;
     if (previous < value) {
         const double last = p.close[n - 1], before = p.close[n - 2];
@@ -274,7 +274,7 @@ IndicatorReading Tools::trix(const BVCandlePrices& p, int period, int signalPeri
 IndicatorReading Tools::movingAverage(const BVCandlePrices& p, int period) {
     const std::size_t n = p.size();
     if (period <= 0 || n < std::size_t(period)) {
-        qInfo().noquote() << QStringLiteral("数据不足以计算 MA") + QString::number(period);
+        BVConsole::print(QStringLiteral("数据不足以计算 MA") + QString::number(period));
         return std::pair{0.0, TradeSignal::noData};
     }
     const std::span<const double> closes(p.close);

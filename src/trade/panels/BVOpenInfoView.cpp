@@ -1,0 +1,142 @@
+#include "trade/panels/BVOpenInfoView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Binder.h"
+#include "kit/Label.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "trade/panels/BVPanelParts.h"
+
+#include <QFontMetricsF>
+
+namespace {
+
+QFont openPairFont() { return appFont(scaledToWidth(10)); }
+double openTextWidth(const QString& text) { return QFontMetricsF(openPairFont()).horizontalAdvance(text); }
+
+} // namespace
+
+BVOpenValueView::BVOpenValueView(QWidget* parent) : kit::View(parent) {
+    m_titleLabel = BVPanelParts::label(10, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.5);
+    m_valueLabel = new kit::Label;
+    m_valueLabel->setFont(openPairFont());
+    m_valueLabel->setTextColor(BVTradeColorManager::shared().selfDownColor());
+    addSubview(m_titleLabel);
+    addSubview(m_valueLabel);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview();
+        make.centerY().equalToSuperview();
+        make.top().bottom().equalToSuperview();
+    });
+    m_valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview();
+        make.centerY().equalToSuperview();
+    });
+}
+
+BVOpenValueView* makeOpenValueView(const QString& titleKey) {
+    auto* pair = new BVOpenValueView;
+    pair->titleLabel()->setText(sys::localized(titleKey));
+    return pair;
+}
+
+BVOpenInfoView::BVOpenInfoView(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(Qt::transparent);
+    m_highView = makeOpenValueView(QStringLiteral("最高"));
+    m_lowView = makeOpenValueView(QStringLiteral("最低"));
+    m_openView = makeOpenValueView(QStringLiteral("今开"));
+    m_closeView = makeOpenValueView(QStringLiteral("昨收"));
+    m_lineView = BVPanelParts::hairline();
+    m_nowPriceLabel = new kit::Label;
+    m_nowPriceLabel->setFont(appFont(scaledToWidth(24), kit::FontWeight::Semibold));
+    m_nowPriceLabel->setAdjustsFontSizeToFitWidth(true);
+    m_nowPriceLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
+    m_riseLabel = new kit::Label;
+    m_riseLabel->setFont(appFont(scaledToWidth(13)));
+    m_riseLabel->setAdjustsFontSizeToFitWidth(true);
+    m_riseLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
+    for (kit::View* v : {static_cast<kit::View*>(m_highView), static_cast<kit::View*>(m_lowView), static_cast<kit::View*>(m_openView),
+                         static_cast<kit::View*>(m_closeView), m_lineView, static_cast<kit::View*>(m_nowPriceLabel),
+                         static_cast<kit::View*>(m_riseLabel)})
+        addSubview(v);
+
+    const double s16 = scaledToWidth(16), initial = scaledToWidth(20);
+    m_highView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s16);
+        make.top().equalToSuperview().offset(scaledToWidth(14));
+        make.width().equalTo(initial);
+    });
+    m_lowView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s16);
+        make.bottom().equalToSuperview().offset(-scaledToWidth(10));
+        make.width().equalTo(initial);
+    });
+    m_openView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_highView->anchors().leading()).offset(-s16);
+        make.centerY().equalTo(m_highView);
+        make.width().equalTo(initial);
+    });
+    m_closeView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_lowView->anchors().leading()).offset(-s16);
+        make.centerY().equalTo(m_lowView);
+        make.width().equalTo(initial);
+    });
+    m_nowPriceLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s16);
+        make.trailing().equalTo(m_openView->anchors().leading()).offset(-scaledToWidth(6));
+        make.centerY().equalTo(m_highView);
+    });
+    m_riseLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalTo(m_nowPriceLabel);
+        make.bottom().equalToSuperview().offset(-scaledToWidth(5));
+    });
+    m_lineView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s16);
+        make.trailing().equalToSuperview().offset(-s16);
+        make.bottom().equalToSuperview().offset(-0.1);
+        make.height().equalTo(BVPanelParts::hairlineThickness());
+    });
+}
+
+double BVOpenInfoView::pairGap(const QString& current) { return scaledToWidth(current.size() < 9 ? 16 : 10); }
+
+rx::Observer<BVOpenInfoDisplay> BVOpenInfoView::panelDataBinder() {
+    return kit::binder<BVOpenInfoDisplay, BVOpenInfoView>(this, [](BVOpenInfoView* view, const BVOpenInfoDisplay& d) { view->apply(d); });
+}
+
+void BVOpenInfoView::apply(const BVOpenInfoDisplay& display) {
+    // The titles are measured once, in the language of the first record.
+    if (!m_maxWidth) {
+        m_maxWidth = std::max(openTextWidth(sys::localized(QStringLiteral("最高"))), openTextWidth(sys::localized(QStringLiteral("最低"))));
+        m_openCloseWidth = std::max(openTextWidth(sys::localized(QStringLiteral("今开"))), openTextWidth(sys::localized(QStringLiteral("昨收"))));
+    }
+    m_nowPriceLabel->setText(display.current.value);
+    if (display.current.color) m_nowPriceLabel->setTextColor(*display.current.color);
+    m_riseLabel->setText(display.rate.value);
+    m_riseLabel->setTextColor(display.rate.color.value_or(m_riseLabel->textColor()));
+
+    const double gap = pairGap(display.current.value);
+    const double highLow = std::max(openTextWidth(display.max.value), openTextWidth(display.min.value));
+    const double openClose = std::max(openTextWidth(display.open.value), openTextWidth(display.close.value));
+    m_highWidthValue = gap + highLow + *m_maxWidth;
+    m_openWidthValue = gap + openClose + *m_openCloseWidth;
+    for (BVOpenValueView* pair : {m_highView, m_lowView})
+        pair->updateConstraints([this](kit::ConstraintMaker& make) { make.width().equalTo(m_highWidthValue); });
+    for (BVOpenValueView* pair : {m_openView, m_closeView})
+        pair->updateConstraints([this](kit::ConstraintMaker& make) { make.width().equalTo(m_openWidthValue); });
+
+    const auto show = [](BVOpenValueView* pair, const BVOpenInfoItem& item) {
+        pair->valueLabel()->setText(item.value);
+        if (item.color) pair->valueLabel()->setTextColor(*item.color);
+    };
+    show(m_highView, display.max);
+    show(m_lowView, display.min);
+    show(m_openView, display.open);
+    m_closeView->valueLabel()->setText(display.close.value);
+    m_closeView->valueLabel()->setTextColor(kit::Theme::index() == 0 ? QColor(255, 255, 255, 128) : QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.5f));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "kit/View.h"
+#include "rx/Fwd.h"
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+namespace kit {
+class Label;
+} // namespace kit
+
+// A title/value pair: the title at the leading edge, the value at the trailing edge. The owner
+// gives it its width.
+class BVOpenValueView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVOpenValueView(QWidget* parent = nullptr);
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Label* valueLabel() const { return m_valueLabel; }
+
+private:
+    kit::Label* m_titleLabel;
+    kit::Label* m_valueLabel;
+};
+
+// A pair titled with the localised `titleKey`.
+BVOpenValueView* makeOpenValueView(const QString& titleKey);
+
+// One shown value of the strip: its text and, when given, its colour.
+struct BVOpenInfoItem {
+    QString value;
+    std::optional<QColor> color;
+};
+
+// The prices as the strip shows them: latest, change, today's open, yesterday's close, high, low.
+struct BVOpenInfoDisplay {
+    BVOpenInfoItem current, rate, open, close, max, min;
+};
+
+// The opening-information strip of the instrument page: the latest price large with its change
+// below, and the open/close and high/low pairs in two columns sized to their widest text.
+class BVOpenInfoView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVOpenInfoView(QWidget* parent = nullptr);
+
+    rx::Observer<BVOpenInfoDisplay> panelDataBinder();
+    void apply(const BVOpenInfoDisplay& display);
+
+    // The space between a pair's title and its value: 16 for a latest price shorter than 9 UTF-16
+    // units, else 10 (scaled).
+    static double pairGap(const QString& current);
+
+    BVOpenValueView* highView() const { return m_highView; }
+    BVOpenValueView* lowView() const { return m_lowView; }
+    BVOpenValueView* openView() const { return m_openView; }
+    BVOpenValueView* closeView() const { return m_closeView; }
+    kit::Label* nowPriceLabel() const { return m_nowPriceLabel; }
+    kit::Label* riseLabel() const { return m_riseLabel; }
+    double highWidth() const { return m_highWidthValue; }
+    double openWidth() const { return m_openWidthValue; }
+
+private:
+    BVOpenValueView* m_highView;
+    BVOpenValueView* m_lowView;
+    BVOpenValueView* m_openView;
+    BVOpenValueView* m_closeView;
+    kit::View* m_lineView;
+    kit::Label* m_nowPriceLabel;
+    kit::Label* m_riseLabel;
+    std::optional<double> m_maxWidth, m_openCloseWidth;
+    double m_highWidthValue = 20, m_openWidthValue = 20;
+};

@@ -1,0 +1,242 @@
+#include "trade/panels/BVTradeClosedDetailViewController.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "sys/Localization.h"
+#include "trade/panels/BVPanelParts.h"
+#include "trade/panels/BVTradingHours.h"
+
+#include <QDateTime>
+
+namespace {
+
+const kit::ColorPicker& tradingSheetBackground() { return GlobalPicker::themeBackgroundElevatedAlt(); }
+
+// A translation, or the given text when the key has none.
+QString localizedOr(const char* key, const char* fallback) {
+    const QString source = QString::fromUtf8(key);
+    const QString text = sys::localized(source);
+    return text == source ? QString::fromUtf8(fallback) : text;
+}
+
+QString currentPeriodText() {
+    return localizedOr("当前时段描述", "当前时段:产品当前可交易的时段，该时间根据您设置的时区显示。");
+}
+QString nextPeriodText() {
+    return localizedOr("下一时段描述", "下一时段:产品在休市后的下一个可进行交易的时段，该时间根据您设置的时区显示。");
+}
+QString tradingHoursDisclaimer() {
+    return localizedOr("交易时间免责声明", "以上交易时间并未考虑节假日或市场特殊调整的影响。您可查看公告获悉最新变更。");
+}
+
+double descriptionHeight(const QString& text, double size) {
+    return wrappedTextHeight(text, appFont(scaledToWidth(size)), screenWidth() - scaledToWidth(32));
+}
+
+class BVTradeClosedDetailHeaderView : public kit::View {
+public:
+    BVTradeClosedDetailHeaderView() {
+        kit::themeBackgroundColor(this, tradingSheetBackground());
+        auto* titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary(), 0.9,
+                                               sys::localized(QStringLiteral("交易时段")));
+        titleLabel->setFont(kit::systemFont(scaledToWidth(16), kit::FontWeight::Medium));
+        auto* tip1 = BVPanelParts::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6, currentPeriodText());
+        auto* tip2 = BVPanelParts::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6, nextPeriodText());
+        auto* bottomTitle = BVPanelParts::label(16, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary(), 0.9,
+                                                sys::localized(QStringLiteral("交易周历")));
+        bottomTitle->setFont(kit::systemFont(scaledToWidth(16), kit::FontWeight::Medium));
+        tip1->setNumberOfLines(0);
+        tip2->setNumberOfLines(0);
+        for (kit::View* v : {static_cast<kit::View*>(titleLabel), static_cast<kit::View*>(tip1), static_cast<kit::View*>(tip2),
+                             static_cast<kit::View*>(bottomTitle)})
+            addSubview(v);
+        const double s16 = scaledToWidth(16);
+        titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(s16);
+            make.top().equalToSuperview().offset(s16);
+        });
+        tip1->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(8));
+            make.leading().equalToSuperview().offset(s16);
+            make.trailing().equalToSuperview().offset(-s16);
+        });
+        tip2->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.top().equalTo(tip1->anchors().bottom()).offset(scaledToWidth(6));
+            make.leading().equalToSuperview().offset(s16);
+            make.trailing().equalToSuperview().offset(-s16);
+        });
+        bottomTitle->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(s16);
+            make.bottom().equalToSuperview().offset(-s16);
+        });
+    }
+};
+
+class BVTradeClosedDetailFooterView : public kit::View {
+public:
+    BVTradeClosedDetailFooterView() {
+        kit::themeBackgroundColor(this, tradingSheetBackground());
+        auto* tips = BVPanelParts::label(11, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.5, tradingHoursDisclaimer());
+        tips->setNumberOfLines(0);
+        addSubview(tips);
+        const double s16 = scaledToWidth(16);
+        tips->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(kit::Insets{s16, s16, 0, s16}); });
+    }
+};
+
+class BVTradeClosedDetailCell : public kit::TableViewCell {
+public:
+    explicit BVTradeClosedDetailCell(const QString& identifier) : kit::TableViewCell(identifier) {
+        setSelectionStyle(kit::CellSelectionStyle::None);
+        setBackgroundColor(Qt::transparent);
+        m_bgView = new kit::View;
+        m_bgView->setBackgroundColor([] {
+            QColor c = GlobalPicker::themeBlueColor();
+            c.setAlphaF(0.2f);
+            return c;
+        }());
+        m_titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6);
+        m_valueLabel = new kit::Label;
+        m_valueLabel->setNumberOfLines(0);
+        m_lineView = BVPanelParts::hairline();
+        for (kit::View* v : {m_bgView, static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_valueLabel), m_lineView})
+            contentView()->addSubview(v);
+        const double s16 = scaledToWidth(16), s32 = scaledToWidth(32);
+        m_bgView->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(kit::Insets{0, s16, 0, s16}); });
+        m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(s32);
+            make.centerY().equalToSuperview();
+        });
+        m_valueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(scaledToWidth(90));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+            make.centerY().equalToSuperview();
+        });
+        m_lineView->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(s32);
+            make.trailing().equalToSuperview().offset(-s32);
+            make.bottom().equalToSuperview();
+            make.height().equalTo(BVPanelParts::hairlineThickness());
+        });
+    }
+
+    void show(const QMap<QString, QString>& day, bool isToday) {
+        m_titleLabel->setText(day.value(QStringLiteral("a")));
+        m_valueLabel->setText(day.value(QStringLiteral("b")));
+        m_bgView->setHidden(!isToday);
+        m_lineView->setHidden(isToday);
+        m_valueLabel->setFont(appFont(scaledToWidth(12), isToday ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+        if (isToday) {
+            kit::Theme::unbind(m_valueLabel, QStringLiteral("textColor"));
+            m_valueLabel->setTextColor(QColor(0x57, 0x71, 0xF9));
+        } else {
+            kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
+        }
+    }
+
+private:
+    kit::View* m_bgView;
+    kit::Label* m_titleLabel;
+    kit::Label* m_valueLabel;
+    kit::View* m_lineView;
+};
+
+} // namespace
+
+BVTradeClosedDetailViewController::BVTradeClosedDetailViewController() = default;
+BVTradeClosedDetailViewController::~BVTradeClosedDetailViewController() = default;
+
+int BVTradeClosedDetailViewController::todayIndex() {
+    if (!m_todayIndex) m_todayIndex = tradingTodayIndex(QDateTime::currentDateTime());
+    return *m_todayIndex;
+}
+
+const QList<QMap<QString, QString>>& BVTradeClosedDetailViewController::array() {
+    if (!m_array) m_array = tradingDayTable(weekTimeArray, tdateType);
+    return *m_array;
+}
+
+kit::TableView* BVTradeClosedDetailViewController::tableView() const { return m_tableView; }
+kit::Button* BVTradeClosedDetailViewController::knowButton() const { return m_knowButton; }
+
+double BVTradeClosedDetailViewController::headerHeight() {
+    return descriptionHeight(currentPeriodText(), 13) + descriptionHeight(nextPeriodText(), 13) + scaledToWidth(94);
+}
+
+double BVTradeClosedDetailViewController::footerHeight() {
+    return descriptionHeight(tradingHoursDisclaimer(), 11) + scaledToWidth(32);
+}
+
+double BVTradeClosedDetailViewController::sheetContentHeight() {
+    const double wanted = scaledToWidth(500) + descriptionHeight(currentPeriodText(), 13) + descriptionHeight(nextPeriodText(), 13)
+                        + descriptionHeight(tradingHoursDisclaimer(), 11) + bottomSafeAreaInset();
+    return std::min(wanted, screenHeight() - navigationBarTotalHeight() - 60);
+}
+
+BVPanModalFormHeight BVTradeClosedDetailViewController::longForm() const {
+    return BVPanModalFormHeight::content(sheetContentHeight());
+}
+
+void BVTradeClosedDetailViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), tradingSheetBackground());
+    m_tableView = new kit::TableView(kit::TableStyle::Grouped);
+    m_tableView->setSeparatorsVisible(false);
+    m_tableView->setBackgroundColor(Qt::transparent);
+    m_tableView->registerCell<BVTradeClosedDetailCell>(QStringLiteral("ClosedCell"));
+    m_tableView->setDataSource(this);
+    m_tableView->setTableDelegate(this);
+
+    m_knowButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
+    m_knowButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_knowButton->setTitleColor(GlobalPicker::themeBlueColor());
+    m_knowButton->setBorderColor(GlobalPicker::themeBlueColor());
+    m_knowButton->setBorderWidth(1);
+    m_knowButton->setCornerRadius(12);
+    m_knowButton->setClipsToBounds(true);
+    m_knowButton->setContentEdgeInsets(kit::Insets{0, scaledToWidth(60), 0, scaledToWidth(60)});
+    m_knowButton->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
+    m_knowButton->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
+    view()->addSubview(m_tableView);
+    view()->addSubview(m_knowButton);
+    m_knowButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.height().equalTo(scaledToWidth(46));
+        make.centerX().equalToSuperview();
+        make.bottom().equalToSuperview().offset(-(6 + bottomSafeAreaInset()));
+    });
+    m_tableView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.bottom().equalTo(m_knowButton->anchors().top()).offset(-scaledToWidth(16));
+    });
+    QPointer<BVTradeClosedDetailViewController> weak(this);
+    m_knowButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) dismissPanModal(weak, true);
+    });
+    if (kit::Window* window = kit::Window::keyWindow())
+        connect(window, &kit::Window::orientationChanged, this, [this](kit::Orientation) { handleRotation(); });
+}
+
+void BVTradeClosedDetailViewController::handleRotation() {
+    if (m_tableView) m_tableView->performBatchUpdates([] {});
+}
+
+kit::TableViewCell* BVTradeClosedDetailViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<BVTradeClosedDetailCell*>(table->dequeueReusableCell(QStringLiteral("ClosedCell"), path));
+    cell->show(array().value(path.row), path.row == todayIndex());
+    return cell;
+}
+
+std::optional<double> BVTradeClosedDetailViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(46); }
+
+kit::View* BVTradeClosedDetailViewController::viewForHeader(kit::TableView*, int) { return new BVTradeClosedDetailHeaderView; }
+kit::View* BVTradeClosedDetailViewController::viewForFooter(kit::TableView*, int) { return new BVTradeClosedDetailFooterView; }
