@@ -1,5 +1,7 @@
 #include "trade/panels/BVTradingHours.h"
 
+#include "sys/Localization.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -15,20 +17,21 @@ QStringList hoursOfDays(const std::optional<QStringList>& week, const std::optio
 } // namespace
 
 TEST(TradingHours, DayTableFillsTheWeekend) {
+    const QString closed = sys::localized(QStringLiteral("休市"));
     const QStringList seven{"1", "2", "3", "4", "5", "6", "7"};
     const QStringList five{"1", "2", "3", "4", "5"};
     const QStringList six{"1", "2", "3", "4", "5", "6"};
     EXPECT_EQ(hoursOfDays(seven, QStringLiteral("1")), seven);
-    EXPECT_EQ(hoursOfDays(five, QStringLiteral("1")), (QStringList{"1", "2", "3", "4", "5", "休市", "休市"}));
+    EXPECT_EQ(hoursOfDays(five, QStringLiteral("1")), (QStringList{"1", "2", "3", "4", "5", closed, closed}));
     for (const auto& type : {std::optional<QString>(), std::optional<QString>("1 "), std::optional<QString>("2")})
         EXPECT_EQ(hoursOfDays(five, type), (QStringList{"1", "2", "3", "4", "5", "1", "1"}));
     EXPECT_EQ(hoursOfDays(six, QStringLiteral("2")), (QStringList{"1", "2", "3", "4", "5", "1", "1"}));
     // Too short a schedule, or none, leaves the days it cannot fill empty.
-    EXPECT_EQ(hoursOfDays(QStringList{"1", "2"}, QStringLiteral("1")), (QStringList{"1", "2", "", "", "", "休市", "休市"}));
+    EXPECT_EQ(hoursOfDays(QStringList{"1", "2"}, QStringLiteral("1")), (QStringList{"1", "2", "", "", "", closed, closed}));
     EXPECT_EQ(hoursOfDays(std::nullopt, std::nullopt), QStringList(7, QString()));
     const auto table = tradingDayTable(seven, std::nullopt);
-    EXPECT_EQ(table.first().value("a"), QStringLiteral("周一"));
-    EXPECT_EQ(table.last().value("a"), QStringLiteral("周日"));
+    EXPECT_EQ(table.first().value("a"), sys::localized(QStringLiteral("周一")));
+    EXPECT_EQ(table.last().value("a"), sys::localized(QStringLiteral("周日")));
 }
 
 TEST(TradingHours, TodayFollowsTheGivenZone) {
