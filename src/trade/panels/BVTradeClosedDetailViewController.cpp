@@ -17,7 +17,10 @@
 #include "trade/panels/BVPanelParts.h"
 #include "trade/panels/BVTradingHours.h"
 
+#include "rx/Rx.h"
+
 #include <QDateTime>
+#include <QPointer>
 
 namespace {
 

@@ -1,0 +1,408 @@
+#include "trade/panels/BVIndexView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Binder.h"
+#include "kit/Label.h"
+#include "kit/anim/Animate.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
+#include "trade/panels/BVIndicatorPieChartView.h"
+#include "trade/panels/BVPanelParts.h"
+
+#include <QPointer>
+
+namespace {
+
+const QColor indexGrey = QColor::fromRgbF(0.6f, 0.6f, 0.6f);
+
+struct SummaryPeriod {
+    const char* key;
+    const char* code;
+};
+// Button tag - 1 → the button's text and the stored period code.
+constexpr SummaryPeriod summaryPeriods[] = {{"1分", "1m"}, {"5分", "5m"}, {"15分", "15m"}, {"30分", "30m"}, {"1时", "1h"}};
+
+QColor alphaOf(QColor c, double a) {
+    c.setAlphaF(float(a));
+    return c;
+}
+
+// A count box: its label 7 inside each side.
+kit::Label* countBox(kit::View* box, const QColor& background) {
+    box->setBackgroundColor(background);
+    box->setCornerRadius(4);
+    box->setClipsToBounds(true);
+    auto* label = new kit::Label;
+    label->setFont(appFont(scaledToWidth(10)));
+    box->addSubview(label);
+    label->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(7));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(7));
+        make.centerY().equalToSuperview();
+    });
+    return label;
+}
+
+QString boxCount(const char* key, int count) {
+    return sys::localized(QString::fromUtf8(key)) + QLatin1Char('(') + QString::number(count) + QLatin1Char(')');
+}
+
+// A section's header: its title, the three count boxes and the column headings.
+class BVIndexHeaderView : public kit::View {
+public:
+    explicit BVIndexHeaderView(const QString& title) {
+        setBackgroundColor(Qt::transparent);
+        const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
+        auto* titleLabel = BVPanelParts::label(14, kit::FontWeight::Regular, text, 1, title);
+        titleLabel->setNumberOfLines(2);
+        titleLabel->setAdjustsFontSizeToFitWidth(true);
+        titleLabel->setMinimumScaleFactor(0.6);
+        titleLabel->setContentHuggingPriority(250, kit::Axis::Horizontal);
+        titleLabel->setCompressionResistancePriority(250, kit::Axis::Horizontal);
+        auto* buyBox = new kit::View;
+        auto* neutralBox = new kit::View;
+        auto* sellBox = new kit::View;
+        m_buyLabel = countBox(buyBox, {});
+        m_neutralLabel = countBox(neutralBox, alphaOf(indexGrey, 0.2));
+        m_neutralLabel->setTextColor(indexGrey);
+        m_sellLabel = countBox(sellBox, {});
+        m_buyBox = buyBox;
+        m_sellBox = sellBox;
+        auto* columns = new kit::View;
+        kit::themeBackgroundColor(columns, GlobalPicker::themeBackgroundElevated());
+        columns->setCornerRadius(scaledToWidth(12));
+        columns->setMaskedCorners(kit::TopCorners);
+        columns->setClipsToBounds(true);
+        for (kit::View* v : {static_cast<kit::View*>(titleLabel), static_cast<kit::View*>(buyBox), static_cast<kit::View*>(neutralBox),
+                             static_cast<kit::View*>(sellBox), columns})
+            addSubview(v);
+        const double s8 = scaledToWidth(8), s20 = scaledToWidth(20);
+        buyBox->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview();
+            make.top().equalToSuperview().offset(scaledToWidth(12));
+            make.height().equalTo(s20);
+        });
+        neutralBox->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.trailing().equalTo(buyBox->anchors().leading()).offset(-s8);
+            make.centerY().equalTo(buyBox);
+            make.height().equalTo(s20);
+        });
+        sellBox->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.trailing().equalTo(neutralBox->anchors().leading()).offset(-s8);
+            make.centerY().equalTo(neutralBox);
+            make.height().equalTo(s20);
+        });
+        titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview();
+            make.trailing().equalTo(sellBox->anchors().leading()).offset(-s8);
+            make.centerY().equalTo(sellBox);
+        });
+        columns->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().trailing().bottom().equalToSuperview();
+            make.height().equalTo(scaledToWidth(28));
+        });
+        struct Heading {
+            const char* key;
+            double trailing; // from the trailing edge; 0: at the leading edge
+        };
+        for (const Heading& h : {Heading{"指标", 0}, Heading{"方向", 10}, Heading{"数值", 144}}) {
+            auto* heading = BVPanelParts::label(12, kit::FontWeight::Regular, text, 0.5, sys::localized(QString::fromUtf8(h.key)));
+            columns->addSubview(heading);
+            heading->makeConstraints([&](kit::ConstraintMaker& make) {
+                if (h.trailing == 0) make.leading().equalToSuperview().offset(scaledToWidth(10));
+                else make.trailing().equalToSuperview().offset(-scaledToWidth(h.trailing));
+                make.bottom().equalToSuperview().offset(-scaledToWidth(6));
+            });
+        }
+    }
+
+    void configure(const QList<int>& counts) {
+        const QColor up = BVTradeColorManager::shared().selfUpColor(), down = BVTradeColorManager::shared().selfDownColor();
+        m_buyBox->setBackgroundColor(alphaOf(up, 0.2));
+        m_buyLabel->setTextColor(up);
+        m_buyLabel->setText(boxCount("买入", counts.value(0)));
+        m_sellBox->setBackgroundColor(alphaOf(down, 0.2));
+        m_sellLabel->setTextColor(down);
+        m_sellLabel->setText(boxCount("卖出", counts.value(1)));
+        m_neutralLabel->setText(boxCount("中性", counts.value(2)));
+    }
+
+private:
+    kit::View* m_buyBox;
+    kit::View* m_sellBox;
+    kit::Label* m_buyLabel;
+    kit::Label* m_neutralLabel;
+    kit::Label* m_sellLabel;
+};
+
+// One indicator row: name, value and verdict.
+class BVIndexCell : public kit::TableViewCell {
+public:
+    explicit BVIndexCell(const QString& identifier) : kit::TableViewCell(identifier) {
+        setSelectionStyle(kit::CellSelectionStyle::None);
+        kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+        const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
+        m_indicatorLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 1, QStringLiteral("MACD(12,26,9)"));
+        m_valueLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 1, QStringLiteral("99.99"));
+        m_directionLabel = new kit::Label;
+        m_directionLabel->setFont(appFont(scaledToWidth(12)));
+        m_directionLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
+        for (kit::Label* l : {m_indicatorLabel, m_valueLabel, m_directionLabel}) contentView()->addSubview(l);
+        m_indicatorLabel->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(scaledToWidth(10));
+            make.bottom().equalToSuperview().offset(-scaledToWidth(12));
+        });
+        m_directionLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-scaledToWidth(10));
+            make.centerY().equalTo(m_indicatorLabel);
+        });
+        m_valueLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-scaledToWidth(144));
+            make.centerY().equalTo(m_indicatorLabel);
+        });
+    }
+
+    void configure(const BVProtocolDetailIndicatorModel& row, bool last) {
+        setCornerRadius(last ? scaledToWidth(12) : 0);
+        setMaskedCorners(last ? kit::BottomCorners : kit::AllCorners);
+        setClipsToBounds(last);
+        m_directionLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
+        m_indicatorLabel->setText(row.indicator);
+        m_directionLabel->setText(displayText(row.direction));
+        m_valueLabel->setText(row.direction == TradeSignal::noData ? QStringLiteral("--") : row.value);
+        const BVTradeColorManager& colors = BVTradeColorManager::shared();
+        if (row.direction == TradeSignal::buy) m_directionLabel->setTextColor(colors.selfUpColor());
+        else if (row.direction == TradeSignal::sell) m_directionLabel->setTextColor(colors.selfDownColor());
+        else m_directionLabel->setTextColor(GlobalPicker::themeTextPrimary().withAlpha(0.5).current());
+    }
+
+private:
+    kit::Label* m_indicatorLabel;
+    kit::Label* m_valueLabel;
+    kit::Label* m_directionLabel;
+};
+
+} // namespace
+
+// ---- Title row
+
+BVIndicatorTitleView::BVIndicatorTitleView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
+    m_titleLabel = BVPanelParts::label(16, kit::FontWeight::Medium, text, 1, sys::localized(QStringLiteral("指标")));
+    m_infoButton = BVPanelParts::infoButton(QStringLiteral("trade_info"), true);
+    m_infoButton->setAlpha(0.5);
+    m_subTitleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 0.5);
+    addSubview(m_titleLabel);
+    addSubview(m_infoButton);
+    addSubview(m_subTitleLabel);
+    const double s16 = scaledToWidth(16);
+    m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s16);
+        make.top().equalToSuperview().offset(scaledToWidth(12));
+    });
+    m_infoButton->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.size().equalTo(QSizeF(scaledToWidth(12), scaledToWidth(12)));
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(4));
+        make.centerY().equalTo(m_titleLabel);
+    });
+    m_subTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s16);
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(4));
+    });
+    setUpdateTime(QString());
+    QPointer<BVIndicatorTitleView> weak(this);
+    m_infoButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) BVPanelParts::openGlossary(weak, sys::localized(QStringLiteral("指标说明")), sys::localized(QStringLiteral("指标说明描述")));
+    });
+}
+
+void BVIndicatorTitleView::setUpdateTime(const QString& time) {
+    m_subTitleLabel->setText(sys::localized(QStringLiteral("更新时间")) + QStringLiteral(": ") + time);
+}
+
+// ---- Period bar
+
+BVIndicatorButtonViewV2::BVIndicatorButtonViewV2(QWidget* parent) : kit::View(parent), m_highlight(new kit::View) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(m_highlight, GlobalPicker::themeTextPrimary().withAlpha(0.12));
+    m_highlight->setCornerRadius(4);
+    addSubview(m_highlight);
+    const double width = (screenWidth() - scaledToWidth(56)) / 5;
+    kit::View* previous = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        auto* button = new kit::Button(sys::localized(QString::fromUtf8(summaryPeriods[i].key)));
+        button->titleLabel()->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+        kit::Theme::bind(button, QStringLiteral("titleColor"), [button](int index) { button->setTitleColor(GlobalPicker::themeTextPrimary().at(index)); });
+        button->setTag(i + 1);
+        button->setAlpha(0.7);
+        addSubview(button);
+        button->makeConstraints([&](kit::ConstraintMaker& make) {
+            if (previous) make.leading().equalTo(previous->anchors().trailing()).offset(scaledToWidth(6));
+            else make.leading().equalToSuperview().offset(scaledToWidth(16));
+            make.top().bottom().equalToSuperview();
+            make.width().equalTo(width);
+        });
+        QPointer<BVIndicatorButtonViewV2> weak(this);
+        button->tap().subscribe([weak, i](const rx::Unit&) {
+            if (weak) weak->select(i + 1);
+        });
+        m_buttons.append(button);
+        previous = button;
+    }
+    const qint64 stored = sys::UserDefaults::standard().integer(BVUserDefaults::rawValue(BVUserDefaultsKey::detailIndicatorIndex));
+    highlight(stored >= 0 && stored < 5 ? int(stored) + 1 : 1, false);
+}
+
+kit::Button* BVIndicatorButtonViewV2::button(int tag) const { return m_buttons.value(tag - 1); }
+
+void BVIndicatorButtonViewV2::highlight(int tag, bool animated) {
+    m_selectedTag = tag;
+    for (kit::Button* b : m_buttons) {
+        b->setSelected(b->tag() == tag);
+        b->setAlpha(b->tag() == tag ? 1.0 : 0.7);
+    }
+    kit::Button* chosen = button(tag);
+    m_highlight->remakeConstraints([chosen](kit::ConstraintMaker& make) {
+        make.center().equalTo(chosen);
+        make.size().equalTo(chosen);
+    });
+    if (animated) kit::animate(0.3, [this] { layoutIfNeeded(); });
+}
+
+void BVIndicatorButtonViewV2::select(int tag) {
+    if (!button(tag)) return;
+    highlight(tag, true);
+    sys::UserDefaults& store = sys::UserDefaults::standard();
+    store.set(QString::fromLatin1(summaryPeriods[tag - 1].code), BVUserDefaults::rawValue(BVUserDefaultsKey::detailIndicatorPeriod));
+    store.set(tag - 1, BVUserDefaults::rawValue(BVUserDefaultsKey::detailIndicatorIndex));
+    if (delegate) delegate->periodDidChange();
+}
+
+// ---- Counting
+
+QList<int> indicatorSignalCounts(const QList<BVProtocolDetailIndicatorModel>& rows) {
+    QList<int> counts{0, 0, 0};
+    for (const auto& row : rows) {
+        if (row.direction == TradeSignal::buy) ++counts[0];
+        else if (row.direction == TradeSignal::sell) ++counts[1];
+        else if (row.direction == TradeSignal::neutral) ++counts[2];
+    }
+    return counts;
+}
+
+// ---- Panel
+
+struct BVIndexView::Streams {
+    rx::PublishSubject<rx::Unit> trigger;
+    rx::DisposeBag bag;
+};
+
+BVIndexView::BVIndexView(QWidget* parent)
+    : kit::View(parent), m_titleView(new BVIndicatorTitleView), m_buttonView(new BVIndicatorButtonViewV2),
+      m_pieChartView(new BVIndicatorPieChartView), m_listTableView(new kit::TableView), m_streams(std::make_unique<Streams>()) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    m_buttonView->delegate = this;
+    m_listTableView->registerCell<BVIndexCell>(QStringLiteral("InedxCell"));
+    m_listTableView->setUserInteractionEnabled(false);
+    m_listTableView->setBackgroundColor(Qt::transparent);
+    m_listTableView->setSeparatorsVisible(false);
+    m_listTableView->setDataSource(this);
+    m_listTableView->setTableDelegate(this);
+    for (kit::View* v : {static_cast<kit::View*>(m_titleView), static_cast<kit::View*>(m_buttonView),
+                         static_cast<kit::View*>(m_pieChartView), static_cast<kit::View*>(m_listTableView)})
+        addSubview(v);
+    m_titleView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(scaledToWidth(60));
+    });
+    m_buttonView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_titleView->anchors().bottom());
+        make.leading().trailing().equalToSuperview();
+        make.height().equalTo(scaledToWidth(24));
+    });
+    m_pieChartView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_buttonView->anchors().bottom()).offset(scaledToWidth(6));
+        make.leading().trailing().equalToSuperview();
+        make.height().equalTo(scaledToWidth(190));
+    });
+    m_listTableView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.bottom().equalToSuperview();
+        make.height().equalTo(scaledToWidth(561));
+    });
+    QPointer<BVIndexView> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::switchTradeColor,
+        [weak](const sys::Notification&) {
+            if (weak) weak->m_listTableView->reloadData();
+        },
+        m_streams->bag);
+}
+
+BVIndexView::~BVIndexView() = default;
+
+double BVIndexView::contentHeight() { return scaledToWidth(60 + 24 + 6 + 190 + 561); }
+
+rx::Observable<rx::Unit> BVIndexView::indexIndicatorTigger() const { return m_streams->trigger.asObservable(); }
+
+void BVIndexView::periodDidChange() { m_streams->trigger.onNext(rx::Unit{}); }
+
+rx::Observer<QString> BVIndexView::updateTime() {
+    return kit::binder<QString, BVIndexView>(this, [](BVIndexView* v, const QString& time) { v->m_titleView->setUpdateTime(time); });
+}
+
+rx::Observer<QList<QList<BVProtocolDetailIndicatorModel>>> BVIndexView::indicators() {
+    return kit::binder<QList<QList<BVProtocolDetailIndicatorModel>>, BVIndexView>(
+        this, [](BVIndexView* v, const QList<QList<BVProtocolDetailIndicatorModel>>& sections) { v->showIndicators(sections); });
+}
+
+void BVIndexView::showIndicators(const QList<QList<BVProtocolDetailIndicatorModel>>& sections) {
+    headerSource.clear();
+    totolCount = {0, 0, 0};
+    for (const auto& rows : sections) {
+        const QList<int> counts = indicatorSignalCounts(rows);
+        headerSource.append(counts);
+        for (int i = 0; i < 3; ++i) totolCount[i] += counts[i];
+    }
+    m_pieChartView->totolCount = totolCount;
+    m_pieChartView->updateGauge();
+    dataSource = sections;
+    m_listTableView->reloadData();
+}
+
+kit::TableViewCell* BVIndexView::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<BVIndexCell*>(table->dequeueReusableCell(QStringLiteral("InedxCell"), path));
+    const auto& rows = dataSource.at(path.section);
+    cell->configure(rows.at(path.row), path.row == rows.size() - 1);
+    return cell;
+}
+
+std::optional<double> BVIndexView::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(30); }
+std::optional<double> BVIndexView::heightForHeader(kit::TableView*, int) { return scaledToWidth(70); }
+
+kit::View* BVIndexView::viewForHeader(kit::TableView*, int section) {
+    auto* header = new BVIndexHeaderView(sys::localized(section == 0 ? QStringLiteral("幅图指标") : QStringLiteral("均线指标")));
+    header->configure(headerSource.value(section, {0, 0, 0}));
+    return header;
+}
+
+kit::View* BVIndexView::viewForFooter(kit::TableView*, int) {
+    auto* footer = new kit::View;
+    footer->setBackgroundColor(Qt::transparent);
+    return footer;
+}
