@@ -1,0 +1,537 @@
+#include "trade/panels/BVDetailView.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/DateText.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Binder.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/text/AttributedText.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "trade/panels/BVPanelParts.h"
+
+#include <QPointer>
+
+namespace {
+
+const QColor detailAccent(0x57, 0x71, 0xF9);
+
+const kit::ColorPicker& detailCellBackground() { return GlobalPicker::themeBackgroundPage(); }
+kit::ColorPicker detailBand() { return kit::ColorPicker::hex({"#282E35", "#EEEEEE"}); }
+
+// The common parts of the specification rows: background, title and info button.
+class BVDetailRowCell : public kit::TableViewCell {
+public:
+    explicit BVDetailRowCell(const QString& identifier) : kit::TableViewCell(identifier) {
+        kit::themeBackgroundColor(this, detailCellBackground());
+        setSelectionStyle(kit::CellSelectionStyle::None);
+        titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6);
+        warnButton = BVPanelParts::infoButton(QStringLiteral("secFloor_dialog"), false);
+        contentView()->addSubview(titleLabel);
+        contentView()->addSubview(warnButton);
+        warnButton->makeConstraints([this](kit::ConstraintMaker& make) {
+            make.leading().equalTo(titleLabel->anchors().trailing()).offset(scaledToWidth(4));
+            make.centerY().equalTo(titleLabel);
+            make.size().equalTo(QSizeF(scaledToWidth(12), scaledToWidth(12)));
+        });
+        QPointer<BVDetailRowCell> weak(this);
+        warnButton->tap().subscribe([weak](const rx::Unit&) {
+            if (weak && weak->onInfo) weak->onInfo();
+        });
+    }
+    // A reused cell forgets the info action of its previous row.
+    void prepareForReuse() override { onInfo = nullptr; }
+
+    kit::Label* valueLine(double alpha = 1) {
+        auto* label = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), alpha);
+        contentView()->addSubview(label);
+        return label;
+    }
+    void addSeparator() {
+        kit::View* line = BVPanelParts::hairline();
+        contentView()->addSubview(line);
+        line->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(scaledToWidth(16));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            make.bottom().equalToSuperview();
+            make.height().equalTo(BVPanelParts::hairlineThickness());
+        });
+    }
+
+    kit::Label* titleLabel;
+    kit::Button* warnButton;
+    std::function<void()> onInfo;
+};
+
+class BVDetailTableViewCell : public BVDetailRowCell {
+public:
+    explicit BVDetailTableViewCell(const QString& identifier) : BVDetailRowCell(identifier) {
+        valueLabel = valueLine();
+        titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(scaledToWidth(16));
+            make.centerY().equalToSuperview();
+        });
+        valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            make.centerY().equalToSuperview();
+        });
+        addSeparator();
+    }
+    kit::Label* valueLabel;
+};
+
+class BVDetailFeeCell : public BVDetailRowCell {
+public:
+    explicit BVDetailFeeCell(const QString& identifier) : BVDetailRowCell(identifier) {
+        titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(scaledToWidth(16));
+            make.top().equalToSuperview().offset(scaledToWidth(10));
+        });
+        kit::Label* above = nullptr;
+        for (int i = 0; i < 4; ++i) {
+            kit::Label* line = valueLine(i == 3 ? 0.6 : 1);
+            line->makeConstraints([&](kit::ConstraintMaker& make) {
+                make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+                if (above) make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(8));
+                else make.top().equalToSuperview().offset(scaledToWidth(10));
+            });
+            lines.append(line);
+            above = line;
+        }
+        lines[3]->setText(sys::localized(QStringLiteral("从整个交易规模中收取")));
+        addSeparator();
+    }
+    void configure(const QString& value) {
+        const QStringList texts = overnightFeeLines(value);
+        for (int i = 0; i < 3; ++i) lines[i]->setText(texts.value(i));
+    }
+    QList<kit::Label*> lines;
+};
+
+class BVDetailTimeCell : public BVDetailRowCell {
+public:
+    explicit BVDetailTimeCell(const QString& identifier) : BVDetailRowCell(identifier) {
+        valueLabel = valueLine();
+        valueLabel->setNumberOfLines(0);
+        titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(scaledToWidth(16));
+            make.top().equalToSuperview().offset(scaledToWidth(10));
+        });
+        valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            make.top().equalToSuperview().offset(scaledToWidth(10));
+        });
+    }
+    void configure(const QString& value) {
+        kit::TextAttributes attributes;
+        attributes.paragraph = kit::ParagraphStyle{isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right, 9};
+        valueLabel->setAttributedText(kit::AttributedText(tradingSessionsText(value), attributes));
+    }
+    kit::Label* valueLabel;
+};
+
+// One dividend: time above, name with its info button and the amount per lot below.
+class BVDetailViewProfitCell : public kit::TableViewCell {
+public:
+    explicit BVDetailViewProfitCell(const QString& identifier) : kit::TableViewCell(identifier) {
+        setBackgroundColor(Qt::transparent);
+        setSelectionStyle(kit::CellSelectionStyle::None);
+        const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
+        timeLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text);
+        titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text, 0.6);
+        valueLabel = BVPanelParts::label(12, kit::FontWeight::Regular, text);
+        warnButton = BVPanelParts::infoButton(QStringLiteral("secFloor_dialog"), false);
+        for (kit::View* v : {static_cast<kit::View*>(timeLabel), static_cast<kit::View*>(titleLabel),
+                             static_cast<kit::View*>(valueLabel), static_cast<kit::View*>(warnButton)})
+            contentView()->addSubview(v);
+        const double s16 = scaledToWidth(16), s10 = scaledToWidth(10);
+        timeLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(s16);
+            make.top().equalToSuperview().offset(s10);
+        });
+        titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(s16);
+            make.bottom().equalToSuperview().offset(-s10);
+        });
+        warnButton->makeConstraints([this](kit::ConstraintMaker& make) {
+            make.leading().equalTo(titleLabel->anchors().trailing()).offset(scaledToWidth(4));
+            make.centerY().equalTo(titleLabel);
+            make.size().equalTo(QSizeF(scaledToWidth(12), scaledToWidth(12)));
+        });
+        valueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-s16);
+            make.centerY().equalTo(titleLabel);
+        });
+        QPointer<BVDetailViewProfitCell> weak(this);
+        warnButton->tap().subscribe([weak](const rx::Unit&) {
+            if (weak && weak->delegate && weak->model)
+                weak->delegate->profitCellDidTapInfo(weak->model->dividendName, dividendNoticeText(*weak->model));
+        });
+    }
+    void updateContent() {
+        if (!model) return;
+        timeLabel->setText(timestampDateTimeText(model->dividendTime));
+        titleLabel->setText(model->dividendName);
+        valueLabel->setText(QStringLiteral("USD ") + model->pricePerLot + QLatin1Char('/') + sys::localized(QStringLiteral("手")));
+    }
+
+    QPointer<BVDetailViewFooterView> delegate;
+    std::optional<BVTradeDetailDividenDetail> model;
+    kit::Label* timeLabel;
+    kit::Label* titleLabel;
+    kit::Label* valueLabel;
+    kit::Button* warnButton;
+};
+
+// A band of the band colour with a strip of the cell colour over all but its last 6 points.
+kit::View* makeBand(kit::View* band) {
+    kit::themeBackgroundColor(band, detailBand());
+    auto* top = new kit::View;
+    kit::themeBackgroundColor(top, detailCellBackground());
+    band->addSubview(top);
+    top->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.bottom().equalToSuperview().offset(-scaledToWidth(6));
+    });
+    return band;
+}
+
+} // namespace
+
+// ---- Texts
+
+kit::Label* makeLocalizedLabel(kit::FontWeight weight, const QString& key, double size) {
+    return BVPanelParts::label(size, weight, GlobalPicker::themeTextPrimary(), 1, sys::localized(key));
+}
+
+QStringList overnightFeeLines(const QString& value) {
+    const QStringList parts = value.split(QLatin1Char('&'));
+    const auto part = [&](int i) { return parts.value(i); };
+    return {sys::localized(QStringLiteral("买入")) + QStringLiteral(": ") + part(0) + QLatin1Char('%'),
+            sys::localized(QStringLiteral("卖出")) + QStringLiteral(": ") + part(1) + QLatin1Char('%'),
+            sys::localized(QStringLiteral("收取时间")) + QStringLiteral(": ") + timestampDateTimeText(part(2))};
+}
+
+QString tradingSessionsText(const QString& value) {
+    const QStringList parts = value.split(QLatin1Char('&'));
+    const QString first = sys::localized(parts.value(0) == QStringLiteral("1") ? QStringLiteral("周一至周五") : QStringLiteral("周一至周日"));
+    QString sessions = parts.value(1);
+    sessions.replace(QLatin1Char(','), QLatin1Char('\n'));
+    return first + QLatin1Char('\n') + sessions;
+}
+
+int tradingSessionCount(const QString& value) {
+    const QStringList parts = value.split(QLatin1Char('&'));
+    const QString sessions = parts.size() > 1 ? parts.value(1) : parts.value(0);
+    return int(sessions.split(QLatin1Char(','), Qt::SkipEmptyParts).size());
+}
+
+QString dividendNoticeText(const BVTradeDetailDividenDetail& dividend) {
+    const QString format = sys::localized(QStringLiteral("%1 将于 %2 进行指数分红。调整后：USD %3/手。"));
+    return format.arg(dividend.dividendName, timestampDateTimeText(dividend.dividendTime), dividend.pricePerLot);
+}
+
+// ---- Introduction label
+
+BVDetailMoreLabel::BVDetailMoreLabel(QWidget* parent) : kit::Label(parent) {
+    setLinkHandler([this](const QString& link) {
+        if (link == QLatin1String("more") && touchShowMoreBtnBlock) touchShowMoreBtnBlock();
+        if (link == QLatin1String("less") && touchPackupBtnBlock) touchPackupBtnBlock();
+    });
+}
+
+void BVDetailMoreLabel::setText(const QString& text, bool expanded) {
+    kit::TextAttributes body;
+    body.paragraph = kit::ParagraphStyle{kit::TextAlignment::Natural, 4};
+    kit::TextAttributes link;
+    link.color = detailAccent;
+    if (expanded) {
+        link.link = QStringLiteral("less");
+        setAttributedText(kit::AttributedText(text + QLatin1Char(' '), body).append(sys::localized(QStringLiteral("收起")), link));
+        return;
+    }
+    link.link = QStringLiteral("more");
+    const double width = preferredMaxLayoutWidth() > 0 ? preferredMaxLayoutWidth() : screenWidth() - scaledToWidth(32);
+    const auto heightOf = [&](const kit::AttributedText& t) {
+        setAttributedText(t);
+        return sizeThatFits(QSizeF(width, 1e6)).height();
+    };
+    setNumberOfLines(0);
+    const double whole = heightOf(kit::AttributedText(text, body));
+    setAttributedText(kit::AttributedText(QStringLiteral("a\na\na"), body));
+    const double threeLines = sizeThatFits(QSizeF(width, 1e6)).height();
+    if (whole <= threeLines + 0.5) {
+        setAttributedText(kit::AttributedText(text, body));
+    } else {
+        // The longest beginning that leaves room for "... expand" within three lines.
+        const QString suffix = sys::localized(QStringLiteral("展开"));
+        int lo = 0, hi = int(text.size());
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (heightOf(kit::AttributedText(text.left(mid) + QStringLiteral("... "), body).append(suffix, link)) <= threeLines + 0.5) lo = mid;
+            else hi = mid - 1;
+        }
+        setAttributedText(kit::AttributedText(text.left(lo) + QStringLiteral("... "), body).append(suffix, link));
+    }
+    setNumberOfLines(3);
+}
+
+// ---- Dividend section
+
+BVDetailViewFooterView::BVDetailViewFooterView(QWidget* parent)
+    : kit::View(parent), m_headerView(new kit::View), m_footerView(makeBand(new kit::View)), m_showTableView(new kit::TableView) {
+    m_headerView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(40)));
+    kit::themeBackgroundColor(m_headerView, detailCellBackground());
+    m_headerLabel = BVPanelParts::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    m_headerView->addSubview(m_headerLabel);
+    m_headerLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.centerY().equalToSuperview();
+    });
+    m_footerView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(26)));
+    m_showTableView->setScrollEnabled(false);
+    m_showTableView->setSeparatorsVisible(false);
+    kit::themeBackgroundColor(m_showTableView, detailCellBackground());
+    m_showTableView->registerCell<BVDetailViewProfitCell>(QStringLiteral("ProfitCell"));
+    m_showTableView->setDataSource(this);
+    m_showTableView->setTableDelegate(this);
+    m_showTableView->setTableHeaderView(m_headerView);
+    m_showTableView->setTableFooterView(m_footerView);
+    addSubview(m_showTableView);
+    m_showTableView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+double BVDetailViewFooterView::sectionHeight(qsizetype rows) { return scaledToWidth(66 + 72 * double(rows)); }
+
+void BVDetailViewFooterView::setDataSource(const QList<BVTradeDetailDividenDetail>& rows) {
+    m_dataSource = rows;
+    m_showTableView->reloadData();
+}
+
+void BVDetailViewFooterView::updateTitle(const std::optional<QString>& title) { m_headerLabel->setText(title.value_or(QString())); }
+
+void BVDetailViewFooterView::profitCellDidTapInfo(const QString& title, const QString& content) {
+    BVPanelParts::openGlossary(this, title, content);
+}
+
+kit::TableViewCell* BVDetailViewFooterView::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<BVDetailViewProfitCell*>(table->dequeueReusableCell(QStringLiteral("ProfitCell"), path));
+    cell->delegate = this;
+    cell->setTag(path.row);
+    cell->model = m_dataSource.value(path.row);
+    cell->updateContent();
+    return cell;
+}
+
+std::optional<double> BVDetailViewFooterView::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(72); }
+
+BVDetailViewNoProfitFooterView::BVDetailViewNoProfitFooterView(QWidget* parent) : kit::View(parent) { makeBand(this); }
+
+// ---- The tab
+
+struct BVDetailView::Height {
+    rx::BehaviorRelay<double> relay{516};
+    rx::DisposeBag bag;
+};
+
+BVDetailView::BVDetailView(QWidget* parent)
+    : kit::View(parent), m_noDateFootView(new BVDetailViewNoProfitFooterView), m_dataFootView(new BVDetailViewFooterView),
+      m_height(std::make_unique<Height>()) {
+    m_noDateFootView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(16)));
+    for (const char* key : {"杠杆描述", "合约大小描述", "最小交易规模描述", "最大交易规模描述", "最大总持仓数量描述", "价格币种描述",
+                            "浮动价差描述", "交易费描述", "隔夜费描述"})
+        desList.append(sys::localized(QString::fromUtf8(key)));
+
+    m_titleLabel = makeLocalizedLabel(kit::FontWeight::Medium, QStringLiteral("详情"), 16);
+    m_nameLabel = BVPanelParts::label(14, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 1, QStringLiteral("--"));
+    m_nameLabel->setNumberOfLines(0);
+    m_disTitleLabel = new BVDetailMoreLabel;
+    m_disTitleLabel->setFont(appFont(scaledToWidth(12)));
+    m_disTitleLabel->setNumberOfLines(3);
+    m_disTitleLabel->setPreferredMaxLayoutWidth(screenWidth() - scaledToWidth(32));
+    kit::Theme::bind(m_disTitleLabel, QStringLiteral("introColor"), [this](int index) {
+        m_disTitleLabel->setTextColor(index == 0 ? QColor(255, 255, 255, 204) : QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.8f));
+    });
+    m_tag2Label = makeLocalizedLabel(kit::FontWeight::Regular, QStringLiteral("交易规则"), 14);
+    m_tableView = new kit::TableView;
+    m_tableView->registerCell<BVDetailTableViewCell>(QStringLiteral("DetailCell"));
+    m_tableView->registerCell<BVDetailFeeCell>(QStringLiteral("FeeCell"));
+    m_tableView->registerCell<BVDetailTimeCell>(QStringLiteral("TimeCell"));
+    m_tableView->setBackgroundColor(Qt::transparent);
+    m_tableView->setSeparatorsVisible(false);
+    m_tableView->setScrollEnabled(false);
+    m_tableView->setDataSource(this);
+    m_tableView->setTableDelegate(this);
+    m_tableView->setTableFooterView(m_noDateFootView);
+    for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_nameLabel),
+                         static_cast<kit::View*>(m_disTitleLabel), static_cast<kit::View*>(m_tag2Label),
+                         static_cast<kit::View*>(m_tableView)})
+        addSubview(v);
+
+    const double s16 = scaledToWidth(16), s12 = scaledToWidth(12);
+    m_titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s16);
+        make.top().equalToSuperview().offset(s12);
+    });
+    m_nameLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s16);
+        make.trailing().equalToSuperview().offset(-s16);
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(20));
+    });
+    m_disTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s16);
+        make.trailing().equalToSuperview().offset(-s16);
+        make.top().equalTo(m_nameLabel->anchors().bottom()).offset(s12);
+    });
+    m_tag2Label->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s16);
+        make.top().equalTo(m_disTitleLabel->anchors().bottom()).offset(s12);
+    });
+    m_tableView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalTo(m_tag2Label->anchors().bottom()).offset(scaledToWidth(6));
+    });
+
+    QPointer<BVDetailView> weak(this);
+    m_disTitleLabel->touchShowMoreBtnBlock = [weak] {
+        if (weak) weak->setUnfold(true);
+    };
+    m_disTitleLabel->touchPackupBtnBlock = [weak] {
+        if (weak) weak->setUnfold(false);
+    };
+}
+
+BVDetailView::~BVDetailView() = default;
+
+rx::Observable<double> BVDetailView::detailHeight() const { return m_height->relay.asObservable(); }
+double BVDetailView::currentDetailHeight() const { return m_height->relay.value(); }
+
+rx::Observer<std::optional<QStringList>> BVDetailView::weekTimeArrayBinder() {
+    return kit::binder<std::optional<QStringList>, BVDetailView>(this, [](BVDetailView* v, const std::optional<QStringList>& w) { v->weekTimeArray = w; });
+}
+rx::Observer<QString> BVDetailView::tdateTypeBinder() {
+    return kit::binder<QString, BVDetailView>(this, [](BVDetailView* v, const QString& t) { v->tdateType = t; });
+}
+rx::Observer<QList<BVTradeSuccessModel>> BVDetailView::valueListBinder() {
+    return kit::binder<QList<BVTradeSuccessModel>, BVDetailView>(this, [](BVDetailView* v, const QList<BVTradeSuccessModel>& r) { v->setValueList(r); });
+}
+rx::Observer<QString> BVDetailView::titleBinder() {
+    return kit::binder<QString, BVDetailView>(this, [](BVDetailView* v, const QString& t) { v->m_dataFootView->updateTitle(t); });
+}
+rx::Observer<QList<BVTradeDetailDividenDetail>> BVDetailView::dataSourceBinder() {
+    return kit::binder<QList<BVTradeDetailDividenDetail>, BVDetailView>(
+        this, [](BVDetailView* v, const QList<BVTradeDetailDividenDetail>& r) { v->setDividends(r); });
+}
+rx::Observer<QString> BVDetailView::describeStrBinder() {
+    return kit::binder<QString, BVDetailView>(this, [](BVDetailView* v, const QString& t) { v->setDescribeStr(t); });
+}
+rx::Observer<QString> BVDetailView::nameBinder() {
+    return kit::binder<QString, BVDetailView>(this, [](BVDetailView* v, const QString& t) { v->setName(t); });
+}
+
+void BVDetailView::setValueList(const QList<BVTradeSuccessModel>& rows) {
+    valueList = rows;
+    m_tableView->reloadData();
+    updateDetailHeight();
+}
+
+void BVDetailView::setName(const QString& name) {
+    m_nameLabel->setText(name);
+    updateDetailHeight();
+}
+
+void BVDetailView::setDescribeStr(const QString& text) {
+    describeStr = text.isEmpty() ? QStringLiteral(" ") : text;
+    isUnfold = false;
+    updateDetailHeight();
+}
+
+void BVDetailView::setUnfold(bool unfold) {
+    isUnfold = unfold;
+    updateDetailHeight();
+}
+
+void BVDetailView::setDividends(const QList<BVTradeDetailDividenDetail>& rows) {
+    if (!rows.isEmpty()) {
+        m_dataFootView->setDataSource(rows);
+        profitHeight = BVDetailViewFooterView::sectionHeight(rows.size());
+        m_dataFootView->setFrame(QRectF(0, 0, screenWidth(), profitHeight));
+        m_tableView->setTableFooterView(m_dataFootView);
+    } else {
+        profitHeight = scaledToWidth(16);
+        m_tableView->setTableFooterView(m_noDateFootView);
+    }
+    updateDetailHeight();
+}
+
+// One sum for every change: name, introduction, the sessions row, the fixed parts and the footer.
+void BVDetailView::updateDetailHeight() {
+    const double width = screenWidth() - scaledToWidth(32);
+    const double nameHeight = wrappedTextHeight(m_nameLabel->text(), appFont(scaledToWidth(14)), width);
+    const bool unfold = isUnfold.value_or(false);
+    m_disTitleLabel->setNumberOfLines(unfold ? 0 : 3);
+    if (isUnfold) m_disTitleLabel->setText(describeStr, unfold);
+    double introHeight = isUnfold ? m_disTitleLabel->sizeThatFits(QSizeF(width, 1e6)).height() : 0;
+    if (introHeight <= 0)
+        introHeight = wrappedTextHeight(QStringLiteral("a,\na,\na,"), appFont(scaledToWidth(12)), width) + 14;
+    const int sessions = valueList.isEmpty() ? 0 : tradingSessionCount(valueList.last().value);
+    const double sessionsHeight = scaledToWidth(16 + 20 + 16 * (sessions + 1) + 8 * sessions);
+    m_height->relay.accept(nameHeight + introHeight + sessionsHeight + scaledToWidth(503) + profitHeight);
+}
+
+double BVDetailView::rowHeight(int row, const QList<BVTradeSuccessModel>& rows) {
+    const int count = int(rows.size());
+    if (row == count - 1) {
+        const int n = tradingSessionCount(rows.at(row).value);
+        return scaledToWidth(20 + 16 * (n + 1) + 8 * n + 16);
+    }
+    return scaledToWidth(row == count - 2 ? 101 : 38);
+}
+
+std::optional<double> BVDetailView::heightForRow(kit::TableView*, kit::IndexPath path) { return rowHeight(path.row, valueList); }
+
+kit::TableViewCell* BVDetailView::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    const int row = path.row, count = int(valueList.size());
+    const BVTradeSuccessModel& model = valueList.at(row);
+    QPointer<BVDetailView> weak(this);
+    const auto info = [weak, row] {
+        if (weak) weak->showInfo(row);
+    };
+    if (row == count - 1) {
+        auto* cell = static_cast<BVDetailTimeCell*>(table->dequeueReusableCell(QStringLiteral("TimeCell"), path));
+        cell->titleLabel->setText(model.title);
+        cell->configure(model.value);
+        cell->onInfo = info;
+        return cell;
+    }
+    if (row == count - 2) {
+        auto* cell = static_cast<BVDetailFeeCell*>(table->dequeueReusableCell(QStringLiteral("FeeCell"), path));
+        cell->titleLabel->setText(model.title);
+        cell->configure(model.value);
+        cell->onInfo = info;
+        return cell;
+    }
+    auto* cell = static_cast<BVDetailTableViewCell*>(table->dequeueReusableCell(QStringLiteral("DetailCell"), path));
+    cell->titleLabel->setText(model.title);
+    cell->valueLabel->setText(model.value);
+    cell->onInfo = info;
+    return cell;
+}
+
+void BVDetailView::showInfo(int row) {
+    const int count = int(valueList.size());
+    if (row < 0 || row >= count) return;
+    if (row == count - 1) {
+        BVPanelParts::openTradingHours(this, weekTimeArray, tdateType);
+        return;
+    }
+    const QString text = row == count - 2 ? sys::localized(QStringLiteral("隔夜费描述")) : desList.value(row);
+    BVPanelParts::openGlossary(this, valueList.at(row).title, text);
+}

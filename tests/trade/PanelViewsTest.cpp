@@ -1,0 +1,302 @@
+#include "kit/Label.h"
+#include "kit/image/ImageView.h"
+#include "kit/controller/ViewController.h"
+#include "kit/list/TableView.h"
+#include "rx/Rx.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "sys/TimeZone.h"
+#include "trade/panels/BVDataView.h"
+#include "trade/panels/BVDetailView.h"
+#include "trade/panels/BVIndexView.h"
+#include "trade/panels/BVIndicatorPieChartView.h"
+#include "trade/panels/BVOpenInfoView.h"
+#include "trade/panels/BVTradeClosedView.h"
+
+#include <numbers>
+
+namespace {
+
+constexpr double gaugePi = std::numbers::pi;
+double degreesOf(double radians) { return radians * 180 / gaugePi; }
+
+// A panel placed in the phone window (375 points wide) with the kit's clock in virtual time.
+class PanelViewTest : public bvtest::WindowTest {
+protected:
+    kit::ViewController* screen = new kit::ViewController;
+    void SetUp() override {
+        window->setRootViewController(screen);
+        run(0);
+    }
+    template <class V>
+    V* place(V* view, QRectF frame) {
+        screen->view()->addSubview(view);
+        view->setFrame(frame);
+        run(0);
+        return view;
+    }
+};
+
+} // namespace
+
+TEST(SignalGauge, AnglesAndVerdicts) {
+    struct Case {
+        int buy, sell, neutral;
+        double degrees;
+        TradeSignal verdict;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, TradeSignal::neutral},     {5, 0, 0, 90, TradeSignal::buy},         {0, 3, 0, -90, TradeSignal::sell},
+        {0, 0, 8, 0, TradeSignal::neutral},     {3, 1, 2, 36, TradeSignal::buy},         {4, 2, 8, 18, TradeSignal::neutral},
+        {1, 0, 4, 29.999999999999993, TradeSignal::neutral}, {0, 1, 4, -29.999999999999993, TradeSignal::neutral},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.buy << "," << c.sell << "," << c.neutral);
+        const double angle = gaugeNeedleAngle(c.buy, c.sell, c.neutral);
+        EXPECT_NEAR(degreesOf(angle), c.degrees, 1e-9);
+        EXPECT_EQ(gaugeVerdict(angle), c.verdict);
+    }
+    EXPECT_EQ(degreesOf(gaugeNeedleAngle(1, 0, 4)), 29.999999999999993);
+}
+
+TEST_F(PanelViewTest, GaugeSwingsFromTheSellEndAndANewSwingReplacesTheRunningOne) {
+    auto* gauge = place(new BVIndicatorPieChartView, {0, 0, 375, 190});
+    EXPECT_NEAR(gauge->shownNeedleAngle(), -gaugePi / 2, 1e-9);
+    gauge->totolCount = {3, 1, 2};
+    gauge->updateGauge();
+    EXPECT_NEAR(gauge->shownNeedleAngle(), -gaugePi / 2, 1e-6);
+    run(500);
+    const double midway = gauge->shownNeedleAngle();
+    EXPECT_GT(midway, -gaugePi / 2);
+    EXPECT_LT(midway, gaugePi / 5);
+    run(600);
+    EXPECT_NEAR(degreesOf(gauge->shownNeedleAngle()), 36, 1e-6);
+    EXPECT_EQ(gauge->valueLabel()->text(), sys::localized(QStringLiteral("买入")));
+    EXPECT_EQ(gauge->buyLabel()->text(), sys::localized(QStringLiteral("买入")) + "(3)");
+
+    gauge->totolCount = {0, 0, 0};
+    gauge->updateGauge();
+    run(1100);
+    EXPECT_NEAR(gauge->shownNeedleAngle(), 0, 1e-6);
+    EXPECT_EQ(gauge->valueLabel()->text(), sys::localized(QStringLiteral("中性")));
+    EXPECT_EQ(gauge->neutralLabel()->text(), sys::localized(QStringLiteral("中性")) + "(0)");
+}
+
+TEST_F(PanelViewTest, SummaryCountsOnlyBuySellAndNeutral) {
+    auto* panel = place(new BVIndexView, {0, 0, 375, BVIndexView::contentHeight()});
+    using S = TradeSignal;
+    const QList<QList<BVProtocolDetailIndicatorModel>> sections{
+        {{"MACD(12,26,9)", "1", S::buy}, {"RSI(14)", "80", S::overbought}, {"KDJ(9,3,3)", "5", S::sell}, {"ATR(14)", "1", S::lowVolatility}},
+        {{"MA5", "1", S::neutral}, {"MA120", "0", S::noData}, {"MA10", "1", S::buy}},
+    };
+    panel->showIndicators(sections);
+    EXPECT_EQ(panel->headerSource, (QList<QList<int>>{{1, 1, 0}, {1, 0, 1}}));
+    EXPECT_EQ(panel->totolCount, (QList<int>{2, 1, 1}));
+    EXPECT_EQ(panel->listTableView()->numberOfSections(), 2);
+
+    panel->showIndicators({});
+    EXPECT_EQ(panel->totolCount, (QList<int>{0, 0, 0}));
+    EXPECT_EQ(panel->listTableView()->numberOfSections(), 0);
+
+    int triggers = 0;
+    panel->indexIndicatorTigger().subscribe([&](const rx::Unit&) { ++triggers; });
+    panel->buttonView()->select(3);
+    panel->buttonView()->select(3);
+    EXPECT_EQ(triggers, 2);
+}
+
+TEST_F(PanelViewTest, SentimentBarsFollowTheirShares) {
+    auto* panel = place(new BVDataTradeSentimentView, {16, 0, 343, 82});
+    EXPECT_EQ(panel->sellValueLabel()->text(), QStringLiteral("--%"));
+    struct Case {
+        double share;
+        double extra; // the gap added to share x width
+        QString text;
+    };
+    for (const Case& c : {Case{0.6, 3.5, "60%"}, {0.96, 0, "96%"}, {0.05, 3.5, "5%"}, {0.95, 3.5, "95%"}, {1, 0, "100%"}, {0.04, 0, "4%"}}) {
+        panel->applySeller(c.share);
+        run(0);
+        EXPECT_NEAR(panel->sellView()->frame().width(), c.share * 343 + c.extra, 1e-3) << c.share;
+        EXPECT_EQ(panel->sellValueLabel()->text(), c.text);
+    }
+    // Zero totals give no share: "--%" and no bar.
+    panel->applyBuyer(std::nan(""));
+    run(0);
+    EXPECT_EQ(panel->bugValueLabel()->text(), QStringLiteral("--%"));
+    EXPECT_EQ(panel->buyView()->frame().width(), 0);
+    EXPECT_TRUE(panel->buyView()->outline({10, 6}).isEmpty());
+    // Shapes: slanted from 0.05 up to below 1, a rounded rectangle otherwise.
+    BVDataSellView bar;
+    for (double v : {0.05, 0.5, 0.99}) {
+        bar.value = v;
+        EXPECT_FALSE(bar.outline({100, 6}).contains(QPointF(99, 0.5))) << v; // the slant cuts the top corner
+    }
+    for (double v : {0.0, 0.04, 1.0}) {
+        bar.value = v;
+        EXPECT_TRUE(bar.outline({100, 6}).contains(QPointF(99, 0.5 + 2))) << v;
+        EXPECT_TRUE(bar.outline({100, 6}).contains(QPointF(96, 0.5))) << v;
+    }
+}
+
+TEST(PriceChangeTexts, SignsColoursAndPlaceholders) {
+    bvtest::LocaleScope english("en_US");
+    EXPECT_EQ(priceChangeText(0.3), QStringLiteral("+0.30%"));
+    EXPECT_EQ(priceChangeText(-1.256), QStringLiteral("-1.26%"));
+    EXPECT_EQ(priceChangeText(0), QStringLiteral("0.00%"));
+    EXPECT_EQ(priceChangeText(1234.5), QStringLiteral("+1,234.50%"));
+    EXPECT_EQ(priceChangeText(std::nan("")), QStringLiteral("--%"));
+    EXPECT_EQ(priceChangeColor(0), QColor(137, 150, 170));
+    EXPECT_EQ(sentimentShareText(std::numeric_limits<double>::infinity()), QStringLiteral("--%"));
+}
+
+TEST(PriceRangeMarker, PositionOnAPhone) {
+    EXPECT_DOUBLE_EQ(priceMarkerOffset(0.5, 375), 183.5);
+    EXPECT_DOUBLE_EQ(priceMarkerOffset(1.3, 375), 16 + 335);
+    EXPECT_DOUBLE_EQ(priceMarkerOffset(-0.2, 375), 16);
+    EXPECT_DOUBLE_EQ(priceMarkerOffset(std::nan(""), 375), 16);
+}
+
+TEST_F(PanelViewTest, OpeningStripSizesItsColumnsByTheWidestText) {
+    auto* strip = place(new BVOpenInfoView, {0, 0, 375, 60});
+    EXPECT_EQ(BVOpenInfoView::pairGap(QStringLiteral("12345.67")), 16);  // 8 units
+    EXPECT_EQ(BVOpenInfoView::pairGap(QStringLiteral("123456.78")), 10); // 9 units
+    BVOpenInfoDisplay display;
+    display.current = {"2345.67", QColor(Qt::green)};
+    display.rate = {"+1.2%", QColor(Qt::green)};
+    display.open = {"1", {}};
+    display.close = {"2345.00", QColor(Qt::red)};
+    display.max = {"2399.99", {}};
+    display.min = {"2", {}};
+    strip->apply(display);
+    run(0);
+    EXPECT_DOUBLE_EQ(strip->highView()->frame().width(), strip->lowView()->frame().width());
+    EXPECT_DOUBLE_EQ(strip->openView()->frame().width(), strip->closeView()->frame().width());
+    EXPECT_GT(strip->openView()->frame().width(), strip->highView()->frame().width() - 1e-9 - 100);
+    EXPECT_EQ(strip->nowPriceLabel()->textColor(), QColor(Qt::green));
+    EXPECT_NE(strip->closeView()->valueLabel()->textColor(), QColor(Qt::red));
+}
+
+TEST_F(PanelViewTest, SpecificationHeightCountsEveryPart) {
+    auto* tab = place(new BVDetailView, {0, 0, 375, 800});
+    EXPECT_EQ(tab->currentDetailHeight(), 516);
+    const QList<BVTradeSuccessModel> rows{{"杠杆", "1-100X"}, {"隔夜费", "0.01&0.02&1800000000"}, {"交易时段", "1&09:00-12:00,,13:00-17:00"}};
+    tab->setDescribeStr(QString());
+    EXPECT_EQ(tab->describeStr, QStringLiteral(" "));
+    const double folded = tab->currentDetailHeight();
+    tab->setValueList(rows);
+    const double withSessions = tab->currentDetailHeight();
+    EXPECT_DOUBLE_EQ(withSessions - folded, 16 * 2 + 8 * 2); // two sessions: the empty piece is left out
+
+    // Three dividends: a 282-point section, and the height still holds name, introduction and rows.
+    tab->setDividends({{"1800000000", "US Tech 100", "0.884"}, {"x", "DAX", "1"}, {"1800000000", "CAC", "2"}});
+    EXPECT_DOUBLE_EQ(tab->profitHeight, 282);
+    EXPECT_DOUBLE_EQ(tab->currentDetailHeight(), withSessions + 282);
+    tab->setUnfold(true);
+    tab->setUnfold(false);
+    EXPECT_DOUBLE_EQ(tab->currentDetailHeight(), withSessions + 282);
+    EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(2, rows), 20 + 16 * 3 + 8 * 2 + 16);
+    EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(1, rows), 101);
+    EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(0, rows), 38);
+}
+
+TEST(SpecificationRows, StructuredValues) {
+    const QString buy = sys::localized(QStringLiteral("买入")), sell = sys::localized(QStringLiteral("卖出"));
+    const QString charging = sys::localized(QStringLiteral("收取时间"));
+    EXPECT_EQ(overnightFeeLines(QStringLiteral("0.01&0.02&abc")),
+              (QStringList{buy + ": 0.01%", sell + ": 0.02%", charging + ": "}));
+    // Missing parts read empty; nothing fails.
+    EXPECT_EQ(overnightFeeLines(QStringLiteral("0.01")), (QStringList{buy + ": 0.01%", sell + ": %", charging + ": "}));
+    const QString weekdays = sys::localized(QStringLiteral("周一至周五")), everyDay = sys::localized(QStringLiteral("周一至周日"));
+    EXPECT_EQ(tradingSessionsText(QStringLiteral("1&a,,b")), weekdays + "\na\n\nb");
+    EXPECT_EQ(tradingSessionsText(QStringLiteral("&a")), everyDay + "\na");
+    EXPECT_EQ(tradingSessionsText(QStringLiteral("1 &a")), everyDay + "\na");
+    EXPECT_EQ(tradingSessionsText(QStringLiteral("1")), weekdays + "\n");
+    EXPECT_EQ(tradingSessionCount(QStringLiteral("1&a,,b")), 2);
+    // Each dividend explains itself.
+    const QString tech = dividendNoticeText({"x", "US Tech 100", "0.884"}), dax = dividendNoticeText({"x", "DAX", "1.5"});
+    EXPECT_TRUE(tech.contains("US Tech 100") && tech.contains("0.884"));
+    EXPECT_TRUE(dax.contains("DAX") && dax.contains("1.5"));
+}
+
+// ---- The market-closed banner, in virtual time
+
+namespace {
+
+class ClosedBannerTest : public PanelViewTest {
+protected:
+    static constexpr qint64 startSeconds = 1'800'000'000;
+    std::shared_ptr<rx::TestScheduler> ticks = rx::TestScheduler::make(rx::TimePoint(startSeconds * 1000));
+    BVTradeClosedView* banner = nullptr;
+    void SetUp() override {
+        PanelViewTest::SetUp();
+        banner = place(new BVTradeClosedView, {0, 0, 375, 46});
+        banner->setSchedulers(ticks, ticks);
+    }
+    void push(const QString& status, const QString& next) {
+        banner->defaultModelBinder().onNext({status, next});
+        ticks->advanceBy(std::chrono::milliseconds(0));
+    }
+    static QString opensIn(const char* time) {
+        return sys::localized(QStringLiteral("距离开市还剩")).replace(QStringLiteral("%1"), QString::fromLatin1(time));
+    }
+    QString bottom() const { return banner->bottomLabel()->text(); }
+};
+
+} // namespace
+
+TEST_F(ClosedBannerTest, CountsDownInTheLastHalfHour) {
+    push("1", QString::number(startSeconds + 1799.9, 'f', 1));
+    EXPECT_EQ(bottom(), opensIn("29:59"));
+    ticks->advanceBy(std::chrono::seconds(1));
+    EXPECT_EQ(bottom(), opensIn("29:58"));
+    ticks->advanceBy(std::chrono::seconds(1737));
+    EXPECT_EQ(bottom(), opensIn("01:01"));
+    ticks->advanceBy(std::chrono::seconds(62));
+    EXPECT_EQ(bottom(), sys::localized(QStringLiteral("市场已开市")));
+    EXPECT_FALSE(banner->isCountingDown());
+}
+
+TEST_F(ClosedBannerTest, StatesOfARecord) {
+    push("1", QString::number(startSeconds + 1800));
+    EXPECT_TRUE(bottom().startsWith(sys::localized(QStringLiteral("开市时间")) + ": "));
+    EXPECT_FALSE(banner->isCountingDown());
+    push("1", QString::number(startSeconds));
+    EXPECT_EQ(bottom(), sys::localized(QStringLiteral("市场已开市")));
+    push("1", QStringLiteral("soon"));
+    EXPECT_EQ(bottom(), QStringLiteral("无效的时间"));
+    EXPECT_FALSE(banner->stateImageView()->isHidden());
+
+    // Paused beats an unreadable time; the lower line turns red and the triangle goes.
+    push("0", QStringLiteral("soon"));
+    const QStringList pieces = sys::localized(QStringLiteral("暂停交易-仅提供报价参考，不支持交易")).split('-', Qt::SkipEmptyParts);
+    EXPECT_EQ(banner->topLabel()->text(), pieces.first());
+    EXPECT_EQ(bottom(), pieces.last());
+    EXPECT_EQ(banner->bottomLabel()->textColor(), QColor(235, 66, 86));
+    EXPECT_TRUE(banner->stateImageView()->isHidden());
+    // A closed record after it brings the closed title and the theme colour back.
+    push("1", QString::number(startSeconds + 4000));
+    EXPECT_EQ(banner->topLabel()->text(), sys::localized(QStringLiteral("市场关闭-仅接受挂单交易")));
+    EXPECT_NE(banner->bottomLabel()->textColor(), QColor(235, 66, 86));
+}
+
+TEST_F(ClosedBannerTest, ANewRecordCancelsTheCountdown) {
+    push("1", QString::number(startSeconds + 600));
+    EXPECT_EQ(bottom(), opensIn("10:00"));
+    push("1", QString::number(startSeconds + 7200));
+    const QString later = bottom();
+    ticks->advanceBy(std::chrono::seconds(5));
+    EXPECT_EQ(bottom(), later);
+    EXPECT_FALSE(banner->isCountingDown());
+}
+
+TEST_F(ClosedBannerTest, ATimeZoneChangeRewritesOnlyAnOpeningTime) {
+    push("1", QStringLiteral("soon"));
+    sys::NotificationCenter::defaultCenter().post(sys::timeZoneDidChangeNotification);
+    EXPECT_EQ(bottom(), QStringLiteral("无效的时间"));
+    push("1", QString::number(startSeconds + 7200));
+    banner->bottomLabel()->setText(QString());
+    sys::NotificationCenter::defaultCenter().post(sys::timeZoneDidChangeNotification);
+    EXPECT_TRUE(bottom().startsWith(sys::localized(QStringLiteral("开市时间"))));
+}
