@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <charconv>
+#include <cstdint>
 
 namespace {
 
@@ -38,8 +39,41 @@ std::optional<double> localeDouble(const QString& text, const QLocale& locale) {
 
 } // namespace
 
+namespace {
+
+// Plain decimals of up to 15 digits ("-1234.56"), the prices' usual form, read exactly without
+// from_chars: the digits as a whole number (exact below 2^53) divided by a power of ten (exact up
+// to 10^22) is the correctly rounded value. Nothing for any other text.
+std::optional<double> plainDecimal(const QString& text) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const QChar* c = text.constData();
+    const QChar* end = c + text.size();
+    bool negative = false;
+    if (c != end && (*c == QLatin1Char('-') || *c == QLatin1Char('+'))) negative = *c++ == QLatin1Char('-');
+    std::uint64_t digits = 0;
+    int count = 0, fraction = -1;
+    for (; c != end; ++c) {
+        const char16_t u = c->unicode();
+        if (u >= '0' && u <= '9') {
+            if (++count > 15) return std::nullopt;
+            digits = digits * 10 + (u - '0');
+            if (fraction >= 0) ++fraction;
+        } else if (u == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    const double value = double(digits) / powersOfTen[std::max(fraction, 0)];
+    return negative ? -value : value;
+}
+
+} // namespace
+
 std::optional<double> strictDouble(const QString& text) {
     if (text.isEmpty() || isCBlank(text[0])) return std::nullopt;
+    if (const std::optional<double> plain = plainDecimal(text)) return plain;
     // Read on every price of a candle list: narrowed into a buffer on the stack, no allocation.
     char buffer[64];
     QByteArray longText;

@@ -381,6 +381,22 @@ TEST(SupportLines, LinesRunFromTheirStartToTheNewestBar) {
     EXPECT_EQ(one[0], SupportLineIndicator{});
 }
 
+TEST(SupportLines, ChoiceOfTheDefiningPivots) {
+    const SupportLineAlgorithm algorithm{2, 3, 1e-7};
+    EXPECT_EQ(algorithm.pair({10}, 40), (std::pair{7, 10}));          // one pivot: g bars before it
+    EXPECT_EQ(algorithm.pair({20, 24, 26}, 30), (std::pair{20, 26})); // 24 lies too close to 26
+    EXPECT_EQ(algorithm.pair({25, 26}, 30), (std::pair{25, 26}));     // none far enough: the one before
+    // A flat top inside one window gives neighbouring pivots; the last of them ends the line.
+    const std::vector<double> plateau{1, 2, 5, 5, 5, 2, 1, 0, 1};
+    const auto highs = algorithm.pivots(plateau, SupportLineAlgorithm::Side::high);
+    EXPECT_EQ(highs, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(algorithm.pair(highs, int(plateau.size())), (std::pair{3, 4})); // 2 lies too close as well
+    // The tolerance: a neighbour just within 1e-7 above a high does not disqualify it, one beyond does.
+    const SupportLineAlgorithm narrow{1, 3, 1e-7};
+    EXPECT_EQ(narrow.pivots(std::vector<double>{1, 3, 3 + 0.9e-7, 1}, SupportLineAlgorithm::Side::high), (std::vector<int>{1, 2}));
+    EXPECT_EQ(narrow.pivots(std::vector<double>{1, 3, 3 + 2e-7, 1}, SupportLineAlgorithm::Side::high), (std::vector<int>{2}));
+}
+
 TEST(SupportLines, ElementRangeIgnoresMissingLines) {
     SupportLineIndicator none, both, onlySupport;
     both.resistance = 12;

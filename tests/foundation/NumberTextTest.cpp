@@ -5,6 +5,9 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
 #include <thread>
 
 using bvtest::LocaleScope;
@@ -155,4 +158,23 @@ TEST(CachedNumberFormatter, SharesOneInstancePerKey) {
     EXPECT_EQ(a, b);
     EXPECT_NE(a, cachedNumberFormatter(3, false, &en));
     EXPECT_NE(a, cachedNumberFormatter(2, true, &en));
+}
+
+// Plain decimals take a short path; it must read exactly what the general reader reads.
+TEST(NumberText, PlainDecimalsReadLikeTheGeneralReader) {
+    std::mt19937_64 engine(5);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = int(engine() % 15) + 1;
+        QString text = (engine() % 2) ? QStringLiteral("-") : QString();
+        const int point = int(engine() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0) text += QLatin1Char('.');
+            text += QChar(u'0' + char16_t(engine() % 10));
+        }
+        const QByteArray bytes = text.toLatin1();
+        ASSERT_EQ(strictDouble(text), std::strtod(bytes.constData(), nullptr)) << bytes.constData();
+    }
+    for (const char* odd : {"1.", ".5", "-0", "+.5", "0000000000000001.5"})
+        EXPECT_EQ(strictDouble(QString::fromLatin1(odd)), std::strtod(odd, nullptr)) << odd;
+    for (const char* bad : {".", "+", "-", "1.2.3", "+-1", "1 ", ""}) EXPECT_FALSE(strictDouble(QString::fromLatin1(bad))) << bad;
 }
