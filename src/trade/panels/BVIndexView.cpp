@@ -47,6 +47,8 @@ kit::Label* countBox(kit::View* box, const QColor& background) {
     box->setClipsToBounds(true);
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(10)));
+    label->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
+    label->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
     box->addSubview(label);
     label->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(scaledToWidth(7));

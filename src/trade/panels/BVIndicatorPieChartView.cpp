@@ -109,10 +109,11 @@ protected:
         const kit::Image image = kit::Image::named(QStringLiteral("instrument_Index_Look_pointer"))
                                      .withRenderingMode(kit::Image::RenderingMode::Template)
                                      .withTintColor(m_color);
-        // The foot of the image (its circle) sits on the pivot, the view's centre.
-        const QRectF upper(rect.left(), rect.top() + rect.height() / 2 - rect.width() * 6.2 + rect.width() * 0.5, rect.width(),
-                           rect.width() * 6.2);
-        image.draw(painter, upper, m_color);
+        // A square around the pivot, so that the turned needle stays inside the view; the foot of
+        // the image (its circle, 57 of its 62 points down) sits on the pivot.
+        const double height = rect.height() / 2, width = height * 10 / 62;
+        const QRectF needle(rect.center().x() - width / 2, rect.center().y() - height * 57 / 62, width, height);
+        image.draw(painter, needle, m_color);
     }
 
 private:
@@ -171,7 +172,7 @@ BVIndicatorPieChartView::BVIndicatorPieChartView(QWidget* parent)
     m_pointerImageView->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.centerY().equalTo(m_chartView->anchors().bottom());
-        make.size().equalTo(QSizeF(scaledToWidth(10), 2 * scaledToWidth(62)));
+        make.size().equalTo(QSizeF(2 * scaledToWidth(62), 2 * scaledToWidth(62)));
     });
     m_valueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(m_chartView->anchors().bottom()).offset(scaledToWidth(16));

@@ -174,8 +174,8 @@ void BVTradeClosedView::stopCountdown() {
     ++m_countdown->generation;
 }
 
-// Ticks on the timer's scheduler, at once and then every second; only the remaining time is
-// worked out there, the label changes on the main scheduler.
+// Ticks on the timer's scheduler every second; only the remaining time is worked out there, the
+// label changes on the main scheduler.
 void BVTradeClosedView::startCountdown() {
     stopCountdown();
     if (!targetTime) return;
@@ -190,8 +190,9 @@ void BVTradeClosedView::startCountdown() {
             if (weak && weak->m_countdown->generation == generation) weak->updateCountdown(remaining);
         });
     };
-    m_countdown->running.add(timer->schedule(tick));
     m_countdown->running.add(timer->schedulePeriodic(std::chrono::milliseconds(1000), tick));
+    // The first firing is at once: shown before the banner is next drawn.
+    updateCountdown(target - nowSeconds());
 }
 
 void BVTradeClosedView::updateCountdown(double remaining) {
