@@ -9,6 +9,7 @@
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "base/sheet/BVPanModal.h"
+#include "trade/instrument/BVTradeDetailDataViewModel.h"
 #include "trade/panels/BVDataView.h"
 #include "trade/panels/BVDetailView.h"
 #include "trade/panels/BVIndexView.h"
@@ -23,6 +24,13 @@
 namespace {
 
 using S = TradeSignal;
+
+BVTradeDetailsDefaultModel openingRecord(const char* status, const QString& next) {
+    BVTradeDetailsDefaultModel model;
+    model.tradeStatus = QString::fromLatin1(status);
+    model.nextOpenTime = next;
+    return model;
+}
 
 // A screen whose view stacks the given panels from the top, each at its height.
 kit::ViewController* panelScreen(kit::Window& window, const std::vector<std::pair<kit::View*, double>>& panels) {
@@ -78,11 +86,11 @@ TEST(PanelPictures, BannerCountingDownAndPaused) {
         QStringLiteral("panels-banner"),
         {[](kit::Window& w) {
              auto* soon = new BVTradeClosedView;
-             soon->defaultModelBinder().onNext({"1", inSeconds(754)});
+             soon->defaultModelBinder().onNext(openingRecord("1", inSeconds(754)));
              auto* later = new BVTradeClosedView;
-             later->defaultModelBinder().onNext({"1", inSeconds(5 * 3600)});
+             later->defaultModelBinder().onNext(openingRecord("1", inSeconds(5 * 3600)));
              auto* paused = new BVTradeClosedView;
-             paused->defaultModelBinder().onNext({"0", "soon"});
+             paused->defaultModelBinder().onNext(openingRecord("0", "soon"));
              const double h = scaledToWidth(46);
              panelScreen(w, {{pricedStrip(), scaledToWidth(60)}, {soon, h}, {new kit::View, 10}, {later, h}, {new kit::View, 10}, {paused, h}});
          }},
@@ -119,8 +127,15 @@ TEST(PanelPictures, SpecificationTabWithDividends) {
                                 {"Overnight fee", "-0.0215&0.0105&" + inSeconds(8 * 3600)},
                                 {"Trading sessions", "1&01:00-24:00,01:00-24:00"}});
              tab->dataFootView()->updateTitle(QStringLiteral("Dividend notices"));
-             tab->setDividends({{inSeconds(86400), "US Tech 100", "0.884"}, {inSeconds(2 * 86400), "US 500", "0.412"},
-                                {inSeconds(3 * 86400), "Wall Street 30", "1.070"}});
+             QList<BVTradeDetailDividenDetail> dividends;
+             for (const auto& [days, name, perLot] : {std::tuple{1, "US Tech 100", "0.884"}, {2, "US 500", "0.412"}, {3, "Wall Street 30", "1.070"}}) {
+                 BVTradeDetailDividenDetail d;
+                 d.dividendTime = inSeconds(days * 86400.0);
+                 d.dividendName = QString::fromUtf8(name);
+                 d.pricePerLot = QString::fromUtf8(perLot);
+                 dividends.append(d);
+             }
+             tab->setDividends(dividends);
              auto* scroll = new kit::ScrollView;
              scroll->addSubview(tab);
              tab->setFrame(QRectF(0, 0, screenWidth(), tab->currentDetailHeight()));

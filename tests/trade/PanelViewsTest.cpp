@@ -8,6 +8,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/TimeZone.h"
+#include "trade/instrument/BVTradeDetailDataViewModel.h"
 #include "trade/panels/BVDataView.h"
 #include "trade/panels/BVDetailView.h"
 #include "trade/panels/BVIndexView.h"
@@ -20,6 +21,14 @@
 namespace {
 
 constexpr double gaugePi = std::numbers::pi;
+
+BVTradeDetailDividenDetail dividendOf(const char* time, const char* name, const char* perLot) {
+    BVTradeDetailDividenDetail d;
+    d.dividendTime = QString::fromUtf8(time);
+    d.dividendName = QString::fromUtf8(name);
+    d.pricePerLot = QString::fromUtf8(perLot);
+    return d;
+}
 double degreesOf(double radians) { return radians * 180 / gaugePi; }
 
 // A panel placed in the phone window (375 points wide) with the kit's clock in virtual time.
@@ -162,7 +171,7 @@ TEST_F(PanelViewTest, OpeningStripSizesItsColumnsByTheWidestText) {
     auto* strip = place(new BVOpenInfoView, {0, 0, 375, 60});
     EXPECT_EQ(BVOpenInfoView::pairGap(QStringLiteral("12345.67")), 16);  // 8 units
     EXPECT_EQ(BVOpenInfoView::pairGap(QStringLiteral("123456.78")), 10); // 9 units
-    BVOpenInfoDisplay display;
+    BVTradeDetailsPanelDataShowModel display;
     display.current = {"2345.67", QColor(Qt::green)};
     display.rate = {"+1.2%", QColor(Qt::green)};
     display.open = {"1", {}};
@@ -190,7 +199,7 @@ TEST_F(PanelViewTest, SpecificationHeightCountsEveryPart) {
     EXPECT_DOUBLE_EQ(withSessions - folded, 16 * 2 + 8 * 2); // two sessions: the empty piece is left out
 
     // Three dividends: a 282-point section, and the height still holds name, introduction and rows.
-    tab->setDividends({{"1800000000", "US Tech 100", "0.884"}, {"x", "DAX", "1"}, {"1800000000", "CAC", "2"}});
+    tab->setDividends({dividendOf("1800000000", "US Tech 100", "0.884"), dividendOf("x", "DAX", "1"), dividendOf("1800000000", "CAC", "2")});
     EXPECT_DOUBLE_EQ(tab->profitHeight, 282);
     EXPECT_DOUBLE_EQ(tab->currentDetailHeight(), withSessions + 282);
     tab->setUnfold(true);
@@ -215,7 +224,7 @@ TEST(SpecificationRows, StructuredValues) {
     EXPECT_EQ(tradingSessionsText(QStringLiteral("1")), weekdays + "\n");
     EXPECT_EQ(tradingSessionCount(QStringLiteral("1&a,,b")), 2);
     // Each dividend explains itself.
-    const QString tech = dividendNoticeText({"x", "US Tech 100", "0.884"}), dax = dividendNoticeText({"x", "DAX", "1.5"});
+    const QString tech = dividendNoticeText(dividendOf("x", "US Tech 100", "0.884")), dax = dividendNoticeText(dividendOf("x", "DAX", "1.5"));
     EXPECT_TRUE(tech.contains("US Tech 100") && tech.contains("0.884"));
     EXPECT_TRUE(dax.contains("DAX") && dax.contains("1.5"));
 }
@@ -235,7 +244,10 @@ protected:
         banner->setSchedulers(ticks, ticks);
     }
     void push(const QString& status, const QString& next) {
-        banner->defaultModelBinder().onNext({status, next});
+        BVTradeDetailsDefaultModel model;
+        model.tradeStatus = status;
+        model.nextOpenTime = next;
+        banner->defaultModelBinder().onNext(model);
         ticks->advanceBy(std::chrono::milliseconds(0));
     }
     static QString opensIn(const char* time) {

@@ -18,6 +18,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailDataViewModel.h"
 #include "trade/panels/BVPanelParts.h"
 
 #include <QPainter>
@@ -447,15 +448,15 @@ BVPriceRangeView::BVPriceRangeView(QWidget* parent) : kit::View(parent) {
 }
 
 namespace {
-rx::Observer<BVPriceRangeValue> rangeRowBinder(BVDataPriceValueView* row) {
-    return kit::binder<BVPriceRangeValue, BVDataPriceValueView>(
-        row, [](BVDataPriceValueView* r, const BVPriceRangeValue& v) { r->configure(v.precision, v.low, v.high, v.position); });
+rx::Observer<BVTradeDetailChangeRangeModel> rangeRowBinder(BVDataPriceValueView* row) {
+    return kit::binder<BVTradeDetailChangeRangeModel, BVDataPriceValueView>(
+        row, [](BVDataPriceValueView* r, const BVTradeDetailChangeRangeModel& v) { r->configure(v.jingDu, v.lowPrice, v.highPrice, v.scale); });
 }
 } // namespace
 
-rx::Observer<BVPriceRangeValue> BVPriceRangeView::fiveMinutes() { return rangeRowBinder(m_fiveView); }
-rx::Observer<BVPriceRangeValue> BVPriceRangeView::sixtyMinutes() { return rangeRowBinder(m_sixthView); }
-rx::Observer<BVPriceRangeValue> BVPriceRangeView::today() { return rangeRowBinder(m_todayView); }
+rx::Observer<BVTradeDetailChangeRangeModel> BVPriceRangeView::fiveMinutes() { return rangeRowBinder(m_fiveView); }
+rx::Observer<BVTradeDetailChangeRangeModel> BVPriceRangeView::sixtyMinutes() { return rangeRowBinder(m_sixthView); }
+rx::Observer<BVTradeDetailChangeRangeModel> BVPriceRangeView::today() { return rangeRowBinder(m_todayView); }
 
 // ---- The tab
 

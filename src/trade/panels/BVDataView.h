@@ -6,6 +6,9 @@
 #include <QPainterPath>
 #include <memory>
 
+struct BVTradeDetailChangePercentageModel;
+struct BVTradeDetailChangeRangeModel;
+
 namespace kit {
 class Button;
 class Label;
@@ -81,12 +84,6 @@ private:
 
 // ---- Price change
 
-struct BVTradeDetailChangePercentageModel {
-    double changePercentage5m = 0;
-    double changePercentage60m = 0;
-    double changePercentageToday = 0;
-};
-
 // "+0.30%", "-1.26%", "0.00%"; "--%" for a value that is not a finite number.
 QString priceChangeText(double percent);
 // Rise colour above 0, fall colour below, grey otherwise.
@@ -150,15 +147,6 @@ private:
 
 // ---- Price range
 
-// A window's lowest and highest price, where the current price stands between them (0 … 1) and
-// the instrument's decimals.
-struct BVPriceRangeValue {
-    double low = 0;
-    double high = 0;
-    double position = 0;
-    int precision = 2;
-};
-
 // The marker's distance from the row's leading edge: 16 + p x (W - 40) scaled, p read as 0 when
 // not finite and clamped to 0 … 1; W the screen's width.
 double priceMarkerOffset(double position, double screenWidth);
@@ -186,9 +174,9 @@ class BVPriceRangeView : public kit::View {
     Q_OBJECT
 public:
     explicit BVPriceRangeView(QWidget* parent = nullptr);
-    rx::Observer<BVPriceRangeValue> fiveMinutes();
-    rx::Observer<BVPriceRangeValue> sixtyMinutes();
-    rx::Observer<BVPriceRangeValue> today();
+    rx::Observer<BVTradeDetailChangeRangeModel> fiveMinutes();
+    rx::Observer<BVTradeDetailChangeRangeModel> sixtyMinutes();
+    rx::Observer<BVTradeDetailChangeRangeModel> today();
 
     BVDataPriceValueView* fiveView() const { return m_fiveView; }
     BVDataPriceValueView* sixthView() const { return m_sixthView; }

@@ -5,6 +5,8 @@
 #include "kit/View.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/Fwd.h"
+#include "trade/instrument/BVTradeDetailInfoModel.h"
+#include "trade/instrument/BVTradeDetailLayout.h"
 
 #include <QList>
 #include <QStringList>
@@ -15,19 +17,6 @@
 namespace kit {
 class TableView;
 } // namespace kit
-
-// One specification row: its title and value.
-struct BVTradeSuccessModel {
-    QString title;
-    QString value;
-};
-
-// One dividend notice: when (Unix seconds), what and how much per lot.
-struct BVTradeDetailDividenDetail {
-    QString dividendTime;
-    QString dividendName;
-    QString pricePerLot;
-};
 
 // A label in the app font of `weight` at the scaled `size`, in the primary text colour, showing the
 // localised `key`.

@@ -16,6 +16,7 @@
 #include "trade/panels/BVPanelParts.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <numbers>
 

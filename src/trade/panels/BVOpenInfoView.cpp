@@ -105,11 +105,11 @@ BVOpenInfoView::BVOpenInfoView(QWidget* parent) : kit::View(parent) {
 
 double BVOpenInfoView::pairGap(const QString& current) { return scaledToWidth(current.size() < 9 ? 16 : 10); }
 
-rx::Observer<BVOpenInfoDisplay> BVOpenInfoView::panelDataBinder() {
-    return kit::binder<BVOpenInfoDisplay, BVOpenInfoView>(this, [](BVOpenInfoView* view, const BVOpenInfoDisplay& d) { view->apply(d); });
+rx::Observer<BVTradeDetailsPanelDataShowModel> BVOpenInfoView::panelDataBinder() {
+    return kit::binder<BVTradeDetailsPanelDataShowModel, BVOpenInfoView>(this, [](BVOpenInfoView* view, const BVTradeDetailsPanelDataShowModel& d) { view->apply(d); });
 }
 
-void BVOpenInfoView::apply(const BVOpenInfoDisplay& display) {
+void BVOpenInfoView::apply(const BVTradeDetailsPanelDataShowModel& display) {
     // The titles are measured once, in the language of the first record.
     if (!m_maxWidth) {
         m_maxWidth = std::max(openTextWidth(sys::localized(QStringLiteral("最高"))), openTextWidth(sys::localized(QStringLiteral("最低"))));
@@ -130,7 +130,7 @@ void BVOpenInfoView::apply(const BVOpenInfoDisplay& display) {
     for (BVOpenValueView* pair : {m_openView, m_closeView})
         pair->updateConstraints([this](kit::ConstraintMaker& make) { make.width().equalTo(m_openWidthValue); });
 
-    const auto show = [](BVOpenValueView* pair, const BVOpenInfoItem& item) {
+    const auto show = [](BVOpenValueView* pair, const BVTradeDetailsPanelDataItemModel& item) {
         pair->valueLabel()->setText(item.value);
         if (item.color) pair->valueLabel()->setTextColor(*item.color);
     };

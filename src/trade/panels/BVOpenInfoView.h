@@ -2,6 +2,7 @@
 
 #include "kit/View.h"
 #include "rx/Fwd.h"
+#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <QColor>
 #include <QString>
@@ -28,17 +29,6 @@ private:
 // A pair titled with the localised `titleKey`.
 BVOpenValueView* makeOpenValueView(const QString& titleKey);
 
-// One shown value of the strip: its text and, when given, its colour.
-struct BVOpenInfoItem {
-    QString value;
-    std::optional<QColor> color;
-};
-
-// The prices as the strip shows them: latest, change, today's open, yesterday's close, high, low.
-struct BVOpenInfoDisplay {
-    BVOpenInfoItem current, rate, open, close, max, min;
-};
-
 // The opening-information strip of the instrument page: the latest price large with its change
 // below, and the open/close and high/low pairs in two columns sized to their widest text.
 class BVOpenInfoView : public kit::View {
@@ -46,8 +36,8 @@ class BVOpenInfoView : public kit::View {
 public:
     explicit BVOpenInfoView(QWidget* parent = nullptr);
 
-    rx::Observer<BVOpenInfoDisplay> panelDataBinder();
-    void apply(const BVOpenInfoDisplay& display);
+    rx::Observer<BVTradeDetailsPanelDataShowModel> panelDataBinder();
+    void apply(const BVTradeDetailsPanelDataShowModel& display);
 
     // The space between a pair's title and its value: 16 for a latest price shorter than 9 UTF-16
     // units, else 10 (scaled).

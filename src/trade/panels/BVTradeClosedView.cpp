@@ -108,8 +108,8 @@ double BVTradeClosedView::nowSeconds() const { return double(m_countdown->timer-
 
 bool BVTradeClosedView::isCountingDown() const { return m_countdown->active; }
 
-rx::Observer<BVMarketOpeningStatus> BVTradeClosedView::defaultModelBinder() {
-    return kit::binder<BVMarketOpeningStatus, BVTradeClosedView>(this, [](BVTradeClosedView* view, const BVMarketOpeningStatus& model) {
+rx::Observer<BVTradeDetailsDefaultModel> BVTradeClosedView::defaultModelBinder() {
+    return kit::binder<BVTradeDetailsDefaultModel, BVTradeClosedView>(this, [](BVTradeClosedView* view, const BVTradeDetailsDefaultModel& model) {
         view->stopCountdown();
         view->m_model = model;
         view->apply(model);
@@ -134,7 +134,7 @@ void BVTradeClosedView::setBottomColor(bool alert) {
     }
 }
 
-void BVTradeClosedView::apply(const BVMarketOpeningStatus& model) {
+void BVTradeClosedView::apply(const BVTradeDetailsDefaultModel& model) {
     const QStringList pieces = sys::localized(QStringLiteral("暂停交易-仅提供报价参考，不支持交易")).split(QLatin1Char('-'), Qt::SkipEmptyParts);
     m_stateImageView->setHidden(model.tradeStatus == QStringLiteral("0"));
     const BVNextOpening next = nextOpening(model.tradeStatus, model.nextOpenTime, nowSeconds());

@@ -2,6 +2,7 @@
 
 #include "kit/View.h"
 #include "rx/Fwd.h"
+#include "trade/instrument/BVTradeDetailsDefaultModel.h"
 #include "trade/panels/BVTradingHours.h"
 
 #include <QStringList>
@@ -13,13 +14,6 @@ class ImageView;
 class Label;
 } // namespace kit
 
-// What the banner reads of the instrument record: its trade status ("0" paused) and its next
-// opening (Unix seconds as text).
-struct BVMarketOpeningStatus {
-    QString tradeStatus;
-    QString nextOpenTime;
-};
-
 // The market-closed banner of the instrument page: "only pending orders" over the next opening
 // time, or a countdown ticking every second in the last 30 minutes; a tap opens the trading hours.
 // While trading is paused it shows the paused sentence and takes no taps.
@@ -30,11 +24,11 @@ public:
     ~BVTradeClosedView() override;
 
     // Sinks the page drives on the main thread. A record stops a running countdown first.
-    rx::Observer<BVMarketOpeningStatus> defaultModelBinder();
+    rx::Observer<BVTradeDetailsDefaultModel> defaultModelBinder();
     rx::Observer<std::optional<QStringList>> weekTimeArrayBinder();
     rx::Observer<QString> tdateTypeBinder();
 
-    void apply(const BVMarketOpeningStatus& model);
+    void apply(const BVTradeDetailsDefaultModel& model);
     void startCountdown();
     void updateCountdown(double remaining);
     void showTradingHours();
@@ -61,7 +55,7 @@ private:
     kit::Label* m_topLabel;
     kit::Label* m_bottomLabel;
     kit::ImageView* m_stateImageView;
-    std::optional<BVMarketOpeningStatus> m_model;
+    std::optional<BVTradeDetailsDefaultModel> m_model;
     BVNextOpeningState m_shownState = BVNextOpeningState::invalidTime;
     struct Countdown;
     std::unique_ptr<Countdown> m_countdown;

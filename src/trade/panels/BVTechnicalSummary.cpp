@@ -1,0 +1,127 @@
+#include "trade/panels/BVTechnicalSummary.h"
+
+#include "chart/model/KLineModel.h"
+#include "foundation/DateText.h"
+#include "rx/Rx.h"
+#include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/panels/BVDataView.h"
+#include "trade/panels/BVDetailView.h"
+#include "trade/panels/BVIndexView.h"
+#include "trade/panels/BVNextOpenTimeView.h"
+#include "trade/panels/BVOpenInfoView.h"
+#include "trade/panels/BVTradeClosedView.h"
+#include "trade/panels/BVTradeDetailIndicatorTools.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+QList<QList<BVProtocolDetailIndicatorModel>> technicalSummarySections(const QList<KLineModel>& candles, int fractionDigits) {
+    using T = BVTradeDetailIndicatorTools;
+    const BVCandlePrices p = BVCandlePrices::of(std::span<const KLineModel>(candles.constData(), std::size_t(candles.size())));
+    const std::pair<const char*, IndicatorReading> readings[] = {
+        {"MACD(12,26,9)", T::macd(p)},       {"RSI(14)", T::rsi(p, 14)},    {"KDJ(9,3,3)", T::kd(p)},
+        {"StochRSI(14)", T::stochRSI(p, 14, 14)}, {"ATR(14)", T::atr(p, 14)}, {"CCI(14)", T::cci(p, 14, 100)},
+        {"WR(14)", T::williamsR(p)},         {"TRIX(12,20)", T::trix(p, 12, 20)},
+    };
+    QList<BVProtocolDetailIndicatorModel> oscillators;
+    for (const auto& [name, reading] : readings) {
+        if (!reading) return {};
+        oscillators.append({QString::fromLatin1(name), T::valueText(reading->first, fractionDigits), reading->second});
+    }
+    return {oscillators, T::movingAverageRows(p, fractionDigits)};
+}
+
+QString technicalSummaryUpdateTime(const QList<KLineModel>& candles, const BVTradeDetailsDefaultModel& basics, qint64 nowSeconds) {
+    const bool closed = basics.status == QStringLiteral("0") || basics.tradeStatus == QStringLiteral("0");
+    if (closed) return candles.isEmpty() ? QString() : timestampDateTimeText(candles.last().date);
+    return timestampDateTimeText(QString::number(nowSeconds));
+}
+
+namespace BVTradePanelSlots {
+
+namespace {
+
+using Slot = BVTradeDetailSlot;
+using Output = BVTradeDetailPiece::Output;
+
+std::optional<QStringList> optionalWeek(const QStringList& week) { return week; }
+
+} // namespace
+
+void install() {
+    BVTradeDetailSlots::install(Slot::closedBanner, [] {
+        auto* banner = new BVTradeClosedView;
+        return BVTradeDetailPiece{banner, [banner](const Output& out, BVTradeDetailsViewController&, rx::DisposeBag& bag) {
+                                      out.weekTimeArray.map(&optionalWeek).drive(banner->weekTimeArrayBinder()).disposed(bag);
+                                      out.tdateType.drive(banner->tdateTypeBinder()).disposed(bag);
+                                      out.defaultModel.drive(banner->defaultModelBinder()).disposed(bag);
+                                  }};
+    });
+    BVTradeDetailSlots::install(Slot::openInfo, [] {
+        auto* strip = new BVOpenInfoView;
+        return BVTradeDetailPiece{strip, [strip](const Output& out, BVTradeDetailsViewController&, rx::DisposeBag& bag) {
+                                      out.panelData.drive(strip->panelDataBinder()).disposed(bag);
+                                  }};
+    });
+    BVTradeDetailSlots::install(Slot::nextOpenTime, [] {
+        auto* row = new BVNextOpenTimeView;
+        return BVTradeDetailPiece{row, [row](const Output& out, BVTradeDetailsViewController&, rx::DisposeBag& bag) {
+                                      out.closeTime.drive(row->closeTimeBinder()).disposed(bag);
+                                      out.weekTimeArray.map(&optionalWeek).drive(row->weekTimeArrayBinder()).disposed(bag);
+                                      out.tdateType.drive(row->tdateTypeBinder()).disposed(bag);
+                                  }};
+    });
+    BVTradeDetailSlots::install(Slot::data, [] {
+        auto* tab = new BVDataView;
+        return BVTradeDetailPiece{tab, [tab](const Output& out, BVTradeDetailsViewController&, rx::DisposeBag& bag) {
+                                      out.buyer.drive(tab->tradeSentimentView()->buyer()).disposed(bag);
+                                      out.seller.drive(tab->tradeSentimentView()->seller()).disposed(bag);
+                                      out.changePercentageModel.drive(tab->priceChangeView()->changePercentage()).disposed(bag);
+                                      out.fiveMinutesPriceRange.drive(tab->priceRangView()->fiveMinutes()).disposed(bag);
+                                      out.sixtyMinutesPriceRange.drive(tab->priceRangView()->sixtyMinutes()).disposed(bag);
+                                      out.todayPriceRange.drive(tab->priceRangView()->today()).disposed(bag);
+                                  }};
+    });
+    BVTradeDetailSlots::install(Slot::indicator, [] {
+        auto* summary = new BVIndexView;
+        return BVTradeDetailPiece{summary, [summary](const Output& out, BVTradeDetailsViewController& page, rx::DisposeBag& bag) {
+                                      QPointer<BVTradeDetailsViewController> weakPage(&page);
+                                      summary->indexIndicatorTigger()
+                                          .subscribe([weakPage](const rx::Unit&) {
+                                              if (weakPage) weakPage->reloadIndicators();
+                                          })
+                                          .disposed(bag);
+                                      // New candles recompute; new basics alone do not.
+                                      const auto computed = out.indicatorCandles.asObservable().withLatestFrom(
+                                          out.defaultModel.asObservable(),
+                                          [](const QList<KLineModel>& candles, const BVTradeDetailsDefaultModel& basics) {
+                                              return std::pair{technicalSummaryUpdateTime(candles, basics, QDateTime::currentSecsSinceEpoch()),
+                                                               technicalSummarySections(candles, basics.jingdu)};
+                                          });
+                                      computed.map([](const auto& r) { return r.first; }).subscribe(summary->updateTime()).disposed(bag);
+                                      computed.map([](const auto& r) { return r.second; }).subscribe(summary->indicators()).disposed(bag);
+                                      summary->showIndicators({});
+                                  }};
+    });
+    BVTradeDetailSlots::install(Slot::detail, [] {
+        auto* tab = new BVDetailView;
+        return BVTradeDetailPiece{tab, [tab](const Output& out, BVTradeDetailsViewController& page, rx::DisposeBag& bag) {
+                                      out.weekTimeArray.map(&optionalWeek).drive(tab->weekTimeArrayBinder()).disposed(bag);
+                                      out.tdateType.drive(tab->tdateTypeBinder()).disposed(bag);
+                                      out.detailList.drive(tab->valueListBinder()).disposed(bag);
+                                      out.dividendTitle.drive(tab->titleBinder()).disposed(bag);
+                                      out.dividendValue.drive(tab->dataSourceBinder()).disposed(bag);
+                                      out.description.drive(tab->describeStrBinder()).disposed(bag);
+                                      out.name.drive(tab->nameBinder()).disposed(bag);
+                                      QPointer<BVTradeDetailsViewController> weakPage(&page);
+                                      tab->detailHeight()
+                                          .subscribe([weakPage](double height) {
+                                              if (weakPage) weakPage->setDetailHeight(height);
+                                          })
+                                          .disposed(bag);
+                                  }};
+    });
+}
+
+} // namespace BVTradePanelSlots
