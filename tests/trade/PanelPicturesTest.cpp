@@ -23,7 +23,7 @@
 
 namespace {
 
-using S = TradeSignal;
+using PictureVerdict = TradeSignal;
 
 BVTradeDetailsDefaultModel openingRecord(const char* status, const QString& next) {
     BVTradeDetailsDefaultModel model;
@@ -54,14 +54,14 @@ BVOpenInfoView* pricedStrip() {
 }
 
 QList<QList<BVProtocolDetailIndicatorModel>> summaryRows() {
-    return {{{"MACD(12,26,9)", "1.24", S::buy}, {"RSI(14)", "58.31", S::neutral}, {"KDJ(9,3,3)", "71.02", S::buy},
-             {"StochRSI(14)", "0.86", S::sell}, {"ATR(14)", "3.91", S::highVolatility}, {"CCI(14)", "112.50", S::overbought},
-             {"WR(14)", "18.20", S::overbought}, {"TRIX(12,20)", "0.02", S::buy}},
-            {{"MA5", "2,338.10", S::buy}, {"MA10", "2,331.44", S::buy}, {"MA20", "2,327.90", S::buy}, {"MA30", "2,330.02", S::sell},
-             {"MA60", "2,322.75", S::buy}, {"MA120", "0.00", S::noData}}};
+    return {{{"MACD(12,26,9)", "1.24", PictureVerdict::buy}, {"RSI(14)", "58.31", PictureVerdict::neutral}, {"KDJ(9,3,3)", "71.02", PictureVerdict::buy},
+             {"StochRSI(14)", "0.86", PictureVerdict::sell}, {"ATR(14)", "3.91", PictureVerdict::highVolatility}, {"CCI(14)", "112.50", PictureVerdict::overbought},
+             {"WR(14)", "18.20", PictureVerdict::overbought}, {"TRIX(12,20)", "0.02", PictureVerdict::buy}},
+            {{"MA5", "2,338.10", PictureVerdict::buy}, {"MA10", "2,331.44", PictureVerdict::buy}, {"MA20", "2,327.90", PictureVerdict::buy}, {"MA30", "2,330.02", PictureVerdict::sell},
+             {"MA60", "2,322.75", PictureVerdict::buy}, {"MA120", "0.00", PictureVerdict::noData}}};
 }
 
-QString inSeconds(double seconds) {
+QString secondsFromNow(double seconds) {
     return QString::number(double(QDateTime::currentSecsSinceEpoch()) + seconds, 'f', 0);
 }
 
@@ -72,7 +72,7 @@ TEST(PanelPictures, SummaryStripAndClosingRow) {
         QStringLiteral("panels-summary"),
         {[](kit::Window& w) {
              auto* row = new BVNextOpenTimeView;
-             row->closeTimeBinder().onNext(inSeconds(3 * 3600));
+             row->closeTimeBinder().onNext(secondsFromNow(3 * 3600));
              auto* summary = new BVIndexView;
              summary->updateTime().onNext(QStringLiteral("17 Dec 2026, 09:00:00"));
              summary->showIndicators(summaryRows());
@@ -86,9 +86,9 @@ TEST(PanelPictures, BannerCountingDownAndPaused) {
         QStringLiteral("panels-banner"),
         {[](kit::Window& w) {
              auto* soon = new BVTradeClosedView;
-             soon->defaultModelBinder().onNext(openingRecord("1", inSeconds(754)));
+             soon->defaultModelBinder().onNext(openingRecord("1", secondsFromNow(754)));
              auto* later = new BVTradeClosedView;
-             later->defaultModelBinder().onNext(openingRecord("1", inSeconds(5 * 3600)));
+             later->defaultModelBinder().onNext(openingRecord("1", secondsFromNow(5 * 3600)));
              auto* paused = new BVTradeClosedView;
              paused->defaultModelBinder().onNext(openingRecord("0", "soon"));
              const double h = scaledToWidth(46);
@@ -124,13 +124,13 @@ TEST(PanelPictures, SpecificationTabWithDividends) {
              tab->setValueList({{"Leverage", "1-100X"}, {"Contract size", "1 Index"}, {"Minimum trade size", "0.01 Lot"},
                                 {"Maximum trade size", "50 Lot"}, {"Maximum total position", "200 Lot"}, {"Price currency", "USD"},
                                 {"Floating spread", "1.20"}, {"Trading fee", "0.00"},
-                                {"Overnight fee", "-0.0215&0.0105&" + inSeconds(8 * 3600)},
+                                {"Overnight fee", "-0.0215&0.0105&" + secondsFromNow(8 * 3600)},
                                 {"Trading sessions", "1&01:00-24:00,01:00-24:00"}});
              tab->dataFootView()->updateTitle(QStringLiteral("Dividend notices"));
              QList<BVTradeDetailDividenDetail> dividends;
              for (const auto& [days, name, perLot] : {std::tuple{1, "US Tech 100", "0.884"}, {2, "US 500", "0.412"}, {3, "Wall Street 30", "1.070"}}) {
                  BVTradeDetailDividenDetail d;
-                 d.dividendTime = inSeconds(days * 86400.0);
+                 d.dividendTime = secondsFromNow(days * 86400.0);
                  d.dividendName = QString::fromUtf8(name);
                  d.pricePerLot = QString::fromUtf8(perLot);
                  dividends.append(d);

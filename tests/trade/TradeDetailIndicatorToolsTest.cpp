@@ -9,8 +9,8 @@
 
 namespace {
 
-using Tools = BVTradeDetailIndicatorTools;
-using S = TradeSignal;
+using IndicatorTools = BVTradeDetailIndicatorTools;
+using Verdict = TradeSignal;
 
 KLineModel indicatorCandle(double high, double low, double close) {
     KLineModel c;
@@ -44,7 +44,7 @@ std::vector<double> closesOf(const std::vector<KLineModel>& candles) {
     return out;
 }
 
-S signalOf(const IndicatorReading& r) { return r ? r->second : S::noData; }
+Verdict signalOf(const IndicatorReading& r) { return r ? r->second : Verdict::noData; }
 
 } // namespace
 
@@ -55,104 +55,104 @@ TEST(IndicatorTools, MinimumCandleCounts) {
         int tooFew;
     };
     const Case cases[] = {
-        {"MACD", [](const auto& c) { return Tools::macd(c); }, 25},
-        {"RSI(14)", [](const auto& c) { return Tools::rsi(c, 14); }, 15},
-        {"StochRSI(14,14)", [](const auto& c) { return Tools::stochRSI(c, 14, 14); }, 28},
-        {"KD", [](const auto& c) { return Tools::kd(c); }, 8},
-        {"ATR(14)", [](const auto& c) { return Tools::atr(c, 14); }, 14},
-        {"CCI(14)", [](const auto& c) { return Tools::cci(c, 14, 100); }, 13},
-        {"WR", [](const auto& c) { return Tools::williamsR(c); }, 13},
-        {"TRIX(12,20)", [](const auto& c) { return Tools::trix(c, 12, 20); }, 3 * 12 + 20 - 3},
+        {"MACD", [](const auto& c) { return IndicatorTools::macd(c); }, 25},
+        {"RSI(14)", [](const auto& c) { return IndicatorTools::rsi(c, 14); }, 15},
+        {"StochRSI(14,14)", [](const auto& c) { return IndicatorTools::stochRSI(c, 14, 14); }, 28},
+        {"KD", [](const auto& c) { return IndicatorTools::kd(c); }, 8},
+        {"ATR(14)", [](const auto& c) { return IndicatorTools::atr(c, 14); }, 14},
+        {"CCI(14)", [](const auto& c) { return IndicatorTools::cci(c, 14, 100); }, 13},
+        {"WR", [](const auto& c) { return IndicatorTools::williamsR(c); }, 13},
+        {"TRIX(12,20)", [](const auto& c) { return IndicatorTools::trix(c, 12, 20); }, 3 * 12 + 20 - 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const IndicatorReading few = c.compute(seededCandles(c.tooFew));
         ASSERT_TRUE(few);
-        EXPECT_EQ(*few, (std::pair{0.0, S::noData}));
-        EXPECT_NE(signalOf(c.compute(seededCandles(c.tooFew + 1))), S::noData);
+        EXPECT_EQ(*few, (std::pair{0.0, Verdict::noData}));
+        EXPECT_NE(signalOf(c.compute(seededCandles(c.tooFew + 1))), Verdict::noData);
     }
     // Exactly p + 1 candles reach no ATR trend: prevATR is the one ATR, so the volatility is low.
     auto rising = seededCandles(14);
     rising.push_back(indicatorCandle(500, 1, 400));
-    EXPECT_EQ(signalOf(Tools::atr(rising, 14)), S::lowVolatility);
-    EXPECT_EQ(signalOf(Tools::movingAverage(seededCandles(4), 5)), S::noData);
+    EXPECT_EQ(signalOf(IndicatorTools::atr(rising, 14)), Verdict::lowVolatility);
+    EXPECT_EQ(signalOf(IndicatorTools::movingAverage(seededCandles(4), 5)), Verdict::noData);
 }
 
 TEST(IndicatorTools, FlatMarket) {
-    for (int n : {9, 10}) EXPECT_EQ(signalOf(Tools::kd(flatCandles(n))), S::sell) << n;
-    for (int n : {11, 40}) EXPECT_EQ(signalOf(Tools::kd(flatCandles(n))), S::oversold) << n;
-    EXPECT_NEAR(Tools::kd(flatCandles(11))->first, 50 * std::pow(2.0 / 3, 3), 1e-12);
+    for (int n : {9, 10}) EXPECT_EQ(signalOf(IndicatorTools::kd(flatCandles(n))), Verdict::sell) << n;
+    for (int n : {11, 40}) EXPECT_EQ(signalOf(IndicatorTools::kd(flatCandles(n))), Verdict::oversold) << n;
+    EXPECT_NEAR(IndicatorTools::kd(flatCandles(11))->first, 50 * std::pow(2.0 / 3, 3), 1e-12);
 
     const auto flat = flatCandles(120);
-    EXPECT_EQ(*Tools::rsi(flat, 14), (std::pair{100.0, S::overbought}));
-    const auto stoch = Tools::stochRSI(flat, 14, 14);
+    EXPECT_EQ(*IndicatorTools::rsi(flat, 14), (std::pair{100.0, Verdict::overbought}));
+    const auto stoch = IndicatorTools::stochRSI(flat, 14, 14);
     EXPECT_TRUE(std::isnan(stoch->first));
-    EXPECT_EQ(stoch->second, S::neutral);
-    EXPECT_EQ(Tools::valueText(stoch->first, 2), QString());
-    EXPECT_EQ(*Tools::atr(flat, 14), (std::pair{0.0, S::lowVolatility}));
-    EXPECT_EQ(*Tools::cci(flat, 14, 100), (std::pair{0.0, S::noData}));
-    EXPECT_EQ(*Tools::williamsR(flat), (std::pair{0.0, S::overbought}));
-    EXPECT_EQ(signalOf(Tools::macd(flat)), S::neutral);
-    EXPECT_EQ(signalOf(Tools::trix(flat, 12, 20)), S::neutral);
-    for (const auto& row : Tools::movingAverageRows(flat, 2)) EXPECT_EQ(row.direction, S::neutral) << row.indicator.toStdString();
+    EXPECT_EQ(stoch->second, Verdict::neutral);
+    EXPECT_EQ(IndicatorTools::valueText(stoch->first, 2), QString());
+    EXPECT_EQ(*IndicatorTools::atr(flat, 14), (std::pair{0.0, Verdict::lowVolatility}));
+    EXPECT_EQ(*IndicatorTools::cci(flat, 14, 100), (std::pair{0.0, Verdict::noData}));
+    EXPECT_EQ(*IndicatorTools::williamsR(flat), (std::pair{0.0, Verdict::overbought}));
+    EXPECT_EQ(signalOf(IndicatorTools::macd(flat)), Verdict::neutral);
+    EXPECT_EQ(signalOf(IndicatorTools::trix(flat, 12, 20)), Verdict::neutral);
+    for (const auto& row : IndicatorTools::movingAverageRows(flat, 2)) EXPECT_EQ(row.direction, Verdict::neutral) << row.indicator.toStdString();
 }
 
 TEST(IndicatorTools, UnreadableTextsCountAsZero) {
     auto candles = flatCandles(20);
     candles.back().closePrice = QStringLiteral(" 10");
-    EXPECT_DOUBLE_EQ(Tools::movingAverage(candles, 5)->first, 8);
+    EXPECT_DOUBLE_EQ(IndicatorTools::movingAverage(candles, 5)->first, 8);
     candles.back().closePrice = QStringLiteral("10,0");
-    EXPECT_DOUBLE_EQ(Tools::movingAverage(candles, 5)->first, 8);
+    EXPECT_DOUBLE_EQ(IndicatorTools::movingAverage(candles, 5)->first, 8);
     candles.back().closePrice = QStringLiteral("1e1");
-    EXPECT_DOUBLE_EQ(Tools::movingAverage(candles, 5)->first, 10);
+    EXPECT_DOUBLE_EQ(IndicatorTools::movingAverage(candles, 5)->first, 10);
 }
 
 TEST(IndicatorTools, VerdictBoundaries) {
-    EXPECT_EQ(Tools::kdSignal(80, 10), S::buy);
-    EXPECT_EQ(Tools::kdSignal(80.01, 10), S::overbought);
-    EXPECT_EQ(Tools::kdSignal(20, 20), S::neutral);
-    EXPECT_EQ(Tools::kdSignal(19.99, 10), S::oversold);
+    EXPECT_EQ(IndicatorTools::kdSignal(80, 10), Verdict::buy);
+    EXPECT_EQ(IndicatorTools::kdSignal(80.01, 10), Verdict::overbought);
+    EXPECT_EQ(IndicatorTools::kdSignal(20, 20), Verdict::neutral);
+    EXPECT_EQ(IndicatorTools::kdSignal(19.99, 10), Verdict::oversold);
     struct Band {
         double value;
-        S rsi;
+        Verdict rsi;
     };
-    for (const Band& b : {Band{19.9, S::oversold}, {20, S::buy}, {29.9, S::buy}, {30, S::neutral}, {69.9, S::neutral},
-                          {70, S::sell}, {79.9, S::sell}, {80, S::overbought}, {NAN, S::neutral}})
-        EXPECT_EQ(Tools::rsiSignal(b.value), b.rsi) << b.value;
-    for (const Band& b : {Band{0.19, S::buy}, {0.2, S::neutral}, {0.79, S::neutral}, {0.8, S::sell}, {NAN, S::neutral}})
-        EXPECT_EQ(Tools::stochRSISignal(b.value), b.rsi) << b.value;
-    for (const Band& b : {Band{100, S::neutral}, {100.1, S::overbought}, {-100, S::neutral}, {-100.1, S::oversold}})
-        EXPECT_EQ(Tools::cciSignal(b.value, 100), b.rsi) << b.value;
-    for (const Band& b : {Band{80, S::buy}, {80.1, S::oversold}, {50, S::buy}, {49.9, S::sell}, {20, S::sell}, {19.9, S::overbought}})
-        EXPECT_EQ(Tools::williamsRSignal(b.value), b.rsi) << b.value;
+    for (const Band& b : {Band{19.9, Verdict::oversold}, {20, Verdict::buy}, {29.9, Verdict::buy}, {30, Verdict::neutral}, {69.9, Verdict::neutral},
+                          {70, Verdict::sell}, {79.9, Verdict::sell}, {80, Verdict::overbought}, {NAN, Verdict::neutral}})
+        EXPECT_EQ(IndicatorTools::rsiSignal(b.value), b.rsi) << b.value;
+    for (const Band& b : {Band{0.19, Verdict::buy}, {0.2, Verdict::neutral}, {0.79, Verdict::neutral}, {0.8, Verdict::sell}, {NAN, Verdict::neutral}})
+        EXPECT_EQ(IndicatorTools::stochRSISignal(b.value), b.rsi) << b.value;
+    for (const Band& b : {Band{100, Verdict::neutral}, {100.1, Verdict::overbought}, {-100, Verdict::neutral}, {-100.1, Verdict::oversold}})
+        EXPECT_EQ(IndicatorTools::cciSignal(b.value, 100), b.rsi) << b.value;
+    for (const Band& b : {Band{80, Verdict::buy}, {80.1, Verdict::oversold}, {50, Verdict::buy}, {49.9, Verdict::sell}, {20, Verdict::sell}, {19.9, Verdict::overbought}})
+        EXPECT_EQ(IndicatorTools::williamsRSignal(b.value), b.rsi) << b.value;
 
     // %R through the computation: 14 candles spanning 0 ... 100, the close decides.
-    for (const auto& [close, expected] : {std::pair{20.0, S::buy}, {50.0, S::buy}, {50.1, S::sell}, {80.0, S::sell}, {85.0, S::overbought}}) {
+    for (const auto& [close, expected] : {std::pair{20.0, Verdict::buy}, {50.0, Verdict::buy}, {50.1, Verdict::sell}, {80.0, Verdict::sell}, {85.0, Verdict::overbought}}) {
         auto candles = std::vector<KLineModel>(13, indicatorCandle(100, 0, 50));
         candles.push_back(indicatorCandle(100, 0, close));
-        EXPECT_EQ(signalOf(Tools::williamsR(candles)), expected) << close;
+        EXPECT_EQ(signalOf(IndicatorTools::williamsR(candles)), expected) << close;
     }
     // RSI(2) over closes 100, 96, 92, 93 is exactly 20, and over 100, 104, 108, 107 exactly 80.
     const auto rsiOf = [](std::initializer_list<double> closes) {
         std::vector<KLineModel> c;
         for (double v : closes) c.push_back(indicatorCandle(v, v, v));
-        return *Tools::rsi(c, 2);
+        return *IndicatorTools::rsi(c, 2);
     };
-    EXPECT_EQ(rsiOf({100, 96, 92, 93}), (std::pair{20.0, S::buy}));
-    EXPECT_EQ(rsiOf({100, 104, 108, 107}), (std::pair{80.0, S::overbought}));
+    EXPECT_EQ(rsiOf({100, 96, 92, 93}), (std::pair{20.0, Verdict::buy}));
+    EXPECT_EQ(rsiOf({100, 104, 108, 107}), (std::pair{80.0, Verdict::overbought}));
 }
 
 TEST(IndicatorTools, MovingAverageRowsAtOneHundredCandles) {
     bvtest::LocaleScope english("en_US");
-    const auto rows = Tools::movingAverageRows(seededCandles(100), 2);
+    const auto rows = IndicatorTools::movingAverageRows(seededCandles(100), 2);
     ASSERT_EQ(rows.size(), 6);
     QStringList names;
     for (const auto& row : rows) names << row.indicator;
     EXPECT_EQ(names, (QStringList{"MA5", "MA10", "MA20", "MA30", "MA60", "MA120"}));
-    for (int i = 0; i < 5; ++i) EXPECT_NE(rows[i].direction, S::noData);
-    EXPECT_EQ(rows[5].direction, S::noData);
+    for (int i = 0; i < 5; ++i) EXPECT_NE(rows[i].direction, Verdict::noData);
+    EXPECT_EQ(rows[5].direction, Verdict::noData);
     EXPECT_EQ(rows[5].value, QStringLiteral("0.00"));
-    EXPECT_EQ(Tools::valueText(1234.5, 2), QStringLiteral("1,234.50"));
+    EXPECT_EQ(IndicatorTools::valueText(1234.5, 2), QStringLiteral("1,234.50"));
 }
 
 // MACD, RSI and MA against plain, separately written formulas over 300 seeded candles.
@@ -169,9 +169,9 @@ TEST(IndicatorTools, AgreesWithIndependentComputation) {
     std::vector<double> dif;
     for (std::size_t i = 0; i < c.size(); ++i) dif.push_back(e12[i] - e26[i]);
     const auto dea = ema(dif, 9);
-    const auto macd = Tools::macd(candles);
+    const auto macd = IndicatorTools::macd(candles);
     EXPECT_NEAR(macd->first, 2 * (dif.back() - dea.back()), 1e-9);
-    EXPECT_EQ(macd->second, dif.back() > dea.back() ? S::buy : S::sell);
+    EXPECT_EQ(macd->second, dif.back() > dea.back() ? Verdict::buy : Verdict::sell);
 
     double up = 0, down = 0;
     for (int i = 1; i <= 14; ++i) (c[i] > c[i - 1] ? up : down) += std::abs(c[i] - c[i - 1]);
@@ -182,7 +182,7 @@ TEST(IndicatorTools, AgreesWithIndependentComputation) {
         up = (up * 13 + std::max(change, 0.0)) / 14;
         down = (down * 13 + std::max(-change, 0.0)) / 14;
     }
-    EXPECT_NEAR(Tools::rsi(candles, 14)->first, 100 * up / (up + down), 1e-9);
+    EXPECT_NEAR(IndicatorTools::rsi(candles, 14)->first, 100 * up / (up + down), 1e-9);
 
     for (int period : {5, 60, 120}) {
         double now = 0, before = 0;
@@ -190,21 +190,21 @@ TEST(IndicatorTools, AgreesWithIndependentComputation) {
             now += c[c.size() - 1 - i];
             before += c[c.size() - 2 - i];
         }
-        const auto ma = Tools::movingAverage(candles, period);
+        const auto ma = IndicatorTools::movingAverage(candles, period);
         EXPECT_NEAR(ma->first, now / period, 1e-9);
-        EXPECT_EQ(ma->second, now > before ? S::buy : now < before ? S::sell : S::neutral);
+        EXPECT_EQ(ma->second, now > before ? Verdict::buy : now < before ? Verdict::sell : Verdict::neutral);
     }
 }
 
 TEST(IndicatorTools, TripleAverageStages) {
     const std::vector<double> x{1, 2, 3, 4, 5, 6, 7};
-    EXPECT_EQ(Tools::seededEMA(x, 3), (std::vector<double>{2, 3, 4, 5, 6}));
-    EXPECT_TRUE(Tools::seededEMA(x, 8).empty());
-    EXPECT_EQ(Tools::tripleEMA(x, 3), (std::vector<double>{4}));
-    EXPECT_TRUE(Tools::tripleEMA(x, 4).empty());
-    EXPECT_EQ(Tools::emaSeries(2, std::vector<double>{3, 6}), (std::vector<double>{3, 5}));
-    EXPECT_TRUE(Tools::emaSeries(3, std::vector<double>{3, 6}).empty());
-    EXPECT_EQ(Tools::percentChanges(std::vector<double>{2, 3, 1.5}), (std::vector<double>{50, -50}));
+    EXPECT_EQ(IndicatorTools::seededEMA(x, 3), (std::vector<double>{2, 3, 4, 5, 6}));
+    EXPECT_TRUE(IndicatorTools::seededEMA(x, 8).empty());
+    EXPECT_EQ(IndicatorTools::tripleEMA(x, 3), (std::vector<double>{4}));
+    EXPECT_TRUE(IndicatorTools::tripleEMA(x, 4).empty());
+    EXPECT_EQ(IndicatorTools::emaSeries(2, std::vector<double>{3, 6}), (std::vector<double>{3, 5}));
+    EXPECT_TRUE(IndicatorTools::emaSeries(3, std::vector<double>{3, 6}).empty());
+    EXPECT_EQ(IndicatorTools::percentChanges(std::vector<double>{2, 3, 1.5}), (std::vector<double>{50, -50}));
 }
 
 TEST(MacdSeries, PairwiseOverTheShorter) {

@@ -35,7 +35,7 @@ struct SummaryPeriod {
 // Button tag - 1 → the button's text and the stored period code.
 constexpr SummaryPeriod summaryPeriods[] = {{"1分", "1m"}, {"5分", "5m"}, {"15分", "15m"}, {"30分", "30m"}, {"1时", "1h"}};
 
-QColor alphaOf(QColor c, double a) {
+QColor indexColorAlpha(QColor c, double a) {
     c.setAlphaF(float(a));
     return c;
 }
@@ -78,7 +78,7 @@ public:
         auto* neutralBox = new kit::View;
         auto* sellBox = new kit::View;
         m_buyLabel = countBox(buyBox, {});
-        m_neutralLabel = countBox(neutralBox, alphaOf(indexGrey, 0.2));
+        m_neutralLabel = countBox(neutralBox, indexColorAlpha(indexGrey, 0.2));
         m_neutralLabel->setTextColor(indexGrey);
         m_sellLabel = countBox(sellBox, {});
         m_buyBox = buyBox;
@@ -133,10 +133,10 @@ public:
 
     void configure(const QList<int>& counts) {
         const QColor up = BVTradeColorManager::shared().selfUpColor(), down = BVTradeColorManager::shared().selfDownColor();
-        m_buyBox->setBackgroundColor(alphaOf(up, 0.2));
+        m_buyBox->setBackgroundColor(indexColorAlpha(up, 0.2));
         m_buyLabel->setTextColor(up);
         m_buyLabel->setText(boxCount("买入", counts.value(0)));
-        m_sellBox->setBackgroundColor(alphaOf(down, 0.2));
+        m_sellBox->setBackgroundColor(indexColorAlpha(down, 0.2));
         m_sellLabel->setTextColor(down);
         m_sellLabel->setText(boxCount("卖出", counts.value(1)));
         m_neutralLabel->setText(boxCount("中性", counts.value(2)));

@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double gaugeHalfTurn = std::numbers::pi;
 const QColor gaugeGrey = QColor::fromRgbF(0.6f, 0.6f, 0.6f);
 
-QColor withAlpha(QColor c, double alpha) {
+QColor gaugeColorAlpha(QColor c, double alpha) {
     c.setAlphaF(float(alpha));
     return c;
 }
@@ -43,13 +43,13 @@ struct BVGaugeSubscriptions {
 double gaugeNeedleAngle(int buy, int sell, int neutral) {
     if (buy + sell + neutral == 0) return 0;
     const double w = 0.4 * buy + 0.4 * sell + 0.2 * neutral;
-    return ((0.4 * buy / w - 0.4 * sell / w) + 1) * pi * 0.5 - pi / 2;
+    return ((0.4 * buy / w - 0.4 * sell / w) + 1) * gaugeHalfTurn * 0.5 - gaugeHalfTurn / 2;
 }
 
 TradeSignal gaugeVerdict(double angle) {
-    if (angle >= -pi / 2 && angle <= -pi / 6) return TradeSignal::sell;
-    if (std::abs(angle) <= pi / 6) return TradeSignal::neutral;
-    if (angle >= pi / 6 && angle <= pi / 2) return TradeSignal::buy;
+    if (angle >= -gaugeHalfTurn / 2 && angle <= -gaugeHalfTurn / 6) return TradeSignal::sell;
+    if (std::abs(angle) <= gaugeHalfTurn / 6) return TradeSignal::neutral;
+    if (angle >= gaugeHalfTurn / 6 && angle <= gaugeHalfTurn / 2) return TradeSignal::buy;
     return TradeSignal::neutral;
 }
 
@@ -69,7 +69,7 @@ protected:
         const struct {
             double share;
             QColor color;
-        } segments[] = {{0.1, down}, {0.3, withAlpha(down, 0.6)}, {0.2, withAlpha(gaugeGrey, 0.9)}, {0.3, withAlpha(up, 0.6)}, {0.1, up}};
+        } segments[] = {{0.1, down}, {0.3, gaugeColorAlpha(down, 0.6)}, {0.2, gaugeColorAlpha(gaugeGrey, 0.9)}, {0.3, gaugeColorAlpha(up, 0.6)}, {0.1, up}};
         painter.setRenderHint(QPainter::Antialiasing);
         const auto annulus = [&](double from, double span, double r1, double r2) {
             QPainterPath path;
@@ -81,7 +81,7 @@ protected:
             return path;
         };
         // The 3-point gap between neighbours, as an angle on the outer edge.
-        const double gap = 3.0 / outer * 180 / pi;
+        const double gap = 3.0 / outer * 180 / gaugeHalfTurn;
         double start = 180; // the left end, running clockwise over the top
         for (const auto& s : segments) {
             const double span = s.share * 180;
@@ -122,7 +122,7 @@ private:
 };
 
 BVIndicatorPieChartView::BVIndicatorPieChartView(QWidget* parent)
-    : kit::View(parent), m_chartView(new Dial), m_pointerImageView(new Needle), m_currentRotation(-pi / 2),
+    : kit::View(parent), m_chartView(new Dial), m_pointerImageView(new Needle), m_currentRotation(-gaugeHalfTurn / 2),
       m_subscriptions(std::make_unique<BVGaugeSubscriptions>()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     const kit::ColorPicker grey{gaugeGrey, gaugeGrey};
@@ -146,13 +146,13 @@ BVIndicatorPieChartView::BVIndicatorPieChartView(QWidget* parent)
     box(m_neutralView, m_neutralLabel);
     box(m_sellView, m_sellLabel);
     box(m_buyView, m_buyLabel);
-    m_neutralView->setBackgroundColor(withAlpha(gaugeGrey, 0.2));
+    m_neutralView->setBackgroundColor(gaugeColorAlpha(gaugeGrey, 0.2));
     m_neutralLabel->setTextColor(gaugeGrey);
     for (kit::View* v : {static_cast<kit::View*>(m_chartView), static_cast<kit::View*>(m_dropLabel), static_cast<kit::View*>(m_riseLabel),
                          static_cast<kit::View*>(m_pointerImageView), static_cast<kit::View*>(m_valueLabel), m_neutralView, m_sellView,
                          m_buyView})
         addSubview(v);
-    m_pointerImageView->setRotation(-pi / 2);
+    m_pointerImageView->setRotation(-gaugeHalfTurn / 2);
     applyTradeColors();
     m_valueLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
 
@@ -215,9 +215,9 @@ void BVIndicatorPieChartView::layoutSubviews() { m_chartView->update(); }
 void BVIndicatorPieChartView::applyTradeColors() {
     const QColor up = BVTradeColorManager::shared().selfUpColor(), down = BVTradeColorManager::shared().selfDownColor();
     m_sellLabel->setTextColor(down);
-    m_sellView->setBackgroundColor(withAlpha(down, 0.2));
+    m_sellView->setBackgroundColor(gaugeColorAlpha(down, 0.2));
     m_buyLabel->setTextColor(up);
-    m_buyView->setBackgroundColor(withAlpha(up, 0.2));
+    m_buyView->setBackgroundColor(gaugeColorAlpha(up, 0.2));
     m_chartView->update();
 }
 
