@@ -17,10 +17,10 @@ function(bv_unity target batch)
   endif()
 endfunction()
 
-# Test programs' own files are optimised less than the code they test: they run once, and -O1
-# compiles them a fifth faster. Their precompiled header is built the same way.
+# Test programs' own files are not optimised: they run once, and unoptimised they compile about a third
+# faster; the code they test keeps its flags. Their precompiled header is built the same way.
 function(bv_test_flags target)
-  target_compile_options(${target} PRIVATE -O1)
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
 function(bv_warnings target)
