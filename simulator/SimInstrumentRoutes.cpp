@@ -1,5 +1,6 @@
 // One instrument's page: its basic record, hours, prices, sentiment and ranges, specification,
 // AI strategies, order-entry facts and candles. An unknown instrument id answers 400.
+#include "SimPanelSeeds.h"
 #include "SimRouter.h"
 #include "SimState.h"
 
@@ -244,17 +245,31 @@ SimRoute instrumentRoute(const QString& key, std::function<SimReply(SimCall&, co
 
 void addInstrumentRoutes(SimRouter& router) {
     router.add(QStringLiteral("app.future/base_detail"), instrumentRoute(kFutureIdKey, [](SimCall& call, const QJsonObject& inst) {
-                   return SimReply::ok(basicRecord(call, inst));
+                   QJsonObject record = basicRecord(call, inst);
+                   SimPanelSeeds::adjustBasics(inst, record);
+                   return SimReply::ok(record);
                }));
     router.add(QStringLiteral("app.future/get_trade_time_list"),
-               instrumentRoute(kFutureIdKey, [](SimCall& call, const QJsonObject& inst) { return SimReply::ok(tradeTimeRecord(call, inst)); }));
+               instrumentRoute(kFutureIdKey, [](SimCall& call, const QJsonObject& inst) {
+                   QJsonObject record = tradeTimeRecord(call, inst);
+                   SimPanelSeeds::adjustTradeTimes(inst, record);
+                   return SimReply::ok(record);
+               }));
     router.add(QStringLiteral("app.future/price"),
                instrumentRoute(kFutureIdKey, [](SimCall& call, const QJsonObject& inst) { return SimReply::ok(priceRecord(call, inst)); }));
     router.add(QStringLiteral("app.future/pro_sentiment"),
                instrumentRoute(QStringLiteral("product_id"),
-                               [](SimCall& call, const QJsonObject& inst) { return SimReply::ok(priceRangeRecord(call, inst)); }));
+                               [](SimCall& call, const QJsonObject& inst) {
+                                   QJsonObject record = priceRangeRecord(call, inst);
+                                   SimPanelSeeds::adjustSentiment(inst, record);
+                                   return SimReply::ok(record);
+                               }));
     router.add(QStringLiteral("app.future/info"),
-               instrumentRoute(kFutureIdKey, [](SimCall&, const QJsonObject& inst) { return SimReply::ok(infoRecord(inst)); }));
+               instrumentRoute(kFutureIdKey, [](SimCall&, const QJsonObject& inst) {
+                   QJsonObject info = infoRecord(inst);
+                   SimPanelSeeds::adjustInfo(inst, info);
+                   return SimReply::ok(info);
+               }));
     router.add(QStringLiteral("app.call_ai/getAnalyzingProductList"),
                instrumentRoute(QStringLiteral("id"), [](SimCall&, const QJsonObject& inst) { return SimReply::ok(strategyList(inst)); }));
     // The order-entry data and the margin thresholds come with the order routes (SimOrderRoutes.cpp).
