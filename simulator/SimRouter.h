@@ -47,6 +47,7 @@ private:
 // The route groups; each later area adds its own file with one such function.
 void addStartupRoutes(SimRouter& router);
 void addAccountRoutes(SimRouter& router);
+void addLoginRoutes(SimRouter& router);
 void addMarketRoutes(SimRouter& router);
 void addUploadRoutes(SimRouter& router);
 void addInstrumentRoutes(SimRouter& router);

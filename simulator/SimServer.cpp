@@ -21,6 +21,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     };
     addStartupRoutes(m_router);
     addAccountRoutes(m_router);
+    addLoginRoutes(m_router);
     addMarketRoutes(m_router);
     addUploadRoutes(m_router);
     addKLineRoutes(m_router, *m_stream);
@@ -83,6 +84,12 @@ SimReply SimServer::control(const SimRequest& request) {
     if (action == QLatin1String("reset") && request.method == "POST") {
         m_faults.reset();
         return SimReply::ok(QJsonValue::Null);
+    }
+    // The codes the broker "sent", and its clock, which tests move on by {"advance": seconds}.
+    if (action == QLatin1String("outbox")) return SimReply::ok(m_state.loginBook().outbox());
+    if (action == QLatin1String("clock") && request.method == "POST") {
+        m_state.loginBook().advance(QJsonDocument::fromJson(request.body).object().value(QStringLiteral("advance")).toInteger());
+        return SimReply::ok(QJsonObject{{QStringLiteral("now"), QString::number(m_state.loginBook().now())}});
     }
     if (action.startsWith(QLatin1String("stream/")) && request.method == "POST") return streamControl(action.mid(7), request);
     if (action == QLatin1String("fault") && request.method == "POST") {

@@ -61,6 +61,7 @@ std::expected<SimState, QString> SimState::load(const QString& dataDir, quint32 
         QStringList watch;
         for (const QJsonValue& w : user.value(QStringLiteral("watchlist")).toArray()) watch.append(w.toString());
         user.remove(QStringLiteral("watchlist"));
+        user.insert(QStringLiteral("password"), SimLoginBook::digest(user.value(QStringLiteral("password")).toString()));
         state.m_watchlists.insert(id, watch);
         state.m_users.insert(id, user);
     }
@@ -104,16 +105,76 @@ std::optional<QString> SimState::userIdForToken(const QString& token) const {
 
 std::optional<QString> SimState::login(const QString& email, const QString& mobile, const QString& password) {
     if (password.isEmpty() || (email.isEmpty() && mobile.isEmpty())) return std::nullopt;
+    const auto userId = userIdForAccount(email, mobile);
+    if (!userId || !passwordMatches(*userId, password)) return std::nullopt;
+    return startSession(*userId);
+}
+
+std::optional<QString> SimState::userIdForAccount(const QString& email, const QString& mobile) const {
     for (auto it = m_users.begin(); it != m_users.end(); ++it) {
         const QJsonObject& user = *it;
-        const bool account = (!email.isEmpty() && user.value(QStringLiteral("email")).toString().compare(email, Qt::CaseInsensitive) == 0)
-                             || (!mobile.isEmpty() && user.value(QStringLiteral("mobile")).toString() == mobile);
-        if (!account || user.value(QStringLiteral("password")).toString() != password) continue;
-        const QString token = QUuid::createUuid().toString(QUuid::Id128) + QUuid::createUuid().toString(QUuid::Id128);
-        m_sessions.insert(token, it.key());
-        return token;
+        if ((!email.isEmpty() && user.value(QStringLiteral("email")).toString().compare(email, Qt::CaseInsensitive) == 0)
+            || (!mobile.isEmpty() && user.value(QStringLiteral("mobile")).toString() == mobile))
+            return it.key();
     }
     return std::nullopt;
+}
+
+bool SimState::passwordMatches(const QString& userId, const QString& password) const {
+    return SimLoginBook::matches(m_users.value(userId).value(QStringLiteral("password")).toObject(), password);
+}
+
+QString SimState::startSession(const QString& userId) {
+    const QString token = QUuid::createUuid().toString(QUuid::Id128) + QUuid::createUuid().toString(QUuid::Id128);
+    m_sessions.insert(token, userId);
+    return token;
+}
+
+QString SimState::createUser(const QString& email, const QString& mobile, const QString& password) {
+    QJsonObject user = m_users.value(QStringLiteral("10086"));
+    QString id;
+    do id = QString::number(20000 + QRandomGenerator::global()->bounded(80000));
+    while (m_users.contains(id));
+    const QString name = email.isEmpty() ? mobile.section(QLatin1Char('-'), -1) : email.section(QLatin1Char('@'), 0, 0);
+    for (const char* key : {"id", "user_id"}) user.insert(QLatin1String(key), id);
+    user.insert(QStringLiteral("email"), email);
+    user.insert(QStringLiteral("mobile"), mobile);
+    user.insert(QStringLiteral("username"), name);
+    user.insert(QStringLiteral("nickname"), name);
+    user.insert(QStringLiteral("isrealname"), QStringLiteral("0"));
+    user.insert(QStringLiteral("msg_nums"), QStringLiteral("0"));
+    user.insert(QStringLiteral("two_step_verify"), QString());
+    user.insert(QStringLiteral("createtime"), QString::number(m_loginBook->now()));
+    user.insert(QStringLiteral("password"), SimLoginBook::digest(password));
+    QJsonObject bill = user.value(QStringLiteral("billInfo")).toObject();
+    for (auto it = bill.begin(); it != bill.end(); ++it)
+        if (it.key() != QLatin1String("mamount") && it.key() != QLatin1String("net_mamount")) it.value() = QStringLiteral("0");
+    bill.insert(QStringLiteral("user_id"), id);
+    user.insert(QStringLiteral("billInfo"), bill);
+    m_users.insert(id, user);
+    m_watchlists.insert(id, {});
+    return id;
+}
+
+void SimState::setPassword(const QString& userId, const QString& password) {
+    auto it = m_users.find(userId);
+    if (it != m_users.end()) it->insert(QStringLiteral("password"), SimLoginBook::digest(password));
+}
+
+void SimState::setTwoStep(const QString& userId, const QString& channel) {
+    auto it = m_users.find(userId);
+    if (it != m_users.end()) it->insert(QStringLiteral("two_step_verify"), channel);
+}
+
+void SimState::endSessions(const QString& userId) {
+    for (auto it = m_sessions.begin(); it != m_sessions.end();) {
+        if (*it == userId) {
+            m_devices.remove(it.key());
+            it = m_sessions.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SimState::logout(const QString& token) {

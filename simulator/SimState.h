@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimLoginBook.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -7,6 +9,7 @@
 #include <QStringList>
 #include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The simulated broker's data: the seed files (instruments, countries, users, content), prices
@@ -26,6 +29,16 @@ public:
     QString deviceForToken(const QString& token) const { return m_devices.value(token); }
     std::function<void(const QString& userId, const QString& deviceUid)> signInListener;
     QJsonObject userRecord(const QString& userId) const;  // without the password
+    // The user whose e-mail (any case) or phone ("44-7400123456") this is.
+    std::optional<QString> userIdForAccount(const QString& email, const QString& mobile) const;
+    bool passwordMatches(const QString& userId, const QString& password) const;
+    QString startSession(const QString& userId);
+    // A new account (one of the two given), like the seed user but with no money and no history.
+    QString createUser(const QString& email, const QString& mobile, const QString& password);
+    void setPassword(const QString& userId, const QString& password);
+    void endSessions(const QString& userId);
+    void setTwoStep(const QString& userId, const QString& channel);
+    SimLoginBook& loginBook() { return *m_loginBook; }
     QStringList watchlist(const QString& userId) const;
     void setWatchlist(const QString& userId, const QStringList& ids) { m_watchlists.insert(userId, ids); }
 
@@ -58,6 +71,7 @@ private:
     QHash<QString, QString> m_devices;         // token -> device uid
     QJsonObject m_content;
     QHash<QString, QJsonObject> m_quotes;      // by instrument id: prices derived from the seed
+    std::shared_ptr<SimLoginBook> m_loginBook = std::make_shared<SimLoginBook>();
     QString m_streamHost = QStringLiteral("127.0.0.1");
     quint16 m_streamPort = 0;
 };

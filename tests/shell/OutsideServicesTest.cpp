@@ -9,7 +9,7 @@
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/services/BVFirebaseDelegateProxy.h"
 #include "shell/services/BVPushNotificationManager.h"
-#include "shell/services/BVServiceLog.h"
+#include "sys/BVServiceLog.h"
 #include "shell/services/BVThirdPartyManager.h"
 #include "shell/services/BVTrackingPermission.h"
 #include "shell/startup/BVStartupResults.h"

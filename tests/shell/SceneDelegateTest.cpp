@@ -13,7 +13,7 @@
 #include "shell/routing/BVShortcutItems.h"
 #include "shell/services/BVAppDelegate.h"
 #include "shell/services/BVSceneDelegate.h"
-#include "shell/services/BVServiceLog.h"
+#include "sys/BVServiceLog.h"
 #include "shell/ui/BVPrivacyCoverView.h"
 #include "sys/NotificationCenter.h"
 

@@ -14,7 +14,7 @@
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/routing/BVShortcutItems.h"
 #include "shell/routing/BVTradeModuleEntry.h"
-#include "shell/services/BVOutsideServices.h"
+#include "sys/BVOutsideServices.h"
 #include "shell/services/BVPushNotificationManager.h"
 #include "shell/services/BVThirdPartyManager.h"
 #include "trade/BVTradeScreens.h"

@@ -11,8 +11,9 @@
 #include "network/BVJSONAble.h"
 #include "rx/Rx.h"
 #include "shell/routing/BVRouteOpener.h"
-#include "shell/services/BVOutsideServices.h"
+#include "sys/BVOutsideServices.h"
 #include "shell/startup/BVStartupResults.h"
+#include "socket/BVUserTradeData.h"
 #include "socket/UserEventRecords.h"
 #include "sys/Device.h"
 #include "sys/NotificationCenter.h"
@@ -145,7 +146,8 @@ void BVFirebaseDelegateProxy::buildChain() {
                                     .take(1);
                             })
                             .subscribe([results, signedInRelay](const Lists& lists) {
-                                results->applyUserTradeData(lists.positions, lists.pending, lists.products);
+                                applyUserTradeData(BVGlobalDataManager::shared(), lists.positions, lists.pending, lists.products,
+                                                   results->streams().connectUser);
                                 signedInRelay.accept(rx::Unit{});
                             }));
 }

@@ -2,7 +2,7 @@
 
 #include "network/BVConsole.h"
 #include "shell/routing/BVRouteOpener.h"
-#include "shell/services/BVOutsideServices.h"
+#include "sys/BVOutsideServices.h"
 #include "sys/Dispatch.h"
 
 #include <QJsonDocument>

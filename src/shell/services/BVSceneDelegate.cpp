@@ -12,7 +12,7 @@
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/routing/BVShortcutItems.h"
 #include "shell/services/BVAppDelegate.h"
-#include "shell/services/BVOutsideServices.h"
+#include "sys/BVOutsideServices.h"
 #include "shell/ui/BVPrivacyCoverView.h"
 #include "sys/NotificationCenter.h"
 

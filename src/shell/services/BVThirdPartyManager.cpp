@@ -1,7 +1,7 @@
 #include "shell/services/BVThirdPartyManager.h"
 
 #include "network/BVConsole.h"
-#include "shell/services/BVOutsideServices.h"
+#include "sys/BVOutsideServices.h"
 
 void BVThirdPartyManager::setup() { setup(Settings()); }
 

@@ -66,12 +66,3 @@ void BVStartupResults::applyTradeLists(const BVTradeLists& lists) {
     m_store.userProductList.accept(lists.userProducts);
     m_store.hotProductList.accept(lists.hotProducts);
 }
-
-void BVStartupResults::applyUserTradeData(const QList<BVPSPositionModel>& positions,
-                                          const QList<BVPSPositionItemModel>& pendingOrders,
-                                          const QList<BVProductModel>& userProducts) {
-    m_store.positionList.accept(positions);
-    m_store.entrustOrderList.accept(pendingOrders);
-    m_store.userProductList.accept(userProducts);
-    if (m_streams.connectUser) m_streams.connectUser();
-}

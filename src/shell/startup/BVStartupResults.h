@@ -23,9 +23,6 @@ public:
     // The thirteen answers of a logged-in load; connects both streams.
     void applyLoggedInResults(const BVStartupRecords& records);
     void applyTradeLists(const BVTradeLists& lists);
-    // What a finished sign-in stores last, then connects the user-event stream.
-    void applyUserTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pendingOrders,
-                            const QList<BVProductModel>& userProducts);
 
     Streams& streams() { return m_streams; }
 

@@ -22,7 +22,7 @@
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/routing/BVRoutePresenter.h"
 #include "shell/routing/BVShortcutItems.h"
-#include "shell/services/BVOutsideServices.h"
+#include "sys/BVOutsideServices.h"
 #include "shell/tabbar/BVStorageDefaults.h"
 #include "shell/tabbar/BVTabBarMarks.h"
 #include "shell/tabbar/BVTabBarViewModel.h"

@@ -24,6 +24,26 @@ public:
     // Google sign-in.
     virtual bool googleHandleURL(const QUrl& url);
 
+    // Outside-account sign-in: a token for the broker's server, the user's cancellation or a
+    // failure. The local services sign in the test identity named by BRISVALE_SIGNIN ("cancel" and
+    // "fail" answer so; any other text is the subject, "user" by default) and answer at once with
+    // the token "test-<provider>-<subject>"; a limited Facebook login's token ends in "." and the
+    // nonce it was given.
+    struct SignInResult {
+        enum class Outcome { success, cancelled, failed };
+        Outcome outcome = Outcome::failed;
+        QString token;
+        QString error;
+    };
+    using SignInCompletion = std::function<void(const SignInResult&)>;
+    virtual void appleSignIn(SignInCompletion completion);   // the authorization code
+    virtual void googleSignIn(SignInCompletion completion);  // the ID token
+    // With tracking the login gives an access token, without it (limited) an authentication token.
+    virtual void facebookLogin(bool tracking, const QString& nonce, SignInCompletion completion);
+    // The tracking permission: 0 not determined, 1 restricted, 2 denied, 3 authorised. This machine
+    // has no prompt: nothing is ever authorised.
+    virtual int trackingAuthorizationStatus();
+
     // Install attribution.
     virtual void attributionStart(const QString& appToken, bool production, int logLevel, const QString& defaultTracker,
                                   bool linkMe);

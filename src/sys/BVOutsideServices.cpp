@@ -1,6 +1,19 @@
-#include "shell/services/BVOutsideServices.h"
+#include "sys/BVOutsideServices.h"
 
-#include "shell/services/BVServiceLog.h"
+#include "sys/BVServiceLog.h"
+
+namespace {
+
+BVOutsideServices::SignInResult testSignIn(const QString& provider, const QString& suffix = {}) {
+    using Result = BVOutsideServices::SignInResult;
+    QString subject = qEnvironmentVariable("BRISVALE_SIGNIN");
+    if (subject.isEmpty()) subject = QStringLiteral("user");
+    if (subject == QLatin1String("cancel")) return {Result::Outcome::cancelled, {}, {}};
+    if (subject == QLatin1String("fail")) return {Result::Outcome::failed, {}, QStringLiteral("The sign-in service is unavailable")};
+    return {Result::Outcome::success, QStringLiteral("test-%1-%2").arg(provider, subject) + suffix, {}};
+}
+
+} // namespace
 
 BVOutsideServices& BVOutsideServices::shared() {
     static BVOutsideServices services;
@@ -81,3 +94,20 @@ void BVOutsideServices::requestNotificationAuthorization(int options, std::funct
 }
 
 void BVOutsideServices::registerForRemoteNotifications() { BVServiceLog::record("notifications", "registerRemote"); }
+
+void BVOutsideServices::appleSignIn(SignInCompletion completion) {
+    BVServiceLog::record("apple", "signIn");
+    if (completion) completion(testSignIn(QStringLiteral("apple")));
+}
+
+void BVOutsideServices::googleSignIn(SignInCompletion completion) {
+    BVServiceLog::record("google", "signIn");
+    if (completion) completion(testSignIn(QStringLiteral("google")));
+}
+
+void BVOutsideServices::facebookLogin(bool tracking, const QString& nonce, SignInCompletion completion) {
+    BVServiceLog::record("facebook", "login", {tracking});
+    if (completion) completion(testSignIn(QStringLiteral("facebook"), tracking ? QString() : QLatin1Char('.') + nonce));
+}
+
+int BVOutsideServices::trackingAuthorizationStatus() { return 0; }

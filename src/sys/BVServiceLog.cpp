@@ -1,8 +1,7 @@
-#include "shell/services/BVServiceLog.h"
-
-#include "network/BVConsole.h"
+#include "sys/BVServiceLog.h"
 
 #include <QStringList>
+#include <cstdio>
 
 namespace {
 QList<BVServiceLog::Call>& store() {
@@ -17,7 +16,9 @@ void record(const QString& service, const QString& name, const QVariantList& arg
     store().append({service, name, arguments});
     QStringList texts;
     for (const QVariant& argument : arguments) texts.append(argument.toString());
-    BVConsole::print(QStringLiteral("[%1] %2(%3)").arg(service, name, texts.join(QStringLiteral(", "))));
+    const QString line = QStringLiteral("[%1] %2(%3)").arg(service, name, texts.join(QStringLiteral(", ")));
+    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
 }
 
 QList<Call> calls() { return store(); }

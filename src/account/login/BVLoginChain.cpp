@@ -1,0 +1,223 @@
+#include "account/login/BVLoginChain.h"
+
+#include "base/BVBaseViewModel.h"
+#include "base/BVProgressHUD.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVLatestCouponModel.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/DeviceUUID.h"
+#include "network/BVAPI.h"
+#include "network/BVApiManager.h"
+#include "network/BVJSONAble.h"
+#include "socket/BVUserTradeData.h"
+#include "socket/BVUserSocketManager.h"
+#include "sys/BVOutsideServices.h"
+#include "sys/Device.h"
+#include "sys/Localization.h"
+
+namespace {
+
+struct LoginStageA {
+    BVUserModel user;
+    BVLatestCouponModel coupon;
+};
+
+struct LoginStageC {
+    QList<BVPSPositionModel> positions;
+    QList<BVPSPositionItemModel> pending;
+    QList<BVProductModel> products;
+};
+
+// A request whose failure ends it without a value (the request manager has shown its toast).
+rx::Observable<sys::JSON> quietJSON(const BVLoginServices& s, const BVAPI& api) {
+    return s.requestJSON(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+}
+
+rx::Observable<QList<sys::JSON>> quietList(const BVLoginServices& s, const BVAPI& api) {
+    return s.requestList(api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
+}
+
+// Ends the stream's effects when it stops before its value: `rollback` runs once on an ending
+// without a value or a disposal before one.
+rx::Observable<rx::Unit> rolledBackUnlessFinished(const rx::Observable<rx::Unit>& chain, std::function<void()> rollback) {
+    return rx::Observable<rx::Unit>::create([chain, rollback](const rx::Observer<rx::Unit>& observer) {
+        auto finished = std::make_shared<bool>(false);
+        auto undo = [finished, rollback] {
+            if (*finished) return;
+            *finished = true;
+            if (rollback) rollback();
+        };
+        rx::Disposable inner = chain.subscribe(
+            [finished, observer](const rx::Unit& u) {
+                *finished = true;
+                observer.onNext(u);
+            },
+            [undo, observer](const rx::Error& e) {
+                undo();
+                observer.onError(e);
+            },
+            [undo, observer] {
+                undo();
+                observer.onCompleted();
+            });
+        return rx::Disposable::create([inner, undo] {
+            inner.dispose();
+            undo();
+        });
+    });
+}
+
+} // namespace
+
+BVLoginServices BVLoginServices::app() {
+    BVLoginServices s;
+    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
+    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
+    s.store = &BVGlobalDataManager::shared();
+    s.connectUser = [] { BVUserSocketManager::shared().socketManager()->connect(); };
+    s.storeToken = [](const QString& token) { BVUserDefaults::set(token, BVUserDefaultsKey::token); };
+    s.clearLoginSession = [] { ::clearLoginSession(); };
+    s.deviceUUID = [] { return DeviceUUID::loadOrCreate(); };
+    s.inviteCode = [] { return BVUserDefaults::string(BVUserDefaultsKey::deepLinkCode); };
+    s.pushRegistrationID = [] { return BVOutsideServices::shared().pushRegistrationID(); };
+    s.language = [] { return BVLanguageManager::shared().currentLanguage(); };
+    s.trackAttribution = [](const QString& token) { BVOutsideServices::shared().attributionTrackEvent(token); };
+    s.logAppEvent = [](const QString& name, const QVariantMap& p) { BVOutsideServices::shared().facebookLogEvent(name, p); };
+    s.toast = [](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); };
+    return s;
+}
+
+BVLoginChain::BVLoginChain(BVLoginServices services, BVBaseViewModel& trackers)
+    : m_services(std::move(services)), m_trackers(trackers) {}
+
+BVLoginChain::Answer BVLoginChain::handleLoginAnswer(const BVLoginInfoModel& answer, const QString& method,
+                                                     bool allowTwoStep) const {
+    if (answer.token.isEmpty()) {
+        if (allowTwoStep && !answer.credentials.isEmpty()) return Answer::twoStep;
+        if (m_services.toast) m_services.toast(1, sys::localized(QStringLiteral("授权失败")));
+        return Answer::refused;
+    }
+    m_services.storeToken(answer.token);
+    if (answer.isNewUser && !method.isEmpty()) {
+        if (m_services.trackAttribution) m_services.trackAttribution(QString::fromLatin1(newUserEventToken));
+        if (m_services.logAppEvent)
+            m_services.logAppEvent(QStringLiteral("CompleteRegistration"), {{QStringLiteral("method"), method}});
+    }
+    return Answer::signedIn;
+}
+
+rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
+    const BVLoginServices s = m_services;
+    BVBaseViewModel* vm = &m_trackers;
+    BVGlobalDataManager* store = s.store;
+
+    // The chain needs the device's IP information; without it the chain asks for it first.
+    const rx::Observable<BVIpInfoModel> ipInfo = rx::deferred([s, store, vm]() -> rx::Observable<BVIpInfoModel> {
+        if (const auto known = store->ipInfo.value()) return rx::just(*known);
+        return trackActivity(quietJSON(s, BVAPI::iPInfo()), vm->hudLoading).map([store](const sys::JSON& json) {
+            const BVIpInfoModel info(json);
+            store->ipInfo.accept(info);
+            return info;
+        });
+    });
+
+    const auto stageA = [s, store, vm](const BVIpInfoModel& ip) {
+        auto record = trackActivity(quietJSON(s, BVAPI::loginStatusRecord(sys::Device::isPad() ? "2" : "1", sys::Device::model(),
+                                                                          ip.country, ip.ip, s.deviceUUID())),
+                                    vm->hudLoading);
+        auto fcm = trackActivity(quietJSON(s, BVAPI::addFCMToken(store->FCMToken, s.pushRegistrationID(), s.language())),
+                                 vm->loading);
+        auto user = trackActivity(quietJSON(s, BVAPI::userInfo()), vm->hudLoading);
+        auto coupon = trackActivity(quietJSON(s, BVAPI::latestCoupons()), vm->loading);
+        return rx::combineLatest(record, fcm, user, coupon,
+                                 [](const sys::JSON&, const sys::JSON&, const sys::JSON& u, const sys::JSON& c) {
+                                     return LoginStageA{BVUserModel(u), BVLatestCouponModel(c)};
+                                 })
+            .take(1);
+    };
+
+    const auto stageC = [s, vm](const QString& moni) {
+        auto positions = trackActivity(quietList(s, BVAPI::positionList(QString(), moni)), vm->loading);
+        auto pending = trackActivity(quietList(s, BVAPI::entrustOrderList(QString(), moni)), vm->loading);
+        auto products = trackActivity(quietList(s, BVAPI::userProduct(moni)), vm->hudLoading);
+        return rx::combineLatest(positions, pending, products,
+                                 [](const QList<sys::JSON>& p, const QList<sys::JSON>& e, const QList<sys::JSON>& u) {
+                                     return LoginStageC{recordList<BVPSPositionModel>(p), recordList<BVPSPositionItemModel>(e),
+                                                        recordList<BVProductModel>(u)};
+                                 })
+            .take(1);
+    };
+
+    const auto chain = ipInfo.take(1)
+                           .flatMap(stageA)
+                           .flatMap([store, stageC](const LoginStageA& a) {
+                               BVUserModel user = a.user;
+                               user.coupons = a.coupon.nums;
+                               user.hasLatest = a.coupon.hasLatest;
+                               store->userBillInfo.accept(user.billInfo);
+                               store->moniAccount.accept(user.moni);
+                               store->userModel.accept(user);
+                               return stageC(user.moni);
+                           })
+                           .map([s, store](const LoginStageC& c) {
+                               applyUserTradeData(*store, c.positions, c.pending, c.products, s.connectUser);
+                               return rx::Unit{};
+                           });
+    return rolledBackUnlessFinished(chain, [s] {
+        s.storeToken(QString());
+        if (s.clearLoginSession) s.clearLoginSession();
+    });
+}
+
+rx::Observable<BVSignInOutcome> BVLoginChain::signIn(const BVAPI& request, const QString& method, bool allowTwoStep) const {
+    BVLoginChain chain = *this;
+    return trackActivity(quietJSON(m_services, request), m_trackers.hudLoading)
+        .flatMap([chain, method, allowTwoStep](const sys::JSON& json) -> rx::Observable<BVSignInOutcome> {
+            const BVLoginInfoModel answer(json);
+            switch (chain.handleLoginAnswer(answer, method, allowTwoStep)) {
+            case Answer::twoStep: return rx::just(BVSignInOutcome{answer});
+            case Answer::refused: return rx::empty<BVSignInOutcome>();
+            case Answer::signedIn: break;
+            }
+            return chain.runPostLoginChain().map([](const rx::Unit&) { return BVSignInOutcome{}; });
+        });
+}
+
+namespace {
+struct OutsideSignInRequest {
+    std::function<BVAPI()> api;
+    QString method;
+};
+} // namespace
+
+rx::Observable<BVSignInOutcome> BVLoginChain::outsideSignIns(const BVSignInTokens& tokens) const {
+    const BVLoginServices s = m_services;
+    auto apple = tokens.appleCode.map([s](const QString& code) {
+        return OutsideSignInRequest{[s, code] { return BVAPI::appleIDLogin(code, s.inviteCode(), s.deviceUUID()); },
+                                    QStringLiteral("apple")};
+    });
+    auto google = tokens.googleIdToken.map([s](const QString& token) {
+        return OutsideSignInRequest{[s, token] { return BVAPI::googleLogin(token, s.inviteCode(), s.deviceUUID()); },
+                                    QStringLiteral("google")};
+    });
+    auto facebook = tokens.facebookAccessToken.map([s](const QString& token) {
+        return OutsideSignInRequest{[s, token] { return BVAPI::facebookLogin(token, s.inviteCode(), s.deviceUUID()); },
+                                    QStringLiteral("facebook")};
+    });
+    auto limited = tokens.facebookJWT.map([s](const std::pair<QString, QString>& jwt) {
+        return OutsideSignInRequest{
+            [s, jwt] { return BVAPI::facebookJWTLogin(jwt.first, jwt.second, s.inviteCode(), s.deviceUUID()); },
+            QStringLiteral("facebook")};
+    });
+    BVLoginChain chain = *this;
+    return rx::merge(apple, google, facebook, limited).flatMapFirst([chain](const OutsideSignInRequest& r) {
+        return chain.signIn(r.api(), r.method, true);
+    });
+}
+
+rx::Observable<rx::Unit> quietRequest(const BVLoginServices& services, const BVAPI& api, const ActivityIndicator& indicator) {
+    return trackActivity(services.requestJSON(api).asObservable().mapToUnit().catchError(
+                             [](const rx::Error&) { return rx::empty<rx::Unit>(); }),
+                         indicator);
+}

@@ -1,0 +1,16 @@
+#include "account/register/BVForgotPasswordViewModel.h"
+
+#include "foundation/BVGlobalDataManager.h"
+
+BVForgotPasswordViewModel::ForgotPasswordOutput BVForgotPasswordViewModel::transform(const ForgotPasswordInput& input) {
+    std::pair<BVLoginType, QString> chosen{BVLoginType::mobile, QString()};
+    if (input.loginType) {
+        chosen = {*input.loginType, input.account};
+    } else if (const auto user = BVGlobalDataManager::shared().userModel.value()) {
+        chosen = user->email.isEmpty() ? std::pair{BVLoginType::mobile, user->mobile} : std::pair{BVLoginType::email, user->email};
+    }
+    ForgotPasswordOutput out;
+    out.showInfo = rx::just(chosen);
+    out.pushToNext = input.nextTigger.map([chosen](const rx::Unit&) { return chosen; });
+    return out;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "account/login/BVLoginChain.h"
+#include "base/BVBaseViewModel.h"
+#include "foundation/BVCountryModel.h"
+#include "foundation/BVStatementModel.h"
+
+// What the registration screen hands to its code step.
+struct RegisterCodeHandOver {
+    BVLoginType loginType = BVLoginType::email;
+    QString countryCode;  // the dialling code as the country record holds it
+    QString account;      // as typed
+    QString inviteCode;
+};
+
+// The first step of registration: the account checked on the device, its country, the consent
+// boxes, the statement links, and the outside-account sign-in.
+class BVRegisterViewModel : public BVBaseViewModel {
+public:
+    struct RegisterInput {
+        rx::Observable<QString> accountInput;
+        rx::Observable<rx::Unit> phoneSelectTigger;
+        rx::Observable<BVCountryModel> countrySelectResult;
+        rx::Observable<QString> inviteCode;
+        rx::Observable<bool> agree;
+        rx::Observable<bool> notAmerican;
+        rx::Observable<rx::Unit> nextStepTigger;
+        BVSignInTokens tokens;
+        rx::Observable<BVStatementType> statementTrigger;
+    };
+    struct RegisterOutput {
+        rx::Observable<bool> buttonEnabled;
+        rx::Observable<BVCountryModel> countryModel;
+        rx::Observable<QString> pushCountryVC;
+        rx::Observable<RegisterCodeHandOver> pushToNextVC;
+        rx::Observable<BVLoginInfoModel> pushTwoStepVerify;
+        rx::Observable<rx::Unit> loginSuccess;
+        rx::Observable<BVStatementItemModel> openStatement;
+    };
+
+    BVRegisterViewModel();
+    explicit BVRegisterViewModel(BVLoginServices services, QString region = {});
+
+    RegisterOutput transform(const RegisterInput& input);
+
+private:
+    BVLoginChain m_chain;
+    QString m_region;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "account/login/BVLoginChain.h"
+#include "base/BVBaseViewModel.h"
+#include "foundation/BVCodeCredentials.h"
+
+// The new password of a recovery: the three rules, the confirmation, the credential's expiry, and
+// the reset (a signed-in user's cloud-messaging token is withdrawn first).
+class BVResetPasswordViewModel : public BVBaseViewModel {
+public:
+    struct ResetPasswordInput {
+        BVCodeCredentials model;
+        rx::Observable<QString> password;
+        rx::Observable<QString> affirmPwd;
+        rx::Observable<rx::Unit> configTigger;
+    };
+    struct ResetPasswordOutput {
+        rx::Observable<bool> oneEnable, twoEnable, threeEnable, buttonEnable;
+        rx::Observable<rx::Unit> credentialsExpiresSubject;
+        rx::Observable<rx::Unit> resetSucess;
+    };
+
+    BVResetPasswordViewModel();
+    // `now` gives the current time in whole seconds since 1970; `isLoggedIn` whether a token is stored.
+    BVResetPasswordViewModel(BVLoginServices services, std::function<qint64()> now, std::function<bool()> isLoggedIn);
+
+    ResetPasswordOutput transform(const ResetPasswordInput& input);
+
+private:
+    BVLoginServices m_services;
+    std::function<qint64()> m_now;
+    std::function<bool()> m_isLoggedIn;
+};
