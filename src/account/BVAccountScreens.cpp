@@ -1,5 +1,6 @@
 #include "account/BVAccountScreens.h"
 
+#include "account/login/BVLoginScreens.h"
 #include "account/support/BVKeywordsViewController.h"
 #include "foundation/BVRouteScreens.h"
 
@@ -7,6 +8,7 @@ namespace BVAccountScreens {
 
 void registerScreens() {
     BVRouteScreens::registerScreen(QStringLiteral("BVKeywordsViewController"), [] { return new BVKeywordsViewController; });
+    BVLoginScreens::registerScreens();
 }
 
 } // namespace BVAccountScreens

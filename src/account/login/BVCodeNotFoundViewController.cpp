@@ -1,0 +1,104 @@
+#include "account/login/BVCodeNotFoundViewController.h"
+
+#include "account/login/BVLoginForm.h"
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/text/AttributedText.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QFontMetricsF>
+
+BVCodeNotFoundViewController::BVCodeNotFoundViewController(Channel channel, QObject* parent)
+    : kit::ViewController(parent), m_channel(channel) {
+    const bool sms = channel == Channel::sms;
+    m_titleText = sys::localized(sms ? QStringLiteral("未收到短信验证码？") : QStringLiteral("未收到电子邮件验证码？"));
+    m_topText = sys::localized(sms ? QStringLiteral("未收到短信验证码提示语") : QStringLiteral("未收到电子邮件验证码提示语"));
+    m_tipsText = sys::localized(sms ? QStringLiteral("未收到短信验证码检查步骤") : QStringLiteral("未收到电子邮件验证码检查步骤"));
+}
+
+void BVCodeNotFoundViewController::tapOnlineService() {
+    dismissPanModal(this, true);
+    if (didTapOnlineService) didTapOnlineService();
+}
+
+BVPanModalFormHeight BVCodeNotFoundViewController::longForm() const {
+    const double width = screenWidth() - scaledToWidth(44);
+    const auto height = [width](const QString& text, const QFont& font) {
+        return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+    };
+    const double texts = height(m_titleText, appFont(scaledToWidth(18), kit::FontWeight::Medium)) +
+                         height(m_topText, appFont(scaledToWidth(14))) + height(m_tipsText, appFont(scaledToWidth(14))) * 1.4;
+    return BVPanModalFormHeight::content(texts + scaledToWidth(m_channel == Channel::sms ? 175 : 178));
+}
+
+void BVCodeNotFoundViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#313133", "#FAFAFA"}));
+    m_title = new kit::Label(m_titleText);
+    m_title->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
+    m_title->setNumberOfLines(m_channel == Channel::sms ? 1 : 0);
+    m_title->setAlpha(0.9);
+    kit::themeTextColor(m_title, BVLoginForm::textColor());
+    m_top = new kit::Label(m_topText);
+    m_top->setFont(appFont(scaledToWidth(14)));
+    m_top->setNumberOfLines(0);
+    m_top->setAlpha(0.9);
+    kit::themeTextColor(m_top, BVLoginForm::textColor());
+    m_tips = new kit::Label;
+    m_tips->setNumberOfLines(0);
+    m_tips->setFont(appFont(scaledToWidth(14)));
+    m_tips->setLineSpacing(6);
+    m_tips->setText(m_tipsText);
+    kit::themeTextColor(m_tips, BVLoginForm::textColor().withAlpha(0.9));
+    const QString link = sys::localized(QStringLiteral("未收到验证码在线客服"));
+    const qsizetype at = m_tipsText.indexOf(link);
+    if (at >= 0) {
+        kit::TextAttributes plain;
+        plain.font = appFont(scaledToWidth(14));
+        kit::TextAttributes accent;
+        accent.font = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+        accent.color = GlobalPicker::themeBlueColor();
+        kit::AttributedText text(m_tipsText.left(at), plain);
+        text.append(link, accent).append(m_tipsText.mid(at + link.size()), plain);
+        m_tips->setAttributedText(text);
+        m_tips->addTappableRange(int(at), int(link.size()), [this] { tapOnlineService(); });
+    }
+    m_dismiss = new kit::Button(sys::localized(QStringLiteral("知道了")));
+    m_dismiss->setTitleColor(GlobalPicker::themeBlueColor());
+    m_dismiss->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_dismiss->setBorderWidth(1);
+    m_dismiss->setBorderColor(GlobalPicker::themeBlueColor());
+    m_dismiss->setCornerRadius(12);
+    m_dismiss->setContentEdgeInsets({0, 60, 0, 60});
+    m_bag.insert(m_dismiss->tap().subscribe([this](const rx::Unit&) { dismissPanModal(this, true); }));
+
+    kit::View* root = view();
+    for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_top, m_tips, m_dismiss}) root->addSubview(v);
+    const double side = scaledToWidth(22);
+    m_title->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(38));
+        make.centerX().equalToSuperview();
+        make.width().lessThanOrEqualTo(screenWidth() - 2 * side);
+    });
+    m_top->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(12));
+    });
+    m_tips->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalTo(m_top->anchors().bottom()).offset(scaledToWidth(20));
+    });
+    m_dismiss->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(24)));
+        make.height().equalTo(scaledToWidth(44));
+        make.centerX().equalToSuperview();
+    });
+}

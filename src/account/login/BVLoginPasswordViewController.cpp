@@ -1,0 +1,51 @@
+#include "account/login/BVLoginPasswordViewController.h"
+
+#include "account/login/BVLoginForm.h"
+#include "account/login/BVLoginScreens.h"
+#include "account/login/BVVerifyPasswordView.h"
+#include "account/register/BVForgotPasswordViewController.h"
+#include "base/BVProgressHUD.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+
+#include <QPointer>
+
+BVLoginPasswordViewController::BVLoginPasswordViewController(QObject* parent)
+    : BVBaseViewController<BVLoginPasswordViewModel>(parent) {}
+
+void BVLoginPasswordViewController::viewDidLoad() {
+    BVBaseViewController<BVLoginPasswordViewModel>::viewDidLoad();
+    Q_ASSERT(type.has_value());
+    BVLoginForm::paintPage(this);
+    auto* title = BVLoginForm::title(QStringLiteral("请输入您的密码"));
+    const QString accountText = BVLoginPasswordViewModel::accountText(*type, code, account);
+    auto* subtitle = BVLoginForm::caption();
+    subtitle->setText(*type == BVLoginType::mobile ? maskedPhoneNumber(accountText) : maskedEmail(account));
+    auto* tip = BVLoginForm::caption(QStringLiteral("密码"));
+    m_verify = new BVVerifyPasswordView;
+    m_forget = BVLoginForm::linkButton(QStringLiteral("忘记密码?"));
+    m_next = BVLoginForm::nextButton(QStringLiteral("下一步"));
+    BVLoginForm::column(view(), {{title, 32, 0, 20, -1},
+                                 {subtitle, 4, 0, 20, -1},
+                                 {tip, 32, 0, 20, -1},
+                                 {m_verify, 8, 50},
+                                 {m_forget, 16, 0, 20, -1},
+                                 {m_next, 20, 50}});
+
+    QPointer<BVLoginPasswordViewController> weak(this);
+    const auto out = viewModel().transform({*type, code, account, m_verify->valueRelay.asObservable(), m_forget->tap(), m_next->tap()});
+    rx::DisposeBag& bag = viewModel().disposeBag();
+    bag.insert(out.nextStepEnable.subscribe([weak](bool on) { if (weak) weak->m_next->setEnabled(on); }));
+    bag.insert(out.loginSuccess.subscribe([weak](const rx::Unit&) { BVLoginScreens::finishSignIn(weak); }));
+    bag.insert(out.pushTwoStepVerify.subscribe([weak](const BVLoginInfoModel& m) { BVLoginScreens::pushLoginCodeStep(m, weak); }));
+    bag.insert(out.pushForgetVC.subscribe([weak](const std::pair<BVLoginType, QString>& p) {
+        if (!weak || !weak->navigationController()) return;
+        auto* forgot = new BVForgotPasswordViewController;
+        forgot->type = p.first;
+        forgot->account = p.second;
+        weak->navigationController()->pushViewController(forgot, true);
+    }));
+    bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+}

@@ -1,0 +1,174 @@
+#include "account/login/BVLoginPhoneNumberView.h"
+
+#include "account/login/BVLoginForm.h"
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+
+namespace {
+
+const QStringList& emailSuffixList() {
+    static const QStringList list{"@gmail.com", "@gmail.con", "@yahoo.com", "@icloud.com", "@hotmail.com", "@outlook.com", "@mail.com"};
+    return list;
+}
+
+const kit::ColorPicker& fieldColor() {
+    static const kit::ColorPicker p = kit::ColorPicker::hex({"#282E35", "#F5F5F5"});
+    return p;
+}
+
+} // namespace
+
+kit::Image countryFlag(const QString& countryCode) {
+    QFile file(QStringLiteral("/usr/share/iso-flags-svg/country-squared/%1.svg").arg(countryCode.toLower()));
+    if (countryCode.isEmpty() || !file.open(QIODevice::ReadOnly)) return kit::Image();
+    return kit::Image::fromData(file.readAll());
+}
+
+BVEmailSuggestions emailSuggestions(const QString& text) {
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]+$"));
+    const QStringList& suffixes = emailSuffixList();
+    bool hasLetter = false;
+    for (const QChar c : text) hasLetter = hasLetter || c.isLetter();
+    bool known = false;
+    for (const QString& s : suffixes) known = known || text.endsWith(s);
+    BVEmailSuggestions out;
+    out.visible = !known && !digitsOnly.match(text).hasMatch() && hasLetter;
+    const qsizetype at = text.indexOf(QLatin1Char('@'));
+    if (at < 0) {
+        out.suffixes = suffixes;
+        return out;
+    }
+    const QString typed = text.mid(at).toLower();
+    for (const QString& s : suffixes)
+        if (s.startsWith(typed) && s != typed) out.suffixes.append(s);
+    return out;
+}
+
+QString completeEmail(const QString& text, const QString& suffix) {
+    const qsizetype at = text.indexOf(QLatin1Char('@'));
+    return (at < 0 ? text : text.left(at)) + suffix;
+}
+
+BVLoginPhoneSelect::BVLoginPhoneSelect(QWidget* parent)
+    : kit::View(parent), m_flag(new kit::ImageView), m_code(new kit::Label), m_triangle(new kit::ImageView), m_line(new kit::View) {
+    for (kit::View* v : std::initializer_list<kit::View*>{m_flag, m_code, m_triangle, m_line}) addSubview(v);
+    m_flag->setClipsToBounds(true);
+    kit::themeTextColor(m_code, BVLoginForm::textColor());
+    m_triangle->setImage(kit::Image::named(QStringLiteral("trade_triangle")));
+    kit::themeBackgroundColor(m_line, BVLoginForm::textColor().withAlpha(0.2));
+    auto* tap = new kit::TapGestureRecognizer(this);
+    tap->addAction([this](kit::GestureRecognizer*) { phoneSelectTigger.onNext({}); });
+    addGestureRecognizer(tap);
+}
+
+double BVLoginPhoneSelect::showCountry(const BVCountryModel& country) {
+    m_flag->setImage(countryFlag(country.countryCode));
+    m_code->setText(country.dialingCode);
+    const QFont font = appFont(scaledToWidth(14), kit::FontWeight::Semibold);
+    return QFontMetricsF(font).horizontalAdvance(country.dialingCode) + scaledToWidth(64);
+}
+
+void BVLoginPhoneSelect::layoutSubviews() {
+    const double h = bounds().height();
+    const double flag = scaledToWidth(20);
+    m_code->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    m_flag->setCornerRadius(flag / 2);
+    m_flag->setFrame({scaledToWidth(12), (h - flag) / 2, flag, flag});
+    const QSizeF code = m_code->intrinsicContentSize();
+    const double codeX = m_flag->frame().right() + scaledToWidth(8);
+    m_code->setFrame({codeX, (h - code.height()) / 2, code.width(), code.height()});
+    const double tri = scaledToWidth(8);
+    m_triangle->setFrame({codeX + code.width() + scaledToWidth(8), (h - tri) / 2, tri, tri});
+    m_line->setFrame({bounds().width() - 1, (h - scaledToWidth(20)) / 2, 1, scaledToWidth(20)});
+}
+
+BVLoginEmailTipsView::BVLoginEmailTipsView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#F6F6F7"}));
+    setCornerRadius(8);
+    setHidden(true);
+}
+
+void BVLoginEmailTipsView::show(const QString& text) {
+    m_text = text;
+    const BVEmailSuggestions suggestions = emailSuggestions(text);
+    setHidden(!suggestions.visible);
+    qDeleteAll(m_chips);
+    m_chips.clear();
+    for (const QString& suffix : suggestions.suffixes) {
+        auto* chip = new kit::Button(suffix);
+        chip->titleLabel()->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+        chip->setTitleColor(BVLoginForm::textColor().current(), kit::StateNormal);
+        kit::themeBackgroundColor(chip, kit::ColorPicker({QColor(255, 255, 255, 26), QColor(51, 51, 51, 26)}));
+        chip->setCornerRadius(6);
+        m_bag.insert(chip->tap().subscribe([this, suffix](const rx::Unit&) {
+            contetnOutput.onNext(completeEmail(m_text, suffix));
+        }));
+        addSubview(chip);
+        m_chips.append(chip);
+    }
+    setNeedsLayout();
+}
+
+void BVLoginEmailTipsView::layoutSubviews() {
+    double x = scaledToWidth(16);
+    const double h = scaledToWidth(26);
+    const QFontMetricsF metrics(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    for (kit::Button* chip : m_chips) {
+        const double w = metrics.horizontalAdvance(chip->title()) + scaledToWidth(10);
+        chip->setFrame({x, (bounds().height() - h) / 2, w, h});
+        x += w + scaledToWidth(6);
+    }
+}
+
+BVLoginPhoneNumberView::BVLoginPhoneNumberView(QWidget* parent)
+    : kit::View(parent), m_select(new BVLoginPhoneSelect), m_tips(new BVLoginEmailTipsView), m_field(new kit::TextField) {
+    kit::themeBackgroundColor(this, fieldColor());
+    setCornerRadius(12);
+    setClipsToBounds(true);
+    addSubview(m_select);
+    addSubview(m_field);
+    m_field->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    m_field->setPlaceholder(sys::localized(QStringLiteral("邮箱/手机号码(不含国际区号)")));
+    m_field->setPlaceholderColor(QColor(191, 191, 191));
+    m_field->setTextColor(BVLoginForm::textColor().current());
+    m_field->setClearButtonMode(kit::ViewMode::WhileEditing);
+    m_bag.insert(m_field->textValues().distinctUntilChanged().subscribe([this](const QString& text) {
+        static const QRegularExpression phone(QStringLiteral("^[0-9]{3,}$"));
+        m_selectShown = phone.match(text).hasMatch();
+        setNeedsLayout();
+        accountValueRelay.accept(text);
+        m_tips->show(text);
+    }));
+    m_bag.insert(m_tips->contetnOutput.asObservable().subscribe([this](const QString& text) {
+        accountValueRelay.accept(text);
+        m_field->setText(text);
+        m_tips->show(text);
+    }));
+}
+
+void BVLoginPhoneNumberView::showCountry(const BVCountryModel& country) {
+    m_selectWidth = m_select->showCountry(country);
+    setNeedsLayout();
+}
+
+void BVLoginPhoneNumberView::layoutSubviews() {
+    const double h = bounds().height();
+    const double x = m_selectShown ? 0 : -m_selectWidth;
+    m_select->setFrame({x, 0, m_selectWidth, h});
+    const double fieldX = x + m_selectWidth + scaledToWidth(8);
+    m_field->setFrame({fieldX, 0, bounds().width() - fieldX - scaledToWidth(8), h});
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/BVLoginInfoModel.h"
+
+#include <QString>
+#include <functional>
+#include <utility>
+
+namespace kit { class ViewController; }
+namespace rx { template <class T> class PublishSubject; }
+
+// What the sign-in screens share: how a finished sign-in closes its flow, the second step they
+// open, the outside sign-in services they start, and their registration at launch.
+namespace BVLoginScreens {
+
+// Makers of every sign-in, registration and recovery screen the app opens by name, and the
+// presenters of the login route and of the signed-out-elsewhere notice.
+void registerScreens();
+
+// Closes the sign-in: the whole presented login flow when it started on the login screen, else
+// the navigation back to its root; then posts "loginSuccess".
+void finishSignIn(kit::ViewController* screen);
+// Pushes the code step for a login answer without token.
+void pushLoginCodeStep(const BVLoginInfoModel& record, kit::ViewController* screen);
+// 0.1 s later, the customer-service route on the screen's navigation controller.
+void openCustomerService(kit::ViewController* screen);
+
+// The outside sign-in services, reporting their tokens into the screen's streams.
+struct SignInSubjects {
+    rx::PublishSubject<QString>* appleCode;
+    rx::PublishSubject<QString>* googleIdToken;
+    rx::PublishSubject<QString>* facebookAccessToken;
+    rx::PublishSubject<std::pair<QString, QString>>* facebookJWT;
+};
+void startAppleSignIn(const SignInSubjects& subjects);
+void startGoogleSignIn(const SignInSubjects& subjects);
+void startFacebookLogin(const SignInSubjects& subjects);
+// The console cause of an Apple sign-in error code and the toast "授权失败", whatever the code.
+void showAppleSignInError(int code);
+
+} // namespace BVLoginScreens

@@ -1,0 +1,60 @@
+#include "account/login/BVLoginTopView.h"
+
+#include "account/login/BVLoginForm.h"
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/GradientView.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+BVLoginTopView::BVLoginTopView(QWidget* parent)
+    : kit::View(parent), m_placeholder(new kit::ImageView), m_shade(new kit::View),
+      m_logo(new kit::Label(QStringLiteral("Brisvale"))), m_tip(new kit::Label(sys::localized(QStringLiteral("欢迎来到Brisvale")))),
+      m_close(new kit::Button) {
+    setClipsToBounds(true);
+    // The still placeholder: the accent colour fading into the page.
+    m_placeholder->setBackgroundColor(GlobalPicker::themeBlueColor().darker(160));
+    addSubview(m_placeholder);
+    kit::themeBackgroundColor(m_shade, BVLoginForm::pageColor().withAlpha(0.55));
+    addSubview(m_shade);
+    m_logo->setFont(appFont(scaledToWidth(34), kit::FontWeight::Bold));
+    m_logo->setTextColor(Qt::white);
+    addSubview(m_logo);
+    kit::themeTextColor(m_tip, BVLoginForm::textColor());
+    addSubview(m_tip);
+    m_close->setImage(kit::Image::named(QStringLiteral("login_close")));
+    m_close->setTitle(QStringLiteral("✕"));
+    m_close->setTitleColor(Qt::white);
+    addSubview(m_close);
+    videoFailed();
+}
+
+void BVLoginTopView::videoReady() {
+    if (m_placeholder->isHidden()) return;
+    m_placeholder->setAlpha(0);
+    m_placeholder->setHidden(true);
+}
+
+void BVLoginTopView::videoFailed() {
+    m_placeholder->setAlpha(1);
+    m_placeholder->setHidden(false);
+}
+
+void BVLoginTopView::layoutSubviews() {
+    const double w = bounds().width();
+    const double h = bounds().height();
+    m_placeholder->setFrame(bounds());
+    const double shade = scaledToWidth(138);
+    m_shade->setFrame({0, h - shade, w, shade});
+    m_tip->setFont(appFont(scaledToWidth(18), kit::FontWeight::Semibold));
+    const QSizeF tip = m_tip->intrinsicContentSize();
+    m_tip->setFrame({(w - tip.width()) / 2, h - scaledToWidth(15) - tip.height(), tip.width(), tip.height()});
+    const QSizeF logo = m_logo->intrinsicContentSize();
+    m_logo->setFrame({(w - logo.width()) / 2, h - scaledToWidth(85) - logo.height(), logo.width(), logo.height()});
+    m_close->setFrame({scaledToWidth(16), scaledToWidth(16) + 60, 60, navigationBarHeight()});
+}

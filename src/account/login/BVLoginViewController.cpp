@@ -1,0 +1,149 @@
+#include "account/login/BVLoginViewController.h"
+
+#include "account/login/BVLoginForm.h"
+#include "account/login/BVLoginPasswordViewController.h"
+#include "account/login/BVLoginPhoneNumberView.h"
+#include "account/login/BVLoginScreens.h"
+#include "account/login/BVLoginTopView.h"
+#include "account/login/BVVerifyPasswordView.h"
+#include "account/register/BVCountryListViewController.h"
+#include "base/AppFont.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "sys/BVOutsideServices.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+
+BVLoginViewController::BVLoginViewController(QObject* parent) : BVBaseViewController<BVLoginViewModel>(parent) {}
+
+void BVLoginViewController::viewDidLoad() {
+    BVBaseViewController<BVLoginViewModel>::viewDidLoad();
+    BVLoginForm::paintPage(this);
+    xNavBar()->setHidden(true);
+    setupUI();
+    bindViewModel();
+    BVOutsideServices::shared().attributionTrackEvent(QStringLiteral("b7lu4x"));
+}
+
+void BVLoginViewController::viewWillAppear(bool animated) {
+    BVBaseViewController<BVLoginViewModel>::viewWillAppear(animated);
+    if (m_top) m_top->videoFailed();  // the stand-in player resumes by failing: the still stays
+}
+
+void BVLoginViewController::setupUI() {
+    kit::View* root = view();
+    m_top = new BVLoginTopView;
+    root->addSubview(m_top);
+    const double side = std::min(screenWidth(), screenHeight());
+    double topHeight = side * 9 / 16;
+    if (screenWidth() > screenHeight()) topHeight -= 60;
+    if (!isIPad()) topHeight += navigationBarTotalHeight();
+    m_top->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(topHeight);
+    });
+    auto* numberTitle = new kit::Label(sys::localized(QStringLiteral("邮箱/手机号码")));
+    numberTitle->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    kit::themeTextColor(numberTitle, BVLoginForm::textColor());
+    root->addSubview(numberTitle);
+    numberTitle->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(20));
+        make.top().equalTo(m_top->anchors().bottom()).offset(scaledToWidth(12));
+    });
+    m_phone = new BVLoginPhoneNumberView;
+    root->addSubview(m_phone);
+    m_phone->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(20));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.top().equalTo(m_top->anchors().bottom()).offset(scaledToWidth(42));
+        make.height().equalTo(scaledToWidth(50));
+    });
+    m_create = BVLoginForm::linkButton(QStringLiteral("创建Brisvale账号"));
+    root->addSubview(m_create);
+    m_create->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(20));
+        make.top().equalTo(m_phone->anchors().bottom()).offset(scaledToWidth(16));
+    });
+    m_login = BVLoginForm::nextButton(QStringLiteral("下一步"));
+    root->addSubview(m_login);
+    m_login->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(22));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+        make.top().equalTo(m_create->anchors().bottom()).offset(scaledToWidth(20));
+        make.height().equalTo(scaledToWidth(50));
+    });
+    // The e-mail suggestions lie over what is below the field while they are offered.
+    kit::View* tips = m_phone->emailTipView();
+    root->addSubview(tips);
+    tips->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalTo(m_phone);
+        make.top().equalTo(m_phone->anchors().bottom()).offset(4);
+        make.height().equalTo(scaledToWidth(38));
+    });
+    const BVLoginForm::SignInButtons signIn = BVLoginForm::signInButtons(root);
+    m_google = signIn.google;
+    m_apple = signIn.apple;
+    m_facebook = signIn.facebook;
+    auto* line = new BVLoginLineView;
+    root->addSubview(line);
+    line->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(20));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.bottom().equalTo(m_google->anchors().top()).offset(-scaledToWidth(30));
+        make.height().equalTo(scaledToWidth(20));
+    });
+}
+
+void BVLoginViewController::bindViewModel() {
+    QPointer<BVLoginViewController> weak(this);
+    const BVLoginViewModel::LoginV2Output out = viewModel().transform(
+        {m_phone->accountValueRelay.asObservable(), m_phone->phoneSelectView()->phoneSelectTigger.asObservable(),
+         countrySelectResult.asObservable(), m_login->tap(),
+         {appleCode.asObservable(), googleIdToken.asObservable(), facebookAccessToken.asObservable(), facebookJWT.asObservable()}});
+    rx::DisposeBag& bag = viewModel().disposeBag();
+    bag.insert(out.loginEnable.subscribe([weak](bool on) { if (weak) weak->m_login->setEnabled(on); }));
+    bag.insert(out.countryModel.subscribe([weak](const BVCountryModel& c) { if (weak) weak->m_phone->showCountry(c); }));
+    bag.insert(out.pushCountryVC.subscribe([weak](const QString& code) {
+        if (!weak) return;
+        auto* picker = new BVCountryListViewController;
+        picker->countryCode = code;
+        weak->viewModel().disposeBag().insert(picker->countrySelectResult.asObservable().subscribe(
+            [weak](const BVCountryModel& c) { if (weak) weak->countrySelectResult.onNext(c); }));
+        presentPanModal(weak, picker);
+    }));
+    bag.insert(out.nextStep.subscribe([weak](const BVLoginNextStep& step) {
+        if (!weak || !weak->navigationController()) return;
+        auto* password = new BVLoginPasswordViewController;
+        password->type = step.type;
+        password->code = step.code;
+        password->account = step.account;
+        weak->navigationController()->pushViewController(password, true);
+    }));
+    bag.insert(out.loginSuccess.subscribe([weak](const rx::Unit&) { BVLoginScreens::finishSignIn(weak); }));
+    bag.insert(out.pushTwoStepVerify.subscribe([weak](const BVLoginInfoModel& m) { BVLoginScreens::pushLoginCodeStep(m, weak); }));
+    bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+
+    bag.insert(m_create->tap().subscribe([weak](const rx::Unit&) {
+        if (weak && weak->navigationController()) appNavigator().open(QStringLiteral("bv://user/register"), weak->navigationController());
+    }));
+    const BVLoginScreens::SignInSubjects subjects{&appleCode, &googleIdToken, &facebookAccessToken, &facebookJWT};
+    bag.insert(m_apple->tap().subscribe([subjects](const rx::Unit&) { BVLoginScreens::startAppleSignIn(subjects); }));
+    bag.insert(m_google->tap().subscribe([subjects](const rx::Unit&) { BVLoginScreens::startGoogleSignIn(subjects); }));
+    bag.insert(m_facebook->tap().subscribe([subjects](const rx::Unit&) { BVLoginScreens::startFacebookLogin(subjects); }));
+    bag.insert(m_top->leftButton()->tap().subscribe([weak](const rx::Unit&) {
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::cancelLogin);
+        if (weak) weak->dismiss(true);
+    }));
+}

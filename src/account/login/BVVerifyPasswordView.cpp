@@ -1,0 +1,73 @@
+#include "account/login/BVVerifyPasswordView.h"
+
+#include "account/login/BVLoginForm.h"
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+BVVerifyPasswordView::BVVerifyPasswordView(QWidget* parent)
+    : kit::View(parent), m_field(new kit::TextField), m_hide(new kit::Button) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#282E35", "#F5F5F5"}));
+    setCornerRadius(12);
+    setClipsToBounds(true);
+    addSubview(m_field);
+    addSubview(m_hide);
+    m_field->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    setPlaceholder(sys::localized(QStringLiteral("请输入")));
+    m_field->setPlaceholderColor(QColor(191, 191, 191));
+    m_field->setTextColor(BVLoginForm::textColor().current());
+    m_field->setClearButtonMode(kit::ViewMode::WhileEditing);
+    m_field->setSecureTextEntry(true);
+    const bool dark = kit::Theme::index() == 0;
+    m_hide->setImage(kit::Image::named(dark ? QStringLiteral("display_pwd_lt") : QStringLiteral("display_pwd")), kit::StateNormal);
+    m_hide->setImage(kit::Image::named(dark ? QStringLiteral("hide_pwd_lt") : QStringLiteral("hide_pwd")), kit::StateSelected);
+    m_bag.insert(m_hide->tap().subscribe([this](const rx::Unit&) {
+        m_hide->setSelected(!m_hide->isSelected());
+        m_field->setSecureTextEntry(!m_hide->isSelected());
+    }));
+    m_bag.insert(m_field->textValues().subscribe([this](const QString& text) { valueRelay.accept(text); }));
+}
+
+void BVVerifyPasswordView::setPlaceholder(const QString& text) { m_field->setPlaceholder(text); }
+
+void BVVerifyPasswordView::clearInput() {
+    m_field->setText(QString());
+    valueRelay.accept(QString());
+    m_field->resignFirstResponder();
+}
+
+void BVVerifyPasswordView::layoutSubviews() {
+    const double button = scaledToWidth(46);
+    const double inset = scaledToWidth(12);
+    m_hide->setFrame({bounds().width() - button, 0, button, bounds().height()});
+    m_field->setFrame({inset, 0, bounds().width() - button - inset, bounds().height()});
+}
+
+BVLoginLineView::BVLoginLineView(QWidget* parent)
+    : kit::View(parent), m_tip(new kit::Label(sys::localized(QStringLiteral("其他方式登录")))), m_left(new kit::View), m_right(new kit::View) {
+    addSubview(m_tip);
+    addSubview(m_left);
+    addSubview(m_right);
+    m_tip->setAlpha(0.5);
+    kit::themeTextColor(m_tip, BVLoginForm::textColor());
+    kit::themeBackgroundColor(m_left, kit::ColorPicker({QColor(255, 255, 255, 51), QColor(51, 51, 51, 26)}));
+    kit::themeBackgroundColor(m_right, kit::ColorPicker({QColor(255, 255, 255, 51), QColor(51, 51, 51, 26)}));
+}
+
+void BVLoginLineView::layoutSubviews() {
+    m_tip->setFont(appFont(scaledToWidth(12)));
+    const QSizeF tip = m_tip->intrinsicContentSize();
+    const double w = bounds().width();
+    const double h = bounds().height();
+    const double x = (w - tip.width()) / 2;
+    const double gap = scaledToWidth(10);
+    m_tip->setFrame({x, (h - tip.height()) / 2, tip.width(), tip.height()});
+    m_left->setFrame({0, h / 2, std::max(0.0, x - gap), 1});
+    m_right->setFrame({x + tip.width() + gap, h / 2, std::max(0.0, w - x - tip.width() - gap), 1});
+}

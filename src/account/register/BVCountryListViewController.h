@@ -1,0 +1,48 @@
+#pragma once
+
+#include "account/register/BVCountryViewModel.h"
+#include "base/screen/BVBaseViewController.h"
+#include "base/sheet/BVPanModalPresentable.h"
+#include "rx/BehaviorRelay.h"
+#include "rx/PublishSubject.h"
+
+#include <memory>
+
+class BVCountryIndexBar;
+namespace kit {
+class TableView;
+class TextField;
+} // namespace kit
+
+// The country and dialling-code picker, a sheet over its caller: a search field, the list in
+// alphabetical sections with the A-Z bar, and the search results over them while a search is
+// typed. A tap gives the country on `countrySelectResult` and closes the sheet.
+class BVCountryListViewController : public BVBaseViewController<BVCountryViewModel>, public BVPanModalPresentable {
+    Q_OBJECT
+public:
+    explicit BVCountryListViewController(QObject* parent = nullptr);
+    ~BVCountryListViewController() override;
+
+    QString countryCode;  // the caller's current country, marked in the lists
+    rx::PublishSubject<BVCountryModel> countrySelectResult;
+
+    kit::TableView* tableView() const { return m_table; }
+    kit::TableView* searchTableView() const { return m_search; }
+    kit::TextField* searchField() const { return m_query; }
+    BVCountryIndexBar* indexBar() const { return m_indexBar; }
+
+    BVPanModalFormHeight longForm() const override;
+    bool allowsDragToDismiss() const override { return false; }
+    bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    struct Lists;
+    std::unique_ptr<Lists> m_lists;
+    kit::TableView* m_table = nullptr;
+    kit::TableView* m_search = nullptr;
+    kit::TextField* m_query = nullptr;
+    BVCountryIndexBar* m_indexBar = nullptr;
+};

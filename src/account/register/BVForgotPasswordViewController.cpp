@@ -1,0 +1,99 @@
+#include "account/register/BVForgotPasswordViewController.h"
+
+#include "account/login/BVLoginForm.h"
+#include "account/register/BVForgotPasswordCodeViewController.h"
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+BVForgotPasswordViewController::BVForgotPasswordViewController(QObject* parent)
+    : BVBaseViewController<BVForgotPasswordViewModel>(parent) {}
+
+void BVForgotPasswordViewController::viewDidLoad() {
+    BVBaseViewController<BVForgotPasswordViewModel>::viewDidLoad();
+    BVLoginForm::paintPage(this);
+    kit::View* root = view();
+    auto* picture = new kit::Label(QString(QChar(0x1F512)));  // the lock picture "tf_off" stands in as a glyph
+    picture->setFont(appFont(scaledToWidth(48)));
+    auto* title = BVLoginForm::title(QStringLiteral("重置密码"));
+    m_avatar = new kit::Label;
+    m_avatar->setFont(appFont(scaledToWidth(14)));
+    m_avatar->setAlpha(0.9);
+    kit::themeTextColor(m_avatar, BVLoginForm::textColor());
+    m_tip = new kit::Label;
+    m_tip->setFont(appFont(scaledToWidth(12)));
+    m_tip->setAlpha(0.5);
+    m_tip->setNumberOfLines(0);
+    m_tip->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_tip, BVLoginForm::textColor());
+    m_cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
+    m_cancel->setTitleColor(GlobalPicker::themeBlueColor());
+    m_cancel->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_cancel->setBorderWidth(1);
+    m_cancel->setBorderColor(GlobalPicker::themeBlueColor());
+    m_cancel->setCornerRadius(10);
+    m_continue = BVLoginForm::nextButton(QStringLiteral("继续"), 14);
+    m_continue->setCornerRadius(10);
+    for (kit::View* v : std::initializer_list<kit::View*>{picture, title, m_avatar, m_tip, m_cancel, m_continue}) root->addSubview(v);
+    picture->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(52));
+        make.centerX().equalToSuperview();
+    });
+    title->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(picture->anchors().bottom()).offset(scaledToWidth(10));
+        make.centerX().equalToSuperview();
+    });
+    m_avatar->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(title->anchors().bottom()).offset(scaledToWidth(15));
+        make.centerX().equalToSuperview();
+    });
+    m_tip->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_avatar->anchors().bottom()).offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(22));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+    });
+    const double half = screenWidth() / 2;
+    m_cancel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.width().equalTo(half - scaledToWidth(16) - scaledToWidth(8));
+        make.height().equalTo(scaledToWidth(45));
+        make.bottom().equalToSuperview().offset(-(scaledToWidth(16) + bottomSafeAreaInset()));
+    });
+    m_continue->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.width().equalTo(half - scaledToWidth(16) - scaledToWidth(8));
+        make.height().equalTo(scaledToWidth(45));
+        make.bottom().equalTo(m_cancel);
+    });
+
+    QPointer<BVForgotPasswordViewController> weak(this);
+    const auto out = viewModel().transform({type, account, m_continue->tap()});
+    rx::DisposeBag& bag = viewModel().disposeBag();
+    bag.insert(out.showInfo.subscribe([weak](const std::pair<BVLoginType, QString>& info) {
+        if (!weak) return;
+        const bool mobile = info.first == BVLoginType::mobile;
+        weak->m_avatar->setText(QStringLiteral("👤 ") + (mobile ? maskedPhoneNumber(info.second) : maskedEmail(info.second)));
+        weak->m_tip->setText(sys::localized(mobile ? QStringLiteral("为确保您的账户安全，请先验证您的手机号")
+                                                  : QStringLiteral("为确保您的账户安全，请先验证您的邮箱")));
+    }));
+    bag.insert(out.pushToNext.subscribe([weak](const std::pair<BVLoginType, QString>& next) {
+        if (!weak || !weak->navigationController()) return;
+        BVForgotPasswordCodeViewController* step = next.first == BVLoginType::mobile
+            ? static_cast<BVForgotPasswordCodeViewController*>(new BVForgotPasswordSMSCodeViewController)
+            : new BVForgotPasswordEmailCodeViewController;
+        step->account = next.second;
+        weak->navigationController()->pushViewController(step, true);
+    }));
+    bag.insert(m_cancel->tap().subscribe([weak](const rx::Unit&) {
+        if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
+    }));
+}

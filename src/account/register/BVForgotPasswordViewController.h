@@ -1,0 +1,30 @@
+#pragma once
+
+#include "account/register/BVForgotPasswordViewModel.h"
+#include "base/screen/BVBaseViewController.h"
+
+namespace kit {
+class Button;
+class Label;
+} // namespace kit
+
+// The first step of password recovery: names the account (masked) and goes on to its code step.
+class BVForgotPasswordViewController : public BVBaseViewController<BVForgotPasswordViewModel> {
+    Q_OBJECT
+public:
+    explicit BVForgotPasswordViewController(QObject* parent = nullptr);
+    std::optional<BVLoginType> type;
+    QString account;
+
+    kit::Label* avatarLabel() const { return m_avatar; }
+    kit::Button* continueButton() const { return m_continue; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    kit::Label* m_avatar = nullptr;
+    kit::Label* m_tip = nullptr;
+    kit::Button* m_continue = nullptr;
+    kit::Button* m_cancel = nullptr;
+};

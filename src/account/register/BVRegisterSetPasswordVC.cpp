@@ -1,0 +1,111 @@
+#include "account/register/BVRegisterSetPasswordVC.h"
+
+#include "account/login/BVLoginChain.h"
+#include "account/login/BVLoginForm.h"
+#include "account/login/BVVerifyPasswordView.h"
+#include "base/AppFont.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/BVClassRegistry.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "network/BVConsole.h"
+#include "sys/BVOutsideServices.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+
+BVRegisterSetCheckView::BVRegisterSetCheckView(const QString& source, QWidget* parent)
+    : kit::View(parent), m_mark(new kit::Label(QString(QChar(0x2713)))), m_label(new kit::Label(sys::localized(source))) {
+    addSubview(m_mark);
+    addSubview(m_label);
+    m_label->setNumberOfLines(0);
+    kit::Theme::bind(this, QStringLiteral("ruleRow"), [this](int) { restyle(); });
+    m_label->setAlpha(0.6);  // until the first rule result
+}
+
+void BVRegisterSetCheckView::setCheck(bool on) {
+    m_check = on;
+    m_checked = true;
+    restyle();
+}
+
+// Ticked: the accent colour at full strength; not: the text colour, the mark faint.
+void BVRegisterSetCheckView::restyle() {
+    const QColor colour = m_check ? GlobalPicker::themeBlueColor() : BVLoginForm::textColor().current();
+    m_label->setTextColor(colour);
+    m_mark->setTextColor(colour);
+    m_mark->setAlpha(m_check ? 1 : kit::Theme::index() == 0 ? 0.3 : 0.1);
+    if (m_checked) m_label->setAlpha(m_check ? 1 : 0.9);
+}
+
+QSizeF BVRegisterSetCheckView::intrinsicContentSize() const {
+    return {-1, std::max(scaledToWidth(12), m_label->intrinsicContentSize().height())};
+}
+
+void BVRegisterSetCheckView::layoutSubviews() {
+    const QFont font = appFont(scaledToWidth(11));
+    m_label->setFont(font);
+    m_mark->setFont(appFont(scaledToWidth(11), kit::FontWeight::Bold));
+    const double icon = scaledToWidth(12);
+    const double h = bounds().height();
+    m_mark->setFrame({0, (h - icon) / 2, icon, icon});
+    const double x = icon + scaledToWidth(4);
+    m_label->setFrame({x, 0, bounds().width() - x, h});
+}
+
+QList<BVRegisterSetCheckView*> makePasswordRuleRows() {
+    return {new BVRegisterSetCheckView(QStringLiteral("6-18位字符")), new BVRegisterSetCheckView(QStringLiteral("至少包含1个字母")),
+            new BVRegisterSetCheckView(QStringLiteral("至少包含1个数字"))};
+}
+
+BVRegisterSetPasswordVC::BVRegisterSetPasswordVC(QObject* parent) : BVBaseViewController<BVRegisterSetPasswordVM>(parent) {}
+
+void BVRegisterSetPasswordVC::viewDidLoad() {
+    BVBaseViewController<BVRegisterSetPasswordVM>::viewDidLoad();
+    BVLoginForm::paintPage(this);
+    auto* title = BVLoginForm::title(QStringLiteral("设置登录密码"));
+    auto* tip = BVLoginForm::caption(QStringLiteral("密码"));
+    tip->setAlpha(1);
+    m_password = new BVVerifyPasswordView;
+    const QList<BVRegisterSetCheckView*> rows = makePasswordRuleRows();
+    for (int i = 0; i < 3; ++i) m_checks[i] = rows[i];
+    m_next = BVLoginForm::nextButton(QStringLiteral("确定"));
+    BVLoginForm::column(view(), {{title, 32},
+                                 {tip, 32, 0, 20, -1},
+                                 {m_password, 8, 50},
+                                 {m_checks[0], 20, 0, 26, 26},
+                                 {m_checks[1], 20, 0, 26, 26},
+                                 {m_checks[2], 20, 0, 26, 26},
+                                 {m_next, 30, 50}});
+
+    QPointer<BVRegisterSetPasswordVC> weak(this);
+    const auto out = viewModel().transform({credentialsModel, inviteCode, m_password->valueRelay.asObservable(), m_next->tap()});
+    rx::DisposeBag& bag = viewModel().disposeBag();
+    const rx::Observable<bool>* rules[3] = {&out.oneEnable, &out.twoEnable, &out.threeEnable};
+    for (int i = 0; i < 3; ++i) bag.insert(rules[i]->subscribe([weak, i](bool on) { if (weak) weak->m_checks[i]->setCheck(on); }));
+    bag.insert(out.sureEnable.subscribe([weak](bool on) { if (weak) weak->m_next->setEnabled(on); }));
+    bag.insert(out.registerSuccess.subscribe([weak](const rx::Unit&) { if (weak) weak->handleRegisterSuccess(); }));
+    bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+}
+
+void BVRegisterSetPasswordVC::handleRegisterSuccess() {
+    BVOutsideServices& services = BVOutsideServices::shared();
+    services.attributionTrackEvent(QString::fromLatin1(BVLoginChain::newUserEventToken));
+    const auto user = BVGlobalDataManager::shared().userModel.value();
+    const QString method = user && !user->mobile.isEmpty() ? QStringLiteral("phone") : QStringLiteral("email");
+    services.facebookLogEvent(QStringLiteral("CompleteRegistration"), {{QStringLiteral("method"), method}});
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    if (!navigationController()) return;
+    // The identity form belongs to another part of the app, which registers it by name.
+    if (auto factory = viewControllerClass(QStringLiteral("BVRegisterVerifyViewController")))
+        navigationController()->pushViewController((*factory)(), true);
+    else
+        BVConsole::print(QStringLiteral("[register] BVRegisterVerifyViewController is not built yet"));
+}

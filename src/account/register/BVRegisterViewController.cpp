@@ -1,0 +1,241 @@
+#include "account/register/BVRegisterViewController.h"
+
+#include "account/login/BVLoginForm.h"
+#include "account/login/BVLoginPhoneNumberView.h"
+#include "account/login/BVLoginScreens.h"
+#include "account/login/BVVerifyPasswordView.h"
+#include "account/register/BVCountryListViewController.h"
+#include "account/register/BVRegisterCodeViewController.h"
+#include "base/AppFont.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/text/AttributedText.h"
+#include "kit/theme/Theme.h"
+#include "sys/BVOutsideServices.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+#include <QUrlQuery>
+
+BVRegisterViewController::BVRegisterViewController(QObject* parent) : BVBaseViewController<BVRegisterViewModel>(parent) {}
+
+void BVRegisterViewController::viewDidLoad() {
+    BVBaseViewController<BVRegisterViewModel>::viewDidLoad();
+    BVLoginForm::paintPage(this);
+    setupUI();
+    bindViewModel();
+    BVOutsideServices::shared().attributionTrackEvent(QStringLiteral("r2gs5t"));
+}
+
+void BVRegisterViewController::setupUI() {
+    kit::View* root = view();
+    auto* title = BVLoginForm::title(QStringLiteral("创建Brisvale账号"));
+    auto* numberTitle = new kit::Label(sys::localized(QStringLiteral("邮箱/手机号码")));
+    numberTitle->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    kit::themeTextColor(numberTitle, BVLoginForm::textColor());
+    m_phone = new BVLoginPhoneNumberView;
+    m_select = new kit::Button(sys::localized(QStringLiteral("推荐码(选填)")) + QStringLiteral("  ▾"));
+    m_select->titleLabel()->setFont(appFont(scaledToWidth(14)));
+    m_select->setTitleColor(BVLoginForm::textColor().current());
+    m_codeBox = new kit::View;
+    m_codeBox->setClipsToBounds(true);
+    m_next = BVLoginForm::nextButton(QStringLiteral("下一步"));
+    BVLoginForm::column(root, {{title, 32, 0, 20, -1},
+                               {numberTitle, 32, 0, 20, -1},
+                               {m_phone, 10, 50},
+                               {m_select, 16, 0, 20, -1},
+                               {m_codeBox, 0, 0},
+                               {m_next, 8, 50}});
+    m_codeBox->makeConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(0); });
+
+    // The referral field inside its folding box.
+    auto* field = new kit::View;
+    kit::themeBackgroundColor(field, kit::ColorPicker::hex({"#282E35", "#F5F5F5"}));
+    field->setCornerRadius(12);
+    field->setClipsToBounds(true);
+    field->setAlpha(0);
+    m_codeBox->addSubview(field);
+    field->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().leading().trailing().equalToSuperview();
+        make.height().equalTo(scaledToWidth(50));
+    });
+    m_code = new kit::TextField;
+    m_code->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    m_code->setPlaceholder(sys::localized(QStringLiteral("请输入")));
+    m_code->setPlaceholderColor(QColor(191, 191, 191));
+    m_code->setTextColor(BVLoginForm::textColor().current());
+    field->addSubview(m_code);
+    m_code->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview();
+        make.leading().equalToSuperview().offset(scaledToWidth(12));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+    });
+
+    // The consent line with its two statement links, and the two boxes.
+    const QString line = sys::localized(QStringLiteral("我已阅读并同意《服务协议》和《隐私条款》"));
+    m_agree = new kit::Label;
+    m_agree->setNumberOfLines(0);
+    kit::TextAttributes plain;
+    plain.font = appFont(scaledToWidth(12));
+    plain.color = BVLoginForm::textColor().current();
+    kit::TextAttributes link = plain;
+    link.color = GlobalPicker::themeBlueColor();
+    kit::AttributedText consent;
+    const QString service = sys::localized(QStringLiteral("服务协议"));
+    const QString privacy = sys::localized(QStringLiteral("隐私条款"));
+    const qsizetype s = line.indexOf(service);
+    const qsizetype p = line.indexOf(privacy);
+    qsizetype at = 0;
+    for (auto [start, word] : {std::pair{s, service}, std::pair{p, privacy}}) {
+        if (start < at) continue;
+        consent.append(line.mid(at, start - at), plain).append(word, link);
+        at = start + word.size();
+    }
+    consent.append(line.mid(at), plain);
+    m_agree->setAttributedText(consent);
+    if (s >= 0) m_agree->addTappableRange(int(s), int(service.size()), [this] { statementTrigger.onNext(BVStatementType::customerAgreement); });
+    if (p >= 0) m_agree->addTappableRange(int(p), int(privacy.size()), [this] { statementTrigger.onNext(BVStatementType::privacyPolicy); });
+    auto* us = new kit::Label(sys::localized(QStringLiteral("我不是美国公民或美国税务居民")));
+    us->setFont(appFont(scaledToWidth(12)));
+    us->setNumberOfLines(0);
+    kit::themeTextColor(us, BVLoginForm::textColor());
+    m_usTip = new kit::Label(sys::localized(QStringLiteral("很抱歉，我们暂时无法接受美国公民或美国纳税人的开户申请")));
+    m_usTip->setFont(appFont(scaledToWidth(10)));
+    m_usTip->setNumberOfLines(0);
+    m_usTip->setTextColor(QColor(0xEC, 0x43, 0x56));
+    m_usTip->setHidden(true);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_agree, us, m_usTip}) root->addSubview(v);
+    m_agree->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(37));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.top().equalTo(m_next->anchors().bottom()).offset(scaledToWidth(18));
+    });
+    us->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(37));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.top().equalTo(m_agree->anchors().bottom()).offset(scaledToWidth(16));
+    });
+    m_usTip->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(37));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.top().equalTo(us->anchors().bottom()).offset(scaledToWidth(4));
+    });
+    m_agreeBox = BVLoginForm::checkBox();
+    m_usCheck = BVLoginForm::checkBox();
+    for (auto [box, label] : {std::pair<kit::Button*, kit::View*>{m_agreeBox, m_agree}, {m_usCheck, us}}) {
+        root->addSubview(box);
+        box->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(scaledToWidth(20));
+            make.centerY().equalTo(label);
+            make.width().height().equalTo(scaledToWidth(13));
+        });
+    }
+    const BVLoginForm::SignInButtons signIn = BVLoginForm::signInButtons(root);
+    m_google = signIn.google;
+    m_apple = signIn.apple;
+    m_facebook = signIn.facebook;
+    auto* divider = new BVLoginLineView;
+    root->addSubview(divider);
+    divider->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(20));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.bottom().equalTo(m_google->anchors().top()).offset(-scaledToWidth(30));
+        make.height().equalTo(scaledToWidth(20));
+    });
+    kit::View* tips = m_phone->emailTipView();
+    root->addSubview(tips);
+    tips->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalTo(m_phone);
+        make.top().equalTo(m_phone->anchors().bottom()).offset(4);
+        make.height().equalTo(scaledToWidth(38));
+    });
+}
+
+// The box grows to 58 when opened and shrinks to 8 when closed.
+void BVRegisterViewController::toggleReferral() {
+    m_select->setSelected(!m_select->isSelected());
+    const bool open = m_select->isSelected();
+    m_codeHeight = scaledToWidth(open ? 58 : 8);
+    m_select->setTitle(sys::localized(QStringLiteral("推荐码(选填)")) + (open ? QStringLiteral("  ▴") : QStringLiteral("  ▾")));
+    m_codeBox->updateConstraints([this](kit::ConstraintMaker& make) { make.height().equalTo(m_codeHeight); });
+    if (!m_codeBox->subviews().empty()) m_codeBox->subviews().front()->setAlpha(open ? 1 : 0);
+    view()->setNeedsLayout();
+}
+
+void BVRegisterViewController::bindViewModel() {
+    QPointer<BVRegisterViewController> weak(this);
+    rx::DisposeBag& bag = viewModel().disposeBag();
+    bag.insert(m_code->textValues().subscribe([weak](const QString& c) { if (weak) weak->m_inviteCode.accept(c); }));
+    bag.insert(m_select->tap().subscribe([weak](const rx::Unit&) { if (weak) weak->toggleReferral(); }));
+    bag.insert(m_agreeBox->tap().subscribe([weak](const rx::Unit&) {
+        if (!weak) return;
+        weak->m_agreeBox->setSelected(!weak->m_agreeBox->isSelected());
+        weak->agreeStateRelay.accept(weak->m_agreeBox->isSelected());
+    }));
+    bag.insert(m_usCheck->tap().subscribe([weak](const rx::Unit&) {
+        if (!weak) return;
+        const bool ticked = !weak->m_usCheck->isSelected();
+        weak->m_usCheck->setSelected(ticked);
+        weak->m_usTip->setHidden(ticked);
+        weak->notAmericanStateRelay.accept(ticked);
+    }));
+    const auto out = viewModel().transform(
+        {m_phone->accountValueRelay.asObservable(), m_phone->phoneSelectView()->phoneSelectTigger.asObservable(),
+         countrySelectResult.asObservable(), m_inviteCode.asObservable(), agreeStateRelay.asObservable(),
+         notAmericanStateRelay.asObservable(), m_next->tap(),
+         {appleCode.asObservable(), googleIdToken.asObservable(), facebookAccessToken.asObservable(), facebookJWT.asObservable()},
+         statementTrigger.asObservable()});
+    bag.insert(out.buttonEnabled.subscribe([weak](bool on) { if (weak) weak->m_next->setEnabled(on); }));
+    bag.insert(out.countryModel.subscribe([weak](const BVCountryModel& c) { if (weak) weak->m_phone->showCountry(c); }));
+    bag.insert(out.pushCountryVC.subscribe([weak](const QString& code) {
+        if (!weak) return;
+        auto* picker = new BVCountryListViewController;
+        picker->countryCode = code;
+        weak->viewModel().disposeBag().insert(picker->countrySelectResult.asObservable().subscribe(
+            [weak](const BVCountryModel& c) { if (weak) weak->countrySelectResult.onNext(c); }));
+        presentPanModal(weak, picker);
+    }));
+    bag.insert(out.pushToNextVC.subscribe([weak](const RegisterCodeHandOver& h) {
+        if (!weak || !weak->navigationController()) return;
+        auto* step = new BVRegisterCodeViewController;
+        step->handOver = h;
+        weak->navigationController()->pushViewController(step, true);
+    }));
+    bag.insert(out.openStatement.subscribe([weak](const BVStatementItemModel& item) {
+        if (!weak || !weak->navigationController()) return;
+        QUrl url(QStringLiteral("bv://page/info_webview"));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("a"), item.url);
+        query.addQueryItem(QStringLiteral("b"), item.name);
+        url.setQuery(query);
+        appNavigator().open(url, weak->navigationController());
+    }));
+    bag.insert(out.loginSuccess.subscribe([weak](const rx::Unit&) { BVLoginScreens::finishSignIn(weak); }));
+    bag.insert(out.pushTwoStepVerify.subscribe([weak](const BVLoginInfoModel& m) { BVLoginScreens::pushLoginCodeStep(m, weak); }));
+    bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    const BVLoginScreens::SignInSubjects subjects{&appleCode, &googleIdToken, &facebookAccessToken, &facebookJWT};
+    bag.insert(m_apple->tap().subscribe([subjects](const rx::Unit&) { BVLoginScreens::startAppleSignIn(subjects); }));
+    bag.insert(m_google->tap().subscribe([subjects](const rx::Unit&) { BVLoginScreens::startGoogleSignIn(subjects); }));
+    bag.insert(m_facebook->tap().subscribe([subjects](const rx::Unit&) { BVLoginScreens::startFacebookLogin(subjects); }));
+
+    // A referral code from a deep link: the selector goes and "next" moves up under the field.
+    bag.insert(BVGlobalDataManager::shared().deepLinkCode.asObservable().subscribe([weak](const std::optional<QString>& code) {
+        if (!weak || !code) return;
+        weak->m_select->setHidden(true);
+        weak->m_next->remakeConstraints([weak](kit::ConstraintMaker& make) {
+            make.top().equalTo(weak->m_phone->anchors().bottom()).offset(scaledToWidth(26));
+            make.leading().equalToSuperview().offset(scaledToWidth(20));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+            make.height().equalTo(scaledToWidth(50));
+        });
+    }));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "account/register/BVRegisterViewModel.h"
+#include "base/screen/BVBaseViewController.h"
+#include "rx/BehaviorRelay.h"
+#include "rx/PublishSubject.h"
+
+class BVLoginPhoneNumberView;
+namespace kit {
+class Button;
+class Label;
+class TextField;
+} // namespace kit
+
+// The first screen of account creation ("bv://user/register"): the account and its country, an
+// optional referral code, the consent boxes and the outside-account sign-in.
+class BVRegisterViewController : public BVBaseViewController<BVRegisterViewModel> {
+    Q_OBJECT
+public:
+    explicit BVRegisterViewController(QObject* parent = nullptr);
+
+    rx::BehaviorRelay<bool> agreeStateRelay{true};
+    rx::BehaviorRelay<bool> notAmericanStateRelay{true};
+    rx::PublishSubject<BVCountryModel> countrySelectResult;
+    rx::PublishSubject<QString> appleCode, googleIdToken, facebookAccessToken;
+    rx::PublishSubject<std::pair<QString, QString>> facebookJWT;
+    rx::PublishSubject<BVStatementType> statementTrigger;
+
+    BVLoginPhoneNumberView* phoneNumberView() const { return m_phone; }
+    kit::Button* nextButton() const { return m_next; }
+    kit::Button* usCheckButton() const { return m_usCheck; }
+    kit::Label* usTipLabel() const { return m_usTip; }
+    kit::TextField* referralField() const { return m_code; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void setupUI();
+    void bindViewModel();
+    void toggleReferral();
+
+    BVLoginPhoneNumberView* m_phone = nullptr;
+    kit::Button* m_select = nullptr;
+    kit::View* m_codeBox = nullptr;
+    kit::TextField* m_code = nullptr;
+    kit::Button* m_next = nullptr;
+    kit::Label* m_agree = nullptr;
+    kit::Button* m_agreeBox = nullptr;
+    kit::Button* m_usCheck = nullptr;
+    kit::Label* m_usTip = nullptr;
+    kit::Button* m_google = nullptr;
+    kit::Button* m_apple = nullptr;
+    kit::Button* m_facebook = nullptr;
+    rx::BehaviorRelay<QString> m_inviteCode{QString()};
+    double m_codeHeight = 0;
+};

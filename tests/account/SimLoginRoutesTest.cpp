@@ -1,0 +1,166 @@
+// The simulated broker's sign-in rules, over HTTP on the loopback interface.
+#include "simulator/SimServer.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SimAnswer {
+    int status = 0;
+    QJsonValue response;
+    QString field(const char* key) const { return response.toObject().value(QLatin1String(key)).toString(); }
+};
+
+class SimLoginRoutesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        auto created = SimServer::create();
+        ASSERT_TRUE(created.has_value());
+        server = std::move(*created);
+        ASSERT_TRUE(server->start(0).has_value());
+    }
+
+    SimAnswer post(const QString& path, const QJsonObject& body, const QString& token = {}, const QByteArray& method = "POST") {
+        const QUrl url = path.startsWith("/sim/") ? QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server->port()).arg(path))
+                                                  : server->baseUrl().resolved(QUrl(path));
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        request.setRawHeader("token", token.toUtf8());
+        QNetworkReply* reply = manager.sendCustomRequest(request, method, QJsonDocument(body).toJson());
+        bvtest::waitUntil([&] { return reply->isFinished(); });
+        SimAnswer answer;
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.response = QJsonDocument::fromJson(reply->readAll()).object().value("response");
+        reply->deleteLater();
+        return answer;
+    }
+
+    // The newest code sent to the account.
+    QString codeFor(const QString& account) {
+        QString code;
+        for (const QJsonValue& v : post("/sim/outbox", {}, {}, "GET").response.toArray())
+            if (v["to"].toString() == account) code = v["code"].toString();
+        return code;
+    }
+    void advance(int seconds) { post("/sim/clock", {{"advance", seconds}}); }
+    SimAnswer credential(const QString& scene, const QString& email, const QString& captcha) {
+        return post("app.user/get_credentials", {{"scene", scene}, {"email", email}, {"mobile", ""}, {"captcha", captcha}, {"method", "email"}});
+    }
+
+    std::unique_ptr<SimServer> server;
+    QNetworkAccessManager manager;
+};
+
+} // namespace
+
+TEST_F(SimLoginRoutesTest, CodesGoOnlyWhereTheEventFitsTheAccountAndNotTooOften) {
+    struct Case {
+        const char* path;
+        QJsonObject body;
+        int status;
+    };
+    const Case cases[] = {
+        {"app.sms/send", {{"mobile", "44-7400123456"}, {"event", "register"}}, 400},  // taken
+        {"app.ems/send", {{"email", "nobody@x.example"}, {"event", "login"}}, 400},   // unknown
+        {"app.ems/send", {{"email", "nobody@x.example"}, {"event", "resetpwd"}}, 400},
+        {"app.ems/send", {{"email", "demo@brisvale.example"}, {"event", "resetpwd"}}, 200},
+        {"app.ems/send", {{"email", "new@x.example"}, {"event", "register"}}, 200},
+        {"app.ems/send", {{"email", "new@x.example"}, {"event", "register"}}, 429},  // within 60 s
+    };
+    for (const Case& c : cases) EXPECT_EQ(post(c.path, c.body).status, c.status) << c.path << " " << QJsonDocument(c.body).toJson().constData();
+
+    advance(61);
+    EXPECT_EQ(post("app.ems/send", {{"email", "new@x.example"}, {"event", "register"}}).status, 200);
+    for (int i = 0; i < 8; ++i) {
+        advance(61);
+        EXPECT_EQ(post("app.ems/send", {{"email", "new@x.example"}, {"event", "register"}}).status, 200) << i;
+    }
+    advance(61);
+    EXPECT_EQ(post("app.ems/send", {{"email", "new@x.example"}, {"event", "register"}}).status, 429);  // the eleventh in an hour
+    EXPECT_EQ(codeFor("new@x.example").size(), 6);
+}
+
+TEST_F(SimLoginRoutesTest, ACodeGivesOneCredentialAndFiveWrongTriesVoidIt) {
+    post("app.ems/send", {{"email", "new@x.example"}, {"event", "register"}});
+    const QString code = codeFor("new@x.example");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(credential("register", "new@x.example", "000000" == code ? "111111" : "000000").status, 400);
+    EXPECT_EQ(credential("register", "new@x.example", code).status, 400);
+
+    advance(61);
+    post("app.ems/send", {{"email", "new@x.example"}, {"event", "register"}});
+    const SimAnswer ok = credential("register", "new@x.example", codeFor("new@x.example"));
+    ASSERT_EQ(ok.status, 200);
+    const QString now = post("/sim/clock", {{"advance", 0}}).field("now");
+    EXPECT_EQ(ok.field("expiretime").toLongLong(), now.toLongLong() + 600);
+
+    const QJsonObject weak{{"credentials", ok.field("credentials")}, {"password", "abcdef"}, {"regcode", ""}, {"device_uuid", "D"}};
+    EXPECT_EQ(post("app.user/credentials_register", weak).status, 400);
+    QJsonObject good = weak;
+    good["password"] = "abc123";
+    const SimAnswer registered = post("app.user/credentials_register", good);
+    ASSERT_EQ(registered.status, 200);
+    EXPECT_FALSE(registered.field("token").isEmpty());
+    EXPECT_EQ(registered.field("is_new_user"), "1");
+    EXPECT_EQ(post("app.user/credentials_register", good).status, 400);  // single use
+    EXPECT_EQ(post("app.user/userinfo", {}, registered.field("token"), "GET").response["email"].toString(), "new@x.example");
+}
+
+TEST_F(SimLoginRoutesTest, PasswordsLockAfterFiveMistakesAndTwoStepUsersGetACredential) {
+    const auto login = [this](const QString& email, const QString& password) {
+        return post("app.user/two_step_login", {{"mobile", ""}, {"email", email}, {"password", password}, {"device_uuid", "D"}});
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(login("demo@brisvale.example", "wrong1").status, 400);
+    EXPECT_EQ(login("demo@brisvale.example", "Demo1234!").status, 429);
+    advance(15 * 60);
+    EXPECT_EQ(login("demo@brisvale.example", "Demo1234!").status, 200);
+
+    const SimAnswer pending = login("twostep@brisvale.example", "Demo1234!");
+    ASSERT_EQ(pending.status, 200);
+    EXPECT_TRUE(pending.field("token").isEmpty());
+    EXPECT_EQ(pending.field("two_step_verify"), "email");
+    ASSERT_EQ(post("app.ems/send", {{"email", pending.field("account")}, {"event", "login"}}).status, 200);
+    const QJsonObject second{{"credentials", pending.field("credentials")}, {"captcha", codeFor("twostep@brisvale.example")},
+                             {"device_uuid", "D"}};
+    const SimAnswer done = post("app.user/credentials_login", second);
+    EXPECT_EQ(done.status, 200);
+    EXPECT_FALSE(done.field("token").isEmpty());
+    EXPECT_EQ(post("app.user/credentials_login", second).status, 400);
+}
+
+TEST_F(SimLoginRoutesTest, AResetEndsTheSessionsAndRefusesTheOldPassword) {
+    const auto login = [this](const QString& password) {
+        return post("app.user/two_step_login", {{"mobile", ""}, {"email", "demo@brisvale.example"}, {"password", password}, {"device_uuid", "D"}});
+    };
+    const QString token = login("Demo1234!").field("token");
+    post("app.ems/send", {{"email", "demo@brisvale.example"}, {"event", "resetpwd"}});
+    const QString credentials = credential("resetpwd", "demo@brisvale.example", codeFor("demo@brisvale.example")).field("credentials");
+    EXPECT_EQ(post("app.user/credentials_resetpwd", {{"credentials", credentials}, {"newpassword", "New12345"}, {"repassword", "New1234"}}).status, 400);
+    EXPECT_EQ(post("app.user/credentials_resetpwd", {{"credentials", credentials}, {"newpassword", "New12345"}, {"repassword", "New12345"}}).status, 200);
+    EXPECT_EQ(post("app.user/userinfo", {}, token, "GET").status, 401);
+    EXPECT_EQ(login("Demo1234!").status, 400);
+    EXPECT_EQ(login("New12345").status, 200);
+}
+
+TEST_F(SimLoginRoutesTest, OutsideSignInsCreateOnFirstUseAndCheckTheirTokens) {
+    const SimAnswer first = post("app.user/google_auth", {{"id_token", "test-google-ann"}, {"device_uuid", "D"}, {"regcode", ""}, {"kind", "ios"}});
+    EXPECT_EQ(first.field("is_new_user"), "1");
+    const SimAnswer again = post("app.user/google_auth", {{"id_token", "test-google-ann"}, {"device_uuid", "D"}, {"regcode", ""}, {"kind", "ios"}});
+    EXPECT_EQ(again.field("is_new_user"), "0");
+    EXPECT_FALSE(again.field("token").isEmpty());
+    EXPECT_EQ(post("app.user/appleLogin", {{"code", "forged"}, {"regcode", ""}, {"device_uuid", "D"}}).status, 400);
+    EXPECT_EQ(post("app.user/facebook_login2", {{"jwt", "test-facebook-bo.N1"}, {"nonce", "N2"}}).status, 400);
+    EXPECT_EQ(post("app.user/facebook_login2", {{"jwt", "test-facebook-bo.N1"}, {"nonce", "N1"}}).status, 200);
+    const SimAnswer twoStep = post("app.user/appleLogin", {{"code", "test-apple-2fa"}, {"regcode", ""}, {"device_uuid", "D"}});
+    EXPECT_TRUE(twoStep.field("token").isEmpty());
+    EXPECT_FALSE(twoStep.field("credentials").isEmpty());
+    EXPECT_EQ(post("app.index/get_userip", {}).field("country"), "GB");
+    const QJsonArray countries = post("app.index/get_region", {}, {}, "GET").response.toArray();
+    EXPECT_GE(countries.size(), 240);
+    for (const QJsonValue& c : countries) EXPECT_TRUE(c["dialingCode"].toString().startsWith('+')) << qPrintable(c["countryCode"].toString());
+}
