@@ -68,7 +68,7 @@ void paintPage(BaseViewController* screen) {
 namespace {
 kit::Button* signInButton(kit::View* parent, const QString& image, const QString& fallback) {
     auto* button = new kit::Button;
-    button->setImage(kit::Image::named(image));
+    if (kit::Image::exists(image)) button->setImage(kit::Image::named(image));
     button->setTitle(fallback);
     button->setTitleColor(textColor().current());
     button->titleLabel()->setFont(appFont(scaledToWidth(18), kit::FontWeight::Bold));

@@ -27,7 +27,6 @@ BVLoginTopView::BVLoginTopView(QWidget* parent)
     addSubview(m_logo);
     kit::themeTextColor(m_tip, BVLoginForm::textColor());
     addSubview(m_tip);
-    m_close->setImage(kit::Image::named(QStringLiteral("login_close")));
     m_close->setTitle(QStringLiteral("✕"));
     m_close->setTitleColor(Qt::white);
     addSubview(m_close);
