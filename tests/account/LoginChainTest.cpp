@@ -4,6 +4,7 @@
 #include "account/login/BVLoginPasswordViewModel.h"
 #include "account/login/BVLoginViewModel.h"
 #include "support/VirtualTime.h"
+#include "sys/Localization.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST_F(LoginChainTest, AnAnswerWithoutTokenOpensTheCodeStepOnlyWithACredential) 
     broker.answers["app.user/two_step_login"] = QJsonObject{{"token", ""}};
     signInWithPassword();
     EXPECT_EQ(twoSteps.size(), 1);
-    EXPECT_EQ(broker.toasts, (QList<std::pair<int, QString>>{{1, QStringLiteral("授权失败")}}));
+    EXPECT_EQ(broker.toasts, (QList<std::pair<int, QString>>{{1, sys::localized(QStringLiteral("授权失败"))}}));
     EXPECT_EQ(broker.paths().size(), 2);
 }
 
@@ -256,5 +257,5 @@ TEST_F(LoginChainTest, TheAccountStepPicksTheCountryOfTheAddressAndChecksTheAcco
     nextTap.onNext({});
     EXPECT_EQ(pickerCodes, (QStringList{"GB", "US"}));
     EXPECT_EQ(steps.size(), 2);
-    EXPECT_EQ(broker.toasts.value(0).second, QStringLiteral("请输入有效的手机号"));
+    EXPECT_EQ(broker.toasts.value(0), (std::pair<int, QString>{3, sys::localized(QStringLiteral("请输入有效的手机号"))}));
 }

@@ -50,7 +50,7 @@ public:
     }
     void layoutSubviews() override {
         kit::TableViewCell::layoutSubviews();
-        const double h = contentView()->bounds().height();
+        const double h = bounds().height();
         const double flag = scaledToWidth(16);
         const QFont font = appFont(scaledToWidth(14));
         m_name->setFont(font);
@@ -61,7 +61,7 @@ public:
         m_name->setFrame({nameX, (h - name.height()) / 2, name.width(), name.height()});
         const QSizeF number = m_number->intrinsicContentSize();
         m_number->setFrame({nameX + name.width() + scaledToWidth(8), (h - number.height()) / 2, number.width(), number.height()});
-        m_line->setFrame({scaledToWidth(16), h - 1, contentView()->bounds().width() - scaledToWidth(32), 1});
+        m_line->setFrame({scaledToWidth(16), h - 1, bounds().width() - scaledToWidth(32), 1});
     }
 
 private:
@@ -130,8 +130,11 @@ BVCountryListViewController::BVCountryListViewController(QObject* parent)
     : BVBaseViewController<BVCountryViewModel>(parent), m_lists(std::make_unique<Lists>()) {}
 
 BVCountryListViewController::~BVCountryListViewController() {
-    if (m_table) m_table->setDataSource(nullptr), m_table->setTableDelegate(nullptr);
-    if (m_search) m_search->setDataSource(nullptr), m_search->setTableDelegate(nullptr);
+    for (kit::TableView* table : {m_table.data(), m_search.data()}) {
+        if (!table) continue;
+        table->setDataSource(nullptr);
+        table->setTableDelegate(nullptr);
+    }
 }
 
 BVPanModalFormHeight BVCountryListViewController::longForm() const { return BVPanModalFormHeight::belowTop(statusBarHeight()); }
@@ -203,8 +206,8 @@ void BVCountryListViewController::viewDidLoad() {
     m_table = makeCountryTable(&m_lists->main);
     m_search = makeCountryTable(&m_lists->search);
     m_indexBar = new BVCountryIndexBar;
-    for (kit::View* v : std::initializer_list<kit::View*>{m_table, m_indexBar, m_search}) root->addSubview(v);
-    for (kit::View* list : {static_cast<kit::View*>(m_table), static_cast<kit::View*>(m_search)})
+    for (kit::View* v : std::initializer_list<kit::View*>{m_table.data(), m_indexBar, m_search.data()}) root->addSubview(v);
+    for (kit::View* list : {static_cast<kit::View*>(m_table.data()), static_cast<kit::View*>(m_search.data())})
         list->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalTo(top->anchors().bottom());
             make.leading().trailing().bottom().equalToSuperview();

@@ -6,13 +6,13 @@
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishSubject.h"
 
+#include <QPointer>
 #include <memory>
 
 class BVCountryIndexBar;
-namespace kit {
-class TableView;
-class TextField;
-} // namespace kit
+#include "kit/list/TableView.h"
+
+namespace kit { class TextField; }
 
 // The country and dialling-code picker, a sheet over its caller: a search field, the list in
 // alphabetical sections with the A-Z bar, and the search results over them while a search is
@@ -41,8 +41,8 @@ protected:
 private:
     struct Lists;
     std::unique_ptr<Lists> m_lists;
-    kit::TableView* m_table = nullptr;
-    kit::TableView* m_search = nullptr;
+    QPointer<kit::TableView> m_table;
+    QPointer<kit::TableView> m_search;
     kit::TextField* m_query = nullptr;
     BVCountryIndexBar* m_indexBar = nullptr;
 };

@@ -1,0 +1,144 @@
+// Every sign-in, registration and recovery screen and sheet, pictured at the phone and tablet
+// profiles, in both themes and right to left, to be looked at (not compared).
+#include "account/login/BVCodeNotFoundViewController.h"
+#include "account/login/BVLoginCodeViewController.h"
+#include "account/login/BVLoginPasswordViewController.h"
+#include "account/login/BVLoginViewController.h"
+#include "account/login/BVRemoteLoginViewController.h"
+#include "account/register/BVCountryListViewController.h"
+#include "account/register/BVForgotPasswordCodeViewController.h"
+#include "account/register/BVForgotPasswordViewController.h"
+#include "account/register/BVRegisterCodeViewController.h"
+#include "account/register/BVRegisterSetPasswordVC.h"
+#include "account/register/BVRegisterViewController.h"
+#include "account/register/BVResetPasswordViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVLanguageManager.h"
+#include "kit/anim/Clock.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "rx/TestScheduler.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LoginPicture {
+    const char* name;
+    std::function<kit::ViewController*()> screen;
+    std::function<kit::ViewController*()> sheet;  // presented over the screen, when given
+};
+
+void fillCountries() {
+    QFile file(QStringLiteral(":/sim/data/countries.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<BVCountryModel> countries;
+    for (const sys::JSON& c : sys::JSON::parse(file.readAll()).arrayValue()) countries.append(BVCountryModel(c));
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    store.countryList.accept(countries);
+    BVIpInfoModel ip;
+    ip.ip = QStringLiteral("127.0.0.1");
+    ip.country = QStringLiteral("GB");
+    store.ipInfo.accept(ip);
+}
+
+std::vector<LoginPicture> loginPictures() {
+    BVLoginInfoModel sms;
+    sms.credentials = QStringLiteral("C");
+    sms.account = QStringLiteral("44-7400123456");
+    sms.twoStepVerify = BVLoginType::mobile;
+    return {
+        {"login", [] { return new BVLoginViewController; }, {}},
+        {"login-password", [] {
+             auto* s = new BVLoginPasswordViewController;
+             s->type = BVLoginType::email;
+             s->code = QStringLiteral("+44");
+             s->account = QStringLiteral("alex.morgan@example.com");
+             return s;
+         }, {}},
+        {"login-code", [sms] {
+             auto* s = new BVLoginCodeViewController;
+             s->loginInfoModel = sms;
+             return s;
+         }, {}},
+        {"login-code-help", [sms] {
+             auto* s = new BVLoginCodeViewController;
+             s->loginInfoModel = sms;
+             return s;
+         }, [] { return new BVPhoneCodeNotFoundViewController; }},
+        {"login-country-picker", [] { return new BVLoginViewController; }, [] {
+             auto* picker = new BVCountryListViewController;
+             picker->countryCode = QStringLiteral("GB");
+             return picker;
+         }},
+        {"login-remote-notice", [] { return new BVLoginViewController; }, [] { return new BVRemoteLoginViewController; }},
+        {"register", [] { return new BVRegisterViewController; }, {}},
+        {"register-code", [] {
+             auto* s = new BVRegisterCodeViewController;
+             s->handOver = {BVLoginType::email, QStringLiteral("+44"), QStringLiteral("new.user@example.com"), QString()};
+             return s;
+         }, [] { return new BVEmailCodeNotFoundViewController; }},
+        {"register-password", [] { return new BVRegisterSetPasswordVC; }, {}},
+        {"forgot-password", [] {
+             auto* s = new BVForgotPasswordViewController;
+             s->type = BVLoginType::mobile;
+             s->account = QStringLiteral("44-7400123456");
+             return s;
+         }, {}},
+        {"forgot-password-code", [] {
+             auto* s = new BVForgotPasswordEmailCodeViewController;
+             s->account = QStringLiteral("alex.morgan@example.com");
+             return s;
+         }, {}},
+        {"reset-password", [] { return new BVResetPasswordViewController; }, {}},
+    };
+}
+
+} // namespace
+
+TEST(LoginPictures, EveryScreenAndSheet) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + "/shots";
+    fillCountries();
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock(clock);
+    const int theme = kit::Theme::index();
+    struct Look {
+        bool tablet;
+        int theme;
+        const char* language;
+    };
+    for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{false, 0, "ar"}}) {
+        kit::Theme::setIndex(look.theme);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        for (const LoginPicture& picture : loginPictures()) {
+            auto window = std::make_unique<kit::Window>(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+            window->setLanguage(QString::fromLatin1(look.language));
+            kit::ViewController* screen = picture.screen();
+            window->setRootViewController(new kit::NavigationController(screen));
+            window->layoutIfNeeded();
+            clock->advanceBy(std::chrono::milliseconds(500));
+            if (picture.sheet) presentPanModal(screen, picture.sheet());
+            clock->advanceBy(std::chrono::milliseconds(1000));
+            window->layoutIfNeeded();
+            const QImage image = kit::renderView(window.get());
+            ASSERT_FALSE(image.isNull());
+            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/%2-%3-%4%5.png")
+                                                       .arg(dir, QString::fromLatin1(picture.name), look.tablet ? "tablet" : "phone",
+                                                            look.theme ? "light" : "dark",
+                                                            QString::fromLatin1(look.language) == "ar" ? "-ar" : "")));
+            window.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(theme);
+}
