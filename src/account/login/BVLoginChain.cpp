@@ -30,12 +30,17 @@ struct LoginStageC {
 };
 
 // A request whose failure ends it without a value (the request manager has shown its toast).
+// Sent when subscribed, not when made.
 rx::Observable<sys::JSON> quietJSON(const BVLoginServices& s, const BVAPI& api) {
-    return s.requestJSON(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+    return rx::deferred([s, api] {
+        return s.requestJSON(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+    });
 }
 
 rx::Observable<QList<sys::JSON>> quietList(const BVLoginServices& s, const BVAPI& api) {
-    return s.requestList(api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
+    return rx::deferred([s, api] {
+        return s.requestList(api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
+    });
 }
 
 // Ends the stream's effects when it stops before its value: `rollback` runs once on an ending
@@ -217,7 +222,9 @@ rx::Observable<BVSignInOutcome> BVLoginChain::outsideSignIns(const BVSignInToken
 }
 
 rx::Observable<rx::Unit> quietRequest(const BVLoginServices& services, const BVAPI& api, const ActivityIndicator& indicator) {
-    return trackActivity(services.requestJSON(api).asObservable().mapToUnit().catchError(
-                             [](const rx::Error&) { return rx::empty<rx::Unit>(); }),
-                         indicator);
+    return trackActivity(quietJSON(services, api).mapToUnit(), indicator);
+}
+
+rx::Observable<sys::JSON> quietRequestJSON(const BVLoginServices& services, const BVAPI& api, const ActivityIndicator& indicator) {
+    return trackActivity(quietJSON(services, api), indicator);
 }

@@ -90,3 +90,5 @@ private:
 // A request that ends with one event on a 2xx answer and without a value on a failure, tracked by
 // `indicator`; the code screens send their codes with it.
 rx::Observable<rx::Unit> quietRequest(const BVLoginServices& services, const BVAPI& api, const ActivityIndicator& indicator);
+// The same, with the answer.
+rx::Observable<sys::JSON> quietRequestJSON(const BVLoginServices& services, const BVAPI& api, const ActivityIndicator& indicator);

@@ -16,9 +16,7 @@ rx::Observable<BVCodeCredentials> checkCredentialCode(const BVLoginServices& s, 
     const bool mobile = step.type == BVLoginType::mobile;
     const BVAPI api = BVAPI::registerCredential(step.event, mobile ? QString() : step.account, mobile ? step.account : QString(),
                                                 code, loginTypeRaw(step.type));
-    return trackActivity(s.requestJSON(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); }),
-                         hud)
-        .map([](const sys::JSON& json) { return BVCodeCredentials(json); });
+    return quietRequestJSON(s, api, hud).map([](const sys::JSON& json) { return BVCodeCredentials(json); });
 }
 
 BVRegisterCodeViewModel::BVRegisterCodeViewModel() : BVRegisterCodeViewModel(BVLoginServices::app()) {}

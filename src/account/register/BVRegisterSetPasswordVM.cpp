@@ -35,10 +35,7 @@ BVRegisterSetPasswordVM::RegisterSetOutput BVRegisterSetPasswordVM::transform(co
                     return chain.runPostLoginChain();
                 }
                 const BVAPI api = BVAPI::register_(credential.credentials, p, invite.value(), s.deviceUUID());
-                return trackActivity(s.requestJSON(api).asObservable().catchError([](const rx::Error&) {
-                                         return rx::empty<sys::JSON>();
-                                     }),
-                                     *hud)
+                return quietRequestJSON(s, api, *hud)
                     .flatMap([chain, heldToken](const sys::JSON& json) -> rx::Observable<rx::Unit> {
                         const BVLoginInfoModel answer(json);
                         if (chain.handleLoginAnswer(answer, QString(), false) != BVLoginChain::Answer::signedIn)

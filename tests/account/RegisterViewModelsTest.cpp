@@ -1,0 +1,133 @@
+// The registration and recovery view models, against the in-memory broker.
+#include "LoginFakeBroker.h"
+#include "account/register/BVRegisterSetPasswordVM.h"
+#include "account/register/BVRegisterViewModel.h"
+#include "account/register/BVResetPasswordViewModel.h"
+#include "support/VirtualTime.h"
+#include "sys/Localization.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RegisterViewModelsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        BVIpInfoModel ip;
+        ip.country = "GB";
+        store.ipInfo.accept(ip);
+        credential.credentials = "CRED";
+        credential.expiretime = "2000000000";
+    }
+    bvtest::VirtualTime time;
+    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    bvtest::LoginFakeBroker broker;
+    BVCodeCredentials credential;
+    rx::DisposeBag bag;
+};
+
+} // namespace
+
+TEST_F(RegisterViewModelsTest, NextNeedsTwoCharactersAndBothBoxes) {
+    auto vm = std::make_shared<BVRegisterViewModel>(broker.services(store), "GB");
+    rx::PublishSubject<QString> account;
+    rx::BehaviorRelay<bool> agree{true}, notAmerican{true};
+    rx::PublishSubject<BVStatementType> statement;
+    const auto out = vm->transform({account.asObservable(), rx::never<rx::Unit>(), rx::never<BVCountryModel>(), rx::never<QString>(),
+                                    agree.asObservable(), notAmerican.asObservable(), rx::never<rx::Unit>(),
+                                    {rx::never<QString>(), rx::never<QString>(), rx::never<QString>(),
+                                     rx::never<std::pair<QString, QString>>()},
+                                    statement.asObservable()});
+    std::vector<bool> enabled;
+    int opened = 0;
+    bag.insert(out.buttonEnabled.subscribe([&](bool on) { enabled.push_back(on); }));
+    bag.insert(out.openStatement.subscribe([&](const BVStatementItemModel&) { ++opened; }));
+    account.onNext("a");
+    account.onNext("ab");
+    notAmerican.accept(false);
+    notAmerican.accept(true);
+    agree.accept(false);
+    EXPECT_EQ(enabled, (std::vector<bool>{false, true, false, true, false}));
+    statement.onNext(BVStatementType::privacyPolicy);  // statements not loaded yet
+    EXPECT_EQ(opened, 0);
+}
+
+// The account is created once per credential; when the chain after it fails, a new confirm runs
+// only the chain again with the token kept in memory.
+TEST_F(RegisterViewModelsTest, AStrandedRegistrationRerunsOnlyTheChain) {
+    broker.answers["app.user/credentials_register"] = QJsonObject{{"token", "NEW"}, {"is_new_user", "1"}};
+    broker.failing = {"app.user/userinfo"};
+    auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(store));
+    rx::PublishSubject<QString> password;
+    rx::PublishSubject<rx::Unit> confirm;
+    const auto out = vm->transform({credential, "REF", password.asObservable(), confirm.asObservable()});
+    int successes = 0;
+    std::vector<bool> sure;
+    bag.insert(out.registerSuccess.subscribe([&](const rx::Unit&) { ++successes; }));
+    bag.insert(out.sureEnable.subscribe([&](bool on) { sure.push_back(on); }));
+    password.onNext("abc12");
+    confirm.onNext({});  // refused on the device: the rules do not hold
+    password.onNext("abc123");
+    confirm.onNext({});
+    EXPECT_EQ(sure, (std::vector<bool>{false, true}));
+    EXPECT_EQ(broker.paths().count("app.user/credentials_register"), 1);
+    EXPECT_EQ(broker.lastBody("app.user/credentials_register"),
+              (QJsonObject{{"register_device", "ios"}, {"credentials", "CRED"}, {"password", "abc123"}, {"regcode", "REF"},
+                           {"device_uuid", "DEVICE-1"}}));
+    EXPECT_EQ(broker.tokens, (QStringList{"NEW", ""}));
+    EXPECT_EQ(successes, 0);
+
+    broker.failing.clear();
+    confirm.onNext({});
+    EXPECT_EQ(broker.paths().count("app.user/credentials_register"), 1);
+    EXPECT_EQ(broker.tokens, (QStringList{"NEW", "", "NEW"}));
+    EXPECT_EQ(successes, 1);
+}
+
+TEST_F(RegisterViewModelsTest, ADeepLinkReferralCodeWinsAndAnAnswerWithoutTokenSignsNobodyIn) {
+    store.deepLinkCode.accept(QStringLiteral("DEEP"));
+    broker.answers["app.user/credentials_register"] = QJsonObject{{"token", ""}, {"credentials", "C"}};
+    auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(store));
+    rx::PublishSubject<QString> password;
+    rx::PublishSubject<rx::Unit> confirm;
+    const auto out = vm->transform({credential, "TYPED", password.asObservable(), confirm.asObservable()});
+    bag.insert(out.registerSuccess.subscribe([](const rx::Unit&) {}));
+    password.onNext("abc123");
+    confirm.onNext({});
+    EXPECT_EQ(broker.lastBody("app.user/credentials_register")["regcode"], "DEEP");
+    EXPECT_TRUE(broker.tokens.isEmpty());
+    EXPECT_EQ(broker.toasts.value(0).second, sys::localized(QStringLiteral("授权失败")));
+    EXPECT_EQ(broker.paths().size(), 1);
+}
+
+TEST_F(RegisterViewModelsTest, AResetChecksExpiryAndConfirmationBeforeSending) {
+    qint64 now = 1'700'000'000;
+    bool loggedIn = false;
+    auto vm = std::make_shared<BVResetPasswordViewModel>(broker.services(store), [&] { return now; }, [&] { return loggedIn; });
+    rx::PublishSubject<QString> password, again;
+    rx::PublishSubject<rx::Unit> confirm;
+    credential.expiretime = QString::number(now);
+    const auto out = vm->transform({credential, password.asObservable(), again.asObservable(), confirm.asObservable()});
+    int expired = 0, reset = 0;
+    std::vector<bool> enabled;
+    bag.insert(out.credentialsExpiresSubject.subscribe([&](const rx::Unit&) { ++expired; }));
+    bag.insert(out.resetSucess.subscribe([&](const rx::Unit&) { ++reset; }));
+    bag.insert(out.buttonEnable.subscribe([&](bool on) { enabled.push_back(on); }));
+    password.onNext("Abc123");
+    again.onNext("abc123");
+    EXPECT_EQ(enabled, (std::vector<bool>{false, true}));
+    confirm.onNext({});  // differs in case only
+    EXPECT_EQ(broker.toasts.value(0), (std::pair<int, QString>{3, sys::localized(QStringLiteral("前后密码输入不一致"))}));
+    EXPECT_TRUE(broker.sent.isEmpty());
+
+    again.onNext("Abc123");
+    loggedIn = true;
+    confirm.onNext({});  // the same second as the expiry still counts
+    EXPECT_EQ(broker.paths(), (QStringList{"app.message/unbind_fcm_token", "app.user/credentials_resetpwd"}));
+    EXPECT_EQ(reset, 1);
+
+    ++now;
+    confirm.onNext({});
+    EXPECT_EQ(expired, 1);
+    EXPECT_EQ(broker.sent.size(), 2);
+}
