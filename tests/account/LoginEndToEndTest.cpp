@@ -90,7 +90,8 @@ protected:
         bag.insert(out.pushTwoStepVerify.subscribe([&](const BVLoginInfoModel& m) { twoStep = m; }));
         typed.onNext(password);
         next.onNext({});
-        bvtest::waitUntil([&] { return done || twoStep.has_value() || vm->hudLoading.count() == 0; });
+        // A refused sign-in ends with nothing running.
+        bvtest::waitUntil([&] { return done || twoStep.has_value() || (vm->hudLoading.count() == 0 && vm->loading.count() == 0); });
         if (done || !twoStep) return done;
 
         auto codeVm = std::make_shared<BVLoginCodeViewModel>(services);
