@@ -1,0 +1,67 @@
+// The instruments whose records show each state of the instrument page's panels.
+#include "simulator/SimServer.h"
+#include "support/TestSupport.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SimPanelSeeds : public testing::Test {
+protected:
+    void SetUp() override {
+        auto created = SimServer::create();
+        ASSERT_TRUE(created.has_value());
+        server = std::move(*created);
+        auto url = server->start(0);
+        ASSERT_TRUE(url.has_value());
+        base = *url;
+    }
+    // The `response` of one instrument route for instrument `id`.
+    QJsonObject answer(const char* path, const char* id, const char* key = "future_id") {
+        QNetworkRequest request(base.resolved(QUrl(QString::fromLatin1(path))));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply* reply = manager.post(request, QJsonDocument(QJsonObject{{key, id}}).toJson());
+        bvtest::waitUntil([&] { return reply->isFinished(); });
+        const QJsonObject out = QJsonDocument::fromJson(reply->readAll()).object().value("response").toObject();
+        reply->deleteLater();
+        return out;
+    }
+
+    std::unique_ptr<SimServer> server;
+    QUrl base;
+    QNetworkAccessManager manager;
+};
+
+} // namespace
+
+TEST_F(SimPanelSeeds, OpeningStates) {
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QJsonObject soon = answer("app.future/base_detail", "124"); // JPN225
+    EXPECT_EQ(soon.value("status").toString(), "0");
+    const qint64 opening = soon.value("next_open_time").toString().toLongLong();
+    EXPECT_GT(opening, now);
+    EXPECT_LT(opening, now + 1800);
+    EXPECT_EQ(answer("app.future/base_detail", "125").value("trade_status").toString(), "0"); // HK50 paused
+    EXPECT_EQ(answer("app.future/base_detail", "123").value("next_open_time").toString(), "soon"); // UK100
+}
+
+TEST_F(SimPanelSeeds, SchedulesDividendsAndSentiment) {
+    EXPECT_EQ(answer("app.future/get_trade_time_list", "126").value("time_text").toArray().size(), 5); // a share
+    EXPECT_EQ(answer("app.future/base_detail", "126").value("tdate_type").toString(), "1");
+    EXPECT_EQ(answer("app.future/base_detail", "121").value("tdate_type").toString(), "2");
+    EXPECT_EQ(answer("app.future/get_trade_time_list", "135").value("time_text").toArray().size(), 7); // crypto
+    const QJsonObject info = answer("app.future/info", "121"); // NAS100
+    const QJsonArray dividends = info.value("dividend_value").toArray();
+    ASSERT_EQ(dividends.size(), 3);
+    for (const QJsonValue& d : dividends) EXPECT_GT(d.toObject().value("dividendTime").toString().toLongLong(), 0);
+    EXPECT_GT(info.value("overnight_time_weekday").toString().toLongLong(), QDateTime::currentSecsSinceEpoch());
+    const QJsonObject sentiment = answer("app.future/pro_sentiment", "119", "product_id").value("sentiment").toObject(); // US30
+    EXPECT_EQ(sentiment.value("buyer").toString(), "0");
+    EXPECT_EQ(sentiment.value("seller").toString(), "0");
+}
