@@ -20,6 +20,7 @@
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVCandleFeed.h"
 #include "trade/kline/BVChartLoadingView.h"
+#include "trade/kline/BVChartNewestInView.h"
 #include "trade/kline/BVChartNoDataView.h"
 #include "trade/kline/BVChartSetup.h"
 #include "trade/kline/BVChartStreams.h"
@@ -224,7 +225,13 @@ void BVChartView::heightChanged(double value) {
     reloadChartDescriptor();
 }
 
-void BVChartView::scrollChartToEnd() { m_chartView->scrollToEnd(); }
+void BVChartView::layoutSubviews() { keepNewestBarInView(*m_chartView, m_laidOutChartWidth); }
+
+void BVChartView::scrollChartToEnd() {
+    // Without a width yet there is nothing to animate: the first layout puts the newest bar in view.
+    if (m_chartView->width() > 0) m_chartView->scrollToEnd();
+    else m_chartView->setContentOffset(m_chartView->endContentOffset());
+}
 
 void BVChartView::applyBars(const QuoteList& bars) {
     m_isTimeShare = BVKLinePeriods::isTimeShare();

@@ -85,6 +85,9 @@ public:
     void applyBars(const QuoteList& bars);
     void prependBars(const QuoteList& bars);
 
+protected:
+    void layoutSubviews() override;
+
 private:
     void setupUI();
     void bindViewModel();
@@ -109,4 +112,5 @@ private:
     BVChartNoDataView* m_noDataView;
     BVChartLoadingView* m_loadingView;
     kit::View* m_preventPopView;
+    double m_laidOutChartWidth = 0;
 };

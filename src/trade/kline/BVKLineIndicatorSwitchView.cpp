@@ -154,6 +154,13 @@ QList<QStringList> BVKLineIndicatorSwitchView::indicatorTitles(bool hasVolume) {
     return {main, sub};
 }
 
+// The names are as high as the strip: a new size measures them again.
+void BVKLineIndicatorSwitchView::layoutSubviews() {
+    if (size() == m_laidOutSize) return;
+    m_laidOutSize = size();
+    m_collectionView->reloadData();
+}
+
 void BVKLineIndicatorSwitchView::reloadTitles(bool hasVolume) {
     m_hasVolume = hasVolume;
     m_titles = indicatorTitles(hasVolume);

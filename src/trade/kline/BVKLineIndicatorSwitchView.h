@@ -36,9 +36,13 @@ public:
     void didSelect(int section, int item);
     kit::CollectionView* collectionView() const { return m_collectionView; }
 
+protected:
+    void layoutSubviews() override;
+
 private:
     class Source;
     Placement m_placement;
+    QSizeF m_laidOutSize;
     bool m_hasVolume = true;
     QList<QStringList> m_titles;
     kit::CollectionView* m_collectionView;

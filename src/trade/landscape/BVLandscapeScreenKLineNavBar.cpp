@@ -41,6 +41,8 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     m_demoLabel->setBackgroundColor(QColor(135, 124, 255));
     m_demoLabel->setCornerRadius(2);
     m_demoLabel->setClipsToBounds(true);
+    m_demoLabel->setContentHuggingPriority(1000, kit::Axis::Horizontal);
+    m_demoLabel->setCompressionResistancePriority(250, kit::Axis::Vertical);
     auto* closeImage = new kit::ImageView;
     closeImage->setImage(kit::Image::named(QStringLiteral("country_close")));
     m_closeButton->addSubview(closeImage);
@@ -72,7 +74,8 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     m_demoLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(6));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(26), s(14)));
+        make.height().equalTo(s(14));
+        make.width().greaterThanOrEqualTo(s(26));
     });
     m_closeButton->makeConstraints([s](kit::ConstraintMaker& make) {
         make.trailing().top().bottom().equalToSuperview();

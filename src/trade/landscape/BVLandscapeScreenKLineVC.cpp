@@ -16,6 +16,7 @@
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
 #include "sys/NotificationCenter.h"
+#include "trade/kline/BVChartNewestInView.h"
 #include "trade/kline/BVChartSetup.h"
 #include "trade/kline/BVChartStreams.h"
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
@@ -77,8 +78,8 @@ void BVLandscapeScreenKLineVC::setupUI() {
     m_switchView = new BVLandScreenKLineSwitchView;
     m_indicatorSwitchView = new BVKLineIndicatorSwitchView(BVKLineIndicatorSwitchView::Placement::landscapeColumn);
     m_bgScrollView = new kit::ScrollView;
-    m_bgView = new kit::View;
     m_chartView = new ChartView;
+    m_bgView = new BVChartContainerView(m_chartView);
     m_rightMenuView = new BVKLineRightMenuView;
     m_navBar->onSwitch = [this] { navBarDidTapSwitch(); };
     m_navBar->onBuy = [this] { navBarDidTapBuy(); };
@@ -89,7 +90,6 @@ void BVLandscapeScreenKLineVC::setupUI() {
 
     for (kit::View* v : std::initializer_list<kit::View*>{m_navBar, m_switchView, m_indicatorSwitchView, m_bgScrollView}) root->addSubview(v);
     m_bgScrollView->addSubview(m_bgView);
-    m_bgView->addSubview(m_chartView);
     m_bgScrollView->setBounces(false);
     m_bgScrollView->setShowsVerticalScrollIndicator(false);
     m_navBar->makeConstraints([](kit::ConstraintMaker& make) {
@@ -156,7 +156,7 @@ void BVLandscapeScreenKLineVC::bindStreams() {
     applyChartGroups();
     m_chartView->replaceData(m_dataSource);
     m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
-    m_chartView->scrollToEnd();
+    m_chartView->setContentOffset(m_chartView->endContentOffset());
 
     m_chartView->onWillDisplayRange = [this](BarRange range) {
         if (m_chartView->isAtLeadingEdge(range) && !m_chartView->data().empty())

@@ -1,0 +1,132 @@
+// Pictures of the chart host and the landscape chart against the simulator, to be looked at: the
+// chart with MA, BOLL, VOL and MACD, the settings sheet, and the landscape screen with each menu,
+// on a phone and a tablet, in both themes and once in Arabic. They are not compared.
+#include "base/sheet/BVPanModal.h"
+#include "chart/view/ChartView.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/controller/ViewController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimServer.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "trade/kline/BVChartSettingsViewController.h"
+#include "trade/kline/BVChartView.h"
+#include "trade/landscape/BVKLineRightMenuView.h"
+#include "trade/landscape/BVLandscapeScreenKLineVC.h"
+#include "trade/landscape/BVLeftPopupViewController.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString klinePictureFolder() {
+    const QString folder = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                          : QDir::currentPath() + "/screenshots";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+class KLinePictures : public bvtest::WindowTest {
+protected:
+    void SetUp() override {
+        auto created = SimServer::create();
+        ASSERT_TRUE(created.has_value());
+        server = std::move(*created);
+        ASSERT_TRUE(server->start(0).has_value());
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVUserDefaults::set(BVUserDefaults::defaultIndicatorOrder(), BVUserDefaultsKey::chartIndicatorOrderKey);
+        using K = BVUserDefaultsKey;
+        for (K k : {K::CYX, K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::VOL, K::MACD, K::KDJ, K::RSI, K::WR}) BVUserDefaults::set(true, k);
+        for (K k : {K::MAS, K::BOLLS, K::VOLS, K::MACDS}) BVUserDefaults::set(true, k);
+        BVUserDefaults::set(true, K::kLineIntroViewShow);
+    }
+    void TearDown() override {
+        BVBaseURLManager::shared().setBaseURLs({});
+        kit::Theme::setIndex(0);
+        window->setLanguage("en");
+        WindowTest::TearDown();
+        server.reset();
+    }
+
+    // The chart host on a plain screen, loaded with the instrument's bars.
+    BVChartView* showHost(const kit::DeviceProfile& profile, int theme) {
+        kit::Theme::setIndex(theme);
+        window->setProfile(profile);
+        screen = new kit::ViewController;
+        kit::themeBackgroundColor(screen->view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+        window->setRootViewController(screen);
+        auto* host = new BVChartView;
+        screen->view()->addSubview(host);
+        host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
+        host->bindBuyPrice("1.08561");
+        host->bindSalePrice("1.08549");
+        EXPECT_TRUE(bvtest::waitUntil([&] { return host->chartView()->data().size() == 300; }));
+        host->setFrame({0, window->safeAreaInsets().top + 10, window->width(), host->chartAreaHeight()});
+        run(1000);
+        return host;
+    }
+    void save(const QString& name) {
+        run(1000);
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get()), klinePictureFolder() + "/" + name + ".png"));
+    }
+    BVLandscapeScreenKLineVC* landscape(BVChartView* host) {
+        host->presentLandscapeChart();
+        run(1000);
+        return dynamic_cast<BVLandscapeScreenKLineVC*>(screen->presentedViewController());
+    }
+
+    std::unique_ptr<SimServer> server;
+    kit::ViewController* screen = nullptr;
+};
+
+TEST_F(KLinePictures, ChartAndSettingsSheet) {
+    for (int theme : {0, 1}) {
+        const QString t = theme == 0 ? "dark" : "light";
+        BVChartView* host = showHost(kit::DeviceProfile::phone(), theme);
+        save("kline-chart-phone-" + t);
+        auto* sheet = new BVChartSettingsViewController;
+        presentPanModal(screen, sheet);
+        save("kline-settings-phone-" + t);
+        sheet->dismiss(false);
+        run(1000);
+        (void)host;
+    }
+}
+
+TEST_F(KLinePictures, LandscapeWithEachMenu) {
+    struct Case {
+        kit::DeviceProfile profile;
+        const char* device;
+        int theme;
+        const char* language;
+    };
+    const Case cases[] = {{kit::DeviceProfile::phone(), "phone", 0, "en"},
+                          {kit::DeviceProfile::phone(), "phone", 1, "en"},
+                          {kit::DeviceProfile::tablet(), "tablet", 0, "en"},
+                          {kit::DeviceProfile::tablet(), "tablet", 1, "en"},
+                          {kit::DeviceProfile::phone(), "phone", 0, "ar"}};
+    for (const Case& c : cases) {
+        window->setLanguage(c.language);
+        BVChartView* host = showHost(c.profile, c.theme);
+        BVLandscapeScreenKLineVC* screenKLine = landscape(host);
+        ASSERT_TRUE(screenKLine);
+        const QString suffix = QStringLiteral("%1-%2%3").arg(c.device, c.theme == 0 ? "dark" : "light",
+                                                              QString(c.language) == "ar" ? "-ar" : "");
+        save("landscape-" + suffix);
+        screenKLine->switchViewDidTapSetButton();
+        save("landscape-right-menu-" + suffix);
+        screenKLine->rightMenuView()->hideMenu();
+        screenKLine->navBarDidTapSwitch();
+        EXPECT_TRUE(bvtest::waitUntil([&] { return !screenKLine->popupViewController()->products().isEmpty(); }));
+        save("landscape-left-menu-" + suffix);
+        screenKLine->popupViewController()->closeMenu();
+        run(500);
+        screenKLine->close();
+        run(1000);
+    }
+}
+
+} // namespace
