@@ -108,6 +108,8 @@ BVKLineIndicatorSwitchView::BVKLineIndicatorSwitchView(Placement placement, QWid
     m_collectionView->setBackgroundColor(Qt::transparent);
     m_collectionView->setShowsVerticalScrollIndicator(false);
     if (column) {
+        // One centred column reads the same either way: nothing to mirror.
+        m_collectionView->setSemanticDirection(kit::LayoutDirection::LeftToRight);
         m_collectionView->registerCell<BVKLineIndicatorCell>(QStringLiteral("LSIndicatorCell"));
         m_collectionView->registerSupplementaryView<BVLandScreenIndicatorSwitchFooterView>(kit::CollectionView::elementKindSectionFooter,
                                                                                            QStringLiteral("footerView"));
