@@ -3,6 +3,7 @@
 #include "trade/instrument/BVTradeInstrumentScreens.h"
 #include "trade/kline/BVTradeKLineScreens.h"
 #include "trade/panels/BVTechnicalSummary.h"
+#include "trade/orderform/BVTradeConfigViewController.h"
 
 namespace BVTradeScreens {
 
@@ -10,6 +11,7 @@ void registerScreens() {
     BVTradeInstrumentScreens::registerScreens();
     BVTradeKLineScreens::registerScreens();
     BVTradePanelSlots::install();
+    BVTradeOrderFormScreens::registerScreens();
 }
 
 } // namespace BVTradeScreens

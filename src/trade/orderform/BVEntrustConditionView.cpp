@@ -43,10 +43,7 @@ BVEntrustConditionView::BVEntrustConditionView(QWidget* parent) : kit::View(pare
         make.trailing().equalToSuperview().offset(-s(16));
         make.top().equalTo(m_title->anchors().bottom()).offset(s(8));
     });
-    m_field = new kit::TextField;
-    m_field->setFont(appFont(s(24), kit::FontWeight::Semibold));
-    kit::Theme::bind(m_field, QStringLiteral("fieldText"), [this](int index) { m_field->setTextColor(OrderFormStyle::text().at(index)); });
-    addSubview(m_field);
+    m_field = OrderFormStyle::addNumberField(this, 24);
     m_field->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
         make.trailing().equalTo(m_stepper->anchors().leading()).offset(-s(6));

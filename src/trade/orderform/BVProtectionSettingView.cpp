@@ -42,10 +42,7 @@ BVProtectionSettingView::BVProtectionSettingView(Member member, QWidget* parent)
     m_stepper = new kit::Stepper;
     OrderFormStyle::followTheme(m_stepper);
     addSubview(m_stepper);
-    m_field = new kit::TextField;
-    m_field->setFont(appFont(s(20), kit::FontWeight::Semibold));
-    kit::Theme::bind(m_field, QStringLiteral("fieldText"), [this](int index) { m_field->setTextColor(OrderFormStyle::text().at(index)); });
-    addSubview(m_field);
+    m_field = OrderFormStyle::addNumberField(this, 20);
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
         make.top().equalToSuperview().offset(s(16));

@@ -39,7 +39,6 @@ BVTradeCofigTypeView::BVTradeCofigTypeView(QWidget* parent) : kit::View(parent) 
         make.bottom().equalToSuperview().offset(-s(16));
     });
     auto* arrow = OrderFormStyle::addChoiceArrow(this);
-    arrow->makeConstraints([title](kit::ConstraintMaker& make) { make.centerY().equalTo(title->anchors().centerY()); });
     m_value = OrderFormStyle::addLabel(this, QString(), 14, kit::FontWeight::Medium);
     m_value->makeConstraints([arrow, title](kit::ConstraintMaker& make) {
         make.trailing().equalTo(arrow->anchors().leading()).offset(-s(6));

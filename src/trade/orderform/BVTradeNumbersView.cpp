@@ -80,12 +80,9 @@ BVTradeNumbersView::BVTradeNumbersView(QWidget* parent)
         make.trailing().equalTo(m_stepper->anchors().leading()).offset(-s(12));
         make.centerY().equalTo(m_stepper->anchors().centerY());
     });
-    m_field = new kit::TextField;
-    m_field->setFont(appFont(s(20), kit::FontWeight::Semibold));
+    m_field = OrderFormStyle::addNumberField(this, 20);
     m_field->setKeyboardType(kit::KeyboardType::NumberPad);
-    kit::Theme::bind(m_field, QStringLiteral("fieldText"), [this](int index) { m_field->setTextColor(OrderFormStyle::text().at(index)); });
     m_field->setContentHuggingPriority(250, kit::Axis::Horizontal);
-    addSubview(m_field);
     m_field->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
         make.trailing().equalTo(m_unitNum->anchors().leading()).offset(-s(6));

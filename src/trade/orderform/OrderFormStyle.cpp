@@ -10,6 +10,9 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/control/Stepper.h"
+#include "kit/control/TextField.h"
+
+#include <QLineEdit>
 #include "kit/controller/ViewController.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -110,6 +113,15 @@ kit::TableView* buildChoiceSheet(kit::View* view, const QString& titleKey, kit::
         make.top().equalToSuperview().offset(s(42));
     });
     return table;
+}
+
+kit::TextField* addNumberField(kit::View* parent, double size) {
+    auto* field = new kit::TextField;
+    field->setFont(appFont(s(size), kit::FontWeight::Semibold));
+    field->lineEdit()->setFocusPolicy(Qt::ClickFocus);
+    kit::Theme::bind(field, QStringLiteral("fieldText"), [field](int index) { field->setTextColor(text().at(index)); });
+    parent->addSubview(field);
+    return field;
 }
 
 } // namespace OrderFormStyle

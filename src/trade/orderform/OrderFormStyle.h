@@ -7,6 +7,7 @@
 #include <functional>
 
 namespace kit {
+class TextField;
 class TableView;
 class TableViewDataSource;
 class TableViewDelegate;
@@ -41,6 +42,9 @@ void onTap(kit::View* view, std::function<void()> action);
 // plain table from 42 down.
 kit::TableView* buildChoiceSheet(kit::View* view, const QString& titleKey, kit::TableViewDataSource* source,
                                  kit::TableViewDelegate* delegate);
+// A number field in semibold `size` and the theme text colour, added to `parent`; it takes the
+// keyboard only when tapped.
+kit::TextField* addNumberField(kit::View* parent, double size);
 // A design length scaled to the screen width.
 double s(double designLength);
 

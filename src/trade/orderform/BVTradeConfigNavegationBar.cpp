@@ -1,0 +1,100 @@
+#include "trade/orderform/BVTradeConfigNavegationBar.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailNavCodeView.h"
+#include "trade/orderform/OrderFormStyle.h"
+
+using OrderFormStyle::s;
+
+BVTradeConfigNavegationBar::BVTradeConfigNavegationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
+    kit::themeBackgroundColor(this, OrderFormStyle::band());
+    m_left = new kit::Button;
+    m_left->setBackgroundColor(Qt::transparent);
+    auto* arrow = new kit::ImageView(kit::Image::named(isInterfaceRightToLeft() ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr"))
+                                         .withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(arrow, QStringLiteral("tintColor"), [arrow](int index) { arrow->setTintColor(OrderFormStyle::text().at(index)); });
+    m_left->addSubview(arrow);
+    arrow->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(10));
+        make.centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(s(9), s(16)));
+    });
+    contentView()->addSubview(m_left);
+    m_left->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().centerY().equalToSuperview();
+        make.width().equalTo(40);
+        make.height().equalTo(navigationBarHeight());
+    });
+    m_left->addAction(kit::ControlEvent::TouchUpInside, [this] { leftButtonAction(); });
+}
+
+BVTradeConfigNavegationBar::~BVTradeConfigNavegationBar() = default;
+
+kit::Label* BVTradeConfigNavegationBar::titleLabel() {
+    if (!m_title) {
+        m_title = new kit::Label(QStringLiteral("--"));
+        m_title->setFont(appFont(s(16), kit::FontWeight::Medium));
+        m_title->setAdjustsFontSizeToFitWidth(true);
+        m_title->setMinimumScaleFactor(0.6);
+        kit::themeTextColor(m_title, OrderFormStyle::text());
+        m_title->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
+        contentView()->addSubview(m_title);
+        kit::View* balance = balanceInfoView();
+        m_title->makeConstraints([balance](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(s(30));
+            make.trailing().equalTo(balance->anchors().leading());
+            make.top().equalToSuperview();
+        });
+    }
+    return m_title;
+}
+
+BVTradeConfigNavCodeView* BVTradeConfigNavegationBar::pageScrollView() {
+    if (!m_pager) {
+        kit::Label* title = titleLabel();
+        m_pager = new BVTradeConfigNavCodeView;
+        m_pager->setBackgroundColor(Qt::transparent);
+        contentView()->addSubview(m_pager);
+        kit::View* balance = balanceInfoView();
+        m_pager->makeConstraints([title, balance](kit::ConstraintMaker& make) {
+            make.leading().equalTo(title->anchors().leading());
+            make.trailing().equalTo(balance->anchors().leading());
+            make.bottom().equalToSuperview();
+            make.height().equalTo(navigationBarHeight() - 20);
+        });
+    }
+    return m_pager;
+}
+
+void BVTradeConfigNavegationBar::setTitle(const QString& title) { titleLabel()->setText(title); }
+void BVTradeConfigNavegationBar::setCodeText(const QString& text) { pageScrollView()->codeLabel()->setText(text); }
+void BVTradeConfigNavegationBar::setPriceText(const QString& text) { pageScrollView()->valueLabel()->setText(text); }
+
+void BVTradeConfigNavegationBar::setPriceTrend(BVMarketTrend trend) {
+    const auto& colours = BVTradeColorManager::shared();
+    pageScrollView()->valueLabel()->setTextColor(trend == BVMarketTrend::rise   ? colours.selfUpColor()
+                                                 : trend == BVMarketTrend::fall ? colours.selfDownColor()
+                                                                                : QColor(137, 150, 170));
+}
+
+void BVTradeConfigNavegationBar::setPageIndex(int index) { pageScrollView()->showRow(index, true); }
+
+void BVTradeConfigNavegationBar::leftButtonAction() {
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
+                                                  {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
+    kit::ViewController* owner = owningViewController(this);
+    if (kit::NavigationController* navigation = owner ? owner->navigationController() : nullptr) navigation->popViewController(true);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/BVTradeBaseNavBar.h"
+#include "trade/order/BVMarketTrend.h"
+
+namespace kit {
+class Button;
+class Label;
+}
+class BVTradeConfigNavCodeView;
+
+// The order screen's bar: back, the instrument's name, and under it a pager with the feature
+// text (page 0) or the side price (page 1).
+class BVTradeConfigNavegationBar : public BVTradeBaseNavBar {
+    Q_OBJECT
+public:
+    explicit BVTradeConfigNavegationBar(const QRectF& frame = {}, QWidget* parent = nullptr);
+    ~BVTradeConfigNavegationBar() override;
+
+    // Binders.
+    void setTitle(const QString& title);
+    void setCodeText(const QString& text);
+    void setPriceText(const QString& text);
+    void setPriceTrend(BVMarketTrend trend);
+    void setPageIndex(int index);
+
+    kit::Label* titleLabel();
+    BVTradeConfigNavCodeView* pageScrollView();
+    void leftButtonAction();
+
+private:
+    kit::Button* m_left = nullptr;
+    kit::Label* m_title = nullptr;
+    BVTradeConfigNavCodeView* m_pager = nullptr;
+};

@@ -1,0 +1,259 @@
+#include "trade/orderform/BVTradeConfigViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/anim/Animate.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "trade/orderform/BVEntrustConditionView.h"
+#include "trade/orderform/BVSelectLevelView.h"
+#include "trade/orderform/BVTradeCofigTypeView.h"
+#include "trade/orderform/BVTradeConfigInfoView.h"
+#include "trade/orderform/BVTradeConfigNavegationBar.h"
+#include "trade/orderform/BVTradeConfigToggleView.h"
+#include "trade/orderform/BVTradeConfigTopView.h"
+#include "trade/orderform/BVTradeNumbersView.h"
+#include "trade/orderform/BVTradeSelectCouponView.h"
+#include "trade/orderform/BVTradeStopLossView.h"
+#include "trade/orderform/BVTradeTakeProfitView.h"
+#include "trade/orderform/OrderFormStyle.h"
+
+#include <QApplication>
+#include <QDebug>
+
+using OrderFormStyle::s;
+
+namespace {
+
+constexpr double kOrderChartHeight = 330;
+
+kit::Button* makeConfirmButton(const QString& title) {
+    auto* button = new kit::Button(title);
+    button->setCornerRadius(12);
+    button->setClipsToBounds(true);
+    button->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    button->setTitleColor(Qt::white);
+    return button;
+}
+
+} // namespace
+
+struct BVTradeConfigViewController::ScrollWatch : kit::ScrollViewDelegate {
+    BVTradeConfigViewController* screen = nullptr;
+    void scrollViewDidScroll(kit::ScrollView*) override { screen->scrollViewDidScroll(); }
+};
+
+BVTradeConfigViewController::BVTradeConfigViewController() = default;
+
+BVTradeConfigViewController::~BVTradeConfigViewController() {
+    if (m_scroll) m_scroll->setDelegate(nullptr);
+    qDebug().noquote() << "BVTradeConfigViewController 已经被释放";
+}
+
+void BVTradeConfigViewController::viewDidLoad() {
+    BVBaseViewController::viewDidLoad();
+    kit::themeBackgroundColor(view(), OrderFormStyle::card());
+    m_navBar = new BVTradeConfigNavegationBar;
+    view()->addSubview(m_navBar);
+    m_navBar->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(navigationBarTotalHeight());
+    });
+    setupUI();
+    followBlockHeights();
+}
+
+// No field takes the keyboard until the user taps it.
+void BVTradeConfigViewController::viewDidAppear(bool animated) {
+    BVBaseViewController::viewDidAppear(animated);
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && view()->isAncestorOf(focused)) focused->clearFocus();
+}
+
+void BVTradeConfigViewController::setupUI() {
+    m_scroll = new kit::ScrollView;
+    kit::themeBackgroundColor(m_scroll, OrderFormStyle::card());
+    m_scrollWatch = std::make_unique<ScrollWatch>();
+    m_scrollWatch->screen = this;
+    m_scroll->setDelegate(m_scrollWatch.get());
+    view()->addSubview(m_scroll);
+    m_scroll->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(63)));
+    });
+    m_configButton = makeConfirmButton(QString());
+    m_entrustButton = makeConfirmButton(sys::localized(QStringLiteral("设定挂单")));
+    m_entrustButton->setHidden(true);
+    for (kit::Button* button : {m_configButton, m_entrustButton}) {
+        view()->addSubview(button);
+        button->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(s(22));
+            make.trailing().equalToSuperview().offset(-s(22));
+            make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(8)));
+            make.height().equalTo(s(45));
+        });
+        button->addAction(kit::ControlEvent::TouchUpInside, [this] { confirmPublish.onNext(rx::Unit{}); });
+    }
+
+    // The blocks stack in one content view that is as tall as they are.
+    m_content = new kit::View;
+    m_scroll->addSubview(m_content);
+    m_topView = new BVTradeConfigTopView;
+    m_chartView = new kit::View;
+    m_chartView->setClipsToBounds(true);
+    m_toggleView = new BVTradeConfigToggleView(m_orderType);
+    m_typeView = new BVTradeCofigTypeView;
+    m_closedTip = new BVTradeConfigMarketClosedTipView;
+    m_closedTip->setHidden(true);
+    m_conditionView = new BVEntrustConditionView;
+    m_numbersView = new BVTradeNumbersView;
+    m_levelView = new BVSelectLevelView;
+    m_couponView = new BVTradeSelectCouponView;
+    m_infoView = new BVTradeConfigInfoView;
+    m_lineView = new kit::View;
+    kit::themeBackgroundColor(m_lineView, OrderFormStyle::band());
+    m_takeProfitView = new BVTradeTakeProfitView;
+    m_stopLossView = new BVTradeStopLossView;
+
+    // The summary is as tall as its tallest column title plus the amount line.
+    const QFont titleFont = appFont(s(12), kit::FontWeight::Medium);
+    double titleHeight = 0;
+    for (const char* key : {"需付保证金", "抵扣金额", "合计金额"})
+        titleHeight = std::max(titleHeight, wrappedTextHeight(sys::localized(QString::fromUtf8(key)), titleFont, screenWidth() / 3 - s(28)));
+    m_infoHeight = s(12) + titleHeight + s(12) + textHeight(QStringLiteral("$0.00"), titleFont, screenWidth()) + s(12);
+
+    m_heights = {0, 0, 0, s(50), s(50), s(50)};
+    struct Block {
+        kit::View* view;
+        double fixed;             // design height, or -1 for a block with a handle
+        kit::Constraint* handle;
+        double* stored;
+    };
+    const Block blocks[] = {
+        {m_topView, 56, nullptr, nullptr},
+        {m_chartView, -1, &m_chartConstraint, &m_heights.chart},
+        {m_toggleView, 38, nullptr, nullptr},
+        {m_typeView, 46, nullptr, nullptr},
+        {m_closedTip, -1, &m_closeMarkerTipConstraint, &m_heights.closeMarkerTip},
+        {m_conditionView, -1, &m_conditionConstraint, &m_heights.condition},
+        {m_numbersView, 130, nullptr, nullptr},
+        {m_levelView, 50, nullptr, nullptr},
+        {m_couponView, -1, &m_couponHeight, &m_heights.coupon},
+        {m_infoView, -2, nullptr, nullptr},
+        {m_lineView, 4, nullptr, nullptr},
+        {m_takeProfitView, -1, &m_takeProfitConstraint, &m_heights.takeProfit},
+        {m_stopLossView, -1, &m_stopLessConstraint, &m_heights.stopLoss},
+    };
+    kit::View* above = nullptr;
+    for (const Block& block : blocks) {
+        m_content->addSubview(block.view);
+        block.view->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().trailing().equalToSuperview();
+            if (above) make.top().equalTo(above->anchors().bottom());
+            else make.top().equalToSuperview();
+            if (block.handle) *block.handle = make.height().equalTo(*block.stored).constraint();
+            else make.height().equalTo(block.fixed == -2 ? m_infoHeight : s(block.fixed));
+        });
+        above = block.view;
+    }
+}
+
+void BVTradeConfigViewController::followBlockHeights() {
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    bag.insert(m_takeProfitView->takeProfitSubject().asObservable().skip(1).subscribe(
+        [this](double h) { setBlockHeight(m_takeProfitConstraint, m_heights.takeProfit, h); }));
+    bag.insert(m_stopLossView->stopLessSubject().asObservable().skip(1).subscribe(
+        [this](double h) { setBlockHeight(m_stopLessConstraint, m_heights.stopLoss, h); }));
+    bag.insert(m_topView->chartTogger.asObservable().subscribe([this](bool open) { showChart(open, true); }));
+    // A tablet opens the chart at once, without animation.
+    if (isIPad()) {
+        m_topView->lineButton()->setSelected(true);
+        showChart(true, false);
+    }
+}
+
+void BVTradeConfigViewController::setBlockHeight(kit::Constraint& constraint, double& stored, double height) {
+    stored = height;
+    constraint.updateOffset(height);
+    kit::animate(0.3, [this] { view()->layoutIfNeeded(); });
+    viewDidLayoutSubviews();
+    if (height > s(50)) {
+        const double bottom = std::max(0.0, contentHeight() - m_scroll->bounds().height());
+        m_scroll->setContentOffset({0, bottom}, true);
+    }
+}
+
+void BVTradeConfigViewController::showChart(bool open, bool animated) {
+    m_heights.chart = open ? s(kOrderChartHeight) : 0;
+    m_chartConstraint.updateOffset(m_heights.chart);
+    if (animated) kit::animate(0.3, [this] { view()->layoutIfNeeded(); });
+    viewDidLayoutSubviews();
+}
+
+double BVTradeConfigViewController::contentHeight() const {
+    return s(56) + m_heights.chart + s(38) + s(46) + m_heights.closeMarkerTip + m_heights.condition + s(130) + s(50) + m_heights.coupon
+           + m_infoHeight + s(4) + m_heights.takeProfit + m_heights.stopLoss;
+}
+
+void BVTradeConfigViewController::viewDidLayoutSubviews() {
+    if (!m_scroll) return;
+    const double width = m_scroll->bounds().width();
+    m_content->setFrame({0, 0, width, contentHeight()});
+    m_scroll->setContentSize({width, contentHeight()});
+}
+
+void BVTradeConfigViewController::scrollViewDidScroll() {
+    if (m_scroll->contentOffset().y() <= 0 && m_scroll->contentOffset() != QPointF(0, 0)) m_scroll->setContentOffset({0, 0});
+    const int page = m_scroll->contentOffset().y() > s(52) ? 1 : 0;
+    navCodeIndex.accept(page);
+    m_navBar->setPageIndex(page);
+}
+
+void BVTradeConfigViewController::showSide(int side) {
+    const bool buy = side == 1;
+    const auto& colours = BVTradeColorManager::shared();
+    m_configButton->setTitle(sys::localized(buy ? QStringLiteral("买入") : QStringLiteral("卖出")));
+    for (kit::Button* button : {m_configButton, m_entrustButton})
+        button->setBackgroundColor(buy ? colours.selfUpColor() : colours.selfDownColor(), kit::StateNormal);
+    m_topView->setOrderType(side);
+}
+
+void BVTradeConfigViewController::showBuyType(int type) {
+    m_configButton->setHidden(type != 1);
+    m_entrustButton->setHidden(type == 1);
+    m_heights.condition = type == 1 ? 0 : s(84);
+    m_conditionConstraint.updateOffset(m_heights.condition);
+    viewDidLayoutSubviews();
+}
+
+void BVTradeConfigViewController::showMarketClosed(bool closed) {
+    m_closedTip->setHidden(!closed);
+    m_heights.closeMarkerTip = closed ? s(32) : 0;
+    m_closeMarkerTipConstraint.updateOffset(m_heights.closeMarkerTip);
+    viewDidLayoutSubviews();
+}
+
+void BVTradeConfigViewController::showDemoAccount(bool demo) {
+    m_couponView->setHidden(demo);
+    m_heights.coupon = demo ? 0.01 : s(50);
+    m_couponHeight.updateOffset(m_heights.coupon);
+    viewDidLayoutSubviews();
+}
+
+namespace BVTradeOrderFormScreens {
+
+void registerScreens() {
+    BVRouteScreens::registerScreen(QStringLiteral("BVTradeConfigViewController"), [] { return new BVTradeConfigViewController; });
+}
+
+} // namespace BVTradeOrderFormScreens

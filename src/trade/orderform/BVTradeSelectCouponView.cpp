@@ -1,0 +1,66 @@
+#include "trade/orderform/BVTradeSelectCouponView.h"
+
+#include "base/AppFont.h"
+#include "base/widgets/BVDepositPanelValueView.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "sys/Localization.h"
+#include "trade/orderform/OrderFormStyle.h"
+
+using OrderFormStyle::s;
+
+BVTradeSelectCouponView::BVTradeSelectCouponView(QWidget* parent) : kit::Button(parent) {
+    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_icon->setTintColor(QColor(255, 143, 31));
+    addSubview(m_icon);
+    m_icon->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(s(16), s(16)));
+    });
+    m_tip = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("选择抵金券")), 14);
+    m_tip->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_icon->anchors().trailing()).offset(s(4));
+        make.centerY().equalToSuperview();
+    });
+    auto* arrow = OrderFormStyle::addChoiceArrow(this);
+    m_value = new kit::Label;
+    m_value->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_value->setTextColor(QColor(255, 143, 31));
+    addSubview(m_value);
+    m_value->makeConstraints([arrow](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(4));
+        make.centerY().equalToSuperview();
+    });
+    m_valueView = new BVDepositPanelValueView;
+    m_valueView->setUserInteractionEnabled(false);
+    addSubview(m_valueView);
+    m_valueView->makeConstraints([arrow](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(4));
+        make.centerY().equalToSuperview();
+        make.height().equalTo(s(20));
+    });
+    OrderFormStyle::addBottomHairline(this);
+}
+
+void BVTradeSelectCouponView::couponEnable(bool on) {
+    m_valueView->setEnable(on);
+    m_icon->setTintColor(on ? QColor(255, 143, 31) : (kit::Theme::index() == 0 ? QColor(255, 255, 255, 128) : QColor(51, 51, 51, 128)));
+    m_tip->setAlpha(on ? 0.8 : 0.5);
+}
+
+void BVTradeSelectCouponView::couponValue(const QString& value) {
+    const std::optional<double> number = strictDouble(value);
+    const bool none = number && *number == 0;
+    m_value->setHidden(!none);
+    m_valueView->setHidden(none);
+    m_valueView->titleLabel()->setText(value.isEmpty() ? QString() : localizedDecimalText(value) + QStringLiteral(" USD"));
+    m_tip->setText(sys::localized(value.isEmpty() ? QStringLiteral("选择抵金券") : QStringLiteral("抵金券")));
+}
+
+void BVTradeSelectCouponView::couponCount(int count) { m_value->setText(QString::number(count) + sys::localized(QStringLiteral("张"))); }

@@ -1,0 +1,265 @@
+// Pictures of the order form for looking at: its blocks fed through their binders with the
+// simulator's order-entry data and prices, on a phone and a tablet in both themes, and in Arabic.
+// Written to $BV_SCREENSHOT_DIR (else the test's data folder) as order-form-<state>-<device>-<theme>.png.
+#include "foundation/BVDepositCouponsItemModel.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/Stepper.h"
+#include "kit/control/Switch.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "rx/Rx.h"
+#include "simulator/SimRouter.h"
+#include "simulator/SimState.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "trade/order/BVTradeInfoModel.h"
+#include "trade/order/TradeOrderRules.h"
+#include "trade/orderform/BVEntrustConditionView.h"
+#include "trade/orderform/BVProtectionInfoView.h"
+#include "trade/orderform/BVProtectionSettingView.h"
+#include "trade/orderform/BVSelectLevelView.h"
+#include "trade/orderform/BVTradeCofigTypeView.h"
+#include "trade/orderform/BVTradeConfigInfoView.h"
+#include "trade/orderform/BVTradeConfigNavegationBar.h"
+#include "trade/orderform/BVTradeConfigToggleView.h"
+#include "trade/orderform/BVTradeConfigTopView.h"
+#include "trade/orderform/BVTradeConfigViewController.h"
+#include "trade/orderform/BVTradeNumbersView.h"
+#include "trade/orderform/BVTradeSelectCouponView.h"
+#include "trade/orderform/BVTradeStopLossView.h"
+#include "trade/orderform/BVTradeTakeProfitView.h"
+#include "trade/orderform/OrderFormStyle.h"
+
+#include "kit/scroll/ScrollView.h"
+#include "trade/orderform/BVTradeSideButton.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OrderFormSample {
+    BVTradeInfoModel info;
+    TradeOrderRules::SidePrices prices;
+    double closePrice = 0;
+    QList<BVDepositCouponsItemModel> coupons;
+};
+
+OrderFormSample sampleFromSimulator(const char* id) {
+    SimState state = *SimState::load(QStringLiteral(":/sim/data"), 1);
+    SimRouter router;
+    addOrderRoutes(router);
+    const auto answer = [&](const char* path, const QByteArray& body, const QByteArray& token = {}) {
+        const SimReply reply = router.dispatch({"POST", QLatin1String(path), {{"token", token}}, body, {}}, state);
+        return sys::JSON::parse(reply.body)["response"];
+    };
+    OrderFormSample sample;
+    sample.info = BVTradeInfoModel(answer("app.future/trade_info", QByteArray(R"({"future_id":")") + id + "\"}"));
+    const QByteArray token = state.login(QStringLiteral("demo@brisvale.example"), {}, QStringLiteral("Demo1234!"))->toUtf8();
+    sample.coupons = BVDepositCouponsItemModel::list(answer("app.coupon/user_coupon", QByteArray(R"({"product_id":")") + id + "\"}", token));
+    for (const QJsonObject& inst : state.instruments()) {
+        if (inst.value(QStringLiteral("id")).toVariant().toString() != QLatin1String(id)) continue;
+        const QJsonObject product = state.productRecord(inst, {});
+        sample.prices = {product.value(QStringLiteral("buy_price")).toVariant().toDouble(),
+                         product.value(QStringLiteral("sale_price")).toVariant().toDouble()};
+        sample.closePrice = product.value(QStringLiteral("buy_close_price")).toVariant().toDouble();
+    }
+    return sample;
+}
+
+// What the page's binding will do, done by hand for one moment: every block gets its values.
+void feedOrderForm(BVTradeConfigViewController& page, const OrderFormSample& sample, int side, int type, bool closed) {
+    const BVTradeInfoModel& info = sample.info;
+    const int digits = info.jingdu;
+    const QString live = TradeOrderRules::currentRealTimePrice(side, std::nullopt, sample.prices, digits);
+    const auto range = TradeOrderRules::entrustRange(TradeOrderRules::sidePrice(side, std::nullopt, sample.prices), side, digits);
+    const QString orderPrice =
+        TradeOrderRules::currentOrderPrice(type, side, std::nullopt, sample.prices, digits, range.defaultEntrustValue);
+    const BVMarketTrend trend = TradeOrderRules::riseOrFall(orderPrice, sample.closePrice);
+    const QString lots = info.buyNums.value(3, info.minNums);
+
+    page.navBar()->setTitle(info.name);
+    page.navBar()->setCodeText(info.feature);
+    page.navBar()->setPriceText(TradeOrderRules::navPrice(side, live));
+    page.navBar()->setPriceTrend(trend);
+    page.topView()->setPrice(live);
+    page.topView()->setRiseOrFall(trend);
+    page.showSide(side);
+    page.toggleView()->updateSelectedFlags(side);
+    page.typeView()->psuhType.accept(type);
+    page.typeView()->isClosed.accept(closed);
+    page.showBuyType(type);
+    page.showMarketClosed(closed);
+    page.showDemoAccount(false);
+
+    BVEntrustConditionView* condition = page.conditionView();
+    condition->setPrice(range.defaultEntrustValue);
+    condition->setMinPrice(range.minEntrustPrice);
+    condition->setMaxPrice(range.maxEntrustPrice);
+    condition->setStepValue(info.unitPrice);
+    condition->setOrderType(side);
+    condition->setJingdu(digits);
+
+    BVTradeNumbersView* numbers = page.numbersView();
+    numbers->unitText(info.contractUnit);
+    numbers->unitNumText(info.unitNum + QLatin1Char(' ') + info.contractUnit);
+    numbers->minAndMax(info.minNums, info.limitNums);
+    numbers->quickPickList(info.buyNums);
+    numbers->lotValue(lots);
+
+    const double cash = TradeOrderRules::cashDeposit(info, lots, orderPrice);
+    page.selectLevelView()->updateMultis(info.multi.split(QLatin1Char(',')));
+    page.selectLevelView()->updateSelectMultis(info.defaultMulti);
+    page.selectLevelView()->updateCashDeposit(cash);
+    page.selectCouponView()->couponCount(int(sample.coupons.size()));
+    page.selectCouponView()->couponValue(QStringLiteral("0"));
+    page.selectCouponView()->couponEnable(true);
+    page.configInfoView()->cashDepositText(TradeOrderRules::payDeposit(cash, info.defaultMulti));
+    page.configInfoView()->serviceChargeText(QStringLiteral("0.00"));
+    page.configInfoView()->totalText(TradeOrderRules::totalAmount(cash, info.defaultMulti, info.charge, QStringLiteral("0.00")));
+
+    for (BVTradeProtectionView* block : {static_cast<BVTradeProtectionView*>(page.takeProfitView()),
+                                         static_cast<BVTradeProtectionView*>(page.stopLossView())}) {
+        block->currentOrderPrice.accept(orderPrice);
+        block->orderType.accept(side);
+        block->lotSize.accept(lots);
+        block->detailModel.accept(info);
+    }
+    page.takeProfitView()->defaultStopProfitPrice().accept(TradeOrderRules::defaultTakeProfitPrice(orderPrice, side, digits));
+    page.stopLossView()->defaultStoplossPrice().accept(TradeOrderRules::defaultStopLossPrice(orderPrice, side, digits));
+}
+
+struct OrderFormOnWindow {
+    std::unique_ptr<kit::Window> window;
+    BVTradeConfigViewController* page = nullptr;
+
+    OrderFormOnWindow(const kit::DeviceProfile& profile, int side) {
+        window = std::make_unique<kit::Window>(profile);
+        page = new BVTradeConfigViewController;
+        page->setOrderType(side);
+        page->setFutureId(QStringLiteral("114"));
+        window->setRootViewController(new kit::NavigationController(page));
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+    }
+    ~OrderFormOnWindow() {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void settle() {
+        bvtest::waitUntil([] { return false; }, 450);
+        window->layoutIfNeeded();
+    }
+    void write(const QString& state, const kit::DeviceProfile& profile, int theme, const QString& suffix = {}) {
+        settle();
+        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString path = QStringLiteral("%1/order-form-%2-%3-%4%5.png")
+                                 .arg(dir, state, profile.name, theme == 0 ? QStringLiteral("dark") : QStringLiteral("light"), suffix);
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), path)) << path.toStdString();
+    }
+};
+
+} // namespace
+
+TEST(OrderFormPictures, MarketPendingProtectionsAndSheets) {
+    const int oldTheme = kit::Theme::index();
+    const OrderFormSample gold = sampleFromSimulator("114");
+    ASSERT_FALSE(gold.info.multi.isEmpty());
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        for (int theme : {0, 1}) {
+            kit::Theme::setIndex(theme);
+            {
+                OrderFormOnWindow form(profile, 1);
+                feedOrderForm(*form.page, gold, 1, 1, false);
+                form.write(QStringLiteral("buy-market"), profile, theme);
+            }
+            {
+                OrderFormOnWindow form(profile, 2);
+                feedOrderForm(*form.page, gold, 2, 2, true);
+                form.write(QStringLiteral("sell-pending-closed"), profile, theme);
+            }
+            {
+                OrderFormOnWindow form(profile, 1);
+                feedOrderForm(*form.page, gold, 1, 1, false);
+                form.page->takeProfitView()->switchOn();
+                form.page->stopLossView()->switchOn();
+                BVProtectionSettingView* price = form.page->stopLossView()->priceSettingView();
+                price->editTextField()->setText(QStringLiteral("99999"));
+                price->textChanged();
+                form.write(QStringLiteral("protections"), profile, theme);
+            }
+            {
+                OrderFormOnWindow form(profile, 1);
+                feedOrderForm(*form.page, gold, 1, 1, false);
+                form.page->selectLevelView()->openLevelSheet();
+                form.write(QStringLiteral("leverage-sheet"), profile, theme);
+            }
+            {
+                OrderFormOnWindow form(profile, 1);
+                feedOrderForm(*form.page, gold, 1, 1, true);
+                form.page->typeView()->openSheet();
+                form.write(QStringLiteral("type-sheet-closed"), profile, theme);
+            }
+        }
+    }
+    kit::Theme::setIndex(oldTheme);
+}
+
+TEST(OrderFormPictures, ArabicBuyMarket) {
+    const QString oldLanguage = sys::Localization::language();
+    sys::Localization::setLanguage(QStringLiteral("ar"));
+    const OrderFormSample gold = sampleFromSimulator("114");
+    {
+        OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+        feedOrderForm(*form.page, gold, 1, 1, false);
+        form.write(QStringLiteral("buy-market"), kit::DeviceProfile::phone(), kit::Theme::index(), QStringLiteral("-ar"));
+    }
+    sys::Localization::setLanguage(oldLanguage);
+}
+
+TEST(OrderForm, StatesSetTheBlockHeightsAndButtons) {
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    BVTradeConfigViewController& page = *form.page;
+    using OrderFormStyle::s;
+    EXPECT_EQ(page.blockHeights().chart, 0);  // a phone opens with the chart closed
+    EXPECT_EQ(page.blockHeights().condition, 0);
+    page.showBuyType(2);
+    EXPECT_EQ(page.blockHeights().condition, s(84));
+    EXPECT_TRUE(page.configButton()->isHidden());
+    EXPECT_FALSE(page.entrustConfigButton()->isHidden());
+    page.showMarketClosed(true);
+    EXPECT_EQ(page.blockHeights().closeMarkerTip, s(32));
+    page.showDemoAccount(true);
+    EXPECT_EQ(page.blockHeights().coupon, 0.01);
+    EXPECT_TRUE(page.selectCouponView()->isHidden());
+    page.topView()->lineButtonAction();
+    EXPECT_EQ(page.blockHeights().chart, s(330));
+    page.takeProfitView()->offSwitch()->setOn(true);
+    page.takeProfitView()->switchAction();
+    EXPECT_EQ(page.blockHeights().takeProfit, s(196));
+
+    std::vector<int> pages;
+    rx::DisposeBag bag;
+    bag.insert(page.navCodeIndex.asObservable().subscribe([&](int i) { pages.push_back(i); }));
+    form.window->layoutIfNeeded();
+    page.bgScrollView()->setContentOffset({0, s(52)});
+    page.bgScrollView()->setContentOffset({0, s(52) + 1});
+    page.bgScrollView()->setContentOffset({0, -20});
+    // Pulling down past the top snaps back to 0 (which reports the title page once more).
+    EXPECT_EQ(pages, (std::vector<int>{0, 0, 1, 0, 0}));
+    EXPECT_EQ(page.bgScrollView()->contentOffset(), QPointF(0, 0));
+}
+
+TEST(OrderForm, TabletOpensTheChartAtOnce) {
+    OrderFormOnWindow form(kit::DeviceProfile::tablet(), 2);
+    EXPECT_EQ(form.page->blockHeights().chart, OrderFormStyle::s(330));
+    EXPECT_TRUE(form.page->topView()->lineButton()->isSelected());
+    EXPECT_TRUE(form.page->toggleView()->sellButton()->isSelected());
+    EXPECT_EQ(form.page->toggleView()->orderType.value(), 2);
+}
