@@ -1,6 +1,5 @@
 #pragma once
 
-#include "account/login/BVVerifyPasswordView.h"
 #include "kit/View.h"
 #include "rx/DisposeBag.h"
 #include "rx/PublishSubject.h"
@@ -43,11 +42,4 @@ private:
     std::optional<QDateTime> m_startTime;
     rx::DisposeBag m_countdown;
     rx::DisposeBag m_bag;
-};
-
-// The password box of the screens where a new password is typed twice.
-class BVResetPasswordView : public BVVerifyPasswordView {
-    Q_OBJECT
-public:
-    using BVVerifyPasswordView::BVVerifyPasswordView;
 };

@@ -1,6 +1,6 @@
 #include "account/register/BVResetPasswordViewController.h"
 
-#include "account/bindings/BVSecurityVerifyCodeView.h"
+#include "account/bindings/BVResetPasswordView.h"
 #include "account/login/BVLoginForm.h"
 #include "account/register/BVRegisterSetPasswordVC.h"
 #include "base/BVProgressHUD.h"

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "account/login/BVVerifyPasswordView.h"
+
+// The password box of the screens where a new password is typed twice: the password field with
+// its show/hide button, whose placeholder the screen sets.
+class BVResetPasswordView : public BVVerifyPasswordView {
+    Q_OBJECT
+public:
+    using BVVerifyPasswordView::BVVerifyPasswordView;
+};
