@@ -199,7 +199,7 @@ void BVTradeDetailsViewController::viewDidLayoutSubviews() {
     layoutPage();
 }
 
-double bottomBarHeightFor(bool closed) {
+double BVTradeDetailsViewController::bottomBarHeight(bool closed) {
     const bool quick = BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder) && !closed && isLoggedIn();
     return scaledToWidth(56) + bottomSafeAreaInset() + (quick ? scaledToWidth(66) : 0);
 }
@@ -214,7 +214,7 @@ void BVTradeDetailsViewController::layoutPage() {
     d->piece(Slot::shareHeader)->setFrame(QRectF(0, top, width, BVTradeDetailSlots::designHeight(Slot::shareHeader)));
     d->piece(Slot::shareFooter)->setFrame(QRectF(0, top + 82 + 16, width, BVTradeDetailSlots::designHeight(Slot::shareFooter)));
 
-    const double bottomHeight = bottomBarHeightFor(d->isClosed);
+    const double bottomHeight = bottomBarHeight(d->isClosed);
     const double bottomTop = bounds.height() - bottomHeight;
     d->piece(Slot::bottomBar)->setFrame(QRectF(0, bottomTop, width, bottomHeight));
     const double barHeight = scaledToWidth(d->positionsOpen ? 358 : 36);

@@ -53,6 +53,10 @@ public:
                                              const QImage& top)>;
     static void setShareDelivery(ShareDelivery delivery);
 
+    // The bottom bar: 56 and the bottom safe area, 66 more for the one-click bar while the quick
+    // order setting is on, the market open and the user signed in.
+    static double bottomBarHeight(bool closed);
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

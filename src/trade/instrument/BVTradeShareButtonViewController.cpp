@@ -5,6 +5,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/SaveImageToAlbum.h"
+#include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ShareSheet.h"
 #include "kit/theme/Theme.h"

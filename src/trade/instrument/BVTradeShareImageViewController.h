@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/screen/BaseViewController.h"
+#include "kit/View.h"
 
 #include <QImage>
 #include <array>
