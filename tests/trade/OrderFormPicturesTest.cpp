@@ -29,6 +29,8 @@
 #include "trade/orderform/BVTradeConfigToggleView.h"
 #include "trade/orderform/BVTradeConfigTopView.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
+#include "trade/orderform/BVTradeMarginLevelViewController.h"
+#include "base/sheet/BVPanModal.h"
 #include "trade/orderform/BVTradeNumbersView.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
 #include "trade/orderform/BVTradeStopLossView.h"
@@ -262,4 +264,45 @@ TEST(OrderForm, TabletOpensTheChartAtOnce) {
     EXPECT_TRUE(form.page->topView()->lineButton()->isSelected());
     EXPECT_TRUE(form.page->toggleView()->sellButton()->isSelected());
     EXPECT_EQ(form.page->toggleView()->orderType.value(), 2);
+}
+
+TEST(OrderFormPictures, MarginLevelWarning) {
+    const int oldTheme = kit::Theme::index();
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+        auto* sheet = new BVTradeMarginLevelViewController;
+        sheet->orderType = 1;
+        sheet->nowLevel = QStringLiteral("300.00%");
+        sheet->tipLevel = QStringLiteral("100%");
+        presentPanModal(form.page, sheet);
+        form.write(QStringLiteral("margin-warning"), kit::DeviceProfile::phone(), theme);
+    }
+    kit::Theme::setIndex(oldTheme);
+}
+
+TEST(MarginLevelWarning, ReportsOneChoiceOnceAndADragCloseAsModify) {
+    BVTradeMarginLevelViewController sheet;
+    sheet.nowLevel = QStringLiteral("502.6%");
+    sheet.tipLevel = QStringLiteral("401%");
+    const QString text = sheet.tipsStr();
+    EXPECT_FALSE(text.contains("502.626"));
+    EXPECT_FALSE(text.contains("401.232"));
+    EXPECT_TRUE(text.contains("502.6%") && text.contains("401%"));
+    EXPECT_EQ(sheet.longForm().value, OrderFormStyle::s(334) + sheet.tipTextHeight());
+
+    int sure = 0, cancel = 0;
+    sheet.sureBlock = [&] { ++sure; };
+    sheet.cancelBlock = [&] { ++cancel; };
+    sheet.continueTapped();
+    sheet.continueTapped();
+    sheet.cancelTapped();
+    sheet.sheetDidDismiss();
+    EXPECT_EQ(sure, 1);
+    EXPECT_EQ(cancel, 0);
+
+    BVTradeMarginLevelViewController dragged;
+    dragged.cancelBlock = [&] { ++cancel; };
+    dragged.sheetDidDismiss();
+    EXPECT_EQ(cancel, 1);
 }
