@@ -1,6 +1,6 @@
 #include "foundation/BVPSPositionItemModel.h"
 
-#include "foundation/NumberText.h"
+#include "foundation/PositionProfit.h"
 #include "foundation/Rounding.h"
 #include "sys/JSON.h"
 
@@ -61,12 +61,5 @@ BVPSPositionItemModel::BVPSPositionItemModel(const sys::JSON& json)
       tradeUnit(json["trade_unit"].stringValue()),
       moni(json["moni"].stringValue()),
       chicang2history(json["chicang2history"].stringValue()) {
-    const auto lots = strictDouble(nums);
-    const auto factor = strictDouble(rate);
-    const auto perLot = strictDouble(snums);
-    if (!lots || !factor || !perLot) return;
-    const double quote = roundToDecimals(isBuy() ? sellPrice : buyPrice, jingdu);
-    const double open = roundToDecimals(price, jingdu);
-    const double diff = isBuy() ? quote - open : open - quote;
-    profitLoss = roundToCents(((*lots * diff) * *factor) * *perLot);
+    profitLoss = roundToCents(orderProfitLoss(*this, PLFee::Excluded).value_or(0));
 }

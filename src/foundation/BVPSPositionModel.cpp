@@ -2,7 +2,7 @@
 
 #include "foundation/DecimalNumber.h"
 #include "foundation/NumberText.h"
-#include "foundation/Rounding.h"
+#include "foundation/PositionProfit.h"
 #include "sys/JSON.h"
 
 BVPSPositionModel::BVPSPositionModel(const sys::JSON& json)
@@ -28,26 +28,9 @@ BVPSPositionModel::BVPSPositionModel(const sys::JSON& json)
     status = json["status"].stringValue();
     buyPrice = json["buy_price"].doubleValue();
     salePrice = json["sale_price"].doubleValue();
-    if (list.isEmpty()) return;
-
-    const double saleR = roundToDecimals(salePrice, jingdu);
-    const double buyR = roundToDecimals(buyPrice, jingdu);
-    const bool buy = orderType == QLatin1String("1");
     for (auto& item : list) {
-        item.buyPrice = buyPrice;
-        item.sellPrice = salePrice;
         item.tradeStatus = tradeStatus;
         item.status = status;
-        const auto n = strictDouble(item.nums);
-        const auto s = strictDouble(item.snums);
-        const auto r = strictDouble(item.rate);
-        const auto fee = strictDouble(item.geyeAmount);
-        if (!n || !s || !r || !fee) continue;
-        const double open = roundToDecimals(item.price, jingdu);
-        const double diff = buy ? saleR - open : open - buyR;
-        const double x = (((diff * *n) * *r) * *s) - *fee;
-        item.profitLoss = roundToCents(x);
-        tootalProfitLoss += item.profitLoss;
-        tootalProfitLossForGroup += x;
     }
+    repriceGroup(*this, buyPrice, salePrice, PLRounding::Cents);
 }

@@ -4,18 +4,11 @@
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVQuotePrice.h"
 #include "foundation/NumberText.h"
+#include "foundation/PositionProfit.h"
 #include "foundation/Rounding.h"
 
 std::optional<double> positionFloatingProfit(const BVPSPositionItemModel& position, double sellPrice, double buyPrice) {
-    const auto nums = strictDouble(position.nums);
-    const auto snums = strictDouble(position.snums);
-    const auto rate = strictDouble(position.rate);
-    const auto fees = strictDouble(position.geyeAmount);
-    if (!nums || !snums || !rate || !fees) return std::nullopt;
-    const double open = roundToDecimals(position.price, position.jingdu);
-    const double diff = position.isBuy() ? roundToDecimals(sellPrice, position.jingdu) - open
-                                         : open - roundToDecimals(buyPrice, position.jingdu);
-    return ((*nums * diff) * *rate) * *snums - *fees;
+    return orderProfitLoss(position, position.isBuy(), position.jingdu, sellPrice, buyPrice, PLFee::Deducted);
 }
 
 QList<double> groupProfitSums(const QList<BVPSPositionModel>& groups) {

@@ -15,7 +15,7 @@ struct BVQuotePrice;
 // conversion; prices round to the instrument's decimals and money to cents, halves away from zero.
 
 // Floating profit of one position with the given sell-side and buy-side prices, overnight fees
-// deducted; nothing when one of its factors is not a number.
+// deducted (an empty fee reads 0); nothing when one of its factors is not a number.
 std::optional<double> positionFloatingProfit(const BVPSPositionItemModel& position, double sellPrice, double buyPrice);
 
 // One sum per group from the positions' own prices, each position rounded to cents first.

@@ -308,9 +308,9 @@ TEST(PositionRecords, GroupHandsDownPricesAndSums) {
     EXPECT_EQ(sell.nums, "0.4");
     EXPECT_TRUE(sell.isNew);
     EXPECT_DOUBLE_EQ(sell.list[0].profitLoss, -22.25);
-    EXPECT_DOUBLE_EQ(sell.tootalProfitLoss, -22.25);
-    EXPECT_NEAR(sell.tootalProfitLossForGroup, -22.25, 1e-9);
-    EXPECT_DOUBLE_EQ(sell.list[1].profitLoss, 20005);  // kept from its own prices, left out of the totals
+    EXPECT_DOUBLE_EQ(sell.list[1].profitLoss, -7);  // an empty fee reads 0
+    EXPECT_DOUBLE_EQ(sell.tootalProfitLoss, -29.25);
+    EXPECT_NEAR(sell.tootalProfitLossForGroup, -29.25, 1e-9);
     EXPECT_EQ(sell.list[2].buyPrice, 2001.2);
     EXPECT_EQ(sell.list[2].tradeStatus, "1");
 

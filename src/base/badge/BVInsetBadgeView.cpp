@@ -1,0 +1,62 @@
+#include "base/badge/BVInsetBadgeView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "sys/Localization.h"
+
+namespace {
+
+QMarginsF badgeInsets() {
+    const double v = scaledToWidth(2), h = scaledToWidth(4);
+    return {h, v, h, v};
+}
+
+} // namespace
+
+BVInsetBadgeView::BVInsetBadgeView(QWidget* parent) : kit::View(parent) {
+    setCornerRadius(3);
+    setClipsToBounds(true);
+    m_label = new kit::Label;
+    m_label->setTextAlignment(kit::TextAlignment::Center);
+    m_label->setFont(appFont(scaledToWidth(10)));
+    addSubview(m_label);
+}
+
+QSizeF BVInsetBadgeView::intrinsicContentSize() const {
+    const QSizeF text = m_label->intrinsicContentSize();
+    const QMarginsF insets = badgeInsets();
+    return {text.width() + insets.left() + insets.right(), text.height() + insets.top() + insets.bottom()};
+}
+
+void BVInsetBadgeView::layoutSubviews() {
+    m_label->setFont(appFont(scaledToWidth(10)));
+    m_label->setFrame(bounds().marginsRemoved(badgeInsets()));
+}
+
+BVPositionTypeStateView::BVPositionTypeStateView(QWidget* parent) : BVInsetBadgeView(parent) {}
+
+void BVPositionTypeStateView::setOrderType(const QString& orderType) {
+    const bool buy = orderType == QLatin1String("1");
+    const QColor color = buy ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor();
+    QColor tint = color;
+    tint.setAlphaF(0.2f);
+    setBackgroundColor(tint);
+    label()->setTextColor(color);
+    label()->setText(sys::localized(buy ? QStringLiteral("买入") : QStringLiteral("卖出")));
+    invalidateIntrinsicContentSize();
+}
+
+BVPositionLeverView::BVPositionLeverView(QWidget* parent) : BVInsetBadgeView(parent) {
+    QColor tint = GlobalPicker::themeBlueColor();
+    tint.setAlphaF(0.1f);
+    setBackgroundColor(tint);
+    label()->setTextColor(GlobalPicker::themeBlueColor());
+}
+
+void BVPositionLeverView::setLeverage(const QString& multi) {
+    label()->setText(multi + QStringLiteral("X"));
+    invalidateIntrinsicContentSize();
+}

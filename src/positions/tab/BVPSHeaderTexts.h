@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+struct FundsPanelModel;
+
+// What the positions header shows of a funds panel: six texts, the floating profit's colour and the
+// margin-level gauge.
+struct BVPSHeaderTexts {
+    QString equity;
+    QString balance;
+    QString usableBalance;
+    QString margin;
+    QString floatingPnL;
+    QString marginLevel;
+
+    friend bool operator==(const BVPSHeaderTexts&, const BVPSHeaderTexts&) = default;
+};
+
+struct BVPSMarginGauge {
+    double fill = 1;  // margin level × 0.5, unclamped; full without margin in use
+    QColor color;
+};
+
+// Amounts with two digits and grouping in the current locale, after "$" ("$+" for a gain).
+// The margin level reads "--%" while no margin is in use.
+BVPSHeaderTexts headerTexts(const FundsPanelModel& panel);
+
+// Rise and fall colours for gains and losses; zero is white in the dark theme (index 0), else dark grey.
+QColor floatingPnLColor(double floatingPnL, int themeIndex);
+
+// Red below 100 %, orange below 200 %, green from there (and without margin in use).
+BVPSMarginGauge marginGauge(const FundsPanelModel& panel);
