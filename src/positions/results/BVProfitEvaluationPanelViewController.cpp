@@ -1,0 +1,77 @@
+#include "positions/results/BVProfitEvaluationPanelViewController.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <cmath>
+
+namespace {
+
+QString evaluationTitle() { return sys::localized(QStringLiteral("如果您觉得我们做的还不错，请评分鼓励一下～")); }
+
+QFont evaluationFont() { return appFont(scaledToWidth(16), kit::FontWeight::Medium); }
+
+} // namespace
+
+BVProfitEvaluationPanelViewController::BVProfitEvaluationPanelViewController(QObject* parent)
+    : kit::ViewController(parent) {}
+BVProfitEvaluationPanelViewController::~BVProfitEvaluationPanelViewController() = default;
+
+BVPanModalFormHeight BVProfitEvaluationPanelViewController::longForm() const {
+    const double title = std::ceil(wrappedTextHeight(evaluationTitle(), evaluationFont(), screenWidth() - scaledToWidth(44)));
+    return BVPanModalFormHeight::contentIgnoringSafeArea(title + scaledToWidth(28 + 20 + 44 + 16 + 44 + 16 + 44));
+}
+
+void BVProfitEvaluationPanelViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FAFAFA"}));
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setText(evaluationTitle());
+    m_titleLabel->setNumberOfLines(0);
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    view()->addSubview(m_titleLabel);
+    const auto makeButton = [this](const char* title, bool filled, std::function<void()> BVProfitEvaluationPanelViewController::*completion) {
+        auto* button = new kit::Button(sys::localized(QString::fromUtf8(title)));
+        button->setTitleColor(GlobalPicker::themeBlueColor());
+        button->setCornerRadius(12);
+        button->setClipsToBounds(true);
+        if (filled) kit::themeBackgroundColor(button, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+        button->addAction(kit::ControlEvent::TouchUpInside, [this, completion] { finish(this->*completion); });
+        view()->addSubview(button);
+        return button;
+    };
+    m_onlineButton = makeButton("给个好评", true, &BVProfitEvaluationPanelViewController::onlineCompletion);
+    m_emailButton = makeButton("反馈问题", true, &BVProfitEvaluationPanelViewController::emailCompletion);
+    m_cancelButton = makeButton("下次再说", false, &BVProfitEvaluationPanelViewController::cancelCompletion);
+}
+
+void BVProfitEvaluationPanelViewController::viewDidLayoutSubviews() {
+    // Fonts and lengths are scaled anew on every pass, so a rotation relays the sheet.
+    const QRectF b = view()->bounds();
+    const QFont font = evaluationFont();
+    m_titleLabel->setFont(font);
+    const double side = scaledToWidth(22);
+    const double titleHeight = std::ceil(wrappedTextHeight(m_titleLabel->text(), font, b.width() - 2 * side));
+    m_titleLabel->setFrame(QRectF(side, scaledToWidth(28), b.width() - 2 * side, titleHeight));
+    double top = scaledToWidth(28) + titleHeight + scaledToWidth(20);
+    const double inset = scaledToWidth(30), height = scaledToWidth(44);
+    for (kit::Button* button : {m_onlineButton, m_emailButton, m_cancelButton}) {
+        button->titleLabel()->setFont(font);
+        button->setFrame(QRectF(inset, top, b.width() - 2 * inset, height));
+        top += height + scaledToWidth(16);
+    }
+}
+
+void BVProfitEvaluationPanelViewController::finish(const std::function<void()>& completion) {
+    // The completion may be replaced before the sheet is gone; run the one that was tapped.
+    dismissPanModal(this, true, [completion] {
+        if (completion) completion();
+    });
+}
