@@ -252,7 +252,11 @@ void BVUserSocketManager::dispatch(const QString& type, const QJsonObject& objec
         if (!data) return;
         const BVMarketSocketTradeModel trade(*data);
         onMain([trade](BVUserSocketManager& self) {
-            if (trade.saleType != QLatin1String("1")) self.showCloseNotice(trade);
+            if (trade.saleType != QLatin1String("1")) {
+                // A close whose result the closer shows itself gets no second card.
+                if (self.awaitsCloseResult && self.awaitsCloseResult(trade.ordersn)) self.reloadAfterClose();
+                else self.showCloseNotice(trade);
+            }
             self.tradeSubject.onNext(trade);
         });
     } else if (type == QLatin1String("position")) {

@@ -103,6 +103,8 @@ public:
     // The four requests over the app's request manager.
     static Services requestServices();
     Presenter& presenter() { return m_env.presenter; }
+    // Orders whose close result another part of the app shows; their "trade" events show no card.
+    std::function<bool(const QString& ordersn)> awaitsCloseResult;
 
 private:
     void handleConnected(const std::shared_ptr<BVWebSocketClient>& client);

@@ -268,8 +268,17 @@ TEST_F(UserStreamTest, TradeEventsShowNoticesAndReload) {
     EXPECT_EQ(BVSoundPlayer::shared().audioPlayer()->resource, ":/sounds/order_sound.mp3");
     EXPECT_EQ(requests, (QStringList{"positions:0", "bill"}));
 
+    // A close whose result its closer shows gets no second card; the lists still reload.
+    shown.clear();
+    requests.clear();
+    stream->awaitsCloseResult = [](const QString& ordersn) { return ordersn == "A3"; };
+    receive(R"({"type":"trade","data":{"ordersn":"A3","saletype":"2","nums":1,"ykprice":"5","pro_name":"Gold"}})");
+    EXPECT_EQ(shown, QStringList{"trade-emitted"});
+    EXPECT_EQ(requests, (QStringList{"positions:0", "bill"}));
+    stream->awaitsCloseResult = {};
+
     receive(R"({"type":"trade"})");
-    EXPECT_EQ(trades.size(), 2u);
+    EXPECT_EQ(trades.size(), 3u);
 
     shown.clear();
     requests.clear();
