@@ -51,6 +51,17 @@ void repriceGroup(BVPSPositionModel& group, double buyPrice, double salePrice, P
     }
 }
 
+QList<qsizetype> repriceGroupsForQuote(QList<BVPSPositionModel>& list, const QString& prono, double buyPrice,
+                                       double salePrice) {
+    QList<qsizetype> changed;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i].hqProno != prono) continue;
+        repriceGroup(list[i], buyPrice, salePrice, PLRounding::None);
+        changed.append(i);
+    }
+    return changed;
+}
+
 std::optional<double> groupAverageOpenPrice(const BVPSPositionModel& group) {
     const auto lots = strictDouble(group.nums);
     const auto perLot = strictDouble(group.snums);

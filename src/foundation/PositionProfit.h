@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -32,6 +33,11 @@ double roundProfitLoss(double value, PLRounding rounding);
 // value rounded as asked. Orders with an unreadable factor keep their value and stay out of both
 // totals; `tootalProfitLoss` sums the (rounded) values, `tootalProfitLossForGroup` the unrounded.
 void repriceGroup(BVPSPositionModel& group, double buyPrice, double salePrice, PLRounding rounding);
+
+// Reprices, unrounded, every group of `list` whose quote code is `prono` (a buy and a sell group of
+// one instrument both match); the indices of the changed groups in ascending order.
+QList<qsizetype> repriceGroupsForQuote(QList<BVPSPositionModel>& list, const QString& prono, double buyPrice,
+                                       double salePrice);
 
 // The group's average open price derived back from its profit before overnight fees: the closing
 // price less (more, for a sell) that profit per unit. Nothing when lots, quantity or rate are not

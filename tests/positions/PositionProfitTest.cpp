@@ -106,6 +106,22 @@ TEST(PositionProfit, RepricingKeepsUnreadableOrdersOutOfTheTotals) {
     EXPECT_EQ(half.tootalProfitLossForGroup, 12.125);
 }
 
+TEST(PositionProfit, AQuoteRepricesTheBuyAndSellGroupsOfItsInstrumentOnly) {
+    QList<BVPSPositionModel> list = {plGroup("1", {plOrder("1", 100)}), plGroup("2", {plOrder("1", 100)}),
+                                     plGroup("1", {plOrder("1", 100), plOrder("lots", 100)})};
+    list[0].hqProno = list[1].hqProno = "XAU";
+    list[2].hqProno = "EUR";
+    list[2].list[1].profitLoss = 7;
+    EXPECT_EQ(repriceGroupsForQuote(list, "XAU", 99.5, 101.25), (QList<qsizetype>{0, 1}));
+    EXPECT_NEAR(list[0].tootalProfitLoss, 125, 1e-9);
+    EXPECT_NEAR(list[1].tootalProfitLoss, 50, 1e-9);
+    EXPECT_EQ(list[2].buyPrice, 0);
+    EXPECT_EQ(repriceGroupsForQuote(list, "EUR", 0, 101), (QList<qsizetype>{2}));
+    EXPECT_NEAR(list[2].tootalProfitLoss, 100, 1e-9);  // the unreadable order adds nothing
+    EXPECT_EQ(list[2].list[1].profitLoss, 7);
+    EXPECT_TRUE(repriceGroupsForQuote(list, "GBP", 1, 1).isEmpty());
+}
+
 TEST(PositionProfit, TheStoreAndTheRecordsAgree) {
     BVPSPositionItemModel o = plOrder("0.3", 2000.5, "");
     o.orderType = "2";
