@@ -1,5 +1,6 @@
 #include "foundation/BVIpInfoModel.h"
 #include "foundation/BVProductModel.h"
+#include "foundation/BVRealStatusModel.h"
 #include "foundation/BVUserModel.h"
 #include "foundation/BVVersionInfoModel.h"
 #include "foundation/BVVersionUpdatesViewModel.h"
@@ -72,6 +73,17 @@ TEST(ProductRecords, Decode) {
     ASSERT_EQ(category.country.size(), 1);
     EXPECT_EQ(category.country[0].industry[0].name, "Banks");
     EXPECT_TRUE(BVProductCategoryModel(json(R"({"id":"1"})")).country.isEmpty());
+}
+
+TEST(RealStatusRecord, ReadsEveryFieldAsText) {
+    const std::pair<const char*, const char*> statuses[] = {
+        {R"({"status":2})", "2"}, {R"({"status":"2"})", "2"}, {R"({"status":true})", "true"}, {R"({})", ""}};
+    for (const auto& [text, status] : statuses) EXPECT_EQ(BVRealStatusModel(json(text)).status, status) << text;
+    const BVRealStatusModel full(json(R"({"family_name":"Shah","valid_time":"2031","status_memo":null,"card_type":["x"]})"));
+    EXPECT_EQ(full.familyName, "Shah");
+    EXPECT_EQ(full.validTime, "2031");
+    EXPECT_EQ(full.statusMemo, "");
+    EXPECT_EQ(full.cardType, "");
 }
 
 class VersionPromptTest : public testing::Test {

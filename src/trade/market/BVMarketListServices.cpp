@@ -1,0 +1,44 @@
+#include "trade/market/BVMarketListServices.h"
+
+#include "base/BVProgressHUD.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVProductModel.h"
+#include "network/BVAPI.h"
+#include "network/BVApiManager.h"
+#include "rx/MainScheduler.h"
+#include "rx/Rx.h"
+#include "socket/BVWebSocketManager.h"
+
+BVMarketListServices BVMarketListServices::app() {
+    BVWebSocketManager& stream = BVWebSocketManager::shared();
+    BVMarketListServices services;
+    services.request = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
+    services.store = &BVGlobalDataManager::shared();
+    services.quotes = stream.quoteSubject.asObservable().compactMap(
+        [](const std::optional<BVMarketSocketModel>& quote) { return quote; });
+    services.states = stream.stateSubject.asObservable().compactMap(
+        [](const std::optional<BVMarketSocketStateModel>& state) { return state; });
+    services.setVisibleCodes = [&stream](const QSet<QString>& codes) { stream.currentSymbols.onNext(codes); };
+    services.mainScheduler = rx::MainScheduler::instance();
+    services.showToast = [](const QString& text) { BVProgressHUD::show(0, text); };
+    return services;
+}
+
+void dispatchMainAfterShortDelay(const BVMarketListServices& services, std::function<void()> work) {
+    services.mainScheduler->scheduleAfter(std::chrono::milliseconds(100), std::move(work));
+}
+
+rx::Observable<QList<BVProductModel>> updateWatchlistThenReload(const BVMarketListServices& services,
+                                                                const BVAPI& change, const QString& demoFlag) {
+    const auto request = services.request;
+    return request(change)
+        .asObservable()
+        .flatMap([request, demoFlag](const sys::JSON&) { return request(BVAPI::userProduct(demoFlag)).asObservable(); })
+        .map([](const sys::JSON& json) {
+            QList<BVProductModel> rows;
+            for (const sys::JSON& element : json.arrayValue()) rows.append(BVProductModel(element));
+            return rows;
+        })
+        .observeOn(services.mainScheduler)
+        .catchError([](const rx::Error&) { return rx::empty<QList<BVProductModel>>(); });
+}

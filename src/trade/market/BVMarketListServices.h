@@ -1,0 +1,43 @@
+#pragma once
+
+#include "rx/Fwd.h"
+#include "rx/Observable.h"
+
+#include <QSet>
+#include <QString>
+#include <functional>
+
+class BVAPI;
+class BVGlobalDataManager;
+struct BVMarketSocketModel;
+struct BVMarketSocketStateModel;
+namespace sys { class JSON; }
+
+// What the live instrument lists use of the app, handed to their view models so that tests and
+// benchmarks give their own: requests, the app-wide store, the quote stream, the main thread and
+// the toast overlay.
+struct BVMarketListServices {
+    std::function<rx::Single<sys::JSON>(const BVAPI&)> request;
+    BVGlobalDataManager* store = nullptr;
+    // Quotes and instrument states, on whatever thread the stream delivers them.
+    rx::Observable<BVMarketSocketModel> quotes;
+    rx::Observable<BVMarketSocketStateModel> states;
+    // Replaces the quote codes of the screen in front.
+    std::function<void(const QSet<QString>&)> setVisibleCodes;
+    // Where quotes are applied with every other change of the rows, and where delays run.
+    rx::SchedulerPtr mainScheduler;
+    // A text toast of the progress overlay.
+    std::function<void(const QString&)> showToast;
+
+    // The app's own: the request manager, the shared store and quote stream, the main scheduler.
+    static BVMarketListServices app();
+};
+
+// Runs `work` on the main scheduler 0.1 s from now, without waiting.
+void dispatchMainAfterShortDelay(const BVMarketListServices& services, std::function<void()> work);
+
+// Sends the add or remove request for an instrument and then reloads the watchlist with the demo
+// flag: one reloaded watchlist per answered change, none when a request failed. Success is the
+// HTTP status.
+rx::Observable<QList<struct BVProductModel>> updateWatchlistThenReload(const BVMarketListServices& services,
+                                                                       const BVAPI& change, const QString& demoFlag);

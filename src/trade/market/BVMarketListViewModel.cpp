@@ -1,0 +1,231 @@
+#include "trade/market/BVMarketListViewModel.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "network/BVAPI.h"
+#include "network/BVPageModel.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "socket/BVMarketSocketStateModel.h"
+#include "sys/Localization.h"
+#include "trade/market/BVMarketListRows.h"
+#include "trade/market/BVTradeGate.h"
+
+struct BVMarketListViewModel::State {
+    BVMarketListRows rows;
+    int pageNumber = 1;
+    qint64 totalCount = 0;
+    QString typeId, country, industry;
+    rx::PublishRelay<std::pair<QList<BVProductModel>, bool>> list;
+    rx::PublishRelay<rx::Unit> reloadData;
+    rx::PublishRelay<std::pair<int, BVProductModel>> updateItemCell;
+    rx::PublishRelay<QString> openVerifytipVC, openBinderTipVC;
+    rx::PublishRelay<BVTradeOrderRequest> pushBuy;
+};
+
+struct BVMarketListViewModel::Page {
+    qint64 total = 0;
+    QList<BVProductModel> rows;
+};
+
+BVMarketListViewModel::BVMarketListViewModel(Kind kind, BVMarketListServices services, const ActivityIndicator& actionLoading)
+    : m_kind(kind), m_services(std::move(services)), m_actionLoading(actionLoading), m_state(std::make_shared<State>()) {}
+
+BVMarketListViewModel::~BVMarketListViewModel() = default;
+
+const QList<BVProductModel>& BVMarketListViewModel::rows() const { return m_state->rows.rows(); }
+int BVMarketListViewModel::pageNumber() const { return m_state->pageNumber; }
+
+// One page of the list with the filters and demo flag of the moment; failures go to `error` and
+// deliver nothing.
+rx::Observable<BVMarketListViewModel::Page> BVMarketListViewModel::loadPage(
+    int page, std::initializer_list<const ActivityIndicator*> trackers) const {
+    const bool hot = m_kind == Kind::hot;
+    const BVAPI request = BVAPI::protocolList(hot ? QStringLiteral("1") : QStringLiteral("0"), hot ? QString() : m_state->typeId,
+                                              hot ? QString() : m_state->country, hot ? QString() : m_state->industry, QString(),
+                                              m_services.store->moniAccount.value(), page, 20);
+    const ErrorTracker* errors = &error;
+    return trackActivity(m_services.request(request).asObservable(), trackers)
+        .map([](const sys::JSON& json) {
+            const BVPageModel answer(json);
+            Page result{pageTotal(answer.total), {}};
+            for (const sys::JSON& element : answer.data) result.rows.append(BVProductModel(element));
+            return result;
+        })
+        .catchError([errors](const rx::Error& failure) {
+            errors->onError(failure);
+            return rx::empty<Page>();
+        });
+}
+
+void BVMarketListViewModel::publishRows(bool fullReload) {
+    m_state->list.accept({m_state->rows.rows(), m_kind == Kind::category && fullReload});
+    if (m_kind == Kind::hot)
+        refreshInputs.endFooterRefresh.onNext(
+            firstPageFooterState(m_state->rows.size(), m_state->totalCount, BVFooterState::Hidden));
+}
+
+void BVMarketListViewModel::bindPages(const Triggers& triggers) {
+    State* state = m_state.get();
+    rx::DisposeBag& bag = disposeBag();
+    const auto firstPage = [this, state](const Page& page) {
+        state->totalCount = page.total;
+        state->rows.setRows(page.rows);
+        publishRows(true);
+        state->reloadData.accept(rx::Unit{});
+        refreshInputs.endFooterRefresh.onNext(firstPageFooterState(page.rows.size(), page.total, BVFooterState::Hidden));
+    };
+    bag.insert(rx::merge(triggers.getData, triggers.reloadTrigger)
+                   .flatMapLatest([this](const rx::Unit&) { return loadPage(1, {&loading, &hudLoading}); })
+                   .subscribe([state, firstPage](const Page& page) {
+                       state->pageNumber = 1;
+                       firstPage(page);
+                   }));
+    if (m_kind == Kind::category)
+        bag.insert(triggers.refreshCategory
+                       .flatMapLatest([this](const rx::Unit&) { return loadPage(1, {&loading, &m_actionLoading}); })
+                       .subscribe([state, firstPage](const Page& page) {
+                           state->pageNumber = 1;
+                           firstPage(page);
+                       }));
+    // Pull-to-refresh: page 1 again; the total stays that of the last first page.
+    bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
+                   .flatMapLatest([this](const rx::Unit&) { return loadPage(1, {&loading}); })
+                   .subscribe([this, state](const Page& page) {
+                       state->pageNumber = 1;
+                       state->rows.setRows(page.rows);
+                       publishRows(true);
+                       state->reloadData.accept(rx::Unit{});
+                       refreshInputs.endHeaderRefresh.onNext(rx::Unit{});
+                       refreshInputs.endFooterRefresh.onNext(
+                           firstPageFooterState(page.rows.size(), state->totalCount, BVFooterState::Hidden));
+                   }));
+    // Load more: the next page when rows are missing, else an empty page without a request.
+    bag.insert(refreshOutputs.footerRefreshRespond.asObservable()
+                   .flatMapLatest([this, state](const rx::Unit&) {
+                       const int next = state->pageNumber + 1;
+                       const auto numbered = [next](const Page& page) { return std::pair<int, Page>{next, page}; };
+                       if (state->rows.size() >= state->totalCount) return rx::just(numbered(Page{}));
+                       return loadPage(next, {&loading}).map(numbered);
+                   })
+                   .subscribe([this, state](const std::pair<int, Page>& numbered) {
+                       state->pageNumber = numbered.first;
+                       state->rows.append(numbered.second.rows);
+                       publishRows(true);
+                       state->reloadData.accept(rx::Unit{});
+                       refreshInputs.endFooterRefresh.onNext(
+                           nextPageFooterState(numbered.second.rows.size(), BVFooterState::Hidden));
+                   }));
+}
+
+void BVMarketListViewModel::bindLiveData(const Triggers& triggers) {
+    State* state = m_state.get();
+    rx::DisposeBag& bag = disposeBag();
+    const bool hot = m_kind == Kind::hot;
+    const auto cellChanged = [this, state, hot](std::optional<qsizetype> index) {
+        if (!index) return;
+        state->updateItemCell.accept({int(*index), state->rows.at(*index)});
+        if (hot)
+            refreshInputs.endFooterRefresh.onNext(
+                firstPageFooterState(state->rows.size(), state->totalCount, BVFooterState::Hidden));
+    };
+    bag.insert(m_services.quotes.observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketModel& quote) {
+        cellChanged(state->rows.applyQuote(quote));
+    }));
+    bag.insert(m_services.states.observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketStateModel& s) {
+        cellChanged(state->rows.applyState(s));
+    }));
+    const auto setCodes = m_services.setVisibleCodes;
+    bag.insert(triggers.scrollDidEnd.subscribe([state, setCodes](const QList<int>& indexes) {
+        if (setCodes) setCodes(state->rows.quoteCodes(indexes));
+    }));
+    BVGlobalDataManager& store = *m_services.store;
+    bag.insert(store.positionList.asObservable().observeOn(m_services.mainScheduler).subscribe([this, state](const QList<BVPSPositionModel>& groups) {
+        if (state->rows.applyOpenPositionCounts(groups)) publishRows(false);
+    }));
+    bag.insert(store.userProductList.asObservable().observeOn(m_services.mainScheduler).subscribe([this, state](const QList<BVProductModel>& watchlist) {
+        if (state->rows.applyWatchlistMarks(watchlistIds(watchlist))) publishRows(false);
+    }));
+}
+
+void BVMarketListViewModel::bindActions(const Triggers& triggers) {
+    State* state = m_state.get();
+    rx::DisposeBag& bag = disposeBag();
+    BVGlobalDataManager* store = m_services.store;
+    const ActivityIndicator* tracker = &m_actionLoading;
+    const auto request = m_services.request;
+    // A row index the rows no longer hold is ignored; so are taps before a user is known.
+    bag.insert(triggers.tradeTigger
+                   .flatMapLatest([state, store, tracker, request](int index) {
+                       const std::optional<BVUserModel> user = store->userModel.value();
+                       if (!state->rows.contains(index) || !user) return rx::empty<std::pair<BVTradeGateOutcome, BVProductModel>>();
+                       const BVProductModel row = state->rows.at(index);
+                       return checkTradeAccess(store->moniAccount.value(), *user, request, *store, *tracker)
+                           .map([row](const BVTradeGateOutcome& outcome) { return std::pair{outcome, row}; });
+                   })
+                   .subscribe([state](const std::pair<BVTradeGateOutcome, BVProductModel>& answer) {
+                       const auto& [outcome, row] = answer;
+                       switch (outcome.kind) {
+                       case BVTradeGateOutcome::Kind::allowed: state->pushBuy.accept({row.id, row.hqProno, 1}); break;
+                       case BVTradeGateOutcome::Kind::bindContact: state->openBinderTipVC.accept(outcome.value); break;
+                       case BVTradeGateOutcome::Kind::verifyIdentity: state->openVerifytipVC.accept(outcome.value); break;
+                       }
+                   }));
+    const BVMarketListServices services = m_services;
+    const auto watchlistChange = [state, store, tracker, services](const rx::Observable<int>& taps, bool add) {
+        return taps
+            .flatMapLatest([state, store, tracker, services, add](int index) {
+                if (!state->rows.contains(index)) return rx::empty<QList<BVProductModel>>();
+                const QString id = state->rows.at(index).id;
+                const BVAPI change = add ? BVAPI::addUserProduct(id) : BVAPI::deleteUserProduct(id);
+                return tracker->track(updateWatchlistThenReload(services, change, store->moniAccount.value()));
+            })
+            .subscribe([store, services, add](const QList<BVProductModel>& watchlist) {
+                const QString text = add ? sys::localized(QStringLiteral("已添加到自选")) : sys::localized(QStringLiteral("已从自选移除"));
+                const auto toast = services.showToast;
+                dispatchMainAfterShortDelay(services, [toast, text] { if (toast) toast(text); });
+                store->userProductList.accept(watchlist);
+            });
+    };
+    bag.insert(watchlistChange(triggers.addTigger, true));
+    bag.insert(watchlistChange(triggers.removeTigger, false));
+}
+
+BVMarketListViewModel::FundsDetailOutput BVMarketListViewModel::build(const Triggers& triggers) {
+    State* state = m_state.get();
+    state->typeId = triggers.typeid_;
+    rx::DisposeBag& bag = disposeBag();
+    if (m_kind == Kind::category) {
+        bag.insert(triggers.countryId.subscribe([state](const QString& id) { state->country = id; }));
+        bag.insert(triggers.industryID.subscribe([state](const QString& id) { state->industry = id; }));
+    }
+    refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+    bindPages(triggers);
+    bindLiveData(triggers);
+    bindActions(triggers);
+    FundsDetailOutput output;
+    output.isRealName = m_services.store->userModel.asObservable().map(
+        [](const std::optional<BVUserModel>& user) { return !user || user->isRealName == QLatin1String("1"); });
+    output.list = state->list.asObservable().startWith(std::pair<QList<BVProductModel>, bool>{state->rows.rows(), false});
+    output.reloadData = state->reloadData.asObservable().startWith(rx::Unit{});
+    output.updateItemCell = state->updateItemCell.asObservable();
+    output.openVerifytipVC = state->openVerifytipVC.asObservable();
+    output.openBinderTipVC = state->openBinderTipVC.asObservable();
+    output.pushBuy = state->pushBuy.asObservable();
+    return output;
+}
+
+BVTradeMarketChildViewModel::BVTradeMarketChildViewModel(BVMarketListServices services)
+    : BVMarketListViewModel(Kind::category, std::move(services), countryLoading) {}
+
+BVMarketListViewModel::FundsDetailOutput BVTradeMarketChildViewModel::transform(const FundsDetailInput& input) {
+    return build({input.typeid_, input.tradeTigger, input.addTigger, input.removeTigger, input.countryId, input.industryID,
+                  input.refreshCategory, input.reloadTrigger, input.getData, input.scrollDidEnd});
+}
+
+BVTradeMarketHotViewModel::BVTradeMarketHotViewModel(BVMarketListServices services)
+    : BVMarketListViewModel(Kind::hot, std::move(services), tiggerLoading) {}
+
+BVMarketListViewModel::FundsDetailOutput BVTradeMarketHotViewModel::transform(const FundsDetailInput& input) {
+    return build({QString(), input.tradeTigger, input.addTigger, input.removeTigger, rx::empty<QString>(), rx::empty<QString>(),
+                  rx::empty<rx::Unit>(), input.reloadTrigger, input.getData, input.scrollDidEnd});
+}

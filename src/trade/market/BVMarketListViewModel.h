@@ -1,0 +1,99 @@
+#pragma once
+
+#include "base/BVRefreshViewModel.h"
+#include "foundation/BVProductModel.h"
+#include "trade/market/BVMarketListServices.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <utility>
+
+// The order form to open: instrument id, quote code and order type.
+struct BVTradeOrderRequest {
+    QString futureId;
+    QString hqProno;
+    int orderType = 1;
+    friend bool operator==(const BVTradeOrderRequest&, const BVTradeOrderRequest&) = default;
+};
+
+// The live instrument lists of the market page, shared by the category list and the hot list:
+// pages of instruments, live quotes and states by quote code, the quote codes of the visible
+// rows, watchlist marks and open-position counts, the identity banner, the trade gate and
+// watchlist add and remove. The page counter rises only when a page arrives, so a failed load
+// more skips no page. Quotes change one row in place and are reported by `updateItemCell`
+// only; `list` carries the rows after pages, marks and position counts.
+class BVMarketListViewModel : public BVRefreshViewModel {
+public:
+    struct FundsDetailOutput {
+        rx::Observable<bool> isRealName;
+        rx::Observable<std::pair<QList<BVProductModel>, bool>> list;  // rows, full reload
+        rx::Observable<rx::Unit> reloadData;
+        rx::Observable<std::pair<int, BVProductModel>> updateItemCell;
+        rx::Observable<QString> openVerifytipVC;
+        rx::Observable<QString> openBinderTipVC;
+        rx::Observable<BVTradeOrderRequest> pushBuy;
+    };
+
+    ~BVMarketListViewModel() override;
+    const QList<BVProductModel>& rows() const;
+    int pageNumber() const;
+
+protected:
+    enum class Kind { category, hot };
+    struct Triggers {
+        QString typeid_;
+        rx::Observable<int> tradeTigger, addTigger, removeTigger;
+        rx::Observable<QString> countryId, industryID;
+        rx::Observable<rx::Unit> refreshCategory, reloadTrigger, getData;
+        rx::Observable<QList<int>> scrollDidEnd;
+    };
+    BVMarketListViewModel(Kind kind, BVMarketListServices services, const ActivityIndicator& actionLoading);
+    FundsDetailOutput build(const Triggers& triggers);
+
+private:
+    struct State;
+    struct Page;
+    rx::Observable<Page> loadPage(int page, std::initializer_list<const ActivityIndicator*> trackers) const;
+    void bindPages(const Triggers& triggers);
+    void bindLiveData(const Triggers& triggers);
+    void bindActions(const Triggers& triggers);
+    void publishRows(bool fullReload);
+
+    Kind m_kind;
+    BVMarketListServices m_services;
+    const ActivityIndicator& m_actionLoading;
+    std::shared_ptr<State> m_state;
+};
+
+// The category list: one category, narrowed by region and industry.
+class BVTradeMarketChildViewModel : public BVMarketListViewModel {
+public:
+    struct FundsDetailInput {
+        QString typeid_;
+        rx::Observable<int> tradeTigger, addTigger, removeTigger;
+        rx::Observable<QString> countryId, industryID;
+        rx::Observable<rx::Unit> refreshCategory, reloadTrigger, getData;
+        rx::Observable<QList<int>> scrollDidEnd;
+    };
+    explicit BVTradeMarketChildViewModel(BVMarketListServices services = BVMarketListServices::app());
+    FundsDetailOutput transform(const FundsDetailInput& input);
+
+    // The filter-change page and the row actions.
+    ActivityIndicator countryLoading;
+};
+
+// The hot list: the hot instruments of every category.
+class BVTradeMarketHotViewModel : public BVMarketListViewModel {
+public:
+    struct FundsDetailInput {
+        rx::Observable<int> tradeTigger, addTigger, removeTigger;
+        rx::Observable<rx::Unit> reloadTrigger, getData;
+        rx::Observable<QList<int>> scrollDidEnd;
+    };
+    explicit BVTradeMarketHotViewModel(BVMarketListServices services = BVMarketListServices::app());
+    FundsDetailOutput transform(const FundsDetailInput& input);
+
+    // The row actions.
+    ActivityIndicator tiggerLoading;
+};

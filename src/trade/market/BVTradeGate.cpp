@@ -1,0 +1,35 @@
+#include "trade/market/BVTradeGate.h"
+
+#include "base/ActivityIndicator.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVRealStatusModel.h"
+#include "network/BVAPI.h"
+#include "rx/Rx.h"
+
+void storeRealNameStatus(BVGlobalDataManager& store, const QString& status) {
+    std::optional<BVUserModel> user = store.userModel.value();
+    if (!user) return;
+    user->isRealName = status;
+    store.userModel.accept(user);
+}
+
+rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, const BVUserModel& user,
+                                                    const BVTradeGateRequest& request, BVGlobalDataManager& store,
+                                                    const ActivityIndicator& tracker) {
+    using Kind = BVTradeGateOutcome::Kind;
+    if (demoFlag == QLatin1String("1")) return rx::just(BVTradeGateOutcome{Kind::allowed, {}});
+    if (user.isRealName == QLatin1String("1")) {
+        if (user.email.isEmpty()) return rx::just(BVTradeGateOutcome{Kind::bindContact, QStringLiteral("2")});
+        if (user.mobile.isEmpty()) return rx::just(BVTradeGateOutcome{Kind::bindContact, QStringLiteral("1")});
+        return rx::just(BVTradeGateOutcome{Kind::allowed, {}});
+    }
+    BVGlobalDataManager* target = &store;
+    return tracker.track(request(BVAPI::getRealauthStatus()).asObservable())
+        .map([target](const sys::JSON& json) {
+            const QString status = BVRealStatusModel(json).status;
+            storeRealNameStatus(*target, status);
+            return status == QLatin1String("1") ? BVTradeGateOutcome{Kind::allowed, {}}
+                                                : BVTradeGateOutcome{Kind::verifyIdentity, status};
+        })
+        .catchError([](const rx::Error&) { return rx::empty<BVTradeGateOutcome>(); });
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "rx/Fwd.h"
+
+#include <QString>
+#include <functional>
+
+class ActivityIndicator;
+class BVAPI;
+class BVGlobalDataManager;
+struct BVUserModel;
+namespace sys { class JSON; }
+
+// What a trade tap on a list row leads to: the order form, a contact-binding prompt ("1" no phone,
+// "2" no e-mail) or the identity-verification prompt with the user's identity state.
+struct BVTradeGateOutcome {
+    enum class Kind { allowed, bindContact, verifyIdentity };
+    Kind kind = Kind::allowed;
+    QString value;
+    friend bool operator==(const BVTradeGateOutcome&, const BVTradeGateOutcome&) = default;
+};
+
+// The gate in front of the order form of the market lists and the watchlist. The demo account
+// trades freely; a verified user needs an e-mail address and then a phone number; anyone else is
+// asked for the identity state first, which is stored on the user (and published) and allows the
+// trade only when it is "1". One outcome, or none when the identity request failed.
+using BVTradeGateRequest = std::function<rx::Single<sys::JSON>(const BVAPI&)>;
+rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, const BVUserModel& user,
+                                                    const BVTradeGateRequest& request, BVGlobalDataManager& store,
+                                                    const ActivityIndicator& tracker);
+
+// Stores an identity state on the signed-in user and publishes the user.
+void storeRealNameStatus(BVGlobalDataManager& store, const QString& status);

@@ -1,0 +1,318 @@
+// The market lists' view models, headless, against a fake request service and virtual time.
+#include "foundation/BVGlobalDataManager.h"
+#include "network/BVAPI.h"
+#include "rx/Rx.h"
+#include "rx/TestScheduler.h"
+#include "socket/BVMarketSocketModel.h"
+#include "socket/BVMarketSocketStateModel.h"
+#include "support/VirtualTime.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "trade/market/BVMarketListRows.h"
+#include "trade/market/BVMarketListViewModel.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Rows "1".."n" with quote codes "Q1".."Qn".
+QJsonArray marketRows(int first, int count) {
+    QJsonArray rows;
+    for (int i = first; i < first + count; ++i)
+        rows.append(QJsonObject{{"id", QString::number(i)}, {"hq_prono", QStringLiteral("Q%1").arg(i)},
+                                {"name", QStringLiteral("Instrument %1").arg(i)}, {"selected", "0"}, {"inventory", "0"}});
+    return rows;
+}
+
+QJsonObject marketPage(int first, int count, const QString& total) {
+    return {{"total", total}, {"data", marketRows(first, count)}};
+}
+
+struct MarketListFixture : testing::Test {
+    bvtest::VirtualTime time;
+    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    rx::PublishSubject<BVMarketSocketModel> quotes;
+    rx::PublishSubject<BVMarketSocketStateModel> states;
+    QList<BVAPI> sent;
+    QSet<QString> visibleCodes;
+    QStringList toasts;
+    // The answer to each request; a page of 20 out of 40 unless a test says otherwise.
+    std::function<rx::Single<sys::JSON>(const BVAPI&)> answer = [](const BVAPI& api) {
+        if (api.kind() == BVAPI::Case::protocolList) {
+            const int page = int(api.body()->value("page").toInt());
+            return rx::Single<sys::JSON>::just(sys::JSON(marketPage((page - 1) * 20 + 1, 20, "40")));
+        }
+        return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
+    };
+
+    BVMarketListServices services() {
+        BVMarketListServices s;
+        s.request = [this](const BVAPI& api) {
+            sent.append(api);
+            return answer(api);
+        };
+        s.store = &store;
+        s.quotes = quotes.asObservable();
+        s.states = states.asObservable();
+        s.setVisibleCodes = [this](const QSet<QString>& codes) { visibleCodes = codes; };
+        s.mainScheduler = time.scheduler;
+        s.showToast = [this](const QString& text) { toasts.append(text); };
+        return s;
+    }
+
+    QList<qint64> requestedPages() const {
+        QList<qint64> pages;
+        for (const BVAPI& api : sent)
+            if (api.kind() == BVAPI::Case::protocolList) pages.append(api.body()->value("page").toInteger());
+        return pages;
+    }
+};
+
+struct ChildListFixture : MarketListFixture {
+    BVTradeMarketChildViewModel viewModel{services()};
+    rx::PublishRelay<int> trade, add, remove;
+    rx::BehaviorRelay<QString> country{QString()}, industry{QString()};
+    rx::PublishRelay<rx::Unit> refreshCategory, reload, getData;
+    rx::PublishRelay<QList<int>> scrollDidEnd;
+    rx::DisposeBag bag;
+    QList<std::pair<int, bool>> lists;  // row count, full reload
+    QList<BVFooterState> footers;
+    QList<std::pair<int, BVProductModel>> cells;
+    QStringList prompts;
+    QList<BVTradeOrderRequest> orders;
+    int reloads = 0;
+
+    void SetUp() override {
+        bag.insert(viewModel.refreshOutputs.endFooterRefreshRespond.asObservable().subscribe(
+            [this](BVFooterState state) { footers.append(state); }));
+        const auto output = viewModel.transform({"5", trade.asObservable(), add.asObservable(), remove.asObservable(),
+                                                 country.asObservable(), industry.asObservable(), refreshCategory.asObservable(),
+                                                 reload.asObservable(), getData.asObservable(), scrollDidEnd.asObservable()});
+        bag.insert(output.list.subscribe([this](const auto& list) { lists.append({int(list.first.size()), list.second}); }));
+        bag.insert(output.reloadData.subscribe([this](const rx::Unit&) { ++reloads; }));
+        bag.insert(output.updateItemCell.subscribe([this](const auto& cell) { cells.append(cell); }));
+        bag.insert(output.openVerifytipVC.subscribe([this](const QString& s) { prompts.append("verify " + s); }));
+        bag.insert(output.openBinderTipVC.subscribe([this](const QString& s) { prompts.append("bind " + s); }));
+        bag.insert(output.pushBuy.subscribe([this](const BVTradeOrderRequest& order) { orders.append(order); }));
+        time.flush();
+    }
+    void loadFirstPage() {
+        getData.accept(rx::Unit{});
+        time.flush();
+    }
+    void loadMore() {
+        viewModel.refreshInputs.beginFooterRefresh.onNext(rx::Unit{});
+        time.flush();
+    }
+};
+
+TEST(MarketListRules, FooterStates) {
+    using F = BVFooterState;
+    struct Case { qsizetype rows; qint64 total; F market; F search; };
+    for (const Case& c : {Case{0, 0, F::Hidden, F::Hidden}, Case{15, 15, F::Hidden, F::NoMoredData},
+                          Case{12, 12, F::Hidden, F::NoMoredData}, Case{20, 40, F::Default, F::Default},
+                          Case{40, 40, F::Hidden, F::NoMoredData}, Case{5, 30, F::Default, F::Default}}) {
+        EXPECT_EQ(firstPageFooterState(c.rows, c.total, F::Hidden), c.market) << c.rows << "/" << c.total;
+        EXPECT_EQ(firstPageFooterState(c.rows, c.total, F::NoMoredData), c.search) << c.rows << "/" << c.total;
+    }
+    EXPECT_EQ(nextPageFooterState(14, F::Hidden), F::Hidden);
+    EXPECT_EQ(nextPageFooterState(14, F::NoMoredData), F::NoMoredData);
+    EXPECT_EQ(nextPageFooterState(15, F::Hidden), F::Default);
+    EXPECT_EQ(nextPageFooterState(20, F::NoMoredData), F::Default);
+    EXPECT_EQ(pageTotal("40"), 40);
+    EXPECT_EQ(pageTotal("4a"), 0);
+    EXPECT_EQ(pageTotal(""), 0);
+    EXPECT_EQ(pageTotal("-3"), 0);
+}
+
+TEST(MarketListRules, QuotesFindTheirRowByQuoteCodeEvenWithDuplicates) {
+    BVMarketListRows rows;
+    QList<BVProductModel> list(4);
+    for (int i = 0; i < 4; ++i) list[i].hqProno = QStringLiteral("Q%1").arg(i);
+    list[3].hqProno = "Q1";  // a duplicate code: the first row keeps it
+    rows.setRows(list);
+    BVMarketSocketModel quote;
+    quote.prono = "Q2";
+    quote.buyPrice = 1.5;
+    quote.date = 77;
+    EXPECT_EQ(rows.applyQuote(quote), 2);
+    EXPECT_EQ(rows.at(2).buyPrice, 1.5);
+    EXPECT_EQ(rows.at(2).date, 77);
+    EXPECT_FALSE(rows.at(2).originData);
+    EXPECT_TRUE(rows.at(1).originData);
+    quote.prono = "Q1";
+    EXPECT_EQ(rows.applyQuote(quote), 1);
+    quote.prono = "nowhere";
+    EXPECT_FALSE(rows.applyQuote(quote));
+    EXPECT_FALSE(rows.applyState({"nowhere", "0", "0"}));
+    EXPECT_EQ(rows.applyState({"Q0", "0", "1"}), 0);
+    EXPECT_EQ(rows.at(0).status, "0");
+    EXPECT_EQ(rows.at(0).tradeStatus, "1");
+}
+
+TEST_F(ChildListFixture, PagesFooterAndACounterThatRisesOnlyWithAPage) {
+    EXPECT_EQ(lists, (QList<std::pair<int, bool>>{{0, false}}));
+    EXPECT_EQ(footers, QList<BVFooterState>{BVFooterState::Hidden}) << "hidden before any answer";
+    loadFirstPage();
+    EXPECT_EQ(lists.last(), (std::pair<int, bool>{20, true}));
+    EXPECT_EQ(footers.last(), BVFooterState::Default);
+    const QJsonObject body = *sent.first().body();
+    EXPECT_EQ(body.value("is_hot").toString(), "0");
+    EXPECT_EQ(body.value("typeid").toString(), "5");
+    EXPECT_EQ(body.value("nums").toInteger(), 20);
+
+    // A failed load more skips no page: the next one asks for the same page again.
+    const auto working = answer;
+    answer = [](const BVAPI&) { return rx::Single<sys::JSON>::error(rx::Error{"", 500, "down", {}}); };
+    loadMore();
+    EXPECT_EQ(viewModel.pageNumber(), 1);
+    answer = working;
+    loadMore();
+    EXPECT_EQ(requestedPages(), (QList<qint64>{1, 2, 2}));
+    EXPECT_EQ(viewModel.rows().size(), 40);
+    EXPECT_EQ(footers.last(), BVFooterState::Default);
+
+    // All 40 loaded: load more asks for nothing, still reloads and hides the footer.
+    const int reloadsBefore = reloads;
+    loadMore();
+    EXPECT_EQ(requestedPages().size(), 3);
+    EXPECT_EQ(reloads, reloadsBefore + 1);
+    EXPECT_EQ(footers.last(), BVFooterState::Hidden);
+
+    viewModel.refreshInputs.beginHeaderRefresh.onNext(rx::Unit{});
+    time.flush();
+    EXPECT_EQ(requestedPages().last(), 1);
+    EXPECT_EQ(viewModel.rows().size(), 20);
+}
+
+TEST_F(ChildListFixture, FilterChangeSendsRegionAndIndustry) {
+    country.accept("us");
+    industry.accept("tech");
+    refreshCategory.accept(rx::Unit{});
+    time.flush();
+    const QJsonObject body = *sent.last().body();
+    EXPECT_EQ(body.value("country").toString(), "us");
+    EXPECT_EQ(body.value("industry").toString(), "tech");
+}
+
+TEST_F(ChildListFixture, LiveQuotesChangeOneRowAndTheVisibleRowsAreSubscribed) {
+    loadFirstPage();
+    const int listsBefore = int(lists.size());
+    BVMarketSocketModel quote;
+    quote.prono = "Q3";
+    quote.salePrice = 2.25;
+    quotes.onNext(quote);
+    EXPECT_TRUE(cells.isEmpty()) << "quotes are applied on the main scheduler";
+    time.flush();
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(cells[0].first, 2);
+    EXPECT_EQ(cells[0].second.salePrice, 2.25);
+    EXPECT_EQ(lists.size(), listsBefore) << "a quote does not hand out the whole list";
+    quote.prono = "elsewhere";
+    quotes.onNext(quote);
+    states.onNext({"Q1", "0", "0"});
+    time.flush();
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells[1].second.status, "0");
+
+    scrollDidEnd.accept({0, 1, 99});
+    EXPECT_EQ(visibleCodes, (QSet<QString>{"Q1", "Q2"}));
+    scrollDidEnd.accept({});
+    EXPECT_TRUE(visibleCodes.isEmpty());
+}
+
+TEST_F(ChildListFixture, PositionCountsAndWatchlistMarksFollowTheStore) {
+    loadFirstPage();
+    BVPSPositionModel two, three;
+    two.futureId = three.futureId = "4";
+    two.list = QList<BVPSPositionItemModel>(2);
+    three.list = QList<BVPSPositionItemModel>(3);
+    store.positionList.accept({two, three});
+    time.flush();
+    EXPECT_EQ(viewModel.rows().at(3).inventory, "5");
+    EXPECT_EQ(viewModel.rows().at(0).inventory, "0");
+    EXPECT_EQ(lists.last().second, false);
+
+    BVProductModel watched;
+    watched.id = "2";
+    store.userProductList.accept({watched});
+    time.flush();
+    EXPECT_EQ(viewModel.rows().at(1).selected, "1");
+    EXPECT_EQ(viewModel.rows().at(0).selected, "0");
+}
+
+TEST_F(ChildListFixture, TradeGateBranches) {
+    loadFirstPage();
+    struct Case {
+        const char* demo;
+        const char* realName;
+        const char* email;
+        const char* mobile;
+        const char* answered;  // the identity state the server answers
+        const char* outcome;
+        const char* stored;    // the user's isRealName afterwards
+    };
+    const Case cases[] = {
+        {"1", "0", "", "", "", "order", "0"},
+        {"0", "1", "", "1", "", "bind 2", "1"},
+        {"0", "1", "a@b.c", "", "", "bind 1", "1"},
+        {"0", "1", "a@b.c", "1", "", "order", "1"},
+        {"0", "0", "a@b.c", "1", "2", "verify 2", "2"},
+        {"0", "2", "a@b.c", "1", "0", "verify 0", "0"},
+        {"0", "3", "a@b.c", "1", "3", "verify 3", "3"},
+        {"0", "2", "a@b.c", "1", "1", "order", "1"},
+    };
+    for (const Case& c : cases) {
+        store.moniAccount.accept(c.demo);
+        BVUserModel user;
+        user.isRealName = c.realName;
+        user.email = c.email;
+        user.mobile = c.mobile;
+        store.userModel.accept(user);
+        const QString answered = c.answered;
+        answer = [answered](const BVAPI&) { return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"status", answered}})); };
+        prompts.clear();
+        orders.clear();
+        trade.accept(2);
+        time.flush();
+        const QString outcome = orders.isEmpty() ? prompts.join(",") : QStringLiteral("order");
+        EXPECT_EQ(outcome, c.outcome) << c.demo << c.realName << c.email << c.mobile << c.answered;
+        EXPECT_EQ(store.userModel.value()->isRealName, c.stored);
+        if (!orders.isEmpty()) EXPECT_EQ(orders[0], (BVTradeOrderRequest{"3", "Q3", 1}));
+    }
+    orders.clear();
+    trade.accept(99);
+    time.flush();
+    EXPECT_TRUE(orders.isEmpty()) << "a row index the rows no longer hold is ignored";
+}
+
+TEST_F(ChildListFixture, AddPublishesTheWatchlistAndToastsShortlyAfter) {
+    loadFirstPage();
+    store.userModel.accept(BVUserModel());
+    answer = [](const BVAPI& api) {
+        if (api.kind() == BVAPI::Case::userProduct)
+            return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"id", "1"}}}));
+        return rx::Single<sys::JSON>::just(sys::JSON(QJsonValue()));
+    };
+    add.accept(0);
+    time.flush();
+    EXPECT_EQ(sent.last().kind(), BVAPI::Case::userProduct);
+    ASSERT_EQ(store.userProductList.value().size(), 1);
+    EXPECT_EQ(viewModel.rows().at(0).selected, "1");
+    EXPECT_TRUE(toasts.isEmpty());
+    time.scheduler->advanceBy(std::chrono::milliseconds(99));
+    EXPECT_TRUE(toasts.isEmpty());
+    time.scheduler->advanceBy(std::chrono::milliseconds(1));
+    EXPECT_EQ(toasts, QStringList{sys::localized("已添加到自选")});
+
+    // A failed remove: no reload, no toast, the watchlist stays.
+    answer = [](const BVAPI&) { return rx::Single<sys::JSON>::error(rx::Error{"", 400, "no", {}}); };
+    remove.accept(0);
+    time.scheduler->advanceBy(std::chrono::milliseconds(200));
+    EXPECT_EQ(toasts.size(), 1);
+    EXPECT_EQ(store.userProductList.value().size(), 1);
+}
+
+} // namespace
