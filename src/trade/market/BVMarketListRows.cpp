@@ -3,6 +3,7 @@
 #include "foundation/BVPSPositionModel.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
+#include "sys/JSON.h"
 
 void BVMarketListRows::setRows(QList<BVProductModel> rows) {
     m_rows = std::move(rows);
@@ -88,6 +89,12 @@ QSet<QString> BVMarketListRows::quoteCodes(const QList<int>& indexes) const {
     for (const int index : indexes)
         if (contains(index)) codes.insert(m_rows.at(index).hqProno);
     return codes;
+}
+
+QList<BVProductModel> decodeProducts(const sys::JSON& json) {
+    QList<BVProductModel> rows;
+    for (const sys::JSON& element : json.arrayValue()) rows.append(BVProductModel(element));
+    return rows;
 }
 
 QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist) {

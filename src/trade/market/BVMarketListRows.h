@@ -12,6 +12,7 @@
 struct BVMarketSocketModel;
 struct BVMarketSocketStateModel;
 struct BVPSPositionModel;
+namespace sys { class JSON; }
 
 // The rows of a live instrument list and the index from quote code (`hqProno`) to row. Quotes and
 // instrument states change one row in place; the rows are never copied for it. Main thread only.
@@ -44,6 +45,9 @@ private:
     QList<BVProductModel> m_rows;
     QHash<QString, qsizetype> m_indexByQuoteCode;
 };
+
+// The instruments of a list answer, in its order.
+QList<BVProductModel> decodeProducts(const sys::JSON& json);
 
 // The ids of a watchlist's rows.
 QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist);

@@ -4,9 +4,11 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVProductModel.h"
 #include "network/BVAPI.h"
+#include "network/BVAPISession.h"
 #include "network/BVApiManager.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
+#include "trade/market/BVMarketListRows.h"
 #include "socket/BVWebSocketManager.h"
 
 BVMarketListServices BVMarketListServices::app() {
@@ -20,6 +22,7 @@ BVMarketListServices BVMarketListServices::app() {
         [](const std::optional<BVMarketSocketStateModel>& state) { return state; });
     services.setVisibleCodes = [&stream](const QSet<QString>& codes) { stream.currentSymbols.onNext(codes); };
     services.mainScheduler = rx::MainScheduler::instance();
+    services.isLoggedIn = [] { return ::isLoggedIn(); };
     services.showToast = [](const QString& text) { BVProgressHUD::show(0, text); };
     return services;
 }
@@ -34,11 +37,7 @@ rx::Observable<QList<BVProductModel>> updateWatchlistThenReload(const BVMarketLi
     return request(change)
         .asObservable()
         .flatMap([request, demoFlag](const sys::JSON&) { return request(BVAPI::userProduct(demoFlag)).asObservable(); })
-        .map([](const sys::JSON& json) {
-            QList<BVProductModel> rows;
-            for (const sys::JSON& element : json.arrayValue()) rows.append(BVProductModel(element));
-            return rows;
-        })
+        .map(decodeProducts)
         .observeOn(services.mainScheduler)
         .catchError([](const rx::Error&) { return rx::empty<QList<BVProductModel>>(); });
 }

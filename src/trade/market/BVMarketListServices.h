@@ -26,6 +26,8 @@ struct BVMarketListServices {
     std::function<void(const QSet<QString>&)> setVisibleCodes;
     // Where quotes are applied with every other change of the rows, and where delays run.
     rx::SchedulerPtr mainScheduler;
+    // Whether a session token is kept.
+    std::function<bool()> isLoggedIn;
     // A text toast of the progress overlay.
     std::function<void(const QString&)> showToast;
 

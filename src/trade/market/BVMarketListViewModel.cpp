@@ -6,7 +6,6 @@
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
-#include "sys/Localization.h"
 #include "trade/market/BVMarketListRows.h"
 #include "trade/market/BVTradeGate.h"
 
@@ -18,8 +17,7 @@ struct BVMarketListViewModel::State {
     rx::PublishRelay<std::pair<QList<BVProductModel>, bool>> list;
     rx::PublishRelay<rx::Unit> reloadData;
     rx::PublishRelay<std::pair<int, BVProductModel>> updateItemCell;
-    rx::PublishRelay<QString> openVerifytipVC, openBinderTipVC;
-    rx::PublishRelay<BVTradeOrderRequest> pushBuy;
+    BVTradeGateRelays gate;
 };
 
 struct BVMarketListViewModel::Page {
@@ -150,44 +148,12 @@ void BVMarketListViewModel::bindLiveData(const Triggers& triggers) {
 void BVMarketListViewModel::bindActions(const Triggers& triggers) {
     State* state = m_state.get();
     rx::DisposeBag& bag = disposeBag();
-    BVGlobalDataManager* store = m_services.store;
-    const ActivityIndicator* tracker = &m_actionLoading;
-    const auto request = m_services.request;
-    // A row index the rows no longer hold is ignored; so are taps before a user is known.
-    bag.insert(triggers.tradeTigger
-                   .flatMapLatest([state, store, tracker, request](int index) {
-                       const std::optional<BVUserModel> user = store->userModel.value();
-                       if (!state->rows.contains(index) || !user) return rx::empty<std::pair<BVTradeGateOutcome, BVProductModel>>();
-                       const BVProductModel row = state->rows.at(index);
-                       return checkTradeAccess(store->moniAccount.value(), *user, request, *store, *tracker)
-                           .map([row](const BVTradeGateOutcome& outcome) { return std::pair{outcome, row}; });
-                   })
-                   .subscribe([state](const std::pair<BVTradeGateOutcome, BVProductModel>& answer) {
-                       const auto& [outcome, row] = answer;
-                       switch (outcome.kind) {
-                       case BVTradeGateOutcome::Kind::allowed: state->pushBuy.accept({row.id, row.hqProno, 1}); break;
-                       case BVTradeGateOutcome::Kind::bindContact: state->openBinderTipVC.accept(outcome.value); break;
-                       case BVTradeGateOutcome::Kind::verifyIdentity: state->openVerifytipVC.accept(outcome.value); break;
-                       }
-                   }));
-    const BVMarketListServices services = m_services;
-    const auto watchlistChange = [state, store, tracker, services](const rx::Observable<int>& taps, bool add) {
-        return taps
-            .flatMapLatest([state, store, tracker, services, add](int index) {
-                if (!state->rows.contains(index)) return rx::empty<QList<BVProductModel>>();
-                const QString id = state->rows.at(index).id;
-                const BVAPI change = add ? BVAPI::addUserProduct(id) : BVAPI::deleteUserProduct(id);
-                return tracker->track(updateWatchlistThenReload(services, change, store->moniAccount.value()));
-            })
-            .subscribe([store, services, add](const QList<BVProductModel>& watchlist) {
-                const QString text = add ? sys::localized(QStringLiteral("已添加到自选")) : sys::localized(QStringLiteral("已从自选移除"));
-                const auto toast = services.showToast;
-                dispatchMainAfterShortDelay(services, [toast, text] { if (toast) toast(text); });
-                store->userProductList.accept(watchlist);
-            });
+    const BVRowLookup rowAt = [state](int index) {
+        return state->rows.contains(index) ? std::optional(state->rows.at(index)) : std::nullopt;
     };
-    bag.insert(watchlistChange(triggers.addTigger, true));
-    bag.insert(watchlistChange(triggers.removeTigger, false));
+    bag.insert(bindTradeGate(triggers.tradeTigger, rowAt, m_services, m_actionLoading, state->gate));
+    bag.insert(bindWatchlistChange(triggers.addTigger, rowAt, true, m_services, m_actionLoading));
+    bag.insert(bindWatchlistChange(triggers.removeTigger, rowAt, false, m_services, m_actionLoading));
 }
 
 BVMarketListViewModel::FundsDetailOutput BVMarketListViewModel::build(const Triggers& triggers) {
@@ -203,14 +169,13 @@ BVMarketListViewModel::FundsDetailOutput BVMarketListViewModel::build(const Trig
     bindLiveData(triggers);
     bindActions(triggers);
     FundsDetailOutput output;
-    output.isRealName = m_services.store->userModel.asObservable().map(
-        [](const std::optional<BVUserModel>& user) { return !user || user->isRealName == QLatin1String("1"); });
+    output.isRealName = isVerifiedOrLoggedOut(*m_services.store);
     output.list = state->list.asObservable().startWith(std::pair<QList<BVProductModel>, bool>{state->rows.rows(), false});
     output.reloadData = state->reloadData.asObservable().startWith(rx::Unit{});
     output.updateItemCell = state->updateItemCell.asObservable();
-    output.openVerifytipVC = state->openVerifytipVC.asObservable();
-    output.openBinderTipVC = state->openBinderTipVC.asObservable();
-    output.pushBuy = state->pushBuy.asObservable();
+    output.openVerifytipVC = state->gate.openVerifytipVC.asObservable();
+    output.openBinderTipVC = state->gate.openBinderTipVC.asObservable();
+    output.pushBuy = state->gate.pushBuy.asObservable();
     return output;
 }
 

@@ -3,19 +3,12 @@
 #include "base/BVRefreshViewModel.h"
 #include "foundation/BVProductModel.h"
 #include "trade/market/BVMarketListServices.h"
+#include "trade/market/BVMarketRowActions.h"
 
 #include <QList>
 #include <QString>
 #include <memory>
 #include <utility>
-
-// The order form to open: instrument id, quote code and order type.
-struct BVTradeOrderRequest {
-    QString futureId;
-    QString hqProno;
-    int orderType = 1;
-    friend bool operator==(const BVTradeOrderRequest&, const BVTradeOrderRequest&) = default;
-};
 
 // The live instrument lists of the market page, shared by the category list and the hot list:
 // pages of instruments, live quotes and states by quote code, the quote codes of the visible

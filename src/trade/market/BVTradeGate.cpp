@@ -13,6 +13,11 @@ void storeRealNameStatus(BVGlobalDataManager& store, const QString& status) {
     store.userModel.accept(user);
 }
 
+rx::Observable<bool> isVerifiedOrLoggedOut(const BVGlobalDataManager& store) {
+    return store.userModel.asObservable().map(
+        [](const std::optional<BVUserModel>& user) { return !user || user->isRealName == QLatin1String("1"); });
+}
+
 rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, const BVUserModel& user,
                                                     const BVTradeGateRequest& request, BVGlobalDataManager& store,
                                                     const ActivityIndicator& tracker) {

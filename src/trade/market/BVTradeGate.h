@@ -29,5 +29,8 @@ rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, con
                                                     const BVTradeGateRequest& request, BVGlobalDataManager& store,
                                                     const ActivityIndicator& tracker);
 
+// Whether the identity banner hides: nobody is signed in, or the user passed the check.
+rx::Observable<bool> isVerifiedOrLoggedOut(const BVGlobalDataManager& store);
+
 // Stores an identity state on the signed-in user and publishes the user.
 void storeRealNameStatus(BVGlobalDataManager& store, const QString& status);

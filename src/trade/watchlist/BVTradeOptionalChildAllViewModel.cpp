@@ -1,0 +1,97 @@
+#include "trade/watchlist/BVTradeOptionalChildAllViewModel.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "network/BVAPI.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "socket/BVMarketSocketStateModel.h"
+#include "trade/market/BVMarketListRows.h"
+#include "trade/market/BVTradeGate.h"
+
+struct BVTradeOptionalChildAllViewModel::State {
+    BVMarketListRows rows;
+    rx::PublishRelay<QList<BVProductModel>> list;
+    rx::PublishRelay<rx::Unit> reloadData;
+    rx::PublishRelay<std::pair<int, BVProductModel>> updateItemCell;
+    BVTradeGateRelays gate;
+};
+
+QList<BVProductModel> watchlistCategory(const QList<BVProductModel>& watchlist, const QString& typeId) {
+    if (typeId.isEmpty()) return watchlist;
+    QList<BVProductModel> rows;
+    for (const BVProductModel& row : watchlist)
+        if (row.typeid_ == typeId) rows.append(row);
+    return rows;
+}
+
+BVTradeOptionalChildAllViewModel::BVTradeOptionalChildAllViewModel(BVMarketListServices services)
+    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+
+BVTradeOptionalChildAllViewModel::~BVTradeOptionalChildAllViewModel() = default;
+
+const QList<BVProductModel>& BVTradeOptionalChildAllViewModel::rows() const { return m_state->rows.rows(); }
+
+BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllViewModel::transform(const TradeOptionalInput& input) {
+    State* state = m_state.get();
+    rx::DisposeBag& bag = disposeBag();
+    BVGlobalDataManager* store = m_services.store;
+    const QString typeId = input.typeId;
+
+    // The store's watchlist is the one source of the rows, whoever wrote it.
+    bag.insert(store->userProductList.asObservable().observeOn(m_services.mainScheduler).subscribe([state, typeId](const QList<BVProductModel>& watchlist) {
+        state->rows.setRows(watchlistCategory(watchlist, typeId));
+        state->list.accept(state->rows.rows());
+        state->reloadData.accept(rx::Unit{});
+    }));
+    const auto cellChanged = [state](std::optional<qsizetype> index) {
+        if (index) state->updateItemCell.accept({int(*index), state->rows.at(*index)});
+    };
+    bag.insert(m_services.quotes.observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketModel& quote) {
+        cellChanged(state->rows.applyQuote(quote));
+    }));
+    bag.insert(m_services.states.observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketStateModel& s) {
+        cellChanged(state->rows.applyState(s));
+    }));
+    bag.insert(store->positionList.asObservable().observeOn(m_services.mainScheduler).subscribe([state](const QList<BVPSPositionModel>& groups) {
+        if (state->rows.applyOpenPositionCounts(groups)) state->list.accept(state->rows.rows());
+    }));
+    const auto setCodes = m_services.setVisibleCodes;
+    bag.insert(input.scrollDidEnd.startWith(QList<int>()).subscribe([state, setCodes](const QList<int>& indexes) {
+        if (setCodes) setCodes(state->rows.quoteCodes(indexes));
+    }));
+
+    // Pull-to-refresh: the watchlist from the server into the store (empty when logged out).
+    const BVMarketListServices services = m_services;
+    const ErrorTracker* errors = &error;
+    const ActivityIndicator* hud = &hudLoading;
+    bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
+                   .flatMapLatest([services, errors, hud](const rx::Unit&) {
+                       if (services.isLoggedIn && !services.isLoggedIn()) return rx::just(QList<BVProductModel>());
+                       return hud->track(services.request(BVAPI::userProduct(services.store->moniAccount.value())).asObservable())
+                           .map(decodeProducts)
+                           .catchError([errors](const rx::Error& failure) {
+                               errors->onError(failure);
+                               return rx::empty<QList<BVProductModel>>();
+                           });
+                   })
+                   .subscribe([this, store](const QList<BVProductModel>& watchlist) {
+                       store->userProductList.accept(watchlist);
+                       baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit{});
+                   }));
+
+    const BVRowLookup rowAt = [state](int index) {
+        return state->rows.contains(index) ? std::optional(state->rows.at(index)) : std::nullopt;
+    };
+    bag.insert(bindTradeGate(input.tradeTigger, rowAt, m_services, tiggerLoading, state->gate));
+    bag.insert(bindWatchlistChange(input.removeTigger, rowAt, false, m_services, tiggerLoading));
+
+    TradeOptionalOutput output;
+    output.isRealName = isVerifiedOrLoggedOut(*store);
+    output.list = state->list.asObservable().startWith(state->rows.rows());
+    output.reloadData = state->reloadData.asObservable().startWith(rx::Unit{});
+    output.updateItemCell = state->updateItemCell.asObservable();
+    output.openVerifytipVC = state->gate.openVerifytipVC.asObservable();
+    output.openBinderTipVC = state->gate.openBinderTipVC.asObservable();
+    output.pushBuy = state->gate.pushBuy.asObservable();
+    return output;
+}

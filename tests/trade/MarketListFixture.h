@@ -1,0 +1,75 @@
+#pragma once
+// A fake app for the live-list view models: requests answered by the test, the store, quote and
+// state streams, the visible codes and toasts, all on virtual time.
+#include "foundation/BVGlobalDataManager.h"
+#include "network/BVAPI.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "socket/BVMarketSocketStateModel.h"
+#include "support/VirtualTime.h"
+#include "sys/JSON.h"
+#include "trade/market/BVMarketListServices.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace bvtest {
+
+
+// Rows "1".."n" with quote codes "Q1".."Qn".
+inline QJsonArray marketRows(int first, int count) {
+    QJsonArray rows;
+    for (int i = first; i < first + count; ++i)
+        rows.append(QJsonObject{{"id", QString::number(i)}, {"hq_prono", QStringLiteral("Q%1").arg(i)},
+                                {"name", QStringLiteral("Instrument %1").arg(i)}, {"selected", "0"}, {"inventory", "0"}});
+    return rows;
+}
+
+inline QJsonObject marketPage(int first, int count, const QString& total) {
+    return {{"total", total}, {"data", marketRows(first, count)}};
+}
+
+struct MarketListFixture : testing::Test {
+    bvtest::VirtualTime time;
+    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    rx::PublishSubject<BVMarketSocketModel> quotes;
+    rx::PublishSubject<BVMarketSocketStateModel> states;
+    QList<BVAPI> sent;
+    QSet<QString> visibleCodes;
+    QStringList toasts;
+    bool loggedIn = true;
+    // The answer to each request; a page of 20 out of 40 unless a test says otherwise.
+    std::function<rx::Single<sys::JSON>(const BVAPI&)> answer = [](const BVAPI& api) {
+        if (api.kind() == BVAPI::Case::protocolList) {
+            const int page = int(api.body()->value("page").toInt());
+            return rx::Single<sys::JSON>::just(sys::JSON(marketPage((page - 1) * 20 + 1, 20, "40")));
+        }
+        return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
+    };
+
+    BVMarketListServices services() {
+        BVMarketListServices s;
+        s.request = [this](const BVAPI& api) {
+            sent.append(api);
+            return answer(api);
+        };
+        s.store = &store;
+        s.quotes = quotes.asObservable();
+        s.states = states.asObservable();
+        s.setVisibleCodes = [this](const QSet<QString>& codes) { visibleCodes = codes; };
+        s.mainScheduler = time.scheduler;
+        s.isLoggedIn = [this] { return loggedIn; };
+        s.showToast = [this](const QString& text) { toasts.append(text); };
+        return s;
+    }
+
+    QList<qint64> requestedPages() const {
+        QList<qint64> pages;
+        for (const BVAPI& api : sent)
+            if (api.kind() == BVAPI::Case::protocolList) pages.append(api.body()->value("page").toInteger());
+        return pages;
+    }
+};
+
+} // namespace bvtest
