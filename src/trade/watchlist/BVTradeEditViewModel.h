@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "foundation/BVProductModel.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class BVAPI;
+namespace sys { class JSON; }
+
+// The watchlist edit screen's list: reorder, pin, mark, remove and one save. The save sends the
+// removed ids (in the order they were removed) and then the order of what remains ("" when
+// nothing does). A delete that succeeded is not sent again when the sort after it failed: the
+// next save sends only the sort.
+class BVTradeEditViewModel : public BVBaseViewModel {
+public:
+    using Request = std::function<rx::Single<sys::JSON>(const BVAPI&)>;
+    struct TradeEditInput {
+        rx::Observable<QStringList> original;             // the ids at opening
+        rx::Observable<QList<BVProductModel>> dataList;   // each edit of the screen
+        rx::Observable<bool> allSelectedRelay;
+        rx::Observable<rx::Unit> deleteRelay;
+        rx::Observable<rx::Unit> confirmSubject;
+    };
+    struct TradeEditOutput {
+        rx::Observable<bool> hasChange;
+        rx::Observable<QList<BVProductModel>> list;  // each new current list, not the one at binding
+        rx::Observable<bool> isAllSelected;
+        rx::Observable<bool> isAnySelected;
+        rx::Observable<rx::Unit> confirmSuccess;
+        rx::Observable<bool> noData;
+    };
+
+    BVTradeEditViewModel();
+    explicit BVTradeEditViewModel(Request request);
+    ~BVTradeEditViewModel() override;
+    TradeEditOutput transform(const TradeEditInput& input);
+
+private:
+    struct State;
+    Request m_request;
+    std::shared_ptr<State> m_state;
+};
+
+// "a,b,c" of the records' ids.
+QString joinedIds(const QList<BVProductModel>& rows);
