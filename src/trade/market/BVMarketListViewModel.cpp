@@ -62,7 +62,7 @@ void BVMarketListViewModel::publishRows(bool fullReload) {
             firstPageFooterState(m_state->rows.size(), m_state->totalCount, BVFooterState::Hidden));
 }
 
-void BVMarketListViewModel::bindPages(const Triggers& triggers) {
+void BVMarketListViewModel::bindPages(const FundsDetailInput& triggers) {
     State* state = m_state.get();
     rx::DisposeBag& bag = disposeBag();
     const auto firstPage = [this, state](const Page& page) {
@@ -115,7 +115,7 @@ void BVMarketListViewModel::bindPages(const Triggers& triggers) {
                    }));
 }
 
-void BVMarketListViewModel::bindLiveData(const Triggers& triggers) {
+void BVMarketListViewModel::bindLiveData(const FundsDetailInput& triggers) {
     State* state = m_state.get();
     rx::DisposeBag& bag = disposeBag();
     const bool hot = m_kind == Kind::hot;
@@ -145,7 +145,7 @@ void BVMarketListViewModel::bindLiveData(const Triggers& triggers) {
     }));
 }
 
-void BVMarketListViewModel::bindActions(const Triggers& triggers) {
+void BVMarketListViewModel::bindActions(const FundsDetailInput& triggers) {
     State* state = m_state.get();
     rx::DisposeBag& bag = disposeBag();
     const BVRowLookup rowAt = [state](int index) {
@@ -156,7 +156,7 @@ void BVMarketListViewModel::bindActions(const Triggers& triggers) {
     bag.insert(bindWatchlistChange(triggers.removeTigger, rowAt, false, m_services, m_actionLoading));
 }
 
-BVMarketListViewModel::FundsDetailOutput BVMarketListViewModel::build(const Triggers& triggers) {
+BVMarketListViewModel::FundsDetailOutput BVMarketListViewModel::build(const FundsDetailInput& triggers) {
     State* state = m_state.get();
     state->typeId = triggers.typeid_;
     rx::DisposeBag& bag = disposeBag();
@@ -183,14 +183,13 @@ BVTradeMarketChildViewModel::BVTradeMarketChildViewModel(BVMarketListServices se
     : BVMarketListViewModel(Kind::category, std::move(services), countryLoading) {}
 
 BVMarketListViewModel::FundsDetailOutput BVTradeMarketChildViewModel::transform(const FundsDetailInput& input) {
-    return build({input.typeid_, input.tradeTigger, input.addTigger, input.removeTigger, input.countryId, input.industryID,
-                  input.refreshCategory, input.reloadTrigger, input.getData, input.scrollDidEnd});
+    return build(input);
 }
 
 BVTradeMarketHotViewModel::BVTradeMarketHotViewModel(BVMarketListServices services)
     : BVMarketListViewModel(Kind::hot, std::move(services), tiggerLoading) {}
 
 BVMarketListViewModel::FundsDetailOutput BVTradeMarketHotViewModel::transform(const FundsDetailInput& input) {
-    return build({QString(), input.tradeTigger, input.addTigger, input.removeTigger, rx::empty<QString>(), rx::empty<QString>(),
+    return build(BVMarketListViewModel::FundsDetailInput{QString(), input.tradeTigger, input.addTigger, input.removeTigger, rx::empty<QString>(), rx::empty<QString>(),
                   rx::empty<rx::Unit>(), input.reloadTrigger, input.getData, input.scrollDidEnd});
 }

@@ -28,29 +28,31 @@ public:
         rx::Observable<BVTradeOrderRequest> pushBuy;
     };
 
-    ~BVMarketListViewModel() override;
-    const QList<BVProductModel>& rows() const;
-    int pageNumber() const;
-
-protected:
-    enum class Kind { category, hot };
-    struct Triggers {
+    // Every input of the category list; the hot list leaves the filters out.
+    struct FundsDetailInput {
         QString typeid_;
         rx::Observable<int> tradeTigger, addTigger, removeTigger;
         rx::Observable<QString> countryId, industryID;
         rx::Observable<rx::Unit> refreshCategory, reloadTrigger, getData;
         rx::Observable<QList<int>> scrollDidEnd;
     };
+
+    ~BVMarketListViewModel() override;
+    const QList<BVProductModel>& rows() const;
+    int pageNumber() const;
+
+protected:
+    enum class Kind { category, hot };
     BVMarketListViewModel(Kind kind, BVMarketListServices services, const ActivityIndicator& actionLoading);
-    FundsDetailOutput build(const Triggers& triggers);
+    FundsDetailOutput build(const FundsDetailInput& triggers);
 
 private:
     struct State;
     struct Page;
     rx::Observable<Page> loadPage(int page, std::initializer_list<const ActivityIndicator*> trackers) const;
-    void bindPages(const Triggers& triggers);
-    void bindLiveData(const Triggers& triggers);
-    void bindActions(const Triggers& triggers);
+    void bindPages(const FundsDetailInput& triggers);
+    void bindLiveData(const FundsDetailInput& triggers);
+    void bindActions(const FundsDetailInput& triggers);
     void publishRows(bool fullReload);
 
     Kind m_kind;
@@ -62,13 +64,6 @@ private:
 // The category list: one category, narrowed by region and industry.
 class BVTradeMarketChildViewModel : public BVMarketListViewModel {
 public:
-    struct FundsDetailInput {
-        QString typeid_;
-        rx::Observable<int> tradeTigger, addTigger, removeTigger;
-        rx::Observable<QString> countryId, industryID;
-        rx::Observable<rx::Unit> refreshCategory, reloadTrigger, getData;
-        rx::Observable<QList<int>> scrollDidEnd;
-    };
     explicit BVTradeMarketChildViewModel(BVMarketListServices services = BVMarketListServices::app());
     FundsDetailOutput transform(const FundsDetailInput& input);
 
