@@ -1,0 +1,37 @@
+#include "trade/market/BVMarketPriceText.h"
+
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/NumberText.h"
+#include "foundation/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+BVMarketPriceText BVMarketPriceText::make(const BVProductModel& row, bool sellSide, bool roundedChange) {
+    const int digits = int(std::clamp<qint64>(row.jingdu, 0, 10));
+    const double price = sellSide ? row.salePrice : row.buyPrice;
+    const double close = sellSide ? row.sellClosePrice : row.buyClosePrice;
+    BVMarketPriceText text;
+    text.price = price;
+    text.roundedPrice = roundToDecimals(price, digits);
+    text.change = roundedChange ? text.roundedPrice - roundToDecimals(close, digits) : price - close;
+    // The difference of two rounded prices carries float noise; it is rounded again to compare.
+    const double shownChange = roundToDecimals(text.change, digits + 2);
+    const QString sign = shownChange > 0 ? QStringLiteral("+") : QString();
+    text.trend = shownChange > 0 ? BVMarketTrend::rise : shownChange < 0 ? BVMarketTrend::fall : BVMarketTrend::unchanged;
+    text.priceText = formattedText(price, digits);
+    text.changeText = sign + formattedText(shownChange, digits);
+    text.percentText = close == 0 ? QStringLiteral("--") : sign + formattedText(shownChange / close * 100, 2) + QLatin1Char('%');
+    return text;
+}
+
+bool marketShowsSellSide() { return BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) != 0; }
+
+QString spreadText(const BVProductModel& row) {
+    const int digits = int(std::clamp<qint64>(row.jingdu, 0, 10));
+    return formattedText((row.buyPrice - row.salePrice) * std::pow(10.0, digits), 0);
+}
+
+bool isMarketClosed(const BVProductModel& row) {
+    return row.status == QLatin1String("0") || row.tradeStatus == QLatin1String("0");
+}

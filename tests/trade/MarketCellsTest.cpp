@@ -1,0 +1,57 @@
+// The texts and looks of the market cells.
+#include "support/TestSupport.h"
+#include "trade/market/BVMarketPriceText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+BVProductModel pricedRow(double buy, double buyClose, double sale, double saleClose, qint64 digits = 3) {
+    BVProductModel row;
+    row.jingdu = digits;
+    row.buyPrice = buy;
+    row.buyClosePrice = buyClose;
+    row.salePrice = sale;
+    row.sellClosePrice = saleClose;
+    return row;
+}
+
+TEST(MarketPriceText, ChangeBetweenRoundedPricesOnTheChosenSide) {
+    const bvtest::LocaleScope locale("C");
+    const BVProductModel row = pricedRow(1.2347, 1.2301, 1.2335, 1.2335);
+    const BVMarketPriceText buy = BVMarketPriceText::make(row, false);
+    EXPECT_EQ(buy.priceText, "1.235");
+    EXPECT_EQ(buy.changeText, "+0.005");
+    EXPECT_EQ(buy.percentText, "+0.41%");
+    EXPECT_EQ(buy.trend, BVMarketTrend::rise);
+    EXPECT_EQ(buy.changeText + " (" + buy.percentText + ")", "+0.005 (+0.41%)");
+    // The style-1 market tile takes the change unrounded: 0.0046 shown with three digits.
+    const BVMarketPriceText tile = BVMarketPriceText::make(row, false, false);
+    EXPECT_EQ(tile.percentText + " (" + tile.changeText + ")", "+0.37% (+0.005)");
+
+    const BVMarketPriceText sell = BVMarketPriceText::make(row, true);
+    EXPECT_EQ(sell.changeText, "0.000");
+    EXPECT_EQ(sell.percentText, "0.00%");
+    EXPECT_EQ(sell.trend, BVMarketTrend::unchanged);
+
+    const BVMarketPriceText fall = BVMarketPriceText::make(pricedRow(1.2201, 1.2301, 0, 0), false);
+    EXPECT_EQ(fall.changeText, "-0.010");
+    EXPECT_EQ(fall.trend, BVMarketTrend::fall);
+    EXPECT_EQ(BVMarketPriceText::make(pricedRow(1.2, 0, 0, 0), false).percentText, "--") << "no reference close";
+}
+
+TEST(MarketPriceText, SpreadInPointsAndTheClosedLook) {
+    const bvtest::LocaleScope locale("C");
+    EXPECT_EQ(spreadText(pricedRow(1.2347, 0, 1.2335, 0)), "1");
+    EXPECT_EQ(spreadText(pricedRow(1.2335, 0, 1.2347, 0)), "-1");
+    BVProductModel row;
+    const std::tuple<const char*, const char*, bool> states[] = {
+        {"1", "1", false}, {"0", "1", true}, {"1", "0", true}, {"", "", false}};
+    for (const auto& [status, trade, closed] : states) {
+        row.status = status;
+        row.tradeStatus = trade;
+        EXPECT_EQ(isMarketClosed(row), closed) << status << trade;
+    }
+}
+
+} // namespace
