@@ -1,0 +1,161 @@
+#include "base/strip/BVPagingListView.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/strip/BVSegmentedListContainerView.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/theme/Theme.h"
+#include "rx/DisposeBag.h"
+#include "rx/Observable.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+BVPagingTitleBar::BVPagingTitleBar(QWidget* parent)
+    : kit::View(parent), m_indicator(new kit::View), m_taps(std::make_unique<rx::DisposeBag>()) {
+    setBackgroundColor(Qt::transparent);
+    m_indicator->setBackgroundColor(GlobalPicker::themeBlueColor());
+    addSubview(m_indicator);
+    kit::Theme::bind(this, QStringLiteral("titles"), [this](int) { restyle(); });
+}
+
+BVPagingTitleBar::~BVPagingTitleBar() = default;
+
+void BVPagingTitleBar::setTitles(const QStringList& titles) {
+    for (kit::Button* button : m_buttons) button->deleteLater();
+    m_buttons.clear();
+    m_taps = std::make_unique<rx::DisposeBag>();
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* button = new kit::Button;
+        button->setTitle(titles.at(i));
+        addSubview(button);
+        m_taps->insert(button->tap().subscribe([this, i](const rx::Unit&) {
+            setSelectedIndex(i);
+            if (onSelect) onSelect(i);
+        }));
+        m_buttons.push_back(button);
+    }
+    m_selected = std::clamp(m_selected, 0, std::max(0, int(titles.size()) - 1));
+    restyle();
+}
+
+void BVPagingTitleBar::setSelectedIndex(int index) {
+    if (index < 0 || index >= int(m_buttons.size())) return;
+    m_selected = index;
+    restyle();
+}
+
+void BVPagingTitleBar::setTitleFontSize(double size) {
+    m_fontSize = size;
+    restyle();
+}
+
+void BVPagingTitleBar::setItemSpacing(double spacing) {
+    m_spacing = spacing;
+    setNeedsLayout();
+}
+
+void BVPagingTitleBar::restyle() {
+    QColor normal = kit::Theme::index() == 0 ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor selected = normal;
+    normal.setAlphaF(0.8);
+    for (int i = 0; i < int(m_buttons.size()); ++i) {
+        const bool on = i == m_selected;
+        m_buttons[size_t(i)]->setTitleColor(on ? selected : normal);
+        m_buttons[size_t(i)]->titleLabel()->setFont(appFont(scaledToWidth(m_fontSize), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+    }
+    setNeedsLayout();
+}
+
+void BVPagingTitleBar::layoutSubviews() {
+    const bool rtl = isInterfaceRightToLeft();
+    const double width = bounds().width();
+    double x = scaledToWidth(16);
+    for (int i = 0; i < int(m_buttons.size()); ++i) {
+        kit::Button* button = m_buttons[size_t(i)];
+        const QFont font = appFont(scaledToWidth(m_fontSize), kit::FontWeight::Medium);
+        const double w = std::ceil(QFontMetricsF(font).horizontalAdvance(button->title())) + 2;
+        const double left = rtl ? width - x - w : x;
+        button->setFrame({left, 0, w, bounds().height()});
+        if (i == m_selected) {
+            const double lineWidth = scaledToWidth(18);
+            m_indicator->setFrame({left + (w - lineWidth) / 2, bounds().height() / 2 + 12, lineWidth, scaledToWidth(2)});
+            m_indicator->setCornerRadius(scaledToWidth(1));
+        }
+        x += w + scaledToWidth(m_spacing);
+    }
+    m_indicator->setHidden(m_buttons.empty());
+}
+
+struct BVPagingListView::Events : kit::ScrollViewDelegate {
+    BVPagingListView* owner = nullptr;
+    void scrollViewDidEndDecelerating(kit::ScrollView*) override { owner->pageSettled(); }
+    void scrollViewDidEndScrollingAnimation(kit::ScrollView*) override { owner->pageSettled(); }
+    void scrollViewDidEndDragging(kit::ScrollView*, bool decelerate) override {
+        if (!decelerate) owner->pageSettled();
+    }
+};
+
+BVPagingListView::BVPagingListView(QWidget* parent)
+    : kit::View(parent), m_titleBar(new BVPagingTitleBar), m_container(new BVSegmentedListContainerView),
+      m_events(std::make_unique<Events>()) {
+    m_events->owner = this;
+    addSubview(m_container);
+    addSubview(m_titleBar);
+    m_container->scrollView()->addObserver(m_events.get());
+    m_titleBar->onSelect = [this](int index) { selectIndex(index, true); };
+}
+
+BVPagingListView::~BVPagingListView() { m_container->scrollView()->removeObserver(m_events.get()); }
+
+void BVPagingListView::setHeaderView(kit::View* header, double height) {
+    if (m_header && m_header != header) m_header->removeFromSuperview();
+    m_header = header;
+    m_headerHeight = header ? height : 0;
+    if (header) addSubview(header);
+    setNeedsLayout();
+}
+
+void BVPagingListView::setPages(const QStringList& titles, const std::vector<kit::View*>& pages) {
+    m_titleBar->setTitles(titles);
+    m_container->setLists(pages);
+    setNeedsLayout();
+}
+
+int BVPagingListView::selectedIndex() const { return m_titleBar->selectedIndex(); }
+
+kit::ScrollView* BVPagingListView::pageScrollView() const { return m_container->scrollView(); }
+
+void BVPagingListView::selectIndex(int index, bool animated) {
+    m_titleBar->setSelectedIndex(index);
+    const double width = m_container->bounds().width();
+    const double x = isInterfaceRightToLeft() ? 0 : width * index;
+    m_container->scrollView()->setContentOffset({x, 0}, animated);
+    if (!animated && onSelect) onSelect(index);
+}
+
+// The page under the view once paging stops becomes the selected title.
+void BVPagingListView::pageSettled() {
+    const double width = m_container->bounds().width();
+    if (width <= 0) return;
+    const int index = int(std::lround(m_container->scrollView()->contentOffset().x() / width));
+    m_titleBar->setSelectedIndex(index);
+    if (onSelect) onSelect(m_titleBar->selectedIndex());
+}
+
+void BVPagingListView::layoutSubviews() {
+    const QRectF b = bounds();
+    if (m_header) m_header->setFrame({0, 0, b.width(), m_headerHeight});
+    m_titleBar->setFrame({0, m_headerHeight, b.width(), titleBarHeight});
+    const double top = m_headerHeight + titleBarHeight;
+    m_container->setFrame({0, top, b.width(), std::max(0.0, b.height() - top)});
+    m_container->layoutSubviews();
+    const double width = m_container->bounds().width();
+    m_container->scrollView()->setContentOffset({width * selectedIndex(), 0});
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class BVSegmentedListContainerView;
+namespace rx {
+class DisposeBag;
+}
+namespace kit {
+class Button;
+class ScrollView;
+} // namespace kit
+
+// A row of titles with a line under the selected one. A tap selects a title and reports it.
+class BVPagingTitleBar : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVPagingTitleBar(QWidget* parent = nullptr);
+    ~BVPagingTitleBar() override;
+
+    void setTitles(const QStringList& titles);
+    int selectedIndex() const { return m_selected; }
+    void setSelectedIndex(int index);
+    // Scaled design sizes of the titles (regular and selected medium) and the gap between them.
+    void setTitleFontSize(double size);
+    void setItemSpacing(double spacing);
+    std::function<void(int index)> onSelect;
+
+    void layoutSubviews() override;
+
+private:
+    void restyle();
+    std::vector<kit::Button*> m_buttons;
+    kit::View* m_indicator;
+    std::unique_ptr<rx::DisposeBag> m_taps;
+    int m_selected = 0;
+    double m_fontSize = 16;
+    double m_spacing = 16;
+};
+
+// The paging list container: a header on top, a title bar, and beneath it the pages side by
+// side, each a vertical list of its own. Tapping a title pages there; paging selects the title.
+// Screens that list by category (the market page, the watchlist, the add screen) share it.
+class BVPagingListView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVPagingListView(QWidget* parent = nullptr);
+    ~BVPagingListView() override;
+
+    // A view above the titles, `height` points high (0 removes it).
+    void setHeaderView(kit::View* header, double height);
+    BVPagingTitleBar* titleBar() const { return m_titleBar; }
+    // The titles and their pages, in order; the first is selected.
+    void setPages(const QStringList& titles, const std::vector<kit::View*>& pages);
+    int selectedIndex() const;
+    void selectIndex(int index, bool animated);
+    kit::ScrollView* pageScrollView() const;
+    // Told each time a page becomes the selected one.
+    std::function<void(int index)> onSelect;
+    double titleBarHeight = 44;
+
+    void layoutSubviews() override;
+
+private:
+    struct Events;
+    void pageSettled();
+    kit::View* m_header = nullptr;
+    double m_headerHeight = 0;
+    BVPagingTitleBar* m_titleBar;
+    BVSegmentedListContainerView* m_container;
+    std::unique_ptr<Events> m_events;
+};

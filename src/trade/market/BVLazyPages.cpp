@@ -1,0 +1,30 @@
+#include "trade/market/BVLazyPages.h"
+
+#include "base/strip/BVPagingListView.h"
+#include "kit/View.h"
+#include "kit/controller/ViewController.h"
+
+BVLazyPages::BVLazyPages(kit::ViewController* owner, BVPagingListView* paging, const QStringList& titles, Maker maker)
+    : m_owner(owner), m_maker(std::move(maker)) {
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* container = new kit::View;
+        container->setBackgroundColor(Qt::transparent);
+        m_containers.push_back(container);
+        m_pages.push_back(nullptr);
+    }
+    paging->setPages(titles, m_containers);
+}
+
+kit::ViewController* BVLazyPages::page(int index) {
+    if (index < 0 || index >= count()) return nullptr;
+    if (!m_pages[size_t(index)]) {
+        kit::ViewController* screen = m_maker(index);
+        m_pages[size_t(index)] = screen;
+        m_owner->addChild(screen, m_containers[size_t(index)]);
+    }
+    return m_pages[size_t(index)];
+}
+
+kit::ViewController* BVLazyPages::madePage(int index) const {
+    return index >= 0 && index < count() ? m_pages[size_t(index)] : nullptr;
+}

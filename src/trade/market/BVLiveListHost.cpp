@@ -1,0 +1,121 @@
+#include "trade/market/BVLiveListHost.h"
+
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/controller/ViewController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableViewDataSource.h"
+#include "foundation/BVNotificationName.h"
+#include "network/BVAPISession.h"
+#include "sys/NotificationCenter.h"
+#include "rx/MainScheduler.h"
+#include "rx/Rx.h"
+
+#include <QPointer>
+#include "sys/Localization.h"
+#include "trade/market/BVMarketListActions.h"
+#include "trade/market/BVMarketListPresenter.h"
+#include "trade/market/BVMarketRowActions.h"
+#include "trade/market/BVTradeMarketVerifyView.h"
+
+BVLiveListHost::BVLiveListHost(kit::ViewController* screen, kit::CollectionView* list, bool market)
+    : QObject(screen), m_screen(screen), m_list(list), m_presenter(new BVMarketListPresenter(list, market, this)),
+      m_banner(new BVTradeMarketVerifyView) {
+    m_banner->setHidden(true);
+    m_presenter->onScrollEnd = [this](const QList<int>& rows) { scrollDidEnd.accept(rows); };
+    m_presenter->onSelect = [this](int, const BVProductModel& row) { BVMarketListActions::openInstrument(m_screen, row); };
+    // Logged out, every action opens the login screen instead.
+    m_presenter->menuActions = [this, market](int index, const BVProductModel& row) {
+        const auto act = [this, index](const rx::PublishRelay<int>& relay) {
+            return [this, index, relay] {
+                if (isLoggedIn()) relay.accept(index);
+                else BVMarketListActions::openLogin(m_screen);
+            };
+        };
+        std::vector<kit::ContextMenuAction> actions{
+            {sys::localized(QStringLiteral("交易")), false, act(tradeTigger)},
+            {sys::localized(QStringLiteral("盯盘提醒")), false, [this, row] {
+                 if (isLoggedIn()) BVMarketListActions::openPriceAlertSetting(m_screen, row);
+                 else BVMarketListActions::openLogin(m_screen);
+             }},
+        };
+        if (!market || row.selected == QLatin1String("1"))
+            actions.push_back({sys::localized(QStringLiteral("从自选列表移除")), true, act(removeTigger)});
+        else
+            actions.push_back({sys::localized(QStringLiteral("添加到自选列表")), false, act(addTigger)});
+        return actions;
+    };
+}
+
+BVLiveListHost::~BVLiveListHost() = default;
+
+void BVLiveListHost::followListSettings(rx::DisposeBag& bag) {
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    center.addObserver(BVNotificationName::refreshMarketStyle, [this](const auto&) {
+        m_presenter->reload();
+        reportVisibleRows();
+    }, bag);
+    for (const QString& name : {BVNotificationName::switchTradeColor, BVNotificationName::switchPriceDisplay})
+        center.addObserver(name, [this](const auto&) { m_presenter->reload(); }, bag);
+}
+
+void BVLiveListHost::layout(kit::View* above) {
+    m_above = above;
+    kit::View* root = m_screen->view();
+    root->addSubview(m_banner);
+    root->addSubview(m_list);
+    m_banner->makeConstraints([above](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        if (above) make.top().equalTo(above->anchors().bottom());
+        else make.top().equalToSuperview();
+        make.height().equalTo(scaledToWidth(36));
+    });
+    m_list->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalTo(m_banner->anchors().bottom());
+    });
+}
+
+void BVLiveListHost::bindBanner(const rx::Observable<bool>& isRealName, rx::DisposeBag& bag) {
+    bag.insert(isRealName.observeOn(rx::MainScheduler::instance()).subscribe([this](bool hidden) {
+        if (hidden == m_bannerHidden) return;
+        m_bannerHidden = hidden;
+        m_banner->setHidden(hidden);
+        m_banner->updateConstraints([hidden](kit::ConstraintMaker& make) { make.height().equalTo(hidden ? 0 : scaledToWidth(36)); });
+    }));
+    m_banner->setHidden(m_bannerHidden);
+    m_banner->updateConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(0); });
+}
+
+void BVLiveListHost::bindCells(const rx::Observable<std::pair<int, BVProductModel>>& updateItemCell, rx::DisposeBag& bag) {
+    bag.insert(updateItemCell.subscribe([this](const std::pair<int, BVProductModel>& cell) { m_presenter->updateRow(cell.first, cell.second); }));
+}
+
+void BVLiveListHost::bindGate(const rx::Observable<QString>& openVerifytipVC, const rx::Observable<QString>& openBinderTipVC,
+                              const rx::Observable<BVTradeOrderRequest>& pushBuy, rx::DisposeBag& bag) {
+    bag.insert(openVerifytipVC.subscribe([this](const QString& status) { BVMarketListActions::showVerifyTip(m_screen, status); }));
+    bag.insert(openBinderTipVC.subscribe([this](const QString& kind) { BVMarketListActions::showBinderTip(m_screen, kind); }));
+    bag.insert(pushBuy.subscribe([this](const BVTradeOrderRequest& order) { BVMarketListActions::openOrderPage(m_screen, order); }));
+}
+
+void BVLiveListHost::bindMarketOutput(const BVMarketListViewModel::FundsDetailOutput& output, const ActivityIndicator& actions,
+                                      rx::DisposeBag& bag) {
+    // A page reloads the list; marks and counts replace the rows in place.
+    bag.insert(output.list.subscribe([this](const std::pair<QList<BVProductModel>, bool>& list) {
+        m_presenter->setRows(list.first, !list.second);
+    }));
+    bag.insert(output.reloadData.subscribe([this](const rx::Unit&) {
+        m_presenter->reload();
+        rx::MainScheduler::instance()->scheduleAfter(std::chrono::milliseconds(100), [self = QPointer<BVLiveListHost>(this)] {
+            if (self) self->reportVisibleRows();
+        });
+    }));
+    bindCells(output.updateItemCell, bag);
+    bindBanner(output.isRealName, bag);
+    bindGate(output.openVerifytipVC, output.openBinderTipVC, output.pushBuy, bag);
+    followListSettings(bag);
+    bag.insert(actions.asObservable().skip(1).subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+}
+
+void BVLiveListHost::reportVisibleRows() { scrollDidEnd.accept(m_presenter->visibleRows()); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "kit/collection/CollectionReusableView.h"
+
+namespace kit {
+class Label;
+}
+
+// The column titles over list style 2: instrument, then sell and buy price over their boxes.
+class BVMarketBreedOneView : public kit::CollectionReusableView {
+    Q_OBJECT
+public:
+    explicit BVMarketBreedOneView(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
+
+protected:
+    kit::Label* m_titleLabel;
+    kit::Label* m_buyPriceLabel;
+    kit::Label* m_sellPriceLabel;
+    // A column title in the headers' look.
+    static kit::Label* columnLabel(const QString& text);
+};

@@ -1,0 +1,137 @@
+#include "trade/market/BVMarketCell.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/GradientView.h"
+#include "kit/Label.h"
+#include "kit/anim/Animate.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "trade/market/BVMarketPriceText.h"
+
+#include <QPointer>
+#include <atomic>
+
+namespace {
+std::atomic<long long> g_marketCellConfigures{0};
+} // namespace
+
+namespace BVMarketCellColors {
+QColor rise() { return BVTradeColorManager::shared().selfUpColor(); }
+QColor fall() { return BVTradeColorManager::shared().selfDownColor(); }
+QColor neutral() { return QColor(137, 150, 170); }
+QColor closed() { return QColor(153, 153, 153); }
+QColor trend(int sign) { return sign > 0 ? rise() : sign < 0 ? fall() : neutral(); }
+} // namespace BVMarketCellColors
+
+int trailingTextAlignment() {
+    return int(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+}
+
+BVMarketCell::BVMarketCell(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {}
+
+BVMarketCell::~BVMarketCell() = default;
+
+long long BVMarketCell::configureCount() { return g_marketCellConfigures.load(); }
+void BVMarketCell::countConfigure() { ++g_marketCellConfigures; }
+
+void BVMarketCell::prepareForReuse() { m_lastPrice.reset(); }
+
+void BVMarketCell::addFlashViews() {
+    const auto make = [this](const QColor& color) {
+        auto* view = new kit::GradientView;
+        view->setStartPoint({0, 0});
+        view->setEndPoint({1, 0});
+        QColor clear = color, strong = color;
+        clear.setAlphaF(0);
+        strong.setAlphaF(kit::Theme::index() == 0 ? 0.12 : 0.08);
+        view->setColors({clear, strong});
+        view->setAlpha(0);
+        view->setHidden(true);
+        view->setUserInteractionEnabled(false);
+        contentView()->insertSubview(view, 0);
+        view->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+        return view;
+    };
+    m_upView = make(BVMarketCellColors::rise());
+    m_downView = make(BVMarketCellColors::fall());
+}
+
+void BVMarketCell::applyPriceFlash(const BVProductModel& model, const BVMarketPriceText& text, kit::Label* priceLabel) {
+    if (model.originData) m_lastPrice.reset();
+    const int changeSign = text.trend == BVMarketTrend::rise ? 1 : text.trend == BVMarketTrend::fall ? -1 : 0;
+    if (!m_lastPrice) {
+        priceLabel->setTextColor(BVMarketCellColors::trend(changeSign));
+    } else if (text.roundedPrice != *m_lastPrice) {
+        const int move = text.roundedPrice > *m_lastPrice ? 1 : -1;
+        if (m_upView) flashPrice(move > 0 ? m_upView : m_downView, 0.6);
+        priceLabel->setTextColor(BVMarketCellColors::trend(move));
+    }
+    m_lastPrice = text.roundedPrice;
+}
+
+// One flash at a time: a tick during a running flash starts none.
+void BVMarketCell::flashPrice(kit::View* view, double duration) {
+    if (m_isFlashing) return;
+    m_isFlashing = true;
+    view->setAlpha(0);
+    view->setHidden(false);
+    QPointer<BVMarketCell> self(this);
+    kit::animate(duration * 0.5, [view] { view->setAlpha(1); }, [self, view, duration](bool) {
+        if (!self) return;
+        kit::animate(duration * 0.5, [view] { view->setAlpha(0); }, [self, view](bool) {
+            if (!self) return;
+            view->setHidden(true);
+            self->m_isFlashing = false;
+        });
+    });
+}
+
+kit::View* BVMarketCell::makeNumberBadge(kit::Label** label) {
+    auto* badge = new kit::View;
+    kit::themeBackgroundColor(badge, kit::ColorPicker({rgbaColor(210, 210, 210, 0.5), rgbaColor(210, 210, 210, 1)}));
+    badge->setClipsToBounds(true);
+    badge->setCornerRadius(7);
+    auto* text = new kit::Label;
+    text->setFont(appFont(scaledToWidth(10)));
+    text->setTextColor(Qt::white);
+    text->setTextAlignment(kit::TextAlignment::Center);
+    badge->addSubview(text);
+    text->makeConstraints([](kit::ConstraintMaker& make) {
+        make.center().equalToSuperview();
+        make.leading().greaterThanOrEqualToSuperview().offset(4);
+        make.trailing().lessThanOrEqualToSuperview().offset(-4);
+    });
+    *label = text;
+    return badge;
+}
+
+void BVMarketCell::setBadge(kit::View* badge, kit::Label* label, const QString& inventory) {
+    badge->setHidden(inventory == QLatin1String("0"));
+    label->setText(inventory);
+}
+
+kit::View* BVMarketCell::makeLeverTag(kit::Label** label) {
+    auto* tag = new kit::View;
+    QColor fill = GlobalPicker::themeBlueColor();
+    fill.setAlphaF(0.2);
+    tag->setBackgroundColor(fill);
+    tag->setClipsToBounds(true);
+    tag->setCornerRadius(3);
+    auto* text = new kit::Label;
+    text->setFont(appFont(scaledToWidth(8)));
+    text->setTextColor(GlobalPicker::themeBlueColor());
+    text->setTextAlignment(kit::TextAlignment::Center);
+    tag->addSubview(text);
+    text->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview().inset(1);
+        make.leading().equalToSuperview().offset(2);
+        make.trailing().equalToSuperview().offset(-2);
+    });
+    *label = text;
+    return tag;
+}

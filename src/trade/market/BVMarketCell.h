@@ -1,0 +1,66 @@
+#pragma once
+
+#include "kit/collection/CollectionViewCell.h"
+
+#include <optional>
+
+struct BVProductModel;
+struct BVMarketPriceText;
+namespace kit {
+class GradientView;
+class Label;
+} // namespace kit
+
+// What the four market cells share: the two configure entries (the watchlist's and the market
+// lists', which also shows the watchlist mark), the price flash of the single-price styles, the
+// number badge of open positions and the lever tag. Configure only sets texts, colours and
+// visibility, so it is cheap enough for every quote of a visible row.
+class BVMarketCell : public kit::CollectionViewCell {
+    Q_OBJECT
+public:
+    explicit BVMarketCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
+    ~BVMarketCell() override;
+
+    // The watchlist's entry.
+    virtual void configure(const BVProductModel& model) = 0;
+    // The market lists' entry: the same and the watchlist mark.
+    virtual void configureMarket(const BVProductModel& marketModel) { configure(marketModel); }
+    void prepareForReuse() override;
+
+    // Configures made by every market cell since the start, for tests and the benchmark.
+    static long long configureCount();
+    // True while a price flash plays.
+    bool isFlashing() const { return m_isFlashing; }
+
+protected:
+    static void countConfigure();
+    // The flash views behind the content; made by styles that flash.
+    void addFlashViews();
+    // Forgets the last price when the record comes fresh from the server, colours the price
+    // label by the change (first price) or by its move, and flashes on a move.
+    void applyPriceFlash(const BVProductModel& model, const BVMarketPriceText& text, kit::Label* priceLabel);
+    // The badge of open positions: hidden for "0".
+    static kit::View* makeNumberBadge(kit::Label** label);
+    static void setBadge(kit::View* badge, kit::Label* label, const QString& inventory);
+    // The lever tag ("100X").
+    static kit::View* makeLeverTag(kit::Label** label);
+
+private:
+    void flashPrice(kit::View* view, double duration);
+    std::optional<double> m_lastPrice;
+    bool m_isFlashing = false;
+    kit::GradientView* m_upView = nullptr;
+    kit::GradientView* m_downView = nullptr;
+};
+
+// The colours the cells share.
+namespace BVMarketCellColors {
+QColor rise();
+QColor fall();
+QColor neutral();  // an unchanged price
+QColor closed();   // a closed market
+QColor trend(int sign);
+} // namespace BVMarketCellColors
+
+// The text alignment of the trailing side: right, or left in a right-to-left language.
+int trailingTextAlignment();

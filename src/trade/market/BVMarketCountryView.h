@@ -1,0 +1,55 @@
+#pragma once
+
+#include "foundation/BVProductModel.h"
+#include "kit/View.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kit {
+class Button;
+class ScrollView;
+} // namespace kit
+namespace rx {
+class DisposeBag;
+}
+
+// The region bar of a market category: one chip per region (a second tap clears the choice) and
+// a filter button that picks an industry of the selected region. Both choices are stored per
+// category ("Market" + category id: the region's position, 1000 for none; "MarketCategory" +
+// category id + "-" + region id: the industry row, 0 for all).
+class BVMarketCountryView : public kit::View {
+    Q_OBJECT
+public:
+    static constexpr int noRegion = 1000;
+
+    explicit BVMarketCountryView(QWidget* parent = nullptr);
+    ~BVMarketCountryView() override;
+
+    void setCategory(const BVProductCategoryModel& category);
+    int selectedIndex() const { return m_selectedIndex; }
+    // Told the region's position (or noRegion) and its stored industry id after a region tap.
+    std::function<void(int index, const QString& industryId)> handler;
+    // Told the industry id ("" for all) after an industry pick.
+    std::function<void(const QString& industryId)> categoryHandler;
+
+    // The stored region position of a category, and the stored industry id of a region; none or
+    // "" when nothing is stored or the stored choice lies beyond the server's lists.
+    static std::optional<int> storedRegion(const BVProductCategoryModel& category);
+    static QString storedIndustryId(const BVProductCategoryModel& category, int regionIndex);
+
+    void layoutSubviews() override;
+
+private:
+    void reloadChips();
+    void tapChip(int index);
+    void pickIndustry();
+    BVProductCategoryModel m_category;
+    int m_selectedIndex = noRegion;
+    kit::ScrollView* m_scrollView;
+    kit::Button* m_screenButton;
+    std::vector<kit::Button*> m_chips;
+    std::unique_ptr<rx::DisposeBag> m_taps;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+struct BVProductModel;
+struct BVTradeOrderRequest;
+namespace kit {
+class ViewController;
+}
+
+// What the live lists' screens do with their view models' answers, written once for the market
+// lists and the watchlist.
+namespace BVMarketListActions {
+
+// The order form, made by class name; one console line until it exists.
+void openOrderPage(kit::ViewController* screen, const BVTradeOrderRequest& order);
+// The identity prompt ("3": the real-name form next, else the status page); the kit's alert
+// stands in until the prompt sheet exists, with the same text and completion.
+void showVerifyTip(kit::ViewController* screen, const QString& status);
+// The binding prompt ("1" phone, else e-mail), leading to the security settings.
+void showBinderTip(kit::ViewController* screen, const QString& kind);
+// The routes after an identity prompt (by the gate's status) and after a banner tap (by the
+// user's `isRealName`): they map the values differently.
+void openVerificationRouteForStatus(QObject* context, const QString& status);
+void openVerificationRouteForRealName(QObject* context, const QString& isRealName);
+// The instrument page of a row.
+void openInstrument(kit::ViewController* screen, const BVProductModel& row);
+// The price-alert setting of a row's instrument.
+void openPriceAlertSetting(kit::ViewController* screen, const BVProductModel& row);
+// The login screen, for row actions of a logged-out user.
+void openLogin(kit::ViewController* screen);
+
+} // namespace BVMarketListActions

@@ -1,0 +1,177 @@
+#include "trade/market/BVMarketListPresenter.h"
+
+#include "base/ScreenMetrics.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/collection/CollectionReusableView.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/list/ContextMenuOverlay.h"
+#include "kit/list/TableViewDataSource.h"
+#include "sys/Localization.h"
+#include "trade/market/BVMarketBreedTwoView.h"
+#include "trade/market/BVMarketPriceText.h"
+#include "trade/market/BVTradeFirstCollectionViewCell.h"
+#include "trade/market/BVTradeFourthCollectionViewCell.h"
+#include "trade/market/BVTradeSecondCollectionViewCell.h"
+#include "trade/market/BVTradeThirdCollectionViewCell.h"
+
+#include <QUrlQuery>
+
+BVInstrumentListLayout BVInstrumentListLayout::forStyle(int style, double screenWidth) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    switch (style) {
+    case 0: return {"cell1", {(screenWidth - s(42)) / 2 - 1, s(80)}, s(16), s(10), "EmptyHeader", 0.02, true};
+    case 1: return {"cell2", {screenWidth, s(80)}, 0, 0.02, "BVMarketBreedOneView", s(26), true};
+    case 2: return {"cell3", {screenWidth, s(56)}, 0, 0.02, "BVMarketBreedTwoView", s(26), true};
+    case 3: return {"cell4", {screenWidth, s(102)}, 0, 0.02, "EmptyHeader", 0.02, true};
+    default: return {"cell1", {0, 0}, 0, 0.02, "EmptyHeader", 0.02, false};
+    }
+}
+
+int storedListStyle() { return int(BVUserDefaults::integer(BVUserDefaultsKey::tradeDisplayTypeKey)); }
+
+QString instrumentRoute(const BVProductModel& row) {
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("a"), QString::fromUtf8(QUrl::toPercentEncoding(row.id)));
+    query.addQueryItem(QStringLiteral("b"), QString::fromUtf8(QUrl::toPercentEncoding(row.prono)));
+    return QStringLiteral("bv://trade/product/detail?") + query.toString(QUrl::FullyEncoded);
+}
+
+BVMarketListPresenter::BVMarketListPresenter(kit::CollectionView* collectionView, bool market, QObject* parent)
+    : QObject(parent), m_collectionView(collectionView), m_market(market) {
+    collectionView->registerCell<BVTradeFirstCollectionViewCell>(QStringLiteral("cell1"));
+    collectionView->registerCell<BVTradeSecondCollectionViewCell>(QStringLiteral("cell2"));
+    collectionView->registerCell<BVTradeThirdCollectionViewCell>(QStringLiteral("cell3"));
+    collectionView->registerCell<BVTradeFourthCollectionViewCell>(QStringLiteral("cell4"));
+    const QString header = kit::CollectionView::elementKindSectionHeader;
+    collectionView->registerSupplementaryView<BVMarketBreedOneView>(header, QStringLiteral("BVMarketBreedOneView"));
+    collectionView->registerSupplementaryView<BVMarketBreedTwoView>(header, QStringLiteral("BVMarketBreedTwoView"));
+    collectionView->registerSupplementaryView<kit::CollectionReusableView>(header, QStringLiteral("EmptyHeader"));
+    collectionView->setDataSource(this);
+    collectionView->setCollectionDelegate(this);
+    auto* press = new kit::LongPressGestureRecognizer;
+    press->addAction([this](kit::GestureRecognizer* recognizer) {
+        if (recognizer->state() == kit::GestureRecognizer::State::Began)
+            showMenu(recognizer->location(m_collectionView) + m_collectionView->contentOffset());
+    });
+    collectionView->addGestureRecognizer(press);
+}
+
+BVMarketListPresenter::~BVMarketListPresenter() {
+    if (m_collectionView) {
+        m_collectionView->setDataSource(nullptr);
+        m_collectionView->setCollectionDelegate(nullptr);
+    }
+}
+
+BVInstrumentListLayout BVMarketListPresenter::layout() const {
+    return BVInstrumentListLayout::forStyle(storedListStyle(), screenWidth());
+}
+
+void BVMarketListPresenter::setRows(const QList<BVProductModel>& rows, bool inPlace) {
+    const bool sameCount = rows.size() == m_rows.size();
+    m_rows = rows;
+    if (!(inPlace && sameCount)) m_collectionView->reloadData();
+}
+
+void BVMarketListPresenter::reload() { m_collectionView->reloadData(); }
+
+void BVMarketListPresenter::updateRow(int index, const BVProductModel& row) {
+    if (index < 0 || index >= m_rows.size()) return;
+    m_rows[index] = row;
+    if (m_isScrolling) return;
+    auto* cell = dynamic_cast<BVMarketCell*>(m_collectionView->cellForItem(kit::IndexPath(0, index)));
+    if (!cell || !layout().configurable || cell->reuseIdentifier() != layout().cellIdentifier) return;
+    if (m_market) cell->configureMarket(row);
+    else cell->configure(row);
+}
+
+QList<int> BVMarketListPresenter::visibleRows() const {
+    QList<int> rows;
+    for (const kit::IndexPath& path : m_collectionView->indexPathsForVisibleItems()) rows.append(path.item());
+    return rows;
+}
+
+int BVMarketListPresenter::numberOfItems(kit::CollectionView*, int) { return int(m_rows.size()); }
+
+kit::CollectionViewCell* BVMarketListPresenter::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
+    const BVInstrumentListLayout shape = layout();
+    kit::CollectionViewCell* cell = view->dequeueReusableCell(shape.cellIdentifier, path);
+    if (!shape.configurable || path.item() < 0 || path.item() >= m_rows.size()) return cell;
+    if (auto* market = dynamic_cast<BVMarketCell*>(cell)) {
+        if (m_market) market->configureMarket(m_rows.at(path.item()));
+        else market->configure(m_rows.at(path.item()));
+    }
+    return cell;
+}
+
+kit::CollectionReusableView* BVMarketListPresenter::viewForSupplementaryElement(kit::CollectionView* view, const QString& kind,
+                                                                                 kit::IndexPath path) {
+    if (kind == kit::CollectionView::elementKindSectionFooter && footerView) return footerView(view, path, !m_rows.isEmpty());
+    if (kind != kit::CollectionView::elementKindSectionHeader) return nullptr;
+    const BVInstrumentListLayout shape = layout();
+    kit::CollectionReusableView* header = view->dequeueReusableSupplementaryView(kind, shape.headerIdentifier, path);
+    if (auto* two = dynamic_cast<BVMarketBreedTwoView*>(header))
+        two->setPriceTitle(sys::localized(marketShowsSellSide() ? QStringLiteral("卖出价") : QStringLiteral("买入价")));
+    return header;
+}
+
+std::optional<QSizeF> BVMarketListPresenter::sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) {
+    return layout().itemSize;
+}
+
+std::optional<kit::Insets> BVMarketListPresenter::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    return kit::Insets::all(layout().inset);
+}
+
+std::optional<double> BVMarketListPresenter::minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    return layout().spacing;
+}
+
+std::optional<double> BVMarketListPresenter::minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    return layout().spacing;
+}
+
+std::optional<QSizeF> BVMarketListPresenter::referenceSizeForHeader(kit::CollectionView* view, kit::CollectionViewLayout*, int) {
+    return QSizeF(view->bounds().width(), layout().headerHeight);
+}
+
+std::optional<QSizeF> BVMarketListPresenter::referenceSizeForFooter(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    if (!footerSize) return QSizeF(0, 0);
+    return footerSize(!m_rows.isEmpty());
+}
+
+void BVMarketListPresenter::didSelectItem(kit::CollectionView*, kit::IndexPath path) {
+    if (path.item() >= 0 && path.item() < m_rows.size() && onSelect) onSelect(path.item(), m_rows.at(path.item()));
+}
+
+void BVMarketListPresenter::scrollViewDidScroll(kit::ScrollView*) {
+    if (onScroll) onScroll();
+}
+
+void BVMarketListPresenter::scrollViewWillBeginDragging(kit::ScrollView*) { m_isScrolling = true; }
+
+void BVMarketListPresenter::scrollViewDidEndDragging(kit::ScrollView*, bool decelerate) {
+    if (!decelerate) scrollEnded();
+}
+
+void BVMarketListPresenter::scrollViewDidEndDecelerating(kit::ScrollView*) { scrollEnded(); }
+
+void BVMarketListPresenter::scrollViewDidEndScrollingAnimation(kit::ScrollView*) { scrollEnded(); }
+
+// The rows on screen once scrolling stops; cells scrolled into view were configured from the
+// rows, which always hold the latest prices.
+void BVMarketListPresenter::scrollEnded() {
+    m_isScrolling = false;
+    if (onScrollEnd) onScrollEnd(visibleRows());
+}
+
+void BVMarketListPresenter::showMenu(QPointF contentPoint) {
+    const std::optional<kit::IndexPath> path = m_collectionView->indexPathForItem(contentPoint);
+    if (!path || path->item() >= m_rows.size() || !menuActions) return;
+    kit::ContextMenuConfiguration menu;
+    menu.actions = menuActions(path->item(), m_rows.at(path->item()));
+    kit::CollectionViewCell* cell = m_collectionView->cellForItem(*path);
+    if (menu.actions.empty() || !cell) return;
+    kit::ContextMenuOverlay::show(m_collectionView->rootView(), cell, menu);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "trade/market/BVMarketCell.h"
+
+class LineChartView;
+namespace kit {
+class ImageView;
+}
+
+// List style 1: a rounded tile of a two-column grid with the name, the open-position badge, a
+// sparkline, the price and the change.
+class BVTradeFirstCollectionViewCell : public BVMarketCell {
+    Q_OBJECT
+public:
+    explicit BVTradeFirstCollectionViewCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
+    void configure(const BVProductModel& model) override;
+    void configureMarket(const BVProductModel& marketModel) override;
+
+private:
+    void fill(const BVProductModel& model, bool roundedChange);
+    kit::ImageView* m_closeImageView;
+    kit::Label* m_titleLabel;
+    kit::View* m_numberBgView;
+    kit::Label* m_numberLabel;
+    LineChartView* m_lineChartView;
+    kit::Label* m_priceChangeLabel;
+    kit::Label* m_priceLabel;
+};

@@ -1,0 +1,149 @@
+#include "trade/market/BVTradeFourthCollectionViewCell.h"
+
+#include "base/AppFont.h"
+#include "base/LineChartView.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "kit/Label.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "trade/market/BVMarketPriceText.h"
+
+#include <vector>
+
+namespace {
+
+// A price box: its tag on top, its price below.
+kit::View* fourthCellPriceBox(const QString& tag, kit::Label** tagLabel, kit::Label** priceLabel) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    auto* box = new kit::View;
+    box->setCornerRadius(8);
+    box->setClipsToBounds(true);
+    auto* price = new kit::Label;
+    price->setFont(appFont(s(12), kit::FontWeight::Semibold));
+    box->addSubview(price);
+    price->makeConstraints([](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.bottom().equalToSuperview().offset(-3);
+    });
+    auto* title = new kit::Label(tag);
+    title->setFont(appFont(s(10)));
+    box->addSubview(title);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.top().equalToSuperview().offset(4);
+    });
+    *tagLabel = title;
+    *priceLabel = price;
+    return box;
+}
+
+} // namespace
+
+BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
+    : BVMarketCell(reuseIdentifier, parent) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::View* content = contentView();
+
+    m_buyBox = fourthCellPriceBox(sys::localized(QStringLiteral("买入")), &m_buyTagLabel, &m_buyPriceLabel);
+    content->addSubview(m_buyBox);
+    m_buyBox->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.bottom().equalToSuperview().offset(-s(8));
+        make.width().equalTo(s(84));
+        make.height().equalTo(s(36));
+    });
+    m_sellBox = fourthCellPriceBox(sys::localized(QStringLiteral("卖出")), &m_sellTagLabel, &m_sellPriceLabel);
+    content->addSubview(m_sellBox);
+    m_sellBox->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_buyBox->anchors().leading()).offset(-s(6));
+        make.bottom().equalToSuperview().offset(-s(8));
+        make.width().equalTo(s(84));
+        make.height().equalTo(s(36));
+    });
+
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
+    content->addSubview(m_titleLabel);
+    m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.top().equalToSuperview().offset(s(16));
+    });
+    m_priceChangeLabel = new kit::Label;
+    m_priceChangeLabel->setFont(appFont(s(12)));
+    m_priceChangeLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
+    content->addSubview(m_priceChangeLabel);
+    m_priceChangeLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(10));
+        make.centerY().equalTo(m_titleLabel->anchors().centerY());
+    });
+    m_priceChangePercentageLabel = new kit::Label;
+    m_priceChangePercentageLabel->setFont(appFont(s(12), kit::FontWeight::Medium));
+    m_priceChangePercentageLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
+    content->addSubview(m_priceChangePercentageLabel);
+    m_priceChangePercentageLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_priceChangeLabel->anchors().trailing()).offset(s(6));
+        make.centerY().equalTo(m_titleLabel->anchors().centerY());
+    });
+    m_numberBgView = makeNumberBadge(&m_numberLabel);
+    content->addSubview(m_numberBgView);
+    m_numberBgView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_priceChangePercentageLabel->anchors().trailing()).offset(4);
+        make.centerY().equalTo(m_titleLabel->anchors().centerY());
+        make.height().equalTo(14);
+        make.width().greaterThanOrEqualTo(14);
+        make.trailing().lessThanOrEqualToSuperview().offset(-4);
+    });
+
+    m_lineChartView = new LineChartView;
+    kit::themeBackgroundColor(m_lineChartView, GlobalPicker::themeBackgroundPage());
+    content->addSubview(m_lineChartView);
+    m_lineChartView->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalTo(m_sellBox->anchors().leading()).offset(-s(10));
+        make.bottom().equalTo(m_sellBox->anchors().bottom());
+        make.height().equalTo(s(46));
+    });
+}
+
+void BVTradeFourthCollectionViewCell::configure(const BVProductModel& model) {
+    countConfigure();
+    const int digits = int(model.jingdu);
+    setBadge(m_numberBgView, m_numberLabel, model.inventory);
+    m_titleLabel->setText(model.name);
+    m_buyPriceLabel->setText(formattedText(model.buyPrice, digits));
+    m_sellPriceLabel->setText(formattedText(model.salePrice, digits));
+    const BVMarketPriceText text = BVMarketPriceText::make(model, marketShowsSellSide());
+    const int sign = text.trend == BVMarketTrend::rise ? 1 : text.trend == BVMarketTrend::fall ? -1 : 0;
+    m_priceChangeLabel->setText(text.changeText);
+    m_priceChangePercentageLabel->setText(text.percentText);
+    m_priceChangeLabel->setTextColor(BVMarketCellColors::trend(sign));
+    m_priceChangePercentageLabel->setTextColor(BVMarketCellColors::trend(sign));
+    m_lineChartView->setData(std::vector<double>(model.threadData.begin(), model.threadData.end()), sign > 0);
+    const bool closed = isMarketClosed(model);
+    const QColor rise = closed ? BVMarketCellColors::closed() : BVMarketCellColors::rise();
+    const QColor fall = closed ? BVMarketCellColors::closed() : BVMarketCellColors::fall();
+    QColor buyFill = rise, sellFill = fall;
+    buyFill.setAlphaF(0.2);
+    sellFill.setAlphaF(0.2);
+    if (closed) buyFill = sellFill = kit::Theme::index() == 0 ? QColor(255, 255, 255, 51) : QColor(51, 51, 51, 51);
+    m_buyBox->setBackgroundColor(buyFill);
+    m_sellBox->setBackgroundColor(sellFill);
+    m_buyTagLabel->setTextColor(rise);
+    m_buyPriceLabel->setTextColor(rise);
+    m_sellTagLabel->setTextColor(fall);
+    m_sellPriceLabel->setTextColor(fall);
+}
+
+void BVTradeFourthCollectionViewCell::configureMarket(const BVProductModel& marketModel) {
+    configure(marketModel);
+    kit::themeTextColor(m_titleLabel, marketModel.selected == QLatin1String("1") ? kit::ColorPicker({GlobalPicker::themeBlueColor()})
+                                                                                 : GlobalPicker::themeTextPrimary());
+}

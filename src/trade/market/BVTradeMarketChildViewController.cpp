@@ -1,0 +1,66 @@
+#include "trade/market/BVTradeMarketChildViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "rx/Rx.h"
+#include "trade/market/BVLiveListHost.h"
+#include "trade/market/BVMarketCountryView.h"
+
+BVTradeMarketChildViewController::BVTradeMarketChildViewController(QObject* parent)
+    : BVBaseCollectionController<BVTradeMarketChildViewModel>(parent) {}
+
+BVTradeMarketChildViewController::~BVTradeMarketChildViewController() = default;
+
+void BVTradeMarketChildViewController::restoreFilterSelection() {
+    if (!categoryModel) return;
+    const std::optional<int> region = BVMarketCountryView::storedRegion(*categoryModel);
+    countryID.accept(region ? categoryModel->country.at(*region).id : QString());
+    industryID.accept(region ? BVMarketCountryView::storedIndustryId(*categoryModel, *region) : QString());
+}
+
+void BVTradeMarketChildViewController::setupUI() {
+    xNavBar()->setHidden(true);
+    const bool hasRegions = categoryModel && !categoryModel->country.isEmpty();
+    m_countryView = new BVMarketCountryView;
+    if (categoryModel) m_countryView->setCategory(*categoryModel);
+    view()->addSubview(m_countryView);
+    m_countryView->makeConstraints([hasRegions](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(hasRegions ? scaledToWidth(42) : 0.01);
+    });
+    m_countryView->setHidden(!hasRegions);
+    m_countryView->handler = [this](int index, const QString& industry) {
+        collectionView()->setContentOffset({0, 0});
+        const bool chosen = categoryModel && index >= 0 && index < categoryModel->country.size();
+        countryID.accept(chosen ? categoryModel->country.at(index).id : QString());
+        industryID.accept(industry);
+        m_refreshCategory.accept(rx::Unit{});
+    };
+    m_countryView->categoryHandler = [this](const QString& industry) {
+        collectionView()->setContentOffset({0, 0});
+        industryID.accept(industry);
+        m_refreshCategory.accept(rx::Unit{});
+    };
+    m_host = new BVLiveListHost(this, collectionView(), true);
+    m_host->layout(m_countryView);
+}
+
+void BVTradeMarketChildViewController::viewDidLoad() {
+    BVBaseCollectionController<BVTradeMarketChildViewModel>::viewDidLoad();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    rx::PublishRelay<rx::Unit> getData;
+    const auto output = viewModel().transform({categoryModel ? categoryModel->id : QString(), m_host->tradeTigger.asObservable(),
+                                               m_host->addTigger.asObservable(), m_host->removeTigger.asObservable(),
+                                               countryID.asObservable(), industryID.asObservable(), m_refreshCategory.asObservable(),
+                                               reloadTrigger.asObservable(), getData.asObservable(), m_host->scrollDidEnd.asObservable()});
+    m_host->bindMarketOutput(output, viewModel().countryLoading, bag);
+    getData.accept(rx::Unit{});
+}
+
+void BVTradeMarketChildViewController::viewWillAppear(bool animated) {
+    BVBaseCollectionController<BVTradeMarketChildViewModel>::viewWillAppear(animated);
+    m_host->reportVisibleRows();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/screen/BVBaseCollectionController.h"
+#include "foundation/BVProductModel.h"
+#include "rx/BehaviorRelay.h"
+#include "trade/market/BVMarketListViewModel.h"
+
+#include <optional>
+
+class BVLiveListHost;
+class BVMarketCountryView;
+
+// One category of the market page, narrowed by a region (remembered per category), live.
+class BVTradeMarketChildViewController : public BVBaseCollectionController<BVTradeMarketChildViewModel> {
+    Q_OBJECT
+public:
+    explicit BVTradeMarketChildViewController(QObject* parent = nullptr);
+    ~BVTradeMarketChildViewController() override;
+
+    // Set before the view loads.
+    std::optional<BVProductCategoryModel> categoryModel;
+    // The stored region and industry of the category; a stored choice beyond the lists means none.
+    void restoreFilterSelection();
+
+    rx::BehaviorRelay<QString> countryID{QString()};
+    rx::BehaviorRelay<QString> industryID{QString()};
+    BVLiveListHost* host() const { return m_host; }
+
+protected:
+    void setupUI() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    BVLiveListHost* m_host = nullptr;
+    BVMarketCountryView* m_countryView = nullptr;
+    rx::PublishRelay<rx::Unit> m_refreshCategory;
+};

@@ -1,0 +1,47 @@
+#include "trade/market/BVTradeMarketHeaderView.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Observable.h"
+#include "trade/market/BVTradeStyleSwitchViewController.h"
+#include "trade/watchlist/BVTradeSearchView.h"
+
+BVTradeMarketHeaderView::BVTradeMarketHeaderView(QWidget* parent) : kit::View(parent) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    auto* search = new BVTradeSearchView;
+    addSubview(search);
+    search->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(10));
+        make.leading().equalToSuperview().offset(s(16));
+        make.width().equalTo(screenWidth() - s(64));
+        make.height().equalTo(32);
+    });
+    search->onHandle = [this] {
+        kit::ViewController* owner = owningViewController(this);
+        appNavigator().open(QStringLiteral("bv://trade/add"), owner ? owner->navigationController() : nullptr);
+    };
+    auto* menu = new kit::Button;
+    menu->setBackgroundImage(kit::Image::named(QStringLiteral("trade_menu")));
+    menu->setHitAreaInsets({5, 10, 5, 10});
+    addSubview(menu);
+    menu->makeConstraints([search, s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.centerY().equalTo(search->anchors().centerY());
+        make.width().height().equalTo(s(18));
+    });
+    menu->tap()
+        .subscribe([this](const rx::Unit&) {
+            if (kit::ViewController* owner = owningViewController(this)) BVTradeStyleSwitchViewController::present(owner);
+        })
+        .disposed(objectDisposeBag(this));
+}

@@ -1,0 +1,34 @@
+#include "trade/market/BVTradeMarketHotViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BaseNavigationBar.h"
+#include "kit/collection/CollectionView.h"
+#include "rx/Rx.h"
+#include "trade/market/BVLiveListHost.h"
+
+BVTradeMarketHotViewController::BVTradeMarketHotViewController(QObject* parent)
+    : BVBaseCollectionController<BVTradeMarketHotViewModel>(parent) {}
+
+BVTradeMarketHotViewController::~BVTradeMarketHotViewController() = default;
+
+void BVTradeMarketHotViewController::setupUI() {
+    xNavBar()->setHidden(true);
+    m_host = new BVLiveListHost(this, collectionView(), true);
+    m_host->layout(nullptr);
+}
+
+void BVTradeMarketHotViewController::viewDidLoad() {
+    BVBaseCollectionController<BVTradeMarketHotViewModel>::viewDidLoad();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    rx::PublishRelay<rx::Unit> getData;
+    const auto output = viewModel().transform({m_host->tradeTigger.asObservable(), m_host->addTigger.asObservable(),
+                                               m_host->removeTigger.asObservable(), reloadTrigger.asObservable(),
+                                               getData.asObservable(), m_host->scrollDidEnd.asObservable()});
+    m_host->bindMarketOutput(output, viewModel().tiggerLoading, bag);
+    getData.accept(rx::Unit{});
+}
+
+void BVTradeMarketHotViewController::viewDidAppear(bool animated) {
+    BVBaseCollectionController<BVTradeMarketHotViewModel>::viewDidAppear(animated);
+    m_host->reportVisibleRows();
+}

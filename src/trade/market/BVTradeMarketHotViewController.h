@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/screen/BVBaseCollectionController.h"
+#include "trade/market/BVMarketListViewModel.h"
+
+class BVLiveListHost;
+
+// The market page's first page: the hot instruments of every category, live.
+class BVTradeMarketHotViewController : public BVBaseCollectionController<BVTradeMarketHotViewModel> {
+    Q_OBJECT
+public:
+    explicit BVTradeMarketHotViewController(QObject* parent = nullptr);
+    ~BVTradeMarketHotViewController() override;
+    BVLiveListHost* host() const { return m_host; }
+
+protected:
+    void setupUI() override;
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+private:
+    BVLiveListHost* m_host = nullptr;
+};

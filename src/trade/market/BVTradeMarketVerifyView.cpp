@@ -1,0 +1,72 @@
+#include "trade/market/BVTradeMarketVerifyView.h"
+
+#include "base/AppFont.h"
+#include "base/screen/OwningViewController.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "kit/Label.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "trade/market/BVMarketListActions.h"
+
+struct BVTradeMarketVerifyView::Follow {
+    rx::DisposeBag bag;
+    QString isRealName;
+};
+
+QString BVTradeMarketVerifyView::text(const QString& isRealName) {
+    return sys::localized(isRealName == QLatin1String("2") ? QStringLiteral("身份认证未通过，请重新认证")
+                                                           : QStringLiteral("完成身份认证即可入金交易，投资全球"));
+}
+
+BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
+    : kit::View(parent), m_titleLabel(new kit::Label), m_follow(std::make_unique<Follow>()) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, kit::ColorPicker({QColor(255, 151, 31, 51), QColor(255, 143, 31, 26)}));
+    const kit::ColorPicker tint = kit::ColorPicker::hex({"#FFFFFF", "#FF7272"});
+    auto* icon = new kit::ImageView(kit::Image::named(QStringLiteral("trade_card")));
+    addSubview(icon);
+    icon->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(s(14));
+    });
+    m_titleLabel->setFont(appFont(s(12)));
+    kit::themeTextColor(m_titleLabel, tint);
+    addSubview(m_titleLabel);
+    auto* arrow = new kit::ImageView(kit::Image::named(QStringLiteral("security_arrow_right")));
+    addSubview(arrow);
+    arrow->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(s(12));
+    });
+    m_titleLabel->makeConstraints([icon, arrow, s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(icon->anchors().trailing()).offset(s(6));
+        make.trailing().lessThanOrEqualTo(arrow->anchors().leading()).offset(-s(6));
+        make.centerY().equalToSuperview();
+    });
+    Follow* follow = m_follow.get();
+    follow->bag.insert(BVGlobalDataManager::shared().userModel.asObservable().subscribe([this, follow](const std::optional<BVUserModel>& user) {
+        follow->isRealName = user ? user->isRealName : QString();
+        m_titleLabel->setText(text(follow->isRealName));
+    }));
+    auto* tap = new kit::TapGestureRecognizer;
+    tap->addAction([this, follow](kit::GestureRecognizer*) {
+        if (kit::ViewController* owner = owningViewController(this))
+            BVMarketListActions::openVerificationRouteForRealName(owner->navigationController() ? static_cast<QObject*>(owner->navigationController())
+                                                                                                 : owner,
+                                                                  follow->isRealName);
+    });
+    addGestureRecognizer(tap);
+}
+
+BVTradeMarketVerifyView::~BVTradeMarketVerifyView() = default;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <memory>
+
+namespace kit {
+class Label;
+}
+
+// The strip that invites a logged-in user to verify their identity; its text follows the user's
+// state ("2": failed) and a tap opens the status page ("0") or the real-name form.
+class BVTradeMarketVerifyView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVTradeMarketVerifyView(QWidget* parent = nullptr);
+    ~BVTradeMarketVerifyView() override;
+    // The text for an `isRealName`.
+    static QString text(const QString& isRealName);
+
+private:
+    kit::Label* m_titleLabel;
+    struct Follow;
+    std::unique_ptr<Follow> m_follow;
+};

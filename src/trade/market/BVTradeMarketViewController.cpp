@@ -1,0 +1,59 @@
+#include "trade/market/BVTradeMarketViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/market/BVLazyPages.h"
+#include "trade/market/BVTradeMarketHeaderView.h"
+#include "trade/market/BVTradeMarketChildViewController.h"
+#include "trade/market/BVTradeMarketHotViewController.h"
+
+BVTradeMarketViewController::BVTradeMarketViewController(QObject* parent) : BaseViewController(parent) {}
+
+BVTradeMarketViewController::~BVTradeMarketViewController() = default;
+
+QStringList BVTradeMarketViewController::titles() {
+    QStringList names;
+    for (const BVProductCategoryModel& category : BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>()))
+        names.append(category.name);
+    if (!names.isEmpty()) names[0] = sys::localized(QStringLiteral("热门"));
+    return names;
+}
+
+kit::ViewController* BVTradeMarketViewController::page(int index) { return m_pages ? m_pages->page(index) : nullptr; }
+
+void BVTradeMarketViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_pagingView = new BVPagingListView;
+    view()->addSubview(m_pagingView);
+    m_pagingView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    m_pagingView->setHeaderView(new BVTradeMarketHeaderView, scaledToWidth(52));
+    m_pagingView->titleBar()->setTitleFontSize(14);
+    m_pagingView->titleBar()->setItemSpacing(20);
+
+    // Without categories the hot list stands alone.
+    QStringList names = titles();
+    if (names.isEmpty()) names.append(sys::localized(QStringLiteral("热门")));
+    const QList<BVProductCategoryModel> categories = BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>());
+    m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, names, [categories](int index) -> kit::ViewController* {
+        if (index == 0) return new BVTradeMarketHotViewController;
+        auto* child = new BVTradeMarketChildViewController;
+        if (index < categories.size()) child->categoryModel = categories.at(index);
+        child->restoreFilterSelection();
+        return child;
+    });
+    BVLazyPages* pages = m_pages.get();
+    m_pagingView->onSelect = [pages](int index) { pages->page(index); };
+    pages->page(0);
+}

@@ -1,0 +1,177 @@
+#include "trade/market/BVTradeSecondCollectionViewCell.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/theme/Theme.h"
+#include "trade/market/BVMarketPriceText.h"
+
+namespace {
+
+kit::Label* secondCellPriceBox() {
+    auto* label = new kit::Label;
+    label->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    label->setTextAlignment(kit::TextAlignment::Center);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setCornerRadius(8);
+    label->setClipsToBounds(true);
+    return label;
+}
+
+kit::Label* secondCellSmallGrey() {
+    auto* label = new kit::Label;
+    label->setFont(appFont(scaledToWidth(10)));
+    label->setTextColor(QColor(153, 153, 153));
+    return label;
+}
+
+QColor secondCellTint(const QColor& color) {
+    QColor tint = color;
+    tint.setAlphaF(0.2);
+    return tint;
+}
+
+} // namespace
+
+BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
+    : BVMarketCell(reuseIdentifier, parent) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::View* content = contentView();
+
+    m_buyPriceLabel = secondCellPriceBox();
+    content->addSubview(m_buyPriceLabel);
+    m_buyPriceLabel->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(10));
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.width().equalTo(s(80));
+        make.height().equalTo(s(34));
+    });
+    m_sellPriceLabel = secondCellPriceBox();
+    content->addSubview(m_sellPriceLabel);
+    m_sellPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_buyPriceLabel->anchors().leading()).offset(-s(10));
+        make.top().equalTo(m_buyPriceLabel->anchors().top());
+        make.width().equalTo(s(80));
+        make.height().equalTo(s(34));
+    });
+
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
+    content->addSubview(m_titleLabel);
+    m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.top().equalToSuperview().offset(s(10));
+        make.trailing().lessThanOrEqualTo(m_sellPriceLabel->anchors().leading()).offset(-s(26));
+    });
+    m_numberBgView = makeNumberBadge(&m_numberLabel);
+    content->addSubview(m_numberBgView);
+    m_numberBgView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(4);
+        make.centerY().equalTo(m_titleLabel->anchors().centerY());
+        make.height().equalTo(14);
+        make.width().greaterThanOrEqualTo(14);
+    });
+
+    m_likeImageView = new kit::ImageView(kit::Image::named(QStringLiteral("search_like_sel")));
+    m_likeImageView->setHidden(true);
+    content->addSubview(m_likeImageView);
+    m_likeImageView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().leading());
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(8);
+        make.width().height().equalTo(10);
+    });
+    m_codeLabel = new kit::Label;
+    m_codeLabel->setFont(appFont(s(10)));
+    m_codeLabel->setTextColor(QColor(119, 119, 119));
+    content->addSubview(m_codeLabel);
+    m_codeLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(8);
+        make.leading().equalTo(m_titleLabel->anchors().leading());
+    });
+    m_leverView = makeLeverTag(&m_leverLabel);
+    content->addSubview(m_leverView);
+    m_leverView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_codeLabel->anchors().trailing()).offset(4);
+        make.centerY().equalTo(m_codeLabel->anchors().centerY());
+        make.height().equalTo(13);
+    });
+
+    m_priceChangeLabel = new kit::Label;
+    m_priceChangeLabel->setFont(appFont(s(11)));
+    content->addSubview(m_priceChangeLabel);
+    m_priceChangeLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().leading());
+        make.bottom().equalToSuperview().offset(-s(15));
+    });
+
+    m_countLabel = secondCellSmallGrey();
+    content->addSubview(m_countLabel);
+    m_countLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_buyPriceLabel->anchors().bottom()).offset(s(10));
+        make.centerX().equalTo(m_buyPriceLabel->anchors().leading()).offset(-s(5));
+    });
+    m_highLabel = secondCellSmallGrey();
+    content->addSubview(m_highLabel);
+    m_highLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_buyPriceLabel->anchors().trailing());
+        make.centerY().equalTo(m_countLabel->anchors().centerY());
+    });
+    m_lowLabel = secondCellSmallGrey();
+    content->addSubview(m_lowLabel);
+    m_lowLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_sellPriceLabel->anchors().leading());
+        make.centerY().equalTo(m_countLabel->anchors().centerY());
+    });
+}
+
+void BVTradeSecondCollectionViewCell::configure(const BVProductModel& model) {
+    countConfigure();
+    const int digits = int(model.jingdu);
+    setBadge(m_numberBgView, m_numberLabel, model.inventory);
+    m_titleLabel->setText(model.name);
+    m_codeLabel->setText(model.feature);
+    m_leverLabel->setText(model.maxMulti + QLatin1Char('X'));
+    m_buyPriceLabel->setText(formattedText(model.buyPrice, digits));
+    m_sellPriceLabel->setText(formattedText(model.salePrice, digits));
+    m_highLabel->setText(QStringLiteral("H:") + formattedText(model.maxPrice, digits));
+    m_lowLabel->setText(QStringLiteral("L:") + formattedText(model.minPrice, digits));
+    m_countLabel->setText(spreadText(model));
+    const BVMarketPriceText text = BVMarketPriceText::make(model, marketShowsSellSide());
+    m_priceChangeLabel->setText(text.changeText + QStringLiteral(" (") + text.percentText + QLatin1Char(')'));
+    const int sign = text.trend == BVMarketTrend::rise ? 1 : text.trend == BVMarketTrend::fall ? -1 : 0;
+    m_priceChangeLabel->setTextColor(BVMarketCellColors::trend(sign));
+    if (isMarketClosed(model)) {
+        const QColor closed = kit::Theme::index() == 0 ? QColor(255, 255, 255, 51) : QColor(51, 51, 51, 51);
+        for (kit::Label* box : {m_buyPriceLabel, m_sellPriceLabel}) {
+            box->setBackgroundColor(closed);
+            box->setTextColor(Qt::white);
+        }
+        return;
+    }
+    m_buyPriceLabel->setTextColor(BVMarketCellColors::rise());
+    m_buyPriceLabel->setBackgroundColor(secondCellTint(BVMarketCellColors::rise()));
+    m_sellPriceLabel->setTextColor(BVMarketCellColors::fall());
+    m_sellPriceLabel->setBackgroundColor(secondCellTint(BVMarketCellColors::fall()));
+}
+
+void BVTradeSecondCollectionViewCell::configureMarket(const BVProductModel& marketModel) {
+    const bool favorite = marketModel.selected == QLatin1String("1");
+    if (m_lastHasFavorite != favorite) {
+        m_lastHasFavorite = favorite;
+        m_likeImageView->setHidden(!favorite);
+        m_codeLabel->updateConstraints([this, favorite](kit::ConstraintMaker& make) {
+            make.leading().equalTo(m_titleLabel->anchors().leading()).offset(favorite ? 12 : 0);
+        });
+    }
+    configure(marketModel);
+}

@@ -1,0 +1,94 @@
+#include "trade/market/BVTradeStyleSwitchViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Observable.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/market/BVMarketListPresenter.h"
+
+namespace {
+
+// Two previews a row on phones, four on tablets, each 158 by 170 in design points.
+QSizeF stylePreviewSize(double width) {
+    const double w = isIPad() ? (width - scaledToWidth(71)) * 0.25 : (width - scaledToWidth(51)) * 0.5;
+    return {w, w * 170 / 158};
+}
+
+} // namespace
+
+BVTradeStyleSwitchViewController::BVTradeStyleSwitchViewController(QObject* parent)
+    : kit::ViewController(parent), m_selectIndex(storedListStyle()) {}
+
+void BVTradeStyleSwitchViewController::present(kit::ViewController* from) {
+    presentPanModal(from, new BVTradeStyleSwitchViewController);
+}
+
+BVPanModalFormHeight BVTradeStyleSwitchViewController::longForm() const {
+    const double w = screenWidth();
+    const double row = isIPad() ? (w - scaledToWidth(71)) * 0.25 * 170 / 158 : 2 * ((w - scaledToWidth(50)) * 0.5 * 170 / 158);
+    return BVPanModalFormHeight::content(scaledToWidth(80) + row);
+}
+
+void BVTradeStyleSwitchViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    auto* title = new kit::Label(sys::localized(QStringLiteral("切换列表样式")));
+    title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
+    view()->addSubview(title);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(22));
+        make.centerX().equalToSuperview();
+    });
+    for (int i = 0; i < 4; ++i) {
+        auto* preview = new kit::Button;
+        preview->setBackgroundImage(
+            kit::ImagePicker({QStringLiteral("style_lt_%1").arg(i), QStringLiteral("style_%1").arg(i)}).current());
+        preview->setCornerRadius(scaledToWidth(20));
+        preview->setClipsToBounds(true);
+        view()->addSubview(preview);
+        preview->tap().subscribe([this, i](const rx::Unit&) { select(i); }).disposed(objectDisposeBag(this));
+        m_previews.push_back(preview);
+    }
+    restyle();
+}
+
+void BVTradeStyleSwitchViewController::select(int index) {
+    BVUserDefaults::set(index, BVUserDefaultsKey::tradeDisplayTypeKey);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::refreshMarketStyle);
+    m_selectIndex = index;
+    restyle();
+}
+
+void BVTradeStyleSwitchViewController::restyle() {
+    const QColor chosen = kit::Theme::index() == 0 ? QColor(0xDA, 0x36, 0x31) : QColor(0x57, 0x71, 0xF9);
+    for (int i = 0; i < int(m_previews.size()); ++i) {
+        const bool on = i == m_selectIndex;
+        m_previews[size_t(i)]->setBorderWidth(on ? 1 : 0);
+        m_previews[size_t(i)]->setBorderColor(on ? chosen : QColor(Qt::transparent));
+    }
+}
+
+void BVTradeStyleSwitchViewController::viewDidLayoutSubviews() {
+    kit::ViewController::viewDidLayoutSubviews();
+    const double width = view()->bounds().width();
+    const QSizeF size = stylePreviewSize(width);
+    const int perRow = isIPad() ? 4 : 2;
+    const bool rtl = isInterfaceRightToLeft();
+    for (int i = 0; i < int(m_previews.size()); ++i) {
+        const double x = scaledToWidth(20) + (i % perRow) * (size.width() + scaledToWidth(10));
+        const double y = scaledToWidth(58) + (i / perRow) * (size.height() + scaledToWidth(10));
+        m_previews[size_t(i)]->setFrame({rtl ? width - x - size.width() : x, y, size.width(), size.height()});
+    }
+}

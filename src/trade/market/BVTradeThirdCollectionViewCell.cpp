@@ -1,0 +1,136 @@
+#include "trade/market/BVTradeThirdCollectionViewCell.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/theme/Theme.h"
+#include "trade/market/BVMarketPriceText.h"
+
+BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
+    : BVMarketCell(reuseIdentifier, parent) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    addFlashViews();
+    kit::View* content = contentView();
+
+    m_rateLabel = new kit::Label;
+    m_rateLabel->setFont(appFont(s(12), kit::FontWeight::Semibold));
+    m_rateLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_rateLabel->setTextColor(Qt::white);
+    m_rateLabel->setCornerRadius(8);
+    m_rateLabel->setClipsToBounds(true);
+    m_rateLabel->setBackgroundColor(BVMarketCellColors::rise());
+    content->addSubview(m_rateLabel);
+    m_rateLabel->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.centerY().equalToSuperview();
+        make.width().equalTo(s(70));
+        make.height().equalTo(s(26));
+    });
+
+    m_buyPriceLabel = new kit::Label;
+    m_buyPriceLabel->setFont(appFont(s(13), kit::FontWeight::Medium));
+    m_buyPriceLabel->setTextColor(BVMarketCellColors::rise());
+    m_buyPriceLabel->setContentHuggingPriority(kit::Priority::high, kit::Axis::Horizontal);
+    m_buyPriceLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
+    content->addSubview(m_buyPriceLabel);
+    m_buyPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_rateLabel->anchors().leading()).offset(-s(20));
+        make.top().equalTo(m_rateLabel->anchors().top()).offset(-3);
+    });
+
+    m_priceLabel = new kit::Label;
+    m_priceLabel->setFont(appFont(s(10)));
+    kit::themeTextColor(m_priceLabel, GlobalPicker::themeTextPrimary());
+    content->addSubview(m_priceLabel);
+    m_priceLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_buyPriceLabel->anchors().trailing());
+        make.bottom().equalTo(m_rateLabel->anchors().bottom()).offset(3);
+    });
+
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
+    content->addSubview(m_titleLabel);
+    m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.centerY().equalTo(m_buyPriceLabel->anchors().centerY());
+        make.trailing().lessThanOrEqualTo(m_buyPriceLabel->anchors().leading()).offset(-s(30));
+    });
+
+    m_numberBgView = makeNumberBadge(&m_numberLabel);
+    content->addSubview(m_numberBgView);
+    m_numberBgView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(4);
+        make.centerY().equalTo(m_titleLabel->anchors().centerY());
+        make.height().equalTo(14);
+        make.width().greaterThanOrEqualTo(14);
+    });
+
+    m_likeImageView = new kit::ImageView(kit::Image::named(QStringLiteral("search_like_sel")));
+    m_likeImageView->setHidden(true);
+    content->addSubview(m_likeImageView);
+    m_likeImageView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().leading());
+        make.centerY().equalTo(m_priceLabel->anchors().centerY());
+        make.width().height().equalTo(10);
+    });
+
+    m_codeLabel = new kit::Label;
+    m_codeLabel->setFont(appFont(s(10)));
+    m_codeLabel->setTextColor(QColor(119, 119, 119));
+    content->addSubview(m_codeLabel);
+    m_codeLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.centerY().equalTo(m_priceLabel->anchors().centerY());
+        make.leading().equalTo(m_titleLabel->anchors().leading());
+    });
+
+    m_leverView = makeLeverTag(&m_leverLabel);
+    content->addSubview(m_leverView);
+    m_leverView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_codeLabel->anchors().trailing()).offset(4);
+        make.centerY().equalTo(m_codeLabel->anchors().centerY());
+        make.height().equalTo(13);
+    });
+}
+
+void BVTradeThirdCollectionViewCell::configure(const BVProductModel& model) {
+    countConfigure();
+    m_titleLabel->setText(model.name);
+    setBadge(m_numberBgView, m_numberLabel, model.inventory);
+    m_codeLabel->setText(model.feature);
+    m_leverLabel->setText(model.maxMulti + QLatin1Char('X'));
+    const BVMarketPriceText text = BVMarketPriceText::make(model, marketShowsSellSide());
+    m_buyPriceLabel->setText(text.priceText);
+    m_priceLabel->setText(text.changeText);
+    m_rateLabel->setText(text.percentText);
+    const int sign = text.trend == BVMarketTrend::rise ? 1 : text.trend == BVMarketTrend::fall ? -1 : 0;
+    applyPriceFlash(model, text, m_buyPriceLabel);
+    if (isMarketClosed(model)) {
+        m_rateLabel->setBackgroundColor(kit::Theme::index() == 0 ? QColor(255, 255, 255, 51) : QColor(51, 51, 51, 51));
+    } else {
+        m_rateLabel->setBackgroundColor(BVMarketCellColors::trend(sign));
+    }
+}
+
+void BVTradeThirdCollectionViewCell::configureMarket(const BVProductModel& marketModel) {
+    setFavorite(marketModel.selected == QLatin1String("1"));
+    configure(marketModel);
+}
+
+// The instrument text moves aside for the mark only when the mark changes.
+void BVTradeThirdCollectionViewCell::setFavorite(bool favorite) {
+    if (m_lastHasFavorite == favorite) return;
+    m_lastHasFavorite = favorite;
+    m_likeImageView->setHidden(!favorite);
+    m_codeLabel->updateConstraints([this, favorite](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().leading()).offset(favorite ? 12 : 0);
+    });
+}

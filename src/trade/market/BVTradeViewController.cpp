@@ -1,0 +1,74 @@
+#include "trade/market/BVTradeViewController.h"
+
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/app/Application.h"
+#include "kit/controller/ViewController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/market/BVLazyPages.h"
+#include "trade/market/BVTradeMarketViewController.h"
+#include "trade/watchlist/BVTradeOptionalViewController.h"
+
+namespace {
+
+// The strategies page, made by class name; an empty titled page until it exists.
+kit::ViewController* strategiesPage() {
+    if (QObject* made = BVRouteScreens::makeScreen(QStringLiteral("BVAIStrategyViewController"))) {
+        if (auto* screen = qobject_cast<kit::ViewController*>(made)) return screen;
+        delete made;
+    }
+    auto* page = new kit::ViewController;
+    page->setTitle(sys::localized(QStringLiteral("AI策略")));
+    kit::themeBackgroundColor(page->view(), GlobalPicker::themeBackgroundPage());
+    return page;
+}
+
+} // namespace
+
+BVTradeViewController::BVTradeViewController(QObject* parent) : BaseViewController(parent) {}
+
+BVTradeViewController::~BVTradeViewController() = default;
+
+int BVTradeViewController::defaultPage(bool loggedIn, const QString& shortcutType) {
+    return shortcutType == QLatin1String("favorite") || loggedIn ? 0 : 1;
+}
+
+kit::ViewController* BVTradeViewController::page(int index) { return m_pages ? m_pages->page(index) : nullptr; }
+
+void BVTradeViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_pagingView = new BVPagingListView;
+    view()->addSubview(m_pagingView);
+    m_pagingView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalToSuperview().offset(statusBarHeight());
+    });
+    m_pagingView->titleBarHeight = navigationBarHeight();
+    const QStringList titles{sys::localized(QStringLiteral("自选")), sys::localized(QStringLiteral("市场")),
+                             sys::localized(QStringLiteral("AI策略"))};
+    m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, titles, [](int index) -> kit::ViewController* {
+        if (index == 0) return new BVTradeOptionalViewController;
+        if (index == 1) return new BVTradeMarketViewController;
+        return strategiesPage();
+    });
+    BVLazyPages* pages = m_pages.get();
+    // A title change closes the account balance panel.
+    m_pagingView->onSelect = [this, pages](int index) {
+        pages->page(index);
+        sys::NotificationCenter::defaultCenter().post(QStringLiteral("balanceInfo"), QVariant::fromValue<QObject*>(this), {{QStringLiteral("state"), false}});
+    };
+    const auto shortcut = kit::Application::shared().launchShortcutItem();
+    const int first = defaultPage(isLoggedIn(), shortcut ? shortcut->type : QString());
+    pages->page(first);
+    m_pagingView->selectIndex(first, false);
+}

@@ -1,0 +1,87 @@
+#include "trade/watchlist/BVTradeOptionalFooterView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
+#include "sys/Localization.h"
+
+namespace {
+
+// Opens the instrument search from the view's screen, or the login screen when asked and
+// logged out.
+void openAddFrom(kit::View* view, bool needsLogin) {
+    kit::ViewController* owner = owningViewController(view);
+    if (needsLogin && !isLoggedIn()) {
+        appNavigator().open(QStringLiteral("bv://user/login"), owner);
+        return;
+    }
+    appNavigator().open(QStringLiteral("bv://trade/add"), owner ? owner->navigationController() : nullptr);
+}
+
+void onTap(kit::View* view, std::function<void()> action) {
+    auto* tap = new kit::TapGestureRecognizer;
+    tap->addAction([action = std::move(action)](kit::GestureRecognizer*) { action(); });
+    view->addGestureRecognizer(tap);
+}
+
+} // namespace
+
+BVTradeOptionalFooterView::BVTradeOptionalFooterView(const QString& reuseIdentifier, QWidget* parent)
+    : kit::CollectionReusableView(reuseIdentifier, parent) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    auto* content = new kit::View;
+    content->setBackgroundColor(Qt::transparent);
+    addSubview(content);
+    content->makeConstraints([](kit::ConstraintMaker& make) { make.center().equalToSuperview(); });
+    auto* icon = new kit::ImageView(kit::Image::named(QStringLiteral("trade_add")));
+    content->addSubview(icon);
+    icon->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.leading().centerY().equalToSuperview();
+        make.width().height().equalTo(s(18));
+        make.top().greaterThanOrEqualToSuperview();
+    });
+    auto* label = new kit::Label(sys::localized(QStringLiteral("添加自选")));
+    label->setFont(appFont(s(14)));
+    kit::themeTextColor(label, kit::ColorPicker::hex({"#FFFFFF", "#5771F9"}));
+    content->addSubview(label);
+    label->makeConstraints([icon, s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(icon->anchors().trailing()).offset(s(4));
+        make.trailing().top().bottom().equalToSuperview();
+    });
+    onTap(this, [this] { openAddFrom(this, false); });
+}
+
+BVTradeOptionalNoDataFooterView::BVTradeOptionalNoDataFooterView(const QString& reuseIdentifier, QWidget* parent)
+    : kit::CollectionReusableView(reuseIdentifier, parent) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    setBackgroundColor(Qt::transparent);
+    auto* icon = new kit::ImageView(kit::ImagePicker({QStringLiteral("market_no_data_lt"), QStringLiteral("market_no_data")}).current());
+    addSubview(icon);
+    icon->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(87));
+        make.centerX().equalToSuperview();
+        make.width().equalTo(s(164.5));
+        make.height().equalTo(s(150));
+    });
+    auto* add = new BVTradeOptionalFooterView;
+    add->setUserInteractionEnabled(false);
+    addSubview(add);
+    add->makeConstraints([icon, s](kit::ConstraintMaker& make) {
+        make.top().equalTo(icon->anchors().bottom()).offset(s(20));
+        make.leading().trailing().equalToSuperview();
+        make.height().equalTo(s(60));
+    });
+    onTap(this, [this] { openAddFrom(this, true); });
+}

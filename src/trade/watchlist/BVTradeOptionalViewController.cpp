@@ -1,0 +1,106 @@
+#include "trade/watchlist/BVTradeOptionalViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
+#include "rx/Observable.h"
+#include "sys/Localization.h"
+#include "trade/market/BVLazyPages.h"
+#include "trade/market/BVTradeStyleSwitchViewController.h"
+#include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
+#include "trade/watchlist/BVTradeSearchView.h"
+
+namespace {
+
+// The header: the search field, then the edit and the list-style buttons.
+kit::View* watchlistHeader(kit::ViewController* screen) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    auto* header = new kit::View;
+    kit::themeBackgroundColor(header, GlobalPicker::themeBackgroundPage());
+    auto* menu = new kit::Button;
+    menu->setBackgroundImage(kit::Image::named(QStringLiteral("trade_menu")));
+    header->addSubview(menu);
+    menu->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(s(18));
+    });
+    auto* edit = new kit::Button;
+    edit->setBackgroundImage(kit::Image::named(QStringLiteral("trade_edit")));
+    header->addSubview(edit);
+    edit->makeConstraints([menu, s](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(menu->anchors().leading()).offset(-s(14));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(s(18));
+    });
+    auto* search = new BVTradeSearchView;
+    header->addSubview(search);
+    search->makeConstraints([edit, s](kit::ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview();
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalTo(edit->anchors().leading()).offset(-s(14));
+    });
+    QPointer<kit::ViewController> owner(screen);
+    const auto navigation = [owner]() -> QObject* { return owner ? owner->navigationController() : nullptr; };
+    search->onHandle = [navigation] { appNavigator().open(QStringLiteral("bv://trade/add"), navigation()); };
+    rx::DisposeBag& bag = objectDisposeBag(header);
+    edit->tap()
+        .subscribe([owner, navigation](const rx::Unit&) {
+            if (isLoggedIn()) appNavigator().open(QStringLiteral("bv://trade/edit"), navigation());
+            else appNavigator().open(QStringLiteral("bv://user/login"), owner.data());
+        })
+        .disposed(bag);
+    menu->tap()
+        .subscribe([owner](const rx::Unit&) {
+            if (owner) BVTradeStyleSwitchViewController::present(owner);
+        })
+        .disposed(bag);
+    return header;
+}
+
+} // namespace
+
+BVTradeOptionalViewController::BVTradeOptionalViewController(QObject* parent) : BaseViewController(parent) {}
+
+BVTradeOptionalViewController::~BVTradeOptionalViewController() = default;
+
+kit::ViewController* BVTradeOptionalViewController::page(int index) { return m_pages ? m_pages->page(index) : nullptr; }
+
+void BVTradeOptionalViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_pagingView = new BVPagingListView;
+    view()->addSubview(m_pagingView);
+    m_pagingView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    m_pagingView->setHeaderView(watchlistHeader(this), scaledInt(32));
+    m_pagingView->titleBarHeight = scaledInt(42);
+    m_pagingView->titleBar()->setTitleFontSize(14);
+    m_pagingView->titleBar()->setItemSpacing(20);
+
+    // Tab i lists category i; the first tab reads "全部". Without categories one tab lists all.
+    const QList<BVProductCategoryModel> categories = BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>());
+    QStringList titles;
+    for (const BVProductCategoryModel& category : categories) titles.append(category.name);
+    if (titles.isEmpty()) titles.append(QString());
+    titles[0] = sys::localized(QStringLiteral("全部"));
+    m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, titles, [categories](int index) -> kit::ViewController* {
+        auto* list = new BVTradeOptionalChildAllViewController;
+        if (index < categories.size()) list->typeId = categories.at(index).id;
+        return list;
+    });
+    BVLazyPages* pages = m_pages.get();
+    m_pagingView->onSelect = [pages](int index) { pages->page(index); };
+    pages->page(0);
+}
