@@ -2,6 +2,7 @@
 
 #include "trade/instrument/BVTradeInstrumentScreens.h"
 #include "trade/kline/BVTradeKLineScreens.h"
+#include "trade/market/BVTradeMarketScreens.h"
 #include "trade/panels/BVTechnicalSummary.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 
@@ -12,6 +13,7 @@ void registerScreens() {
     BVTradeKLineScreens::registerScreens();
     BVTradePanelSlots::install();
     BVTradeOrderFormScreens::registerScreens();
+    BVTradeMarketScreens::registerScreens();
 }
 
 } // namespace BVTradeScreens

@@ -3,6 +3,7 @@
 #include "base/strip/BVPagingListView.h"
 #include "kit/View.h"
 #include "kit/controller/ViewController.h"
+#include "kit/layout/ConstraintMaker.h"
 
 BVLazyPages::BVLazyPages(kit::ViewController* owner, BVPagingListView* paging, const QStringList& titles, Maker maker)
     : m_owner(owner), m_maker(std::move(maker)) {
@@ -21,6 +22,8 @@ kit::ViewController* BVLazyPages::page(int index) {
         kit::ViewController* screen = m_maker(index);
         m_pages[size_t(index)] = screen;
         m_owner->addChild(screen, m_containers[size_t(index)]);
+        // The container may not have its size yet: the page follows it.
+        screen->view()->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     }
     return m_pages[size_t(index)];
 }

@@ -57,10 +57,11 @@ BVMarketListPresenter::BVMarketListPresenter(kit::CollectionView* collectionView
     collectionView->addGestureRecognizer(press);
 }
 
+// The list outlives the presenter only when the screen is torn down; it then asks nothing more.
 BVMarketListPresenter::~BVMarketListPresenter() {
     if (m_collectionView) {
-        m_collectionView->setDataSource(nullptr);
         m_collectionView->setCollectionDelegate(nullptr);
+        m_collectionView->setDataSource(nullptr);
     }
 }
 

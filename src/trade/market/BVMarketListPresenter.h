@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -86,7 +87,7 @@ private:
     BVInstrumentListLayout layout() const;
     void scrollEnded();
     void showMenu(QPointF contentPoint);
-    kit::CollectionView* m_collectionView;
+    QPointer<kit::CollectionView> m_collectionView;
     bool m_market;
     bool m_isScrolling = false;
     QList<BVProductModel> m_rows;
