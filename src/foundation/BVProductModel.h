@@ -43,9 +43,6 @@ struct BVProductModel {
     explicit BVProductModel(const sys::JSON& json);
 };
 
-// The direction of an instrument's price.
-enum class BVMarketTrend { rise, fall, unchanged };
-
 // An industry group of a region.
 struct BVProductCategoryIndustryModel {
     QString id;

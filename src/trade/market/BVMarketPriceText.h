@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/BVProductModel.h"
+#include "trade/order/BVMarketTrend.h"
 
 #include <QString>
 
