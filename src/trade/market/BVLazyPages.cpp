@@ -14,6 +14,10 @@ BVLazyPages::BVLazyPages(kit::ViewController* owner, BVPagingListView* paging, c
         m_pages.push_back(nullptr);
     }
     paging->setPages(titles, m_containers);
+    paging->onSelect = [this](int index) {
+        page(index);
+        if (onSelect) onSelect(index);
+    };
 }
 
 kit::ViewController* BVLazyPages::page(int index) {

@@ -20,6 +20,8 @@ public:
     // The page's screen when made.
     kit::ViewController* madePage(int index) const;
     int count() const { return int(m_containers.size()); }
+    // Told after a page became the selected one.
+    std::function<void(int index)> onSelect;
 
 private:
     kit::ViewController* m_owner;

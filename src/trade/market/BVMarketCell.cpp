@@ -110,9 +110,29 @@ kit::View* BVMarketCell::makeNumberBadge(kit::Label** label) {
     return badge;
 }
 
-void BVMarketCell::setBadge(kit::View* badge, kit::Label* label, const QString& inventory) {
-    badge->setHidden(inventory == QLatin1String("0"));
-    label->setText(inventory);
+void BVMarketCell::placeNumberBadge(kit::View* after, kit::View* title, double gap) {
+    m_numberBgView = makeNumberBadge(&m_numberLabel);
+    contentView()->addSubview(m_numberBgView);
+    m_numberBgView->makeConstraints([after, title, gap](kit::ConstraintMaker& make) {
+        make.leading().equalTo(after->anchors().trailing()).offset(gap);
+        make.centerY().equalTo(title->anchors().centerY());
+        make.height().equalTo(14);
+        make.width().greaterThanOrEqualTo(14);
+    });
+}
+
+void BVMarketCell::setBadge(const QString& inventory) {
+    m_numberBgView->setHidden(inventory == QLatin1String("0"));
+    m_numberLabel->setText(inventory);
+}
+
+void BVMarketCell::showFavoriteMark(bool favorite, kit::View* mark, kit::View* code, kit::View* title) {
+    if (m_lastHasFavorite == favorite) return;
+    m_lastHasFavorite = favorite;
+    mark->setHidden(!favorite);
+    code->updateConstraints([title, favorite](kit::ConstraintMaker& make) {
+        make.leading().equalTo(title->anchors().leading()).offset(favorite ? 12 : 0);
+    });
 }
 
 kit::View* BVMarketCell::makeLeverTag(kit::Label** label) {

@@ -39,14 +39,22 @@ protected:
     // Forgets the last price when the record comes fresh from the server, colours the price
     // label by the change (first price) or by its move, and flashes on a move.
     void applyPriceFlash(const BVProductModel& model, const BVMarketPriceText& text, kit::Label* priceLabel);
-    // The badge of open positions: hidden for "0".
+    // The badge of open positions, `gap` after `after` and centred on `title`: hidden for "0".
+    void placeNumberBadge(kit::View* after, kit::View* title, double gap);
     static kit::View* makeNumberBadge(kit::Label** label);
-    static void setBadge(kit::View* badge, kit::Label* label, const QString& inventory);
+    void setBadge(const QString& inventory);
+    // The watchlist mark before the instrument text, which moves aside for it; changed only when
+    // the mark changes.
+    void showFavoriteMark(bool favorite, kit::View* mark, kit::View* code, kit::View* title);
     // The lever tag ("100X").
     static kit::View* makeLeverTag(kit::Label** label);
 
+    kit::View* m_numberBgView = nullptr;
+    kit::Label* m_numberLabel = nullptr;
+
 private:
     void flashPrice(kit::View* view, double duration);
+    std::optional<bool> m_lastHasFavorite;
     std::optional<double> m_lastPrice;
     bool m_isFlashing = false;
     kit::GradientView* m_upView = nullptr;

@@ -45,14 +45,7 @@ BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& re
         make.trailing().lessThanOrEqualToSuperview().offset(-s(30));
     });
 
-    m_numberBgView = makeNumberBadge(&m_numberLabel);
-    content->addSubview(m_numberBgView);
-    m_numberBgView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(2);
-        make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.height().equalTo(14);
-        make.width().greaterThanOrEqualTo(14);
-    });
+    placeNumberBadge(m_titleLabel, m_titleLabel, 2);
 
     m_lineChartView = new LineChartView;
     m_lineChartView->setBackgroundColor(Qt::transparent);
@@ -100,7 +93,7 @@ void BVTradeFirstCollectionViewCell::configureMarket(const BVProductModel& marke
 void BVTradeFirstCollectionViewCell::fill(const BVProductModel& model, bool roundedChange) {
     countConfigure();
     m_titleLabel->setText(model.name);
-    setBadge(m_numberBgView, m_numberLabel, model.inventory);
+    setBadge(model.inventory);
     const BVMarketPriceText text = BVMarketPriceText::make(model, marketShowsSellSide(), roundedChange);
     m_priceLabel->setText(text.priceText);
     m_priceChangeLabel->setText(text.percentText + QStringLiteral(" (") + text.changeText + QLatin1Char(')'));

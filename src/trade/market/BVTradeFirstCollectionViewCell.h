@@ -20,8 +20,6 @@ private:
     void fill(const BVProductModel& model, bool roundedChange);
     kit::ImageView* m_closeImageView;
     kit::Label* m_titleLabel;
-    kit::View* m_numberBgView;
-    kit::Label* m_numberLabel;
     LineChartView* m_lineChartView;
     kit::Label* m_priceChangeLabel;
     kit::Label* m_priceLabel;

@@ -92,15 +92,8 @@ BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& 
         make.leading().equalTo(m_priceChangeLabel->anchors().trailing()).offset(s(6));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
-    m_numberBgView = makeNumberBadge(&m_numberLabel);
-    content->addSubview(m_numberBgView);
-    m_numberBgView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_priceChangePercentageLabel->anchors().trailing()).offset(4);
-        make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.height().equalTo(14);
-        make.width().greaterThanOrEqualTo(14);
-        make.trailing().lessThanOrEqualToSuperview().offset(-4);
-    });
+    placeNumberBadge(m_priceChangePercentageLabel, m_titleLabel, 4);
+    m_numberBgView->makeConstraints([](kit::ConstraintMaker& make) { make.trailing().lessThanOrEqualToSuperview().offset(-4); });
 
     m_lineChartView = new LineChartView;
     kit::themeBackgroundColor(m_lineChartView, GlobalPicker::themeBackgroundPage());
@@ -116,7 +109,7 @@ BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& 
 void BVTradeFourthCollectionViewCell::configure(const BVProductModel& model) {
     countConfigure();
     const int digits = int(model.jingdu);
-    setBadge(m_numberBgView, m_numberLabel, model.inventory);
+    setBadge(model.inventory);
     m_titleLabel->setText(model.name);
     m_buyPriceLabel->setText(formattedText(model.buyPrice, digits));
     m_sellPriceLabel->setText(formattedText(model.salePrice, digits));

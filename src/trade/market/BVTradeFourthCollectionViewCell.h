@@ -23,7 +23,5 @@ private:
     kit::Label* m_titleLabel;
     kit::Label* m_priceChangeLabel;
     kit::Label* m_priceChangePercentageLabel;
-    kit::View* m_numberBgView;
-    kit::Label* m_numberLabel;
     LineChartView* m_lineChartView;
 };

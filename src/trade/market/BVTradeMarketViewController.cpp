@@ -53,7 +53,5 @@ void BVTradeMarketViewController::viewDidLoad() {
         child->restoreFilterSelection();
         return child;
     });
-    BVLazyPages* pages = m_pages.get();
-    m_pagingView->onSelect = [pages](int index) { pages->page(index); };
-    pages->page(0);
+    m_pages->page(0);
 }

@@ -73,14 +73,7 @@ BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& 
         make.top().equalToSuperview().offset(s(10));
         make.trailing().lessThanOrEqualTo(m_sellPriceLabel->anchors().leading()).offset(-s(26));
     });
-    m_numberBgView = makeNumberBadge(&m_numberLabel);
-    content->addSubview(m_numberBgView);
-    m_numberBgView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(4);
-        make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.height().equalTo(14);
-        make.width().greaterThanOrEqualTo(14);
-    });
+    placeNumberBadge(m_titleLabel, m_titleLabel, 4);
 
     m_likeImageView = new kit::ImageView(kit::Image::named(QStringLiteral("search_like_sel")));
     m_likeImageView->setHidden(true);
@@ -137,7 +130,7 @@ BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& 
 void BVTradeSecondCollectionViewCell::configure(const BVProductModel& model) {
     countConfigure();
     const int digits = int(model.jingdu);
-    setBadge(m_numberBgView, m_numberLabel, model.inventory);
+    setBadge(model.inventory);
     m_titleLabel->setText(model.name);
     m_codeLabel->setText(model.feature);
     m_leverLabel->setText(model.maxMulti + QLatin1Char('X'));
@@ -165,13 +158,6 @@ void BVTradeSecondCollectionViewCell::configure(const BVProductModel& model) {
 }
 
 void BVTradeSecondCollectionViewCell::configureMarket(const BVProductModel& marketModel) {
-    const bool favorite = marketModel.selected == QLatin1String("1");
-    if (m_lastHasFavorite != favorite) {
-        m_lastHasFavorite = favorite;
-        m_likeImageView->setHidden(!favorite);
-        m_codeLabel->updateConstraints([this, favorite](kit::ConstraintMaker& make) {
-            make.leading().equalTo(m_titleLabel->anchors().leading()).offset(favorite ? 12 : 0);
-        });
-    }
+    showFavoriteMark(marketModel.selected == QLatin1String("1"), m_likeImageView, m_codeLabel, m_titleLabel);
     configure(marketModel);
 }

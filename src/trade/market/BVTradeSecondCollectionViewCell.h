@@ -21,8 +21,6 @@ private:
     kit::Label* m_buyPriceLabel;
     kit::Label* m_sellPriceLabel;
     kit::Label* m_titleLabel;
-    kit::View* m_numberBgView;
-    kit::Label* m_numberLabel;
     kit::ImageView* m_likeImageView;
     kit::Label* m_codeLabel;
     kit::View* m_leverView;
@@ -31,5 +29,4 @@ private:
     kit::Label* m_countLabel;
     kit::Label* m_highLabel;
     kit::Label* m_lowLabel;
-    std::optional<bool> m_lastHasFavorite;
 };

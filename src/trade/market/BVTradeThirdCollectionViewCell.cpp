@@ -65,14 +65,7 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
         make.trailing().lessThanOrEqualTo(m_buyPriceLabel->anchors().leading()).offset(-s(30));
     });
 
-    m_numberBgView = makeNumberBadge(&m_numberLabel);
-    content->addSubview(m_numberBgView);
-    m_numberBgView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(4);
-        make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.height().equalTo(14);
-        make.width().greaterThanOrEqualTo(14);
-    });
+    placeNumberBadge(m_titleLabel, m_titleLabel, 4);
 
     m_likeImageView = new kit::ImageView(kit::Image::named(QStringLiteral("search_like_sel")));
     m_likeImageView->setHidden(true);
@@ -104,7 +97,7 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
 void BVTradeThirdCollectionViewCell::configure(const BVProductModel& model) {
     countConfigure();
     m_titleLabel->setText(model.name);
-    setBadge(m_numberBgView, m_numberLabel, model.inventory);
+    setBadge(model.inventory);
     m_codeLabel->setText(model.feature);
     m_leverLabel->setText(model.maxMulti + QLatin1Char('X'));
     const BVMarketPriceText text = BVMarketPriceText::make(model, marketShowsSellSide());
@@ -121,16 +114,6 @@ void BVTradeThirdCollectionViewCell::configure(const BVProductModel& model) {
 }
 
 void BVTradeThirdCollectionViewCell::configureMarket(const BVProductModel& marketModel) {
-    setFavorite(marketModel.selected == QLatin1String("1"));
+    showFavoriteMark(marketModel.selected == QLatin1String("1"), m_likeImageView, m_codeLabel, m_titleLabel);
     configure(marketModel);
-}
-
-// The instrument text moves aside for the mark only when the mark changes.
-void BVTradeThirdCollectionViewCell::setFavorite(bool favorite) {
-    if (m_lastHasFavorite == favorite) return;
-    m_lastHasFavorite = favorite;
-    m_likeImageView->setHidden(!favorite);
-    m_codeLabel->updateConstraints([this, favorite](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().leading()).offset(favorite ? 12 : 0);
-    });
 }

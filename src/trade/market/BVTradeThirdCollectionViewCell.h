@@ -20,16 +20,12 @@ public:
     kit::Label* rateLabel() const { return m_rateLabel; }
 
 private:
-    void setFavorite(bool favorite);
     kit::Label* m_rateLabel;
     kit::Label* m_buyPriceLabel;
     kit::Label* m_priceLabel;
     kit::Label* m_titleLabel;
-    kit::View* m_numberBgView;
-    kit::Label* m_numberLabel;
     kit::ImageView* m_likeImageView;
     kit::Label* m_codeLabel;
     kit::View* m_leverView;
     kit::Label* m_leverLabel;
-    std::optional<bool> m_lastHasFavorite;
 };

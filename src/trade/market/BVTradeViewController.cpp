@@ -63,8 +63,7 @@ void BVTradeViewController::viewDidLoad() {
     });
     BVLazyPages* pages = m_pages.get();
     // A title change closes the account balance panel.
-    m_pagingView->onSelect = [this, pages](int index) {
-        pages->page(index);
+    pages->onSelect = [this](int) {
         sys::NotificationCenter::defaultCenter().post(QStringLiteral("balanceInfo"), QVariant::fromValue<QObject*>(this), {{QStringLiteral("state"), false}});
     };
     const auto shortcut = kit::Application::shared().launchShortcutItem();

@@ -100,7 +100,5 @@ void BVTradeOptionalViewController::viewDidLoad() {
         if (index < categories.size()) list->typeId = categories.at(index).id;
         return list;
     });
-    BVLazyPages* pages = m_pages.get();
-    m_pagingView->onSelect = [pages](int index) { pages->page(index); };
-    pages->page(0);
+    m_pages->page(0);
 }
