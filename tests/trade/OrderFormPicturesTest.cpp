@@ -30,6 +30,8 @@
 #include "trade/orderform/BVTradeConfigTopView.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/orderform/BVTradeMarginLevelViewController.h"
+#include "trade/orderform/BVInsufficientFundsAlertView.h"
+#include "base/BVAlertView.h"
 #include "base/sheet/BVPanModal.h"
 #include "trade/orderform/BVTradeNumbersView.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
@@ -305,4 +307,14 @@ TEST(MarginLevelWarning, ReportsOneChoiceOnceAndADragCloseAsModify) {
     dragged.cancelBlock = [&] { ++cancel; };
     dragged.sheetDidDismiss();
     EXPECT_EQ(cancel, 1);
+}
+
+TEST(OrderFormPictures, InsufficientFundsAlert) {
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    int adjusted = 0;
+    auto* alert = new BVInsufficientFundsAlertView([&] { ++adjusted; });
+    BVAlertView::showAlert(alert);
+    form.write(QStringLiteral("insufficient-funds"), kit::DeviceProfile::phone(), kit::Theme::index());
+    alert->sureButtonAction();
+    EXPECT_EQ(adjusted, 1);
 }

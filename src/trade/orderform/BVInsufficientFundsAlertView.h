@@ -1,0 +1,20 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <functional>
+
+// "Your available margin is too low": a card over the dimmed window with the adjust-funds action
+// the caller supplies and a cancel. Shown and hidden through the shared alert presenter.
+class BVInsufficientFundsAlertView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVInsufficientFundsAlertView(std::function<void()> sureBlock = {}, QWidget* parent = nullptr);
+
+    // Hides the alert first, then runs the caller's action.
+    void sureButtonAction();
+    void cancelButtonAction();
+
+private:
+    std::function<void()> m_sureBlock;
+};
