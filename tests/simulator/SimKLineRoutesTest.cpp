@@ -61,7 +61,9 @@ TEST_F(SimKLineRoutes, PeriodsGiveSevenFieldBarsInTimeOrder) {
             EXPECT_LE(low, std::min(open, close));
             EXPECT_GE(high, std::max(open, close));
             EXPECT_EQ(f[0].toLongLong() % p.seconds, 0);
-            if (previous) EXPECT_EQ(f[0].toLongLong() - previous, p.seconds);
+            if (previous) {
+                EXPECT_EQ(f[0].toLongLong() - previous, p.seconds);
+            }
             previous = f[0].toLongLong();
         }
     }
