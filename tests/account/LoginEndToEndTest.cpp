@@ -12,6 +12,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
+#include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -23,10 +24,8 @@ namespace {
 class LoginEndToEndTest : public testing::Test {
 protected:
     void SetUp() override {
-        auto created = SimServer::create();
-        ASSERT_TRUE(created.has_value());
-        server = std::move(*created);
-        ASSERT_TRUE(server->start(0).has_value());
+        server = bvtest::startSimulator();
+        ASSERT_TRUE(server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         services = BVLoginServices::app();
         services.connectUser = [this] { ++connects; };

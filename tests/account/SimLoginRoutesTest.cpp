@@ -1,5 +1,6 @@
 // The simulated broker's sign-in rules, over HTTP on the loopback interface.
 #include "simulator/SimServer.h"
+#include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -20,10 +21,8 @@ struct SimAnswer {
 class SimLoginRoutesTest : public testing::Test {
 protected:
     void SetUp() override {
-        auto created = SimServer::create();
-        ASSERT_TRUE(created.has_value());
-        server = std::move(*created);
-        ASSERT_TRUE(server->start(0).has_value());
+        server = bvtest::startSimulator();
+        ASSERT_TRUE(server);
     }
 
     SimAnswer post(const QString& path, const QJsonObject& body, const QString& token = {}, const QByteArray& method = "POST") {

@@ -8,6 +8,7 @@
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
 #include "socket/BVMarketSocketModel.h"
+#include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
@@ -29,10 +30,8 @@ namespace {
 class ChartHostEndToEnd : public bvtest::WindowTest {
 protected:
     void SetUp() override {
-        auto created = SimServer::create();
-        ASSERT_TRUE(created.has_value());
-        server = std::move(*created);
-        ASSERT_TRUE(server->start(0).has_value());
+        server = bvtest::startSimulator();
+        ASSERT_TRUE(server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVUserDefaults::set(BVUserDefaults::defaultIndicatorOrder(), BVUserDefaultsKey::chartIndicatorOrderKey);
         using K = BVUserDefaultsKey;

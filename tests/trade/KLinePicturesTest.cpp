@@ -9,6 +9,7 @@
 #include "kit/window/Screenshot.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
+#include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "trade/kline/BVChartSettingsViewController.h"
@@ -32,10 +33,8 @@ QString klinePictureFolder() {
 class KLinePictures : public bvtest::WindowTest {
 protected:
     void SetUp() override {
-        auto created = SimServer::create();
-        ASSERT_TRUE(created.has_value());
-        server = std::move(*created);
-        ASSERT_TRUE(server->start(0).has_value());
+        server = bvtest::startSimulator();
+        ASSERT_TRUE(server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVUserDefaults::set(BVUserDefaults::defaultIndicatorOrder(), BVUserDefaultsKey::chartIndicatorOrderKey);
         using K = BVUserDefaultsKey;

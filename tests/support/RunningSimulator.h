@@ -1,0 +1,24 @@
+#pragma once
+
+#include "simulator/SimServer.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace bvtest {
+
+// The broker simulator serving on a free local port; null, with the test failed, when it cannot start.
+inline std::unique_ptr<SimServer> startSimulator() {
+    auto created = SimServer::create();
+    if (!created) {
+        ADD_FAILURE() << "the simulator could not be created: " << created.error().toStdString();
+        return nullptr;
+    }
+    if (auto started = (*created)->start(0); !started) {
+        ADD_FAILURE() << "the simulator could not start: " << started.error().toStdString();
+        return nullptr;
+    }
+    return std::move(*created);
+}
+
+} // namespace bvtest
