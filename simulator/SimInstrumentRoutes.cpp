@@ -1,4 +1,4 @@
-// One instrument's page: its basic record, hours, prices, sentiment and ranges, specification,
+// One instrument's page: its basic record, hours, prices, sentiment and ranges, contract details,
 // AI strategies, order-entry facts and candles. An unknown instrument id answers 400.
 #include "SimPanelSeeds.h"
 #include "SimRouter.h"

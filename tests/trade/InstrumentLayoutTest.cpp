@@ -98,7 +98,7 @@ TEST(InstrumentLayout, SliderNotificationRecomputesTheChartOncePerTwoDecimals) {
     sub.dispose();
 }
 
-TEST(InstrumentLayout, SpecificationRowsWaitForBasicsAndHours) {
+TEST(InstrumentLayout, ContractDetailRowsWaitForBasicsAndHours) {
     bvtest::VirtualTime time;
     BVTradeDetailInfoViewModel vm;
     rx::PublishSubject<BVTradeDetailInfoModel> info;
@@ -107,14 +107,14 @@ TEST(InstrumentLayout, SpecificationRowsWaitForBasicsAndHours) {
     const auto out = vm.transform({info.asObservable(), basics.asObservable(), hours.asObservable(), rx::never<BVTradeDetailsPanelDataModel>()});
     QList<QList<BVTradeSuccessModel>> rows;
     const auto sub = out.detailList.skip(1).drive([&](const QList<BVTradeSuccessModel>& r) { rows.append(r); });
-    const BVTradeDetailInfoModel spec(json(R"({"min_leverage":"1","max_leverage":"100","unit_num":"100000","contract_unit":"EUR",
+    const BVTradeDetailInfoModel details(json(R"({"min_leverage":"1","max_leverage":"100","unit_num":"100000","contract_unit":"EUR",
         "spread":"0.00012","charge":"3","geye_price":"-0.5","geyeprice_kong":"0.25","overnight_time_weekday":"Wed"})"));
-    info.onNext(spec);
+    info.onNext(details);
     basics.onNext(BVTradeDetailsDefaultModel(json(R"({"jingdu":"5","tdate_type":"1"})")));
     hours.onNext(BVProductTradeTimeModel(json(R"({"time_text":[["00:00-23:59","x"]]})")));
     time.flush();
     EXPECT_TRUE(rows.isEmpty());  // the record came before both
-    info.onNext(spec);
+    info.onNext(details);
     time.flush();
     ASSERT_EQ(rows.size(), 1);
     ASSERT_EQ(rows[0].size(), 10);

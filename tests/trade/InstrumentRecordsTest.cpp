@@ -69,7 +69,7 @@ TEST(InstrumentRecords, SentimentAndRangesFallBackPerKey) {
     EXPECT_DOUBLE_EQ(m.priceRange.fiveMinutes.close + m.priceRange.sixtyMinutes.max, 0);
 }
 
-TEST(InstrumentRecords, SpecificationAndDividends) {
+TEST(InstrumentRecords, ContractDetailsAndDividends) {
     const BVTradeDetailInfoModel m(json(R"({"description":"About","max_leverage":100,"dividend_value":[{"dividendTime":"01/02/2027","dividendName":"AAPL"}]})"));
     EXPECT_EQ(m.description, "About");
     EXPECT_EQ(m.maxLeverage, "100");

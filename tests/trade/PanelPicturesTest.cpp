@@ -111,9 +111,9 @@ TEST(PanelPictures, TradingHoursSheet) {
     }.render();
 }
 
-TEST(PanelPictures, SpecificationTabWithDividends) {
+TEST(PanelPictures, ContractDetailsTabWithDividends) {
     basetest::PictureSheet{
-        QStringLiteral("panels-specification"),
+        QStringLiteral("panels-contract-details"),
         {[](kit::Window& w) {
              auto* tab = new BVDetailView;
              tab->setName(QStringLiteral("US Tech 100 Index"));

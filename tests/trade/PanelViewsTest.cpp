@@ -187,7 +187,7 @@ TEST_F(PanelViewTest, OpeningStripSizesItsColumnsByTheWidestText) {
     EXPECT_NE(strip->closeView()->valueLabel()->textColor(), QColor(Qt::red));
 }
 
-TEST_F(PanelViewTest, SpecificationHeightCountsEveryPart) {
+TEST_F(PanelViewTest, ContractDetailsHeightCountsEveryPart) {
     auto* tab = place(new BVDetailView, {0, 0, 375, 800});
     EXPECT_EQ(tab->currentDetailHeight(), 516);
     const QList<BVTradeSuccessModel> rows{{"杠杆", "1-100X"}, {"隔夜费", "0.01&0.02&1800000000"}, {"交易时段", "1&09:00-12:00,,13:00-17:00"}};
@@ -210,7 +210,7 @@ TEST_F(PanelViewTest, SpecificationHeightCountsEveryPart) {
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(0, rows), 38);
 }
 
-TEST(SpecificationRows, StructuredValues) {
+TEST(ContractDetailRows, StructuredValues) {
     const QString buy = sys::localized(QStringLiteral("买入")), sell = sys::localized(QStringLiteral("卖出"));
     const QString charging = sys::localized(QStringLiteral("收取时间"));
     EXPECT_EQ(overnightFeeLines(QStringLiteral("0.01&0.02&abc")),

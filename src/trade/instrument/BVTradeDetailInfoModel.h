@@ -18,7 +18,7 @@ struct BVTradeDetailDividenDetail {
     friend bool operator==(const BVTradeDetailDividenDetail&, const BVTradeDetailDividenDetail&) = default;
 };
 
-// The instrument's specification ("app.future/info"); display texts as the server sends them.
+// The instrument's contract details ("app.future/info"); display texts as the server sends them.
 struct BVTradeDetailInfoModel {
     QString description;
     QString minLeverage;

@@ -16,7 +16,7 @@ BVTradeDetailInfoViewModel::InfoOutput BVTradeDetailInfoViewModel::transform(con
         dividendValue.accept(info.dividendValue);
         description.accept(BVTradeDetailLayout::introductionText(info.description));
     }));
-    // Only a new specification record rebuilds the rows, once basics and hours have both come.
+    // Only a new contract-details record rebuilds the rows, once basics and hours have both come.
     bag.insert(input.infoModel
                    .withLatestFrom(rx::combineLatest(input.defaultModel, input.tradeTimeModel),
                                    [](const BVTradeDetailInfoModel& info,

@@ -8,8 +8,8 @@ struct BVTradeDetailsDefaultModel;
 struct BVProductTradeTimeModel;
 struct BVTradeDetailsPanelDataModel;
 
-// The texts of the specification tab: the introduction, the ten title/value rows and the
-// dividend block, from the instrument's specification record.
+// The texts of the contract details tab: the introduction, the ten title/value rows and the
+// dividend block, from the instrument's contract details record.
 class BVTradeDetailInfoViewModel : public BVBaseViewModel {
 public:
     struct InfoInput {

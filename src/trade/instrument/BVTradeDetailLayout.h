@@ -45,15 +45,15 @@ QStringList segmentedTitles(bool hasStrategies);
 // of their own.
 QStringList weekTimeTexts(const BVProductTradeTimeModel& hours);
 
-// The introduction of the specification tab: empty stays empty, else the text and the addendum.
+// The introduction of the contract details tab: empty stays empty, else the text and the addendum.
 QString introductionText(const QString& description);
-// The ten title/value rows of the specification tab.
+// The ten title/value rows of the contract details tab.
 QList<BVTradeSuccessModel> detailRows(const BVTradeDetailInfoModel& info, const BVTradeDetailsDefaultModel& basics,
                                       const BVProductTradeTimeModel& hours);
 
 } // namespace BVTradeDetailLayout
 
-// One title/value row of the specification tab.
+// One title/value row of the contract details tab.
 struct BVTradeSuccessModel {
     QString title;
     QString value;

@@ -22,7 +22,7 @@ enum class BVTradeDetailSlot {
     strategy,      // 284 when the instrument has strategies
     data,          // 388
     indicator,     // 840
-    detail,        // 520 until the specification tells its height
+    detail,        // 520 until the contract details tab tells its height
     activity,      // 36, over the bottom bar
     positions,     // 36 folded, over the bottom bar
     bottomBar,     // 56 and the bottom safe area

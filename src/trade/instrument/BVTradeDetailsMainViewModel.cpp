@@ -72,7 +72,7 @@ struct BVTradeDetailsMainViewModel::Private {
     rx::BehaviorRelay<QList<KLineModel>> buySellCandles{{}};
     rx::BehaviorRelay<std::optional<BVProtocolDetailDataModel>> sentiment{std::nullopt};
     rx::BehaviorRelay<QList<KLineModel>> summaryCandles{{}};
-    rx::BehaviorRelay<std::optional<BVTradeDetailInfoModel>> specification{std::nullopt};
+    rx::BehaviorRelay<std::optional<BVTradeDetailInfoModel>> contractDetails{std::nullopt};
     rx::BehaviorRelay<std::optional<sys::JSON>> tradeInfo{std::nullopt};
     rx::BehaviorRelay<std::optional<sys::JSON>> marginLevels{std::nullopt};
     rx::PublishSubject<QString> chartRefresh;
@@ -179,7 +179,7 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
             candles(BVAPI::kLineData(id, detailIndicatorPeriod(), detailPriceSide(), QString(), 300))
                 .doOnNext([p](const QList<KLineModel>& c) { p->summaryCandles.accept(c); }).mapToUnit(),
             detailRecord<BVTradeDetailInfoModel>(s.requestJSON(BVAPI::protocolDetailInfo(id)), nullptr, {})
-                .doOnNext([p](const BVTradeDetailInfoModel& m) { p->specification.accept(m); }).mapToUnit());
+                .doOnNext([p](const BVTradeDetailInfoModel& m) { p->contractDetails.accept(m); }).mapToUnit());
     };
 
     const auto starts = rx::merge(
@@ -234,12 +234,12 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
     const auto hoursDriver = p->hours.asDriver().compactMap(present);
     const auto pricesDriver = p->prices.asDriver().compactMap(present);
     const auto quoteDriver = p->liveQuote.asDriver().compactMap(present);
-    const auto specificationDriver = p->specification.asDriver().compactMap(present);
+    const auto contractDetailsDriver = p->contractDetails.asDriver().compactMap(present);
     const auto basics = basicsDriver.asObservable();
     const auto hours = hoursDriver.asObservable();
     const auto prices = pricesDriver.asObservable();
     const auto quote = quoteDriver.asObservable();
-    const auto specification = specificationDriver.asObservable();
+    const auto contractDetails = contractDetailsDriver.asObservable();
 
     const auto business = mainBusinessViewModel.transform({
         input.klinkHeight, input.strategyHeight, input.detailHeight, input.titleSelectIndex, input.scrollViewOffset,
@@ -250,7 +250,7 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
     const auto data = dataViewModel.transform({basics, p->buySellCandles.asDriver().asObservable(),
                                                p->sentiment.asDriver().compactMap(present).asObservable(),
                                                prices, quote});
-    const auto info = infoViewModel.transform({specification, basics, hours, prices});
+    const auto info = infoViewModel.transform({contractDetails, basics, hours, prices});
 
     return {
         business.segmentedTitle,

@@ -17,7 +17,7 @@ struct BVMarketSocketStateModel;
 struct KLineModel;
 
 // The instrument page's view model: loads one instrument (basic record, hours, prices, strategies,
-// order-entry facts, margin levels, then candles, sentiment and specification), follows its live
+// order-entry facts, margin levels, then candles, sentiment and contract details), follows its live
 // quote and trading state from the market stream, and gathers its child view models' outputs.
 // A newer load, retry, switch or pull-to-refresh supersedes one still running, so answers for an
 // earlier instrument are never written after a later one's.

@@ -17,7 +17,7 @@ class TranslucentPopupViewController;
 
 // The instrument page: bar with name and code/price strip, a tab strip that fades in over one
 // scroll view (market-closed banner, opening strip, chart, strategy, data, technical summary,
-// specification), the activity banner, positions fold-out and bottom bar at the bottom. Opened by
+// contract details), the activity banner, positions fold-out and bottom bar at the bottom. Opened by
 // "bv://trade/product/detail?a=<id>"; switches instrument in place from its menu.
 class BVTradeDetailsViewController : public BVBaseViewController<BVTradeDetailsMainViewModel> {
     Q_OBJECT

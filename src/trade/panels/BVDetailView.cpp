@@ -26,7 +26,7 @@ const QColor detailAccent(0x57, 0x71, 0xF9);
 const kit::ColorPicker& detailCellBackground() { return GlobalPicker::themeBackgroundPage(); }
 kit::ColorPicker detailBand() { return kit::ColorPicker::hex({"#282E35", "#EEEEEE"}); }
 
-// The common parts of the specification rows: background, title and info button.
+// The common parts of the contract detail rows: background, title and info button.
 class BVDetailRowCell : public kit::TableViewCell {
 public:
     explicit BVDetailRowCell(const QString& identifier) : kit::TableViewCell(identifier) {

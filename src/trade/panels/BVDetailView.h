@@ -44,7 +44,7 @@ public:
     std::function<void()> touchPackupBtnBlock;
 };
 
-// The dividend section under the specification rows: a heading, one row per dividend with an info
+// The dividend section under the contract detail rows: a heading, one row per dividend with an info
 // button, and a closing band; 66 + 72 x rows high.
 class BVDetailViewFooterView : public kit::View, public kit::TableViewDataSource, public kit::TableViewDelegate {
     Q_OBJECT
@@ -69,15 +69,15 @@ private:
     kit::TableView* m_showTableView;
 };
 
-// The band that closes the specification table.
+// The band that closes the contract details table.
 class BVDetailViewNoProfitFooterView : public kit::View {
     Q_OBJECT
 public:
     explicit BVDetailViewNoProfitFooterView(QWidget* parent = nullptr);
 };
 
-// The specification tab of the instrument page: the name, the foldable introduction, the ten
-// specification rows (the overnight-fee and sessions rows parse their values) and the dividend
+// The contract details tab of the instrument page: the name, the foldable introduction, the ten
+// contract detail rows (the overnight-fee and sessions rows parse their values) and the dividend
 // notices. It publishes the height it needs; the page follows it.
 class BVDetailView : public kit::View, public kit::TableViewDataSource, public kit::TableViewDelegate {
     Q_OBJECT

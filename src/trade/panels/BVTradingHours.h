@@ -9,7 +9,7 @@
 class QDateTime;
 
 // The weekly trading hours and the next opening of the instrument on screen, as the banner, the
-// closing-time row, the specification tab and the trading-hours sheet show them.
+// closing-time row, the contract details tab and the trading-hours sheet show them.
 
 // Seven rows, Monday first, each {"a": day name, "b": that day's hours}. A seven-entry schedule
 // gives its own weekend; a shorter one gives Saturday and Sunday "休市" when `tdateType` is "1",
