@@ -4,7 +4,6 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
-#include "network/BVJSONAble.h"
 #include "network/BVPageModel.h"
 #include "rx/Rx.h"
 #include "shell/startup/BVStartupResults.h"
@@ -86,29 +85,28 @@ rx::Observable<BVPageModel> BVSplashViewModel::hotProducts(const QString& moni) 
 // instruments (logged out) and the coupons and the user record (logged in), in this order.
 rx::Observable<BVStartupRecords> BVSplashViewModel::loadFirstStages(bool loggedIn) {
     using R = BVStartupRecords;
-    using J = const sys::JSON&;
-    using L = const QList<sys::JSON>&;
+    namespace D = BVStartupDecode;
     const auto json = [this](const BVAPI& api) { return tracked(m_requests.json(api)); };
     const auto list = [this](const BVAPI& api) { return tracked(m_requests.list(api)); };
     std::vector<rx::Observable<Step<R>>> answers{
-        into<R>(json(BVAPI::socketConfig()), +[](J j, R& r) { r.socket = BVSocketModel(j); }),
-        into<R>(list(BVAPI::productCategory()), +[](L l, R& r) { r.categories = recordList<BVProductCategoryModel>(l); }),
-        into<R>(list(BVAPI::homeAffiche()), +[](L l, R& r) { r.affiches = recordList<BVAfficheModel>(l); }),
-        into<R>(list(BVAPI::homeActiveAlert()), +[](L l, R& r) { r.activities = recordList<BVHomeActiveModel>(l); }),
+        into<R>(json(BVAPI::socketConfig()), &D::socket),
+        into<R>(list(BVAPI::productCategory()), &D::categories),
+        into<R>(list(BVAPI::homeAffiche()), &D::affiches),
+        into<R>(list(BVAPI::homeActiveAlert()), &D::activities),
     };
     if (loggedIn)
-        answers.push_back(into<R>(list(BVAPI::homeCouponAlert()), +[](L l, R& r) { r.coupons = recordList<BVHomeCouponModel>(l); }));
+        answers.push_back(into<R>(list(BVAPI::homeCouponAlert()), &D::coupons));
     else
-        answers.push_back(into<R>(hotProducts(QString()), +[](const BVPageModel& p, R& r) { r.hotProducts = recordList<BVProductModel>(p.data); }));
-    answers.push_back(into<R>(list(BVAPI::countrys()), +[](L l, R& r) { r.countries = recordList<BVCountryModel>(l); }));
-    answers.push_back(into<R>(json(BVAPI::iPInfo()), +[](J j, R& r) { r.ipInfo = BVIpInfoModel(j); }));
-    if (loggedIn) answers.push_back(into<R>(json(BVAPI::userInfo()), +[](J j, R& r) { r.user = BVUserModel(j); }));
+        answers.push_back(into<R>(hotProducts(QString()), &D::hotProducts));
+    answers.push_back(into<R>(list(BVAPI::countrys()), &D::countries));
+    answers.push_back(into<R>(json(BVAPI::iPInfo()), &D::ipInfo));
+    if (loggedIn) answers.push_back(into<R>(json(BVAPI::userInfo()), &D::user));
     answers.insert(answers.end(), {
-        into<R>(json(BVAPI::versionInfo()), +[](J j, R& r) { r.versionInfo = BVVersionInfoModel(j); }),
-        into<R>(json(BVAPI::openScreenAds()), +[](J j, R& r) { r.openScreenAd = BVOpenScreenAdsModel(j); }),
-        into<R>(json(BVAPI::withdrawConfig()), +[](J j, R& r) { r.withdrawConfig = BVWithdrawConfigModel(j); }),
-        into<R>(json(BVAPI::statement()), +[](J j, R& r) { r.statement = BVStatementModel(j); }),
-        into<R>(json(BVAPI::webviewUrl()), +[](J j, R& r) { r.webUrls = BVWebViewUrlConfig(j); }),
+        into<R>(json(BVAPI::versionInfo()), &D::versionInfo),
+        into<R>(json(BVAPI::openScreenAds()), &D::openScreenAd),
+        into<R>(json(BVAPI::withdrawConfig()), &D::withdrawConfig),
+        into<R>(json(BVAPI::statement()), &D::statement),
+        into<R>(json(BVAPI::webviewUrl()), &D::webUrls),
     });
     return allOf(std::move(answers));
 }
@@ -129,13 +127,13 @@ rx::Observable<bool> BVSplashViewModel::loadLoggedIn() {
 
 rx::Observable<bool> BVSplashViewModel::loadTradeLists(const QString& moni) {
     using T = BVTradeLists;
-    using L = const QList<sys::JSON>&;
+    namespace D = BVStartupDecode;
     const auto list = [this](const BVAPI& api) { return tracked(m_requests.list(api)); };
     std::vector<rx::Observable<Step<T>>> answers{
-        into<T>(list(BVAPI::positionList("", moni)), +[](L l, T& t) { t.positions = recordList<BVPSPositionModel>(l); }),
-        into<T>(list(BVAPI::entrustOrderList("", moni)), +[](L l, T& t) { t.pendingOrders = recordList<BVPSPositionItemModel>(l); }),
-        into<T>(list(BVAPI::userProduct(moni)), +[](L l, T& t) { t.userProducts = recordList<BVProductModel>(l); }),
-        into<T>(hotProducts(moni), +[](const BVPageModel& p, T& t) { t.hotProducts = recordList<BVProductModel>(p.data); }),
+        into<T>(list(BVAPI::positionList("", moni)), &D::positions),
+        into<T>(list(BVAPI::entrustOrderList("", moni)), &D::pendingOrders),
+        into<T>(list(BVAPI::userProduct(moni)), &D::userProducts),
+        into<T>(hotProducts(moni), &D::tradeHotProducts),
     };
     return allOf(std::move(answers)).map([this](const BVTradeLists& lists) {
         m_results.applyTradeLists(lists);
