@@ -246,7 +246,7 @@ SimRoute instrumentRoute(const QString& key, std::function<SimReply(SimCall&, co
 void addInstrumentRoutes(SimRouter& router) {
     router.add(QStringLiteral("app.future/base_detail"), instrumentRoute(kFutureIdKey, [](SimCall& call, const QJsonObject& inst) {
                    QJsonObject record = basicRecord(call, inst);
-                   SimPanelSeeds::adjustBasics(inst, record);
+                   SimPanelSeeds::adjustBasics(inst, call.state.tradingHours(inst.value(QStringLiteral("hours")).toString()), record);
                    return SimReply::ok(record);
                }));
     router.add(QStringLiteral("app.future/get_trade_time_list"),

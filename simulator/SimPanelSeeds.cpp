@@ -18,12 +18,41 @@ QString nextOvernightCharge() {
     return QString::number(QDateTime(day, QTime(21, 0), QTimeZone::utc()).toSecsSinceEpoch());
 }
 
+// The session of `hours` ("week" 0 is Sunday, times "HH:mm" in UTC) on `day` that holds `time`
+// (its close included), as its close on that day.
+std::optional<QDateTime> sessionCloseHolding(const QJsonArray& hours, const QDate& day, const QTime& time) {
+    for (const QJsonValue& h : hours) {
+        const QJsonObject slot = h.toObject();
+        if (slot.value(QStringLiteral("week")).toInt() != day.dayOfWeek() % 7) continue;
+        const QTime open = QTime::fromString(slot.value(QStringLiteral("open")).toString(), QStringLiteral("HH:mm"));
+        const QTime close = QTime::fromString(slot.value(QStringLiteral("close")).toString(), QStringLiteral("HH:mm"));
+        if (open.isValid() && close.isValid() && open <= time && time <= close) return QDateTime(day, close, QTimeZone::utc());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 namespace SimPanelSeeds {
 
-void adjustBasics(const QJsonObject& inst, QJsonObject& record) {
+std::optional<QDateTime> sessionEnd(const QJsonArray& hours, const QDateTime& now) {
+    const QDateTime utc = now.toUTC();
+    std::optional<QDateTime> end = sessionCloseHolding(hours, utc.date(), QTime(utc.time().hour(), utc.time().minute()));
+    if (!end) return std::nullopt;
+    for (int step = 0; step < 6; ++step) { // within the week
+        const QDateTime next = end->addSecs(60);
+        const std::optional<QDateTime> carried = sessionCloseHolding(hours, next.date(), next.time());
+        if (!carried || *carried <= *end) break;
+        end = carried;
+    }
+    return end;
+}
+
+void adjustBasics(const QJsonObject& inst, const QJsonArray& hours, QJsonObject& record) {
     const QString prono = pronoOf(inst);
+    if (record.value(QStringLiteral("status")).toString() == QLatin1String("1"))
+        if (const auto end = sessionEnd(hours, QDateTime::currentDateTimeUtc()))
+            record.insert(QStringLiteral("close_time"), QString::number(end->toSecsSinceEpoch()));
     const auto closeWith = [&](const QString& tradeStatus, const QString& nextOpen) {
         record.insert(QStringLiteral("status"), QStringLiteral("0"));
         record.insert(QStringLiteral("trade_status"), tradeStatus);

@@ -1,4 +1,5 @@
 // The instruments whose records show each state of the instrument page's panels.
+#include "simulator/SimPanelSeeds.h"
 #include "simulator/SimServer.h"
 #include "support/TestSupport.h"
 
@@ -8,6 +9,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,4 +66,28 @@ TEST_F(SimPanelSeeds, SchedulesDividendsAndSentiment) {
     const QJsonObject sentiment = answer("app.future/pro_sentiment", "119", "product_id").value("sentiment").toObject(); // US30
     EXPECT_EQ(sentiment.value("buyer").toString(), "0");
     EXPECT_EQ(sentiment.value("seller").toString(), "0");
+}
+
+TEST(SimSessionEnd, AnOpenInstrumentClosesAtTheEndOfItsRunOfSessions) {
+    const auto slot = [](int week, const char* open, const char* close) {
+        return QJsonObject{{"week", week}, {"open", open}, {"close", close}};
+    };
+    QJsonArray weekdays; // Monday to Friday round the clock, as the currencies trade
+    for (int week = 1; week <= 5; ++week) weekdays.append(slot(week, "00:00", "23:59"));
+    const QJsonArray split{slot(4, "01:00", "12:00"), slot(4, "13:00", "23:59"), slot(5, "00:00", "20:00")};
+    const auto utc = [](int day, int hour, int minute) { return QDateTime(QDate(2026, 12, day), QTime(hour, minute), QTimeZone::utc()); };
+    struct Case {
+        const QJsonArray& hours;
+        QDateTime now;
+        std::optional<QDateTime> end;
+    };
+    const Case cases[] = {
+        {weekdays, utc(17, 10, 50), utc(18, 23, 59)}, // Thursday: on through Friday night
+        {weekdays, utc(18, 23, 59), utc(18, 23, 59)}, // the last minute of the week
+        {weekdays, utc(19, 10, 0), std::nullopt},     // Saturday: closed
+        {split, utc(17, 10, 0), utc(17, 12, 0)},      // a lunch break ends the run
+        {split, utc(17, 12, 30), std::nullopt},       // inside the break
+        {split, utc(17, 14, 0), utc(18, 20, 0)},      // the evening session runs into Friday's
+    };
+    for (const Case& c : cases) EXPECT_EQ(::SimPanelSeeds::sessionEnd(c.hours, c.now), c.end) << c.now.toString(Qt::ISODate).toStdString();
 }

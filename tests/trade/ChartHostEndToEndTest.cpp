@@ -2,9 +2,14 @@
 // and side, period changes, indicator toggles, older bars, the live bar, and the landscape screen's
 // instrument menu and trade buttons.
 #include "chart/view/ChartView.h"
+#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "kit/app/Application.h"
 #include "kit/controller/ViewController.h"
+#include "kit/window/Window.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewDataSource.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
 #include "socket/BVMarketSocketModel.h"
@@ -18,8 +23,11 @@
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"
 #include "trade/kline/BVKLineSwitchView.h"
+#include "trade/kline/BVTradeKLineScreens.h"
 #include "trade/landscape/BVLandScreenKLineSwitchView.h"
 #include "trade/landscape/BVLandscapeScreenKLineVC.h"
+#include "trade/landscape/BVLeftDetailMenuViewController.h"
+#include "trade/landscape/BVLeftListViewController.h"
 #include "trade/landscape/BVLeftPopupViewController.h"
 #include "rx/Rx.h"
 
@@ -163,16 +171,28 @@ TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBu
     std::optional<QVariantMap> switched;
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::sideProductDetailSwitch,
                                                          [&](const sys::Notification& n) { switched = n.userInfo; }, bag);
+    const auto savedCategories = BVGlobalDataManager::shared().productCategorys;
+    const auto category = [](const char* id, const char* name) {
+        return BVProductCategoryModel(sys::JSON(QJsonObject{{"id", id}, {"name", name}}));
+    };
+    BVGlobalDataManager::shared().productCategorys = QList<BVProductCategoryModel>{category("1", "Forex"), category("3", "Metals")};
     landscape->navBarDidTapSwitch();
     run(500);
     BVLeftPopupViewController* popup = landscape->popupViewController();
     EXPECT_EQ(landscape->presentedViewController(), popup);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return popup->products().size() > 1; }));
-    popup->choose(1);
+    EXPECT_TRUE(popup->isOpen());
+    auto* metals = dynamic_cast<BVLeftListViewController*>(popup->detailVC()->listAt(0)); // signed out: no watchlist
+    ASSERT_TRUE(metals);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return metals->dataSource.size() > 1; }));
+    const BVProductModel picked = metals->dataSource[1];
+    EXPECT_EQ(picked.typeid_, "3");
+    metals->tableView()->tableDelegate()->didSelectRow(metals->tableView(), {0, 1});
     run(500);
     ASSERT_TRUE(switched);
-    EXPECT_EQ(switched->value("id").toString(), popup->products()[1].id);
+    EXPECT_EQ(switched->value("id").toString(), picked.id);
+    EXPECT_EQ(switched->value("prono").toString(), picked.prono);
     EXPECT_EQ(landscape->presentedViewController(), nullptr);
+    BVGlobalDataManager::shared().productCategorys = savedCategories;
 
     // Buy leaves the screen first, then hands the order to the instrument page.
     bool buyPosted = false;
@@ -185,6 +205,34 @@ TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBu
     run(1000);
     EXPECT_TRUE(buyPosted);
     EXPECT_TRUE(goneWhenPosted);
+}
+
+TEST_F(ChartHostEndToEnd, TurningTheDeviceOpensTheLandscapeChartAndTurningBackClosesIt) {
+    host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
+    ASSERT_TRUE(barsOf(300));
+    window->makeKey();
+    const kit::ApplicationState before = kit::Application::shared().state();
+    kit::Application::shared().setState(kit::ApplicationState::Active);
+    BVTradeKLineScreens::presentLandscapeOnTurn(host, screen);
+    const auto landscapeShown = [&] { return dynamic_cast<BVLandscapeScreenKLineVC*>(screen->presentedViewController()); };
+    for (int round = 0; round < 2; ++round) { // and again after coming back
+        window->setOrientation(kit::Orientation::Landscape);
+        run(1000);
+        ASSERT_TRUE(landscapeShown()) << round;
+        EXPECT_EQ(landscapeShown()->chartView()->data().size(), 300u);
+        window->setOrientation(kit::Orientation::Portrait);
+        run(1000);
+        EXPECT_EQ(screen->presentedViewController(), nullptr) << round;
+    }
+
+    // Not over another screen the page shows.
+    auto* sheet = new kit::ViewController;
+    screen->present(sheet, false);
+    window->setOrientation(kit::Orientation::Landscape);
+    run(1000);
+    EXPECT_EQ(screen->presentedViewController(), sheet);
+    EXPECT_EQ(sheet->presentedViewController(), nullptr);
+    kit::Application::shared().setState(before);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // on a phone and a tablet, in both themes and once in Arabic. They are not compared.
 #include "base/sheet/BVPanModal.h"
 #include "chart/view/ChartView.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/controller/ViewController.h"
 #include "kit/theme/Theme.h"
@@ -16,9 +18,12 @@
 #include "trade/kline/BVChartView.h"
 #include "trade/landscape/BVKLineRightMenuView.h"
 #include "trade/landscape/BVLandscapeScreenKLineVC.h"
+#include "trade/instrument/BVTradeMenuListPage.h"
+#include "trade/landscape/BVLeftDetailMenuViewController.h"
 #include "trade/landscape/BVLeftPopupViewController.h"
 
 #include <QDir>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,8 +112,16 @@ TEST_F(KLinePictures, LandscapeWithEachMenu) {
                           {kit::DeviceProfile::tablet(), "tablet", 0, "en"},
                           {kit::DeviceProfile::tablet(), "tablet", 1, "en"},
                           {kit::DeviceProfile::phone(), "phone", 0, "ar"}};
+    // Signed out the menu's tabs start with the second category: the indices with their regions.
+    const auto savedCategories = BVGlobalDataManager::shared().productCategorys;
+    const auto category = [](const char* json) { return BVProductCategoryModel(sys::JSON(QJsonDocument::fromJson(json).object())); };
+    BVGlobalDataManager::shared().productCategorys = QList<BVProductCategoryModel>{
+        category(R"({"id":"1","name":"Forex"})"),
+        category(R"({"id":"4","name":"Indices","child":[{"id":"us","name":"United States","code":"us"},{"id":"eu","name":"Europe","code":"eu"}]})"),
+        category(R"({"id":"3","name":"Metals"})")};
     for (const Case& c : cases) {
         window->setLanguage(c.language);
+        BVLanguageManager::shared().setLanguage(c.language);
         BVChartView* host = showHost(c.profile, c.theme);
         BVLandscapeScreenKLineVC* screenKLine = landscape(host);
         ASSERT_TRUE(screenKLine);
@@ -119,13 +132,17 @@ TEST_F(KLinePictures, LandscapeWithEachMenu) {
         save("landscape-right-menu-" + suffix);
         screenKLine->rightMenuView()->hideMenu();
         screenKLine->navBarDidTapSwitch();
-        EXPECT_TRUE(bvtest::waitUntil([&] { return !screenKLine->popupViewController()->products().isEmpty(); }));
+        auto* page = dynamic_cast<BVTradeMenuListPage*>(screenKLine->popupViewController()->detailVC()->listAt(0));
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(bvtest::waitUntil([&] { return !page->dataSource.isEmpty(); }));
         save("landscape-left-menu-" + suffix);
-        screenKLine->popupViewController()->closeMenu();
+        screenKLine->popupViewController()->dismissPopup();
         run(500);
         screenKLine->close();
         run(1000);
     }
+    BVGlobalDataManager::shared().productCategorys = savedCategories;
+    BVLanguageManager::shared().setLanguage("en");
 }
 
 } // namespace

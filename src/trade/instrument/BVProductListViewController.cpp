@@ -16,17 +16,20 @@ BVProductListViewController::~BVProductListViewController() = default;
 
 QString BVProductListViewController::emptyTitle() const { return sys::localized(QStringLiteral("暂无产品")); }
 
+// Every region of the category: the page has no region tabs to narrow it.
+rx::Observable<QString> BVProductListViewController::countryIds() const { return rx::just(QString()); }
+rx::Observable<rx::Unit> BVProductListViewController::categoryRefreshes() const { return rx::never<rx::Unit>(); }
+
 void BVProductListViewController::bindViewModel() {
-    // Every region of the category: the page has no region tabs to narrow it.
-    const QString country;
     rx::PublishSubject<rx::Unit> getData;
-    const auto out = m_viewModel->transform({typeId.value_or(QString()), rx::just(country), rx::never<rx::Unit>(),
+    const auto out = m_viewModel->transform({typeId.value_or(QString()), countryIds(), categoryRefreshes(),
                                              m_viewModel->reloadTrigger.asObservable(), getData.asObservable(), scrollDidEnd()});
     bindRows(out);
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVProductListViewController> weak(this);
+    // A page going away ends its request: the view may be gone by then, and is not made again.
     bag.insert(m_viewModel->hudLoading.asDriver().drive([weak](bool loading) {
-        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+        if (kit::View* shown = weak ? weak->viewIfLoaded() : nullptr) BVLoading::loadingBinder(shown, loading);
     }));
     bag.insert(m_viewModel->countryLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
     bindPullDown(m_viewModel->refreshInputs.beginHeaderRefresh, m_viewModel->refreshOutputs.endHeaderRefreshRespond,

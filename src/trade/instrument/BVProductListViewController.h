@@ -20,6 +20,9 @@ public:
 protected:
     void bindViewModel() override;
     QString emptyTitle() const override;
+    // The region the list is narrowed to, and a reload for a new region: the whole category here.
+    virtual rx::Observable<QString> countryIds() const;
+    virtual rx::Observable<rx::Unit> categoryRefreshes() const;
 
 private:
     std::shared_ptr<BVProductListViewModel> m_viewModel;

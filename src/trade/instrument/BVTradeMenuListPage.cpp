@@ -42,7 +42,7 @@ struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public ki
     void didSelectRow(kit::TableView*, kit::IndexPath path) override {
         if (path.row < 0 || path.row >= page->dataSource.size()) return;
         const BVProductModel& model = page->dataSource[path.row];
-        sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSwitch, {},
+        sys::NotificationCenter::defaultCenter().post(page->switchNotification, {},
                                                       {{QStringLiteral("id"), model.id}, {QStringLiteral("prono"), model.prono}});
     }
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
@@ -54,7 +54,7 @@ struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public ki
     kit::Image emptyImage(kit::ScrollView*) override {
         return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("bv_empty_lt") : QStringLiteral("bv_empty"));
     }
-    double emptyVerticalOffset(kit::ScrollView*) override { return -scaledToWidth(90); }
+    double emptyVerticalOffset(kit::ScrollView*) override { return page->emptyOffset(); }
     double emptySpacing(kit::ScrollView*) override { return scaledToWidth(12); }
     void scrollViewWillBeginDragging(kit::ScrollView*) override { isScrolling = true; }
     void scrollViewDidEndDragging(kit::ScrollView*, bool decelerate) override {
@@ -68,9 +68,12 @@ struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public ki
     }
 };
 
-BVTradeMenuListPage::BVTradeMenuListPage(QObject* parent) : kit::ViewController(parent), d(std::make_unique<Private>()) {
+BVTradeMenuListPage::BVTradeMenuListPage(QObject* parent)
+    : kit::ViewController(parent), switchNotification(BVNotificationName::productDetailSwitch), d(std::make_unique<Private>()) {
     d->page = this;
 }
+
+double BVTradeMenuListPage::emptyOffset() const { return -scaledToWidth(90); }
 
 BVTradeMenuListPage::~BVTradeMenuListPage() = default;
 

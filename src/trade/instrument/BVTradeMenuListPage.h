@@ -26,6 +26,8 @@ public:
 
     QString prono;
     QList<BVProductModel> dataSource;
+    // What a tap on a row posts (with the instrument's "id" and "prono").
+    QString switchNotification;
 
     kit::TableView* tableView();
     BVRefreshHeader* refreshHeader();
@@ -38,8 +40,9 @@ protected:
     // Called when the list's view model should bind; the page reports visible rows through
     // reportVisibleRows() and scrollDidEnd().
     virtual void bindViewModel() = 0;
-    // The empty-state title (localised).
+    // The empty-state title (localised), and how far the empty state sits below the middle.
     virtual QString emptyTitle() const = 0;
+    virtual double emptyOffset() const;
 
     void reloadAndReport();
     void updateCell(const std::pair<int, BVProductModel>& row);

@@ -1,5 +1,8 @@
 #include "trade/kline/BVTradeKLineScreens.h"
 
+#include "base/ScreenMetrics.h"
+#include "kit/app/Application.h"
+#include "kit/window/Window.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
@@ -7,7 +10,21 @@
 #include "trade/instrument/BVTradeDetailsViewController.h"
 #include "trade/kline/BVChartView.h"
 
+#include <QPointer>
+
 namespace BVTradeKLineScreens {
+
+void presentLandscapeOnTurn(BVChartView* host, kit::ViewController* page) {
+    kit::Window* window = currentKeyWindow();
+    if (!window) return;
+    QPointer<kit::ViewController> weakPage(page);
+    QObject::connect(window, &kit::Window::orientationChanged, host, [host, weakPage](kit::Orientation orientation) {
+        if (orientation != kit::Orientation::Landscape || !weakPage) return;
+        if (kit::Application::shared().state() != kit::ApplicationState::Active) return;
+        if (!weakPage->isOnScreen() || weakPage->presentedViewController()) return;
+        host->presentLandscapeChart();
+    });
+}
 
 void registerScreens() {
     BVTradeDetailSlots::install(BVTradeDetailSlot::chart, [] {
@@ -26,6 +43,7 @@ void registerScreens() {
             output.chartRefreshSubject.subscribe([host](const QString& id) { host->bindPeriodRefresh(id); }).disposed(bag);
             output.socketModel.drive([host](const BVMarketSocketModel& q) { host->updateQuote(q); }).disposed(bag);
             host->charHeight().subscribe([&page](const rx::Unit&) { page.chartHeightChanged(); }).disposed(bag);
+            presentLandscapeOnTurn(host, &page);
         };
         return piece;
     });

@@ -1,54 +1,53 @@
 #pragma once
 
-#include "foundation/BVProductModel.h"
 #include "kit/controller/ViewController.h"
-#include "rx/Fwd.h"
 
-#include <QList>
-#include <functional>
+#include <QString>
 #include <memory>
 
 namespace kit {
-class TableView;
-class TextField;
 class View;
-} // namespace kit
-class BVAPI;
-struct BVPageModel;
+}
+class BVLeftDetailMenuViewController;
+class BVTradeDetailMenuViewModel;
 
-// The landscape chart's instrument menu: a panel from the leading edge over a darkened screen,
-// with a search field over the list of instruments. Choosing one announces the switch
-// ("sideProductDetailSwitch" with its id and code); the instrument page follows, and with it the
-// chart. The menu closes on any such switch and on a tap beside the panel.
+// The landscape chart's instrument menu: the panel slides in from the leading edge over a
+// darkening screen when presented and slides out before it leaves. It closes on a tap beside the
+// panel, on the panel's close button and on any instrument switch ("sideProductDetailSwitch"),
+// which the instrument page follows, and with it the chart.
 class BVLeftPopupViewController : public kit::ViewController {
     Q_OBJECT
 public:
-    using Request = std::function<rx::Single<BVPageModel>(const BVAPI&)>;
+    static constexpr double panelWidth = 320;
+    static constexpr double slideSeconds = 0.3;
+
     explicit BVLeftPopupViewController(QObject* parent = nullptr);
-    BVLeftPopupViewController(Request request, QObject* parent);
+    // The panel's search through `searchModel` (tests hand in one over a fake server).
+    BVLeftPopupViewController(std::shared_ptr<BVTradeDetailMenuViewModel> searchModel, QObject* parent);
     ~BVLeftPopupViewController() override;
 
-    void setCurrentProno(const QString& prono) { m_currentProno = prono; }
+    void setCurrentProno(const QString& prono);
     QString currentProno() const { return m_currentProno; }
-    const QList<BVProductModel>& products() const { return m_products; }
-    void search(const QString& keywords);
-    void choose(int row);
-    void closeMenu();
-    kit::TableView* tableView() const { return m_tableView; }
+    BVLeftDetailMenuViewController* detailVC();
+    kit::View* disissView();
+    bool isOpen() const { return m_open; }
+    // Slides the panel out, then leaves.
+    void dismissPopup();
+
+    bool prefersStatusBarHidden() const override { return true; }
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
 private:
-    class Source;
-    Request m_request;
+    void layoutPanel();
+
+    std::shared_ptr<BVTradeDetailMenuViewModel> m_searchModel;
     QString m_currentProno;
-    QString m_keywords;
-    QList<BVProductModel> m_products;
-    kit::View* m_panel = nullptr;
-    kit::TextField* m_searchField = nullptr;
-    kit::TableView* m_tableView = nullptr;
-    std::unique_ptr<Source> m_source;
-    int m_generation = 0;
+    BVLeftDetailMenuViewController* m_detailVC = nullptr;
+    kit::View* m_disissView = nullptr;
+    bool m_open = false;
+    bool m_closing = false;
 };

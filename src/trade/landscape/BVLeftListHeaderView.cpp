@@ -1,0 +1,131 @@
+#include "trade/landscape/BVLeftListHeaderView.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/theme/Theme.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace {
+
+// While the strip is dragged the pages beside it must not page.
+class RegionStripDragWatch : public kit::ScrollViewDelegate {
+public:
+    void scrollViewWillBeginDragging(kit::ScrollView*) override { postTradeCountryScrollEnabled(false); }
+    void scrollViewDidEndDragging(kit::ScrollView*, bool) override { postTradeCountryScrollEnabled(true); }
+};
+
+RegionStripDragWatch& regionStripDragWatch() {
+    static RegionStripDragWatch watch;
+    return watch;
+}
+
+} // namespace
+
+BVLeftListHeaderView::BVLeftListHeaderView(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(Qt::transparent);
+    m_collectionView = new kit::ScrollView;
+    m_collectionView->setShowsHorizontalScrollIndicator(false);
+    m_collectionView->setShowsVerticalScrollIndicator(false);
+    m_collectionView->setBackgroundColor(Qt::transparent);
+    m_collectionView->setDelegate(&regionStripDragWatch());
+    m_lineView = new kit::View;
+    kit::Theme::bind(m_lineView, QStringLiteral("line"), [line = m_lineView](int index) {
+        QColor colour = GlobalPicker::themeTextPrimary().at(index);
+        colour.setAlphaF(0.1f);
+        line->setBackgroundColor(colour);
+    });
+    addSubview(m_collectionView);
+    addSubview(m_lineView);
+}
+
+BVLeftListHeaderView::~BVLeftListHeaderView() { m_collectionView->setDelegate(nullptr); }
+
+double BVLeftListHeaderView::chipWidth(const QString& title) {
+    return scaledToWidth(27) + std::ceil(QFontMetricsF(appFont(scaledToWidth(11), kit::FontWeight::Medium)).horizontalAdvance(title));
+}
+
+void BVLeftListHeaderView::setCategoryModel(const std::optional<BVProductCategoryModel>& category) {
+    m_category = category;
+    m_titles.clear();
+    m_codes.clear();
+    if (category) {
+        for (const BVProductCategoryCountryModel& region : category->country) {
+            m_titles.append(region.name);
+            m_codes.append(region.code);
+        }
+    }
+    reloadChips();
+}
+
+void BVLeftListHeaderView::didSelectItem(int index) {
+    if (index < 0 || index >= m_titles.size()) return;
+    if (index < int(m_chips.size())) m_collectionView->scrollRectToVisible(m_chips[std::size_t(index)]->frame(), true);
+    QString id;
+    if (index == m_selectedIndex) {
+        m_selectedIndex = noSelection;
+    } else {
+        m_selectedIndex = index;
+        if (m_category && index < m_category->country.size()) id = m_category->country.at(index).id;
+    }
+    if (categoryHandler) categoryHandler(id);
+    reloadChips();
+}
+
+void BVLeftListHeaderView::reloadChips() {
+    for (kit::Button* chip : m_chips) chip->deleteLater();
+    m_chips.clear();
+    const QColor accent = GlobalPicker::themeBlueColor();
+    QColor plain = GlobalPicker::themeTextPrimary().at(kit::Theme::index());
+    plain.setAlphaF(0.8f);
+    for (int i = 0; i < m_titles.size(); ++i) {
+        const bool on = i == m_selectedIndex;
+        auto* chip = new kit::Button;
+        chip->setTitle(m_titles[i]);
+        chip->setImage(kit::Image::named(m_codes.value(i)));
+        chip->titleLabel()->setFont(appFont(scaledToWidth(11), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+        chip->setTitleColor(on ? accent : plain);
+        QColor fill = accent;
+        fill.setAlphaF(0.2f);
+        chip->setBackgroundColor(on ? fill : QColor(Qt::transparent));
+        QColor border = plain;
+        border.setAlphaF(0.3f);
+        chip->setBorderColor(on ? accent : border);
+        chip->setBorderWidth(1);
+        chip->setCornerRadius(scaledToWidth(10));
+        chip->setClipsToBounds(true);
+        chip->addAction(kit::ControlEvent::TouchUpInside, [this, i] { didSelectItem(i); });
+        m_collectionView->addSubview(chip);
+        m_chips.push_back(chip);
+    }
+    setNeedsLayout();
+}
+
+void BVLeftListHeaderView::layoutSubviews() {
+    const QRectF b = bounds();
+    m_collectionView->setFrame(b);
+    const double pixel = 1.0 / devicePixelRatioF();
+    m_lineView->setFrame(QRectF(0, b.height() - pixel, b.width(), pixel));
+    // Insets: 6 above and below, 16 before the first chip, 6 after the last; 8 between chips.
+    double content = scaledToWidth(16);
+    for (const QString& title : m_titles) content += chipWidth(title) + scaledToWidth(8);
+    content = std::max(b.width(), content - scaledToWidth(8) + scaledToWidth(6));
+    const bool rtl = isInterfaceRightToLeft();
+    double x = scaledToWidth(16);
+    const double chipHeight = scaledToWidth(20);
+    for (std::size_t i = 0; i < m_chips.size(); ++i) {
+        const double w = chipWidth(m_titles[qsizetype(i)]);
+        m_chips[i]->setFrame(QRectF(rtl ? content - x - w : x, (b.height() - chipHeight) / 2, w, chipHeight));
+        x += w + scaledToWidth(8);
+    }
+    m_collectionView->setContentSize(QSizeF(content, b.height()));
+}

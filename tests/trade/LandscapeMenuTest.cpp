@@ -1,0 +1,154 @@
+// The landscape chart's instrument menu: tabs and pages signed in and out, the region strip of a
+// category page, the slide in and out on virtual time in both writing directions, and where the
+// content starts beside a notch.
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/controller/ViewController.h"
+#include "kit/window/Window.h"
+#include "support/WindowTest.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailTabStrip.h"
+#include "trade/landscape/BVLeftDetailMenuViewController.h"
+#include "trade/landscape/BVLeftListHeaderView.h"
+#include "trade/landscape/BVLeftListViewController.h"
+#include "trade/landscape/BVLeftPopupViewController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+BVProductCategoryCountryModel landscapeRegion(const QString& id) {
+    BVProductCategoryCountryModel region;
+    region.id = id;
+    region.name = "Region " + id;
+    region.code = id;
+    return region;
+}
+
+BVProductCategoryModel landscapeCategory(const QString& id, const QString& name, const QStringList& regions = {}) {
+    BVProductCategoryModel category;
+    category.id = id;
+    category.name = name;
+    for (const QString& region : regions) category.country.append(landscapeRegion(region));
+    return category;
+}
+
+class LandscapeMenu : public bvtest::WindowTest {
+protected:
+    void SetUp() override {
+        saved = BVGlobalDataManager::shared().productCategorys;
+        BVGlobalDataManager::shared().productCategorys =
+            QList<BVProductCategoryModel>{landscapeCategory("1", "A"), landscapeCategory("2", "B"), landscapeCategory("3", "C")};
+        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+    }
+    void TearDown() override {
+        BVGlobalDataManager::shared().productCategorys = saved;
+        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+        WindowTest::TearDown();
+    }
+    std::optional<QList<BVProductCategoryModel>> saved;
+};
+
+TEST(LandscapeMenuLayout, ContentStartsBesideTheNotch) {
+    struct Case {
+        double left, right, leading;
+    };
+    for (const Case& c : {Case{47, 0, 47}, Case{47, 47, 47}, Case{0, 47, 34}, Case{0, 0, 20}})
+        EXPECT_DOUBLE_EQ(leftMenuContentLeading(c.left, c.right, 20), c.leading) << c.left << " " << c.right;
+}
+
+TEST_F(LandscapeMenu, TabsAndPagesSignedOutThenSignedIn) {
+    BVLeftDetailMenuViewController menu;
+    EXPECT_EQ(menu.titles(), QStringList({"B", "C"}));
+    auto* first = dynamic_cast<BVLeftListViewController*>(menu.listAt(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->typeId.value_or(QString()), "2");
+    EXPECT_EQ(first->switchNotification, BVNotificationName::sideProductDetailSwitch);
+
+    // Signing in while the menu exists puts the watchlist first, once.
+    menu.view();
+    BVUserDefaults::set(QStringLiteral("token"), BVUserDefaultsKey::token);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    const QString watchlist = sys::localized(QStringLiteral("自选"));
+    EXPECT_EQ(menu.titles(), QStringList({watchlist, "B", "C"}));
+    EXPECT_EQ(menu.segmentedView()->titles(), menu.titles());
+    auto* own = dynamic_cast<BVLeftOptionalViewController*>(menu.listAt(0));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->switchNotification, BVNotificationName::sideProductDetailSwitch);
+    auto* second = dynamic_cast<BVLeftListViewController*>(menu.listAt(1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->typeId.value_or(QString()), "2");
+}
+
+TEST_F(LandscapeMenu, RegionStripNarrowsClearsAndNarrowsAgain) {
+    BVLeftListViewController page;
+    page.categoryModel = landscapeCategory("2", "B", {"11", "12", "13"});
+    page.view();
+    BVLeftListHeaderView* strip = page.headerView();
+    EXPECT_EQ(strip->titles().size(), 3);
+    EXPECT_EQ(strip->selectedIndex(), 0);
+    EXPECT_EQ(page.countryID(), "11"); // the first request is narrowed already
+    EXPECT_GT(BVLeftListViewController::headerHeight(page.categoryModel), 1);
+
+    struct Step {
+        int tap;
+        int selected;
+        const char* country;
+    };
+    for (const Step& s : {Step{0, BVLeftListHeaderView::noSelection, ""}, Step{1, 1, "12"}, Step{1, BVLeftListHeaderView::noSelection, ""}}) {
+        strip->didSelectItem(s.tap);
+        EXPECT_EQ(strip->selectedIndex(), s.selected) << s.tap;
+        EXPECT_EQ(page.countryID(), s.country) << s.tap;
+    }
+
+    BVLeftListViewController plain;
+    plain.categoryModel = landscapeCategory("3", "C");
+    plain.view();
+    EXPECT_EQ(plain.countryID(), "");
+    EXPECT_DOUBLE_EQ(BVLeftListViewController::headerHeight(plain.categoryModel), 0.01);
+    EXPECT_TRUE(plain.headerView()->chips().empty());
+}
+
+TEST_F(LandscapeMenu, SlidesInAndOutFromTheLeadingEdge) {
+    window->setOrientation(kit::Orientation::Landscape);
+    for (const char* language : {"en", "ar"}) {
+        window->setLanguage(language);
+        BVLanguageManager::shared().setLanguage(language);
+        auto* screen = new kit::ViewController;
+        window->setRootViewController(screen);
+        auto* popup = new BVLeftPopupViewController(screen);
+        popup->setCurrentProno("EURUSD");
+        screen->present(popup, false);
+        run(0);
+        const double width = popup->view()->width();
+        const bool rtl = QString(language) == "ar";
+        const double shown = rtl ? width - BVLeftPopupViewController::panelWidth : 0;
+        const double hidden = rtl ? width : -BVLeftPopupViewController::panelWidth;
+        kit::View* panel = popup->detailVC()->view();
+        EXPECT_EQ(popup->detailVC()->prono, "EURUSD");
+
+        run(150); // half way in
+        const double x = panel->presentationFrame().x();
+        EXPECT_GT(std::abs(x - hidden), 1) << language;
+        EXPECT_GT(std::abs(x - shown), 1) << language;
+        run(200);
+        EXPECT_DOUBLE_EQ(panel->presentationFrame().x(), shown) << language;
+        EXPECT_NEAR(popup->view()->valueForKeyPath("backgroundColor").value<QColor>().alphaF(), 0.7, 0.01) << language;
+
+        // A tap beside the panel: out again, then gone.
+        popup->dismissPopup();
+        run(150);
+        EXPECT_EQ(screen->presentedViewController(), popup);
+        run(200);
+        EXPECT_DOUBLE_EQ(panel->frame().x(), hidden) << language;
+        EXPECT_EQ(screen->presentedViewController(), nullptr) << language;
+    }
+    window->setLanguage("en");
+    BVLanguageManager::shared().setLanguage("en");
+}
+
+} // namespace
