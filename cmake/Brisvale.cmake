@@ -4,7 +4,8 @@ set(BV_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
 
 # Unity builds compile a target's files in batches, so that each batch loads the precompiled header
 # and instantiates the shared templates once: eight files of code, or four of tests (their files are
-# larger), keep every batch within seconds. Batches can hide a missing include and let names from
+# larger), keep every batch within seconds. Layers of view models, whose files each instantiate many
+# stream operators, and the heaviest test programs take smaller batches (BATCH). Batches can hide a missing include and let names from
 # unnamed namespaces of one batch meet: BV_UNITY_BUILD=OFF compiles every file by itself, and a file's
 # own helpers get names that say what they are for. A test fixture in an unnamed namespace is fine in
 # a batch, so GCC's warning about it (meant for headers) is off.
@@ -54,24 +55,30 @@ function(bv_use_test_pch target)
   target_compile_options(${target} PRIVATE -Winvalid-pch)
 endfunction()
 
-# bv_add_layer(<name> DEPS <targets...> [QT <Qt6 targets...>])
+# bv_add_layer(<name> DEPS <targets...> [QT <Qt6 targets...>] [BATCH <files per batch>])
 # Globs every .cpp/.h under the calling folder into the static library bv_<name>.
 function(bv_add_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS;QT" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH" "DEPS;QT" ${ARGN})
+  if(NOT ARG_BATCH)
+    set(ARG_BATCH 8)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(bv_${name} STATIC ${sources})
   target_include_directories(bv_${name} PUBLIC ${BV_SRC_DIR})
   target_link_libraries(bv_${name} PUBLIC ${ARG_DEPS} Qt6::Core ${ARG_QT})
   bv_use_pch(bv_${name})
-  bv_unity(bv_${name} 8)
+  bv_unity(bv_${name} ${ARG_BATCH})
   bv_warnings(bv_${name})
 endfunction()
 
-# bv_add_test(<name> DEPS <targets...>)
+# bv_add_test(<name> DEPS <targets...> [BATCH <files per batch>])
 # Globs every .cpp under the calling folder into test_<name>, run by CTest offscreen.
 function(bv_add_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH" "DEPS" ${ARGN})
+  if(NOT ARG_BATCH)
+    set(ARG_BATCH 4)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a layer's test program joins the build with its first test file
@@ -81,7 +88,7 @@ function(bv_add_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} bv_testsupport GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   bv_use_test_pch(test_${name})
-  bv_unity(test_${name} 4)
+  bv_unity(test_${name} ${ARG_BATCH})
   bv_test_flags(test_${name})
   bv_warnings(test_${name})
   gtest_discover_tests(test_${name}
