@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../SimPanelSeeds.h"
 #include "../SimState.h"
 #include "stream/StreamBackend.h"
 
@@ -19,9 +20,13 @@ public:
         return StreamInstrument{code, mid, inst->value(QStringLiteral("jingdu")).toInt(2), buy > sale ? buy - sale : 0};
     }
 
+    // As the instrument page's record has it, seeded states included.
     bool isTradingOpen(const QString& code, qint64) const override {
         const QJsonObject* inst = find(code);
-        return inst && m_state.productRecord(*inst, {}).value(QStringLiteral("status")).toString() == QLatin1String("1");
+        if (!inst) return false;
+        QJsonObject record = m_state.productRecord(*inst, {});
+        SimPanelSeeds::adjustBasics(*inst, m_state.tradingHours(inst->value(QStringLiteral("hours")).toString()), record);
+        return record.value(QStringLiteral("status")).toString() == QLatin1String("1");
     }
 
     std::optional<StreamUser> userForToken(const QString& token) const override {

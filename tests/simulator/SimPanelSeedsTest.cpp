@@ -1,6 +1,7 @@
 // The instruments whose records show each state of the instrument page's panels.
 #include "simulator/SimPanelSeeds.h"
 #include "simulator/SimServer.h"
+#include "simulator/stream/SimStreamBackend.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -51,6 +52,9 @@ TEST_F(SimPanelSeeds, OpeningStates) {
     EXPECT_LT(opening, now + 1800);
     EXPECT_EQ(answer("app.future/base_detail", "125").value("trade_status").toString(), "0"); // HK50 paused
     EXPECT_EQ(answer("app.future/base_detail", "123").value("next_open_time").toString(), "soon"); // UK100
+    // The stream tells the same: these three do not trade.
+    const SimStreamBackend stream(server->state());
+    for (const char* code : {"JPN225", "HK50", "UK100"}) EXPECT_FALSE(stream.isTradingOpen(code, now)) << code;
 }
 
 TEST_F(SimPanelSeeds, SchedulesDividendsAndSentiment) {
