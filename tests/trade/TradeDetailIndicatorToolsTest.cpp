@@ -202,6 +202,14 @@ TEST(IndicatorTools, TripleAverageStages) {
     EXPECT_TRUE(IndicatorTools::seededEMA(x, 8).empty());
     EXPECT_EQ(IndicatorTools::tripleEMA(x, 3), (std::vector<double>{4}));
     EXPECT_TRUE(IndicatorTools::tripleEMA(x, 4).empty());
+    // One pass gives exactly what three passes give, at each length around the shortest.
+    const BVCandlePrices prices = BVCandlePrices::of(seededCandles(300, 5));
+    for (std::size_t n : {32u, 33u, 34u, 300u}) {
+        const auto closes = std::span<const double>(prices.close).first(n);
+        std::vector<double> stages = IndicatorTools::seededEMA(closes, 12);
+        for (int pass = 0; pass < 2 && !stages.empty(); ++pass) stages = IndicatorTools::seededEMA(stages, 12);
+        EXPECT_EQ(IndicatorTools::tripleEMA(closes, 12), stages) << n;
+    }
     EXPECT_EQ(IndicatorTools::emaSeries(2, std::vector<double>{3, 6}), (std::vector<double>{3, 5}));
     EXPECT_TRUE(IndicatorTools::emaSeries(3, std::vector<double>{3, 6}).empty());
     EXPECT_EQ(IndicatorTools::percentChanges(std::vector<double>{2, 3, 1.5}), (std::vector<double>{50, -50}));

@@ -3,6 +3,7 @@
 #include "chart/indicators/SeriesKernels.h"
 #include "chart/indicators/SeriesMath.h"
 #include "chart/model/KLineModel.h"
+#include "foundation/LockedNumberFormatter.h"
 #include "foundation/NumberText.h"
 
 #include "network/BVConsole.h"
@@ -81,10 +82,28 @@ std::vector<double> Tools::seededEMA(std::span<const double> values, int period)
     return out;
 }
 
+// The three averages in one pass: each takes the one before it as soon as that has a value, so the
+// three chains of steps overlap instead of following each other; every chain runs its steps in the
+// order three separate passes would.
 std::vector<double> Tools::tripleEMA(std::span<const double> values, int period) {
-    std::vector<double> stage = seededEMA(values, period);
-    for (int i = 0; i < 2 && !stage.empty(); ++i) stage = seededEMA(stage, period);
-    return stage;
+    if (period <= 0) return {};
+    const std::size_t p = std::size_t(period);
+    if (values.size() + 2 < 3 * p) return {}; // a stage keeps count - period + 1 values
+    const double alpha = 2.0 / (period + 1);
+    std::vector<double> out;
+    out.reserve(values.size() + 3 - 3 * p);
+    double first = 0, second = 0, third = 0;
+    std::size_t secondCount = 0, thirdCount = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        first = series::seededAverage(first, i, p, alpha, values[i]);
+        if (i + 1 < p) continue;
+        second = series::seededAverage(second, secondCount, p, alpha, first);
+        if (++secondCount < p) continue;
+        third = series::seededAverage(third, thirdCount, p, alpha, second);
+        if (++thirdCount < p) continue;
+        out.push_back(third);
+    }
+    return out;
 }
 
 std::vector<double> Tools::percentChanges(std::span<const double> values) {
@@ -284,16 +303,27 @@ IndicatorReading Tools::movingAverage(const BVCandlePrices& p, int period) {
     return std::pair{value, value > previous ? TradeSignal::buy : value < previous ? TradeSignal::sell : TradeSignal::neutral};
 }
 
+namespace {
+
+// The shortest round-trip decimal of the value, rounded to the formatter's digits; empty when the
+// value is not a number.
+QString summaryValueText(const LockedNumberFormatter& formatter, double value) {
+    return std::isfinite(value) ? formatter.string(value) : QString();
+}
+
+} // namespace
+
 QString Tools::valueText(double value, int fractionDigits) {
-    return formattedDecimal(QString::number(value, 'g', QLocale::FloatingPointShortest), fractionDigits, true);
+    return summaryValueText(*cachedNumberFormatter(fractionDigits, true), value);
 }
 
 QList<BVProtocolDetailIndicatorModel> Tools::movingAverageRows(const BVCandlePrices& p, int fractionDigits) {
     QList<BVProtocolDetailIndicatorModel> rows;
+    const std::shared_ptr<LockedNumberFormatter> formatter = cachedNumberFormatter(fractionDigits, true);
     for (int period : {5, 10, 20, 30, 60, 120}) {
         const IndicatorReading reading = movingAverage(p, period);
         if (!reading) continue;
-        rows.append({QStringLiteral("MA") + QString::number(period), valueText(reading->first, fractionDigits), reading->second});
+        rows.append({QStringLiteral("MA") + QString::number(period), summaryValueText(*formatter, reading->first), reading->second});
     }
     return rows;
 }
