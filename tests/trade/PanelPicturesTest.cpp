@@ -1,6 +1,8 @@
 #include "base/Pictures.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVTradeColorManager.h"
+#include "kit/anim/Clock.h"
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
@@ -61,6 +63,11 @@ QList<QList<BVProtocolDetailIndicatorModel>> summaryRows() {
              {"MA60", "2,322.75", PictureVerdict::buy}, {"MA120", "0.00", PictureVerdict::noData}}};
 }
 
+// The gauge's needle at rest: its one-second swing ends before the sheet takes the picture.
+void finishGaugeSwing() {
+    if (auto clock = std::dynamic_pointer_cast<rx::TestScheduler>(kit::Clock::scheduler())) clock->advanceBy(std::chrono::seconds(1));
+}
+
 QString secondsFromNow(double seconds) {
     return QString::number(double(QDateTime::currentSecsSinceEpoch()) + seconds, 'f', 0);
 }
@@ -77,6 +84,7 @@ TEST(PanelPictures, SummaryStripAndClosingRow) {
              summary->updateTime().onNext(QStringLiteral("17 Dec 2026, 09:00:00"));
              summary->showIndicators(summaryRows());
              panelScreen(w, {{pricedStrip(), scaledToWidth(60)}, {row, scaledToWidth(34)}, {summary, BVIndexView::contentHeight()}});
+             finishGaugeSwing();
          }},
     }.render();
 }
@@ -162,4 +170,36 @@ TEST(PanelPictures, DataTab) {
              panelScreen(w, {{tab, scaledToWidth(388)}, {empty, scaledToWidth(388)}});
          }},
     }.render();
+}
+
+// Right to left: the strip's columns, the banner's triangle, the row's parts, the summary's columns
+// and the sentiment bars all mirror.
+TEST(PanelPictures, ArabicPanels) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    basetest::PictureSheet{
+        QStringLiteral("panels-ar"),
+        {[](kit::Window& w) {
+             w.setLanguage(QStringLiteral("ar"));
+             auto* soon = new BVTradeClosedView;
+             soon->defaultModelBinder().onNext(openingRecord("1", secondsFromNow(754)));
+             auto* row = new BVNextOpenTimeView;
+             row->closeTimeBinder().onNext(secondsFromNow(3 * 3600));
+             auto* summary = new BVIndexView;
+             summary->updateTime().onNext(QStringLiteral("17 Dec 2026, 09:00:00"));
+             summary->showIndicators(summaryRows());
+             panelScreen(w, {{pricedStrip(), scaledToWidth(60)}, {soon, scaledToWidth(46)}, {row, scaledToWidth(34)},
+                             {summary, BVIndexView::contentHeight()}});
+             finishGaugeSwing();
+         },
+         [](kit::Window& w) {
+             w.setLanguage(QStringLiteral("ar"));
+             auto* tab = new BVDataView;
+             tab->tradeSentimentView()->applySeller(0.38);
+             tab->tradeSentimentView()->applyBuyer(0.62);
+             tab->priceChangeView()->apply({0.3, -1.256, 0});
+             tab->priceRangView()->today().onNext({2318.02, 2352.80, 0.68, 2});
+             panelScreen(w, {{tab, scaledToWidth(388)}});
+         }},
+    }.render();
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }

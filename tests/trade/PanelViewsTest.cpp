@@ -12,6 +12,7 @@
 #include "trade/panels/BVDataView.h"
 #include "trade/panels/BVDetailView.h"
 #include "trade/panels/BVIndexView.h"
+#include "foundation/BVLanguageManager.h"
 #include "trade/panels/BVIndicatorPieChartView.h"
 #include "trade/panels/BVOpenInfoView.h"
 #include "trade/panels/BVTradeClosedView.h"
@@ -93,6 +94,23 @@ TEST_F(PanelViewTest, GaugeSwingsFromTheSellEndAndANewSwingReplacesTheRunningOne
     EXPECT_EQ(gauge->neutralLabel()->text(), sys::localized(QStringLiteral("中性")) + "(0)");
 }
 
+// The dial runs from sell on the left to buy on the right in either writing direction, and so do
+// the words at its ends.
+TEST_F(PanelViewTest, GaugeEndWordsSitAtTheirEndsInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(language);
+        window->setLanguage(language);
+        auto* gauge = place(new BVIndicatorPieChartView, {0, 0, 375, 190});
+        const QRectF sell = gauge->dropLabel()->frame(), buy = gauge->riseLabel()->frame();
+        EXPECT_LT(sell.right(), 375 / 2.0 - 100) << language;
+        EXPECT_GT(buy.left(), 375 / 2.0 + 100) << language;
+        EXPECT_GE(sell.left(), 0) << language;
+        EXPECT_LE(buy.right(), 375) << language;
+    }
+    BVLanguageManager::shared().setLanguage("en");
+    window->setLanguage("en");
+}
+
 TEST_F(PanelViewTest, SummaryCountsOnlyBuySellAndNeutral) {
     auto* panel = place(new BVIndexView, {0, 0, 375, BVIndexView::contentHeight()});
     using S = TradeSignal;
@@ -158,6 +176,19 @@ TEST(PriceChangeTexts, SignsColoursAndPlaceholders) {
     EXPECT_EQ(priceChangeText(std::nan("")), QStringLiteral("--%"));
     EXPECT_EQ(priceChangeColor(0), QColor(137, 150, 170));
     EXPECT_EQ(sentimentShareText(std::numeric_limits<double>::infinity()), QStringLiteral("--%"));
+}
+
+// Right to left a signed figure keeps its sign in front: the text starts left to right.
+TEST_F(PanelViewTest, SignedFiguresKeepTheirSignRightToLeft) {
+    for (const char* language : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(language);
+        auto* change = place(new BVDataPriceChangeView, {0, 0, 375, 100});
+        change->apply({0.3, -1.256, 0});
+        const QString mark = QString(language) == "ar" ? QString(QChar(0x200E)) : QString();
+        EXPECT_EQ(change->fiveView()->valueLabel()->text(), mark + "+0.30%") << language;
+        EXPECT_EQ(change->sixtyView()->valueLabel()->text(), mark + "-1.26%") << language;
+    }
+    BVLanguageManager::shared().setLanguage("en");
 }
 
 TEST(PriceRangeMarker, PositionOnAPhone) {
@@ -268,6 +299,14 @@ TEST_F(ClosedBannerTest, CountsDownInTheLastHalfHour) {
     ticks->advanceBy(std::chrono::seconds(62));
     EXPECT_EQ(bottom(), sys::localized(QStringLiteral("市场已开市")));
     EXPECT_FALSE(banner->isCountingDown());
+}
+
+TEST_F(ClosedBannerTest, ALanguageWithoutThisTextStillShowsTheTimeLeft) {
+    const QString language = sys::Localization::language();
+    sys::Localization::setLanguage(QStringLiteral("ar")); // no table of its own: the bare text
+    push("1", QString::number(startSeconds + 754));
+    EXPECT_EQ(bottom(), QStringLiteral("距离开市还剩 12:34"));
+    sys::Localization::setLanguage(language);
 }
 
 TEST_F(ClosedBannerTest, StatesOfARecord) {

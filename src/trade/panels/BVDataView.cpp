@@ -277,7 +277,7 @@ void BVDataPriceChangeCell::setLinesVisible(bool on) {
 
 void BVDataPriceChangeCell::setValue(double value) {
     m_value = value;
-    m_valueLabel->setText(priceChangeText(value));
+    m_valueLabel->setText(BVPanelParts::signedNumberText(priceChangeText(value)));
     m_valueLabel->setTextColor(priceChangeColor(value));
 }
 

@@ -162,12 +162,14 @@ BVIndicatorPieChartView::BVIndicatorPieChartView(QWidget* parent)
         make.centerX().equalToSuperview();
         make.height().equalTo(dialHeight);
     });
+    // The dial is drawn the same way in both writing directions (sell on the left), so its end
+    // words take absolute sides.
     m_dropLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_chartView->anchors().centerX()).offset(-scaledToWidth(112));
+        make.right().equalTo(m_chartView->anchors().centerX()).offset(-scaledToWidth(112));
         make.bottom().equalTo(m_chartView);
     });
     m_riseLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_chartView->anchors().centerX()).offset(scaledToWidth(112));
+        make.left().equalTo(m_chartView->anchors().centerX()).offset(scaledToWidth(112));
         make.bottom().equalTo(m_chartView);
     });
     m_pointerImageView->makeConstraints([&](kit::ConstraintMaker& make) {

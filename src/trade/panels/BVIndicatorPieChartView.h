@@ -33,6 +33,9 @@ public:
     double shownNeedleAngle() const;
 
     kit::Label* valueLabel() const { return m_valueLabel; }
+    // The words at the dial's sell and buy ends.
+    kit::Label* dropLabel() const { return m_dropLabel; }
+    kit::Label* riseLabel() const { return m_riseLabel; }
     kit::Label* buyLabel() const { return m_buyLabel; }
     kit::Label* sellLabel() const { return m_sellLabel; }
     kit::Label* neutralLabel() const { return m_neutralLabel; }

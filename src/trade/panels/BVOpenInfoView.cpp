@@ -117,7 +117,7 @@ void BVOpenInfoView::apply(const BVTradeDetailsPanelDataShowModel& display) {
     }
     m_nowPriceLabel->setText(display.current.value);
     if (display.current.color) m_nowPriceLabel->setTextColor(*display.current.color);
-    m_riseLabel->setText(display.rate.value);
+    m_riseLabel->setText(BVPanelParts::signedNumberText(display.rate.value));
     m_riseLabel->setTextColor(display.rate.color.value_or(m_riseLabel->textColor()));
 
     const double gap = pairGap(display.current.value);
@@ -131,7 +131,7 @@ void BVOpenInfoView::apply(const BVTradeDetailsPanelDataShowModel& display) {
         pair->updateConstraints([this](kit::ConstraintMaker& make) { make.width().equalTo(m_openWidthValue); });
 
     const auto show = [](BVOpenValueView* pair, const BVTradeDetailsPanelDataItemModel& item) {
-        pair->valueLabel()->setText(item.value);
+        pair->valueLabel()->setText(BVPanelParts::signedNumberText(item.value));
         if (item.color) pair->valueLabel()->setTextColor(*item.color);
     };
     show(m_highView, display.max);

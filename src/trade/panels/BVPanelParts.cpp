@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ButtonLayout.h"
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
@@ -50,6 +51,11 @@ kit::View* hairline() {
 double hairlineThickness() {
     const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     return 1.0 / std::max(1.0, ratio);
+}
+
+QString signedNumberText(const QString& text) {
+    // A left-to-right mark before the sign: the sign, neutral on its own, takes the number's side.
+    return isInterfaceRightToLeft() && !text.isEmpty() ? QChar(0x200E) + text : text;
 }
 
 QString localizedFormat(const QString& key, const QString& argument) {

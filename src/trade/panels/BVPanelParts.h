@@ -27,6 +27,10 @@ kit::View* hairline();
 // One device pixel, in points.
 double hairlineThickness();
 
+// A signed number's text ("+0.30%", "-12.40") laid out left to right inside right-to-left text, so
+// that its sign stays in front of it.
+QString signedNumberText(const QString& text);
+
 // The localised format of `key` with `argument` in place of its "%1"; the bare text when the
 // translation has no place for it.
 QString localizedFormat(const QString& key, const QString& argument);

@@ -31,6 +31,12 @@ QString openedText() { return sys::localized(QStringLiteral("市场已开市"));
 QString openingTimeLine(const QString& seconds) {
     return sys::localized(QStringLiteral("开市时间")) + QStringLiteral(": ") + timestampDateTimeText(seconds);
 }
+// The time left; a language whose text has no place for it still shows it, after the text.
+QString countdownLine(double remaining) {
+    const QString format = sys::localized(QStringLiteral("距离开市还剩"));
+    const QString time = countdownText(remaining);
+    return format.contains(QLatin1String("%1")) ? format.arg(time) : format + QLatin1Char(' ') + time;
+}
 
 } // namespace
 
@@ -201,7 +207,7 @@ void BVTradeClosedView::updateCountdown(double remaining) {
         m_shownState = BVNextOpeningState::opened;
         stopCountdown();
     } else if (remaining < countdownWindowSeconds) {
-        m_bottomLabel->setText(BVPanelParts::localizedFormat(QStringLiteral("距离开市还剩"), countdownText(remaining)));
+        m_bottomLabel->setText(countdownLine(remaining));
     }
 }
 
