@@ -86,7 +86,7 @@ TEST(IndicatorReference, WindowExtremesEqualAScanOfEachWindow) {
     for (int i = 0; i < 400; i += 1 + int(random() % 17)) withNaN[size_t(i)] = NAN;
     const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
     for (const auto* values : {&plain, &withNaN}) {
-        for (int n : {1, 2, 3, 4, 5, 9, 14, 20}) {
+        for (int n : {1, 2, 3, 4, 5, 9, 14, 17, 20, 32, 33, 50}) {
             SCOPED_TRACE((values == &plain ? "without NaN, period " : "with NaN, period ") + std::to_string(n));
             const auto maxima = series::windowMaximum(*values, n), minima = series::windowMinimum(*values, n);
             ASSERT_EQ(maxima.size(), values->size() - n + 1);

@@ -10,8 +10,9 @@ namespace series {
 // Highest / lowest value of each closed window of `period` values ending at index period - 1 ... n - 1,
 // equal to a scan of the window from its first value with std::max / std::min: a NaN first value
 // gives that NaN, a NaN later in the window is passed over, and of equal values (0 and -0) the
-// earliest counts. Constant time per value instead of a rescan of every window: block-wise prefix
-// and suffix extremes for values without NaN, a ring buffer of candidates for the others.
+// earliest counts. Windows of up to 32 values are scanned outright, several side by side; longer ones
+// take constant time per value: block-wise prefix and suffix extremes for values without NaN, a ring
+// buffer of candidates for the others.
 std::vector<double> windowMaximum(std::span<const double> values, int period);
 std::vector<double> windowMinimum(std::span<const double> values, int period);
 
