@@ -61,17 +61,10 @@ Pair pairAt(const Value& value, std::size_t i) {
     }
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define BV_BANDS_FOUR_WIDE 1
-
+#ifdef BV_SERIES_FOUR_WIDE
 // Four doubles side by side, on processors with 256-bit vectors (checked at run time): the same
 // arithmetic as the pairs below, lane by lane, on twice the windows at once.
 typedef double Quad __attribute__((vector_size(32)));
-
-bool hasFourWideVectors() {
-    static const bool has = __builtin_cpu_supports("avx");
-    return has;
-}
 
 __attribute__((target("avx"), always_inline)) inline Quad quadAt(const double* values) {
     Quad x;
@@ -157,9 +150,9 @@ void BollingerBandsAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, 
                 bands[j + 1] = {lower[1], means[1], upper[1]};
             };
             std::size_t j = 0;
-#ifdef BV_BANDS_FOUR_WIDE
+#ifdef BV_SERIES_FOUR_WIDE
             if constexpr (std::is_same_v<decltype(close), ColumnValues>)
-                if (count > 0 && hasFourWideVectors()) j = bandsFourWide(close.data, p, k, first, to, sum, next, bands);
+                if (count > 0 && series::hasFourWideVectors()) j = bandsFourWide(close.data, p, k, first, to, sum, next, bands);
 #endif
             sumUntil(std::min(to, first + j + 8));
             for (; j + 8 <= count; j += 8) {

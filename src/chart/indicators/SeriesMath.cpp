@@ -8,7 +8,7 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#ifdef BV_SERIES_FOUR_WIDE
 #include <immintrin.h>
 #endif
 
@@ -38,13 +38,7 @@ struct Lowest {
 // comparisons, with no pass to look for NaN and no scratch arrays.
 constexpr std::size_t longestScannedWindow = 32;
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define BV_WINDOWS_FOUR_WIDE 1
-
-bool windowsHaveFourWideVectors() {
-    static const bool has = __builtin_cpu_supports("avx");
-    return has;
-}
+#ifdef BV_SERIES_FOUR_WIDE
 
 template <class Order>
 __attribute__((target("avx"), always_inline)) inline __m256d pickFourWide(__m256d kept, __m256d next) {
@@ -80,8 +74,8 @@ __attribute__((target("avx"))) std::size_t scanWindowsFourWide(const double* v, 
 template <class Order>
 void scanWindows(const double* v, std::size_t count, std::size_t p, double* out) {
     std::size_t s = 0;
-#ifdef BV_WINDOWS_FOUR_WIDE
-    if (windowsHaveFourWideVectors()) s = scanWindowsFourWide<Order>(v, count, p, out);
+#ifdef BV_SERIES_FOUR_WIDE
+    if (hasFourWideVectors()) s = scanWindowsFourWide<Order>(v, count, p, out);
 #endif
 #if defined(__SSE2__)
     for (; s + 4 <= count; s += 4) {
@@ -164,6 +158,13 @@ std::vector<double> windows(std::span<const double> values, int period) {
 }
 
 } // namespace
+
+#ifdef BV_SERIES_FOUR_WIDE
+bool hasFourWideVectors() {
+    static const bool has = __builtin_cpu_supports("avx");
+    return has;
+}
+#endif
 
 std::vector<double> windowMaximum(std::span<const double> values, int period) { return windows<Highest>(values, period); }
 

@@ -16,4 +16,11 @@ namespace series {
 std::vector<double> windowMaximum(std::span<const double> values, int period);
 std::vector<double> windowMinimum(std::span<const double> values, int period);
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BV_SERIES_FOUR_WIDE 1
+// Whether the processor has 256-bit vectors (AVX), checked once at run time: code built for them
+// runs only then, and otherwise the same arithmetic two values at a time or one by one.
+bool hasFourWideVectors();
+#endif
+
 } // namespace series
