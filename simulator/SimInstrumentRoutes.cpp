@@ -1,5 +1,5 @@
 // One instrument's page: its basic record, hours, prices, sentiment and ranges, contract details,
-// AI strategies, order-entry facts and candles. An unknown instrument id answers 400.
+// order-entry facts and candles. An unknown instrument id answers 400.
 #include "SimPanelSeeds.h"
 #include "SimRouter.h"
 #include "SimState.h"
@@ -172,23 +172,6 @@ QJsonObject infoRecord(const QJsonObject& inst) {
     return info;
 }
 
-// None, one or two strategies, the same for an instrument on every run.
-QJsonArray strategyList(const QJsonObject& inst) {
-    QJsonArray list;
-    const int count = int(instrumentSeed(inst, 29) % 3);
-    const QString prono = inst.value(QStringLiteral("prono")).toString();
-    for (int i = 0; i < count; ++i)
-        list.append(QJsonObject{
-            {QStringLiteral("id"), QStringLiteral("%1%2").arg(inst.value(QStringLiteral("id")).toString()).arg(i + 1)},
-            {QStringLiteral("prono"), prono},
-            {QStringLiteral("title"), i == 0 ? QStringLiteral("Breakout above resistance") : QStringLiteral("Pullback to support")},
-            {QStringLiteral("direction"), i == 0 ? QStringLiteral("1") : QStringLiteral("2")},
-            {QStringLiteral("cycle"), i == 0 ? QStringLiteral("1h") : QStringLiteral("4h")},
-            {QStringLiteral("status"), QStringLiteral("1")},
-        });
-    return list;
-}
-
 qint64 periodSeconds(const QString& period) {
     static const QHash<QString, qint64> table{{QStringLiteral("1m"), 60},    {QStringLiteral("5m"), 300},
                                               {QStringLiteral("15m"), 900},  {QStringLiteral("30m"), 1800},
@@ -270,9 +253,8 @@ void addInstrumentRoutes(SimRouter& router) {
                    SimPanelSeeds::adjustInfo(inst, info);
                    return SimReply::ok(info);
                }));
-    router.add(QStringLiteral("app.call_ai/getAnalyzingProductList"),
-               instrumentRoute(QStringLiteral("id"), [](SimCall&, const QJsonObject& inst) { return SimReply::ok(strategyList(inst)); }));
-    // The order-entry data and the margin thresholds come with the order routes (SimOrderRoutes.cpp).
+    // The order-entry data and the margin thresholds come with the order routes (SimOrderRoutes.cpp),
+    // the instrument's AI strategies with the strategy routes (SimStrategyRoutes.cpp).
     // Candles: the chart's own routes may serve them already.
     if (!router.has(QStringLiteral("app.future/get_thread_data")))
         router.add(QStringLiteral("app.future/get_thread_data"),

@@ -52,6 +52,8 @@ void addMarketRoutes(SimRouter& router);
 void addUploadRoutes(SimRouter& router);
 void addInstrumentRoutes(SimRouter& router);
 void addOrderRoutes(SimRouter& router);
+// After the instrument routes: serves the instrument page's strategy list in full.
+void addStrategyRoutes(SimRouter& router);
 // Candles continue the stream's live price walk, so they need its server.
 class StreamServer;
 void addKLineRoutes(SimRouter& router, StreamServer& stream);

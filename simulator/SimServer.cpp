@@ -27,6 +27,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addKLineRoutes(m_router, *m_stream);
     addInstrumentRoutes(m_router);
     addOrderRoutes(m_router);
+    addStrategyRoutes(m_router);
     connect(&m_listener, &QTcpServer::newConnection, this, &SimServer::acceptConnections);
 }
 

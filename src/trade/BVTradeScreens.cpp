@@ -5,6 +5,7 @@
 #include "trade/market/BVTradeMarketScreens.h"
 #include "trade/panels/BVTechnicalSummary.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
+#include "trade/strategies/BVAIStrategyViewController.h"
 
 namespace BVTradeScreens {
 
@@ -14,6 +15,7 @@ void registerScreens() {
     BVTradePanelSlots::install();
     BVTradeOrderFormScreens::registerScreens();
     BVTradeMarketScreens::registerScreens();
+    BVTradeStrategyScreens::registerScreens();
 }
 
 } // namespace BVTradeScreens

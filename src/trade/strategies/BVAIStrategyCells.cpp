@@ -1,0 +1,72 @@
+#include "trade/strategies/BVAIStrategyCells.h"
+
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/text/AttributedText.h"
+#include "kit/theme/Theme.h"
+#include "trade/strategies/BVAIStrategyDisplay.h"
+#include "trade/strategies/BVAIStrategyModel.h"
+#include "trade/strategies/BVStrategyViews.h"
+
+namespace {
+// The frame both cards share: clipped, rounded, a grey border on the page colour.
+void styleStrategyCard(kit::CollectionViewCell* cell) {
+    cell->setClipsToBounds(true);
+    cell->setCornerRadius(12);
+    cell->setBorderWidth(0.5);
+    cell->setBorderColor(QColor(153, 153, 153));
+    kit::themeBackgroundColor(cell->contentView(), GlobalPicker::themeBackgroundPage());
+}
+} // namespace
+
+BVAIStrategyNowCell::BVAIStrategyNowCell(const QString& identifier, QWidget* parent) : kit::CollectionViewCell(identifier, parent) {
+    styleStrategyCard(this);
+    m_head = std::make_unique<BVAIStrategyCardHead>(contentView(), BVAIStrategyCardHead::Placement{10, 0, 10, 12});
+    m_body = std::make_unique<BVAIStrategyLevelsBody>(contentView(), m_head->periodBgView);
+}
+
+BVAIStrategyNowCell::~BVAIStrategyNowCell() = default;
+
+void BVAIStrategyNowCell::configure(const BVAIStrategyModel& model) {
+    m_head->configure(model, BVAIStrategyDisplay::timeText(model.createTime));
+    m_body->configure(model);
+}
+
+BVAIStrategyOverCell::BVAIStrategyOverCell(const QString& identifier, QWidget* parent) : kit::CollectionViewCell(identifier, parent) {
+    styleStrategyCard(this);
+    const auto s = [](double v) { return scaledToWidth(v); };
+    m_head = std::make_unique<BVAIStrategyCardHead>(contentView(), BVAIStrategyCardHead::Placement{0, 36, 0, 12});
+    m_rows = std::make_unique<BVAIStrategyOutcomeRows>(contentView(), m_head->periodBgView, 16);
+    m_analysisLabel = BVStrategyViews::makePrimaryLabel(12);
+    m_analysisLabel->setNumberOfLines(2);
+    contentView()->addSubview(m_analysisLabel);
+    m_analysisLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(12));
+        make.trailing().equalToSuperview().offset(-s(12));
+        make.top().equalTo(m_rows->exitTitleLabel->anchors().bottom()).offset(s(16));
+        make.bottom().lessThanOrEqualToSuperview().offset(-s(12));
+    });
+}
+
+BVAIStrategyOverCell::~BVAIStrategyOverCell() = default;
+
+void BVAIStrategyOverCell::configure(const BVAIStrategyModel& model) {
+    m_head->configure(model, BVAIStrategyDisplay::timeText(model.hitTime));
+    m_rows->configure(model);
+    if (model.hitAnalysis.isEmpty()) {
+        m_analysisLabel->setText(QString());
+        return;
+    }
+    const QColor plain = kit::ColorPicker::hex({"#E8E9EA", "#333333"}).current();
+    kit::AttributedText text(model.hitAnalysis, {.font = appFont(scaledToWidth(12)), .color = plain});
+    if (const auto phrase = BVAIStrategyDisplay::outcomeHighlight(model.hitAnalysis)) {
+        const QString& all = model.hitAnalysis;
+        text = kit::AttributedText(all.left(phrase->first), {.font = appFont(scaledToWidth(12)), .color = plain});
+        text.append(all.mid(phrase->first, phrase->second),
+                    {.font = appFont(scaledToWidth(12), kit::FontWeight::Semibold), .color = BVAIStrategyDisplay::directionColor(model.trend)});
+        text.append(all.mid(phrase->first + phrase->second), {.font = appFont(scaledToWidth(12)), .color = plain});
+    }
+    m_analysisLabel->setAttributedText(text);
+}

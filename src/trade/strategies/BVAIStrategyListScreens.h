@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/screen/BVBaseCollectionController.h"
+#include "trade/strategies/BVAIStrategyListViewModel.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BVAIStrategyListPresenter;
+
+// What the running and the ended list screens share: cards from the view model's list, the
+// inline loading cover over first loads and retries, cards refilled on a colour or price-display
+// change, a tap opening the strategy's detail by route, and room above the tab bar.
+class BVAIStrategyListScreenCore : public BVBaseCollectionControllerCore {
+    Q_OBJECT
+public:
+    ~BVAIStrategyListScreenCore() override;
+
+    // Set by the embedding page before the view loads.
+    std::optional<QString> isHot;
+    std::optional<QString> typeId;
+    std::function<void(kit::ScrollView*)> listViewDidScrollCallback;
+
+    BVAIStrategyListPresenter* presenter() const { return m_presenter.get(); }
+
+protected:
+    explicit BVAIStrategyListScreenCore(bool ended, QObject* parent);
+    void setupUI() override;
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    virtual BVAIStrategyListViewModel& strategyViewModel() = 0;
+
+private:
+    bool m_ended;
+    std::unique_ptr<BVAIStrategyListPresenter> m_presenter;
+};
+
+// The running strategies of a category.
+class BVAIStrategyNowViewController : public BVPagedListScreen<BVAIStrategyListScreenCore, BVAIStrategyNowViewModel> {
+    Q_OBJECT
+public:
+    explicit BVAIStrategyNowViewController(QObject* parent = nullptr);
+
+protected:
+    BVAIStrategyListViewModel& strategyViewModel() override { return viewModel(); }
+};
+
+// The ended strategies of a category.
+class BVAIStrategyOverViewController : public BVPagedListScreen<BVAIStrategyListScreenCore, BVAIStrategyOverViewModel> {
+    Q_OBJECT
+public:
+    explicit BVAIStrategyOverViewController(QObject* parent = nullptr);
+
+protected:
+    BVAIStrategyListViewModel& strategyViewModel() override { return viewModel(); }
+};

@@ -1,0 +1,149 @@
+#include "trade/strategies/BVAIStrategyViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "trade/market/BVLazyPages.h"
+#include "trade/strategies/BVAIStrategyListScreens.h"
+
+BVAIStrategyHeaderView::BVAIStrategyHeaderView(QWidget* parent) : kit::View(parent) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    setBackgroundColor(Qt::transparent);
+    m_bgImageView = new kit::ImageView(kit::Image::named(QStringLiteral("ai_strategy_top")));
+    m_bgImageView->setContentMode(kit::ContentMode::ScaleAspectFill);
+    m_bgImageView->setClipsToBounds(true);
+    m_bgImageView->setCornerRadius(12);
+    m_bgImageView->setUserInteractionEnabled(true);
+    auto* tap = new kit::TapGestureRecognizer(m_bgImageView);
+    tap->addAction([this](kit::GestureRecognizer*) { toIntroduce(); });
+    m_bgImageView->addGestureRecognizer(tap);
+    addSubview(m_bgImageView);
+    m_bgImageView->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.top().bottom().equalToSuperview();
+    });
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_titleLabel->setTextColor(Qt::white);
+    m_titleLabel->setNumberOfLines(0);
+    m_titleLabel->setText(sys::localized(QStringLiteral("智能识别经典形态，捕捉关键买卖时机")));
+    addSubview(m_titleLabel);
+    m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(28));
+        make.trailing().equalToSuperview().offset(-s(28));
+        make.centerY().equalTo(m_bgImageView->anchors().centerY()).offset(-s(6));
+    });
+    m_subTitleLabel = new kit::Label;
+    m_subTitleLabel->setFont(appFont(s(10)));
+    m_subTitleLabel->setTextColor(Qt::white);
+    m_subTitleLabel->setText(sys::localized(QStringLiteral("了解如何使用")) + QStringLiteral("→"));
+    addSubview(m_subTitleLabel);
+    m_subTitleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(28));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(6));
+    });
+}
+
+void BVAIStrategyHeaderView::toIntroduce() {
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner || !owner->navigationController()) return;
+    appNavigator().open(QStringLiteral("bv://trade/ai/strategy/introduce"), owner->navigationController());
+}
+
+BVAIStrategySubViewController::BVAIStrategySubViewController(QObject* parent) : BaseViewController(parent) {}
+BVAIStrategySubViewController::~BVAIStrategySubViewController() = default;
+
+void BVAIStrategySubViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_pagingView = new BVPagingListView;
+    view()->addSubview(m_pagingView);
+    m_pagingView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    m_pagingView->titleBarHeight = scaledToWidth(40);
+    m_pagingView->titleBar()->setTitleFontSize(13);
+    m_pagingView->titleBar()->setItemSpacing(12);
+    const QString hot = isHot, type = typeId;
+    m_pages = std::make_unique<BVLazyPages>(
+        this, m_pagingView, QStringList{sys::localized(QStringLiteral("当前活跃")), sys::localized(QStringLiteral("已结束"))},
+        [hot, type](int index) -> kit::ViewController* {
+            if (index == 0) {
+                auto* running = new BVAIStrategyNowViewController;
+                running->isHot = hot;
+                running->typeId = type;
+                return running;
+            }
+            auto* ended = new BVAIStrategyOverViewController;
+            ended->isHot = hot;
+            ended->typeId = type;
+            return ended;
+        });
+    m_pages->page(0);
+}
+
+kit::ViewController* BVAIStrategySubViewController::list(int index) { return m_pages ? m_pages->page(index) : nullptr; }
+
+kit::ScrollView* BVAIStrategySubViewController::currentListView() const {
+    if (!m_pages || !m_pagingView) return nullptr;
+    auto* screen = dynamic_cast<BVAIStrategyListScreenCore*>(m_pages->madePage(m_pagingView->selectedIndex()));
+    return screen ? screen->collectionView() : nullptr;
+}
+
+BVAIStrategyViewController::BVAIStrategyViewController(QObject* parent) : BaseViewController(parent) {}
+BVAIStrategyViewController::~BVAIStrategyViewController() = default;
+
+QStringList BVAIStrategyViewController::titles() {
+    QStringList names;
+    for (const BVProductCategoryModel& category : BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>()))
+        names.append(category.name);
+    if (!names.isEmpty()) names[0] = sys::localized(QStringLiteral("全部"));
+    return names;
+}
+
+QStringList BVAIStrategyViewController::typeIds() {
+    QStringList ids;
+    for (const BVProductCategoryModel& category : BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>()))
+        ids.append(category.id);
+    return ids;
+}
+
+void BVAIStrategyViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_pagingView = new BVPagingListView;
+    view()->addSubview(m_pagingView);
+    m_pagingView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    m_pagingView->setHeaderView(new BVAIStrategyHeaderView, scaledInt(96));
+    m_pagingView->titleBarHeight = scaledInt(42);
+    m_pagingView->titleBar()->setTitleFontSize(14);
+    m_pagingView->titleBar()->setItemSpacing(20);
+    // No categories: the banner over an empty page.
+    const QStringList ids = typeIds();
+    m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, titles(), [ids](int index) -> kit::ViewController* {
+        auto* page = new BVAIStrategySubViewController;
+        page->isHot = QStringLiteral("0");
+        page->typeId = ids.value(index);
+        return page;
+    });
+    if (m_pages->count() > 0) m_pages->page(0);
+}
+
+BVAIStrategySubViewController* BVAIStrategyViewController::category(int index) {
+    return m_pages ? qobject_cast<BVAIStrategySubViewController*>(m_pages->page(index)) : nullptr;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "base/screen/BaseViewController.h"
+#include "kit/View.h"
+
+#include <QStringList>
+#include <memory>
+
+class BVLazyPages;
+class BVPagingListView;
+namespace kit {
+class ImageView;
+class Label;
+class ScrollView;
+} // namespace kit
+
+// The banner over the strategy page: the feature's line on a picture; a tap opens the general
+// introduction of the AI patterns.
+class BVAIStrategyHeaderView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVAIStrategyHeaderView(QWidget* parent = nullptr);
+    kit::ImageView* bgImageView() const { return m_bgImageView; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Label* subTitleLabel() const { return m_subTitleLabel; }
+    void toIntroduce();
+
+private:
+    kit::ImageView* m_bgImageView;
+    kit::Label* m_titleLabel;
+    kit::Label* m_subTitleLabel;
+};
+
+// One category of the strategy page: the running and the ended list side by side under their
+// two titles, each made when first shown.
+class BVAIStrategySubViewController : public BaseViewController {
+    Q_OBJECT
+public:
+    explicit BVAIStrategySubViewController(QObject* parent = nullptr);
+    ~BVAIStrategySubViewController() override;
+
+    QString isHot = QStringLiteral("0");
+    QString typeId;
+    // The list of the selected title, once made.
+    kit::ScrollView* currentListView() const;
+    BVPagingListView* pagingView() const { return m_pagingView; }
+    kit::ViewController* list(int index);
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    BVPagingListView* m_pagingView = nullptr;
+    std::unique_ptr<BVLazyPages> m_pages;
+};
+
+// The trade tab's third page: the banner, then one page per instrument category (the first titled
+// "all") with its running and ended strategies. Without categories the page stays empty.
+class BVAIStrategyViewController : public BaseViewController {
+    Q_OBJECT
+public:
+    explicit BVAIStrategyViewController(QObject* parent = nullptr);
+    ~BVAIStrategyViewController() override;
+
+    // The category titles (the first one localised "全部") and their ids, from the app-wide list.
+    static QStringList titles();
+    static QStringList typeIds();
+    BVPagingListView* pagingView() const { return m_pagingView; }
+    BVAIStrategySubViewController* category(int index);
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    BVPagingListView* m_pagingView = nullptr;
+    std::unique_ptr<BVLazyPages> m_pages;
+};
+
+namespace BVTradeStrategyScreens {
+// Registers the strategy screens by class name and installs the instrument page's strategy section.
+void registerScreens();
+}

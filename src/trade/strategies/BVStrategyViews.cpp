@@ -1,0 +1,289 @@
+#include "trade/strategies/BVStrategyViews.h"
+
+#include "base/ScreenMetrics.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "trade/strategies/BVAIStrategyDisplay.h"
+#include "trade/panels/BVPanelParts.h"
+#include "trade/strategies/BVAIStrategyModel.h"
+
+namespace BVStrategyViews {
+
+kit::Label* makePrimaryLabel(double size, AppFontWeight weight, double alpha) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(scaledToWidth(size), weight));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    if (alpha < 1) label->setAlpha(alpha);
+    return label;
+}
+
+kit::Label* lazyLabelPrimary(kit::Label*& storage, AppFontWeight weight, double size) {
+    if (!storage) storage = makePrimaryLabel(size, weight);
+    return storage;
+}
+
+kit::Label* lazyLabelRegular14Primary(kit::Label*& storage) { return lazyLabelPrimary(storage, kit::FontWeight::Regular, 14); }
+
+kit::ImageView* lazyTemplateImageView(kit::ImageView*& storage, const QString& imageName) {
+    if (!storage) {
+        storage = new kit::ImageView(kit::Image::named(imageName).withRenderingMode(kit::Image::RenderingMode::Template));
+        storage->setTintColor(BVTradeColorManager::shared().selfUpColor());
+    }
+    return storage;
+}
+
+kit::View* makePatternTagBackgroundView() {
+    auto* view = new kit::View;
+    view->setClipsToBounds(true);
+    view->setCornerRadius(scaledToWidth(10));
+    view->setBorderWidth(1);
+    kit::themeBorderColor(view, kit::ColorPicker{QColor(255, 255, 255, 51), QColor(51, 51, 51, 51)});
+    return view;
+}
+
+} // namespace BVStrategyViews
+
+BVAIStrategyCardHead::BVAIStrategyCardHead(kit::View* parent, const Placement& placement) {
+    using namespace BVStrategyViews;
+    const auto s = [](double v) { return scaledToWidth(v); };
+    lazyLabelPrimary(nameLabel, kit::FontWeight::Medium, 14);
+    dateLabel = makePrimaryLabel(10, kit::FontWeight::Regular, 0.6);
+    lineView = new kit::View;
+    kit::themeBackgroundColor(lineView, GlobalPicker::themeTextPrimary());
+    lineView->setAlpha(0.1);
+    periodBgView = new kit::View;
+    periodBgView->setClipsToBounds(true);
+    periodBgView->setCornerRadius(s(10));
+    periodBgView->setBorderWidth(1);
+    lazyTemplateImageView(arrowImageView, QStringLiteral("direction_red"));
+    periodLabel = makePrimaryLabel(12);
+    patternBgView = makePatternTagBackgroundView();
+    patternIconView = new kit::ImageView(kit::Image::named(QStringLiteral("ai_icon1")));
+    patternLabel = makePrimaryLabel(12);
+
+    for (kit::View* v : std::initializer_list<kit::View*>{nameLabel, dateLabel, lineView, periodBgView, patternBgView}) parent->addSubview(v);
+    periodBgView->addSubview(arrowImageView);
+    periodBgView->addSubview(periodLabel);
+    patternBgView->addSubview(patternIconView);
+    patternBgView->addSubview(patternLabel);
+
+    nameLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(placement.nameTop));
+        make.leading().equalToSuperview().offset(s(12));
+        if (placement.nameHeight > 0) make.height().equalTo(s(placement.nameHeight));
+    });
+    dateLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(12));
+        make.centerY().equalTo(nameLabel->anchors().centerY());
+    });
+    lineView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(12));
+        make.trailing().equalToSuperview().offset(-s(12));
+        make.top().equalTo(nameLabel->anchors().bottom()).offset(s(placement.lineGap));
+        make.height().equalTo(BVPanelParts::hairlineThickness());
+    });
+    periodBgView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(12));
+        make.top().equalTo(lineView->anchors().bottom()).offset(s(placement.pillGap));
+        make.height().equalTo(s(20));
+    });
+    arrowImageView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(5));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(s(12));
+    });
+    periodLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalTo(arrowImageView->anchors().trailing()).offset(s(6));
+        make.trailing().equalToSuperview().offset(-s(5));
+        make.centerY().equalToSuperview();
+    });
+    patternBgView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalTo(periodBgView->anchors().trailing()).offset(s(8));
+        make.centerY().equalTo(periodBgView->anchors().centerY());
+        make.height().equalTo(s(20));
+    });
+    patternIconView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(5));
+        make.centerY().equalToSuperview();
+        make.width().equalTo(s(24));
+        make.height().equalTo(s(12));
+    });
+    patternLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalTo(patternIconView->anchors().trailing()).offset(s(6));
+        make.trailing().equalToSuperview().offset(-s(5));
+        make.centerY().equalToSuperview();
+    });
+}
+
+void BVAIStrategyCardHead::configure(const BVAIStrategyModel& model, const QString& time) {
+    using namespace BVAIStrategyDisplay;
+    nameLabel->setText(model.name);
+    dateLabel->setText(time);
+    const QColor color = directionColor(model.trend);
+    QColor border = color, fill = color;
+    border.setAlphaF(0.3f);
+    fill.setAlphaF(0.08f);
+    periodBgView->setBorderColor(border);
+    periodBgView->setBackgroundColor(fill);
+    periodLabel->setText(periodText(model.period));
+    periodLabel->setTextColor(color);
+    arrowImageView->setImage(kit::Image::named(directionArrowImage(model.trend)).withRenderingMode(kit::Image::RenderingMode::Template));
+    arrowImageView->setTintColor(color);
+    patternLabel->setText(model.pattern);
+    patternIconView->setImage(kit::Image::named(patternIconName(model.analysisType)));
+}
+
+namespace {
+
+kit::Label* strategyMutedLabel(const QString& source, kit::TextAlignment alignment) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(scaledToWidth(12)));
+    kit::themeTextColor(label, kit::ColorPicker::hex({"#8E96A6", "#999999"}));
+    label->setText(sys::localized(source));
+    label->setTextAlignment(alignment);
+    return label;
+}
+
+kit::Label* strategyValueLabel(kit::TextAlignment alignment) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    kit::themeTextColor(label, kit::ColorPicker::hex({"#E8E9EA", "#333333"}));
+    label->setTextAlignment(alignment);
+    return label;
+}
+
+} // namespace
+
+BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* above) {
+    using namespace BVStrategyViews;
+    const auto s = [](double v) { return scaledToWidth(v); };
+    entryTitleLabel = makePrimaryLabel(12, kit::FontWeight::Regular, 0.6);
+    entryTitleLabel->setText(sys::localized(QStringLiteral("信号入场")));
+    takeProfitTitleLabel = strategyMutedLabel(QStringLiteral("止盈"), kit::TextAlignment::Center);
+    stopLossTitleLabel = strategyMutedLabel(QStringLiteral("止损"), kit::TextAlignment::Right);
+    entryPriceLabel = new kit::Label;
+    entryPriceLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    takeProfitValueLabel = strategyValueLabel(kit::TextAlignment::Center);
+    stopLossValueLabel = strategyValueLabel(kit::TextAlignment::Right);
+    analysisTitleLabel = makePrimaryLabel(12, kit::FontWeight::Regular, 0.6);
+    analysisTitleLabel->setText(sys::localized(QStringLiteral("形态解析")));
+    analysisContentLabel = makePrimaryLabel(12);
+    analysisContentLabel->setNumberOfLines(1);
+    freeBgView = new kit::View;
+    QColor badge = GlobalPicker::themeBlueColor();
+    badge.setAlphaF(0.2f);
+    freeBgView->setBackgroundColor(badge);
+    freeBgView->setClipsToBounds(true);
+    freeBgView->setCornerRadius(6);
+    freeLabel = new kit::Label;
+    freeLabel->setFont(appFont(s(12), kit::FontWeight::Medium));
+    freeLabel->setTextColor(GlobalPicker::themeBlueColor());
+    freeLabel->setText(sys::localized(QStringLiteral("免费使用")) + QStringLiteral(" →"));
+    for (kit::View* v : std::initializer_list<kit::View*>{entryTitleLabel, takeProfitTitleLabel, stopLossTitleLabel, entryPriceLabel,
+                                                          takeProfitValueLabel, stopLossValueLabel, analysisTitleLabel,
+                                                          analysisContentLabel, freeBgView})
+        parent->addSubview(v);
+    freeBgView->addSubview(freeLabel);
+
+    entryTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(12));
+        make.top().equalTo(above->anchors().bottom()).offset(s(12));
+    });
+    takeProfitTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.top().equalTo(entryTitleLabel->anchors().top());
+    });
+    stopLossTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(12));
+        make.top().equalTo(entryTitleLabel->anchors().top());
+    });
+    entryPriceLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(12));
+        make.top().equalTo(entryTitleLabel->anchors().bottom()).offset(s(6));
+    });
+    takeProfitValueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.centerY().equalTo(entryPriceLabel->anchors().centerY());
+    });
+    stopLossValueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(12));
+        make.centerY().equalTo(entryPriceLabel->anchors().centerY());
+    });
+    analysisTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(12));
+        make.top().equalTo(entryPriceLabel->anchors().bottom()).offset(s(12));
+    });
+    analysisContentLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(12));
+        make.trailing().equalToSuperview().offset(-s(12));
+        make.top().equalTo(analysisTitleLabel->anchors().bottom()).offset(s(4));
+    });
+    freeBgView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().bottom().equalToSuperview().offset(-s(12));
+    });
+    freeLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(4));
+        make.bottom().equalToSuperview().offset(-s(4));
+        make.leading().equalToSuperview().offset(s(10));
+        make.trailing().equalToSuperview().offset(-s(10));
+    });
+}
+
+void BVAIStrategyLevelsBody::configure(const BVAIStrategyModel& model) {
+    using namespace BVAIStrategyDisplay;
+    entryPriceLabel->setText(QStringLiteral("@") + priceText(model.entryPrice, model.jingdu));
+    entryPriceLabel->setTextColor(directionColor(model.trend));
+    takeProfitValueLabel->setText(priceText(model.takeProfit, model.jingdu));
+    stopLossValueLabel->setText(priceText(model.stopLoss, model.jingdu));
+    analysisContentLabel->setText(model.analysis);
+}
+
+BVAIStrategyOutcomeRows::BVAIStrategyOutcomeRows(kit::View* parent, kit::View* above, double gap) {
+    using namespace BVStrategyViews;
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const auto title = [](const QString& source) {
+        kit::Label* label = makePrimaryLabel(12, kit::FontWeight::Regular, 0.6);
+        label->setText(sys::localized(source));
+        return label;
+    };
+    profitTitleLabel = title(QStringLiteral("每手盈利"));
+    profitValueLabel = new kit::Label;
+    profitValueLabel->setFont(appFont(s(12), kit::FontWeight::Semibold));
+    entryTitleLabel = title(QStringLiteral("信号入场"));
+    entryValueLabel = makePrimaryLabel(12);
+    exitTitleLabel = title(QStringLiteral("信号出场"));
+    exitValueLabel = makePrimaryLabel(12);
+    const std::pair<kit::Label*, kit::Label*> rows[] = {
+        {profitTitleLabel, profitValueLabel}, {entryTitleLabel, entryValueLabel}, {exitTitleLabel, exitValueLabel}};
+    kit::View* previous = above;
+    double offset = gap;
+    for (const auto& [t, v] : rows) {
+        parent->addSubview(t);
+        parent->addSubview(v);
+        v->setTextAlignment(kit::TextAlignment::Right);
+        t->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(s(12));
+            make.top().equalTo(previous->anchors().bottom()).offset(s(offset));
+        });
+        v->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-s(12));
+            make.centerY().equalTo(t->anchors().centerY());
+        });
+        previous = t;
+        offset = 6;
+    }
+}
+
+void BVAIStrategyOutcomeRows::configure(const BVAIStrategyModel& model) {
+    using namespace BVAIStrategyDisplay;
+    profitValueLabel->setText(profitPerLotText(model.profitPerLot));
+    profitValueLabel->setTextColor(directionColor(model.trend));
+    entryValueLabel->setText(priceText(model.entryPrice, model.jingdu));
+    exitValueLabel->setText(priceText(model.hitPrice, model.jingdu));
+}
