@@ -1,0 +1,198 @@
+#include "trade/strategies/BVAIStrategyDetailViews.h"
+
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "chart/view/ChartView.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "trade/panels/BVPanelParts.h"
+#include "trade/strategies/BVAIStrategyChart.h"
+#include "trade/strategies/BVAIStrategyDisplay.h"
+#include "trade/strategies/BVAIStrategyListPresenter.h"
+#include "trade/strategies/BVAIStrategyModel.h"
+#include "trade/strategies/BVStrategyViews.h"
+
+#include <QDebug>
+#include <QPainter>
+
+BVAIStrategyDetailTopView::BVAIStrategyDetailTopView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    setClipsToBounds(true);
+    setCornerRadius(12);
+    m_head = std::make_unique<BVAIStrategyCardHead>(this, BVAIStrategyCardHead::Placement{0, 36, 0, 6});
+    m_chartView = BVAIStrategyChart::makeChartView();
+    addSubview(m_chartView);
+    m_chartView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalTo(m_head->periodBgView->anchors().bottom()).offset(scaledToWidth(6));
+        make.height().equalTo(scaledToWidth(260));
+    });
+}
+
+BVAIStrategyDetailTopView::~BVAIStrategyDetailTopView() = default;
+
+QString BVAIStrategyDetailTopView::timeOf(const BVAIStrategyModel& model) const { return BVAIStrategyDisplay::timeText(model.createTime); }
+double BVAIStrategyDetailTopView::linePriceOf(const BVAIStrategyModel& model) const { return BVAIStrategyChart::plainPrice(model.entryPrice); }
+
+void BVAIStrategyDetailTopView::configure(const BVAIStrategyModel& model) {
+    m_times = model.times;
+    m_price = linePriceOf(model);
+    BVAIStrategyChart::show(*m_chartView, model, m_price);
+    m_head->configure(model, timeOf(model));
+}
+
+BVAIStrategyOverDetailTopView::BVAIStrategyOverDetailTopView(QWidget* parent) : BVAIStrategyDetailTopView(parent) {
+    m_rows = std::make_unique<BVAIStrategyOutcomeRows>(this, chartView(), 16);
+}
+
+BVAIStrategyOverDetailTopView::~BVAIStrategyOverDetailTopView() = default;
+
+QString BVAIStrategyOverDetailTopView::timeOf(const BVAIStrategyModel& model) const { return BVAIStrategyDisplay::timeText(model.hitTime); }
+double BVAIStrategyOverDetailTopView::linePriceOf(const BVAIStrategyModel& model) const { return BVAIStrategyChart::plainPrice(model.hitPrice); }
+
+void BVAIStrategyOverDetailTopView::configure(const BVAIStrategyModel& model) {
+    BVAIStrategyDetailTopView::configure(model);
+    m_rows->configure(model);
+}
+
+BVDashedLineView::BVDashedLineView(const QColor& color, QWidget* parent) : kit::View(parent), m_color(color) {
+    setBackgroundColor(Qt::transparent);
+    setUserInteractionEnabled(false);
+}
+
+void BVDashedLineView::draw(QPainter& painter, const QRectF& rect) {
+    QPen pen(m_color, rect.height());
+    pen.setDashPattern({3, 2});
+    painter.setPen(pen);
+    const double y = rect.center().y();
+    painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+}
+
+BVAIStrategyDetailFooterView::Keys BVAIStrategyDetailFooterView::runningKeys() {
+    return {QStringLiteral("仓位管理sub1"), QStringLiteral("仓位管理sub2"), QStringLiteral("AI免责声明"), false};
+}
+
+BVAIStrategyDetailFooterView::Keys BVAIStrategyDetailFooterView::endedKeys() {
+    return {QStringLiteral("仓位管理1"), QStringLiteral("仓位管理2"), QStringLiteral("AI形态免责声明"), true};
+}
+
+BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWidget* parent) : kit::View(parent), m_keys(keys) {
+    using BVStrategyViews::makePrimaryLabel;
+    const auto s = [](double v) { return scaledToWidth(v); };
+    setBackgroundColor(Qt::transparent);
+    const auto titled = [](kit::Label* label, const QString& key) {
+        label->setText(sys::localized(key));
+        return label;
+    };
+    const auto wrapped = [](kit::Label* label) {
+        label->setNumberOfLines(0);
+        return label;
+    };
+    kit::Label* analysisTitle = titled(makePrimaryLabel(14, kit::FontWeight::Medium), QStringLiteral("形态解析"));
+    m_analysisSubtitleLabel = wrapped(makePrimaryLabel(13));
+    m_analysisContentLabel = wrapped(makePrimaryLabel(12, kit::FontWeight::Regular, 0.7));
+    kit::Label* positionTitle = titled(makePrimaryLabel(14, kit::FontWeight::Medium), QStringLiteral("仓位管理"));
+    kit::Label* positionContent = wrapped(titled(makePrimaryLabel(13), keys.positionContent));
+    kit::Label* positionNote = wrapped(titled(makePrimaryLabel(12, kit::FontWeight::Regular, 0.5), keys.positionNote));
+    m_patternTitleLabel = wrapped(makePrimaryLabel(14, kit::FontWeight::Medium));
+    m_patternContentLabel = wrapped(makePrimaryLabel(13, kit::FontWeight::Regular, 0.7));
+    m_guideButton = new kit::Button;
+    m_guideButton->setHitAreaInsets({-s(6), -s(12), -s(12), -s(6)});
+    auto* bookIcon = new kit::ImageView(kit::Image::named(QStringLiteral("strategy_guide_book")).withRenderingMode(kit::Image::RenderingMode::Template));
+    bookIcon->setTintColor(GlobalPicker::themeBlueColor());
+    bookIcon->setUserInteractionEnabled(false);
+    auto* guideLabel = new kit::Label;
+    guideLabel->setFont(appFont(s(12), kit::FontWeight::Medium));
+    guideLabel->setTextColor(GlobalPicker::themeBlueColor());
+    guideLabel->setText(sys::localized(QStringLiteral("查看详细指南")));
+    guideLabel->setUserInteractionEnabled(false);
+    auto* dash = new BVDashedLineView(GlobalPicker::themeBlueColor());
+    for (kit::View* v : std::initializer_list<kit::View*>{bookIcon, guideLabel, dash}) m_guideButton->addSubview(v);
+    m_guideButton->addAction(kit::ControlEvent::TouchUpInside, [this] { guideButtonAction(); });
+    kit::Label* disclaimerTitle = titled(makePrimaryLabel(12, kit::FontWeight::Medium, 0.4), QStringLiteral("免责声明"));
+    kit::Label* disclaimerContent = wrapped(titled(makePrimaryLabel(10, kit::FontWeight::Regular, 0.4), keys.disclaimer));
+
+    // Top to bottom, each at its gap under the one before.
+    const std::pair<kit::View*, double> column[] = {
+        {analysisTitle, 16},        {m_analysisSubtitleLabel, 12}, {m_analysisContentLabel, 8}, {positionTitle, 28},
+        {positionContent, 12},      {positionNote, 8},             {m_patternTitleLabel, 28},    {m_patternContentLabel, 12},
+        {m_guideButton, 12},        {disclaimerTitle, 28},         {disclaimerContent, 8}};
+    kit::View* previous = nullptr;
+    for (const auto& [view, gap] : column) {
+        addSubview(view);
+        view->makeConstraints([&](kit::ConstraintMaker& make) {
+            if (previous) make.top().equalTo(previous->anchors().bottom()).offset(s(gap));
+            else make.top().equalToSuperview().offset(s(gap));
+            make.leading().equalToSuperview().offset(s(16));
+            if (view == m_guideButton) make.height().equalTo(s(20));
+            else make.trailing().equalToSuperview().offset(-s(16));
+        });
+        previous = view;
+    }
+    disclaimerContent->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-(s(16) + bottomSafeAreaInset()));
+    });
+    bookIcon->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.leading().centerY().equalToSuperview();
+        make.width().height().equalTo(s(16));
+    });
+    guideLabel->makeConstraints([bookIcon, s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(bookIcon->anchors().trailing()).offset(s(6));
+        make.centerY().trailing().equalToSuperview();
+    });
+    dash->makeConstraints([guideLabel](kit::ConstraintMaker& make) {
+        make.top().equalTo(guideLabel->anchors().bottom()).offset(2);
+        make.leading().trailing().equalTo(guideLabel);
+        make.height().equalTo(BVPanelParts::hairlineThickness());
+    });
+    m_patternContentLabel->setText(BVAIStrategyDisplay::patternIntroduction(m_typeId));
+}
+
+void BVAIStrategyDetailFooterView::configure(const BVAIStrategyModel& model) {
+    using namespace BVAIStrategyDisplay;
+    m_typeId = patternNumber(model.analysisType);
+    const QString time = timeText(m_keys.ended ? model.hitTime : model.createTime);
+    m_analysisContentLabel->setText(time + QLatin1Char(' ') + (m_keys.ended ? model.hitAnalysis : model.analysis));
+    m_analysisSubtitleLabel->setText(model.conclusion);
+    m_patternTitleLabel->setText(patternTitle(model.pattern));
+    m_patternContentLabel->setText(patternIntroduction(m_typeId));
+}
+
+void BVAIStrategyDetailFooterView::guideButtonAction() {
+    qDebug().noquote() << m_typeId;
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner || !owner->navigationController()) return;
+    appNavigator().open(BVAIStrategyRoutes::introduction(m_typeId), owner->navigationController());
+}
+
+BVStrategyDetailScroll::BVStrategyDetailScroll() : scroll(new kit::ScrollView), content(new kit::View) {
+    content->setBackgroundColor(Qt::transparent);
+    scroll->addSubview(content);
+}
+
+void BVStrategyDetailScroll::layout() {
+    const double width = scroll->bounds().width();
+    if (width <= 0) return;
+    QRectF frame = content->frame();
+    if (frame.width() != width) {
+        frame.setWidth(width);
+        if (frame.height() <= 0) frame.setHeight(scroll->bounds().height());
+        content->setFrame(frame);
+    }
+    content->layoutIfNeeded();
+    const double height = last ? last->frame().bottom() : 0;
+    if (frame.height() != height) {
+        content->setFrame({0, 0, width, height});
+        content->layoutIfNeeded();
+    }
+    scroll->setContentSize({width, height});
+}

@@ -1,0 +1,78 @@
+#include "trade/strategies/BVAIStrategyOverDetailViewController.h"
+
+#include "base/BVErrorView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/ScreenMetrics.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "trade/strategies/BVAIStrategyDetailViews.h"
+
+#include <QPointer>
+
+BVAIStrategyOverDetailViewController::BVAIStrategyOverDetailViewController(QObject* parent)
+    : BVBaseViewController<BVAIStrategyOverDetailViewModel>(parent) {}
+
+BVAIStrategyOverDetailViewController::~BVAIStrategyOverDetailViewController() = default;
+
+void BVAIStrategyOverDetailViewController::viewDidLoad() {
+    BVBaseViewController<BVAIStrategyOverDetailViewModel>::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("AI形态详情")));
+    setupUI();
+    bindViewModel();
+}
+
+kit::ScrollView* BVAIStrategyOverDetailViewController::bgScrollView() const { return m_stack ? m_stack->scroll : nullptr; }
+
+void BVAIStrategyOverDetailViewController::setupUI() {
+    m_stack = std::make_unique<BVStrategyDetailScroll>();
+    m_topView = new BVAIStrategyOverDetailTopView;
+    m_footerView = new BVAIStrategyOverDetailFooterView;
+    view()->addSubview(m_stack->scroll);
+    m_stack->content->addSubview(m_topView);
+    m_stack->content->addSubview(m_footerView);
+    m_stack->last = m_footerView;
+    m_stack->scroll->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+        make.leading().trailing().bottom().equalToSuperview();
+    });
+    m_topView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().centerX().equalToSuperview();
+        make.width().equalToSuperview().offset(-scaledToWidth(32));
+        make.height().equalTo(scaledToWidth(416));
+    });
+    m_footerView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_topView->anchors().bottom()).offset(scaledToWidth(12));
+        make.leading().trailing().equalToSuperview();
+    });
+}
+
+void BVAIStrategyOverDetailViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVAIStrategyOverDetailViewModel>::viewDidLayoutSubviews();
+    if (m_stack) m_stack->layout();
+}
+
+void BVAIStrategyOverDetailViewController::bindViewModel() {
+    BVAIStrategyOverDetailViewModel& vm = viewModel();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    rx::PublishSubject<rx::Unit> getData;
+    const auto out = vm.transform({m_id, getData.asObservable()});
+    QPointer<BVAIStrategyOverDetailViewController> weak(this);
+    bag.insert(out.model.drive([weak](const BVAIStrategyModel& model) {
+        if (!weak) return;
+        weak->m_topView->configure(model);
+        weak->m_footerView->configure(model);
+        weak->m_stack->layout();
+    }));
+    bag.insert(vm.loading.asDriver().drive([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }));
+    bag.insert(vm.error.asDriver().drive([weak](const rx::Error&) {
+        if (!weak) return;
+        weak->errorView()->showBelowNavigationBar();
+        weak->errorView()->raise();
+    }));
+    getData.onNext(rx::Unit{});
+}
