@@ -1,0 +1,34 @@
+#include "trade/order/BVTradeConfigModel.h"
+
+#include "sys/JSON.h"
+
+namespace {
+struct PlacedOrderField {
+    const char* key;
+    QString BVTradeConfigModel::*member;
+};
+const PlacedOrderField kPlacedOrderFields[] = {
+    {"userid", &BVTradeConfigModel::userid},         {"ordersn", &BVTradeConfigModel::ordersn},
+    {"createtime", &BVTradeConfigModel::createTime}, {"qhid", &BVTradeConfigModel::qhid},
+    {"qhname", &BVTradeConfigModel::qhname},         {"prono", &BVTradeConfigModel::prono},
+    {"snums", &BVTradeConfigModel::snums},           {"nums", &BVTradeConfigModel::nums},
+    {"stoploss", &BVTradeConfigModel::stoploss},     {"stop_profit", &BVTradeConfigModel::stopProfit},
+    {"price", &BVTradeConfigModel::price},           {"jiaoyi_fee", &BVTradeConfigModel::jiaoyiFee},
+    {"discount", &BVTradeConfigModel::discount},     {"baozhengjin", &BVTradeConfigModel::baozhengjin},
+    {"buytype", &BVTradeConfigModel::buyType},       {"ordertype", &BVTradeConfigModel::orderType},
+    {"totalprice", &BVTradeConfigModel::totalprice}, {"type", &BVTradeConfigModel::type},
+    {"points", &BVTradeConfigModel::points},         {"money", &BVTradeConfigModel::money},
+    {"rate", &BVTradeConfigModel::rate},             {"btype", &BVTradeConfigModel::btype},
+    {"account", &BVTradeConfigModel::account},       {"descrip", &BVTradeConfigModel::descrip},
+    {"agent_id", &BVTradeConfigModel::agentId},      {"geye_rate", &BVTradeConfigModel::geyeRate},
+    {"geye", &BVTradeConfigModel::geye},             {"multi", &BVTradeConfigModel::multi},
+    {"trading_id", &BVTradeConfigModel::tradingId},  {"before_amount", &BVTradeConfigModel::beforeAmount},
+    {"after_amount", &BVTradeConfigModel::afterAmount}, {"orderid", &BVTradeConfigModel::orderid},
+    {"trade_unit", &BVTradeConfigModel::tradeUnit},  {"moni", &BVTradeConfigModel::moni},
+};
+} // namespace
+
+BVTradeConfigModel::BVTradeConfigModel(const sys::JSON& json) {
+    for (const PlacedOrderField& f : kPlacedOrderFields) this->*f.member = json[f.key].stringValue();
+    jingDu = int(json["jingdu"].intValue(0));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+namespace sys {
+class JSON;
+}
+
+// An order the server has just accepted (the answer of `tradeOrder`). Every member is the text of
+// its key ("" when missing, null, an array or an object) except `jingDu`, a whole number (0 when
+// unreadable). Never fails.
+struct BVTradeConfigModel {
+    QString userid;
+    QString ordersn;
+    QString createTime;
+    QString qhid;
+    QString qhname;
+    QString prono;
+    QString snums;
+    QString nums;
+    QString stoploss;
+    QString stopProfit;
+    QString price;
+    QString jiaoyiFee;
+    QString discount;
+    QString baozhengjin;
+    QString buyType;    // "1": opened at the market price
+    QString orderType;  // "1": buy
+    QString totalprice;
+    QString type;
+    QString points;
+    QString money;
+    QString rate;
+    QString btype;
+    QString account;
+    QString descrip;
+    QString agentId;
+    QString geyeRate;
+    QString geye;
+    QString multi;
+    QString tradingId;
+    QString beforeAmount;
+    QString afterAmount;
+    QString orderid;
+    int jingDu = 0;
+    QString tradeUnit;
+    QString moni;       // "1": the demo account
+
+    BVTradeConfigModel() = default;
+    explicit BVTradeConfigModel(const sys::JSON& json);
+    friend bool operator==(const BVTradeConfigModel&, const BVTradeConfigModel&) = default;
+};

@@ -1,0 +1,329 @@
+#include "trade/strategies/BVAIStrategyNowDetailViewModel.h"
+
+#include "chart/model/InstrumentReference.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
+#include "network/BVAPI.h"
+#include "network/BVApiManager.h"
+#include "network/BVJSONAble.h"
+#include "rx/MainScheduler.h"
+#include "socket/BVMarketSocketModel.h"
+#include "socket/BVWebSocketManager.h"
+#include "sys/UserDefaults.h"
+#include "trade/instrument/BVTradeDetailInfoModel.h"
+#include "trade/instrument/BVTradeDetailsDefaultModel.h"
+#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "trade/order/BVTradeInfoModel.h"
+#include "trade/order/TradeOrderParams.h"
+#include "trade/strategies/BVAIStrategyOrderRules.h"
+
+namespace {
+
+using StrategySides = TradeOrderRules::SidePrices;
+
+// The instrument data one load applies together.
+struct StrategyInstrumentData {
+    BVTradeDetailsDefaultModel basic;
+    BVTradeInfoModel info;
+    BVTradeDetailsPanelDataModel prices;
+    BVTradeDetailInfoModel detail;
+    BVTradeMarginLevelModel levels;
+};
+
+template <class T>
+void setIfChanged(const rx::BehaviorRelay<T>& relay, const T& value) {
+    if (!(relay.value() == value)) relay.accept(value);
+}
+
+} // namespace
+
+BVAIStrategyNowDetailViewModel::Services BVAIStrategyNowDetailViewModel::Services::live() {
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVWebSocketManager& stream = BVWebSocketManager::shared();
+    Services s;
+    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
+    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
+    s.quotes = stream.quoteSubject.asObservable().observeOn(rx::MainScheduler::instance());
+    s.followQuotes = [&stream](const QString& code, bool on) {
+        QSet<QString> symbols = stream.currentSymbols.value();
+        if (on) symbols.insert(code);
+        else symbols.remove(code);
+        stream.currentSymbols.onNext(symbols);
+    };
+    s.fundsPanel = [&store] { return store.fundsPanel.value(); };
+    s.fundsPanels = store.fundsPanel.asObservable();
+    s.demoFlag = [&store] { return store.moniAccount.value(); };
+    s.setting = [](const QString& key) { return sys::UserDefaults::standard().string(key); };
+    s.setSetting = [](const QString& key, const QString& value) { sys::UserDefaults::standard().set(value, key); };
+    s.marginReminderOn = [] {
+        return sys::UserDefaults::standard().boolValue(BVUserDefaults::rawValue(BVUserDefaultsKey::marginRatioReminder));
+    };
+    // Not tied to any screen: the store learns of an order whose screen has gone.
+    s.refreshStore = [&store](const QString& moni) {
+        BVApiManager& api = BVApiManager::shared();
+        rx::zip(api.requestList(BVAPI::positionList(QString(), moni)).asObservable(),
+                api.requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable(),
+                api.requestJSON(BVAPI::userBill()).asObservable(),
+                [](const QList<sys::JSON>& p, const QList<sys::JSON>& e, const sys::JSON& b) { return std::tuple(p, e, b); })
+            .take(1)
+            .subscribe([&store](const std::tuple<QList<sys::JSON>, QList<sys::JSON>, sys::JSON>& all) {
+                store.positionList.accept(recordList<BVPSPositionModel>(std::get<0>(all)));
+                store.entrustOrderList.accept(recordList<BVPSPositionItemModel>(std::get<1>(all)));
+                store.userBillInfo.accept(BVBillInfo(std::get<2>(all)));
+            }, [](const rx::Error&) {});
+    };
+    s.setChartInstrument = [](int digits, double reference) {
+        setPriceDigits(digits);
+        setReferencePrice(reference);
+    };
+    return s;
+}
+
+struct BVAIStrategyNowDetailViewModel::Private {
+    Services s;
+    std::optional<BVAIStrategyModel> strategy;
+    std::optional<StrategySides> live;
+    std::optional<StrategySides> panel;
+    std::optional<BVTradeInfoModel> info;
+    std::optional<BVTradeMarginLevelModel> levels;
+    QString quoteCode;
+    QString lots;
+    QString orderPrice;
+    bool attempting = false;
+
+    rx::BehaviorRelay<std::optional<BVAIStrategyModel>> model{std::nullopt};
+    rx::BehaviorRelay<QString> buttonTitle{QStringLiteral("--")};
+    rx::BehaviorRelay<QString> lotSizeUnit{QString()};
+    rx::BehaviorRelay<std::optional<std::pair<QString, QString>>> minMax{std::nullopt};
+    rx::BehaviorRelay<QString> currentMulti{QString()};
+    rx::BehaviorRelay<QStringList> multis{{}};
+    rx::BehaviorRelay<double> cash{0};
+    rx::BehaviorRelay<QString> pay{QStringLiteral("0.00")};
+    rx::BehaviorRelay<double> available{0};
+    rx::BehaviorRelay<bool> tpOn{true}, tpValid{true}, slOn{true}, slValid{true}, pendedOn{false}, locked{false};
+    rx::BehaviorRelay<double> tpExpect{0}, slExpect{0};
+    rx::PublishSubject<QString> pushDeposit;
+    rx::PublishSubject<MarginWarning> pushMargin;
+    rx::PublishSubject<BVTradeConfigModel> success;
+
+    explicit Private(Services services) : s(std::move(services)) {}
+    ~Private() {
+        if (!quoteCode.isEmpty() && s.followQuotes) s.followQuotes(quoteCode, false);
+    }
+
+    void reprice() {
+        if (!strategy || !panel) return;
+        const auto p = BVAIStrategyOrderRules::pricing(*strategy, pendedOn.value(), live, *panel);
+        tpValid.accept(p.takeProfitValid);
+        if (!p.takeProfitValid) setIfChanged(tpOn, false);
+        slValid.accept(p.stopLossValid);
+        if (!p.stopLossValid) setIfChanged(slOn, false);
+        orderPrice = p.orderPrice;
+        remargin();
+        retitle();
+    }
+    void remargin() {
+        if (!info) return;
+        const double c = BVAIStrategyOrderRules::cashDeposit(*info, lots, orderPrice);
+        setIfChanged(cash, c);
+        setIfChanged(pay, BVAIStrategyOrderRules::payDeposit(c, currentMulti.value()));
+        if (!strategy) return;
+        setIfChanged(tpExpect, BVAIStrategyOrderRules::expectedValue(*strategy, *info, lots, orderPrice, strategy->takeProfit));
+        setIfChanged(slExpect, BVAIStrategyOrderRules::expectedValue(*strategy, *info, lots, orderPrice, strategy->stopLoss));
+    }
+    void retitle() {
+        if (strategy) setIfChanged(buttonTitle, BVAIStrategyOrderRules::buttonTitle(*strategy, pendedOn.value(), orderPrice));
+    }
+    void apply(const StrategyInstrumentData& data) {
+        s.setChartInstrument(data.basic.jingdu, data.prices.closePrice);
+        if (quoteCode != data.basic.hqProno) {
+            if (!quoteCode.isEmpty()) s.followQuotes(quoteCode, false);
+            quoteCode = data.basic.hqProno;
+            if (!quoteCode.isEmpty()) s.followQuotes(quoteCode, true);
+            live.reset();
+        }
+        panel = StrategySides{data.prices.buyPrice, data.prices.salePrice};
+        info = data.info;
+        const bool marketClosed = data.basic.status == QLatin1String("0") || data.basic.tradeStatus == QLatin1String("0");
+        locked.accept(marketClosed);
+        if (marketClosed) pendedOn.accept(true);
+        lotSizeUnit.accept(data.detail.tradeUnit);
+        minMax.accept(std::pair(localizedDecimalText(data.info.minNums), localizedDecimalText(data.info.limitNums)));
+        multis.accept(data.info.multi.split(QLatin1Char(',')));
+        const QString stored = s.setting(QStringLiteral("Config") + data.info.hqProno);
+        currentMulti.accept(stored.isEmpty() ? data.info.defaultMulti : stored);
+        levels = data.levels;
+        reprice();
+    }
+    void placeOrder(const std::shared_ptr<Private>& self);
+    void confirm(const std::shared_ptr<Private>& self);
+};
+
+BVAIStrategyNowDetailViewModel::BVAIStrategyNowDetailViewModel() : BVAIStrategyNowDetailViewModel(Services::live()) {}
+BVAIStrategyNowDetailViewModel::BVAIStrategyNowDetailViewModel(Services services)
+    : d(std::make_shared<Private>(std::move(services))) {}
+BVAIStrategyNowDetailViewModel::~BVAIStrategyNowDetailViewModel() { setDisposeBag(rx::DisposeBag()); }
+
+QString BVAIStrategyNowDetailViewModel::orderPrice() const { return d->orderPrice; }
+
+void BVAIStrategyNowDetailViewModel::Private::confirm(const std::shared_ptr<Private>& self) {
+    // One order per confirmation: a tap while an attempt runs is dropped.
+    if (attempting || !strategy || !info) return;
+    const std::optional<FundsPanelModel> funds = s.fundsPanel();
+    if (!funds) return;
+    const QString amount = pay.value();
+    if (!TradeOrderRules::fundsCheck(amount, funds->usableBalance)) {
+        pushDeposit.onNext(s.demoFlag());
+        return;
+    }
+    attempting = true;
+    if (!s.marginReminderOn()) return placeOrder(self);
+    const std::optional<FundsPanelModel> now = s.fundsPanel();
+    const double payNumber = parsedDouble(amount).value_or(0);
+    // Without the funds or with nothing to divide by there is no level to judge: no order.
+    if (!now || !levels || payNumber + now->margin == 0) {
+        attempting = false;
+        return;
+    }
+    const auto check = TradeOrderRules::marginLevelCheck(true, amount, now->equity, now->margin, *levels);
+    if (!check.warn) return placeOrder(self);
+    bool ok = false;
+    const int side = strategy->trend.toInt(&ok);
+    const std::weak_ptr<Private> weak = self;
+    pushMargin.onNext({ok ? std::optional(side) : std::nullopt, check.nowLevel, check.tipLevel,
+                       [weak] {
+                           if (auto p = weak.lock()) p->placeOrder(p);
+                       },
+                       [weak] {
+                           if (auto p = weak.lock()) p->attempting = false;
+                       }});
+}
+
+void BVAIStrategyNowDetailViewModel::Private::placeOrder(const std::shared_ptr<Private>& self) {
+    TradeOrderParams params;
+    params.detailModel = *info;
+    params.detailModel.id = strategy->futuresId;
+    params.detailModel.charge = QStringLiteral("0.0");
+    params.currentOrderPrice = orderPrice;
+    params.orderType = strategy->isBuy() ? 1 : 2;
+    params.buyType = pendedOn.value() ? 2 : 1;
+    params.lotSize = TradeOrderParams::canonical(lots);
+    params.currentMulti = currentMulti.value();
+    params.coupenEnable = false;
+    params.payDeposit = pay.value();
+    params.stopProfitPrice = tpOn.value() ? strategy->takeProfit : QString();
+    params.stopLossPrice = slOn.value() ? strategy->stopLoss : QString();
+    params.moni = s.demoFlag();
+    const std::weak_ptr<Private> weak = self;
+    const auto refresh = s.refreshStore;
+    const QString moni = params.moni;
+    // The request outlives the screen: its answer still reaches the store.
+    s.requestJSON(params.tradeOrder())
+        .subscribe(
+            [weak, refresh, moni](const sys::JSON& answer) {
+                if (auto p = weak.lock()) {
+                    p->attempting = false;
+                    p->success.onNext(BVTradeConfigModel(answer));
+                }
+                refresh(moni);
+            },
+            [weak](const rx::Error&) {
+                if (auto p = weak.lock()) p->attempting = false;
+            });
+}
+
+BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::transform(const FAQDetailInput& input) {
+    const std::shared_ptr<Private> p = d;
+    rx::DisposeBag& bag = disposeBag();
+    const Services& s = p->s;
+    const QString id = input.id;
+    const ErrorTracker* errors = &error;
+    const ActivityIndicator* tracker = &loading;
+
+    // The strategy first, then the five instrument requests together; a failure of any ends the load.
+    const auto reported = [errors, tracker](const rx::Single<sys::JSON>& single) {
+        return tracker->track(trackError(single.asObservable(), *errors));
+    };
+    const auto quiet = [tracker](const rx::Single<sys::JSON>& single) { return tracker->track(single.asObservable()); };
+    const auto load = [p, id, reported, quiet](const rx::Unit&) {
+        const Services& s = p->s;
+        return reported(s.requestJSON(BVAPI::aiStrategyNowDetail(id)))
+            .map([](const sys::JSON& json) { return BVAIStrategyModel(json); })
+            .doOnNext([p](const BVAIStrategyModel& strategy) {
+                p->strategy = strategy;
+                p->model.accept(strategy);
+                p->reprice();
+            })
+            .flatMap([p, reported, quiet](const BVAIStrategyModel& strategy) {
+                const Services& s = p->s;
+                const QString f = strategy.futuresId;
+                return rx::zip(reported(s.requestJSON(BVAPI::protocolBasicInfo(f))), quiet(s.requestJSON(BVAPI::tradeNeedInfo(f))),
+                               reported(s.requestJSON(BVAPI::protocolPrice(f))), quiet(s.requestJSON(BVAPI::protocolDetailInfo(f))),
+                               quiet(s.requestJSON(BVAPI::tradeMarginAlertLevel())),
+                               [](const sys::JSON& b, const sys::JSON& i, const sys::JSON& pr, const sys::JSON& de, const sys::JSON& l) {
+                                   return StrategyInstrumentData{BVTradeDetailsDefaultModel(b), BVTradeInfoModel(i),
+                                                                 BVTradeDetailsPanelDataModel(pr), BVTradeDetailInfoModel(de),
+                                                                 BVTradeMarginLevelModel(l)};
+                               })
+                    .take(1);
+            })
+            .catchError([](const rx::Error&) { return rx::empty<StrategyInstrumentData>(); });
+    };
+    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable()).flatMapLatest(load).subscribe([p](const StrategyInstrumentData& data) {
+        p->apply(data);
+    }));
+    bag.insert(s.quotes.subscribe([p](const std::optional<BVMarketSocketModel>& quote) {
+        if (!quote || p->quoteCode.isEmpty() || quote->prono != p->quoteCode) return;
+        p->live = StrategySides{quote->buyPrice, quote->salePrice};
+        p->reprice();
+    }));
+    bag.insert(s.fundsPanels.subscribe([p](const std::optional<FundsPanelModel>& funds) {
+        if (funds) setIfChanged(p->available, funds->usableBalance);
+    }));
+    bag.insert(input.takeProfitIsOn.subscribe([p](bool on) { p->tpOn.accept(on && p->tpValid.value()); }));
+    bag.insert(input.stopLossIsOn.subscribe([p](bool on) { p->slOn.accept(on && p->slValid.value()); }));
+    bag.insert(input.pendedIsOn.subscribe([p](bool on) {
+        p->pendedOn.accept(on || p->locked.value());
+        p->reprice();
+    }));
+    bag.insert(input.lotSize.subscribe([p](const QString& lots) {
+        p->lots = lots;
+        p->remargin();
+    }));
+    bag.insert(input.selectMulti.subscribe([p](const QString& multi) {
+        p->currentMulti.accept(multi);
+        p->s.setSetting(QStringLiteral("Config") + p->quoteCode, multi);
+        p->remargin();
+    }));
+    bag.insert(input.confirmTiggler.subscribe([p](const rx::Unit&) { p->confirm(p); }));
+
+    return {
+        p->model.asObservable().compactMap([](const std::optional<BVAIStrategyModel>& m) { return m; }).asDriverOnErrorComplete(),
+        p->buttonTitle.asDriver(),
+        p->lotSizeUnit.asDriver(),
+        p->minMax.asObservable()
+            .compactMap([](const std::optional<std::pair<QString, QString>>& m) { return m; })
+            .asDriverOnErrorComplete(),
+        p->currentMulti.asDriver(),
+        p->multis.asDriver(),
+        p->cash.asDriver(),
+        p->pay.asDriver(),
+        p->available.asDriver(),
+        p->tpOn.asDriver(),
+        p->tpValid.asDriver(),
+        p->slOn.asDriver(),
+        p->slValid.asDriver(),
+        p->tpExpect.asDriver(),
+        p->slExpect.asDriver(),
+        p->pendedOn.asDriver(),
+        p->locked.asDriver(),
+        p->pushDeposit.asObservable(),
+        p->pushMargin.asObservable(),
+        p->success.asObservable(),
+    };
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "trade/order/BVTradeConfigModel.h"
+#include "trade/strategies/BVAIStrategyModel.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BVAPI;
+struct BVMarketSocketModel;
+struct FundsPanelModel;
+namespace sys {
+class JSON;
+}
+
+// The running strategy's detail: loads the strategy and its instrument's order data, prices the
+// order live from the instrument's quotes (which it subscribes while it lives), and places an
+// order that follows the strategy: its direction, optionally its take-profit and stop-loss, at
+// the market or pending at its entry price. One order per confirmation: taps while an attempt runs
+// are ignored. After an accepted order the positions, pending orders and bill of the store are
+// refreshed, also when the screen has gone by then.
+class BVAIStrategyNowDetailViewModel : public BVBaseViewModel {
+public:
+    // The margin level the order would leave is under the warning level: the screen asks the user
+    // and answers with one of the two actions.
+    struct MarginWarning {
+        std::optional<int> orderType;
+        QString nowLevel;
+        QString tipLevel;
+        std::function<void()> sure;
+        std::function<void()> cancel;
+    };
+    struct Services {
+        std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
+        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
+        rx::Observable<std::optional<BVMarketSocketModel>> quotes;
+        // Asks the quote stream for the instrument (true) and lets it go (false).
+        std::function<void(const QString& code, bool on)> followQuotes;
+        std::function<std::optional<FundsPanelModel>()> fundsPanel;
+        rx::Observable<std::optional<FundsPanelModel>> fundsPanels;
+        std::function<QString()> demoFlag;
+        std::function<QString(const QString& key)> setting;
+        std::function<void(const QString& key, const QString& value)> setSetting;
+        std::function<bool()> marginReminderOn;
+        // Writes positions, pending orders and bill into the app-wide store.
+        std::function<void(const QString& moni)> refreshStore;
+        // The chart engine's instrument: its digits and reference price.
+        std::function<void(int digits, double reference)> setChartInstrument;
+        static Services live();
+    };
+    struct FAQDetailInput {
+        QString id;
+        rx::Observable<rx::Unit> getData;
+        rx::Observable<QString> lotSize;
+        rx::Observable<QString> selectMulti;
+        rx::Observable<bool> takeProfitIsOn;
+        rx::Observable<bool> stopLossIsOn;
+        rx::Observable<bool> pendedIsOn;
+        rx::Observable<rx::Unit> confirmTiggler;
+    };
+    struct FAQDetailOutput {
+        rx::Driver<BVAIStrategyModel> model;
+        rx::Driver<QString> buttonTitle;
+        rx::Driver<QString> lotSizeUnit;
+        rx::Driver<std::pair<QString, QString>> minAndMaxNums;
+        rx::Driver<QString> currentMulti;
+        rx::Driver<QStringList> multis;
+        rx::Driver<double> cashDeposit;
+        rx::Driver<QString> payDeposit;
+        rx::Driver<double> availableDeposit;
+        rx::Driver<bool> takeProfitIsOn;
+        rx::Driver<bool> takeProfitIsValid;
+        rx::Driver<bool> stopLossIsOn;
+        rx::Driver<bool> stopLossIsValid;
+        rx::Driver<double> takeProfitExpectValue;
+        rx::Driver<double> stopLossExpectValue;
+        rx::Driver<bool> pendedIsOn;
+        rx::Driver<bool> pendedIsLocked;
+        rx::Observable<QString> pushDeposit;
+        rx::Observable<MarginWarning> pushMarginVC;
+        rx::Observable<BVTradeConfigModel> orderSuccessSubject;
+    };
+
+    BVAIStrategyNowDetailViewModel();
+    explicit BVAIStrategyNowDetailViewModel(Services services);
+    ~BVAIStrategyNowDetailViewModel() override;
+
+    FAQDetailOutput transform(const FAQDetailInput& input);
+    // The order price as it stands now (canonical); for the bench and the tests.
+    QString orderPrice() const;
+
+private:
+    struct Private;
+    std::shared_ptr<Private> d;
+};
