@@ -53,11 +53,13 @@ QJsonObject simStrategy(SimState& state, const QJsonObject& inst, int slot) {
     // Bars: running ones end at the current bar, ended ones a day or more earlier.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const qint64 last = (now / step) * step - (ended ? qint64(86400) * (slot - 1) : 0);
+    // Walked back from the price with a drift, so that the bars lead into the signal's direction.
+    const int side = kind.rising ? 1 : -1;
     QList<double> closes(kSimStrategyBars);
     double walk = price;
     for (int i = kSimStrategyBars - 1; i >= 0; --i) {
         closes[i] = walk;
-        walk -= (random.generateDouble() - 0.5) * price * 0.003;
+        walk -= (random.generateDouble() - 0.5) * price * 0.003 + side * price * 0.0003;
     }
     QJsonArray bars;
     QList<double> lows, highs;
@@ -76,16 +78,15 @@ QJsonObject simStrategy(SimState& state, const QJsonObject& inst, int slot) {
                         .arg(std::round(100 + random.generateDouble() * 900)));
         open = close;
     }
-    // The pattern's points: the lowest (rising) or highest bar of equal stretches before the entry.
+    // The pattern's points: the lowest (rising) or highest bar of equal stretches of the last bars.
     QJsonArray times;
-    const int stretch = 40 / kind.points;
+    const int stretch = 30 / kind.points;
     for (int p = 0; p < kind.points; ++p) {
-        int best = 12 + p * stretch;
-        for (int i = best; i < 12 + (p + 1) * stretch; ++i)
+        int best = 27 + p * stretch;
+        for (int i = best; i < 27 + (p + 1) * stretch; ++i)
             if (kind.rising ? lows[i] < lows[best] : highs[i] > highs[best]) best = i;
         times.append(QString::number(last - qint64(kSimStrategyBars - 1 - best) * step));
     }
-    const int side = kind.rising ? 1 : -1;
     const double entry = closes.last();
     const double reach = price * (0.004 + random.generateDouble() * 0.004);
     const double takeProfit = entry + side * reach;

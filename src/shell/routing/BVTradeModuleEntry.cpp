@@ -12,9 +12,9 @@ const std::vector<BVRouteEntry>& BVTradeModuleEntry::routes() {
         {"bv://trade/product/detail", "BVTradeDetailsViewController", {{"futureId", "a"}}},
         {"bv://trade/indicator/settings", "BVIndicatorSettingsViewController", {}},
         {"bv://trade/watch/setting/detail", "BVPriceAlertsViewController", {{"futureId", "a"}, {"showIndex", "b", K::integer}}},
-        {"bv://trade/ai/strategy/detail", "BVAIStrategyDetailViewController", {{"id", "a"}}},
-        {"bv://trade/ai/strategy/over/detail", "BVAIStrategyOverDetailViewController", {{"id", "a"}}},
-        {"bv://trade/ai/strategy/introduce", "BVAIStrategyIntroduceViewController", {{"index", "a"}}},
+        {"bv://trade/ai/strategy/detail", "BVAIStrategyDetailViewController", {{"id", "a"}}, P::pushHidingBottomBar},
+        {"bv://trade/ai/strategy/over/detail", "BVAIStrategyOverDetailViewController", {{"id", "a"}}, P::pushHidingBottomBar},
+        {"bv://trade/ai/strategy/introduce", "BVAIStrategyIntroduceViewController", {{"index", "a"}}, P::pushHidingBottomBar},
     };
     return table;
 }

@@ -61,8 +61,8 @@ std::vector<AnyChartRenderer> patternRenderers(const QStringList& times, double 
 
 double plainPrice(const QString& text) { return strictDouble(text).value_or(0); }
 
-ChartDescriptor makeDescriptor(const QStringList& times, double price) {
-    const NumberFormattingPtr formatter = NumberFormatter::fixedFractionDigits(priceDigits());
+ChartDescriptor makeDescriptor(const QStringList& times, double price, int fallbackDigits) {
+    const NumberFormattingPtr formatter = NumberFormatter::fixedFractionDigits(priceDigits() > 0 ? priceDigits() : fallbackDigits);
     std::vector<ChartGroup> groups;
     groups.push_back(ChartGroup{scaledToWidth(242), {20, 20}, patternRenderers(times, price, formatter), formatter});
     groups.push_back(ChartGroup{scaledToWidth(18), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
@@ -80,12 +80,12 @@ ChartView* makeChartView() {
     configuration.captionFont = appFont(scaledToWidth(8));
     chart->setConfiguration(configuration);
     chart->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
-    chart->setDescriptor(makeDescriptor({}, 0));
+    chart->setDescriptor(makeDescriptor({}, 0, 2));
     return chart;
 }
 
 void show(ChartView& chart, const BVAIStrategyModel& model, double price) {
-    chart.setDescriptor(makeDescriptor(model.times, price));
+    chart.setDescriptor(makeDescriptor(model.times, price, model.jingdu));
     chart.replaceData(model.threadData);
 }
 

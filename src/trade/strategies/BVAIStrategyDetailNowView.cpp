@@ -1,0 +1,387 @@
+#include "trade/strategies/BVAIStrategyDetailNowView.h"
+
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/control/TextField.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
+#include "sys/Localization.h"
+#include "trade/orderform/BVSelectLevelView.h"
+#include "trade/orderform/BVTradeTipView.h"
+#include "trade/panels/BVPanelParts.h"
+#include "trade/strategies/BVAIStrategyDisplay.h"
+#include "trade/strategies/BVAIStrategyModel.h"
+#include "trade/strategies/BVStrategyViews.h"
+
+#include <QPointer>
+#include <cmath>
+
+namespace {
+
+double sv(double v) { return scaledToWidth(v); }
+
+// The warning sign of the rows: a red triangle whose touch area reaches past it.
+kit::Button* makeRowWarnButton(const QColor& tint) {
+    auto* button = new kit::Button;
+    button->setBackgroundImage(kit::Image::named(QStringLiteral("strategy_warn_triangle")).withTintColor(tint));
+    button->setHitAreaInsets({-sv(12), -sv(12), -sv(12), -sv(4)});
+    return button;
+}
+
+kit::Switch* makeRowSwitch() {
+    auto* control = new kit::Switch;
+    control->setScale(0.8);
+    control->setOnTintColor(GlobalPicker::themeBlueColor());
+    control->setOn(false);
+    return control;
+}
+
+} // namespace
+
+BVBaseRowView::BVBaseRowView(QWidget* parent) : kit::View(parent) {
+    using namespace BVStrategyViews;
+    setBackgroundColor(Qt::transparent);
+    m_title = makePrimaryLabel(14);
+    m_value = makePrimaryLabel(14);
+    m_sub = makePrimaryLabel(10, kit::FontWeight::Regular, 0.5);
+    m_sub->setText(QStringLiteral("预期盈亏: -3.91 USD"));
+    kit::View* line = BVPanelParts::hairline();
+    m_switch = makeRowSwitch();
+    m_warn = makeRowWarnButton(QColor(255, 109, 109));
+    for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_value, m_sub, line, m_switch, m_warn}) addSubview(v);
+    m_title->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sv(12));
+        make.bottom().equalTo(anchors().centerY());
+    });
+    m_value->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_title->anchors().trailing()).offset(sv(6));
+        make.centerY().equalTo(m_title->anchors().centerY());
+    });
+    m_sub->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sv(12));
+        make.top().equalTo(m_title->anchors().bottom()).offset(sv(2));
+    });
+    line->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sv(12));
+        make.trailing().equalToSuperview().offset(-sv(12));
+        make.bottom().equalToSuperview();
+        make.height().equalTo(BVPanelParts::hairlineThickness());
+    });
+    m_switch->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-sv(12));
+        make.centerY().equalToSuperview();
+    });
+    m_warn->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_switch->anchors().leading()).offset(-sv(6));
+        make.centerY().equalTo(m_switch->anchors().centerY());
+        make.width().height().equalTo(sv(12));
+    });
+    m_switch->addAction(kit::ControlEvent::ValueChanged, [this] { switchAction(); });
+    m_warn->addAction(kit::ControlEvent::TouchUpInside, [this] { warnButtonAction(); });
+}
+
+void BVBaseRowView::setExpectedProfit(double value) {
+    m_sub->setText(sys::localized(QStringLiteral("预计盈亏")) + QStringLiteral(": $") + formattedText(value, 2, true));
+}
+
+void BVBaseRowView::switchAction() {
+    if (isValid) {
+        isOn.onNext(m_switch->isOn());
+        return;
+    }
+    m_switch->setOn(false, false);
+    warnButtonAction();
+}
+
+void BVBaseRowView::warnButtonAction() { BVPanelParts::openGlossary(this, a, b); }
+
+BVTakeProfitRowView::BVTakeProfitRowView(QWidget* parent) : BVBaseRowView(parent) {
+    tpTitleLabel()->setText(sys::localized(QStringLiteral("止盈")));
+    a = sys::localized(QStringLiteral("止盈价格超出范围"));
+}
+
+BVStopLossRowView::BVStopLossRowView(QWidget* parent) : BVBaseRowView(parent) {
+    tpTitleLabel()->setText(sys::localized(QStringLiteral("止损")));
+    a = sys::localized(QStringLiteral("止损价格超出范围"));
+}
+
+BVPendingRowView::BVPendingRowView(QWidget* parent) : kit::View(parent) {
+    using namespace BVStrategyViews;
+    setBackgroundColor(Qt::transparent);
+    m_switch = makeRowSwitch();
+    m_warn = makeRowWarnButton(QColor(255, 107, 107));
+    kit::Label* title = makePrimaryLabel(14);
+    title->setNumberOfLines(0);
+    title->setText(sys::localized(QStringLiteral("信号入场价挂单")));
+    m_sub = makePrimaryLabel(10, kit::FontWeight::Regular, 0.5);
+    m_sub->setText(QStringLiteral("买入 @211.191"));
+    for (kit::View* v : std::initializer_list<kit::View*>{m_switch, m_warn, title, m_sub}) addSubview(v);
+    m_switch->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-sv(12));
+        make.centerY().equalToSuperview();
+    });
+    m_warn->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_switch->anchors().leading()).offset(-sv(6));
+        make.centerY().equalTo(m_switch->anchors().centerY());
+        make.width().height().equalTo(sv(12));
+    });
+    title->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sv(12));
+        make.trailing().equalTo(m_warn->anchors().leading()).offset(-sv(6));
+        make.top().equalToSuperview().offset(sv(10));
+    });
+    m_sub->makeConstraints([title](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sv(12));
+        make.top().equalTo(title->anchors().bottom()).offset(sv(2));
+        make.bottom().equalToSuperview().offset(-sv(10));
+    });
+    m_switch->addAction(kit::ControlEvent::ValueChanged, [this] { isOn.onNext(m_switch->isOn()); });
+    m_warn->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        BVPanelParts::openGlossary(this, sys::localized(QStringLiteral("温馨提示")), sys::localized(QStringLiteral("市场关闭-仅接受挂单交易")));
+    });
+}
+
+void BVPendingRowView::configure(const BVAIStrategyModel& model) {
+    m_sub->setText(BVAIStrategyDisplay::sideWord(model.trend) + QStringLiteral(" @") +
+                   formattedDecimal(model.entryPrice, model.jingdu, true));
+}
+
+void BVPendingRowView::setLocked(bool locked) {
+    m_locked = locked;
+    m_warn->setHidden(!locked);
+    m_switch->setEnabled(!locked);
+}
+
+BVAIStrategyLevelButton::BVAIStrategyLevelButton(QWidget* parent) : kit::View(parent) {
+    setClipsToBounds(true);
+    setCornerRadius(6);
+    kit::themeBackgroundColor(this, kit::ColorPicker{QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)});
+    m_value = BVStrategyViews::makePrimaryLabel(13, kit::FontWeight::Medium);
+    m_value->setText(QStringLiteral("100X"));
+    m_value->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
+    m_value->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
+    auto* icon = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
+    icon->setTintColor(GlobalPicker::themeTextPrimary().current());
+    addSubview(m_value);
+    addSubview(icon);
+    m_value->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(8);
+        make.centerY().equalToSuperview();
+    });
+    icon->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_value->anchors().trailing()).offset(3);
+        make.trailing().equalToSuperview().offset(-8);
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(8);
+    });
+    auto* tap = new kit::TapGestureRecognizer(this);
+    tap->addAction([this](kit::GestureRecognizer*) { tapped(); });
+    addGestureRecognizer(tap);
+}
+
+void BVAIStrategyLevelButton::setSelectedMultiple(const QString& multiple) {
+    m_value->setText(multiple + QLatin1Char('X'));
+    selectIndex = int(multis.indexOf(multiple));
+}
+
+void BVAIStrategyLevelButton::tapped() {
+    if (superview()) {
+        if (QWidget* focused = superview()->focusWidget()) focused->clearFocus();
+    }
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner) return;
+    auto* sheet = new BVTradeLevelViewController;
+    sheet->multis = multis;
+    sheet->cashDeposit = cashDeposit;
+    sheet->selectIndex = selectIndex;
+    QPointer<BVAIStrategyLevelButton> weak(this);
+    sheet->callBack = [weak](const QString& picked) {
+        if (weak) weak->selectMultis.accept(picked);
+    };
+    presentPanModal(owner, sheet);
+}
+
+BVAIStrategyLotsEditView::BVAIStrategyLotsEditView(QWidget* parent) : kit::View(parent) {
+    setClipsToBounds(true);
+    setCornerRadius(6);
+    kit::themeBackgroundColor(this, kit::ColorPicker{QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)});
+    const auto stepButton = [this](const QString& text, int direction) {
+        auto* button = new kit::Button(text);
+        button->setTitleColor(GlobalPicker::themeTextPrimary().current());
+        button->titleLabel()->setFont(appFont(sv(16), kit::FontWeight::Medium));
+        button->addAction(kit::ControlEvent::TouchUpInside, [this, direction] { step(direction); });
+        return button;
+    };
+    kit::Button* minus = stepButton(QStringLiteral("−"), -1);
+    kit::Button* plus = stepButton(QStringLiteral("+"), 1);
+    m_field = new kit::TextField;
+    m_field->setKeyboardType(kit::KeyboardType::DecimalPad);
+    m_field->setTextAlignment(kit::TextAlignment::Center);
+    m_field->setTextColor(GlobalPicker::themeTextPrimary().current());
+    m_field->setFont(appFont(sv(14), kit::FontWeight::Medium));
+    m_unit = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.6);
+    for (kit::View* v : std::initializer_list<kit::View*>{minus, m_field, m_unit, plus}) addSubview(v);
+    minus->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().top().bottom().equalToSuperview();
+        make.width().equalTo(sv(36));
+    });
+    plus->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().top().bottom().equalToSuperview();
+        make.width().equalTo(sv(36));
+    });
+    m_field->makeConstraints([minus, this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(minus->anchors().trailing());
+        make.trailing().equalTo(m_unit->anchors().leading()).offset(-sv(4));
+        make.top().bottom().equalToSuperview();
+    });
+    m_unit->makeConstraints([plus](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(plus->anchors().leading());
+        make.centerY().equalToSuperview();
+    });
+    m_field->addAction(kit::ControlEvent::EditingChanged, [this] { manuaValue.accept(canonicalDecimalString(m_field->text())); });
+}
+
+void BVAIStrategyLotsEditView::setLotRange(const QString& min, const QString& max) {
+    m_min = parsedDouble(min).value_or(0.01);
+    m_max = parsedDouble(max).value_or(0);
+    m_field->setText(min);
+    manuaValue.accept(canonicalDecimalString(min));
+}
+
+void BVAIStrategyLotsEditView::setUnit(const QString& unit) { m_unit->setText(unit); }
+
+void BVAIStrategyLotsEditView::step(int direction) {
+    const double now = parsedDouble(m_field->text()).value_or(m_min);
+    double next = std::round((now + direction * m_min) / m_min) * m_min;
+    next = std::max(m_min, m_max > 0 ? std::min(m_max, next) : next);
+    const int digits = std::max(0, int(std::ceil(-std::log10(m_min) - 1e-9)));
+    const QString text = formattedText(next, digits, false);
+    m_field->setText(text);
+    manuaValue.accept(canonicalDecimalString(text));
+}
+
+BVAIStrategyDetailNowView::BVAIStrategyDetailNowView(QWidget* parent) : kit::View(parent) {
+    using namespace BVStrategyViews;
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    setCornerRadius(12);
+    levelButton = new BVAIStrategyLevelButton;
+    editView = new BVAIStrategyLotsEditView;
+    tipView = new BVTradeTipView;
+    tipView->setHidden(true);
+    tipView->setContent(QStringLiteral("1-100"));
+    tipView->layoutTriangle();
+    kit::View* line1 = BVPanelParts::hairline();
+    tpView = new BVTakeProfitRowView;
+    slView = new BVStopLossRowView;
+    pendingView = new BVPendingRowView;
+    actionButton = new kit::Button(QStringLiteral("现价 买入 @212.247"));
+    actionButton->titleLabel()->setFont(appFont(sv(14), kit::FontWeight::Medium));
+    actionButton->setTitleColor(Qt::white);
+    actionButton->setBackgroundColor(BVTradeColorManager::shared().selfUpColor());
+    actionButton->setCornerRadius(12);
+    actionButton->setClipsToBounds(true);
+    kit::Label* availableTitle = makePrimaryLabel(12, kit::FontWeight::Regular, 0.5);
+    availableTitle->setText(sys::localized(QStringLiteral("可用保证金")));
+    availableMarginValueLabel = makePrimaryLabel(10);
+    kit::Label* requiredTitle = makePrimaryLabel(12, kit::FontWeight::Regular, 0.5);
+    requiredTitle->setText(sys::localized(QStringLiteral("需付保证金")));
+    requiredMarginValueLabel = makePrimaryLabel(10);
+    for (kit::View* v : std::initializer_list<kit::View*>{levelButton, editView, tipView, line1, tpView, slView, pendingView, actionButton,
+                                                          availableTitle, availableMarginValueLabel, requiredTitle, requiredMarginValueLabel})
+        addSubview(v);
+    levelButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-sv(12));
+        make.top().equalToSuperview().offset(sv(10));
+        make.height().equalTo(sv(30));
+    });
+    editView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sv(12));
+        make.trailing().equalTo(levelButton->anchors().leading()).offset(-sv(12));
+        make.top().equalToSuperview().offset(sv(10));
+        make.height().equalTo(sv(30));
+    });
+    tipView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.centerX().equalTo(editView->anchors().centerX());
+        make.bottom().equalTo(editView->anchors().top()).offset(-2);
+    });
+    line1->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sv(12));
+        make.trailing().equalToSuperview().offset(-sv(12));
+        make.top().equalTo(editView->anchors().bottom()).offset(sv(10));
+        make.height().equalTo(BVPanelParts::hairlineThickness());
+    });
+    tpView->makeConstraints([line1](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalTo(line1->anchors().bottom());
+        make.height().equalTo(sv(52));
+    });
+    slView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalTo(tpView->anchors().bottom());
+        make.height().equalTo(sv(52));
+    });
+    pendingView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalTo(slView->anchors().bottom());
+    });
+    actionButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sv(12));
+        make.trailing().equalToSuperview().offset(-sv(12));
+        make.top().equalTo(pendingView->anchors().bottom()).offset(sv(6));
+        make.height().equalTo(sv(45));
+    });
+    availableTitle->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sv(12));
+        make.top().equalTo(actionButton->anchors().bottom()).offset(sv(14));
+    });
+    availableMarginValueLabel->makeConstraints([availableTitle](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sv(12));
+        make.top().equalTo(availableTitle->anchors().bottom()).offset(sv(2));
+        make.bottom().equalToSuperview().offset(-sv(12));
+    });
+    requiredTitle->makeConstraints([availableTitle](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-sv(12));
+        make.top().equalTo(availableTitle->anchors().top());
+    });
+    requiredMarginValueLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-sv(12));
+        make.top().equalTo(availableMarginValueLabel->anchors().top());
+    });
+    tpView->isOn.asObservable().bind(takeProfitIsOn);
+    slView->isOn.asObservable().bind(stopLossIsOn);
+    pendingView->isOn.asObservable().bind(pendedIsOn);
+    actionButton->addAction(kit::ControlEvent::TouchUpInside, [this] { actionButtonAction(); });
+}
+
+void BVAIStrategyDetailNowView::actionButtonAction() {
+    if (isLoggedIn()) {
+        confirmTiggler.onNext(rx::Unit{});
+        return;
+    }
+    appNavigator().open(QStringLiteral("bv://user/login"), owningViewController(this));
+}
+
+void BVAIStrategyDetailNowView::configure(const BVAIStrategyModel& model) {
+    using BVAIStrategyDisplay::priceText;
+    const QString tp = priceText(model.takeProfit, model.jingdu);
+    tpView->tpValueLabel()->setText(tp);
+    tpView->b = BVAIStrategyDisplay::outOfRangeExplanation(QStringLiteral("止盈价格超出范围描述"), model.pattern, tp);
+    const QString sl = priceText(model.stopLoss, model.jingdu);
+    slView->tpValueLabel()->setText(sl);
+    slView->b = BVAIStrategyDisplay::outOfRangeExplanation(QStringLiteral("止损价格超出范围描述"), model.pattern, sl);
+    pendingView->configure(model);
+}

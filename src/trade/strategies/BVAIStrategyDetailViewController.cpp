@@ -1,0 +1,179 @@
+#include "trade/strategies/BVAIStrategyDetailViewController.h"
+
+#include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVSoundPlayer.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "trade/orderform/BVInsufficientFundsAlertView.h"
+#include "trade/orderform/BVTradeMarginLevelViewController.h"
+#include "trade/orderform/BVTradeTipView.h"
+#include "trade/strategies/BVAIStrategyDetailNowView.h"
+#include "trade/strategies/BVAIStrategyDetailViews.h"
+
+#include <QDebug>
+#include <QPointer>
+
+BVAIStrategyDetailViewController::BVAIStrategyDetailViewController(QObject* parent)
+    : BVBaseViewController<BVAIStrategyNowDetailViewModel>(parent) {}
+
+BVAIStrategyDetailViewController::~BVAIStrategyDetailViewController() = default;
+
+kit::ScrollView* BVAIStrategyDetailViewController::bgScrollView() const { return m_stack ? m_stack->scroll : nullptr; }
+
+void BVAIStrategyDetailViewController::viewDidLoad() {
+    BVBaseViewController<BVAIStrategyNowDetailViewModel>::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("AI形态详情")));
+    setupUI();
+    bindViewModel();
+}
+
+void BVAIStrategyDetailViewController::setupUI() {
+    m_stack = std::make_unique<BVStrategyDetailScroll>();
+    m_topView = new BVAIStrategyDetailTopView;
+    m_nowView = new BVAIStrategyDetailNowView;
+    m_footerView = new BVAIStrategyDetailFooterView;
+    view()->addSubview(m_stack->scroll);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_topView, m_nowView, m_footerView}) m_stack->content->addSubview(v);
+    m_stack->last = m_footerView;
+    m_stack->scroll->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+        make.leading().trailing().bottom().equalToSuperview();
+    });
+    m_topView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().centerX().equalToSuperview();
+        make.width().equalToSuperview().offset(-scaledToWidth(32));
+        make.height().equalTo(scaledToWidth(328));
+    });
+    m_nowView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_topView->anchors().bottom()).offset(scaledToWidth(12));
+        make.centerX().equalToSuperview();
+        make.width().equalToSuperview().offset(-scaledToWidth(32));
+    });
+    m_footerView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_nowView->anchors().bottom());
+        make.leading().trailing().equalToSuperview();
+    });
+}
+
+void BVAIStrategyDetailViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVAIStrategyNowDetailViewModel>::viewDidLayoutSubviews();
+    if (m_stack) m_stack->layout();
+}
+
+void BVAIStrategyDetailViewController::celebrate(const BVTradeConfigModel& order) {
+    qDebug().noquote() << QStringLiteral("attribution: %1 number=%2").arg(order.moni == QLatin1String("1") ? "p9ty5g" : "e1vm8h", order.nums);
+    BVSoundPlayer::shared().play(QStringLiteral("order_submit"), QStringLiteral("mp3"), 0, 1.0f);
+    const bool market = order.buyType == QLatin1String("1");
+    const QString title = sys::localized(market ? QStringLiteral("开仓成功") : QStringLiteral("挂单成功"));
+    const QString side = sys::localized(order.orderType == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出"));
+    const QString price = sys::localized(market ? QStringLiteral("成交价") : QStringLiteral("挂单价"));
+    BVProgressHUD::show(1, QStringLiteral("%1\n%2 %3 %4%5\n%6 %7")
+                               .arg(title, order.qhname, side, localizedDecimalText(order.nums), order.tradeUnit, price,
+                                    formattedDecimal(order.price, order.jingDu, true)));
+}
+
+void BVAIStrategyDetailViewController::bindViewModel() {
+    BVAIStrategyNowDetailViewModel& vm = viewModel();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    BVAIStrategyDetailNowView* card = m_nowView;
+    rx::PublishSubject<rx::Unit> getData;
+    const auto out = vm.transform({m_id, getData.asObservable(), card->editView->manuaValue.asObservable(),
+                                   card->levelButton->selectMultis.asObservable().skip(1), card->takeProfitIsOn.asObservable(),
+                                   card->stopLossIsOn.asObservable(), card->pendedIsOn.asObservable(), card->confirmTiggler.asObservable()});
+    getData.onNext(rx::Unit{});
+    QPointer<BVAIStrategyDetailViewController> weak(this);
+    const auto onScreen = [weak](auto apply) {
+        return [weak, apply](const auto& value) {
+            if (weak) apply(*weak, value);
+        };
+    };
+    using Screen = BVAIStrategyDetailViewController;
+    bag.insert(out.model.drive(onScreen([](Screen& s, const BVAIStrategyModel& model) {
+        s.m_topView->configure(model);
+        s.m_nowView->configure(model);
+        s.m_footerView->configure(model);
+        s.m_stack->layout();
+    })));
+    bag.insert(out.buttonTitle.drive(onScreen([](Screen& s, const QString& title) { s.m_nowView->actionButton->setTitle(title); })));
+    bag.insert(out.lotSizeUnit.drive(onScreen([](Screen& s, const QString& unit) { s.m_nowView->editView->setUnit(unit); })));
+    bag.insert(out.minAndMaxNums.drive(onScreen([](Screen& s, const std::pair<QString, QString>& range) {
+        s.m_nowView->tipView->setContent(sys::localized(QStringLiteral("可输入范围")) + QStringLiteral(": ") + range.first + QLatin1Char('-') +
+                                         range.second);
+        s.m_nowView->editView->setLotRange(range.first, range.second);
+    })));
+    bag.insert(out.multis.drive(onScreen([](Screen& s, const QStringList& multis) {
+        s.m_nowView->levelButton->multis = QStringList(multis.rbegin(), multis.rend());
+    })));
+    bag.insert(out.currentMulti.drive(onScreen([](Screen& s, const QString& multi) { s.m_nowView->levelButton->setSelectedMultiple(multi); })));
+    bag.insert(out.cashDeposit.drive(onScreen([](Screen& s, double cash) { s.m_nowView->levelButton->cashDeposit.accept(cash); })));
+    bag.insert(out.payDeposit.drive(onScreen([](Screen& s, const QString& pay) {
+        s.m_nowView->requiredMarginValueLabel->setText(QStringLiteral("$") + formattedDecimal(pay, 2, true));
+    })));
+    bag.insert(out.availableDeposit.drive(onScreen([](Screen& s, double available) {
+        s.m_nowView->availableMarginValueLabel->setText(QStringLiteral("$") + formattedText(available, 2, true));
+    })));
+    const auto bindRow = [&](BVBaseRowView* row, const rx::Driver<bool>& on, const rx::Driver<bool>& valid, const rx::Driver<double>& expect) {
+        QPointer<BVBaseRowView> r(row);
+        bag.insert(on.drive([r](bool value) {
+            if (r && r->tpSwitch()->isOn() != value) r->tpSwitch()->setOn(value, true);
+        }));
+        bag.insert(valid.drive([r](bool value) {
+            if (!r) return;
+            r->isValid = value;
+            r->warnButton()->setHidden(value);
+        }));
+        bag.insert(expect.drive([r](double value) {
+            if (r) r->setExpectedProfit(value);
+        }));
+    };
+    bindRow(card->tpView, out.takeProfitIsOn, out.takeProfitIsValid, out.takeProfitExpectValue);
+    bindRow(card->slView, out.stopLossIsOn, out.stopLossIsValid, out.stopLossExpectValue);
+    bag.insert(out.pendedIsOn.drive(onScreen([](Screen& s, bool on) {
+        kit::Switch* control = s.m_nowView->pendingView->tpSwitch();
+        if (control->isOn() != on) control->setOn(on, true);
+    })));
+    bag.insert(out.pendedIsLocked.drive(onScreen([](Screen& s, bool locked) { s.m_nowView->pendingView->setLocked(locked); })));
+    bag.insert(out.pushDeposit.subscribe(onScreen([](Screen& s, const QString& moni) {
+        const bool demo = moni == QLatin1String("1");
+        if (!demo && BVGlobalDataManager::shared().uiConfigClose.value()) {
+            BVProgressHUD::show(1, sys::localized(QStringLiteral("当前通道不可用")));
+            return;
+        }
+        QPointer<Screen> weakScreen(&s);
+        BVAlertView::showAlert(new BVInsufficientFundsAlertView([weakScreen, demo] {
+            appNavigator().open(demo ? QStringLiteral("bv://account/adjusting/assets") : QStringLiteral("bv://account/deposit"),
+                                weakScreen ? weakScreen->navigationController() : nullptr);
+        }));
+    })));
+    bag.insert(out.pushMarginVC.subscribe(onScreen([](Screen& s, const BVAIStrategyNowDetailViewModel::MarginWarning& warning) {
+        auto* sheet = new BVTradeMarginLevelViewController;
+        sheet->orderType = warning.orderType;
+        sheet->nowLevel = warning.nowLevel;
+        sheet->tipLevel = warning.tipLevel;
+        sheet->sureBlock = warning.sure;
+        sheet->cancelBlock = warning.cancel;
+        presentPanModal(&s, sheet);
+    })));
+    bag.insert(out.orderSuccessSubject.subscribe([](const BVTradeConfigModel& order) { celebrate(order); }));
+    bag.insert(vm.loading.asDriver().drive(onScreen([](Screen& s, bool loading) { BVLoading::loadingBinder(s.view(), loading); })));
+    bag.insert(vm.error.asDriver().drive(onScreen([](Screen& s, const rx::Error&) {
+        s.errorView()->showBelowNavigationBar();
+        s.errorView()->raise();
+    })));
+}

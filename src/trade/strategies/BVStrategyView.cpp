@@ -1,0 +1,260 @@
+#include "trade/strategies/BVStrategyView.h"
+
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "base/collection/BVCollectionViewFactory.h"
+#include "sys/Localization.h"
+#include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/panels/BVPanelParts.h"
+#include "trade/strategies/BVAIStrategyDisplay.h"
+#include "trade/strategies/BVAIStrategyListPresenter.h"
+#include "trade/strategies/BVStrategyViews.h"
+
+#include <QPointer>
+
+namespace {
+double sc(double v) { return scaledToWidth(v); }
+kit::View* tapArea(std::function<void()> action) {
+    auto* area = new kit::View;
+    area->setBackgroundColor(Qt::transparent);
+    area->setUserInteractionEnabled(true);
+    auto* tap = new kit::TapGestureRecognizer(area);
+    tap->addAction([action](kit::GestureRecognizer*) { action(); });
+    area->addGestureRecognizer(tap);
+    return area;
+}
+} // namespace
+
+BVAIStrategyListViewController::BVAIStrategyListViewController(const QList<BVAIStrategyModel>& models) : m_models(models) {}
+BVAIStrategyListViewController::~BVAIStrategyListViewController() = default;
+
+double BVAIStrategyListViewController::topOffset(int count) {
+    const double content = sc(48) + sc(12) + sc(240) * count + sc(12) * std::max(0, count - 1) + bottomSafeAreaInset();
+    return std::max(screenHeight() - content, statusBarHeight() + 20);
+}
+
+BVPanModalFormHeight BVAIStrategyListViewController::longForm() const { return BVPanModalFormHeight::belowTop(topOffset(int(m_models.size()))); }
+
+kit::ScrollView* BVAIStrategyListViewController::trackedScrollView() const { return m_collectionView; }
+
+void BVAIStrategyListViewController::viewDidLoad() {
+    kit::ViewController::viewDidLoad();
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_titleLabel = BVStrategyViews::makePrimaryLabel(14, kit::FontWeight::Medium);
+    m_titleLabel->setText(sys::localized(QStringLiteral("AI策略")) + QStringLiteral("(%1)").arg(m_models.size()));
+    m_collectionView = BVCollectionViewFactory::makeListCollectionView();
+    m_collectionView->setBackgroundColor(Qt::transparent);
+    kit::Insets inset = m_collectionView->contentInset();
+    inset.bottom = bottomSafeAreaInset();
+    m_collectionView->setContentInset(inset);
+    view()->addSubview(m_titleLabel);
+    view()->addSubview(m_collectionView);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) { make.top().leading().equalToSuperview().offset(sc(16)); });
+    m_collectionView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(sc(12));
+        make.leading().trailing().bottom().equalToSuperview();
+    });
+    m_presenter = std::make_unique<BVAIStrategyListPresenter>(m_collectionView, BVAIStrategyListPresenter::Card::running);
+    m_presenter->onSelect = [this](const BVAIStrategyModel& model) { pick(model); };
+    m_presenter->setModels(m_models);
+}
+
+void BVAIStrategyListViewController::pick(const BVAIStrategyModel& model) {
+    QPointer<BVAIStrategyListViewController> weak(this);
+    const auto select = onSelectStrategy;
+    dismiss(true, [select, model] {
+        if (select) select(model);
+    });
+}
+
+BVTradeAIStrategyView::BVTradeAIStrategyView(QWidget* parent) : kit::View(parent) {
+    using namespace BVStrategyViews;
+    setClipsToBounds(true);
+    setCornerRadius(12);
+    setBorderWidth(0.5);
+    setBorderColor(QColor(153, 153, 153));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    m_head = std::make_unique<BVAIStrategyCardHead>(this, BVAIStrategyCardHead::Placement{0, 36, 0, 12});
+    // The head shows the section's name; the time moves beside the badge.
+    m_head->nameLabel->setText(sys::localized(QStringLiteral("AI策略")));
+    auto* pill = new kit::View;
+    QColor fill = GlobalPicker::themeBlueColor();
+    fill.setAlphaF(0.2f);
+    pill->setBackgroundColor(fill);
+    pill->setCornerRadius(sc(8));
+    m_numberLabel = new kit::Label;
+    m_numberLabel->setFont(appFont(sc(12), kit::FontWeight::Medium));
+    m_numberLabel->setTextColor(GlobalPicker::themeBlueColor());
+    m_numberLabel->setText(QStringLiteral("0"));
+    auto* arrow = new kit::ImageView(kit::Image::named(QStringLiteral("home_right")).withRenderingMode(kit::Image::RenderingMode::Template));
+    arrow->setTintColor(GlobalPicker::themeBlueColor());
+    addSubview(pill);
+    pill->addSubview(m_numberLabel);
+    pill->addSubview(arrow);
+    pill->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-sc(12));
+        make.centerY().equalTo(m_head->nameLabel->anchors().centerY());
+        make.height().equalTo(sc(16));
+    });
+    m_numberLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sc(8));
+        make.centerY().equalToSuperview();
+    });
+    arrow->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_numberLabel->anchors().trailing()).offset(sc(4));
+        make.trailing().equalToSuperview().offset(-sc(8));
+        make.centerY().equalToSuperview();
+        make.width().equalTo(sc(5));
+        make.height().equalTo(sc(9));
+    });
+    m_body = std::make_unique<BVAIStrategyLevelsBody>(this, m_head->periodBgView);
+    m_head->dateLabel->remakeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sc(12));
+        make.centerY().equalTo(m_body->freeBgView->anchors().centerY());
+    });
+    QPointer<BVTradeAIStrategyView> weak(this);
+    kit::View* header = tapArea([weak] {
+        if (weak) weak->showAllStrategies();
+    });
+    kit::View* body = tapArea([weak] {
+        if (weak) weak->showDetailStrategies();
+    });
+    addSubview(header);
+    addSubview(body);
+    header->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.bottom().equalTo(m_head->lineView->anchors().bottom());
+    });
+    body->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalTo(m_head->lineView->anchors().top());
+    });
+}
+
+BVTradeAIStrategyView::~BVTradeAIStrategyView() = default;
+
+void BVTradeAIStrategyView::configure(const QList<BVAIStrategyModel>& models) {
+    if (models.isEmpty()) return;
+    m_models = models;
+    const BVAIStrategyModel& first = models.first();
+    m_detailId = first.id;
+    m_numberLabel->setText(QString::number(models.size()));
+    m_head->configure(first, BVAIStrategyDisplay::timeText(first.createTime));
+    m_head->nameLabel->setText(sys::localized(QStringLiteral("AI策略")));
+    m_body->configure(first);
+}
+
+void BVTradeAIStrategyView::showAllStrategies() {
+    if (m_models.isEmpty()) return;
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner) return;
+    auto* sheet = new BVAIStrategyListViewController(m_models);
+    QPointer<BVTradeAIStrategyView> weak(this);
+    sheet->onSelectStrategy = [weak](const BVAIStrategyModel& picked) {
+        if (!weak) return;
+        kit::ViewController* screen = owningViewController(weak);
+        if (screen && screen->navigationController())
+            appNavigator().open(BVAIStrategyRoutes::runningDetail(picked.id), screen->navigationController());
+    };
+    presentPanModal(owner, sheet);
+}
+
+void BVTradeAIStrategyView::showDetailStrategies() {
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner || !owner->navigationController()) return;
+    appNavigator().open(BVAIStrategyRoutes::runningDetail(m_detailId), owner->navigationController());
+}
+
+BVStrategyView::BVStrategyView(QWidget* parent) : kit::View(parent) {
+    using namespace BVStrategyViews;
+    setBackgroundColor(Qt::transparent);
+    const QString note = sys::localized(QStringLiteral("AI策略来源说明"));
+    kit::Label* title = makePrimaryLabel(16, kit::FontWeight::Medium);
+    title->setText(sys::localized(QStringLiteral("策略")));
+    m_card = new BVTradeAIStrategyView;
+    kit::Label* tips = makePrimaryLabel(10, kit::FontWeight::Regular, 0.5);
+    tips->setNumberOfLines(0);
+    tips->setText(note);
+    m_tipHeight = std::ceil(wrappedTextHeight(note, appFont(sc(10)), screenWidth() - sc(62)));
+    kit::Button* warn = BVPanelParts::infoButton(QStringLiteral("trade_warning"), false);
+    kit::View* line = BVPanelParts::hairline();
+    for (kit::View* v : std::initializer_list<kit::View*>{title, m_card, tips, warn, line}) addSubview(v);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sc(16));
+        make.top().equalToSuperview().offset(sc(12));
+    });
+    m_card->makeConstraints([title](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sc(16));
+        make.trailing().equalToSuperview().offset(-sc(16));
+        make.top().equalTo(title->anchors().bottom()).offset(sc(12));
+        make.height().equalTo(sc(210));
+    });
+    tips->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sc(16));
+        make.trailing().equalToSuperview().offset(-sc(30));
+        make.bottom().equalToSuperview().offset(-sc(10));
+    });
+    warn->makeConstraints([tips](kit::ConstraintMaker& make) {
+        make.leading().equalTo(tips->anchors().trailing()).offset(sc(4));
+        make.trailing().equalToSuperview().offset(-sc(16));
+        make.centerY().equalTo(tips->anchors().centerY());
+        make.width().height().equalTo(sc(10));
+    });
+    line->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sc(16));
+        make.trailing().equalToSuperview().offset(-sc(16));
+        make.bottom().equalToSuperview();
+        make.height().equalTo(BVPanelParts::hairlineThickness());
+    });
+    QPointer<BVStrategyView> weak(this);
+    warn->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak)
+            BVPanelParts::openGlossary(weak, sys::localized(QStringLiteral("免责声明")), sys::localized(QStringLiteral("AI免责声明")));
+    });
+}
+
+void BVStrategyView::configure(const QList<BVAIStrategyModel>& models) {
+    if (models.isEmpty()) {
+        strategyHeight.accept(0);
+        setHidden(true);
+        return;
+    }
+    setHidden(false);
+    strategyHeight.accept(sc(264) + m_tipHeight);
+    m_card->configure(models);
+}
+
+namespace BVStrategySection {
+
+void install() {
+    BVTradeDetailSlots::install(BVTradeDetailSlot::strategy, [] {
+        auto* section = new BVStrategyView;
+        return BVTradeDetailPiece{section, [section](const BVTradeDetailPiece::Output& out, BVTradeDetailsViewController& page, rx::DisposeBag& bag) {
+                                      QPointer<BVTradeDetailsViewController> weakPage(&page);
+                                      QPointer<BVStrategyView> weakSection(section);
+                                      bag.insert(out.aiStrategyModels.drive([weakSection](const QList<sys::JSON>& list) {
+                                          if (weakSection) weakSection->configure(makeAIStrategyModels(list));
+                                      }));
+                                      bag.insert(section->strategyHeight.asObservable().skip(1).subscribe([weakPage](double height) {
+                                          if (weakPage) weakPage->setStrategyHeight(height);
+                                      }));
+                                  }};
+    });
+}
+
+} // namespace BVStrategySection
