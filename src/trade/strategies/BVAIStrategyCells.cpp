@@ -13,11 +13,14 @@
 namespace {
 // The frame both cards share: clipped, rounded, a grey border on the page colour.
 void styleStrategyCard(kit::CollectionViewCell* cell) {
-    cell->setClipsToBounds(true);
-    cell->setCornerRadius(12);
-    cell->setBorderWidth(0.5);
-    cell->setBorderColor(QColor(153, 153, 153));
-    kit::themeBackgroundColor(cell->contentView(), GlobalPicker::themeBackgroundPage());
+    kit::View* content = cell->contentView();
+    for (kit::View* v : {static_cast<kit::View*>(cell), content}) {
+        v->setClipsToBounds(true);
+        v->setCornerRadius(12);
+    }
+    content->setBorderWidth(0.5);
+    content->setBorderColor(QColor(153, 153, 153));
+    kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundPage());
 }
 } // namespace
 

@@ -42,6 +42,19 @@ kit::Button* makeRowWarnButton(const QColor& tint) {
     return button;
 }
 
+// The switch at the trailing edge and the warning sign before it, both centred in the row.
+void placeRowSwitch(kit::Switch* control, kit::Button* warn) {
+    control->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-sv(12));
+        make.centerY().equalToSuperview();
+    });
+    warn->makeConstraints([control](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(control->anchors().leading()).offset(-sv(6));
+        make.centerY().equalTo(control->anchors().centerY());
+        make.width().height().equalTo(sv(12));
+    });
+}
+
 kit::Switch* makeRowSwitch() {
     auto* control = new kit::Switch;
     control->setScale(0.8);
@@ -81,15 +94,7 @@ BVBaseRowView::BVBaseRowView(QWidget* parent) : kit::View(parent) {
         make.bottom().equalToSuperview();
         make.height().equalTo(BVPanelParts::hairlineThickness());
     });
-    m_switch->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-sv(12));
-        make.centerY().equalToSuperview();
-    });
-    m_warn->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_switch->anchors().leading()).offset(-sv(6));
-        make.centerY().equalTo(m_switch->anchors().centerY());
-        make.width().height().equalTo(sv(12));
-    });
+    placeRowSwitch(m_switch, m_warn);
     m_switch->addAction(kit::ControlEvent::ValueChanged, [this] { switchAction(); });
     m_warn->addAction(kit::ControlEvent::TouchUpInside, [this] { warnButtonAction(); });
 }
@@ -130,15 +135,7 @@ BVPendingRowView::BVPendingRowView(QWidget* parent) : kit::View(parent) {
     m_sub = makePrimaryLabel(10, kit::FontWeight::Regular, 0.5);
     m_sub->setText(QStringLiteral("买入 @211.191"));
     for (kit::View* v : std::initializer_list<kit::View*>{m_switch, m_warn, title, m_sub}) addSubview(v);
-    m_switch->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-sv(12));
-        make.centerY().equalToSuperview();
-    });
-    m_warn->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_switch->anchors().leading()).offset(-sv(6));
-        make.centerY().equalTo(m_switch->anchors().centerY());
-        make.width().height().equalTo(sv(12));
-    });
+    placeRowSwitch(m_switch, m_warn);
     title->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(sv(12));
         make.trailing().equalTo(m_warn->anchors().leading()).offset(-sv(6));

@@ -44,17 +44,12 @@ void BVAIStrategyDetailViewController::viewDidLoad() {
 }
 
 void BVAIStrategyDetailViewController::setupUI() {
-    m_stack = std::make_unique<BVStrategyDetailScroll>();
+    m_stack = std::make_unique<BVStrategyDetailScroll>(view());
     m_topView = new BVAIStrategyDetailTopView;
     m_nowView = new BVAIStrategyDetailNowView;
     m_footerView = new BVAIStrategyDetailFooterView;
-    view()->addSubview(m_stack->scroll);
     for (kit::View* v : std::initializer_list<kit::View*>{m_topView, m_nowView, m_footerView}) m_stack->content->addSubview(v);
     m_stack->last = m_footerView;
-    m_stack->scroll->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight());
-        make.leading().trailing().bottom().equalToSuperview();
-    });
     m_topView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().centerX().equalToSuperview();
         make.width().equalToSuperview().offset(-scaledToWidth(32));

@@ -174,9 +174,14 @@ void BVAIStrategyDetailFooterView::guideButtonAction() {
     appNavigator().open(BVAIStrategyRoutes::introduction(m_typeId), owner->navigationController());
 }
 
-BVStrategyDetailScroll::BVStrategyDetailScroll() : scroll(new kit::ScrollView), content(new kit::View) {
+BVStrategyDetailScroll::BVStrategyDetailScroll(kit::View* screenView) : scroll(new kit::ScrollView), content(new kit::View) {
     content->setBackgroundColor(Qt::transparent);
     scroll->addSubview(content);
+    screenView->addSubview(scroll);
+    scroll->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+        make.leading().trailing().bottom().equalToSuperview();
+    });
 }
 
 void BVStrategyDetailScroll::layout() {

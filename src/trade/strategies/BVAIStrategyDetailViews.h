@@ -122,7 +122,8 @@ class ScrollView;
 // scroll and as tall as the stack down to the bottom of `last`.
 class BVStrategyDetailScroll {
 public:
-    BVStrategyDetailScroll();
+    // Placed in `screenView` under the navigation bar, filling the rest.
+    explicit BVStrategyDetailScroll(kit::View* screenView);
     kit::ScrollView* scroll = nullptr;
     kit::View* content = nullptr;
     kit::View* last = nullptr;

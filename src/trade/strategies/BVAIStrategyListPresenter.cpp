@@ -18,7 +18,9 @@ void BVAIStrategyListPresenter::setModels(const QList<BVAIStrategyModel>& models
 
 void BVAIStrategyListPresenter::reload() { m_list->reloadData(); }
 
-double BVAIStrategyListPresenter::cardHeight() const { return scaledToWidth(m_card == Card::running ? 206 : 186); }
+// 14 taller than the design's 206 and 186: the app font's lines are taller than the design's, and
+// the analysis would run into the badge or be cut.
+double BVAIStrategyListPresenter::cardHeight() const { return scaledToWidth(m_card == Card::running ? 220 : 200); }
 
 kit::CollectionViewCell* BVAIStrategyListPresenter::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
     const BVAIStrategyModel& model = m_models.at(path.item());

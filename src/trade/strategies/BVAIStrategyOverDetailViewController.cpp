@@ -27,17 +27,12 @@ void BVAIStrategyOverDetailViewController::viewDidLoad() {
 kit::ScrollView* BVAIStrategyOverDetailViewController::bgScrollView() const { return m_stack ? m_stack->scroll : nullptr; }
 
 void BVAIStrategyOverDetailViewController::setupUI() {
-    m_stack = std::make_unique<BVStrategyDetailScroll>();
+    m_stack = std::make_unique<BVStrategyDetailScroll>(view());
     m_topView = new BVAIStrategyOverDetailTopView;
     m_footerView = new BVAIStrategyOverDetailFooterView;
-    view()->addSubview(m_stack->scroll);
     m_stack->content->addSubview(m_topView);
     m_stack->content->addSubview(m_footerView);
     m_stack->last = m_footerView;
-    m_stack->scroll->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight());
-        make.leading().trailing().bottom().equalToSuperview();
-    });
     m_topView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().centerX().equalToSuperview();
         make.width().equalToSuperview().offset(-scaledToWidth(32));

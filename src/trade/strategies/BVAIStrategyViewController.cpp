@@ -65,19 +65,30 @@ void BVAIStrategyHeaderView::toIntroduce() {
     appNavigator().open(QStringLiteral("bv://trade/ai/strategy/introduce"), owner->navigationController());
 }
 
+namespace {
+
+// A page of the strategy page without its own bar, on the page colour, filled by a paging list
+// with titles of `fontSize` `spacing` apart over a bar `barHeight` high.
+BVPagingListView* fillWithStrategyPaging(BaseViewController& screen, double barHeight, double fontSize, double spacing) {
+    screen.xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(screen.view(), GlobalPicker::themeBackgroundPage());
+    auto* paging = new BVPagingListView;
+    screen.view()->addSubview(paging);
+    paging->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    paging->titleBarHeight = barHeight;
+    paging->titleBar()->setTitleFontSize(fontSize);
+    paging->titleBar()->setItemSpacing(spacing);
+    return paging;
+}
+
+} // namespace
+
 BVAIStrategySubViewController::BVAIStrategySubViewController(QObject* parent) : BaseViewController(parent) {}
 BVAIStrategySubViewController::~BVAIStrategySubViewController() = default;
 
 void BVAIStrategySubViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    m_pagingView = new BVPagingListView;
-    view()->addSubview(m_pagingView);
-    m_pagingView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    m_pagingView->titleBarHeight = scaledToWidth(40);
-    m_pagingView->titleBar()->setTitleFontSize(13);
-    m_pagingView->titleBar()->setItemSpacing(12);
+    m_pagingView = fillWithStrategyPaging(*this, scaledToWidth(40), 13, 12);
     const QString hot = isHot, type = typeId;
     m_pages = std::make_unique<BVLazyPages>(
         this, m_pagingView, QStringList{sys::localized(QStringLiteral("当前活跃")), sys::localized(QStringLiteral("已结束"))},
@@ -124,15 +135,8 @@ QStringList BVAIStrategyViewController::typeIds() {
 
 void BVAIStrategyViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    m_pagingView = new BVPagingListView;
-    view()->addSubview(m_pagingView);
-    m_pagingView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    m_pagingView = fillWithStrategyPaging(*this, scaledInt(42), 14, 20);
     m_pagingView->setHeaderView(new BVAIStrategyHeaderView, scaledInt(96));
-    m_pagingView->titleBarHeight = scaledInt(42);
-    m_pagingView->titleBar()->setTitleFontSize(14);
-    m_pagingView->titleBar()->setItemSpacing(20);
     // No categories: the banner over an empty page.
     const QStringList ids = typeIds();
     m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, titles(), [ids](int index) -> kit::ViewController* {

@@ -1,0 +1,178 @@
+// The strategy screens against the simulator on a loopback port: the strategy page's lists, the
+// running strategy's detail with its order card, the ended strategy's detail and the instrument
+// page's section. Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data folder)
+// as strategy-<screen>-<device>-<theme>.png.
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimServer.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "trade/orderform/BVTradeTipView.h"
+#include "base/ScreenMetrics.h"
+#include "base/strip/BVPagingListView.h"
+#include "trade/strategies/BVAIStrategyCells.h"
+#include "trade/strategies/BVAIStrategyDetailNowView.h"
+#include "trade/strategies/BVAIStrategyDetailViewController.h"
+#include "trade/strategies/BVAIStrategyDetailViews.h"
+#include "trade/strategies/BVAIStrategyListPresenter.h"
+#include "trade/strategies/BVAIStrategyListScreens.h"
+#include "trade/strategies/BVAIStrategyOverDetailViewController.h"
+#include "trade/strategies/BVAIStrategyViewController.h"
+#include "trade/strategies/BVStrategyView.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StrategiesOnSimulator {
+    std::unique_ptr<SimServer> server;
+    std::unique_ptr<kit::Window> window;
+    QStringList opened;
+
+    explicit StrategiesOnSimulator(kit::ViewController* screen, const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
+        auto created = SimServer::create({1, QStringLiteral(":/sim/data"), 20});
+        if (!created) ADD_FAILURE() << qPrintable(created.error());
+        server = std::move(*created);
+        if (!server->start(0)) ADD_FAILURE() << "the simulator does not listen";
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(nullptr);
+        QList<BVProductCategoryModel> categories;
+        for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
+        BVGlobalDataManager::shared().productCategorys = categories;
+        for (const char* route : {"bv://trade/ai/strategy/detail", "bv://trade/ai/strategy/over/detail"})
+            appNavigator().handle(QLatin1String(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened.append(url.toString());
+                return true;
+            });
+        window = std::make_unique<kit::Window>(profile);
+        window->setRootViewController(new kit::NavigationController(screen));
+        window->makeKeyAndVisible();
+    }
+    ~StrategiesOnSimulator() {
+        window.reset();
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVGlobalDataManager::shared().productCategorys.reset();
+        appNavigator().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void picture(const QString& name, int theme) {
+        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString path = QStringLiteral("%1/strategy-%2-%3-%4.png")
+                                 .arg(dir, name, window->profile().name, theme == 0 ? QStringLiteral("dark") : QStringLiteral("light"));
+        settle(300);
+        window->layoutIfNeeded();
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), path)) << path.toStdString();
+    }
+    static void settle(int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        bvtest::waitUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
+    }
+};
+
+BVAIStrategyListScreenCore* strategyList(BVAIStrategySubViewController* category, int index) {
+    return dynamic_cast<BVAIStrategyListScreenCore*>(category ? category->list(index) : nullptr);
+}
+
+} // namespace
+
+TEST(StrategiesEndToEnd, ThePageListsRunningAndEndedStrategiesPerCategory) {
+    const int oldTheme = kit::Theme::index();
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        for (int theme : {0, 1}) {
+            kit::Theme::setIndex(theme);
+            auto* page = new BVAIStrategyViewController;
+            StrategiesOnSimulator sim(page, profile);
+            EXPECT_EQ(BVAIStrategyViewController::titles().first(), sys::localized(QStringLiteral("全部")));
+            EXPECT_EQ(BVAIStrategyViewController::typeIds().size(), 6);
+            BVAIStrategySubViewController* all = page->category(0);
+            ASSERT_NE(all, nullptr);
+            EXPECT_EQ(all->typeId, "1");  // the first category's id stands for all
+            ASSERT_TRUE(bvtest::waitUntil([&] { return strategyList(all, 0)->presenter()->models().size() == 15; }));
+            EXPECT_EQ(all->currentListView(), strategyList(all, 0)->collectionView());
+            sim.picture(QStringLiteral("page"), theme);
+
+            all->pagingView()->selectIndex(1, false);
+            BVAIStrategyListScreenCore* ended = strategyList(all, 1);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return ended->presenter()->models().size() == 15; }));
+            EXPECT_EQ(all->currentListView(), ended->collectionView());
+            sim.picture(QStringLiteral("page-ended"), theme);
+
+            const BVAIStrategyModel first = ended->presenter()->models().first();
+            ended->presenter()->didSelectItem(ended->collectionView(), kit::IndexPath(0, 0));
+            EXPECT_EQ(sim.opened, QStringList({QStringLiteral("bv://trade/ai/strategy/over/detail?a=") + first.id}));
+        }
+    }
+    kit::Theme::setIndex(oldTheme);
+}
+
+TEST(StrategiesEndToEnd, TheRunningDetailPricesTheOrderFromTheSimulator) {
+    const int oldTheme = kit::Theme::index();
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        auto* screen = new BVAIStrategyDetailViewController;
+        screen->setId(QStringLiteral("10101"));
+        StrategiesOnSimulator sim(screen);
+        BVAIStrategyDetailNowView* card = screen->nowView();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return card->actionButton->title().contains(QLatin1Char('@')) && !card->levelButton->multis.isEmpty(); }));
+        EXPECT_EQ(screen->title(), sys::localized(QStringLiteral("AI形态详情")));
+        // The server's leverages reach the button in reverse order; the range reaches the tip and the lots.
+        const QStringList server = QStringList(card->levelButton->multis.rbegin(), card->levelButton->multis.rend());
+        ASSERT_GE(server.size(), 2);
+        EXPECT_LT(server.first().toDouble(), server.last().toDouble());
+        EXPECT_TRUE(card->tipView->content()->startsWith(sys::localized(QStringLiteral("可输入范围")) + QStringLiteral(": ")));
+        EXPECT_EQ(card->editView->manuaValue.value(), "0.01");
+        sim.picture(QStringLiteral("running-detail"), theme);
+
+        card->pendingView->tpSwitch()->setOn(true);
+        card->pendingView->isOn.onNext(true);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return card->actionButton->title().startsWith(sys::localized(QStringLiteral("挂单"))); }));
+    }
+    kit::Theme::setIndex(oldTheme);
+}
+
+TEST(StrategiesEndToEnd, TheEndedDetailShowsItsOutcome) {
+    auto* screen = new BVAIStrategyOverDetailViewController;
+    screen->setId(QStringLiteral("10103"));
+    StrategiesOnSimulator sim(screen);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !screen->topView()->strategyTimes().isEmpty(); }));
+    EXPECT_GT(screen->topView()->strategyPrice(), 0);  // the exit price draws the dashed line
+    EXPECT_TRUE(screen->footerView()->analysisContentLabel()->text().contains(QStringLiteral("触发止")));
+    sim.picture(QStringLiteral("ended-detail"), kit::Theme::index());
+}
+
+TEST(StrategiesEndToEnd, TheInstrumentSectionAndSheetFollowTheirStrategies) {
+    kit::View page;
+    auto& section = *new BVStrategyView;
+    page.addSubview(&section);
+    section.configure({});
+    EXPECT_TRUE(section.isHidden());
+    EXPECT_EQ(section.strategyHeight.value(), 0);
+    BVAIStrategyModel one;
+    one.id = QStringLiteral("42");
+    section.configure({one, one, one});
+    EXPECT_FALSE(section.isHidden());
+    EXPECT_DOUBLE_EQ(section.strategyHeight.value(), scaledToWidth(264) + section.tipHeight());
+    EXPECT_GT(section.tipHeight(), 0);
+    EXPECT_EQ(section.aiStrategyView()->numberLabel()->text(), "3");
+    EXPECT_EQ(section.aiStrategyView()->detailId(), "42");
+
+    // The sheet grows with its strategies up to 20 below the status bar.
+    EXPECT_DOUBLE_EQ(BVAIStrategyListViewController::topOffset(1),
+                     screenHeight() - (scaledToWidth(48) + scaledToWidth(12) + scaledToWidth(240) + bottomSafeAreaInset()));
+    EXPECT_DOUBLE_EQ(BVAIStrategyListViewController::topOffset(30), statusBarHeight() + 20);
+}
