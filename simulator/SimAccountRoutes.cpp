@@ -16,9 +16,6 @@ void addAccountRoutes(SimRouter& router) {
                    user.insert(QStringLiteral("token"), call.token);
                    return SimReply::ok(user);
                }});
-    router.add(QStringLiteral("app.user/getUserBill"), {"GET", true, {}, [](SimCall& call) {
-                   return SimReply::ok(call.state.userRecord(*call.userId).value(QStringLiteral("billInfo")));
-               }});
     router.add(QStringLiteral("app.user/logout"), {"GET", true, {}, [](SimCall& call) {
                    call.state.logout(call.token);
                    return SimReply::ok(QJsonValue::Null);

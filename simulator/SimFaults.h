@@ -14,6 +14,7 @@ struct SimFault {
     int delayMs = 0;
     bool drop = false;  // close the connection without an answer
     QByteArray body;    // with a status: answer this text instead of an envelope
+    bool execute = false;  // the request takes effect at once; only its answer is held, dropped or replaced
 };
 
 // Fault rules by endpoint path ("*" matches every path) and a count of the requests each path

@@ -132,9 +132,4 @@ void addMarketRoutes(SimRouter& router) {
                         status == QLatin1String("2") ? QStringLiteral("The document photo is not readable") : QString()},
                    });
                }});
-
-    // Open positions and pending orders: none until the user trades.
-    for (const QString& path : {QStringLiteral("app.trading/chicang"), QStringLiteral("app.trading/pending_order")})
-        router.add(path, {"POST", true, {QStringLiteral("future_id"), QStringLiteral("moni")},
-                          [](SimCall&) { return SimReply::ok(QJsonArray()); }});
 }

@@ -1,5 +1,6 @@
 // Order entry: the instrument's order-entry data, the margin-level thresholds and the user's
 // vouchers for an instrument.
+#include "SimOrderEntry.h"
 #include "SimRouter.h"
 #include "SimState.h"
 
@@ -35,7 +36,9 @@ QString leveragesUpTo(int maximum) {
     return out.join(QLatin1Char(','));
 }
 
-QJsonObject tradeInfoRecord(const QJsonObject& inst) {
+} // namespace
+
+QJsonObject simTradeInfo(const QJsonObject& inst) {
     const int digits = inst.value(QStringLiteral("jingdu")).toInt(2);
     const int maxMulti = inst.value(QStringLiteral("max_multi")).toVariant().toInt();
     const QString leverages = leveragesUpTo(maxMulti);
@@ -63,8 +66,7 @@ QJsonObject tradeInfoRecord(const QJsonObject& inst) {
     };
 }
 
-// 0 to 3 vouchers per instrument, by its id: expiring in days, hours or minutes, or already past.
-QJsonArray vouchersFor(const QString& productId) {
+QJsonArray simVouchersFor(const QString& productId) {
     struct VoucherTemplate {
         const char* name;
         const char* money;
@@ -96,13 +98,11 @@ QJsonArray vouchersFor(const QString& productId) {
     return list;
 }
 
-} // namespace
-
 void addOrderRoutes(SimRouter& router) {
     router.add(QStringLiteral("app.future/trade_info"), {"POST", false, {QStringLiteral("future_id")}, [](SimCall& call) {
                    const auto inst = orderInstrument(call.state, call.text(QStringLiteral("future_id")));
                    if (!inst) return SimReply::fail(404, QStringLiteral("Instrument not found"));
-                   return SimReply::ok(tradeInfoRecord(*inst));
+                   return SimReply::ok(simTradeInfo(*inst));
                }});
 
     router.add(QStringLiteral("app.index/get_trade_config"), {"POST", false, {}, [](SimCall&) {
@@ -111,6 +111,10 @@ void addOrderRoutes(SimRouter& router) {
                }});
 
     router.add(QStringLiteral("app.coupon/user_coupon"), {"POST", true, {QStringLiteral("product_id")}, [](SimCall& call) {
-                   return SimReply::ok(vouchersFor(call.text(QStringLiteral("product_id"))));
+                   // A voucher spent on an order is gone from the list.
+                   QJsonArray left;
+                   for (const QJsonValue& v : simVouchersFor(call.text(QStringLiteral("product_id"))))
+                       if (!call.state.voucherUsed(*call.userId, v.toObject().value(QStringLiteral("id")).toString())) left.append(v);
+                   return SimReply::ok(left);
                }});
 }

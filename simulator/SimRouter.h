@@ -54,6 +54,9 @@ void addInstrumentRoutes(SimRouter& router);
 void addOrderRoutes(SimRouter& router);
 // After the instrument routes: serves the instrument page's strategy list in full.
 void addStrategyRoutes(SimRouter& router);
+// Orders, positions, pending orders, closes and the bill, served from the order book.
+class SimOrderBook;
+void addTradingRoutes(SimRouter& router, SimOrderBook& book);
 // Candles continue the stream's live price walk, so they need its server.
 class StreamServer;
 void addKLineRoutes(SimRouter& router, StreamServer& stream);

@@ -2,6 +2,7 @@
 
 #include "SimHttpConnection.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QTcpSocket>
@@ -28,6 +29,20 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addInstrumentRoutes(m_router);
     addOrderRoutes(m_router);
     addStrategyRoutes(m_router);
+
+    SimOrderBook::Services services;
+    services.prices = [this](const QString& code) { return m_stream->currentPrices(code); };
+    services.isOpen = [this](const QString& code) {
+        return m_streamBackend.isTradingOpen(code, QDateTime::currentSecsSinceEpoch());
+    };
+    m_book = std::make_unique<SimOrderBook>(m_state, std::move(services));
+    addTradingRoutes(m_router, *m_book);
+    // Instruments with orders keep moving, and every move may fill or close some of them.
+    m_stream->heldCodes = [this] { return m_book->heldQuoteCodes(); };
+    m_stream->onPrice = [this](const QString& code, double buy, double sale) {
+        m_book->priceMoved(code, buy, sale);
+        publishBookEvents();
+    };
     connect(&m_listener, &QTcpServer::newConnection, this, &SimServer::acceptConnections);
 }
 
@@ -63,20 +78,34 @@ void SimServer::handle(SimRequest request, QTcpSocket* socket) {
     const std::optional<SimFault> fault = m_faults.take(request.path);
     if (!fault) {
         socket->write(m_router.dispatch(request, m_state).http());
+        socket->flush();
+        publishBookEvents();
         return;
+    }
+    // An executed request has taken effect (and told the stream) before its answer is decided.
+    std::optional<SimReply> executed;
+    if (fault->execute) {
+        executed = m_router.dispatch(request, m_state);
+        publishBookEvents();
     }
     // The socket may go away while an answer is held back; the pointer notices.
     QPointer<QTcpSocket> guarded(socket);
-    QTimer::singleShot(fault->delayMs, this, [this, guarded, request, fault = *fault] {
+    QTimer::singleShot(fault->delayMs, this, [this, guarded, request, executed, fault = *fault] {
         if (!guarded) return;
         if (fault.drop) {
             guarded->abort();
             return;
         }
         if (fault.status && !fault.body.isNull()) guarded->write(SimReply::raw(fault.status, fault.body, "text/html").http());
-        else guarded->write((fault.status ? SimReply::fail(fault.status, QStringLiteral("Simulated failure"))
-                                          : m_router.dispatch(request, m_state)).http());
+        else if (fault.status) guarded->write(SimReply::fail(fault.status, QStringLiteral("Simulated failure")).http());
+        else guarded->write((executed ? *executed : m_router.dispatch(request, m_state)).http());
+        guarded->flush();
+        publishBookEvents();
     });
+}
+
+void SimServer::publishBookEvents() {
+    for (const SimOrderBook::Event& event : m_book->takeEvents()) m_stream->publishUserEvent(event.userId, event.type, event.data);
 }
 
 SimReply SimServer::control(const SimRequest& request) {
@@ -102,6 +131,7 @@ SimReply SimServer::control(const SimRequest& request) {
         fault.status = body.value(QStringLiteral("status")).toInt(0);
         fault.delayMs = std::clamp(body.value(QStringLiteral("delayMs")).toInt(0), 0, 600000);
         fault.drop = body.value(QStringLiteral("drop")).toBool(false);
+        fault.execute = body.value(QStringLiteral("execute")).toBool(false);
         if (body.contains(QStringLiteral("body"))) fault.body = body.value(QStringLiteral("body")).toString().toUtf8();
         if (fault.status != 0 && (fault.status < 100 || fault.status > 599))
             return SimReply::fail(400, QStringLiteral("status must lie between 100 and 599"));

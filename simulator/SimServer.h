@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimFaults.h"
+#include "SimOrderBook.h"
 #include "SimRouter.h"
 #include "SimState.h"
 #include "stream/SimStreamBackend.h"
@@ -35,6 +36,7 @@ public:
     SimFaults& faults() { return m_faults; }
     SimState& state() { return m_state; }
     StreamServer& stream() { return *m_stream; }
+    SimOrderBook& book() { return *m_book; }
     int requestCount(const QString& path) const { return m_faults.requestCount(path); }
 
 private:
@@ -43,6 +45,8 @@ private:
     void handle(SimRequest request, QTcpSocket* socket);
     SimReply control(const SimRequest& request);
     SimReply streamControl(const QString& action, const SimRequest& request);
+    // Sends what the order book has queued for the user stream.
+    void publishBookEvents();
 
     SimState m_state;
     SimFaults m_faults;
@@ -51,4 +55,5 @@ private:
     quint16 m_port = 0;
     SimStreamBackend m_streamBackend{m_state};
     std::unique_ptr<StreamServer> m_stream;
+    std::unique_ptr<SimOrderBook> m_book;
 };

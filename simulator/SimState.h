@@ -3,6 +3,7 @@
 #include "SimLoginBook.h"
 
 #include <QHash>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -41,6 +42,12 @@ public:
     SimLoginBook& loginBook() { return *m_loginBook; }
     QStringList watchlist(const QString& userId) const;
     void setWatchlist(const QString& userId, const QStringList& ids) { m_watchlists.insert(userId, ids); }
+    // Vouchers spent on orders, by user; a cancelled pending order gives its voucher back.
+    bool voucherUsed(const QString& userId, const QString& voucherId) const { return m_usedVouchers.value(userId).contains(voucherId); }
+    void setVoucherUsed(const QString& userId, const QString& voucherId, bool used) {
+        if (used) m_usedVouchers[userId].insert(voucherId);
+        else m_usedVouchers[userId].remove(voucherId);
+    }
 
     // Market data.
     const QJsonArray& categories() const { return m_categories; }
@@ -67,6 +74,7 @@ private:
     QJsonArray m_countries;
     QHash<QString, QJsonObject> m_users;       // by user id
     QHash<QString, QStringList> m_watchlists;  // by user id
+    QHash<QString, QSet<QString>> m_usedVouchers;  // by user id
     QHash<QString, QString> m_sessions;        // token -> user id
     QHash<QString, QString> m_devices;         // token -> device uid
     QJsonObject m_content;

@@ -95,13 +95,16 @@ PriceWalk& StreamServer::walk(const QString& code, const StreamInstrument& instr
 void StreamServer::tick() {
     QSet<QString> wanted;
     for (const auto& [socket, client] : m_clients) wanted.unite(client.symbols);
+    if (heldCodes) wanted.unite(heldCodes());
     const qint64 seconds = now();
     for (const QString& code : wanted) {
         const auto instrument = m_backend.instrument(code);
         if (!instrument || !m_backend.isTradingOpen(code, seconds)) continue;
-        const QJsonObject quote = walk(code, *instrument).step(seconds, 1 + (qHash(seconds) % 9));
+        PriceWalk& moving = walk(code, *instrument);
+        const QJsonObject quote = moving.step(seconds, 1 + (qHash(seconds) % 9));
         for (const auto& [socket, client] : m_clients)
             if (client.symbols.contains(code)) send(socket, QStringLiteral("quote"), quote);
+        if (onPrice) onPrice(code, moving.buyPrice(), moving.salePrice());
     }
 }
 

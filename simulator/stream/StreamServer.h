@@ -57,6 +57,11 @@ public:
     void setAnswerPings(bool answer) { m_answerPings = answer; }
     bool answersPings() const { return m_answerPings; }
 
+    // Quote codes walked whether or not a connection subscribed them (instruments with orders), and
+    // a listener told every new price of a walked code (buy, sale).
+    std::function<QSet<QString>()> heldCodes;
+    std::function<void(const QString& code, double buy, double sale)> onPrice;
+
     int connectionCount() const { return int(m_clients.size()); }
     int connectionsAccepted() const { return m_accepted; }
 

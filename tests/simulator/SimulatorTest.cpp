@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QTcpSocket>
+#include <QWebSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -316,3 +317,57 @@ TEST_F(SimulatorTest, IdentityStatusFollowsTheSeededUsers) {
 }
 
 } // namespace
+
+TEST_F(SimulatorTest, OrdersFillThroughTheBookTellTheStreamAfterwardsAndExecutedFaultsStillTakeEffect) {
+    const QByteArray token = login();
+    QWebSocket stream;
+    QStringList events;
+    bool bound = false;
+    QObject::connect(&stream, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+        bound = bound || message.value(QStringLiteral("type")).toString() == QLatin1String("status");
+        if (message.value(QStringLiteral("type")).toString() == QLatin1String("trade"))
+            events.append(message.value(QStringLiteral("data")).toObject().value(QStringLiteral("ordersn")).toString());
+    });
+    stream.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->stream().port())));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return stream.state() == QAbstractSocket::ConnectedState; }));
+    stream.sendTextMessage(QStringLiteral(R"({"type":"user","data":{"token":"%1"}})").arg(QString::fromUtf8(token)));
+    // The stream answers a subscription at once, so once it has, the user is bound too.
+    stream.sendTextMessage(QStringLiteral(R"({"type":"sub","data":{"symbol":"BTCUSD"}})"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return bound; }));
+
+    const QByteArray order = R"({"tid":"135","price":"","nums":"0.01","multi":"10","baozhengjin":"","jiaoyi_price":"2.5",
+        "ordertype":"1","stoploss":"","stop_profit":"","discount":"","buytype":"1","moni":"1"})";
+    const QString placed = call("POST", QStringLiteral("app.trading/create_order"), order, token).response()[QStringLiteral("ordersn")].toString();
+    ASSERT_FALSE(placed.isEmpty());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return events == QStringList{placed}; }));
+    const auto positions = [&] {
+        const QJsonArray groups = call("POST", QStringLiteral("app.trading/chicang"), R"({"future_id":"","moni":"1"})", token).response().toArray();
+        return groups.isEmpty() ? 0 : int(groups[0][QStringLiteral("list")].toArray().size());
+    };
+    EXPECT_EQ(positions(), 1);
+
+    // "execute": the order is placed, then the answer fails or never comes; the stream still tells it.
+    call("POST", QStringLiteral("/sim/fault"), R"({"path":"app.trading/create_order","status":503,"execute":true})");
+    EXPECT_EQ(call("POST", QStringLiteral("app.trading/create_order"), order, token).status, 503);
+    EXPECT_EQ(positions(), 2);
+    call("POST", QStringLiteral("/sim/fault"), R"({"path":"app.trading/create_order","drop":true,"execute":true})");
+    // Sent by hand: an HTTP client would quietly send it again on the dropped connection.
+    const RawExchange dropped = exchange(server->port(), "POST /api/app.trading/create_order HTTP/1.1\r\ntoken: " + token
+                                                             + "\r\nContent-Type: application/json\r\nContent-Length: "
+                                                             + QByteArray::number(order.size()) + "\r\n\r\n" + order);
+    EXPECT_TRUE(dropped.answer.isEmpty());
+    EXPECT_TRUE(dropped.closed);
+    EXPECT_EQ(positions(), 3);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return events.size() == 3; }));
+    EXPECT_EQ(server->requestCount(QStringLiteral("app.trading/create_order")), 3);
+
+    // A plain fault refuses before anything happens.
+    call("POST", QStringLiteral("/sim/fault"), R"({"path":"app.trading/create_order","status":500})");
+    EXPECT_EQ(call("POST", QStringLiteral("app.trading/create_order"), order, token).status, 500);
+    EXPECT_EQ(positions(), 3);
+
+    const QJsonObject bill = call("GET", QStringLiteral("app.user/getUserBill"), {}, token).response().toObject();
+    EXPECT_EQ(bill.value(QStringLiteral("moni_chicang")).toString(), "3");
+    EXPECT_EQ(bill.value(QStringLiteral("mamount")).toString(), "99992.50");
+}

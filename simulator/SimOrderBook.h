@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <expected>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class SimState;
+
+// The broker's books: per user and account ("0" real, "1" demo) the open positions, the pending
+// orders, the closed and cancelled orders and the balance. Orders are checked as a broker checks
+// them; market orders fill at the stream's current price (a buy at the buy price), pending orders
+// wait until the price reaches them, and every close (by the user, a group, all, a stop-loss or a
+// take-profit) goes through one routine that books the profit into the balance.
+//
+// What the book tells the user stream ("trade", "position") is queued; the server sends it after
+// the answer of the request that caused it (`takeEvents`).
+class SimOrderBook {
+public:
+    struct Services {
+        // The current (buy, sale) prices of a quote code; none for an unknown code.
+        std::function<std::optional<std::pair<double, double>>(const QString& quoteCode)> prices;
+        // Whether the instrument of that quote code trades now.
+        std::function<bool(const QString& quoteCode)> isOpen;
+        // Unix seconds.
+        std::function<qint64()> clock;
+    };
+
+    // A refusal: the HTTP status (4xx) and the message the app shows.
+    struct Refusal {
+        int status = 400;
+        QString message;
+    };
+    using Answer = std::expected<QJsonValue, Refusal>;
+
+    struct Event {
+        QString userId;
+        QString type;  // "trade" or "position"
+        QJsonObject data;
+    };
+
+    enum class State { Pending, Open, Closed, Cancelled };
+    enum class CloseReason { User, TakeProfit, StopLoss };
+
+    struct Order {
+        QString id;
+        QString ordersn;
+        QString userId;
+        QString moni;
+        QString futureId;
+        QString quoteCode;
+        bool buy = true;
+        bool market = true;
+        State state = State::Open;
+        QString nums;       // lots as sent
+        QString multi;
+        double price = 0;   // the open price, or the price a pending order waits for
+        bool fillsAbove = false;  // a pending order fills once its side price is at or above `price`
+        QString stopLoss;   // "" when not set
+        QString stopProfit;
+        double margin = 0;
+        double fee = 0;
+        double voucher = 0;  // face value of the voucher spent on the order
+        QString voucherId;
+        qint64 createTime = 0;
+        qint64 endTime = 0;
+        double closePrice = 0;
+        double profit = 0;
+        CloseReason closeReason = CloseReason::User;
+    };
+
+    SimOrderBook(SimState& state, Services services);
+
+    // create_order, with the request's body.
+    Answer createOrder(const QString& userId, const QJsonObject& body);
+    // Open positions grouped by instrument and direction, with live prices; "" for every instrument.
+    QJsonArray positions(const QString& userId, const QString& moni, const QString& futureId) const;
+    QJsonArray pendingOrders(const QString& userId, const QString& moni, const QString& futureId) const;
+    // The user's money of both accounts, the seed's figures moved on by the book.
+    QJsonObject bill(const QString& userId) const;
+
+    Answer closeOrder(const QString& userId, const QString& moni, const QString& orderId);
+    Answer closeGroup(const QString& userId, const QString& moni, const QString& futureId, const QString& orderType);
+    // Closes every position of the account whose market is open; {"order_sn_list": [[...] per instrument]}.
+    Answer closeAll(const QString& userId, const QString& moni);
+    Answer cancelPending(const QString& userId, const QString& moni, const QString& orderId);
+
+    // A new price of a quote code: fills the pending orders it reaches and closes the positions
+    // whose stop-loss or take-profit it touches.
+    void priceMoved(const QString& quoteCode, double buy, double sale);
+    // The quote codes of instruments with open or pending orders: their prices keep walking.
+    QSet<QString> heldQuoteCodes() const;
+
+    // The closed and cancelled orders of an account, newest first.
+    QList<Order> history(const QString& userId, const QString& moni) const;
+    // The record of an order as the position and pending lists carry it.
+    QJsonObject orderRecord(const Order& order) const;
+
+    QList<Event> takeEvents();
+
+private:
+    struct Account {
+        double balance = 0;
+        double realised = 0;
+        double fees = 0;
+        int trades = 0;
+    };
+
+    Account& account(const QString& userId, const QString& moni);
+    const Account* findAccount(const QString& userId, const QString& moni) const;
+    double freeFunds(const QString& userId, const QString& moni);
+    double floatingProfit(const Order& order) const;
+    std::optional<std::pair<double, double>> pricesOf(const QString& quoteCode) const;
+    void fill(Order& order, double price);
+    void close(Order& order, double price, CloseReason reason);
+    Answer closeMatching(const QString& userId, const QString& moni, const std::function<bool(const Order&)>& match);
+    QJsonObject instrumentOf(const Order& order) const;
+
+    SimState& m_state;
+    Services m_services;
+    QList<Order> m_orders;  // every order, in the order they were placed
+    QHash<QString, Account> m_accounts;  // by user id + "/" + moni
+    QList<Event> m_events;
+    qint64 m_nextId = 50001;
+};

@@ -1,0 +1,50 @@
+// Orders, positions, pending orders and the bill, all from the order book.
+#include "SimOrderBook.h"
+#include "SimRouter.h"
+#include "SimState.h"
+
+namespace {
+
+SimReply bookReply(const SimOrderBook::Answer& answer) {
+    if (!answer) return SimReply::fail(answer.error().status, answer.error().message);
+    return SimReply::ok(*answer);
+}
+
+// The account flag of a request: "0" real, "1" demo; anything else is refused.
+bool knownAccount(const QString& moni) { return moni == QLatin1String("0") || moni == QLatin1String("1"); }
+
+} // namespace
+
+void addTradingRoutes(SimRouter& router, SimOrderBook& book) {
+    router.add(QStringLiteral("app.trading/create_order"),
+               {"POST", true, {QStringLiteral("tid"), QStringLiteral("nums"), QStringLiteral("ordertype"), QStringLiteral("moni")},
+                [&book](SimCall& call) { return bookReply(book.createOrder(*call.userId, call.body)); }});
+
+    router.add(QStringLiteral("app.trading/chicang"), {"POST", true, {QStringLiteral("future_id"), QStringLiteral("moni")}, [&book](SimCall& call) {
+                   const QString moni = call.text(QStringLiteral("moni"));
+                   if (!knownAccount(moni)) return SimReply::fail(400, QStringLiteral("Unknown account"));
+                   return SimReply::ok(book.positions(*call.userId, moni, call.text(QStringLiteral("future_id"))));
+               }});
+    router.add(QStringLiteral("app.trading/pending_order"), {"POST", true, {QStringLiteral("future_id"), QStringLiteral("moni")}, [&book](SimCall& call) {
+                   const QString moni = call.text(QStringLiteral("moni"));
+                   if (!knownAccount(moni)) return SimReply::fail(400, QStringLiteral("Unknown account"));
+                   return SimReply::ok(book.pendingOrders(*call.userId, moni, call.text(QStringLiteral("future_id"))));
+               }});
+    router.add(QStringLiteral("app.user/getUserBill"),
+               {"GET", true, {}, [&book](SimCall& call) { return SimReply::ok(book.bill(*call.userId)); }});
+
+    router.add(QStringLiteral("app.trading/pingcang"), {"POST", true, {QStringLiteral("order_id"), QStringLiteral("moni")}, [&book](SimCall& call) {
+                   return bookReply(book.closeOrder(*call.userId, call.text(QStringLiteral("moni")), call.text(QStringLiteral("order_id"))));
+               }});
+    router.add(QStringLiteral("app.trading/pingcang_pro"),
+               {"POST", true, {QStringLiteral("future_id"), QStringLiteral("ordertype"), QStringLiteral("moni")}, [&book](SimCall& call) {
+                    return bookReply(book.closeGroup(*call.userId, call.text(QStringLiteral("moni")), call.text(QStringLiteral("future_id")),
+                                                     call.text(QStringLiteral("ordertype"))));
+                }});
+    router.add(QStringLiteral("app.trading/pingcang_all"), {"POST", true, {QStringLiteral("moni")}, [&book](SimCall& call) {
+                   return bookReply(book.closeAll(*call.userId, call.text(QStringLiteral("moni"))));
+               }});
+    router.add(QStringLiteral("app.trading/del_pending_order"), {"POST", true, {QStringLiteral("order_id"), QStringLiteral("moni")}, [&book](SimCall& call) {
+                   return bookReply(book.cancelPending(*call.userId, call.text(QStringLiteral("moni")), call.text(QStringLiteral("order_id"))));
+               }});
+}
