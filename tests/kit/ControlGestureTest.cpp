@@ -133,6 +133,40 @@ TEST(Controls, ValueControlsReportUserChangesOnly) {
     EXPECT_EQ(page.back(), 1);
 }
 
+TEST(Controls, SliderTickMarksAndTheirValueRules) {
+    Finger f;
+    auto* slider = place(f.root, new Slider, {10, 110, 228, 31});
+    EXPECT_TRUE(slider->tickCentres().isEmpty());
+    // Five marks from end to end (the thumb's centre runs from 14 to 214); values stay continuous.
+    slider->setTrackConfiguration(SliderTrackConfiguration{5, 0, 0, 1, false});
+    const QList<QPointF> ticks = slider->tickCentres();
+    ASSERT_EQ(ticks.size(), 5);
+    EXPECT_EQ(ticks.front().x(), 14);
+    EXPECT_EQ(ticks[2].x(), 114);
+    EXPECT_EQ(ticks.back().x(), 214);
+    f.down({10 + 14 + 60, 125});
+    f.up({10 + 14 + 60, 125});
+    EXPECT_NEAR(slider->value(), 0.3, 1e-9);
+    // Marks only: the nearest mark; an enabled range holds the value inside it.
+    slider->setTrackConfiguration(SliderTrackConfiguration{5, 0, 0, 1, true});
+    EXPECT_EQ(slider->value(), 0.25);
+    slider->setTrackConfiguration(SliderTrackConfiguration{5, 0, 0.5, 0.75, false});
+    EXPECT_EQ(slider->value(), 0.5);
+    slider->setValue(1);
+    EXPECT_EQ(slider->value(), 0.75);
+    // Right to left the first mark is at the right end, and so is the value 0.
+    slider->setTrackConfiguration(SliderTrackConfiguration{5, 0, 0, 1, false});
+    slider->setValue(0);
+    f.root.setSemanticDirection(LayoutDirection::RightToLeft);
+    EXPECT_EQ(slider->tickCentres().front().x(), 214);
+    EXPECT_EQ(slider->thumbCentre().x(), 214);
+    // The fill takes the minimum-track colour over the tint.
+    slider->setTintColor(Qt::red);
+    EXPECT_EQ(slider->fillColor(), QColor(Qt::red));
+    slider->setMinimumTrackTintColor(Qt::blue);
+    EXPECT_EQ(slider->fillColor(), QColor(Qt::blue));
+}
+
 TEST(Controls, TextFieldHooksKeyboardKindsAndEvents) {
     Finger f;
     auto* field = place(f.root, new TextField, {10, 10, 300, 40});

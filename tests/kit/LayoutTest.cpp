@@ -87,6 +87,35 @@ TEST(Layout, LeadingAndTrailingMirrorRightToLeft) {
     });
     s.root.layoutIfNeeded();
     EXPECT_EQ(icon->frame().x(), 16);
+
+    // Halves split at the centre: leading and trailing tied to the centre mirror as a whole.
+    auto* row = new View;
+    auto* first = new View;
+    auto* second = new View;
+    s.root.addSubview(row);
+    row->addSubview(first);
+    row->addSubview(second);
+    row->makeConstraints([&](ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(20);
+        make.top().equalTo(100);
+        make.size().equalTo(QSizeF(260, 44));
+    });
+    first->makeConstraints([&](ConstraintMaker& make) {
+        make.top().bottom().leading().equalToSuperview();
+        make.trailing().equalTo(row->anchors().centerX()).offset(-6);
+    });
+    second->makeConstraints([&](ConstraintMaker& make) {
+        make.top().bottom().trailing().equalToSuperview();
+        make.leading().equalTo(row->anchors().centerX()).offset(6);
+    });
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(row->frame(), QRectF(375 - 20 - 260, 100, 260, 44));
+    EXPECT_EQ(first->frame(), QRectF(136, 0, 124, 44));
+    EXPECT_EQ(second->frame(), QRectF(0, 0, 124, 44));
+    s.root.setSemanticDirection(LayoutDirection::LeftToRight);
+    s.root.layoutIfNeeded();
+    EXPECT_EQ(first->frame(), QRectF(0, 0, 124, 44));
+    EXPECT_EQ(second->frame(), QRectF(136, 0, 124, 44));
 }
 
 TEST(Layout, HuggingAndCompressionDecideWhichLabelGives) {

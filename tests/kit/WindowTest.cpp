@@ -7,10 +7,13 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/LayoutGuide.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/DeviceOrientation.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
+#include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "sys/Device.h"
+#include "sys/NotificationCenter.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,40 @@ double darkness(const QImage& img, QPointF point, double scale) {
 }
 
 } // namespace
+
+TEST(Window, DeviceReadingsTurnTheInterfaceAndAreAnnounced) {
+    Window w;
+    std::vector<int> posted;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(deviceOrientationDidChangeNotification,
+                                                         [&](const sys::Notification& n) { posted.push_back(n.object.toInt()); }, bag);
+    struct Step {
+        DeviceOrientation reading;
+        Orientation interface;
+    } steps[] = {
+        {DeviceOrientation::LandscapeRight, Orientation::Landscape},
+        {DeviceOrientation::LandscapeLeft, Orientation::Landscape},
+        {DeviceOrientation::FaceUp, Orientation::Landscape}, // flat on a table: no turn
+        {DeviceOrientation::PortraitUpsideDown, Orientation::Landscape},
+        {DeviceOrientation::Portrait, Orientation::Portrait},
+    };
+    for (const Step& step : steps) {
+        setDeviceOrientation(w, step.reading);
+        EXPECT_EQ(deviceOrientation(w), step.reading);
+        EXPECT_EQ(w.orientation(), step.interface) << int(step.reading);
+    }
+    EXPECT_EQ(posted, (std::vector<int>{4, 3, 5, 2, 1}));
+    // A turn of the interface alone reads as landscape-left; a window kept upright still reads the device.
+    w.setOrientation(Orientation::Landscape);
+    EXPECT_EQ(deviceOrientation(w), DeviceOrientation::LandscapeLeft);
+    EXPECT_EQ(posted.back(), 3);
+    w.setOrientation(Orientation::Portrait);
+    w.setAllowsLandscape(false);
+    setDeviceOrientation(w, DeviceOrientation::LandscapeRight);
+    EXPECT_EQ(w.orientation(), Orientation::Portrait);
+    EXPECT_EQ(deviceOrientation(w), DeviceOrientation::LandscapeRight);
+    sys::Device::resetProfile();
+}
 
 TEST(Window, ScreenshotsRenderAProfileThemeAndLanguage) {
     const QString dir = bvtest::dataFolder();

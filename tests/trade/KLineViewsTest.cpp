@@ -7,6 +7,7 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Slider.h"
@@ -111,6 +112,11 @@ TEST(ChartSettingsSheet, ChoicesStoreAnnounceAndCloseAndTheSliderTakesOverWhileH
     EXPECT_TRUE(sheet.priceView()->buyButton()->isSelected());
     EXPECT_TRUE(sheet.typeView()->button(0)->isSelected());
     EXPECT_EQ(sheet.heightSilder()->value(), 0);
+    // Five tick marks that do not hold the value; the fill in the accent colour.
+    ASSERT_TRUE(sheet.heightSilder()->trackConfiguration());
+    EXPECT_EQ(sheet.heightSilder()->trackConfiguration()->numberOfTicks, 5);
+    EXPECT_FALSE(sheet.heightSilder()->trackConfiguration()->allowsTickValuesOnly);
+    EXPECT_EQ(sheet.heightSilder()->fillColor(), GlobalPicker::themeBlueColor());
 
     int closed = 0;
     sheet.priceView()->completeBlock = [&] { ++closed; };

@@ -1,15 +1,24 @@
-// The landscape chart's rules: pane heights, the bar's column gap and demo tag, and the appearance
-// choices' order of storing, refreshing, closing and announcing.
+// The landscape chart's rules: pane heights, the bar's column gap and demo tag, the appearance
+// choices' order of storing, refreshing, closing and announcing, and the right menu's slide and
+// its safe-area rules.
 #include "base/ScreenMetrics.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVLanguageManager.h"
 #include "kit/Label.h"
+#include "kit/anim/Animate.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/window/DeviceOrientation.h"
+#include "kit/window/Window.h"
 #include "rx/Rx.h"
+#include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/landscape/BVKLineRightMenuView.h"
+#include "trade/landscape/BVLandScreenKLineSwitchView.h"
 #include "trade/landscape/BVLandscapeCharColorViews.h"
 #include "trade/landscape/BVLandscapeScreenKLineNavBar.h"
 #include "trade/landscape/BVLandscapeScreenKLineVC.h"
@@ -88,12 +97,89 @@ TEST(LandscapeChoices, StoredThenRefreshedThenClosedThenAnnounced) {
     EXPECT_TRUE(menu.isOpen());
     menu.typeView()->choose(1);
     EXPECT_FALSE(menu.isOpen());
-    EXPECT_TRUE(menu.isHidden());
     EXPECT_EQ(typeChanges, 1);
     EXPECT_EQ(BVUserDefaults::integer(K::mainChattypeKey), 1);
     menu.showMenu();
     menu.priceView()->buttonAction(1);
     EXPECT_FALSE(menu.isOpen());
+}
+
+class LandscapeRightMenu : public bvtest::WindowTest {
+protected:
+    void TearDown() override {
+        window->setLanguage("en");
+        BVLanguageManager::shared().setLanguage("en");
+        WindowTest::TearDown();
+    }
+    template <class V> V* fill(V* view) {
+        window->contentView()->addSubview(view);
+        view->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+        return view;
+    }
+};
+
+TEST(LandscapeInsets, TrailingInsetFollowsTheNotchAndTheWritingDirection) {
+    using O = kit::DeviceOrientation;
+    struct Case {
+        O orientation;
+        bool rtl, applies;
+    } cases[] = {{O::LandscapeRight, false, true}, {O::LandscapeLeft, false, false}, {O::Portrait, false, false},
+                 {O::LandscapeRight, true, false}, {O::LandscapeLeft, true, true},   {O::FaceUp, true, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BVLandScreenKLineSwitchView::trailingInsetApplies(c.orientation, c.rtl), c.applies) << int(c.orientation) << c.rtl;
+}
+
+TEST_F(LandscapeRightMenu, SlidesFromTheTrailingEdgeAndWidensOnTheNotchSide) {
+    window->setContentView(new kit::View);
+    window->setOrientation(kit::Orientation::Landscape); // held landscape-left
+    for (const char* language : {"en", "ar"}) {
+        const bool rtl = QString(language) == "ar";
+        window->setLanguage(language);
+        BVLanguageManager::shared().setLanguage(language);
+        auto* bar = fill(new BVLandScreenKLineSwitchView);
+        auto* menu = fill(new BVKLineRightMenuView);
+        run(0);
+        const double base = scaledToWidth(300), inset = menu->safeAreaInsets().right;
+        ASSERT_EQ(inset, 47);
+        EXPECT_EQ(menu->panelWidth(), rtl ? base + inset : base) << language;
+        EXPECT_EQ(bar->setButtonTrailingOffset(), rtl ? -inset : 0) << language;
+        kit::setDeviceOrientation(*window, kit::DeviceOrientation::LandscapeRight);
+        run(0);
+        EXPECT_EQ(menu->panelWidth(), rtl ? base : base + inset) << language;
+        EXPECT_EQ(bar->setButtonTrailingOffset(), rtl ? 0 : -inset) << language;
+        const QRectF setButton = bar->setButton()->frame();
+        EXPECT_EQ(rtl ? setButton.left() : setButton.right(), rtl ? 0 : window->width() - inset) << language;
+        kit::setDeviceOrientation(*window, kit::DeviceOrientation::FaceUp); // flat: the panel keeps its width
+        run(0);
+        EXPECT_EQ(menu->panelWidth(), rtl ? base : base + inset) << language;
+
+        // In from the trailing side over 0.3 s, dimming the screen.
+        menu->setHidden(false);
+        kit::animate(BVKLineRightMenuView::slideSeconds, [menu] { menu->showMenu(); });
+        const QRectF shown = menu->bgView()->frame();
+        EXPECT_EQ(rtl ? shown.left() : shown.right(), rtl ? 0 : window->width()) << language;
+        run(150);
+        const double x = menu->bgView()->presentationFrame().x();
+        EXPECT_GT(std::abs(x - shown.x()), 1) << language;
+        run(200);
+        EXPECT_EQ(menu->bgView()->presentationFrame(), shown) << language;
+        EXPECT_NEAR(menu->valueForKeyPath("backgroundColor").value<QColor>().alphaF(), 0.7, 0.01) << language;
+        // The content scrolls inside the panel, its rows from the panel's leading side.
+        const QRectF price = menu->priceView()->convertRect(menu->priceView()->bounds(), menu);
+        EXPECT_NEAR(rtl ? shown.right() - price.right() : price.left() - shown.left(), scaledToWidth(20), 0.01) << language;
+        EXPECT_NEAR(price.width(), scaledToWidth(260), 0.01) << language;
+
+        // A choice closes it: out over 0.3 s, then hidden.
+        menu->priceView()->buttonAction(0);
+        EXPECT_FALSE(menu->isOpen());
+        run(150);
+        EXPECT_FALSE(menu->isHidden());
+        run(200);
+        EXPECT_TRUE(menu->isHidden()) << language;
+        kit::setDeviceOrientation(*window, kit::DeviceOrientation::LandscapeLeft);
+        delete menu;
+        delete bar;
+    }
 }
 
 } // namespace

@@ -2,7 +2,22 @@
 
 #include "kit/control/Control.h"
 
+#include <QColor>
+#include <QList>
+#include <optional>
+
 namespace kit {
+
+// Tick marks and limits of a slider's track: `numberOfTicks` marks spread evenly over the whole
+// track, the fill drawn from `neutralValue` to the thumb, values kept inside the enabled range
+// and, when `allowsTickValuesOnly`, moved to the nearest mark.
+struct SliderTrackConfiguration {
+    int numberOfTicks = 0;
+    double neutralValue = 0;
+    double enabledLowerBound = 0;
+    double enabledUpperBound = 1;
+    bool allowsTickValuesOnly = false;
+};
 
 // A value between a minimum and a maximum, dragged along a track; ValueChanged while dragging.
 class Slider : public Control {
@@ -15,6 +30,19 @@ public:
     void setValue(double v);
     rx::Observable<double> values() const;
 
+    // The fill's colour; without one the tint colour fills.
+    void setMinimumTrackTintColor(const QColor& color);
+    void setTintColor(const QColor& color);
+    QColor fillColor() const;
+    // This kit's sliders always offer track configurations.
+    static constexpr bool supportsTrackConfiguration() { return true; }
+    void setTrackConfiguration(const std::optional<SliderTrackConfiguration>& configuration);
+    const std::optional<SliderTrackConfiguration>& trackConfiguration() const { return m_track; }
+    // Where the tick marks are drawn, in the slider's coordinates (none without a configuration).
+    QList<QPointF> tickCentres() const;
+    // Where the thumb's centre is drawn for the current value.
+    QPointF thumbCentre() const;
+
     QSizeF intrinsicContentSize() const override { return {-1, 31}; }
 
 protected:
@@ -25,8 +53,12 @@ protected:
 
 private:
     void moveTo(QPointF p);
+    double allowedValue(double v) const;
+    double xOf(const QRectF& rect, double value) const;
     double m_value = 0; // from 0 to 1
-    QColor m_minTrack{0, 122, 255}, m_maxTrack{120, 120, 128, 80}, m_thumb{Qt::white};
+    std::optional<SliderTrackConfiguration> m_track;
+    std::optional<QColor> m_minTrack;
+    QColor m_tint{0, 122, 255}, m_maxTrack{120, 120, 128, 80}, m_thumb{Qt::white};
 };
 
 } // namespace kit

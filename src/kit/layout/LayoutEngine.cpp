@@ -137,12 +137,23 @@ struct LayoutEngine::Impl {
         return {};
     }
 
+    static bool measuredBackwards(const Anchor& a) {
+        if (a.attribute != Attribute::Leading && a.attribute != Attribute::Trailing) return false;
+        const View* owner = a.guide ? a.guide->owningView() : a.view;
+        return owner && owner->isRightToLeft();
+    }
+
     Installed build(const LayoutConstraint& handle) {
         LayoutConstraint::Data* c = handle.data();
         double firstConst = 0, secondConst = 0;
         LinearExpression lhs = valueOf(c->first, firstConst);
         LinearExpression rhs;
-        if (c->second.attribute != Attribute::None) rhs = valueOf(c->second, secondConst) * c->multiplier;
+        if (c->second.attribute != Attribute::None) {
+            rhs = valueOf(c->second, secondConst) * c->multiplier;
+            // A reading-direction edge tied to a plain position (a centre, say), right to left: the
+            // plain side is measured backwards too, so the offset still points towards trailing.
+            if (measuredBackwards(c->first) != measuredBackwards(c->second)) rhs = rhs * -1.0;
+        }
         rhs.constant += c->constant;
         Installed in{handle, LinearConstraint::make(lhs, relationOf(c->relation), rhs, c->priority), 0, false};
         in.base = in.linear.expression().constant + c->constant;

@@ -3,10 +3,13 @@
 #include "kit/ViewPrivate.h"
 #include "kit/controller/Presentation.h"
 #include "kit/controller/ViewController.h"
+#include "kit/window/DeviceOrientation.h"
 #include "sys/Device.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace kit {
 
@@ -15,6 +18,23 @@ QPointer<Window>& key() {
     static QPointer<Window> w;
     return w;
 }
+
+// The device reading is kept on the window; without one it follows the interface.
+constexpr const char* deviceReadingProperty = "kitDeviceOrientation";
+
+std::optional<Orientation> interfaceOrientationOf(DeviceOrientation device) {
+    switch (device) {
+    case DeviceOrientation::Portrait: return Orientation::Portrait;
+    case DeviceOrientation::LandscapeLeft:
+    case DeviceOrientation::LandscapeRight: return Orientation::Landscape;
+    default: return std::nullopt;
+    }
+}
+
+void postDeviceOrientation(DeviceOrientation reading) {
+    sys::NotificationCenter::defaultCenter().post(deviceOrientationDidChangeNotification, QVariant(int(reading)));
+}
+
 } // namespace
 
 struct Window::Private : View::Private {
@@ -60,15 +80,47 @@ void Window::setProfile(const DeviceProfile& profile, Orientation orientation) {
     auto* d = d_func();
     d->profile = profile;
     d->orientation = orientation;
+    setProperty(deviceReadingProperty, QVariant()); // follows the interface again
     applyProfile();
+}
+
+const QString deviceOrientationDidChangeNotification = QStringLiteral("DeviceOrientationDidChangeNotification");
+
+DeviceOrientation deviceOrientation(const Window& window) {
+    const QVariant stored = window.property(deviceReadingProperty);
+    if (stored.isValid()) return DeviceOrientation(stored.toInt());
+    return window.orientation() == Orientation::Portrait ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
+}
+
+void setDeviceOrientation(Window& window, DeviceOrientation reading) {
+    if (reading == deviceOrientation(window)) return;
+    window.setProperty(deviceReadingProperty, int(reading));
+    if (const std::optional<Orientation> turned = interfaceOrientationOf(reading); turned && *turned != window.orientation())
+        window.requestOrientation(*turned);
+    postDeviceOrientation(reading);
+}
+
+DeviceOrientation deviceOrientation(const View& view) {
+    const View* root = &view;
+    while (root->superview()) root = root->superview();
+    if (const auto* shown = qobject_cast<const Window*>(root)) return deviceOrientation(*shown);
+    const Window* key = Window::keyWindow();
+    return key ? deviceOrientation(*key) : DeviceOrientation::Unknown;
 }
 
 void Window::setOrientation(Orientation orientation) {
     auto* d = d_func();
     if (orientation == d->orientation) return;
+    const DeviceOrientation before = deviceOrientation(*this);
     d->orientation = orientation;
     applyProfile();
     emit orientationChanged(orientation);
+    // Turned without a reading of its own: the device is held upright or landscape-left.
+    if (interfaceOrientationOf(before) != orientation) {
+        const DeviceOrientation reading = orientation == Orientation::Portrait ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
+        setProperty(deviceReadingProperty, int(reading));
+        postDeviceOrientation(reading);
+    }
 }
 
 bool Window::requestOrientation(Orientation orientation) {

@@ -255,6 +255,12 @@ void BVChartSettingsViewController::setupUI() {
         dismiss(true);
     });
     m_heightSilder = new kit::Slider;
+    m_heightSilder->setMinimumTrackTintColor(GlobalPicker::themeBlueColor());
+    if (kit::Slider::supportsTrackConfiguration()) {
+        // Five marks over the track; the value still moves freely between them.
+        m_heightSilder->setTrackConfiguration(kit::SliderTrackConfiguration{5, 0, 0, 1, false});
+        m_heightSilder->setTintColor(Qt::red);
+    }
     m_heightSilder->setValue(BVUserDefaults::floatValue(BVUserDefaultsKey::kLineSliderHeight));
     m_heightSilder->addAction(kit::ControlEvent::TouchDown, [this] { sliderDown(); });
     m_heightSilder->addAction(kit::ControlEvent::ValueChanged, [this] { sliderChanged(m_heightSilder->value()); });

@@ -1,18 +1,24 @@
 #include "trade/landscape/BVKLineRightMenuView.h"
 
 #include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
+#include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/DeviceOrientation.h"
+#include "sys/NotificationCenter.h"
 #include "sys/Localization.h"
 #include "trade/kline/BVChartSettingsButtons.h"
 #include "trade/kline/BVChartSettingsViewController.h"
+#include "trade/landscape/BVLandScreenKLineSwitchView.h"
 #include "trade/landscape/BVLandscapeCharColorViews.h"
 
 #include <QDebug>
@@ -39,6 +45,10 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
     tap->addAction([this](kit::GestureRecognizer*) { hideMenu(); });
     m_hideView->addGestureRecognizer(tap);
     m_contentScrollView->setShowsVerticalScrollIndicator(false);
+    // The panel itself widens by the safe area; its content keeps its own insets. (Resting beyond
+    // the left edge, right to left, the scroll view would otherwise take the whole way back to the
+    // safe area as its inset and keep its rows off the panel.)
+    m_contentScrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     addSubview(m_bgView);
     addSubview(m_hideView);
     m_bgView->addSubview(m_contentScrollView);
@@ -58,7 +68,14 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
     };
     m_indicatorButton->addAction(kit::ControlEvent::TouchUpInside, [this] { indicatorButtonAction(); });
 
-    placePanel(s(kMenuPanelWidth));
+    m_panelWidth = s(kMenuPanelWidth) + safeAreaInsets().right;
+    placePanel(m_panelWidth); // just beyond the trailing edge
+    QPointer<BVKLineRightMenuView> weakMenu(this);
+    sys::NotificationCenter::defaultCenter().addObserver(kit::deviceOrientationDidChangeNotification,
+                                                         [weakMenu](const sys::Notification&) {
+                                                             if (weakMenu) weakMenu->fitPanelToSafeArea();
+                                                         },
+                                                         objectDisposeBag(this));
     m_hideView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().top().bottom().equalToSuperview();
         make.trailing().equalTo(m_bgView->anchors().leading());
@@ -102,11 +119,30 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
 }
 
 void BVKLineRightMenuView::placePanel(double trailingOffset) {
-    m_bgView->remakeConstraints([trailingOffset](kit::ConstraintMaker& make) {
+    m_trailingOffset = trailingOffset;
+    m_bgView->remakeConstraints([this](kit::ConstraintMaker& make) {
         make.top().bottom().equalToSuperview();
-        make.width().equalTo(scaledToWidth(kMenuPanelWidth));
-        make.trailing().equalToSuperview().offset(trailingOffset);
+        make.width().equalTo(m_panelWidth);
+        make.trailing().equalToSuperview().offset(m_trailingOffset);
     });
+}
+
+void BVKLineRightMenuView::fitPanelToSafeArea() {
+    const kit::DeviceOrientation orientation = kit::deviceOrientation(*this);
+    if (orientation != kit::DeviceOrientation::LandscapeLeft && orientation != kit::DeviceOrientation::LandscapeRight) return;
+    const bool widened = BVLandScreenKLineSwitchView::trailingInsetApplies(orientation, isInterfaceRightToLeft());
+    const double width = scaledToWidth(kMenuPanelWidth) + (widened ? safeAreaInsets().right : 0);
+    if (width == m_panelWidth) return;
+    m_panelWidth = width;
+    placePanel(m_trailingOffset);
+}
+
+void BVKLineRightMenuView::layoutSubviews() {
+    kit::View::layoutSubviews();
+    if (const kit::Insets safe = safeAreaInsets(); safe != m_lastSafeArea) {
+        m_lastSafeArea = safe;
+        fitPanelToSafeArea();
+    }
 }
 
 void BVKLineRightMenuView::showMenu() {
@@ -119,9 +155,15 @@ void BVKLineRightMenuView::showMenu() {
 
 void BVKLineRightMenuView::hideMenu() {
     m_open = false;
-    setBackgroundColor(Qt::transparent);
-    placePanel(kMenuHiddenOffset);
-    setHidden(true);
+    QPointer<BVKLineRightMenuView> weak(this);
+    kit::animate(slideSeconds, [this] {
+        setBackgroundColor(Qt::transparent);
+        placePanel(kMenuHiddenOffset);
+        layoutIfNeeded();
+    }, [weak](bool) {
+        // A menu opened again meanwhile stays shown.
+        if (weak && !weak->m_open) weak->setHidden(true);
+    });
 }
 
 void BVKLineRightMenuView::indicatorButtonAction() {

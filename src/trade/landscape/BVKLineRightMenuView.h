@@ -19,10 +19,14 @@ class BVKLineRightMenuView : public kit::View {
 public:
     explicit BVKLineRightMenuView(QWidget* parent = nullptr);
 
+    static constexpr double slideSeconds = 0.3;
+
     void showMenu();
+    // Slides the panel out over 0.3 s and hides the menu at the end.
     void hideMenu();
     bool isOpen() const { return m_open; }
     void indicatorButtonAction();
+    double panelWidth() const { return m_panelWidth; }
 
     kit::View* bgView() const { return m_bgView; }
     kit::View* hideView() const { return m_hideView; }
@@ -32,10 +36,18 @@ public:
     BVLandscapeCharColorView* colorView() const { return m_colorView; }
     BVIndicatorButton* indicatorButton() const { return m_indicatorButton; }
 
+protected:
+    void layoutSubviews() override;
+
 private:
     void placePanel(double trailingOffset);
+    // The panel widens by the right safe-area inset when that is on the panel's side.
+    void fitPanelToSafeArea();
 
     bool m_open = false;
+    double m_panelWidth = 0;
+    double m_trailingOffset = 0;
+    kit::Insets m_lastSafeArea;
     kit::View* m_bgView;
     kit::View* m_hideView;
     kit::ScrollView* m_contentScrollView;

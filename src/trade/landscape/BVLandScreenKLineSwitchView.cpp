@@ -1,11 +1,17 @@
 #include "trade/landscape/BVLandScreenKLineSwitchView.h"
 
+#include "base/BVHasDisposeBag.h"
+#include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/DeviceOrientation.h"
+#include "sys/NotificationCenter.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"
+
+#include <QPointer>
 
 BVLandScreenKLineSwitchView::BVLandScreenKLineSwitchView(QWidget* parent)
     : kit::View(parent), m_segmentedView(new BVKLineSwitchButtonView(BVKLineSwitchButtonView::Placement::landscape)),
@@ -22,14 +28,40 @@ BVLandScreenKLineSwitchView::BVLandScreenKLineSwitchView(QWidget* parent)
         make.leading().equalToSuperview().offset(statusBarHeight());
         make.top().bottom().trailing().equalToSuperview();
     });
-    m_setButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview();
-        make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(scaledToWidth(58), scaledToWidth(44)));
-    });
+    placeSetButton();
     m_lineView->makeConstraints([](kit::ConstraintMaker& make) {
         make.trailing().bottom().equalToSuperview();
         make.width().equalTo(scaledToWidth(58));
         make.height().equalTo(1.0 / ChartScreen::scale());
     });
+    // Turning between the two landscape readings leaves the safe area as it was: look again.
+    QPointer<BVLandScreenKLineSwitchView> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(kit::deviceOrientationDidChangeNotification,
+                                                         [weak](const sys::Notification&) {
+                                                             if (weak) weak->setNeedsLayout();
+                                                         },
+                                                         objectDisposeBag(this));
+}
+
+bool BVLandScreenKLineSwitchView::trailingInsetApplies(kit::DeviceOrientation orientation, bool rightToLeft) {
+    return (orientation == kit::DeviceOrientation::LandscapeRight) != rightToLeft;
+}
+
+void BVLandScreenKLineSwitchView::placeSetButton() {
+    m_setButton->remakeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(m_setButtonOffset);
+        make.centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(scaledToWidth(58), scaledToWidth(44)));
+    });
+}
+
+void BVLandScreenKLineSwitchView::layoutSubviews() {
+    kit::View::layoutSubviews();
+    const std::pair reading{kit::deviceOrientation(*this), safeAreaInsets()};
+    if (m_placedFor == reading) return;
+    m_placedFor = reading;
+    const double offset = trailingInsetApplies(reading.first, isInterfaceRightToLeft()) ? -reading.second.right : 0;
+    if (offset == m_setButtonOffset) return;
+    m_setButtonOffset = offset;
+    placeSetButton();
 }

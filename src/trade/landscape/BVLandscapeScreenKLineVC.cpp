@@ -8,6 +8,7 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "kit/anim/Animate.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -266,7 +267,7 @@ void BVLandscapeScreenKLineVC::navBarDidTapSell() { leave(BVNotificationName::la
 
 void BVLandscapeScreenKLineVC::switchViewDidTapSetButton() {
     m_rightMenuView->setHidden(false);
-    m_rightMenuView->showMenu();
+    kit::animate(BVKLineRightMenuView::slideSeconds, [this] { m_rightMenuView->showMenu(); });
 }
 
 void BVLandscapeScreenKLineVC::close() {
