@@ -83,4 +83,25 @@ static void MovingAverageRows(benchmark::State& state) {
 }
 BENCHMARK(MovingAverageRows)->Unit(benchmark::kMicrosecond);
 
+// Each computation alone over prices read once.
+static void SummaryPart(benchmark::State& state) {
+    using T = BVTradeDetailIndicatorTools;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const BVCandlePrices p = BVCandlePrices::of(benchCandles(300));
+    const auto part = state.range(0);
+    for (auto _ : state) {
+        switch (part) {
+        case 0: benchmark::DoNotOptimize(T::macd(p)); break;
+        case 1: benchmark::DoNotOptimize(T::rsi(p, 14)); break;
+        case 2: benchmark::DoNotOptimize(T::kd(p)); break;
+        case 3: benchmark::DoNotOptimize(T::stochRSI(p, 14, 14)); break;
+        case 4: benchmark::DoNotOptimize(T::atr(p, 14)); break;
+        case 5: benchmark::DoNotOptimize(T::cci(p, 14, 100)); break;
+        case 6: benchmark::DoNotOptimize(T::williamsR(p)); break;
+        default: benchmark::DoNotOptimize(T::trix(p, 12, 20)); break;
+        }
+    }
+}
+BENCHMARK(SummaryPart)->ArgName("macd_rsi_kd_stochrsi_atr_cci_wr_trix")->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_MAIN();
