@@ -1,6 +1,7 @@
 // Every indicator of the chart over 100,000 bars: the work a data change costs, each indicator by
 // itself from the bars' price columns, the eleven together from the bars, and a live tick (the last
-// bar replaced) with every indicator on.
+// bar replaced) with every indicator on. Rows named "PlainLoop" are the floor of an indicator's row:
+// its arithmetic, in the same order, as a plain loop over the close column into storage made once.
 #include "chart/model/BVPriceFormatter.h"
 #include "chart/render/BOLLChart.h"
 #include "chart/render/BarChartBase.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstring>
 #include <random>
 #include <utility>
 #include "support/BenchMain.h"
@@ -73,6 +76,77 @@ void SAR(benchmark::State& s) { runOnColumns(s, SARChart({4, 0.02, 0.2, colour, 
 void SUPER(benchmark::State& s) { runOnColumns(s, SUPERChart(10, 3)); }
 void SupportLines(benchmark::State& s) { runOnColumns(s, SupportLineChart(5)); }
 void VolumeMA5(benchmark::State& s) { runOnColumns(s, VolumeMAChart(5, colour)); }
+
+// A plain loop's results, checked once against the indicator's own bit for bit, then timed.
+template <class Indicator, class Loop>
+void runPlainLoop(benchmark::State& state, const Indicator& indicator, std::size_t first, Loop loop) {
+    const std::vector<double>& close = bars().close;
+    std::vector<double> out(close.size() - first);
+    loop(close, out);
+    const std::vector<double> expected = elementsOf(indicator, bars());
+    if (expected.size() != out.size() || std::memcmp(expected.data(), out.data(), out.size() * sizeof(double)) != 0) {
+        state.SkipWithError("the plain loop's results differ from the indicator's");
+        return;
+    }
+    for (auto _ : state) {
+        loop(close, out);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(close.size()));
+}
+
+// The running sum: two additions a bar, each waiting on the one before.
+void MA20PlainLoop(benchmark::State& state) {
+    constexpr std::size_t p = 20;
+    runPlainLoop(state, MovingAverageAlgorithm{{p}}, p - 1, [](const std::vector<double>& c, std::vector<double>& out) {
+        double sum = 0;
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            sum = i < p ? sum + c[i] : (sum - c[i - p]) + c[i];
+            if (i + 1 >= p) out[i + 1 - p] = sum / double(p);
+        }
+    });
+}
+
+// A subtraction, a multiplication and an addition a bar, each waiting on the one before.
+void EMA20PlainLoop(benchmark::State& state) {
+    constexpr std::size_t p = 20;
+    const double m = 2.0 / (p + 1);
+    runPlainLoop(state, ExponentialMovingAverageAlgorithm{EMACaculator(p)}, p - 1,
+                 [m](const std::vector<double>& c, std::vector<double>& out) {
+                     double average = 0;
+                     for (std::size_t i = 0; i < p; ++i) average += c[i];
+                     average /= double(p);
+                     out[0] = average;
+                     for (std::size_t i = p; i < c.size(); ++i) out[i + 1 - p] = average = average + m * (c[i] - average);
+                 });
+}
+
+// Wilder's smoothing: a multiplication, an addition and a division a bar, each waiting on the one
+// before (gain and loss side by side), and the index's two divisions beside them.
+void RSI14PlainLoop(benchmark::State& state) {
+    constexpr std::size_t p = 14;
+    runPlainLoop(state, RSIAlgorithm{p}, p, [](const std::vector<double>& c, std::vector<double>& out) {
+        typedef double Pair __attribute__((vector_size(16)));
+        const Pair keep = {p - 1, p - 1}, periods = {p, p};
+        double gain = 0, loss = 0;
+        for (std::size_t i = 1; i <= p; ++i) {
+            if (c[i - 1] <= c[i]) gain += c[i] - c[i - 1];
+            else loss += -(c[i] - c[i - 1]);
+        }
+        gain /= double(p);
+        loss /= double(p);
+        const auto index = [](double rs) { return std::isnan(rs) ? 50.0 : 100 - 100 / (rs + 1); };
+        out[0] = index(gain / loss);
+        for (std::size_t i = p + 1; i < c.size(); ++i) {
+            const Pair change = {c[i - 1] <= c[i] ? c[i] - c[i - 1] : 0, c[i - 1] > c[i] ? c[i - 1] - c[i] : 0};
+            const Pair averages = (keep * Pair{gain, loss} + change) / periods;
+            gain = averages[0];
+            loss = averages[1];
+            out[i - p] = index(gain / loss);
+        }
+    });
+}
 
 // The eleven indicators of a chart with every indicator on (MA, EMA, and the panes below).
 std::vector<AnyQuoteProcessor> everyIndicator() {
@@ -151,11 +225,26 @@ std::unique_ptr<ChartView> everyIndicatorChart() {
 }
 
 // What a data change costs with every indicator on: every processor over all bars, on every core,
-// as long as the calling thread waits (EveryIndicatorFromBars is the same work on one core).
+// until every output is in (EveryIndicatorFromBars is the same work on one core); and the part of
+// it the main thread waits for, the rest being computed off it.
 void ReplaceDataEveryIndicator(benchmark::State& state) {
     auto view = everyIndicatorChart();
     const QuoteList& list = longSeries();
-    for (auto _ : state) view->replaceData(list);
+    for (auto _ : state) {
+        view->replaceData(list);
+        view->finishComputing();
+    }
+}
+
+void ReplaceDataEveryIndicatorMainThread(benchmark::State& state) {
+    auto view = everyIndicatorChart();
+    const QuoteList& list = longSeries();
+    for (auto _ : state) {
+        view->replaceData(list);
+        state.PauseTiming();
+        view->finishComputing();
+        state.ResumeTiming();
+    }
 }
 
 // One layout pass (a scroll step) with every indicator on: ranges, captions and drawing of the
@@ -163,6 +252,7 @@ void ReplaceDataEveryIndicator(benchmark::State& state) {
 void RenderPassEveryIndicator(benchmark::State& state) {
     auto view = everyIndicatorChart();
     view->replaceData(longSeries());
+    view->finishComputing();
     double x = view->contentOffset().x();
     for (auto _ : state) {
         x -= 9;
@@ -174,12 +264,15 @@ void RenderPassEveryIndicator(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(MA20)->Unit(benchmark::kMillisecond);
+BENCHMARK(MA20PlainLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(EMA20)->Unit(benchmark::kMillisecond);
+BENCHMARK(EMA20PlainLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BOLL)->Unit(benchmark::kMillisecond);
 BENCHMARK(MACD)->Unit(benchmark::kMillisecond);
 BENCHMARK(KDJ)->Unit(benchmark::kMillisecond);
 BENCHMARK(RSI6)->Unit(benchmark::kMillisecond);
 BENCHMARK(RSI14)->Unit(benchmark::kMillisecond);
+BENCHMARK(RSI14PlainLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(WR14)->Unit(benchmark::kMillisecond);
 BENCHMARK(SAR)->Unit(benchmark::kMillisecond);
 BENCHMARK(SUPER)->Unit(benchmark::kMillisecond);
@@ -189,5 +282,6 @@ BENCHMARK(ColumnsFromBars)->Unit(benchmark::kMillisecond);
 BENCHMARK(EveryIndicatorFromBars)->Unit(benchmark::kMillisecond);
 BENCHMARK(TickEveryIndicator)->Arg(1000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReplaceDataEveryIndicator)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceDataEveryIndicatorMainThread)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderPassEveryIndicator)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) { return bench::run(argc, argv, true); }

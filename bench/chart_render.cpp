@@ -2,7 +2,8 @@
 // 120 visible bars (candles, MA, volume, grid) into a 375×420 view at 2×, a scroll step, a live
 // tick with every indicator on, and loading 100,000 bars with the default indicators (MA and
 // volume) and with every indicator, also the first time in a process. A load computes its
-// indicators on every core; its time is the time the calling (main) thread waits for it.
+// indicators on every core, off the main thread when they take more than a frame: a load's time is
+// until every indicator is in, and the main thread's part of it is timed apart.
 #include "chart/model/BVPriceFormatter.h"
 #include "chart/model/DefaultVolumeFormatter.h"
 #include "chart/model/PixelCeil.h"
@@ -10,6 +11,7 @@
 #include "chart/render/BarChartBase.h"
 #include "chart/render/GridIndicator.h"
 #include "chart/render/KDJChart.h"
+#include "chart/render/LineChartLayer.h"
 #include "chart/render/MACDChart.h"
 #include "chart/render/MAChart.h"
 #include "chart/render/RSIChart.h"
@@ -116,6 +118,7 @@ struct PhoneChart {
         view.setDescriptor(kLinePanes(indicators));
         view.resize(375, indicators == Indicators::every ? int(view.intrinsicHeight()) : 420);
         view.replaceData(makeBars(bars));
+        view.finishComputing();
         view.setChartZoomScale((375.0 / 120 - 1) / 8);
         view.setContentOffset(view.endContentOffset());
         image.setDevicePixelRatio(2);
@@ -164,6 +167,32 @@ void BM_ScrollStep(benchmark::State& state) {
     state.counters["visibleBars"] = chart.view.layout().visibleRange().count();
 }
 
+// What the step's painting cannot go below while its lines look as they do: Qt's raster engine
+// stroking the step's five antialiased average lines (three of prices, two of volume), nothing else.
+void BM_ScrollStepLinesOnly(benchmark::State& state) {
+    PhoneChart chart;
+    const double end = chart.view.endContentOffset().x();
+    double x = end;
+    std::vector<const ChartLayer*> lines;
+    for (const ChartLayer* l : chart.view.layer().sublayers())
+        if (dynamic_cast<const LineChartLayer*>(l)) lines.push_back(l);
+    for (auto _ : state) {
+        state.PauseTiming();
+        x = x < end - 2000 ? end : x - 3;
+        chart.view.setContentOffset({x, 0});
+        chart.view.layoutIfNeeded();
+        state.ResumeTiming();
+        QPainter painter(&chart.image);
+        painter.translate(-chart.view.contentOffset());
+        for (const ChartLayer* l : lines) {
+            painter.save();
+            l->paint(painter);
+            painter.restore();
+        }
+    }
+    state.counters["lines"] = double(lines.size());
+}
+
 void BM_AppendLiveBar(benchmark::State& state) {
     PhoneChart chart;
     const KLineModelV2 bar = chart.view.data().back();
@@ -189,17 +218,23 @@ void BM_TickEveryIndicator(benchmark::State& state) {
     state.counters["bars"] = double(chart.view.data().size());
 }
 
-void load(benchmark::State& state, Indicators indicators) {
+enum class Until { computed, mainThreadFree };
+
+void load(benchmark::State& state, Indicators indicators, Until until = Until::computed) {
     PhoneChart chart(1000, indicators);
     for (auto _ : state) {
         state.PauseTiming();
         QuoteList bars = longSeries();
         state.ResumeTiming();
         chart.view.replaceData(std::move(bars));
+        if (until == Until::mainThreadFree) state.PauseTiming();
+        chart.view.finishComputing();
+        if (until == Until::mainThreadFree) state.ResumeTiming();
     }
 }
 void BM_Load100kDefaultSet(benchmark::State& s) { load(s, Indicators::defaultSet); }
 void BM_Load100kEveryIndicator(benchmark::State& s) { load(s, Indicators::every); }
+void BM_Load100kEveryIndicatorMainThread(benchmark::State& s) { load(s, Indicators::every, Until::mainThreadFree); }
 
 // The first load in a process pays for what the process has not set up yet: each iteration runs
 // this program anew to load once (see main) and reports the time of that load alone.
@@ -221,7 +256,8 @@ void loadFirstTimeInProcess(benchmark::State& state, const char* indicators) {
 void BM_Load100kDefaultSetFirstInProcess(benchmark::State& s) { loadFirstTimeInProcess(s, "default"); }
 void BM_Load100kEveryIndicatorFirstInProcess(benchmark::State& s) { loadFirstTimeInProcess(s, "every"); }
 
-// The child's side: one load into a new chart view, its time in nanoseconds on standard output.
+// The child's side: one load into a new chart view, its time until every indicator is in, in
+// nanoseconds, on standard output.
 int firstLoad(int argc, char** argv, const char* indicators) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -232,6 +268,7 @@ int firstLoad(int argc, char** argv, const char* indicators) {
     QElapsedTimer timer;
     timer.start();
     view.replaceData(std::move(bars));
+    view.finishComputing();
     std::printf("%lld\n", static_cast<long long>(timer.nsecsElapsed()));
     return 0;
 }
@@ -245,10 +282,12 @@ BENCHMARK(BM_RenderPass120Bars)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderersOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintLayersOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollStepLinesOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendLiveBar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TickEveryIndicator)->Arg(1000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load100kDefaultSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load100kEveryIndicator)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load100kEveryIndicatorMainThread)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load100kDefaultSetFirstInProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load100kEveryIndicatorFirstInProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

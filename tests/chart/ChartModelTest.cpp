@@ -148,3 +148,56 @@ TEST(ChartModel, ReplacingTheLastOfNoBarsMakesTheFirst) {
     ASSERT_TRUE(ma);
     EXPECT_EQ(ma->storage, std::vector<double>{bar.close});
 }
+
+// With every indicator on, a load of many bars is computed off the calling thread: the bars are
+// there at once, the indicators once computed. Live bars that come meanwhile are carried on into
+// the outputs, which then equal each indicator computed alone over the bars as they are; a newer
+// load replaces one still being computed, and a processor removed meanwhile gets no output.
+TEST(ChartModel, ALoadOfManyBarsIsComputedAsideAndCarriesOnLiveBars) {
+    const auto indicators = everyIndicator();
+    const QuoteList bars = seededBars(80'000);
+    ChartModel model;
+    int stored = 0;
+    model.onOutputsStored = [&] { ++stored; };
+    for (const Indicator& i : indicators) model.addProcessor(*i.renderer->quoteProcessor());
+    const auto expectOutputsOf = [&](const QuoteList& expected, std::size_t count) {
+        ASSERT_TRUE(model.bars() == expected);
+        const PriceColumns columns = PriceColumns::of(expected);
+        for (std::size_t k = 0; k < count; ++k) {
+            ChartModel alone;
+            const AnyQuoteProcessor p = *indicators[k].renderer->quoteProcessor();
+            alone.values().write(p.identifier, p.outputType, p.process(columns));
+            indicators[k].expectSameOutput(model, alone);
+        }
+    };
+
+    model.replaceData(seededBars(80'000, 3));
+    model.replaceData(QuoteList(bars.begin(), bars.end() - 2));
+    EXPECT_TRUE(model.isComputing());
+    EXPECT_EQ(model.barCount(), 79'998);
+    const AnyQuoteProcessor last = *indicators.back().renderer->quoteProcessor();
+    EXPECT_FALSE(model.values().entry(last.identifier));
+    const auto moved = [](KLineModelV2 bar) {
+        bar.close = bar.last = bar.close * 1.01;
+        bar.high = std::max(bar.high, bar.close);
+        return bar;
+    };
+    model.replaceLast(moved(bars[79'997]));
+    model.replaceLast(bars[79'997]);
+    model.append(bars[79'998]);
+    model.replaceLast(moved(bars[79'998]));
+    model.replaceLast(bars[79'998]);
+    model.append(bars[79'999]);
+    model.removeProcessor(last);
+    model.finishComputing();
+    EXPECT_FALSE(model.isComputing());
+    EXPECT_EQ(stored, 1);
+    EXPECT_FALSE(model.values().entry(last.identifier));
+    expectOutputsOf(bars, indicators.size() - 1);
+
+    // Few bars are computed before the load returns, also when a load of many is being computed.
+    model.replaceData(bars);
+    model.replaceData(QuoteList(bars.begin(), bars.begin() + 500));
+    EXPECT_FALSE(model.isComputing());
+    expectOutputsOf(QuoteList(bars.begin(), bars.begin() + 500), indicators.size() - 1);
+}

@@ -22,6 +22,10 @@ constexpr long kOwnHolders = 2;
 // every indicator on, 100,000 bars take about 10 ms on one core, more than a frame.
 constexpr std::size_t kBarsWorthSharing = 8192;
 
+// A whole computation of at least this many bars times indicators runs off the model's thread: at
+// about 10 ns for one indicator's bar, it would take a 120 Hz frame (8 ms) on one core.
+constexpr std::size_t kWorkAside = 800'000;
+
 // Runs work(0) ... work(count - 1), each once, on this thread and on threads of the background
 // pool, and returns when every one has run. The calling thread takes its share, so the work gets
 // done even when the pool is busy; a helper that starts late finds nothing left and ends.
@@ -52,13 +56,47 @@ void runSharedOut(std::size_t count, const std::function<void(std::size_t)>& wor
     shared->allDone.wait(lock, [&] { return shared->done == shared->count; });
 }
 
+// Each processor's output over the columns, shared out over the cores when there is much to do.
+void computeEach(const PriceColumns& columns, const std::vector<const AnyQuoteProcessor*>& processors,
+                 std::vector<std::shared_ptr<const void>>& outputs) {
+    outputs.resize(processors.size());
+    // Each output depends on the columns and its processor alone, so computing them side by side
+    // gives the same outputs.
+    const auto compute = [&](std::size_t k) { outputs[k] = processors[k]->process(columns); };
+    if (columns.size() >= kBarsWorthSharing && processors.size() > 1) runSharedOut(processors.size(), compute);
+    else
+        for (std::size_t k = 0; k < processors.size(); ++k) compute(k);
+}
+
+bool hasProcessor(const std::vector<AnyQuoteProcessor>& processors, const AnyContextKey& identifier) {
+    return std::any_of(processors.begin(), processors.end(),
+                       [&](const AnyQuoteProcessor& p) { return p.identifier == identifier; });
+}
+
 } // namespace
+
+// A whole computation running off the model's thread, over a copy of the price columns.
+struct ChartModel::Aside {
+    // The model waiting for the outputs; null once it no longer does. Read and written on the
+    // model's thread only.
+    ChartModel* model = nullptr;
+    // The first bar changed by live bars since the columns were taken; -1 for none (model's thread).
+    qsizetype firstChanged = -1;
+    std::vector<AnyQuoteProcessor> processors;
+    PriceColumns columns;
+    std::vector<std::shared_ptr<const void>> outputs; // written by the computation before `done`
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false; // under mutex
+};
 
 ChartModel::ChartModel() : m_bars(std::make_shared<QuoteList>()) {
     m_values.set<QuoteContextKey>(m_bars);
 }
 
-ChartModel::~ChartModel() = default;
+ChartModel::~ChartModel() {
+    if (m_aside) m_aside->model = nullptr;
+}
 
 void ChartModel::addProcessors(const std::vector<AnyQuoteProcessor>& processors) {
     m_processors.insert(m_processors.end(), processors.begin(), processors.end());
@@ -68,6 +106,7 @@ void ChartModel::addProcessors(const std::vector<AnyQuoteProcessor>& processors)
 void ChartModel::addProcessor(const AnyQuoteProcessor& processor) { addProcessors({processor}); }
 
 void ChartModel::removeProcessor(const AnyQuoteProcessor& processor) {
+    // An output being computed aside is not stored once its processor has gone.
     const auto it = std::find_if(m_processors.begin(), m_processors.end(),
                                  [&](const AnyQuoteProcessor& p) { return p.identifier == processor.identifier; });
     if (it != m_processors.end()) m_processors.erase(it);
@@ -123,7 +162,14 @@ void ChartModel::prependData(const QuoteList& olderBars) {
     recompute();
 }
 
-void ChartModel::recompute() { computeOutputs(m_processors); }
+void ChartModel::recompute() {
+    // Outputs still being computed aside are of bars that changed since: every output starts anew.
+    if (m_aside) {
+        m_aside->model = nullptr;
+        m_aside.reset();
+    }
+    computeOutputs(m_processors);
+}
 
 namespace {
 
@@ -140,24 +186,82 @@ void ChartModel::computeOutputs(const std::vector<AnyQuoteProcessor>& processors
     std::vector<const AnyQuoteProcessor*> distinct;
     for (size_t i = 0; i < processors.size(); ++i)
         if (!isRepeated(processors, i)) distinct.push_back(&processors[i]);
+    if (m_aside || m_bars->size() * distinct.size() >= kWorkAside) return computeAside(distinct);
     // Extracting the columns costs as much as a simple indicator; one set serves them all.
     const PriceColumns columns = PriceColumns::of(*m_bars);
-    std::vector<std::shared_ptr<const void>> outputs(distinct.size());
-    // Each output depends on the columns and its processor alone, so computing them side by side
-    // gives the same outputs; the store is written here, on the model's thread, once all are done.
-    const auto compute = [&](std::size_t k) { outputs[k] = distinct[k]->process(columns); };
-    if (columns.size() >= kBarsWorthSharing && distinct.size() > 1) runSharedOut(distinct.size(), compute);
-    else
-        for (std::size_t k = 0; k < distinct.size(); ++k) compute(k);
+    std::vector<std::shared_ptr<const void>> outputs;
+    computeEach(columns, distinct, outputs);
     for (std::size_t k = 0; k < distinct.size(); ++k)
         m_values.write(distinct[k]->identifier, distinct[k]->outputType, std::move(outputs[k]));
 }
 
+void ChartModel::computeAside(const std::vector<const AnyQuoteProcessor*>& processors) {
+    const auto aside = std::make_shared<Aside>();
+    aside->model = this;
+    for (const AnyQuoteProcessor* p : processors) aside->processors.push_back(*p);
+    if (m_aside) {
+        // Outputs still being computed are computed again with these, over the bars as they are now.
+        for (const AnyQuoteProcessor& p : m_aside->processors)
+            if (!hasProcessor(aside->processors, p.identifier)) aside->processors.push_back(p);
+        m_aside->model = nullptr;
+    }
+    // Until they are in, renderers find no output rather than one of other bars.
+    for (const AnyQuoteProcessor& p : aside->processors) m_values.remove(p.identifier);
+    aside->columns = PriceColumns::of(*m_bars);
+    m_aside = aside;
+    sys::Dispatch::background([aside] {
+        std::vector<const AnyQuoteProcessor*> each;
+        for (const AnyQuoteProcessor& p : aside->processors) each.push_back(&p);
+        computeEach(aside->columns, each, aside->outputs);
+        {
+            const std::lock_guard lock(aside->mutex);
+            aside->done = true;
+        }
+        aside->finished.notify_all();
+        sys::Dispatch::main([weak = std::weak_ptr<Aside>(aside)] {
+            if (const auto a = weak.lock(); a && a->model) a->model->storeAside(*a);
+        });
+    });
+}
+
+bool ChartModel::isComputingAside(const AnyContextKey& identifier) const {
+    return m_aside && hasProcessor(m_aside->processors, identifier);
+}
+
+void ChartModel::finishComputing() {
+    if (!m_aside) return;
+    const std::shared_ptr<Aside> aside = m_aside;
+    {
+        std::unique_lock lock(aside->mutex);
+        aside->finished.wait(lock, [&] { return aside->done; });
+    }
+    storeAside(*aside);
+}
+
+void ChartModel::storeAside(Aside& aside) {
+    const std::shared_ptr<Aside> kept = std::move(m_aside);
+    aside.model = nullptr;
+    for (std::size_t k = 0; k < aside.processors.size(); ++k) {
+        const AnyQuoteProcessor& p = aside.processors[k];
+        if (!hasProcessor(m_processors, p.identifier)) continue;
+        // Held here alone, so that live bars since the columns were taken carry it on in place.
+        std::shared_ptr<const void> output = std::move(aside.outputs[k]);
+        if (aside.firstChanged >= 0) output = p.update(*m_bars, output, aside.firstChanged);
+        m_values.write(p.identifier, p.outputType, std::move(output));
+    }
+    if (onOutputsStored) onOutputsStored();
+}
+
 void ChartModel::updateOutputs(qsizetype firstChanged) {
-    if (firstChanged == 0) return computeOutputs(m_processors);
+    if (firstChanged == 0) return recompute();
+    if (m_aside) {
+        // Live bars change the last bar or add bars, never one before the columns' last bar.
+        if (m_aside->firstChanged < 0 || firstChanged < m_aside->firstChanged) m_aside->firstChanged = firstChanged;
+    }
     for (size_t i = 0; i < m_processors.size(); ++i) {
         if (isRepeated(m_processors, i)) continue;
         const AnyQuoteProcessor& p = m_processors[i];
+        if (isComputingAside(p.identifier)) continue;
         ContextValues::Entry* entry = m_values.entry(p.identifier);
         if (!entry) {
             p.store(m_values, *m_bars);

@@ -4,6 +4,7 @@
 #include "chart/model/ContextValues.h"
 #include "chart/model/KLineModelV2.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,11 @@ struct AnyQuoteProcessor;
 // processor its panes draw (cached under each processor's key, next to the bars) and the range of
 // bars in view. A live bar (append, replaceLast) changes the list in place and brings each output
 // up to date from its tail; the other changes compute every output anew, over many bars on every
-// core (the calling thread included), and return once every output is in the store.
+// core. Where that work would take more than a frame on one core, it runs off the calling thread:
+// the bars change at once, the outputs being computed are absent from the store until they are in,
+// and onOutputsStored tells when; live bars meanwhile are carried on into them when they arrive.
+// Otherwise the change returns once every output is in the store. The model belongs to one thread
+// with an event loop (the main thread), where outputs computed aside are stored.
 class ChartModel {
 public:
     ChartModel();
@@ -46,16 +51,29 @@ public:
     BarRange visibleRange() const { return m_visibleRange; }
     void setVisibleRange(BarRange range) { m_visibleRange = range; }
 
+    // Whether outputs are being computed off this thread.
+    bool isComputing() const { return m_aside != nullptr; }
+    // Waits for the outputs being computed off this thread and stores them now.
+    void finishComputing();
+    // Called once outputs computed off this thread are in the store.
+    std::function<void()> onOutputsStored;
+
 private:
+    struct Aside;
     void setBars(QuoteList bars);
     // The list to change in place: a copy first when someone outside the model still holds it.
     QuoteList& mutableBars();
     void updateOutputs(qsizetype firstChanged);
     // Every output of `processors` computed anew; they all read one set of price columns.
     void computeOutputs(const std::vector<AnyQuoteProcessor>& processors);
+    // The same off this thread, together with any outputs still being computed so.
+    void computeAside(const std::vector<const AnyQuoteProcessor*>& processors);
+    void storeAside(Aside& aside);
+    bool isComputingAside(const AnyContextKey& identifier) const;
 
     std::shared_ptr<QuoteList> m_bars;
     std::vector<AnyQuoteProcessor> m_processors;
     ContextValues m_values;
     BarRange m_visibleRange;
+    std::shared_ptr<Aside> m_aside;
 };

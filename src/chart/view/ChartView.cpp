@@ -42,6 +42,7 @@ ChartView::ChartView(QWidget* parent)
     m_zoomInteraction->addTo(this);
     m_longPressInteraction->addTo(this);
     m_tapInteraction->addTo(this);
+    m_model.onOutputsStored = [this] { setNeedsLayout(); };
     updateContentSize();
     // Renderers take their theme colours at render time: a theme switch only needs a new pass.
     kit::Theme::bind(this, QStringLiteral("chartRedraw"), [this](int) { setNeedsLayout(); });

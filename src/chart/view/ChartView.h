@@ -69,12 +69,15 @@ public:
     std::function<void(BarRange)> onDidDisplayRange;
 
     // Data operations. A live bar (append, replaceLast) brings the indicators up to date from
-    // their tails; the others recompute every indicator over all bars.
+    // their tails; the others recompute every indicator over all bars, off the main thread when
+    // that takes more than a frame (the bars show at once, those indicators once computed).
     void replaceData(QuoteList bars);
     void append(const KLineModelV2& bar);
     void replaceLast(const KLineModelV2& bar);
     void prependData(const QuoteList& olderBars);
     void reloadData();
+    // Waits for indicators being computed off the main thread and takes them now.
+    void finishComputing() { m_model.finishComputing(); }
     void setNeedsRedraw() { setNeedsLayout(); }
     void scrollToEnd();
     // True when the first bar is in view at the left end of content wider than the view: time
