@@ -97,6 +97,32 @@ TEST_F(ChartViewTest, IndicatorOutputsAreCachedByConfiguration) {
     EXPECT_EQ(view.contextValue().get(ma5->configuration)->storage.size(), 47u);
 }
 
+// Indicators whose load takes more than a frame come in after it and take a render pass then; the
+// bars and the place at the newest bar show at once.
+TEST_F(ChartViewTest, IndicatorsComputedOffTheMainThreadTakeARenderPassOnceIn) {
+    std::vector<std::shared_ptr<MAChart>> averages;
+    std::vector<AnyChartRenderer> charts;
+    for (int period = 5; period < 15; ++period) {
+        averages.push_back(std::make_shared<MAChart>(period, Qt::red));
+        charts.emplace_back(averages.back());
+    }
+    view.setDescriptor(ChartDescriptor(0, {group(100, charts)}));
+    view.replaceData(seededBars(80'000));
+    EXPECT_EQ(view.data().size(), 80'000u);
+    EXPECT_EQ(view.contentOffset(), view.endContentOffset());
+    view.layoutIfNeeded();
+    EXPECT_EQ(view.contextValue().get(averages[0]->configuration), nullptr);
+    EXPECT_TRUE(averages[0]->layer.path().isEmpty());
+
+    const int passes = view.renderPassCount();
+    view.finishComputing();
+    view.layoutIfNeeded();
+    EXPECT_EQ(view.renderPassCount(), passes + 1);
+    ASSERT_TRUE(view.contextValue().get(averages[0]->configuration));
+    EXPECT_EQ(view.contextValue().get(averages[0]->configuration)->storage.size(), 80'000u - 4);
+    EXPECT_FALSE(averages[0]->layer.path().isEmpty());
+}
+
 TEST_F(ChartViewTest, RenderPassScalesEachPaneFromItsRenderers) {
     auto price = std::make_shared<Probe>(ExtremePoint{2, 5});
     auto more = std::make_shared<Probe>(ExtremePoint{1, 3});
