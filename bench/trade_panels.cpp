@@ -83,13 +83,18 @@ static void MovingAverageRows(benchmark::State& state) {
 }
 BENCHMARK(MovingAverageRows)->Unit(benchmark::kMicrosecond);
 
-// Each computation alone over prices read once.
+// Each computation alone over prices read once (copied afresh each time, a fraction of a
+// microsecond, so that RSI and StochRSI each work out their RSI series).
 static void SummaryPart(benchmark::State& state) {
     using T = BVTradeDetailIndicatorTools;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const BVCandlePrices p = BVCandlePrices::of(benchCandles(300));
+    const BVCandlePrices read = BVCandlePrices::of(benchCandles(300));
     const auto part = state.range(0);
     for (auto _ : state) {
+        BVCandlePrices p;
+        p.high = read.high;
+        p.low = read.low;
+        p.close = read.close;
         switch (part) {
         case 0: benchmark::DoNotOptimize(T::macd(p)); break;
         case 1: benchmark::DoNotOptimize(T::rsi(p, 14)); break;

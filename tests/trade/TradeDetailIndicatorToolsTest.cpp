@@ -215,6 +215,20 @@ TEST(IndicatorTools, TripleAverageStages) {
     EXPECT_EQ(IndicatorTools::percentChanges(std::vector<double>{2, 3, 1.5}), (std::vector<double>{50, -50}));
 }
 
+TEST(IndicatorTools, RsiAndStochRsiShareTheSeriesOfTheirPrices) {
+    const std::vector<KLineModel> candles = seededCandles(300, 11);
+    const BVCandlePrices shared = BVCandlePrices::of(candles);
+    const IndicatorReading rsi = IndicatorTools::rsi(shared, 14);
+    const IndicatorReading stoch = IndicatorTools::stochRSI(shared, 14, 14);
+    // Exactly what each gives over prices of its own.
+    EXPECT_EQ(rsi, IndicatorTools::rsi(candles, 14));
+    EXPECT_EQ(stoch, IndicatorTools::stochRSI(candles, 14, 14));
+    // Another period is worked out anew, and the first again after it.
+    EXPECT_EQ(IndicatorTools::rsi(shared, 6), IndicatorTools::rsi(candles, 6));
+    EXPECT_EQ(IndicatorTools::stochRSI(shared, 14, 14), stoch);
+    EXPECT_EQ(shared.rsiSeries(14), IndicatorTools::rsiValues(shared.close, 14));
+}
+
 TEST(MacdSeries, PairwiseOverTheShorter) {
     EXPECT_TRUE(macdDifferenceSeries({}, {}).empty());
     EXPECT_TRUE(macdHistogramSeries({}, {}).empty());

@@ -39,6 +39,8 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
     const auto s = [](double v) { return scaledToWidth(v); };
     setHidden(true);
     setBackgroundColor(Qt::transparent);
+    setCornerRadius(12);
+    setMaskedCorners(kit::TopLeftCorner | kit::BottomLeftCorner);
     kit::themeBackgroundColor(m_bgView, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
     m_hideView->setBackgroundColor(Qt::transparent);
     auto* tap = new kit::TapGestureRecognizer;

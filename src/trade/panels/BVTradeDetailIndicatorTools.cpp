@@ -44,6 +44,11 @@ BVCandlePrices BVCandlePrices::of(std::span<const KLineModel> candles) {
     return prices;
 }
 
+const std::vector<double>& BVCandlePrices::rsiSeries(int period) const {
+    if (!m_rsi || m_rsi->first != period) m_rsi.emplace(period, BVTradeDetailIndicatorTools::rsiValues(close, period));
+    return m_rsi->second;
+}
+
 std::vector<double> macdDifferenceSeries(std::span<const double> first, std::span<const double> second) {
     const std::size_t n = std::min(first.size(), second.size());
     std::vector<double> out(n);
@@ -204,14 +209,14 @@ IndicatorReading Tools::kd(const BVCandlePrices& p) {
 
 IndicatorReading Tools::rsi(const BVCandlePrices& p, int period) {
     if (p.size() < std::size_t(std::max(period, 0)) + 1) return insufficientIndicatorData("数据不足以计算 RSI");
-    const std::vector<double> values = rsiValues(p.close, period);
+    const std::vector<double>& values = p.rsiSeries(period);
     if (values.empty()) return insufficientIndicatorData("无法获取 RSI 值");
     return std::pair{lastOf(values), rsiSignal(lastOf(values))};
 }
 
 IndicatorReading Tools::stochRSI(const BVCandlePrices& p, int rsiPeriod, int stochPeriod) {
     if (p.size() < std::size_t(std::max(rsiPeriod + stochPeriod, 0))) return insufficientIndicatorData("数据不足以计算 StochRSI");
-    const std::vector<double> values = rsiValues(p.close, rsiPeriod);
+    const std::vector<double>& values = p.rsiSeries(rsiPeriod);
     if (stochPeriod <= 0 || values.size() < std::size_t(stochPeriod))
         return insufficientIndicatorData("RSI 数据不足以计算 StochRSI");
     const auto window = std::span<const double>(values).last(std::size_t(stochPeriod));
@@ -320,10 +325,14 @@ QString Tools::valueText(double value, int fractionDigits) {
 QList<BVProtocolDetailIndicatorModel> Tools::movingAverageRows(const BVCandlePrices& p, int fractionDigits) {
     QList<BVProtocolDetailIndicatorModel> rows;
     const std::shared_ptr<LockedNumberFormatter> formatter = cachedNumberFormatter(fractionDigits, true);
-    for (int period : {5, 10, 20, 30, 60, 120}) {
+    static const std::pair<int, QString> periods[] = {{5, QStringLiteral("MA5")},   {10, QStringLiteral("MA10")},
+                                                      {20, QStringLiteral("MA20")}, {30, QStringLiteral("MA30")},
+                                                      {60, QStringLiteral("MA60")}, {120, QStringLiteral("MA120")}};
+    rows.reserve(std::size(periods));
+    for (const auto& [period, name] : periods) {
         const IndicatorReading reading = movingAverage(p, period);
         if (!reading) continue;
-        rows.append({QStringLiteral("MA") + QString::number(period), summaryValueText(*formatter, reading->first), reading->second});
+        rows.append({name, summaryValueText(*formatter, reading->first), reading->second});
     }
     return rows;
 }

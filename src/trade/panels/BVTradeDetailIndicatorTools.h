@@ -22,6 +22,13 @@ struct BVCandlePrices {
 
     static BVCandlePrices of(std::span<const KLineModel> candles);
     std::size_t size() const { return close.size(); }
+    // The RSI series of the closes (BVTradeDetailIndicatorTools::rsiValues), worked out by the first
+    // reading that asks and kept for the next one with the same period: the summary's RSI and
+    // StochRSI share RSI(14). The closes are not to change once it is asked for; one thread at a time.
+    const std::vector<double>& rsiSeries(int period) const;
+
+private:
+    mutable std::optional<std::pair<int, std::vector<double>>> m_rsi;
 };
 
 // The technical summary's computations: pure functions of a candle list (time order, newest last),
