@@ -225,6 +225,20 @@ TEST_F(ChartHostEndToEnd, TurningTheDeviceOpensTheLandscapeChartAndTurningBackCl
         EXPECT_EQ(screen->presentedViewController(), nullptr) << round;
     }
 
+    // Turned upright while the app passes through the inactive state (the app switcher): it stays.
+    window->setOrientation(kit::Orientation::Landscape);
+    run(1000);
+    ASSERT_TRUE(landscapeShown());
+    kit::Application::shared().setState(kit::ApplicationState::Inactive);
+    window->setOrientation(kit::Orientation::Portrait);
+    run(1000);
+    EXPECT_TRUE(landscapeShown());
+    kit::Application::shared().setState(kit::ApplicationState::Active);
+    landscapeShown()->close();
+    run(1000);
+    ASSERT_EQ(screen->presentedViewController(), nullptr);
+    window->setOrientation(kit::Orientation::Portrait);
+
     // Not over another screen the page shows.
     auto* sheet = new kit::ViewController;
     screen->present(sheet, false);
