@@ -173,10 +173,33 @@ QVariantList defaultIndicatorOrder() {
             QVariant(list({"VOL", "MACD", "KDJ", "RSI", "WR"}))};
 }
 
+QList<QStringList> indicatorOrder() {
+    QList<QStringList> groups;
+    for (const QVariant& group : array(K::chartIndicatorOrderKey)) {
+        if (group.typeId() != QMetaType::QVariantList && group.typeId() != QMetaType::QStringList) return {};
+        QStringList names;
+        for (const QVariant& name : group.toList()) {
+            if (name.typeId() != QMetaType::QString) return {};
+            names << name.toString();
+        }
+        groups << names;
+    }
+    return groups;
+}
+
 void checkAppVersion(const QString& currentVersion) {
     const QString last = string(K::lastLaunchedAppVersion);
     if (!last.isNull() && last == currentVersion) return;
-    set(defaultIndicatorOrder(), K::chartIndicatorOrderKey);
+    const QList<QStringList> stored = indicatorOrder();
+    const QVariantList defaults = defaultIndicatorOrder();
+    bool wellFormed = stored.size() == defaults.size();
+    for (qsizetype g = 0; wellFormed && g < stored.size(); ++g) {
+        QStringList have = stored[g], want = defaults[g].toStringList();
+        have.sort();
+        want.sort();
+        wellFormed = have == want;
+    }
+    if (!wellFormed) set(defaults, K::chartIndicatorOrderKey);
     set(currentVersion, K::lastLaunchedAppVersion);
 }
 

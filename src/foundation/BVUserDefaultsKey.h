@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <map>
 #include <optional>
@@ -104,8 +106,12 @@ QString sessionToken();
 
 // The main-chart and sub-chart indicator order that every new app version starts with.
 QVariantList defaultIndicatorOrder();
-// Resets the indicator order when `currentVersion` differs from the version of the last start
-// (also at the first start), then remembers `currentVersion`.
+// The stored indicator order, one list of names per group (main chart, then sub chart); empty
+// unless the stored value is a list whose every element is a list of texts.
+QList<QStringList> indicatorOrder();
+// At the first start of a new app version (and at the very first start) writes the default
+// indicator order, unless the stored one is well formed: the default's two groups, each holding
+// exactly its default names in some order. Then remembers `currentVersion`.
 void checkAppVersion(const QString& currentVersion);
 
 } // namespace BVUserDefaults

@@ -40,9 +40,6 @@ TEST(IndicatorRecords, JsonFormIsStrictAboutTypesAndLenientAboutExtras) {
     const BVKDJModel kdj = BVChartIndicatorManage::defaultKDJModel();
     EXPECT_EQ(IndicatorRecordCodec::decode<BVKDJModel>(IndicatorRecordCodec::encode(kdj)), kdj);
     EXPECT_FALSE(IndicatorRecordCodec::encode(kdj).contains(' '));
-
-    EXPECT_EQ(colorFromHex(" #22559B "), QColor(0x22, 0x55, 0x9B));
-    EXPECT_FALSE(colorFromHex("22559").isValid());
 }
 
 TEST(IndicatorStore, FirstStartSeedsEveryRecord) {
@@ -63,25 +60,52 @@ TEST(IndicatorStore, FirstStartSeedsEveryRecord) {
     EXPECT_EQ(QJsonDocument::fromJson(memory.values["MAKey1"]).object().value("value").toString(), "5");
 }
 
-// A damaged record must not cost the user the settings it holds: the default serves the run and
-// the stored text stays for a later version or a repair.
-TEST(IndicatorStore, UnreadableRecordsServeTheDefaultAndStayAsStored) {
+// A record that is missing or does not decode is replaced by its default, in the store too.
+TEST(IndicatorStore, UnreadableRecordsAreReplacedByTheirDefault) {
     MemoryStorage memory;
     memory.values["MAKey2"] = R"({"isOpen":false,"colorHex":"000000","value":"7","note":"kept"})";
-    const QByteArray kdj = R"({"value":"9"})", sar = R"({"value":4,"min":"2","max":"20"})", rsi = "not json";
-    memory.values["KDJKey"] = kdj;
-    memory.values["SARKey"] = sar;
-    memory.values["RSIKey1"] = rsi;
+    memory.values["KDJKey"] = R"({"value":"9"})";
+    memory.values["SARKey"] = R"({"value":4,"min":"2","max":"20"})";
+    memory.values["RSIKey1"] = "not json";
+    memory.values["CYXKey"] = "";
     const BVChartIndicatorManage store(memory.storage());
     EXPECT_EQ(store.ma2, (BVMAModel{false, "000000", "7"}));
-    EXPECT_TRUE(memory.values["MAKey2"].contains("note")); // untouched until next written
+    EXPECT_TRUE(memory.values["MAKey2"].contains("note")); // a readable record is not rewritten
     EXPECT_EQ(store.kdj, BVChartIndicatorManage::defaultKDJModel());
     EXPECT_EQ(store.sar, BVChartIndicatorManage::defaultSARModel());
     EXPECT_EQ(store.rsi1, BVChartIndicatorManage::defaultRSIModels()[0]);
-    EXPECT_EQ(memory.values["KDJKey"], kdj);
-    EXPECT_EQ(memory.values["SARKey"], sar);
-    EXPECT_EQ(memory.values["RSIKey1"], rsi);
-    EXPECT_EQ(memory.writes, 27 - 4); // only the missing records were seeded
+    EXPECT_EQ(store.cyxModel.value, "7");
+    EXPECT_EQ(memory.values["CYXKey"], QByteArray(R"({"value":"7"})"));
+    EXPECT_EQ(IndicatorRecordCodec::decode<BVSARModel>(memory.values["SARKey"]), BVChartIndicatorManage::defaultSARModel());
+    EXPECT_EQ(IndicatorRecordCodec::decode<BVKDJModel>(memory.values["KDJKey"]), BVChartIndicatorManage::defaultKDJModel());
+    EXPECT_EQ(IndicatorRecordCodec::decode<BVRSIModel>(memory.values["RSIKey1"]), BVChartIndicatorManage::defaultRSIModels()[0]);
+    EXPECT_EQ(memory.writes, 27 - 1); // every record but the readable MA line
+}
+
+TEST(IndicatorStore, SavesWriteTheStoredFormThenMemory) {
+    MemoryStorage memory;
+    BVChartIndicatorManage store(memory.storage());
+    memory.writes = 0;
+    store.saveCYXModel({"12"});
+    EXPECT_EQ(memory.values["CYXKey"], QByteArray(R"({"value":"12"})"));
+    EXPECT_EQ(store.cyxModel.value, "12");
+    BVBOLLModel boll = BVChartIndicatorManage::defaultBOLLModel();
+    boll.upperIsOpen = false;
+    store.saveBOLLModel(boll);
+    EXPECT_FALSE(QJsonDocument::fromJson(memory.values["BOLLKey"]).object().value("upperIsOpen").toBool(true));
+    QList<BVWRModel> wr = BVChartIndicatorManage::defaultWRModels();
+    wr[0].colorHex = "FBEC5A";
+    wr.append({true, "000000", "1"}); // more lines than the indicator has: the extra one goes nowhere
+    store.saveWRModels(wr);
+    EXPECT_EQ(memory.writes, 1 + 1 + 2);
+    EXPECT_FALSE(memory.values.count("WRKey3"));
+    EXPECT_EQ(store.wr1.colorHex, "FBEC5A");
+    // A new store reads back what was saved.
+    const BVChartIndicatorManage again(memory.storage());
+    EXPECT_EQ(again.cyxModel.value, "12");
+    EXPECT_FALSE(again.boll.upperIsOpen);
+    EXPECT_EQ(again.wr1.colorHex, "FBEC5A");
+    EXPECT_EQ(again.wr2, BVChartIndicatorManage::defaultWRModels()[1]);
 }
 
 TEST(IndicatorStore, UpdatesChangeMemoryOnly) {

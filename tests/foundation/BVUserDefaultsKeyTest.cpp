@@ -75,22 +75,52 @@ TEST(BVUserDefaultsKey, DefaultsShowUntilWrittenAndAgainAfterRemoval) {
     EXPECT_TRUE(BVUserDefaults::boolValue(K::MACD));
 }
 
-TEST(BVUserDefaultsKey, IndicatorOrderResetsOncePerVersion) {
-    const QString orderKey = BVUserDefaults::rawValue(K::chartIndicatorOrderKey);
+TEST(BVUserDefaultsKey, IndicatorOrderResetsOncePerVersionUnlessWellFormed) {
     BVUserDefaults::checkAppVersion("1.0.0");  // first start writes the default order
     EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), BVUserDefaults::defaultIndicatorOrder());
     EXPECT_EQ(BVUserDefaults::string(K::lastLaunchedAppVersion), "1.0.0");
 
-    const QVariantList reordered = {QVariantList{"MA", "S&R"}, QVariantList{"WR"}};
-    BVUserDefaults::set(reordered, K::chartIndicatorOrderKey);
+    // A partial order survives a start of the same version, not the first start of a new one.
+    const QVariantList partial = {QVariantList{"MA", "S&R"}, QVariantList{"WR"}};
+    BVUserDefaults::set(partial, K::chartIndicatorOrderKey);
     BVUserDefaults::checkAppVersion("1.0.0");
-    EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), reordered);
-
+    EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), partial);
     BVUserDefaults::checkAppVersion("1.1.0");
     EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), BVUserDefaults::defaultIndicatorOrder());
-    BVUserDefaults::set(reordered, K::chartIndicatorOrderKey);
-    BVUserDefaults::checkAppVersion("1.1.0");
-    EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), reordered);
+
+    // The user's own order of all eleven, each in its group, is kept across versions.
+    const QVariantList mine = {QVariantList{"EMA", "S&R", "SAR", "SUPER", "MA", "BOLL"}, QVariantList{"WR", "VOL", "MACD", "KDJ", "RSI"}};
+    BVUserDefaults::set(mine, K::chartIndicatorOrderKey);
+    BVUserDefaults::checkAppVersion("1.2.0");
+    EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), mine);
+    EXPECT_EQ(BVUserDefaults::string(K::lastLaunchedAppVersion), "1.2.0");
+
+    // A name in the wrong group, twice, or a group too many is not well formed.
+    const QVariantList bad[] = {
+        {QVariantList{"VOL", "SAR", "SUPER", "MA", "EMA", "BOLL"}, QVariantList{"S&R", "MACD", "KDJ", "RSI", "WR"}},
+        {QVariantList{"S&R", "S&R", "SUPER", "MA", "EMA", "BOLL"}, QVariantList{"VOL", "MACD", "KDJ", "RSI", "WR"}},
+        {QVariantList{"S&R", "SAR", "SUPER", "MA", "EMA", "BOLL"}, QVariantList{"VOL", "MACD", "KDJ", "RSI", "WR"}, QVariantList{}},
+    };
+    int version = 3;
+    for (const QVariantList& order : bad) {
+        BVUserDefaults::set(order, K::chartIndicatorOrderKey);
+        BVUserDefaults::checkAppVersion(QStringLiteral("1.%1.0").arg(version++));
+        EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), BVUserDefaults::defaultIndicatorOrder());
+    }
+}
+
+TEST(BVUserDefaultsKey, IndicatorOrderReadsOnlyListsOfTexts) {
+    EXPECT_TRUE(BVUserDefaults::indicatorOrder().isEmpty());
+    BVUserDefaults::set(BVUserDefaults::defaultIndicatorOrder(), K::chartIndicatorOrderKey);
+    const QList<QStringList> order = BVUserDefaults::indicatorOrder();
+    ASSERT_EQ(order.size(), 2);
+    EXPECT_EQ(order[0].first(), "S&R");
+    EXPECT_EQ(order[1].last(), "WR");
+    for (const QVariant& value : {QVariant(QVariantList{QVariantList{"MA"}, QVariantList{1}}), QVariant(QVariantList{"MA"}),
+                                  QVariant(QStringLiteral("MA"))}) {
+        BVUserDefaults::set(value, K::chartIndicatorOrderKey);
+        EXPECT_TRUE(BVUserDefaults::indicatorOrder().isEmpty()) << value.toString().toStdString();
+    }
 }
 
 TEST(SessionToken, LivesInTheKeychainNotTheSettingsFile) {

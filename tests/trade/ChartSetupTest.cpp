@@ -16,6 +16,7 @@
 #include "chart/render/TimeShareChart.h"
 #include "chart/render/YAxisAnnotation.h"
 #include "chart/settings/BVChartIndicatorManage.h"
+#include "chart/settings/IndicatorParameters.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/InfoPreviewPanels.h"
 #include "base/ScreenMetrics.h"
@@ -104,7 +105,7 @@ TEST_F(ChartSetupTest, ParameterTextsFallBackWhenTheyDoNotParse) {
         QString text;
         int expected;
     } integers[] = {{"+5", 5}, {"-3", -3}, {" 5", 1}, {"", 1}, {"5x", 1}, {"+", 1}, {"99999999999", 1}, {"12", 12}};
-    for (const auto& c : integers) EXPECT_EQ(BVChartSetup::integerParameter(c.text, 1), c.expected) << c.text.toStdString();
+    for (const auto& c : integers) EXPECT_EQ(IndicatorParameters::wholeNumber(c.text, 1), c.expected) << c.text.toStdString();
 
     auto& s = indicators.store;
     s.ma1.value = "+5";

@@ -25,6 +25,7 @@ public:
     explicit BOLLChart(BOLLConfiguration configuration, ChartLineSwitches::Boll shown = {});
 
     void setShownLines(ChartLineSwitches::Boll shown);
+    ChartLineSwitches::Boll shownLines() const { return m_shown; }
 
     ShapeLayer& middleLayer() const { return layer(0); }
     ShapeLayer& lowerLayer() const { return layer(1); }

@@ -9,9 +9,9 @@
 #include <functional>
 
 // The app-wide store of the chart indicators' parameters. Each record lives in the settings store
-// as JSON under a key of its own and is read once, at the first use; a missing record is seeded
-// with its default, an unreadable one is left as stored and its default used for the run. The
-// parameter screens write the settings store themselves and then replace the fields here.
+// as JSON under a key of its own and is read once, at the first use; a record that is missing or
+// does not decode is replaced by its default, in the settings store too. The parameter screens
+// save through the save functions, which write the settings store and then the fields here.
 class BVChartIndicatorManage {
 public:
     // Where the records are kept; the settings store by default.
@@ -49,6 +49,20 @@ public:
     void updateMACDModel(const BVMACDModel& model) { macd = model; }
     void updateKDJModel(const BVKDJModel& model) { kdj = model; }
 
+    // Write the records as JSON under their keys (a list one key per line, as many lines as both
+    // the list and the indicator have), then replace the fields as the update functions do.
+    void saveMAModels(const QList<BVMAModel>& models);
+    void saveEMAModels(const QList<BVEMAModel>& models);
+    void saveVOLModels(const QList<BVVOLModel>& models);
+    void saveWRModels(const QList<BVWRModel>& models);
+    void saveRSIModels(const QList<BVRSIModel>& models);
+    void saveBOLLModel(const BVBOLLModel& model);
+    void saveSARModel(const BVSARModel& model);
+    void saveSUPERModel(const BVSUPERModel& model);
+    void saveCYXModel(const BVCYXModel& model);
+    void saveMACDModel(const BVMACDModel& model);
+    void saveKDJModel(const BVKDJModel& model);
+
     // The lines of BOLL, MACD and KDJ switched on, for the renderers the charts make.
     ChartLineSwitches lineSwitches() const;
 
@@ -66,6 +80,12 @@ public:
     static BVMACDModel defaultMACDModel();
 
 private:
+    template <class R>
+    void write(const QString& key, const R& record);
+    template <class R>
+    void saveRecord(const QString& key, const R& record, R& field);
+    template <class R>
+    void writeLines(const QString& prefix, const QList<R>& models, std::initializer_list<R*> fields);
     template <class R>
     R readOrSeed(const QString& key, const R& fallback);
     template <class R>

@@ -5,8 +5,6 @@
 #include <QString>
 #include <array>
 
-class QColor;
-
 // The parameters of the chart indicators as the user set them: periods and multipliers as typed
 // text, line switches, line colours as RRGGBB text.
 
@@ -126,7 +124,3 @@ struct BVMACDModel {
     }
     friend bool operator==(const BVMACDModel&, const BVMACDModel&) = default;
 };
-
-// A colour text of a record: RRGGBB, with or without "#" and surrounding white space, opaque.
-// Unreadable texts give an invalid colour, for which readers choose their own fallback.
-QColor colorFromHex(const QString& text);

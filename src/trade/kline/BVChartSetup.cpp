@@ -23,6 +23,7 @@
 #include "chart/render/TimeShareChart.h"
 #include "chart/render/YAxisAnnotation.h"
 #include "chart/settings/BVChartIndicatorManage.h"
+#include "chart/settings/IndicatorParameters.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/IndicatorLabelV1.h"
 #include "chart/view/IndicatorLabelV2.h"
@@ -46,11 +47,9 @@ const BVChartIndicatorManage& setupIndicators(const BVChartIndicatorManage* indi
 
 bool setupIsDark() { return kit::Theme::index() == 0; }
 
-// Text that is no RRGGBB colour draws black.
-QColor setupColor(const QString& hex) {
-    const QColor c = colorFromHex(hex);
-    return c.isValid() ? c : QColor(Qt::black);
-}
+namespace P = IndicatorParameters;
+
+QColor setupColor(const QString& hex) { return P::lineColor(hex); }
 
 std::shared_ptr<GridIndicator> setupGrid() {
     const QColor stroke = setupIsDark() ? QColor::fromRgbF(1, 1, 1, 0.1) : QColor::fromRgbF(0.2, 0.2, 0.2, 0.1);
@@ -92,7 +91,7 @@ std::vector<AnyChartRenderer> openLines(std::initializer_list<const BVLineModel<
     std::vector<AnyChartRenderer> list;
     auto fallback = fallbacks.begin();
     for (const auto* m : models) {
-        if (m->isOpen) list.push_back(make(integerParameter(m->value, *fallback), setupColor(m->colorHex)));
+        if (m->isOpen) list.push_back(make(P::linePeriod(*m, *fallback), setupColor(m->colorHex)));
         ++fallback;
     }
     return list;
@@ -103,25 +102,6 @@ ChartGroup subGroup(std::vector<AnyChartRenderer> charts, NumberFormattingPtr fo
 }
 
 } // namespace
-
-int integerParameter(const QString& text, int fallback) {
-    if (text.isEmpty()) return fallback;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isDigit() && c.unicode() < 128) continue;
-        if (i == 0 && (c == u'+' || c == u'-') && text.size() > 1) continue;
-        return fallback;
-    }
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? value : fallback;
-}
-
-double realParameter(const QString& text, double fallback) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    return ok && std::isfinite(value) ? value : fallback;
-}
 
 ChartOption storedChartOptions(bool hasVolume) {
     struct Flag {
@@ -172,16 +152,15 @@ std::vector<AnyChartRenderer> makeMainChartRenderers(const State& state) {
         default: list.add(std::make_shared<BambooChart>(1)); break;
         }
         if (options.contains(ChartOption::supportResistance))
-            list.add(std::make_shared<SupportLineChart>(integerParameter(store.cyxModel.value, 7)));
+            list.add(std::make_shared<SupportLineChart>(P::supportResistanceWindow(store.cyxModel)));
         if (options.contains(ChartOption::ma))
             list.add(openLines<BVMATag>({&store.ma1, &store.ma2, &store.ma3, &store.ma4, &store.ma5, &store.ma6, &store.ma7, &store.ma8},
                                         {1, 1, 1, 1, 1, 1, 1, 1},
                                         [](int period, QColor color) { return AnyChartRenderer(std::make_shared<MAChart>(period, color)); }));
         if (options.contains(ChartOption::sar)) {
             const QColor blue = GlobalPicker::themeBlueColor();
-            list.add(std::make_shared<SARChart>(SARConfiguration{integerParameter(store.sar.value, 4),
-                                                                 realParameter(store.sar.min, 2) / 100,
-                                                                 realParameter(store.sar.max, 20) / 100, blue, blue, blue,
+            list.add(std::make_shared<SARChart>(SARConfiguration{P::sarPeriod(store.sar), P::sarMinimumFactor(store.sar),
+                                                                 P::sarMaximumFactor(store.sar), blue, blue, blue,
                                                                  Qt::transparent}));
         }
         if (options.contains(ChartOption::ema))
@@ -189,17 +168,13 @@ std::vector<AnyChartRenderer> makeMainChartRenderers(const State& state) {
                                          {1, 1, 1, 1, 1, 1},
                                          [](int period, QColor color) { return AnyChartRenderer(std::make_shared<EMAChart>(period, color)); }));
         if (options.contains(ChartOption::boll))
-            list.add(std::make_shared<BOLLChart>(BOLLConfiguration{integerParameter(store.boll.value, 20),
-                                                                   realParameter(store.boll.width, 2.0),
+            list.add(std::make_shared<BOLLChart>(BOLLConfiguration{P::bollPeriod(store.boll), P::bollWidth(store.boll),
                                                                    setupColor(store.boll.lowerColorHex),
                                                                    setupColor(store.boll.midColorHex),
                                                                    setupColor(store.boll.upperColorHex)},
                                                  store.lineSwitches().boll));
-        if (options.contains(ChartOption::superTrend)) {
-            bool ok = false;
-            const float multiplier = QLocale::c().toFloat(store.superModel.multiplier, &ok);
-            list.add(std::make_shared<SUPERChart>(integerParameter(store.superModel.value, 10), ok ? double(multiplier) : 3.0));
-        }
+        if (options.contains(ChartOption::superTrend))
+            list.add(std::make_shared<SUPERChart>(P::superPeriod(store.superModel), P::superMultiplier(store.superModel)));
         list.add(std::make_shared<ExtremePriceIndicator>(kit::ColorPicker::hex({"#FFFFFF", "#333333"})));
     }
     list.add(std::make_shared<LatestPriceIndicator>(makeLatestPriceFillColorPicker(), 14, 36, 80));
@@ -228,9 +203,9 @@ std::vector<AnyChartRenderer> makeVolumeChartRenderers(const BVChartIndicatorMan
 std::vector<AnyChartRenderer> makeMACDChartRenderers(const BVChartIndicatorManage* indicators) {
     const BVChartIndicatorManage& store = setupIndicators(indicators);
     const BVMACDModel& m = store.macd;
+    const P::MACDPeriods periods = P::macdPeriods(m);
     return subChartRenderers(std::make_shared<SignificantDigitsFormatter>(),
-                             {std::make_shared<MACDChart>(MACDConfiguration{integerParameter(m.sValue, 12), integerParameter(m.lValue, 26),
-                                                                            integerParameter(m.mValue, 9), setupColor(m.difColorHex),
+                             {std::make_shared<MACDChart>(MACDConfiguration{periods.shorter, periods.longer, periods.dea, setupColor(m.difColorHex),
                                                                             setupColor(m.deaColorHex), 1},
                                                           store.lineSwitches().macd)});
 }
@@ -238,9 +213,9 @@ std::vector<AnyChartRenderer> makeMACDChartRenderers(const BVChartIndicatorManag
 std::vector<AnyChartRenderer> makeKDJChartRenderers(const BVChartIndicatorManage* indicators) {
     const BVChartIndicatorManage& store = setupIndicators(indicators);
     const BVKDJModel& k = store.kdj;
+    const P::KDJPeriods periods = P::kdjPeriods(k);
     return subChartRenderers(fractionFormatter(2),
-                             {std::make_shared<KDJChart>(KDJConfiguration{integerParameter(k.value, 9), integerParameter(k.average1, 3),
-                                                                          integerParameter(k.average2, 3), setupColor(k.kColorHex),
+                             {std::make_shared<KDJChart>(KDJConfiguration{periods.period, periods.k, periods.d, setupColor(k.kColorHex),
                                                                           setupColor(k.dColorHex), setupColor(k.jColorHex)},
                                                          store.lineSwitches().kdj)});
 }

@@ -45,9 +45,4 @@ std::vector<AnyChartRenderer> makeWRChartRenderers(const BVChartIndicatorManage*
 // Height of the chart: price pane, time axis and the sub-chart panes present.
 double chartHeight(const State& state);
 
-// Parameter texts: a whole signed decimal ("+5", "-3"; no blanks) or a decimal number, else the
-// fallback.
-int integerParameter(const QString& text, int fallback);
-double realParameter(const QString& text, double fallback);
-
 } // namespace BVChartSetup

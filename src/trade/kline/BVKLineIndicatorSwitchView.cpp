@@ -143,11 +143,10 @@ BVKLineIndicatorSwitchView::~BVKLineIndicatorSwitchView() {
 
 QList<QStringList> BVKLineIndicatorSwitchView::indicatorTitles(bool hasVolume) {
     QStringList main, sub;
-    const QVariantList groups = BVUserDefaults::array(BVUserDefaultsKey::chartIndicatorOrderKey);
+    const QList<QStringList> groups = BVUserDefaults::indicatorOrder();
     const auto& store = sys::UserDefaults::standard();
     for (qsizetype g = 0; g < groups.size(); ++g) {
-        if (groups[g].typeId() != QMetaType::QVariantList && groups[g].typeId() != QMetaType::QStringList) return {{}, {}};
-        for (const QString& name : groups[g].toStringList()) {
+        for (const QString& name : groups[g]) {
             if (!store.boolValue(name)) continue;
             if (g == 0) main << name;
             else if (name != QLatin1String("VOL") || hasVolume) sub << name;

@@ -1,0 +1,46 @@
+#include "trade/indicators/BVIndicatorLandscapeViewModel.h"
+
+#include "foundation/BVUserDefaultsKey.h"
+
+#include <algorithm>
+
+BVIndicatorLandscapeViewModel::BVIndicatorLandscapeViewModel(BVChartIndicatorManage* store) : m_classKey(firstSavedMainIndicator()) {
+    for (const BVIndicatorInfo& info : BVIndicatorTable::all())
+        m_editors.push_back(std::make_unique<BVIndicatorParameterEditor>(info.indicator, store));
+}
+
+BVIndicatorParameterEditor* BVIndicatorLandscapeViewModel::currentEditor() {
+    const BVIndicatorInfo* info = BVIndicatorTable::byName(m_classKey);
+    return info ? m_editors[size_t(info->indicator)].get() : nullptr;
+}
+
+QStringList BVIndicatorLandscapeViewModel::editedIndicators() const {
+    QStringList names;
+    for (const auto& e : m_editors)
+        if (e->hasChanges()) names << QString::fromLatin1(e->info().name);
+    if (names.removeOne(m_classKey)) names.prepend(m_classKey);
+    return names;
+}
+
+bool BVIndicatorLandscapeViewModel::save() {
+    BVIndicatorParameterEditor* current = currentEditor();
+    if (!current) return false;
+    for (const auto& e : m_editors)
+        if (e.get() == current || e->hasChanges()) e->save();
+    BVIndicatorSaving::announceSaved();
+    return true;
+}
+
+void BVIndicatorLandscapeViewModel::restoreCurrent() {
+    if (BVIndicatorParameterEditor* e = currentEditor()) e->restoreDefaults();
+}
+
+QString BVIndicatorLandscapeViewModel::firstSavedMainIndicator() {
+    const QList<QStringList> order = BVUserDefaults::indicatorOrder();
+    if (order.isEmpty() || order.first().isEmpty()) return QStringLiteral("S&R");
+    return order.first().first();
+}
+
+double BVIndicatorLandscapeViewModel::listWidth(double leadingInset, double titleWidth, double scaled74, double scaled12) {
+    return leadingInset + std::max(scaled74, titleWidth + scaled12);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "trade/indicators/BVIndicatorParameterEditor.h"
+#include "trade/indicators/BVIndicatorOrderModel.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class BVChartIndicatorManage;
+
+// The state of the landscape indicator panel: the page (0 parameters, 1 introduction, 2 display),
+// the indicator picked in the list, one editor per indicator kept for the panel's life (edits
+// survive picking another indicator), and the display page's order and switches.
+class BVIndicatorLandscapeViewModel {
+public:
+    explicit BVIndicatorLandscapeViewModel(BVChartIndicatorManage* store = nullptr);
+
+    int page() const { return m_page; }
+    void selectPage(int page) { m_page = page; }
+
+    // The picked indicator's name; at first the first stored main-chart name, else "S&R".
+    const QString& classKey() const { return m_classKey; }
+    void select(const QString& key) { m_classKey = key; }
+    // The picked indicator's editor; none for a name that is not one of the eleven.
+    BVIndicatorParameterEditor* currentEditor();
+    BVIndicatorParameterEditor& editor(BVIndicator indicator) { return *m_editors[size_t(indicator)]; }
+
+    // The names of the indicators with unsaved edits: the picked one first, then in table order.
+    QStringList editedIndicators() const;
+
+    // Save: the picked indicator and every other one with edits are written, then one toast and
+    // one notification. False (nothing written) when the picked name is not one of the eleven.
+    bool save();
+    // The picked indicator's restore values go into its editor; nothing is stored.
+    void restoreCurrent();
+
+    BVIndicatorOrderModel& display() { return m_display; }
+
+    static QString firstSavedMainIndicator();
+    // The width of the indicator list: the leading safe-area inset plus the wider of 74 and the
+    // longer section title plus 12 (design lengths already scaled).
+    static double listWidth(double leadingInset, double titleWidth, double scaled74, double scaled12);
+
+private:
+    std::vector<std::unique_ptr<BVIndicatorParameterEditor>> m_editors;
+    BVIndicatorOrderModel m_display{true};
+    QString m_classKey;
+    int m_page = 0;
+};
