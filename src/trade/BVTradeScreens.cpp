@@ -1,5 +1,6 @@
 #include "trade/BVTradeScreens.h"
 
+#include "trade/indicators/BVIndicatorParameterViewController.h"
 #include "trade/instrument/BVTradeInstrumentScreens.h"
 #include "trade/kline/BVTradeKLineScreens.h"
 #include "trade/market/BVTradeMarketScreens.h"
@@ -16,6 +17,7 @@ void registerScreens() {
     BVTradeOrderFormScreens::registerScreens();
     BVTradeMarketScreens::registerScreens();
     BVTradeStrategyScreens::registerScreens();
+    BVIndicatorScreens::registerScreens();
 }
 
 } // namespace BVTradeScreens

@@ -1,0 +1,204 @@
+#include "trade/indicators/BVIndicatorParameterViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ButtonLayout.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "trade/indicators/BVIndicatorRowCells.h"
+#include "trade/indicators/BVIndicatorSettingsViews.h"
+
+namespace {
+
+bool parameterScreenHasTwoPanels(BVIndicator indicator) {
+    return BVIndicatorTable::info(indicator).setKind == BVIndicatorSetKind::twoPanel;
+}
+
+int numberRowCount(const QList<BVIndicatorRow>& rows) {
+    int n = 0;
+    for (const BVIndicatorRow& r : rows)
+        if (r.kind == BVIndicatorRow::Kind::number) ++n;
+    return n;
+}
+
+} // namespace
+
+BVIndicatorParameterViewController::BVIndicatorParameterViewController(BVIndicator indicator, BVChartIndicatorManage* store, QObject* parent)
+    : BaseViewController(parent), m_editor(indicator, store) {}
+
+BVIndicatorParameterViewController::~BVIndicatorParameterViewController() { detachTable(m_showTableView); }
+
+void BVIndicatorParameterViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    const BVIndicatorInfo& info = m_editor.info();
+    setTitle(QString::fromLatin1(info.title));
+    const auto s = [](double v) { return scaledToWidth(v); };
+
+    m_rightButton = new kit::Button(sys::localized(QStringLiteral("默认设置")));
+    m_rightButton->setTitleColor(GlobalPicker::themeBlueColor());
+    m_rightButton->addAction(kit::ControlEvent::TouchUpInside, [this] { rightButtonAction(); });
+    // The MA screen's button takes touches a little around it.
+    if (m_editor.indicator() == BVIndicator::MA) setHitAreaInsets(m_rightButton, {5, 10, 5, 10});
+    xNavBar()->contentView()->addSubview(m_rightButton);
+    m_rightButton->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(14));
+        make.centerY().equalToSuperview();
+    });
+
+    m_saveButton = new kit::Button(sys::localized(QStringLiteral("保存")));
+    m_saveButton->setTitleColor(Qt::white);
+    m_saveButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_saveButton->setCornerRadius(12);
+    m_saveButton->setClipsToBounds(true);
+    m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { saveButtonAction(); });
+    view()->addSubview(m_saveButton);
+    m_saveButton->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(10)));
+        make.leading().trailing().equalToSuperview().inset(s(22));
+        make.height().equalTo(s(44));
+    });
+
+    const bool twoPanels = parameterScreenHasTwoPanels(m_editor.indicator());
+    m_showTableView = new kit::TableView(twoPanels ? kit::TableStyle::Grouped : kit::TableStyle::Plain);
+    m_showTableView->setSeparatorsVisible(false);
+    kit::themeBackgroundColor(m_showTableView, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    m_showTableView->registerCell(QStringLiteral("Cell"), [] { return new BVMATableViewCell(QStringLiteral("Cell")); });
+    m_showTableView->registerCell(QStringLiteral("Cell1"), [] { return new BVBOLLTableViewCell(QStringLiteral("Cell1")); });
+    m_showTableView->registerCell(QStringLiteral("Cell2"), [] { return new BVBOLLColorTableViewCell(QStringLiteral("Cell2")); });
+    m_showTableView->setDataSource(this);
+    m_showTableView->setTableDelegate(this);
+    view()->addSubview(m_showTableView);
+    m_showTableView->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+        make.leading().trailing().equalToSuperview();
+        make.bottom().equalTo(m_saveButton->anchors().top()).offset(-s(16));
+    });
+    if (info.setKind == BVIndicatorSetKind::lines) {
+        m_headerView = new BVIndicatorHeaderView(QStringLiteral("周期"), 14, 17);
+        m_headerView->setFrame(QRectF(0, 0, screenWidth(), s(42)));
+        m_showTableView->setTableHeaderView(m_headerView);
+    }
+    m_footerView = new BVIndicatorDescriptionFooter(QString::fromUtf8(info.glossaryTitle), BVIndicatorTable::glossaryText(info));
+    m_footerView->setFrame(QRectF(0, 0, screenWidth(), s(44)));
+    m_showTableView->setTableFooterView(m_footerView);
+
+    QPointer<BVIndicatorParameterViewController> weak(this);
+    setPopInterceptor([weak] { return !weak || weak->shouldLeave(); });
+}
+
+// A new width (rotation, split view) rescales the buttons, the header and footer and the rows.
+void BVIndicatorParameterViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (!m_saveButton) return;
+    m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(14)));
+    m_saveButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    const double width = view()->bounds().width();
+    if (m_headerView && m_headerView->frame().width() != width) {
+        m_headerView->setFrame(QRectF(0, 0, width, scaledToWidth(42)));
+        m_showTableView->setTableHeaderView(m_headerView);
+    }
+    if (m_footerView->frame().width() != width) {
+        m_footerView->setFrame(QRectF(0, 0, width, scaledToWidth(44)));
+        m_showTableView->setTableFooterView(m_footerView);
+    }
+}
+
+int BVIndicatorParameterViewController::sectionStart(int section) const {
+    return section == 0 ? 0 : numberRowCount(m_editor.rows());
+}
+
+int BVIndicatorParameterViewController::numberOfSections(kit::TableView*) {
+    return parameterScreenHasTwoPanels(m_editor.indicator()) ? 2 : 1;
+}
+
+int BVIndicatorParameterViewController::numberOfRows(kit::TableView*, int section) {
+    if (!parameterScreenHasTwoPanels(m_editor.indicator())) return int(m_editor.rows().size());
+    const int numbers = numberRowCount(m_editor.rows());
+    return section == 0 ? numbers : int(m_editor.rows().size()) - numbers;
+}
+
+kit::TableViewCell* BVIndicatorParameterViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    const int index = sectionStart(path.section) + path.row;
+    const BVIndicatorRow& row = m_editor.rows()[index];
+    QString id = QStringLiteral("Cell");
+    if (row.kind == BVIndicatorRow::Kind::number) id = QStringLiteral("Cell1");
+    else if (row.kind == BVIndicatorRow::Kind::lineSwitch) id = QStringLiteral("Cell2");
+    auto* cell = static_cast<BVIndicatorRowCell*>(table->dequeueReusableCell(id, path));
+    QPointer<BVIndicatorParameterViewController> weak(this);
+    cell->valueDidChange = [weak](int i, const QString& value) {
+        if (weak) weak->m_editor.setValue(i, value);
+    };
+    cell->lineSwitchDidChange = [weak](int i, bool isOpen) {
+        if (weak) weak->m_editor.setOpen(i, isOpen);
+    };
+    cell->configure(row, index);
+    return cell;
+}
+
+std::optional<double> BVIndicatorParameterViewController::heightForRow(kit::TableView*, kit::IndexPath) {
+    return scaledToWidth(m_editor.info().setKind == BVIndicatorSetKind::lines ? 61 : 62);
+}
+
+std::optional<double> BVIndicatorParameterViewController::heightForHeader(kit::TableView*, int section) {
+    if (!parameterScreenHasTwoPanels(m_editor.indicator())) return 0;
+    return section == 1 ? scaledToWidth(42) : 0.01;
+}
+
+std::optional<double> BVIndicatorParameterViewController::heightForFooter(kit::TableView*, int) {
+    return parameterScreenHasTwoPanels(m_editor.indicator()) ? 0.01 : 0;
+}
+
+kit::View* BVIndicatorParameterViewController::viewForHeader(kit::TableView*, int section) {
+    if (section != 1) return nullptr;
+    return new BVIndicatorHeaderView(QStringLiteral("指标线"), 14, 17);
+}
+
+void BVIndicatorParameterViewController::endEditing() {
+    if (!isViewLoaded()) return;
+    if (QWidget* focused = view()->focusWidget()) focused->clearFocus();
+}
+
+void BVIndicatorParameterViewController::saveButtonAction() { save(); }
+
+void BVIndicatorParameterViewController::save() {
+    endEditing();
+    m_editor.save();
+    BVIndicatorSaving::announceSaved();
+    pop();
+}
+
+void BVIndicatorParameterViewController::rightButtonAction() {
+    endEditing();
+    m_editor.restoreDefaults();
+    if (m_showTableView) m_showTableView->reloadData();
+}
+
+void BVIndicatorParameterViewController::pop() {
+    if (kit::NavigationController* nav = navigationController()) nav->popViewController(true);
+}
+
+bool BVIndicatorParameterViewController::shouldLeave() {
+    endEditing();
+    if (!m_editor.hasChanges()) return true;
+    if (m_sheet) return false;
+    auto* sheet = new BVIndicationConfirmViewController;
+    QPointer<BVIndicatorParameterViewController> weak(this);
+    sheet->completion = [weak](bool saveEdits) {
+        if (!weak) return;
+        if (saveEdits) weak->save();
+        else weak->pop();
+    };
+    m_sheet = sheet;
+    presentPanModal(this, sheet);
+    return false;
+}
+
+BVIndicationConfirmViewController* BVIndicatorParameterViewController::confirmSheet() const { return m_sheet; }

@@ -1,0 +1,188 @@
+#include "trade/indicators/BVIndicatorRowCells.h"
+
+#include "base/AppFont.h"
+#include "base/ButtonLayout.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "chart/model/PixelCeil.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Color.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/image/Image.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+namespace {
+
+kit::Button* rowImageButton(const char* image, bool asTemplate) {
+    auto* b = new kit::Button;
+    kit::Image picture = kit::Image::named(QString::fromLatin1(image));
+    if (asTemplate) picture = picture.withRenderingMode(kit::Image::RenderingMode::Template);
+    b->setBackgroundImage(picture);
+    return b;
+}
+
+} // namespace
+
+void detachTable(kit::TableView* table) {
+    if (!table) return;
+    table->setDataSource(nullptr);
+    table->setTableDelegate(nullptr);
+}
+
+void mirrorSubviews(kit::View* container, double width) {
+    for (kit::View* v : container->findChildren<kit::View*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRectF f = v->frame();
+        v->setFrame(QRectF(width - f.x() - f.width(), f.y(), f.width(), f.height()));
+    }
+}
+
+BVIndicatorRowCell::BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicatorRow::Kind kind, bool landscape)
+    : kit::TableViewCell(reuseIdentifier), m_kind(kind), m_landscape(landscape) {
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    setBackgroundColor(Qt::transparent);
+    kit::View* content = contentView();
+    const bool hasSwitch = kind != BVIndicatorRow::Kind::number;
+    const bool hasField = kind != BVIndicatorRow::Kind::lineSwitch;
+    if (hasSwitch) {
+        m_selectButton = new kit::Button;
+        m_selectButton->setBackgroundImage(kit::Image::named(QStringLiteral("mg_nol")).withRenderingMode(kit::Image::RenderingMode::Template));
+        m_selectButton->setBackgroundImage(kit::Image::named(QStringLiteral("mg_sel")).withRenderingMode(kit::Image::RenderingMode::Template),
+                                           kit::StateSelected);
+        setHitAreaInsets(m_selectButton, {10, 10, 10, 20});
+        m_selectButton->addAction(kit::ControlEvent::TouchUpInside, [this] { toggleSelection(); });
+        content->addSubview(m_selectButton);
+    }
+    m_titleLabel = new kit::Label;
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    content->addSubview(m_titleLabel);
+    if (hasSwitch) {
+        m_colorView = new kit::View;
+        m_colorView->setCornerRadius(2);
+        m_colorView->setClipsToBounds(true);
+        m_colorView->setBackgroundColor(kit::rgb(238, 101, 147));
+        content->addSubview(m_colorView);
+    }
+    if (hasField) {
+        m_plusButton = rowImageButton("kline_plus", false);
+        m_plusButton->addAction(kit::ControlEvent::TouchUpInside, [this] { plusButtonAction(); });
+        m_valueTextField = new kit::TextField;
+        m_valueTextField->setKeyboardType(kit::KeyboardType::NumberPad);
+        m_valueTextField->setTextAlignment(kit::TextAlignment::Center);
+        m_valueTextField->setTextColor(GlobalPicker::themeBlueColor());
+        m_valueTextField->setPlaceholderColor(kit::rgb(191, 191, 191));
+        m_valueTextField->shouldChangeCharacters = [this](int start, int length, const QString& r) { return typed(start, length, r); };
+        m_valueTextField->didEndEditing = [this] {
+            m_valueTextField->setText(m_field.endEditing(m_valueTextField->text()));
+            report();
+        };
+        m_minusButton = rowImageButton("kline_minus", false);
+        m_minusButton->addAction(kit::ControlEvent::TouchUpInside, [this] { minusButtonAction(); });
+        for (kit::Button* b : {m_plusButton, m_minusButton}) setHitAreaInsets(b, {10, 5, 10, 10});
+        content->addSubview(m_plusButton);
+        content->addSubview(m_valueTextField);
+        content->addSubview(m_minusButton);
+    }
+    m_lineView = new kit::View;
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    content->addSubview(m_lineView);
+}
+
+BVIndicatorRowCell::~BVIndicatorRowCell() = default;
+
+void BVIndicatorRowCell::configure(const BVIndicatorRow& row, int tag) {
+    m_tag = tag;
+    m_field = row.field;
+    m_titleLabel->setText(row.localized ? sys::localized(row.title) : row.title);
+    if (m_valueTextField) {
+        m_valueTextField->setText(row.value);
+        m_valueTextField->setPlaceholder(m_field.placeholder());
+    }
+    if (m_selectButton) {
+        m_colorHex = row.colorHex;
+        m_selectButton->setSelected(row.isOpen);
+        tintSwitch();
+        m_colorView->setBackgroundColor(kit::hexColor(m_colorHex));
+    }
+    setNeedsLayout();
+}
+
+QColor BVIndicatorRowCell::switchTint() const {
+    return m_selectButton && m_selectButton->isSelected() ? kit::hexColor(m_colorHex) : QColor::fromRgbF(0.6, 0.6, 0.6);
+}
+
+void BVIndicatorRowCell::tintSwitch() { m_selectButton->setTintColor(switchTint()); }
+
+void BVIndicatorRowCell::toggleSelection() {
+    if (!m_selectButton) return;
+    m_selectButton->setSelected(!m_selectButton->isSelected());
+    tintSwitch();
+    if (lineSwitchDidChange) lineSwitchDidChange(m_tag, m_selectButton->isSelected());
+}
+
+void BVIndicatorRowCell::plusButtonAction() {
+    if (!m_valueTextField) return;
+    m_valueTextField->setText(m_field.plus(m_valueTextField->text()));
+    report();
+}
+
+void BVIndicatorRowCell::minusButtonAction() {
+    if (!m_valueTextField) return;
+    m_valueTextField->setText(m_field.minus(m_valueTextField->text()));
+    report();
+}
+
+bool BVIndicatorRowCell::typed(int start, int length, const QString& replacement) {
+    const BVWholeNumberField::Typing t = m_field.typed(m_valueTextField->text(), start, length, replacement);
+    if (t.kind == BVWholeNumberField::Typing::Kind::letThrough) return true;
+    if (t.kind == BVWholeNumberField::Typing::Kind::replaced) {
+        m_valueTextField->setText(t.text);
+        report();
+    }
+    return false;
+}
+
+void BVIndicatorRowCell::report() {
+    if (valueDidChange) valueDidChange(m_tag, m_valueTextField->text());
+}
+
+// Every pass rescales fonts and places the views anew, so a new screen width rescales the row.
+void BVIndicatorRowCell::layoutSubviews() {
+    kit::TableViewCell::layoutSubviews();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const QRectF b = bounds();
+    const double midY = b.height() / 2;
+    const double titleSize = m_landscape ? 10 : 13;
+    m_titleLabel->setFont(appFont(s(titleSize), kit::FontWeight::Medium));
+    double x = s(m_landscape ? 12 : 16);
+    if (m_selectButton) {
+        const double d = s(14);
+        m_selectButton->setFrame(QRectF(x, midY - d / 2, d, d));
+        x += d + s(6);
+    }
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    m_titleLabel->setFrame(QRectF(x, midY - title.height() / 2, title.width(), title.height()));
+    if (m_colorView) {
+        const double d = s(m_landscape ? 12 : 16);
+        m_colorView->setFrame(QRectF(s(m_landscape ? 110 : 158), midY - d / 2, d, d));
+    }
+    if (m_valueTextField) {
+        const double d = s(14), gap = s(2), fieldWidth = s(m_landscape ? 50 : 70);
+        const double fontSize = m_landscape ? 12 : 14;
+        m_valueTextField->setFont(appFont(s(fontSize)));
+        double right = b.width() - s(m_landscape ? 12 : 16);
+        m_plusButton->setFrame(QRectF(right - d, midY - d / 2, d, d));
+        right -= d + gap;
+        const double fieldHeight = s(30);
+        m_valueTextField->setFrame(QRectF(right - fieldWidth, midY - fieldHeight / 2, fieldWidth, fieldHeight));
+        right -= fieldWidth + gap;
+        m_minusButton->setFrame(QRectF(right - d, midY - d / 2, d, d));
+    }
+    const double hairline = 1.0 / ChartScreen::scale();
+    const double inset = s(m_landscape ? 12 : 16);
+    m_lineView->setFrame(QRectF(inset, b.height() - hairline, b.width() - 2 * inset, hairline));
+    if (isInterfaceRightToLeft()) mirrorSubviews(contentView(), b.width());
+}

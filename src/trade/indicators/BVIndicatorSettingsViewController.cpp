@@ -1,0 +1,173 @@
+#include "trade/indicators/BVIndicatorSettingsViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ButtonLayout.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "chart/model/PixelCeil.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "trade/indicators/BVIndicatorParameterViewController.h"
+#include "trade/indicators/BVIndicatorRowCells.h"
+#include "trade/indicators/BVIndicatorSettingsViews.h"
+#include "trade/indicators/BVIndicatorTable.h"
+
+#include <QDebug>
+
+BVIndicatorSettingsTableViewCell::BVIndicatorSettingsTableViewCell(const QString& reuseIdentifier)
+    : kit::TableViewCell(reuseIdentifier), m_titleLabel(new kit::Label), m_compositorImageView(new kit::ImageView),
+      m_setButton(new kit::Button), m_stateSwitch(new kit::Switch), m_lineView(new kit::View) {
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_compositorImageView->setImage(kit::Image::named(QStringLiteral("kline_type_compositor")));
+    m_setButton->setBackgroundImage(kit::Image::named(QStringLiteral("kline_type_set")));
+    m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_compositorImageView),
+                         static_cast<kit::View*>(m_setButton), static_cast<kit::View*>(m_stateSwitch), m_lineView})
+        contentView()->addSubview(v);
+    m_stateSwitch->addAction(kit::ControlEvent::ValueChanged, [this] {
+        if (stateSwitchAction) stateSwitchAction(m_key, m_stateSwitch->isOn());
+    });
+    m_setButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        if (gearAction) gearAction(m_key);
+    });
+}
+
+void BVIndicatorSettingsTableViewCell::setKey(const QString& key, bool isOn) {
+    m_key = key;
+    m_titleLabel->setText(key);
+    m_stateSwitch->setOn(isOn);
+    setNeedsLayout();
+}
+
+void BVIndicatorSettingsTableViewCell::layoutSubviews() {
+    kit::TableViewCell::layoutSubviews();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const QRectF b = bounds();
+    const double midY = b.height() / 2;
+    m_titleLabel->setFont(appFont(s(13), kit::FontWeight::Medium));
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    m_titleLabel->setFrame(QRectF(s(16), midY - title.height() / 2, title.width(), title.height()));
+    // The drag handle at the trailing end, then the gear, then the switch.
+    const double handle = s(22);
+    double right = b.width() - s(16);
+    m_compositorImageView->setFrame(QRectF(right - handle, midY - handle / 2, handle, handle));
+    right -= handle + s(24);
+    m_setButton->setFrame(QRectF(right - 22, midY - 11, 22, 22));
+    right -= 22 + s(24);
+    const QSizeF sw = m_stateSwitch->intrinsicContentSize();
+    m_stateSwitch->setFrame(QRectF(right - sw.width(), midY - sw.height() / 2, sw.width(), sw.height()));
+    const double hairline = 1.0 / ChartScreen::scale();
+    m_lineView->setFrame(QRectF(0, b.height() - hairline, b.width(), hairline));
+    if (isInterfaceRightToLeft()) mirrorSubviews(contentView(), b.width());
+}
+
+BVIndicatorSettingsViewController::BVIndicatorSettingsViewController(QObject* parent) : BaseViewController(parent) {}
+
+BVIndicatorSettingsViewController::~BVIndicatorSettingsViewController() { detachTable(m_showTableView); }
+
+void BVIndicatorSettingsViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("指标设置")));
+    m_rightButton = new kit::Button(sys::localized(QStringLiteral("恢复默认")));
+    m_rightButton->setTitleColor(GlobalPicker::themeBlueColor());
+    setHitAreaInsets(m_rightButton, {10, 20, 10, 16});
+    m_rightButton->addAction(kit::ControlEvent::TouchUpInside, [this] { rightButtonAction(); });
+    xNavBar()->contentView()->addSubview(m_rightButton);
+    m_rightButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.centerY().equalToSuperview();
+    });
+
+    m_showTableView = new kit::TableView(kit::TableStyle::Grouped);
+    m_showTableView->setSeparatorsVisible(false);
+    m_showTableView->setBackgroundColor(Qt::transparent);
+    m_showTableView->registerCell(QStringLiteral("cell"), [] { return new BVIndicatorSettingsTableViewCell(QStringLiteral("cell")); });
+    m_showTableView->setDataSource(this);
+    m_showTableView->setTableDelegate(this);
+    m_showTableView->setReorderingEnabled(true);
+    view()->addSubview(m_showTableView);
+    m_showTableView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+        make.leading().trailing().bottom().equalToSuperview();
+    });
+
+    QPointer<BVIndicatorSettingsViewController> weak(this);
+    setPopInterceptor([weak] {
+        if (weak) weak->m_viewModel.leave();
+        return true;
+    });
+}
+
+void BVIndicatorSettingsViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (m_rightButton) m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(14)));
+}
+
+void BVIndicatorSettingsViewController::rightButtonAction() {
+    m_viewModel.order().restoreDefaults();
+    m_showTableView->reloadData();
+}
+
+void BVIndicatorSettingsViewController::openParameterScreen(const QString& name) {
+    const BVIndicatorInfo* info = BVIndicatorTable::byName(name);
+    if (!info) {
+        qDebug() << "转化失败";
+        return;
+    }
+    kit::NavigationController* nav = navigationController();
+    if (!nav) return;
+    nav->pushViewController(new BVIndicatorParameterViewController(info->indicator), true);
+}
+
+int BVIndicatorSettingsViewController::numberOfSections(kit::TableView*) { return int(m_viewModel.order().list().size()); }
+
+int BVIndicatorSettingsViewController::numberOfRows(kit::TableView*, int section) {
+    return int(m_viewModel.order().list().value(section).size());
+}
+
+kit::TableViewCell* BVIndicatorSettingsViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<BVIndicatorSettingsTableViewCell*>(table->dequeueReusableCell(QStringLiteral("cell"), path));
+    const QString name = m_viewModel.order().list()[path.section][path.row];
+    cell->setKey(name, m_viewModel.order().isOn(name));
+    QPointer<BVIndicatorSettingsViewController> weak(this);
+    cell->stateSwitchAction = [weak](const QString& key, bool on) {
+        if (weak) weak->m_viewModel.order().setOn(key, on);
+    };
+    cell->gearAction = [weak](const QString& key) {
+        if (weak) weak->openParameterScreen(key);
+    };
+    return cell;
+}
+
+// A drop in the other group puts the row back where it was.
+void BVIndicatorSettingsViewController::moveRow(kit::TableView* table, kit::IndexPath from, kit::IndexPath to) {
+    if (!m_viewModel.order().move(from.section, from.row, to.section, to.row)) table->reloadData();
+}
+
+std::optional<double> BVIndicatorSettingsViewController::heightForRow(kit::TableView*, kit::IndexPath) { return 55; }
+std::optional<double> BVIndicatorSettingsViewController::heightForHeader(kit::TableView*, int) { return 40; }
+
+std::optional<double> BVIndicatorSettingsViewController::heightForFooter(kit::TableView*, int section) {
+    return section == 0 ? 0.01 : BVIndicatorFooterView::preferredHeight();
+}
+
+kit::View* BVIndicatorSettingsViewController::viewForHeader(kit::TableView*, int section) {
+    return new BVIndicatorHeaderView(section == 0 ? QStringLiteral("主图指标") : QStringLiteral("幅图指标"), 13, 16);
+}
+
+kit::View* BVIndicatorSettingsViewController::viewForFooter(kit::TableView*, int section) {
+    if (section == 0) return new kit::View;
+    return new BVIndicatorFooterView;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "base/screen/BaseViewController.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewDataSource.h"
+#include "trade/indicators/BVIndicatorSettingsViewModel.h"
+
+#include <functional>
+
+namespace kit {
+class Button;
+class ImageView;
+class Label;
+class Switch;
+class TableView;
+} // namespace kit
+
+// One indicator of the settings list: name, switch, gear and drag handle.
+class BVIndicatorSettingsTableViewCell : public kit::TableViewCell {
+    Q_OBJECT
+public:
+    explicit BVIndicatorSettingsTableViewCell(const QString& reuseIdentifier);
+    // Shows the name and its stored switch.
+    void setKey(const QString& key, bool isOn);
+    const QString& key() const { return m_key; }
+
+    std::function<void(const QString& key, bool on)> stateSwitchAction;
+    std::function<void(const QString& key)> gearAction;
+
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Switch* stateSwitch() const { return m_stateSwitch; }
+    kit::Button* setButton() const { return m_setButton; }
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    QString m_key;
+    kit::Label* m_titleLabel;
+    kit::ImageView* m_compositorImageView;
+    kit::Button* m_setButton;
+    kit::Switch* m_stateSwitch;
+    kit::View* m_lineView;
+};
+
+// "指标设置": every chart indicator in its group, main chart then sub chart. A switch decides
+// whether the indicator is offered above the charts, the gear opens its parameter screen, and a
+// drag orders it within its group. Each change is stored at once; leaving the screen, in any way,
+// tells the charts.
+class BVIndicatorSettingsViewController : public BaseViewController, public kit::TableViewDataSource, public kit::TableViewDelegate {
+    Q_OBJECT
+public:
+    explicit BVIndicatorSettingsViewController(QObject* parent = nullptr);
+    ~BVIndicatorSettingsViewController() override;
+
+    BVIndicatorSettingsViewModel& viewModel() { return m_viewModel; }
+    kit::TableView* showTableView() const { return m_showTableView; }
+    kit::Button* rightButton() const { return m_rightButton; }
+
+    void rightButtonAction();
+    // Pushes the indicator's parameter screen; a name outside the table writes "转化失败".
+    void openParameterScreen(const QString& name);
+
+    int numberOfSections(kit::TableView*) override;
+    int numberOfRows(kit::TableView*, int section) override;
+    kit::TableViewCell* cellForRow(kit::TableView*, kit::IndexPath path) override;
+    bool canMoveRow(kit::TableView*, kit::IndexPath) override { return true; }
+    void moveRow(kit::TableView*, kit::IndexPath from, kit::IndexPath to) override;
+    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override;
+    std::optional<double> heightForHeader(kit::TableView*, int section) override;
+    std::optional<double> heightForFooter(kit::TableView*, int section) override;
+    kit::View* viewForHeader(kit::TableView*, int section) override;
+    kit::View* viewForFooter(kit::TableView*, int section) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    BVIndicatorSettingsViewModel m_viewModel;
+    QPointer<kit::TableView> m_showTableView;
+    kit::Button* m_rightButton = nullptr;
+};

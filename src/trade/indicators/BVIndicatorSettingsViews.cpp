@@ -1,0 +1,155 @@
+#include "trade/indicators/BVIndicatorSettingsViews.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QFontMetricsF>
+#include <QPointer>
+
+namespace {
+
+// Places a frame laid out from the leading edge of a `width`-wide view.
+QRectF fromLeading(double x, double y, double w, double h, double width) {
+    return isInterfaceRightToLeft() ? QRectF(width - x - w, y, w, h) : QRectF(x, y, w, h);
+}
+
+} // namespace
+
+BVIndicatorDescriptionFooter::BVIndicatorDescriptionFooter(QString titleKey, QString textKey, QWidget* parent)
+    : kit::View(parent), m_titleKey(std::move(titleKey)), m_textKey(std::move(textKey)), m_bgView(new kit::Button),
+      m_label(new kit::Label(sys::localized(QStringLiteral("指标介绍")))), m_imageView(new kit::ImageView) {
+    setBackgroundColor(Qt::transparent);
+    m_bgView->setClipsToBounds(true);
+    m_bgView->setBorderWidth(1);
+    m_bgView->setBorderColor(GlobalPicker::themeBlueColor());
+    m_label->setTextColor(GlobalPicker::themeBlueColor());
+    m_label->setTextAlignment(kit::TextAlignment::Center);
+    m_imageView->setImage(kit::Image::named(QStringLiteral("trade_info")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_imageView->setTintColor(GlobalPicker::themeBlueColor());
+    m_bgView->addSubview(m_label);
+    m_bgView->addSubview(m_imageView);
+    addSubview(m_bgView);
+    QPointer<BVIndicatorDescriptionFooter> self(this);
+    m_bgView->addAction(kit::ControlEvent::TouchUpInside, [self] {
+        if (self) self->openGlossary();
+    });
+}
+
+void BVIndicatorDescriptionFooter::openGlossary() {
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner) return;
+    if (QWidget* focused = owner->view()->focusWidget()) focused->clearFocus();
+    const QString route = appendingQueryItems(QStringLiteral("bv://page/keywords"), {{QStringLiteral("a"), sys::localized(m_titleKey)},
+                                                                                    {QStringLiteral("b"), sys::localized(m_textKey)}});
+    BVURLNavigator::shared().open(route, owner);
+}
+
+void BVIndicatorDescriptionFooter::layoutSubviews() {
+    kit::View::layoutSubviews();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    m_label->setFont(appFont(s(12)));
+    m_bgView->setCornerRadius(s(13));
+    const QSizeF text = m_label->intrinsicContentSize();
+    const double height = s(26), icon = s(14);
+    const double width = s(10) + text.width() + s(6) + icon + s(10);
+    m_bgView->setFrame(fromLeading(s(16), bounds().height() - height, width, height, bounds().width()));
+    m_label->setFrame(fromLeading(s(10), (height - text.height()) / 2, text.width(), text.height(), width));
+    m_imageView->setFrame(fromLeading(s(10) + text.width() + s(6), (height - icon) / 2, icon, icon, width));
+}
+
+BVIndicatorHeaderView::BVIndicatorHeaderView(const QString& titleKey, double fontSize, double leading, QWidget* parent)
+    : kit::View(parent), m_titleLabel(new kit::Label(sys::localized(titleKey))), m_fontSize(fontSize), m_leading(leading) {
+    setBackgroundColor(Qt::transparent);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    addSubview(m_titleLabel);
+}
+
+void BVIndicatorHeaderView::layoutSubviews() {
+    kit::View::layoutSubviews();
+    m_titleLabel->setFont(appFont(scaledToWidth(m_fontSize)));
+    const QSizeF size = m_titleLabel->intrinsicContentSize();
+    m_titleLabel->setFrame(fromLeading(scaledToWidth(m_leading), (bounds().height() - size.height()) / 2, size.width(), size.height(),
+                                       bounds().width()));
+}
+
+BVIndicatorFooterView::BVIndicatorFooterView(QWidget* parent)
+    : kit::View(parent), m_tipLabel(new kit::Label(sys::localized(QStringLiteral("指标设置描述")))) {
+    setBackgroundColor(Qt::transparent);
+    m_tipLabel->setNumberOfLines(0);
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    addSubview(m_tipLabel);
+}
+
+double BVIndicatorFooterView::preferredHeight() {
+    const double width = screenWidth() - scaledToWidth(32);
+    const QFontMetricsF metrics(appFont(scaledToWidth(12)));
+    const double text = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, sys::localized(QStringLiteral("指标设置描述"))).height();
+    return text + scaledToWidth(36) + bottomSafeAreaInset();
+}
+
+void BVIndicatorFooterView::layoutSubviews() {
+    kit::View::layoutSubviews();
+    m_tipLabel->setFont(appFont(scaledToWidth(12)));
+    const double inset = scaledToWidth(16);
+    const double width = bounds().width() - 2 * inset;
+    const QSizeF size = m_tipLabel->sizeThatFits(QSizeF(width, 1e6));
+    m_tipLabel->setFrame(QRectF(inset, inset, width, size.height()));
+}
+
+BVIndicationConfirmViewController::BVIndicationConfirmViewController(QObject* parent) : kit::ViewController(parent) {}
+
+BVPanModalFormHeight BVIndicationConfirmViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(226)); }
+
+void BVIndicationConfirmViewController::choose(bool save) {
+    const std::function<void(bool)> done = completion;
+    dismissPanModal(this, true, [done, save] {
+        if (done) done(save);
+    });
+}
+
+void BVIndicationConfirmViewController::viewDidLoad() {
+    kit::ViewController::viewDidLoad();
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("有修改提示语")));
+    m_titleLabel->setNumberOfLines(0);
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_saveButton = new kit::Button(sys::localized(QStringLiteral("保存")));
+    m_saveButton->setTitleColor(Qt::white);
+    m_saveButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_saveButton->setClipsToBounds(true);
+    m_cancelButton = new kit::Button(sys::localized(QStringLiteral("放弃")));
+    m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
+    m_cancelButton->setBackgroundColor(Qt::transparent);
+    for (kit::Button* b : {m_saveButton, m_cancelButton}) b->setCornerRadius(12);
+    m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { choose(true); });
+    m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { choose(false); });
+    for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_saveButton), static_cast<kit::View*>(m_cancelButton)})
+        view()->addSubview(v);
+}
+
+// Fonts and places follow the width of the moment (rotation, split view).
+void BVIndicationConfirmViewController::viewDidLayoutSubviews() {
+    kit::ViewController::viewDidLayoutSubviews();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    m_titleLabel->setFont(appFont(s(18), kit::FontWeight::Medium));
+    for (kit::Button* b : {m_saveButton, m_cancelButton}) b->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Semibold));
+    const double width = view()->bounds().width();
+    const double titleWidth = width - 2 * s(30);
+    const double titleHeight = m_titleLabel->sizeThatFits(QSizeF(titleWidth, 1e6)).height();
+    m_titleLabel->setFrame(QRectF(s(30), s(40), titleWidth, titleHeight));
+    const double top = s(40) + titleHeight + s(32);
+    m_saveButton->setFrame(QRectF(s(22), top, width - 2 * s(22), s(44)));
+    m_cancelButton->setFrame(QRectF(s(22), top + s(44), width - 2 * s(22), s(44)));
+}

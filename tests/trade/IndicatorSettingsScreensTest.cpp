@@ -1,0 +1,235 @@
+// The indicator settings screens headless: the parameter screens' flow, the settings list, and the
+// landscape panel's pages, list and leave.
+#include "base/BVAlertView.h"
+#include "base/BVProgressHUD.h"
+#include "chart/settings/BVChartIndicatorManage.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/list/TableView.h"
+#include "rx/Rx.h"
+#include "support/WindowTest.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/indicators/BVIndicatorLandscapeScreenVC.h"
+#include "trade/indicators/BVIndicatorParameterViewController.h"
+#include "trade/indicators/BVIndicatorRowCells.h"
+#include "trade/indicators/BVIndicatorSettingsViewController.h"
+#include "trade/indicators/BVIndicatorSettingsViews.h"
+#include "trade/indicators/BVLSIndicationConfirmView.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <map>
+
+namespace {
+
+class IndicatorScreens : public bvtest::WindowTest {
+protected:
+    std::map<QString, QByteArray> values;
+    BVChartIndicatorManage store{{[this](const QString& k) { return values.count(k) ? values[k] : QByteArray(); },
+                                  [this](const QString& k, const QByteArray& d) { values[k] = d; }}};
+    rx::DisposeBag bag;
+    int parameterPosts = 0, settingPosts = 0;
+    kit::NavigationController* nav = nullptr;
+
+    void SetUp() override {
+        window->makeKey();
+        auto& center = sys::NotificationCenter::defaultCenter();
+        center.addObserver(BVNotificationName::indicatorChangeParameter, [this](const sys::Notification&) { ++parameterPosts; }, bag);
+        center.addObserver(BVNotificationName::kLineIndicatorSettUpdate, [this](const sys::Notification&) { ++settingPosts; }, bag);
+        BVUserDefaults::set(BVUserDefaults::defaultIndicatorOrder(), BVUserDefaultsKey::chartIndicatorOrderKey);
+    }
+    void TearDown() override {
+        BVAlertView::hideAlert();
+        BVProgressHUD::hide();
+        WindowTest::TearDown();
+    }
+    // A stack of a plain root and `screen` on it.
+    template <class Screen>
+    Screen* push(Screen* screen) {
+        nav = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(nav);
+        nav->pushViewController(screen, false);
+        run();
+        return screen;
+    }
+    BVIndicatorRowCell* row(kit::TableView* table, int section, int r) {
+        return dynamic_cast<BVIndicatorRowCell*>(table->cellForRow({section, r}));
+    }
+    QJsonObject stored(const char* key) { return QJsonDocument::fromJson(values[QString::fromLatin1(key)]).object(); }
+};
+
+} // namespace
+
+TEST_F(IndicatorScreens, ParameterScreenAsksBeforeLeavingWithEditsAndDiscardWritesNothing) {
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::SAR, &store));
+    EXPECT_EQ(screen->title(), "SAR");
+    BVIndicatorRowCell* minAF = row(screen->showTableView(), 0, 1);
+    ASSERT_TRUE(minAF);
+    EXPECT_EQ(minAF->titleLabel()->text(), "MINAF");
+    EXPECT_EQ(minAF->valueTextField()->text(), "2");
+    EXPECT_EQ(minAF->valueTextField()->placeholder(), "1~100");
+    minAF->plusButtonAction();
+    EXPECT_EQ(screen->editor().rows()[1].value, "3");
+
+    // Back with an edit: the sheet, the screen stays.
+    EXPECT_FALSE(screen->shouldPop());
+    run();
+    ASSERT_TRUE(screen->confirmSheet());
+    EXPECT_EQ(nav->topViewController(), screen);
+    screen->confirmSheet()->choose(false);
+    run();
+    EXPECT_NE(nav->topViewController(), screen);
+    EXPECT_FALSE(values.count("SARKey") && stored("SARKey").value("min") == "3");
+    EXPECT_EQ(store.sar.min, "2");
+    EXPECT_EQ(parameterPosts, 0);
+}
+
+TEST_F(IndicatorScreens, SaveFromTheSheetStoresPostsOnceAndPops) {
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::BOLL, &store));
+    kit::TableView* table = screen->showTableView();
+    EXPECT_EQ(table->numberOfSections(), 2);
+    BVIndicatorRowCell* upper = row(table, 1, 1);
+    ASSERT_TRUE(upper);
+    EXPECT_EQ(upper->titleLabel()->text(), "UPPER");
+    EXPECT_EQ(upper->switchTint(), QColor(0xC1, 0x3A, 0x30));
+    upper->toggleSelection();
+    EXPECT_EQ(upper->switchTint(), QColor::fromRgbF(0.6, 0.6, 0.6));
+    EXPECT_TRUE(screen->editor().hasChanges());
+    EXPECT_FALSE(screen->shouldPop());
+    run();
+    screen->confirmSheet()->choose(true);
+    run();
+    EXPECT_EQ(stored("BOLLKey").value("upperIsOpen"), false);
+    EXPECT_FALSE(store.boll.upperIsOpen);
+    EXPECT_EQ(parameterPosts, 1);
+    EXPECT_EQ(BVProgressHUD::shared()->text(), "Saved");
+    EXPECT_NE(nav->topViewController(), screen);
+}
+
+TEST_F(IndicatorScreens, SaveEndsEditingSoTheValueShownIsSaved) {
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::CYX, &store));
+    BVIndicatorRowCell* cell = row(screen->showTableView(), 0, 0);
+    ASSERT_TRUE(cell);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    cell->valueTextField()->becomeFirstResponder();
+    ASSERT_TRUE(cell->valueTextField()->isFirstResponder());
+    cell->valueTextField()->setText("0012"); // deletions the row lets through, unreported
+    EXPECT_EQ(screen->editor().rows()[0].value, "7");
+    screen->saveButtonAction();
+    run();
+    EXPECT_EQ(cell->valueTextField()->text(), "12");
+    EXPECT_EQ(values["CYXKey"], QByteArray(R"({"value":"12"})"));
+    EXPECT_EQ(store.cyxModel.value, "12");
+}
+
+TEST_F(IndicatorScreens, RestoreThenLeaveAsksOnlyWhenValuesDiffer) {
+    // Stored MA differs from the defaults only in line 1's colour: restore, then leave at once.
+    auto* ma = push(new BVIndicatorParameterViewController(BVIndicator::MA, &store));
+    EXPECT_EQ(ma->showTableView()->numberOfRows(0), 8);
+    ma->rightButtonAction();
+    EXPECT_EQ(ma->editor().rows()[0].colorHex, "26368D");
+    EXPECT_TRUE(ma->shouldPop());
+    EXPECT_FALSE(ma->confirmSheet());
+
+    store.saveSUPERModel({"14", "5"});
+    auto* super = push(new BVIndicatorParameterViewController(BVIndicator::SUPER, &store));
+    super->rightButtonAction();
+    EXPECT_EQ(row(super->showTableView(), 0, 0)->valueTextField()->text(), "10");
+    EXPECT_FALSE(super->shouldPop());
+    run();
+    EXPECT_TRUE(super->confirmSheet());
+}
+
+TEST_F(IndicatorScreens, SettingsListOpensEachGearAndPostsOnLeaving) {
+    auto* list = push(new BVIndicatorSettingsViewController);
+    EXPECT_EQ(list->showTableView()->numberOfSections(), 2);
+    EXPECT_EQ(list->showTableView()->numberOfRows(0), 6);
+    auto* first = dynamic_cast<BVIndicatorSettingsTableViewCell*>(list->showTableView()->cellForRow({0, 0}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->key(), "S&R");
+
+    list->openParameterScreen("S&R");
+    run();
+    auto* opened = dynamic_cast<BVIndicatorParameterViewController*>(nav->topViewController());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->editor().indicator(), BVIndicator::CYX);
+    nav->popViewController(false);
+    run();
+    list->openParameterScreen("VOL");
+    run();
+    opened = dynamic_cast<BVIndicatorParameterViewController*>(nav->topViewController());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->editor().indicator(), BVIndicator::VOL);
+    EXPECT_EQ(opened->showTableView()->numberOfRows(0), 2);
+    nav->popViewController(false);
+    run();
+    list->openParameterScreen("NOPE"); // nothing opens
+    run();
+    EXPECT_EQ(nav->topViewController(), list);
+
+    // A refused drop in the other group reloads the stored order.
+    list->moveRow(list->showTableView(), {0, 3}, {1, 0});
+    EXPECT_EQ(list->viewModel().order().list()[0][3], "MA");
+    EXPECT_EQ(settingPosts, 0);
+    EXPECT_TRUE(list->shouldPop());
+    EXPECT_EQ(settingPosts, 1);
+}
+
+TEST_F(IndicatorScreens, LandscapePanelPagesAndTheMultiIndicatorLeave) {
+    window->setOrientation(kit::Orientation::Landscape);
+    BVUserDefaults::set(QVariantList{QVariantList{"MA", "S&R", "SAR", "SUPER", "EMA", "BOLL"}, QVariantList{"VOL", "MACD", "KDJ", "RSI", "WR"}},
+                        BVUserDefaultsKey::chartIndicatorOrderKey);
+    auto* root = new kit::ViewController;
+    window->setRootViewController(root);
+    auto* panel = new BVIndicatorLandscapeScreenVC(&store);
+    root->present(panel, false);
+    run();
+    EXPECT_EQ(panel->viewModel().classKey(), "MA");
+    EXPECT_EQ(panel->switchView()->selectKey(), "MA");
+    ASSERT_TRUE(panel->setView());
+    EXPECT_FALSE(panel->setView()->isHidden());
+    EXPECT_TRUE(panel->introduceView()->isHidden());
+    EXPECT_GE(panel->switchView()->width(), panel->switchViewWidth() - 0.5);
+
+    // Pages: the introduction, then the display page over the list; the bar's buttons follow.
+    panel->navBar()->segmentControlAction(1);
+    EXPECT_FALSE(panel->introduceView()->isHidden());
+    EXPECT_TRUE(panel->navBar()->saveButton()->isHidden());
+    panel->switchView()->pick("EMA");
+    EXPECT_FALSE(panel->introduceView()->isHidden());
+    EXPECT_EQ(dynamic_cast<BVLScreenIntroduceView*>(panel->introduceView())->titleLabel()->text(), sys::localized("指数平均数指标"));
+    panel->navBar()->segmentControlAction(2);
+    EXPECT_FALSE(panel->disPlayView()->isHidden());
+    EXPECT_FALSE(panel->navBar()->showRecoverButton()->isHidden());
+    EXPECT_EQ(panel->disPlayView()->mainView()->showTableView()->numberOfRows(0), 6);
+    // The list keeps its pick when the order changes under it.
+    panel->disPlayView()->mainView()->moveRow(panel->disPlayView()->mainView()->showTableView(), {0, 4}, {0, 0});
+    EXPECT_EQ(settingPosts, 1);
+    EXPECT_EQ(panel->switchView()->list()[0].first(), "EMA");
+    EXPECT_EQ(panel->switchView()->selectKey(), "EMA");
+    panel->navBar()->segmentControlAction(0);
+
+    // Edit EMA and MA; back names the picked one and waits.
+    auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+    ASSERT_TRUE(set);
+    set->editor().setValue(0, "8");
+    panel->viewModel().editor(BVIndicator::MA).setValue(1, "11");
+    panel->leftButtonTapped();
+    auto* overlay = dynamic_cast<BVLSIndicationConfirmView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->tipLabel()->text().contains("EMA"));
+    EXPECT_EQ(root->presentedViewController(), panel);
+    overlay->sureButtonAction();
+    run();
+    EXPECT_EQ(stored("EMAKey1").value("value"), "8");
+    EXPECT_EQ(stored("MAKey2").value("value"), "11");
+    EXPECT_EQ(parameterPosts, 1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
