@@ -10,7 +10,7 @@ const std::vector<BVRouteEntry>& BVTradeModuleEntry::routes() {
         {"bv://trade/edit", "BVTradeEditViewController", {}},
         {"bv://trade/add", "BVTradeAddViewController", {}, P::pushHidingBottomBar},
         {"bv://trade/product/detail", "BVTradeDetailsViewController", {{"futureId", "a"}}},
-        {"bv://trade/indicator/settings", "BVIndicatorSettingsViewController", {}},
+        {"bv://trade/indicator/settings", "BVIndicatorSettingsViewController", {}, P::pushHidingBottomBar},
         {"bv://trade/watch/setting/detail", "BVPriceAlertsViewController", {{"futureId", "a"}, {"showIndex", "b", K::integer}}},
         {"bv://trade/ai/strategy/detail", "BVAIStrategyDetailViewController", {{"id", "a"}}, P::pushHidingBottomBar},
         {"bv://trade/ai/strategy/over/detail", "BVAIStrategyOverDetailViewController", {{"id", "a"}}, P::pushHidingBottomBar},

@@ -97,6 +97,8 @@ void BVIndicatorSettingsViewController::viewDidLoad() {
     m_showTableView->setDataSource(this);
     m_showTableView->setTableDelegate(this);
     m_showTableView->setReorderingEnabled(true);
+    // The table starts below the bar; its footer makes room for the home indicator itself.
+    m_showTableView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     view()->addSubview(m_showTableView);
     m_showTableView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
