@@ -233,3 +233,20 @@ TEST_F(IndicatorScreens, LandscapePanelPagesAndTheMultiIndicatorLeave) {
     EXPECT_EQ(parameterPosts, 1);
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
+
+// The right menu shows the panel inside a navigation stack of its own; leaving closes that stack.
+TEST_F(IndicatorScreens, LandscapePanelInItsOwnStackLeavesWithoutEdits) {
+    window->setOrientation(kit::Orientation::Landscape);
+    auto* root = new kit::ViewController;
+    window->setRootViewController(root);
+    auto* panel = new BVIndicatorLandscapeScreenVC(&store);
+    root->present(new kit::NavigationController(panel), false);
+    run();
+    EXPECT_EQ(panel->viewModel().classKey(), "S&R");
+    panel->recoverButtonTapped(); // the stored S&R is the default: nothing to ask
+    panel->leftButtonTapped();
+    run();
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(parameterPosts, 0);
+}
