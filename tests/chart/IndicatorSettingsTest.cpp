@@ -60,13 +60,15 @@ TEST(IndicatorStore, FirstStartSeedsEveryRecord) {
     EXPECT_EQ(QJsonDocument::fromJson(memory.values["MAKey1"]).object().value("value").toString(), "5");
 }
 
-// A record that is missing or does not decode is replaced by its default, in the store too.
-TEST(IndicatorStore, UnreadableRecordsAreReplacedByTheirDefault) {
+// A damaged record must not cost the user the settings it holds: the default serves the run and
+// the stored text stays for a later version or a repair. A missing or empty one is seeded.
+TEST(IndicatorStore, UnreadableRecordsServeTheDefaultAndStayAsStored) {
     MemoryStorage memory;
     memory.values["MAKey2"] = R"({"isOpen":false,"colorHex":"000000","value":"7","note":"kept"})";
-    memory.values["KDJKey"] = R"({"value":"9"})";
-    memory.values["SARKey"] = R"({"value":4,"min":"2","max":"20"})";
-    memory.values["RSIKey1"] = "not json";
+    const QByteArray kdj = R"({"value":"9"})", sar = R"({"value":4,"min":"2","max":"20"})", rsi = "not json";
+    memory.values["KDJKey"] = kdj;
+    memory.values["SARKey"] = sar;
+    memory.values["RSIKey1"] = rsi;
     memory.values["CYXKey"] = "";
     const BVChartIndicatorManage store(memory.storage());
     EXPECT_EQ(store.ma2, (BVMAModel{false, "000000", "7"}));
@@ -74,12 +76,12 @@ TEST(IndicatorStore, UnreadableRecordsAreReplacedByTheirDefault) {
     EXPECT_EQ(store.kdj, BVChartIndicatorManage::defaultKDJModel());
     EXPECT_EQ(store.sar, BVChartIndicatorManage::defaultSARModel());
     EXPECT_EQ(store.rsi1, BVChartIndicatorManage::defaultRSIModels()[0]);
+    EXPECT_EQ(memory.values["KDJKey"], kdj);
+    EXPECT_EQ(memory.values["SARKey"], sar);
+    EXPECT_EQ(memory.values["RSIKey1"], rsi);
     EXPECT_EQ(store.cyxModel.value, "7");
     EXPECT_EQ(memory.values["CYXKey"], QByteArray(R"({"value":"7"})"));
-    EXPECT_EQ(IndicatorRecordCodec::decode<BVSARModel>(memory.values["SARKey"]), BVChartIndicatorManage::defaultSARModel());
-    EXPECT_EQ(IndicatorRecordCodec::decode<BVKDJModel>(memory.values["KDJKey"]), BVChartIndicatorManage::defaultKDJModel());
-    EXPECT_EQ(IndicatorRecordCodec::decode<BVRSIModel>(memory.values["RSIKey1"]), BVChartIndicatorManage::defaultRSIModels()[0]);
-    EXPECT_EQ(memory.writes, 27 - 1); // every record but the readable MA line
+    EXPECT_EQ(memory.writes, 27 - 4); // every record but the readable MA line and the three unreadable ones
 }
 
 TEST(IndicatorStore, SavesWriteTheStoredFormThenMemory) {

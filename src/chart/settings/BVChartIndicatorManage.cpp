@@ -79,10 +79,14 @@ void BVChartIndicatorManage::saveRecord(const QString& key, const R& record, R& 
 template <class R>
 R BVChartIndicatorManage::readOrSeed(const QString& key, const R& fallback) {
     const QByteArray stored = m_storage.read ? m_storage.read(key) : QByteArray();
-    if (!stored.isNull())
-        if (auto record = IndicatorRecordCodec::decode<R>(stored)) return *record;
-    // Missing, or not a record of this kind: the default is stored in its place.
-    write(key, fallback);
+    if (stored.isEmpty()) {
+        // Missing: the default is stored in its place.
+        write(key, fallback);
+        return fallback;
+    }
+    // A record this version cannot read stays as stored (a later version, or a repair, may read
+    // it); the default serves this run only.
+    if (auto record = IndicatorRecordCodec::decode<R>(stored)) return *record;
     return fallback;
 }
 

@@ -9,9 +9,10 @@
 #include <functional>
 
 // The app-wide store of the chart indicators' parameters. Each record lives in the settings store
-// as JSON under a key of its own and is read once, at the first use; a record that is missing or
-// does not decode is replaced by its default, in the settings store too. The parameter screens
-// save through the save functions, which write the settings store and then the fields here.
+// as JSON under a key of its own and is read once, at the first use; a missing record is seeded
+// with its default, an unreadable one is left as stored and its default used for the run. The
+// parameter screens save through the save functions, which write the settings store and then the
+// fields here.
 class BVChartIndicatorManage {
 public:
     // Where the records are kept; the settings store by default.
