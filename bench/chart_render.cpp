@@ -255,21 +255,25 @@ void loadFirstTimeInProcess(benchmark::State& state, const char* indicators) {
 }
 void BM_Load100kDefaultSetFirstInProcess(benchmark::State& s) { loadFirstTimeInProcess(s, "default"); }
 void BM_Load100kEveryIndicatorFirstInProcess(benchmark::State& s) { loadFirstTimeInProcess(s, "every"); }
+void BM_Load100kDefaultSetFirstInProcessMainThread(benchmark::State& s) { loadFirstTimeInProcess(s, "default-main"); }
+void BM_Load100kEveryIndicatorFirstInProcessMainThread(benchmark::State& s) { loadFirstTimeInProcess(s, "every-main"); }
 
-// The child's side: one load into a new chart view, its time until every indicator is in, in
-// nanoseconds, on standard output.
+// The child's side: one load into a new chart view, its time in nanoseconds on standard output:
+// until every indicator is in, or ("default-main", "every-main") until the main thread is free.
 int firstLoad(int argc, char** argv, const char* indicators) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QuoteList bars = makeBars(100'000);
     ChartView view;
-    view.setDescriptor(kLinePanes(std::strcmp(indicators, "every") == 0 ? Indicators::every : Indicators::defaultSet));
+    const bool mainThreadOnly = std::strstr(indicators, "-main") != nullptr;
+    view.setDescriptor(kLinePanes(std::strncmp(indicators, "default", 7) == 0 ? Indicators::defaultSet : Indicators::every));
     view.resize(375, int(view.intrinsicHeight()));
     QElapsedTimer timer;
     timer.start();
     view.replaceData(std::move(bars));
-    view.finishComputing();
+    if (!mainThreadOnly) view.finishComputing();
     std::printf("%lld\n", static_cast<long long>(timer.nsecsElapsed()));
+    view.finishComputing();
     return 0;
 }
 
@@ -290,6 +294,8 @@ BENCHMARK(BM_Load100kEveryIndicator)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load100kEveryIndicatorMainThread)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load100kDefaultSetFirstInProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load100kEveryIndicatorFirstInProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load100kDefaultSetFirstInProcessMainThread)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load100kEveryIndicatorFirstInProcessMainThread)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)

@@ -23,8 +23,9 @@ constexpr long kOwnHolders = 2;
 constexpr std::size_t kBarsWorthSharing = 8192;
 
 // A whole computation of at least this many bars times indicators runs off the model's thread: at
-// about 10 ns for one indicator's bar, it would take a 120 Hz frame (8 ms) on one core.
-constexpr std::size_t kWorkAside = 800'000;
+// about 10 ns for one indicator's bar, it would take half a 120 Hz frame (4 ms) on one core, and
+// a first load in a process takes several times that.
+constexpr std::size_t kWorkAside = 400'000;
 
 // Runs work(0) ... work(count - 1), each once, on this thread and on threads of the background
 // pool, and returns when every one has run. The calling thread takes its share, so the work gets
