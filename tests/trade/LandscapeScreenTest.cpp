@@ -168,6 +168,7 @@ TEST_F(LandscapeRightMenu, SlidesFromTheTrailingEdgeAndWidensOnTheNotchSide) {
         const QRectF price = menu->priceView()->convertRect(menu->priceView()->bounds(), menu);
         EXPECT_NEAR(rtl ? shown.right() - price.right() : price.left() - shown.left(), scaledToWidth(20), 0.01) << language;
         EXPECT_NEAR(price.width(), scaledToWidth(260), 0.01) << language;
+        EXPECT_NEAR(menu->typeView()->button(1)->frame().width(), scaledToWidth(234) / 3, 0.01) << language;
 
         // A choice closes it: out over 0.3 s, then hidden.
         menu->priceView()->buttonAction(0);

@@ -49,14 +49,14 @@ void finishChoice(kit::View* view, const std::function<void()>& completeBlock) {
 // A candle style button: an icon on a rounded plate, accent-tinted when selected.
 class ChartStyleButton : public kit::Button {
 public:
-    explicit ChartStyleButton(const QString& icon) : m_icon(new kit::ImageView) {
+    ChartStyleButton(const QString& icon, double iconSide) : m_icon(new kit::ImageView) {
         setClipsToBounds(true);
         setCornerRadius(10);
         m_icon->setImage(kit::Image::named(icon).withRenderingMode(kit::Image::RenderingMode::Template));
         addSubview(m_icon);
-        m_icon->makeConstraints([](kit::ConstraintMaker& make) {
+        m_icon->makeConstraints([iconSide](kit::ConstraintMaker& make) {
             make.center().equalToSuperview();
-            make.size().equalTo(QSizeF(scaledToWidth(26), scaledToWidth(26)));
+            make.size().equalTo(QSizeF(iconSide, iconSide));
         });
         stateChanged();
     }
@@ -144,12 +144,15 @@ void BVChartSetPriceView::placeButtons() {
 
 // ---- candle style -------------------------------------------------------------------------------
 
-BVChartSetTypeView::BVChartSetTypeView(QWidget* parent) : kit::View(parent) {
+BVChartSetTypeView::BVChartSetTypeView(QWidget* parent) : BVChartSetTypeView(scaledToWidth(26), std::nullopt, parent) {}
+
+BVChartSetTypeView::BVChartSetTypeView(double iconSide, std::optional<double> buttonWidth, QWidget* parent)
+    : kit::View(parent), m_buttonWidth(buttonWidth) {
     setBackgroundColor(Qt::transparent);
     const QString icons[] = {QStringLiteral("kline_type_solid"), QStringLiteral("kline_type_hollow"), QStringLiteral("kline_type_bamboo")};
     const qint64 stored = BVUserDefaults::integer(BVUserDefaultsKey::mainChattypeKey);
     for (int i = 0; i < 3; ++i) {
-        auto* b = new ChartStyleButton(icons[i]);
+        auto* b = new ChartStyleButton(icons[i], iconSide);
         m_buttons[size_t(i)] = b;
         b->setSelected(stored == i);
         addSubview(b);
@@ -169,7 +172,8 @@ void BVChartSetTypeView::placeButtons() {
     // A third of the row each, with two even gaps.
     const auto width = [this](kit::ConstraintMaker& make) {
         make.top().bottom().equalToSuperview();
-        make.width().equalTo(static_cast<kit::View*>(this)).multipliedBy(1.0 / 3).offset(-scaledToWidth(9));
+        if (m_buttonWidth) make.width().equalTo(*m_buttonWidth);
+        else make.width().equalTo(static_cast<kit::View*>(this)).multipliedBy(1.0 / 3).offset(-scaledToWidth(9));
     };
     m_buttons[0]->makeConstraints([&](kit::ConstraintMaker& make) {
         width(make);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kit {
@@ -124,7 +125,12 @@ public:
     // Runs after a choice; without one the screen holding the view closes.
     std::function<void()> completeBlock;
 
+protected:
+    // Icons of `iconSide`; buttons `buttonWidth` wide, or a third of the row less two gaps.
+    BVChartSetTypeView(double iconSide, std::optional<double> buttonWidth, QWidget* parent);
+
 private:
     void placeButtons();
     std::array<kit::Button*, 3> m_buttons{};
+    std::optional<double> m_buttonWidth;
 };

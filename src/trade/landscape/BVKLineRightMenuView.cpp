@@ -33,7 +33,7 @@ constexpr double kMenuHiddenOffset = 1000;
 
 BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
     : kit::View(parent), m_bgView(new kit::View), m_hideView(new kit::View), m_contentScrollView(new kit::ScrollView),
-      m_contentView(new kit::View), m_priceView(new BVChartSetPriceView), m_typeView(new BVChartSetTypeView),
+      m_contentView(new kit::View), m_priceView(new BVLandscapeChartSetPriceView), m_typeView(new BVLandscapeChartSetTypeView),
       m_riseFallView(new BVLandscapeCharRiseFallView), m_colorView(new BVLandscapeCharColorView),
       m_indicatorButton(new BVIndicatorButton) {
     const auto s = [](double v) { return scaledToWidth(v); };

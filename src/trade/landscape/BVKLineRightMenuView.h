@@ -5,8 +5,8 @@
 namespace kit {
 class ScrollView;
 }
-class BVChartSetPriceView;
-class BVChartSetTypeView;
+class BVLandscapeChartSetPriceView;
+class BVLandscapeChartSetTypeView;
 class BVIndicatorButton;
 class BVLandscapeCharColorView;
 class BVLandscapeCharRiseFallView;
@@ -30,8 +30,8 @@ public:
 
     kit::View* bgView() const { return m_bgView; }
     kit::View* hideView() const { return m_hideView; }
-    BVChartSetPriceView* priceView() const { return m_priceView; }
-    BVChartSetTypeView* typeView() const { return m_typeView; }
+    BVLandscapeChartSetPriceView* priceView() const { return m_priceView; }
+    BVLandscapeChartSetTypeView* typeView() const { return m_typeView; }
     BVLandscapeCharRiseFallView* riseFallView() const { return m_riseFallView; }
     BVLandscapeCharColorView* colorView() const { return m_colorView; }
     BVIndicatorButton* indicatorButton() const { return m_indicatorButton; }
@@ -52,8 +52,8 @@ private:
     kit::View* m_hideView;
     kit::ScrollView* m_contentScrollView;
     kit::View* m_contentView;
-    BVChartSetPriceView* m_priceView;
-    BVChartSetTypeView* m_typeView;
+    BVLandscapeChartSetPriceView* m_priceView;
+    BVLandscapeChartSetTypeView* m_typeView;
     BVLandscapeCharRiseFallView* m_riseFallView;
     BVLandscapeCharColorView* m_colorView;
     BVIndicatorButton* m_indicatorButton;

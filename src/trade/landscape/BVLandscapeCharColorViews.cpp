@@ -208,3 +208,8 @@ void BVLandscapeCharColorView::buttonAction(int palette) {
     if (completeBlock) completeBlock();
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchTradeColor);
 }
+
+BVLandscapeChartSetPriceView::BVLandscapeChartSetPriceView(QWidget* parent) : BVChartSetPriceView(parent) {}
+
+BVLandscapeChartSetTypeView::BVLandscapeChartSetTypeView(QWidget* parent)
+    : BVChartSetTypeView(scaledToWidth(30), scaledToWidth(234) / 3, parent) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/View.h"
+#include "trade/kline/BVChartSettingsViewController.h"
 
 #include <QColor>
 #include <QList>
@@ -10,6 +11,18 @@
 namespace kit {
 class Button;
 }
+
+// The price side choice of the landscape menu: the chart settings sheet's choice in the menu's row.
+class BVLandscapeChartSetPriceView : public BVChartSetPriceView {
+public:
+    explicit BVLandscapeChartSetPriceView(QWidget* parent = nullptr);
+};
+
+// The candle style choice of the landscape menu: three 78-point plates with 30-point icons.
+class BVLandscapeChartSetTypeView : public BVChartSetTypeView {
+public:
+    explicit BVLandscapeChartSetTypeView(QWidget* parent = nullptr);
+};
 
 // The rise-and-fall choice of the landscape menu: which colour of the chosen palette means rise
 // ("TradeTypeKey" 0: the first, 1: the second). Each row previews its scheme's colours.
