@@ -1,4 +1,5 @@
 #include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPositionsPublishing.h"
 
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVUserDefaultsKey.h"
@@ -187,3 +188,14 @@ void BVGlobalDataManager::clearLoginSession() {
 }
 
 void clearLoginSession() { BVGlobalDataManager::shared().clearLoginSession(); }
+
+void publishPositions(BVGlobalDataManager& store, const QList<BVPSPositionModel>& positions, const BVBillInfo& bill,
+                      const std::optional<QList<BVPSPositionItemModel>>& pending) {
+    store.positionList.accept(positions);
+    if (pending) store.entrustOrderList.accept(*pending);
+    store.userBillInfo.accept(bill);
+}
+
+void publishPositions(const QList<BVPSPositionModel>& positions, const BVBillInfo& bill) {
+    publishPositions(BVGlobalDataManager::shared(), positions, bill);
+}

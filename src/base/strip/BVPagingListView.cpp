@@ -29,7 +29,9 @@ BVPagingTitleBar::~BVPagingTitleBar() = default;
 
 void BVPagingTitleBar::setTitles(const QStringList& titles) {
     for (kit::Button* button : m_buttons) button->deleteLater();
+    for (kit::Label* badge : m_badges) badge->deleteLater();
     m_buttons.clear();
+    m_badges.clear();
     m_taps = std::make_unique<rx::DisposeBag>();
     for (int i = 0; i < titles.size(); ++i) {
         auto* button = new kit::Button;
@@ -40,6 +42,14 @@ void BVPagingTitleBar::setTitles(const QStringList& titles) {
             if (onSelect) onSelect(i);
         }));
         m_buttons.push_back(button);
+        auto* badge = new kit::Label;
+        badge->setTextAlignment(kit::TextAlignment::Center);
+        badge->setTextColor(Qt::white);
+        badge->setClipsToBounds(true);
+        badge->setUserInteractionEnabled(false);
+        badge->setHidden(true);
+        addSubview(badge);
+        m_badges.push_back(badge);
     }
     m_selected = std::clamp(m_selected, 0, std::max(0, int(titles.size()) - 1));
     restyle();
@@ -49,6 +59,15 @@ void BVPagingTitleBar::setSelectedIndex(int index) {
     if (index < 0 || index >= int(m_buttons.size())) return;
     m_selected = index;
     restyle();
+}
+
+void BVPagingTitleBar::setNumbers(const std::vector<int>& numbers) {
+    m_numbers = numbers;
+    restyle();
+}
+
+kit::Label* BVPagingTitleBar::badge(int index) const {
+    return index >= 0 && index < int(m_badges.size()) ? m_badges[size_t(index)] : nullptr;
 }
 
 void BVPagingTitleBar::setTitleFontSize(double size) {
@@ -69,6 +88,12 @@ void BVPagingTitleBar::restyle() {
         const bool on = i == m_selected;
         m_buttons[size_t(i)]->setTitleColor(on ? selected : normal);
         m_buttons[size_t(i)]->titleLabel()->setFont(appFont(scaledToWidth(m_fontSize), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+        kit::Label* badge = m_badges[size_t(i)];
+        const int number = i < int(m_numbers.size()) ? m_numbers[size_t(i)] : -1;
+        badge->setHidden(number == -1);
+        badge->setText(QString::number(number));
+        badge->setFont(appFont(scaledToWidth(10), kit::FontWeight::Medium));
+        badge->setBackgroundColor(on ? GlobalPicker::themeBlueColor() : QColor::fromRgbF(0.6f, 0.6f, 0.6f));
     }
     setNeedsLayout();
 }
@@ -83,6 +108,16 @@ void BVPagingTitleBar::layoutSubviews() {
         const double w = std::ceil(QFontMetricsF(font).horizontalAdvance(button->title())) + 2;
         const double left = rtl ? width - x - w : x;
         button->setFrame({left, 0, w, bounds().height()});
+        kit::Label* badge = m_badges[size_t(i)];
+        if (!badge->isHidden()) {
+            // A circle for one digit, a pill for more.
+            const double height = scaledToWidth(14);
+            const double badgeWidth = std::max(height, badge->intrinsicContentSize().width() + scaledToWidth(8));
+            const double gap = scaledToWidth(3);
+            badge->setCornerRadius(height / 2);
+            badge->setFrame({rtl ? left - gap - badgeWidth : left + w + gap, (bounds().height() - height) / 2, badgeWidth, height});
+            x += gap + badgeWidth;
+        }
         if (i == m_selected) {
             const double lineWidth = scaledToWidth(18);
             m_indicator->setFrame({left + (w - lineWidth) / 2, bounds().height() / 2 + 12, lineWidth, scaledToWidth(2)});

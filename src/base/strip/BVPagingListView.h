@@ -13,6 +13,7 @@ class DisposeBag;
 }
 namespace kit {
 class Button;
+class Label;
 class ScrollView;
 } // namespace kit
 
@@ -29,6 +30,11 @@ public:
     // Scaled design sizes of the titles (regular and selected medium) and the gap between them.
     void setTitleFontSize(double size);
     void setItemSpacing(double spacing);
+    // A count badge after each title: a pill in the accent colour when its title is selected, grey
+    // otherwise; -1 (or no entry) shows none, 0 shows "0".
+    void setNumbers(const std::vector<int>& numbers);
+    const std::vector<int>& numbers() const { return m_numbers; }
+    kit::Label* badge(int index) const;
     std::function<void(int index)> onSelect;
 
     void layoutSubviews() override;
@@ -36,6 +42,8 @@ public:
 private:
     void restyle();
     std::vector<kit::Button*> m_buttons;
+    std::vector<kit::Label*> m_badges;
+    std::vector<int> m_numbers;
     kit::View* m_indicator;
     std::unique_ptr<rx::DisposeBag> m_taps;
     int m_selected = 0;

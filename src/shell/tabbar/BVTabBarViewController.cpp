@@ -3,6 +3,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/widgets/BVSecureLabel.h"
 #include "base/sheet/BVPanNavigationController.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
@@ -253,9 +254,7 @@ void BVTabBarViewController::updateMeTabDot(bool visible) {
 void BVTabBarViewController::faceDownFlip() {
     if (!BVUserDefaults::boolValue(BVUserDefaultsKey::secureModeKey) || !isLoggedIn()) return;
     sys::Haptics::play(sys::Haptics::Kind::ImpactHeavy);
-    const bool masked = !BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey);
-    BVUserDefaults::set(masked, BVUserDefaultsKey::equityKey);
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchSecretMode, {}, {{BVNotificationKey::state, masked}});
+    toggleSecretMode();
 }
 
 // The quick action that launched the app is taken once: a tab bar built anew after a language

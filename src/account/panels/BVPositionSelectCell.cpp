@@ -1,0 +1,77 @@
+#include "account/panels/BVPositionSelectCell.h"
+
+#include "account/panels/BVPositionUserChangeViewModel.h"
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+kit::Label* selectRowLabel() {
+    auto* label = new kit::Label;
+    label->setFont(appFont(scaledToWidth(12)));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    return label;
+}
+} // namespace
+
+BVPositionSelectCell::BVPositionSelectCell(QWidget* parent) : kit::View(parent) {
+    setClipsToBounds(true);
+    setCornerRadius(12);
+    m_titleLabel = selectRowLabel();
+    m_equityTitleLabel = selectRowLabel();
+    m_equityTitleLabel->setText(sys::localized(QStringLiteral("净值")) + QStringLiteral(": "));
+    m_equityValueLabel = selectRowLabel();
+    m_tipLabel = selectRowLabel();
+    for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_equityTitleLabel, m_equityValueLabel, m_tipLabel})
+        addSubview(view);
+    QPointer<BVPositionSelectCell> weak(this);
+    kit::Theme::bind(this, QStringLiteral("selectRow"), [weak](int index) {
+        if (!weak || weak->m_selected) return;
+        weak->setBackgroundColor(index == 0 ? QColor(0x2F, 0x30, 0x37) : QColor(0xF6, 0xF6, 0xF7));
+    });
+}
+
+void BVPositionSelectCell::configure(const BVPositionSelectModel& model, bool isSecure) {
+    m_selected = model.isSelected;
+    m_titleLabel->setText(model.title);
+    m_equityValueLabel->setText(isSecure ? QStringLiteral("******") : model.value);
+    m_tipLabel->setText(model.tip);
+    m_tipLabel->setHidden(model.isSelected);
+    m_equityValueLabel->setHidden(!model.isSelected);
+    m_equityTitleLabel->setHidden(!model.isSelected);
+    if (model.isSelected) {
+        QColor fill = GlobalPicker::themeBlueColor();
+        fill.setAlphaF(0.2f);
+        QColor border = GlobalPicker::themeBlueColor();
+        border.setAlphaF(0.6f);
+        setBackgroundColor(fill);
+        setBorderColor(border);
+        setBorderWidth(1);
+    } else {
+        setBackgroundColor(kit::Theme::index() == 0 ? QColor(0x2F, 0x30, 0x37) : QColor(0xF6, 0xF6, 0xF7));
+        setBorderWidth(0);
+    }
+    setNeedsLayout();
+}
+
+void BVPositionSelectCell::layoutSubviews() {
+    const double width = bounds().width();
+    const double height = bounds().height();
+    const bool rtl = isInterfaceRightToLeft();
+    const double inset = scaledToWidth(16);
+    const auto place = [width, height, rtl](kit::Label* label, double leading) {
+        const double w = label->intrinsicContentSize().width();
+        label->setFrame({rtl ? width - leading - w : leading, 0, w, height});
+    };
+    place(m_titleLabel, inset);
+    const double valueWidth = m_equityValueLabel->intrinsicContentSize().width();
+    place(m_equityValueLabel, width - inset - valueWidth);
+    place(m_equityTitleLabel, width - inset - valueWidth - scaledToWidth(2) - m_equityTitleLabel->intrinsicContentSize().width());
+    place(m_tipLabel, width - inset - m_tipLabel->intrinsicContentSize().width());
+}

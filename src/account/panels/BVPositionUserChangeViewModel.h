@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class BVAPI;
+class BVGlobalDataManager;
+namespace sys { class JSON; }
+
+// One row of the real/demo account switcher.
+struct BVPositionSelectModel {
+    QString title;
+    QString value;  // "$" and the equity, on the active row only
+    QString tip;    // on the inactive row: "开通后可入金交易" for the real account of an unverified user
+    bool isSelected = false;
+    friend bool operator==(const BVPositionSelectModel&, const BVPositionSelectModel&) = default;
+};
+
+// The two rows (real first) for the demo flag ("0" real active), the verification and the equity text.
+QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verified, const QString& equityText);
+
+// The real/demo switcher: rows from the store; a tap on the inactive row switches the account on
+// the server, loads that account's positions, pending orders and bill into the store with the new
+// flag and reports the account now active. Every tap closes the switcher (twice for the active
+// row, once for a switch).
+class BVPositionUserChangeViewModel : public BVBaseViewModel {
+public:
+    using Request = std::function<rx::Single<sys::JSON>(const BVAPI&)>;
+    struct ChangeInput {
+        rx::Observable<int> selectTigger;  // 0 real, 1 demo
+    };
+    struct ChangeOutput {
+        rx::Observable<QList<BVPositionSelectModel>> list;
+        rx::Observable<rx::Unit> toDoClose;
+        rx::Observable<int> switchSuccess;  // 0 real, 1 demo
+    };
+
+    BVPositionUserChangeViewModel();
+    BVPositionUserChangeViewModel(Request request, BVGlobalDataManager* store, std::function<void()> closeCompleted);
+    ~BVPositionUserChangeViewModel() override;
+
+    ChangeOutput transform(const ChangeInput& input);
+
+private:
+    rx::Observable<int> switchTo(const QString& flag, int index);
+    Request m_request;
+    BVGlobalDataManager* m_store;
+    std::function<void()> m_closeCompleted;
+    rx::PublishSubject<rx::Unit> m_toDoClose;
+};

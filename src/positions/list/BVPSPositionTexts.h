@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+struct BVPSPositionItemModel;
+struct BVPSPositionModel;
+
+// What a position card shows, worked out apart from the views so that cells, tests and benchmarks
+// share it.
+
+// The colour kind of a profit: grey while the instrument does not trade, else by its sign.
+enum class BVPSProfitTone { closed, rise, fall, flat };
+QColor profitToneColor(BVPSProfitTone tone);
+
+// "$+1,234.50", "$-5.00", "$0.00": two digits and grouping in the current locale.
+QString positionProfitText(double profitLoss);
+BVPSProfitTone positionProfitTone(double profitLoss, const QString& status, const QString& tradeStatus);
+
+// One order's row: the single-order card and the rows of an unfolded group.
+struct BVPSOrderTexts {
+    bool buy = false;
+    bool showsNew = true;
+    bool showsCoupon = true;
+    QString lots;     // "0.1 EUR"
+    QString leverage; // "100X"
+    QString orderId;  // "ID: …"
+    QString date;     // "日期: …"
+    QString openPrice;
+    QString nowPrice;
+    QString profit;
+    BVPSProfitTone tone = BVPSProfitTone::flat;
+};
+BVPSOrderTexts orderTexts(const BVPSPositionItemModel& order);
+
+// A group's summary row. `openPrice` is empty when the average cannot be derived (the card then
+// keeps the text it had).
+struct BVPSGroupTexts {
+    QString name;
+    QString count;
+    QString lots;
+    QString nowPrice;
+    QString openPrice;
+    QString profit;
+    BVPSProfitTone tone = BVPSProfitTone::flat;
+    bool showsNew = false;
+};
+BVPSGroupTexts groupTexts(const BVPSPositionModel& group);

@@ -1,0 +1,189 @@
+#include "positions/list/BVPSPositionViewModel.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPositionsPublishing.h"
+#include "foundation/PositionProfit.h"
+#include "network/BVAPI.h"
+#include "positions/results/BVCloseSuccessManage.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "sys/JSON.h"
+
+#include <mutex>
+
+namespace {
+
+QString groupCloseKey(const BVPSGroupKey& key) { return QStringLiteral("group:%1:%2").arg(key.futureId, key.orderType); }
+QString orderCloseKey(const QString& ordersn) { return QStringLiteral("order:") + ordersn; }
+
+QList<BVPSPositionModel> decodePositionGroups(const sys::JSON& json) {
+    QList<BVPSPositionModel> groups;
+    for (const sys::JSON& element : json.arrayValue()) groups.append(BVPSPositionModel(element));
+    return groups;
+}
+
+} // namespace
+
+namespace {
+std::function<void()> releaseRunning(std::weak_ptr<BVPSPositionViewModel::Shared> weak, QString key);
+}
+
+// `work` is touched only on the list queue, `shown` and `running` only on the main thread.
+struct BVPSPositionViewModel::Shared {
+    QList<BVPSPositionModel> work;
+    QList<BVPSPositionModel> shown;
+    QSet<QString> running;
+    QString account;
+    // Both replay their latest to a new subscriber: the screen binds after the store's first list.
+    rx::BehaviorRelay<QList<BVPSPositionModel>> list{{}};
+    rx::BehaviorRelay<rx::Unit> reload{rx::Unit()};
+    rx::PublishSubject<Update> updates;
+    rx::PublishSubject<BVPSPositionModel> presentGroup;
+    rx::PublishSubject<BVPSPositionItemModel> presentOrder;
+};
+
+namespace {
+// Forgets a quick close once it ended, so that the order or group can be closed again.
+std::function<void()> releaseRunning(std::weak_ptr<BVPSPositionViewModel::Shared> weak, QString key) {
+    return [weak, key] {
+        if (auto shared = weak.lock()) shared->running.remove(key);
+    };
+}
+} // namespace
+
+BVPSPositionViewModel::BVPSPositionViewModel(BVPositionsServices services)
+    : m_services(std::move(services)), m_shared(std::make_shared<Shared>()) {}
+
+BVPSPositionViewModel::~BVPSPositionViewModel() = default;
+
+QList<BVPSPositionModel> BVPSPositionViewModel::currentList() const { return m_shared->shown; }
+
+BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const PSPositionInput& input) {
+    std::weak_ptr<Shared> weak = m_shared;
+    const rx::SchedulerPtr listQueue = m_services.listScheduler;
+    const rx::SchedulerPtr main = m_services.mainScheduler;
+    rx::DisposeBag& bag = disposeBag();
+    BVGlobalDataManager& store = *m_services.store;
+
+    bag.insert(store.moniAccount.asObservable().subscribe([weak](const QString& account) {
+        if (auto shared = weak.lock()) shared->account = account;
+    }));
+    // A list from the store replaces the one quotes reprice, on the same queue, so a quote never
+    // writes into a list that has been replaced; the screen then gets the list and a reload.
+    bag.insert(store.positionList.asObservable().subscribe([weak, listQueue, main](const QList<BVPSPositionModel>& groups) {
+        listQueue->schedule([weak, main, groups] {
+            auto shared = weak.lock();
+            if (!shared) return;
+            shared->work = groups;
+            main->schedule([weak, groups] {
+                auto shared = weak.lock();
+                if (!shared) return;
+                shared->shown = groups;
+                shared->list.accept(groups);
+                shared->reload.accept(rx::Unit());
+            });
+        });
+    }));
+    // A quote reprices the groups of its instrument in the list being written; the main thread
+    // takes each changed group by its index when it is still the same group there.
+    bag.insert(m_services.quotes.subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
+        listQueue->schedule([weak, main, quote] {
+            auto shared = weak.lock();
+            if (!shared) return;
+            const QList<qsizetype> changed = repriceGroupsForQuote(shared->work, quote.prono, quote.buyPrice, quote.salePrice);
+            if (changed.isEmpty()) return;
+            QList<Update> updates;
+            updates.reserve(changed.size());
+            for (qsizetype index : changed) updates.append({int(index), shared->work.at(index)});
+            main->schedule([weak, updates] {
+                auto shared = weak.lock();
+                if (!shared) return;
+                for (const Update& update : updates) {
+                    if (update.index >= shared->shown.size()) continue;
+                    BVPSPositionModel& shown = shared->shown[update.index];
+                    if (!(BVPSGroupKey::of(shown) == BVPSGroupKey::of(update.group))) continue;
+                    shown = update.group;
+                    shared->updates.onNext(update);
+                }
+            });
+        });
+    }));
+
+    bag.insert(input.closeGroupTigger.subscribe([this, weak](const BVPSGroupKey& key) {
+        auto shared = weak.lock();
+        if (!shared) return;
+        const auto found = std::find_if(shared->shown.cbegin(), shared->shown.cend(),
+                                        [&key](const BVPSPositionModel& group) { return BVPSGroupKey::of(group) == key; });
+        if (found == shared->shown.cend()) return;
+        if (!m_services.quickClose()) {
+            shared->presentGroup.onNext(*found);
+            return;
+        }
+        const QString running = groupCloseKey(key);
+        if (shared->running.contains(running)) return;
+        shared->running.insert(running);
+        disposeBag().insert(quickCloseGroup(*found)
+.doOn({}, {}, releaseRunning(weak, running), {}, releaseRunning(weak, running))
+                                .subscribe([](const rx::Unit&) {}));
+    }));
+    bag.insert(input.closeTigger.subscribe([this, weak](const QString& ordersn) {
+        auto shared = weak.lock();
+        if (!shared) return;
+        std::optional<BVPSPositionItemModel> order;
+        for (const BVPSPositionModel& group : shared->shown)
+            for (const BVPSPositionItemModel& item : group.list)
+                if (item.ordersn == ordersn) order = item;
+        if (!order) return;
+        if (!m_services.quickClose()) {
+            shared->presentOrder.onNext(*order);
+            return;
+        }
+        const QString running = orderCloseKey(ordersn);
+        if (shared->running.contains(running)) return;
+        shared->running.insert(running);
+        disposeBag().insert(quickCloseOrder(*order)
+.doOn({}, {}, releaseRunning(weak, running), {}, releaseRunning(weak, running))
+                                .subscribe([](const rx::Unit&) {}));
+    }));
+
+    PSPositionOutput output;
+    output.list = m_shared->list.asObservable();
+    output.reloadData = m_shared->reload.asObservable();
+    output.updateItemCell = m_shared->updates.asObservable();
+    output.presentGroupOrder = m_shared->presentGroup.asObservable();
+    output.presentOrder = m_shared->presentOrder.asObservable();
+    return output;
+}
+
+// The collector waits for the group's close events; a failed request shows no success and
+// refreshes nothing.
+rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseGroup(const BVPSPositionModel& group) {
+    QStringList numbers;
+    for (const BVPSPositionItemModel& order : group.list) numbers.append(order.ordersn);
+    const QString account = m_shared->account;
+    m_services.closer->waitForGroup(numbers);
+    auto answer = hudLoading.track(
+        m_services.request(BVAPI::tradeCloseOrders(group.futureId, group.orderType, account)).asObservable());
+    return answer.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
+        .flatMap([this, account](const sys::JSON&) { return refreshAfterClose(account); });
+}
+
+rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseOrder(const BVPSPositionItemModel& order) {
+    m_services.closer->waitForOrder(order.ordersn);
+    const QString account = order.moni;
+    auto answer = hudLoading.track(m_services.request(BVAPI::tradeCloseOrder(order.id, account)).asObservable());
+    return answer.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
+        .flatMap([this, account](const sys::JSON&) { return refreshAfterClose(account); });
+}
+
+rx::Observable<rx::Unit> BVPSPositionViewModel::refreshAfterClose(const QString& account) {
+    if (m_services.closeCompleted) m_services.closeCompleted();
+    BVGlobalDataManager* store = m_services.store;
+    auto positions = error.track(m_services.request(BVAPI::positionList(QString(), account)).asObservable());
+    auto loads = rx::zip(positions, m_services.request(BVAPI::userBill()).asObservable())
+                     .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); });
+    return hudLoading.track(loads.map([store](const std::tuple<sys::JSON, sys::JSON>& answers) {
+        publishPositions(*store, decodePositionGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
+        return rx::Unit();
+    }));
+}

@@ -1,0 +1,238 @@
+#include "positions/list/BVPSPositionsViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/theme/Theme.h"
+#include "positions/list/BVPSPositionCells.h"
+#include "positions/list/BVPSPositionViewModel.h"
+#include "positions/tab/BVPositionStateViews.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+const QString kOneCellId = QStringLiteral("OneCell");
+const QString kGroupCellId = QStringLiteral("Cell");
+
+QString foldKey(const BVPSPositionModel& group) { return group.futureId + QLatin1Char('|') + group.orderType; }
+} // namespace
+
+struct BVPSPositionsViewController::Private : kit::CollectionViewDataSource,
+                                              kit::CollectionViewDelegateFlowLayout,
+                                              kit::EmptyStateSource {
+    BVPSPositionsViewController* screen = nullptr;
+    std::unique_ptr<BVPSPositionViewModel> viewModel;
+    BVGlobalDataManager* store = nullptr;
+    QPointer<kit::CollectionView> collection;
+    QList<BVPSPositionModel> dataList;
+    QSet<QString> unfolded;
+    rx::PublishSubject<BVPSGroupKey> closeGroupTigger;
+    rx::PublishSubject<QString> closeTigger;
+
+    int numberOfItems(kit::CollectionView*, int) override { return int(dataList.size()); }
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
+        if (path.item() < 0 || path.item() >= dataList.size()) return view->dequeueReusableCell(kOneCellId, path);
+        const BVPSPositionModel& group = dataList.at(path.item());
+        const BVPSGroupKey key = BVPSGroupKey::of(group);
+        if (group.list.size() == 1) {
+            auto* cell = static_cast<BVPSPositionsOneCell*>(view->dequeueReusableCell(kOneCellId, path));
+            cell->configure(group);
+            const QString ordersn = group.list.first().ordersn;
+            cell->onClose = [this, ordersn] { closeTigger.onNext(ordersn); };
+            return cell;
+        }
+        auto* cell = static_cast<BVPSPositionsCell*>(view->dequeueReusableCell(kGroupCellId, path));
+        cell->setUnfolded(unfolded.contains(foldKey(group)));
+        cell->configure(group);
+        cell->onCloseGroup = [this, key] { closeGroupTigger.onNext(key); };
+        cell->onCloseItem = [this](const QString& ordersn) { closeTigger.onNext(ordersn); };
+        cell->onSelectItem = [this, key](int row) { selectRow(key, row); };
+        return cell;
+    }
+    std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath path) override {
+        if (path.item() < 0 || path.item() >= dataList.size()) return QSizeF(0, 0);
+        const BVPSPositionModel& group = dataList.at(path.item());
+        return QSizeF(screenWidth() - scaledToWidth(32), positionCardHeight(group, unfolded.contains(foldKey(group))));
+    }
+    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return kit::Insets{scaledToWidth(6), scaledToWidth(16), scaledToWidth(16), scaledToWidth(16)};
+    }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return scaledToWidth(10);
+    }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
+    void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectCard(path.item()); }
+    void scrollViewDidScroll(kit::ScrollView* view) override {
+        if (screen->listViewDidScrollCallback) screen->listViewDidScrollCallback(view);
+    }
+    kit::View* emptyCustomView(kit::ScrollView*) override {
+        auto* empty = new BVPositionEmptyView;
+        empty->tipLabel()->setText(sys::localized(QStringLiteral("当前无持仓")));
+        empty->setFrame({0, 0, screenWidth() - scaledToWidth(32), scaledToWidth(300)});
+        return empty;
+    }
+    double emptyVerticalOffset(kit::ScrollView*) override { return -scaledToWidth(40); }
+
+    // An order row of a group: marks it seen in the store, then opens it.
+    void selectRow(const BVPSGroupKey& key, int row) {
+        QList<BVPSPositionModel> groups = store->positionList.value();
+        QString ordersn;
+        for (BVPSPositionModel& group : groups) {
+            if (!(BVPSGroupKey::of(group) == key) || row < 0 || row >= group.list.size()) continue;
+            ordersn = group.list.at(row).ordersn;
+            if (group.list.at(row).isNew == QLatin1String("1")) {
+                group.list[row].isNew = QStringLiteral("0");
+                group.isNew = std::any_of(group.list.cbegin(), group.list.cend(),
+                                          [](const BVPSPositionItemModel& item) { return item.isNew == QLatin1String("1"); });
+                store->positionList.accept(groups);
+            }
+            break;
+        }
+        if (ordersn.isEmpty()) {
+            for (const BVPSPositionModel& group : dataList)
+                if (BVPSGroupKey::of(group) == key && row >= 0 && row < group.list.size()) ordersn = group.list.at(row).ordersn;
+        }
+        if (!ordersn.isEmpty()) screen->openOrder(ordersn);
+    }
+};
+
+BVPSPositionsViewController::BVPSPositionsViewController(QObject* parent)
+    : BVPSPositionsViewController(BVPositionsServices::app(), parent) {}
+
+BVPSPositionsViewController::BVPSPositionsViewController(const BVPositionsServices& services, QObject* parent)
+    : BaseViewController(parent), d(std::make_unique<Private>()) {
+    d->screen = this;
+    d->viewModel = std::make_unique<BVPSPositionViewModel>(services);
+    d->store = services.store;
+}
+
+BVPSPositionsViewController::~BVPSPositionsViewController() {
+    if (d->collection) {
+        kit::EmptyState::of(d->collection)->setSource(nullptr);
+        d->collection->setDataSource(nullptr);
+        d->collection->setCollectionDelegate(nullptr);
+    }
+}
+
+BVPSPositionViewModel* BVPSPositionsViewController::viewModel() const { return d->viewModel.get(); }
+
+const QList<BVPSPositionModel>& BVPSPositionsViewController::dataList() const { return d->dataList; }
+
+bool BVPSPositionsViewController::isUnfolded(const BVPSPositionModel& group) const { return d->unfolded.contains(foldKey(group)); }
+
+kit::CollectionView* BVPSPositionsViewController::collectionView() {
+    if (!d->collection) {
+        auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+        d->collection = new kit::CollectionView(std::move(layout));
+        d->collection->registerCell<BVPSPositionsOneCell>(kOneCellId);
+        d->collection->registerCell<BVPSPositionsCell>(kGroupCellId);
+        kit::themeBackgroundColor(d->collection, GlobalPicker::themeBackgroundPage());
+        d->collection->setAlwaysBounceVertical(true);
+        d->collection->setDataSource(d.get());
+        d->collection->setCollectionDelegate(d.get());
+        d->collection->setContentInset({0, 0, bottomSafeAreaInset() + 49, 0});
+        kit::EmptyState* empty = kit::EmptyState::of(d->collection);
+        empty->setSource(d.get());
+        empty->setItemCount([this] { return int(d->dataList.size()); });
+    }
+    return d->collection;
+}
+
+void BVPSPositionsViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    view()->addSubview(collectionView());
+    bindViewModel();
+}
+
+void BVPSPositionsViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    collectionView()->setFrame(view()->bounds());
+}
+
+void BVPSPositionsViewController::bindViewModel() {
+    BVPSPositionViewModel::PSPositionInput input{d->closeGroupTigger.asObservable(), d->closeTigger.asObservable()};
+    const auto output = d->viewModel->transform(input);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVPSPositionsViewController> weak(this);
+    output.list.subscribe([weak](const QList<BVPSPositionModel>& list) {
+        if (weak) weak->d->dataList = list;
+    }).disposed(bag);
+    output.reloadData.subscribe([weak](const rx::Unit&) {
+        if (!weak) return;
+        weak->collectionView()->reloadData();
+        kit::EmptyState::of(weak->collectionView())->reload();
+    }).disposed(bag);
+    // A repriced group: stored, and drawn only by its card on screen.
+    output.updateItemCell.subscribe([weak](const BVPSPositionViewModel::Update& update) {
+        if (!weak || update.index < 0 || update.index >= weak->d->dataList.size()) return;
+        weak->d->dataList[update.index] = update.group;
+        kit::CollectionViewCell* cell = weak->collectionView()->cellForItem(kit::IndexPath(0, update.index));
+        if (auto* group = dynamic_cast<BVPSPositionsCell*>(cell)) group->configure(update.group);
+        else if (auto* one = dynamic_cast<BVPSPositionsOneCell*>(cell)) one->configure(update.group);
+    }).disposed(bag);
+    d->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+    output.presentGroupOrder.subscribe([weak](const BVPSPositionModel& group) {
+        if (!weak) return;
+        if (!BVRouteScreens::show(QStringLiteral("BVCloseGroupAlertViewController"),
+                                  {{QStringLiteral("futureId"), group.futureId}, {QStringLiteral("orderType"), group.orderType}},
+                                  weak, BVRoutePresentation::presentSheet))
+            qDebug().noquote() << "BVCloseGroupAlertViewController is not available";
+    }).disposed(bag);
+    output.presentOrder.subscribe([weak](const BVPSPositionItemModel& order) {
+        if (!weak) return;
+        if (!BVRouteScreens::show(QStringLiteral("BVClosePositionAlertViewController"),
+                                  {{QStringLiteral("ordersn"), order.ordersn}}, weak, BVRoutePresentation::presentSheet))
+            qDebug().noquote() << "BVClosePositionAlertViewController is not available";
+    }).disposed(bag);
+}
+
+void BVPSPositionsViewController::selectCard(int index) {
+    if (index < 0 || index >= d->dataList.size()) return;
+    const BVPSPositionModel group = d->dataList.at(index);
+    if (group.list.size() != 1) {
+        const QString key = foldKey(group);
+        if (!d->unfolded.remove(key)) d->unfolded.insert(key);
+        collectionView()->reloadData();
+        return;
+    }
+    if (group.isNew) {
+        QList<BVPSPositionModel> groups = d->store->positionList.value();
+        for (BVPSPositionModel& stored : groups) {
+            if (!(BVPSGroupKey::of(stored) == BVPSGroupKey::of(group)) || stored.list.isEmpty()) continue;
+            stored.list.first().isNew = QStringLiteral("0");
+            stored.isNew = false;
+            d->store->positionList.accept(groups);
+            break;
+        }
+    }
+    openOrder(group.list.first().ordersn);
+}
+
+// By route on a navigation controller; a host without one hears of it by notification.
+void BVPSPositionsViewController::openOrder(const QString& ordersn) {
+    if (kit::NavigationController* navigation = navigationController()) {
+        const QString route = QStringLiteral("bv://position/order/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(ordersn));
+        BVURLNavigator::shared().open(route, navigation);
+        return;
+    }
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailPositionClick, {},
+                                                  {{QStringLiteral("ordersn"), ordersn}});
+}

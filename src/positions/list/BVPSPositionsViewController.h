@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/screen/BaseViewController.h"
+
+#include <QList>
+#include <QSet>
+#include <functional>
+#include <memory>
+
+class BVPSPositionViewModel;
+struct BVPositionsServices;
+struct BVPSPositionModel;
+namespace kit {
+class CollectionView;
+class ScrollView;
+} // namespace kit
+
+// The open-positions page of the positions tab: one card per group (a single-order card, or a
+// group card that unfolds to its orders). Live prices reach only the visible card of a changed
+// group; folding reloads that one card. Fold state belongs to the group (instrument and
+// direction), so it follows the group when others close.
+class BVPSPositionsViewController : public BaseViewController {
+    Q_OBJECT
+public:
+    explicit BVPSPositionsViewController(QObject* parent = nullptr);
+    // With the services of a test or benchmark.
+    explicit BVPSPositionsViewController(const BVPositionsServices& services, QObject* parent = nullptr);
+    ~BVPSPositionsViewController() override;
+
+    kit::CollectionView* collectionView();
+    BVPSPositionViewModel* viewModel() const;
+    const QList<BVPSPositionModel>& dataList() const;
+    bool isUnfolded(const BVPSPositionModel& group) const;
+    // The paging container hears of every scroll of the list.
+    std::function<void(kit::ScrollView*)> listViewDidScrollCallback;
+
+    // What a tap on the card at `index` does (fold, or open the order).
+    void selectCard(int index);
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    struct Private;
+    void bindViewModel();
+    void openOrder(const QString& ordersn);
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "base/sheet/BVPanModalPresentable.h"
+#include "kit/controller/ViewController.h"
+#include "kit/text/AttributedText.h"
+
+#include <QStringList>
+#include <functional>
+
+class BVGlobalDataManager;
+namespace kit {
+class Button;
+class ScrollView;
+} // namespace kit
+
+// What the margin-level sheet's adjust button leads to: the demo account adjusts its funds, a real
+// account deposits (with the user's verification state, "" before any user record).
+class BVMarginLevelViewModel : public BVBaseViewModel {
+public:
+    struct LevelInput {
+        rx::Observable<rx::Unit> pushTigger;
+    };
+    struct LevelOutput {
+        rx::Observable<rx::Unit> pushAdjust;
+        rx::Observable<QString> pushDeposit;
+    };
+    explicit BVMarginLevelViewModel(BVGlobalDataManager* store = nullptr);
+    LevelOutput transform(const LevelInput& input);
+
+private:
+    BVGlobalDataManager* m_store;
+};
+
+// One explanation paragraph: the base style with "维持保证金" and "保证金水平" in medium weight and the
+// 50 % threshold (as the interface language writes it) in red, each at its first occurrence.
+kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex);
+
+// The sheet that explains forced liquidation under a header of the margin-level bands, with
+// "调整资产" and "知道了". It never navigates: after the adjust button it closes and calls
+// `moniCompletion` (demo account) or `completion` with the verification state (real account).
+class BVMarginLevelViewController : public kit::ViewController, public BVPanModalPresentable {
+    Q_OBJECT
+public:
+    explicit BVMarginLevelViewController(QObject* parent = nullptr);
+    explicit BVMarginLevelViewController(BVGlobalDataManager* store, QObject* parent = nullptr);
+    ~BVMarginLevelViewController() override;
+
+    std::function<void()> moniCompletion;
+    std::function<void(const QString&)> completion;
+
+    const QStringList& sectionData() const { return m_sectionData; }
+    const QStringList& data() const { return m_data; }
+    kit::Button* adjustButton() const { return m_adjustButton; }
+    kit::Button* dissButton() const { return m_dissButton; }
+
+    BVPanModalFormHeight longForm() const override;
+    double topCornerRadius() const override { return 20; }
+    bool playsPresentationHaptic() const override { return false; }
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    void finish(const std::function<void()>& then);
+    QStringList m_sectionData;
+    QStringList m_data;
+    BVMarginLevelViewModel m_viewModel;
+    kit::Button* m_dissButton = nullptr;
+    kit::Button* m_adjustButton = nullptr;
+    kit::ScrollView* m_scroll = nullptr;
+    std::vector<kit::View*> m_blocks;
+};

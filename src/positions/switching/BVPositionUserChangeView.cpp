@@ -1,0 +1,176 @@
+#include "positions/switching/BVPositionUserChangeView.h"
+
+#include "account/panels/BVPositionSelectCell.h"
+#include "account/panels/BVPositionUserChangeViewModel.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "base/widgets/BVSecureLabel.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/anim/Animate.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/theme/Theme.h"
+#include "positions/tab/BVPositionsServices.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+#include <chrono>
+
+struct BVPositionUserChangeView::Taps {
+    rx::PublishSubject<int> selectTigger;
+    QList<BVPositionSelectModel> list;
+};
+
+namespace {
+
+constexpr double kSheetHeight = 136;
+
+void postClose(QObject* sender) {
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::positionUser,
+                                                  sender ? QVariant::fromValue<QObject*>(sender) : QVariant(),
+                                                  {{QStringLiteral("state"), false}});
+}
+
+kit::View* tappable(std::function<void()> action) {
+    auto* area = new kit::View;
+    area->setBackgroundColor(Qt::transparent);
+    auto* tap = new kit::TapGestureRecognizer(area);
+    tap->addAction([action](kit::GestureRecognizer*) { action(); });
+    area->addGestureRecognizer(tap);
+    return area;
+}
+
+} // namespace
+
+BVPositionUserChangeView::BVPositionUserChangeView(QWidget* parent) : BVPositionUserChangeView(BVPositionsServices::app(), parent) {}
+
+BVPositionUserChangeView::BVPositionUserChangeView(const BVPositionsServices& services, QWidget* parent)
+    : kit::View(parent), m_taps(std::make_unique<Taps>()) {
+    m_viewModel = std::make_unique<BVPositionUserChangeViewModel>(services.request, services.store, services.closeCompleted);
+    m_isSecureMode = secretModeOn();
+    setBackgroundColor(Qt::transparent);
+    setClipsToBounds(true);
+    setHidden(true);
+    m_bgView = new kit::View;
+    m_bgView->setBackgroundColor(Qt::transparent);
+    m_bgView->setClipsToBounds(true);
+    addSubview(m_bgView);
+    m_sheet = new kit::View;
+    kit::themeBackgroundColor(m_sheet, GlobalPicker::themeBackgroundPage());
+    m_sheet->setCornerRadius(20);
+    m_sheet->setMaskedCorners(kit::BottomCorners);
+    m_bgView->addSubview(m_sheet);
+    QPointer<BVPositionUserChangeView> weak(this);
+    for (int i = 0; i < 2; ++i) {
+        auto* row = new BVPositionSelectCell;
+        m_sheet->addSubview(row);
+        auto* tap = new kit::TapGestureRecognizer(row);
+        tap->addAction([weak, i](kit::GestureRecognizer*) {
+            if (weak) weak->selectRow(i);
+        });
+        row->addGestureRecognizer(tap);
+        m_rows.push_back(row);
+    }
+    m_dismissView = tappable([] { postClose(nullptr); });
+    m_bgView->addSubview(m_dismissView);
+
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    center.addObserver(BVNotificationName::positionUser, [weak](const sys::Notification& note) {
+        const QVariant state = note.userInfo.value(QStringLiteral("state"));
+        if (!weak || state.typeId() != QMetaType::Bool) return;
+        if (state.toBool()) {
+            weak->show();
+            return;
+        }
+        const QVariant animation = note.userInfo.value(QStringLiteral("animation"));
+        weak->hide(animation.typeId() != QMetaType::Bool || animation.toBool());
+    }, bag);
+    center.addObserver(BVNotificationName::switchSecretMode, [weak](const sys::Notification& note) {
+        const QVariant state = note.userInfo.value(QStringLiteral("state"));
+        if (!weak) return;
+        weak->m_isSecureMode = state.typeId() == QMetaType::Bool && state.toBool();
+        for (int i = 0; i < int(weak->m_rows.size()) && i < weak->m_taps->list.size(); ++i)
+            weak->m_rows[size_t(i)]->configure(weak->m_taps->list.at(i), weak->m_isSecureMode);
+    }, bag);
+    bindViewModel();
+}
+
+BVPositionUserChangeView::~BVPositionUserChangeView() = default;
+
+BVPositionSelectCell* BVPositionUserChangeView::row(int index) const {
+    return index >= 0 && index < int(m_rows.size()) ? m_rows[size_t(index)] : nullptr;
+}
+
+void BVPositionUserChangeView::bindViewModel() {
+    const auto output = m_viewModel->transform({m_taps->selectTigger.asObservable()});
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVPositionUserChangeView> weak(this);
+    output.list.subscribe([weak](const QList<BVPositionSelectModel>& list) {
+        if (!weak) return;
+        weak->m_taps->list = list;
+        for (int i = 0; i < int(weak->m_rows.size()) && i < list.size(); ++i)
+            weak->m_rows[size_t(i)]->configure(list.at(i), weak->m_isSecureMode);
+    }).disposed(bag);
+    output.switchSuccess.subscribe([weak](int index) {
+        if (!weak) return;
+        postClose(weak);
+        const QString text = sys::localized(index != 0 ? QStringLiteral("已切换到模拟账户") : QStringLiteral("已切换到真实账户"));
+        rx::SharingScheduler::current()->scheduleAfter(std::chrono::milliseconds(100), [text] { BVProgressHUD::show(1, text); });
+    }).disposed(bag);
+    output.toDoClose.throttle(std::chrono::milliseconds(500), rx::SharingScheduler::current())
+        .subscribe([](const rx::Unit&) { postClose(nullptr); })
+        .disposed(bag);
+    m_viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+}
+
+void BVPositionUserChangeView::selectRow(int index) { m_taps->selectTigger.onNext(index); }
+
+void BVPositionUserChangeView::show() {
+    setHidden(false);
+    m_open = true;
+    QPointer<BVPositionUserChangeView> weak(this);
+    kit::animate(0.3, [weak] {
+        if (!weak) return;
+        weak->m_sheetTop = 0;
+        weak->m_bgView->setBackgroundColor(QColor(0, 0, 0, 153));
+        weak->layoutSubviews();
+    });
+}
+
+void BVPositionUserChangeView::hide(bool animated) {
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::positionUserTransform);
+    m_open = false;
+    if (!animated) {
+        m_sheetTop = -156;
+        m_bgView->setBackgroundColor(Qt::transparent);
+        setHidden(true);
+        layoutSubviews();
+        return;
+    }
+    QPointer<BVPositionUserChangeView> weak(this);
+    kit::animate(0.3, [weak] {
+        if (!weak) return;
+        weak->m_sheetTop = -kSheetHeight;
+        weak->m_bgView->setBackgroundColor(Qt::transparent);
+        weak->layoutSubviews();
+    }, [weak](bool) {
+        if (weak && !weak->m_open) weak->setHidden(true);
+    });
+}
+
+void BVPositionUserChangeView::layoutSubviews() {
+    const QRectF b = bounds();
+    m_bgView->setFrame(b);
+    const double height = scaledToWidth(kSheetHeight);
+    const double top = scaledToWidth(m_sheetTop);
+    m_sheet->setFrame({0, top, b.width(), height});
+    const double rowWidth = b.width() - 32;
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i]->setFrame({16, scaledToWidth(10) + double(i) * (scaledToWidth(50) + scaledToWidth(10)), rowWidth, scaledToWidth(50)});
+    m_dismissView->setFrame({0, top + height, b.width(), std::max(0.0, b.height() - top - height)});
+}

@@ -1,0 +1,52 @@
+#include "positions/tab/BVPSHeaderViewModel.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPI.h"
+#include "rx/Rx.h"
+#include "sys/JSON.h"
+
+BVPSHeaderViewModel::BVPSHeaderViewModel(BVPositionsServices services) : m_services(std::move(services)) {}
+
+BVPSHeaderViewModel::~BVPSHeaderViewModel() = default;
+
+BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInput& input) {
+    BVGlobalDataManager& store = *m_services.store;
+    const rx::SchedulerPtr main = m_services.mainScheduler;
+    auto panels = store.fundsPanel.asObservable()
+                      .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
+                      .observeOn(main)
+                      .share();
+
+    const auto request = m_services.request;
+    auto triggers = rx::merge(input.getData, m_services.loginSuccess);
+    auto adverts = triggers.flatMapLatest([request](const rx::Unit&) {
+        return request(BVAPI::userActiveBanner(QStringLiteral("order")))
+            .asObservable()
+            .map([](const sys::JSON& json) {
+                QList<BVAdvertModel> list;
+                for (const sys::JSON& element : json.arrayValue()) list.append(BVAdvertModel(element));
+                return list;
+            })
+            .catchError([](const rx::Error&) { return rx::empty<QList<BVAdvertModel>>(); });
+    });
+
+    // The latest user record that was present answers a deposit tap; none before the first.
+    auto lastUser = std::make_shared<std::optional<BVUserModel>>();
+    disposeBag().insert(store.userModel.asObservable().subscribe([lastUser](const std::optional<BVUserModel>& user) {
+        if (user) *lastUser = user;
+    }));
+
+    HeaderOutput output;
+    output.moniAccount = store.moniAccount.asObservable();
+    output.advertsModel = adverts.filter([](const QList<BVAdvertModel>& list) { return !list.isEmpty(); }).observeOn(main);
+    output.textValue = panels.map([](const FundsPanelModel& panel) { return headerTexts(panel); });
+    output.PLValueColor =
+        panels.map([](const FundsPanelModel& panel) { return floatingPnLColor(panel.floatingPnL, kit::Theme::index()); });
+    output.progressInfo = panels.map([](const FundsPanelModel& panel) { return marginGauge(panel); });
+    output.pushDeposit = input.depositTigger.compactMap([lastUser](const rx::Unit&) -> std::optional<QString> {
+        if (!*lastUser) return std::nullopt;
+        return (*lastUser)->isRealName;
+    });
+    return output;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "foundation/BVAdvertModel.h"
+#include "positions/tab/BVPSHeaderTexts.h"
+#include "positions/tab/BVPositionsServices.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+// The funds card of the positions tab: the store's funds panel as six texts, the floating profit's
+// colour and the margin gauge; the account kind; the page's adverts (on request and after each
+// sign-in, latest wins); a deposit tap as the user's verification state. Everything on the main
+// thread.
+class BVPSHeaderViewModel : public BVBaseViewModel {
+public:
+    struct HeaderInput {
+        rx::Observable<rx::Unit> getData;
+        rx::Observable<rx::Unit> depositTigger;
+    };
+    struct HeaderOutput {
+        rx::Observable<QString> moniAccount;
+        rx::Observable<QList<BVAdvertModel>> advertsModel;  // never an empty list
+        rx::Observable<BVPSHeaderTexts> textValue;
+        rx::Observable<QColor> PLValueColor;
+        rx::Observable<BVPSMarginGauge> progressInfo;
+        rx::Observable<QString> pushDeposit;  // the user's isRealName
+    };
+
+    explicit BVPSHeaderViewModel(BVPositionsServices services = BVPositionsServices::app());
+    ~BVPSHeaderViewModel() override;
+
+    HeaderOutput transform(const HeaderInput& input);
+
+private:
+    BVPositionsServices m_services;
+};

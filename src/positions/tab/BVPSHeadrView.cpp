@@ -1,0 +1,448 @@
+#include "positions/tab/BVPSHeadrView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressView.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "base/widgets/BVSecureLabel.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/GradientView.h"
+#include "kit/anim/Animate.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
+#include "positions/sheets/BVMarginLevelViewController.h"
+#include "positions/tab/BVPSAdvertView.h"
+#include "positions/tab/BVPSHeaderViewModel.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
+
+#include <QFontMetricsF>
+#include <QPointer>
+
+namespace {
+
+double hs(double v) { return scaledToWidth(v); }
+
+kit::Label* captionLabel(const QString& source) {
+    auto* label = new kit::Label(sys::localized(source));
+    label->setFont(appFont(hs(12)));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.4));
+    return label;
+}
+
+BVSecureLabel* valueLabel(double size, kit::FontWeight weight) {
+    auto* label = new BVSecureLabel;
+    label->setFont(appFont(hs(size), weight));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    return label;
+}
+
+kit::Button* glossaryButton() {
+    auto* button = new kit::Button;
+    button->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")).withRenderingMode(kit::Image::RenderingMode::Template));
+    button->setAlpha(0.5);
+    button->setHitAreaInsets({-hs(8), -hs(16), -hs(8), -hs(16)});
+    QPointer<kit::Button> weak(button);
+    kit::Theme::bind(button, QStringLiteral("tint"), [weak](int index) {
+        if (weak) weak->setTintColor(GlobalPicker::themeTextPrimary().at(index));
+    });
+    return button;
+}
+
+kit::Button* borderedButton(const QString& source) {
+    auto* button = new kit::Button(sys::localized(source));
+    button->setClipsToBounds(true);
+    button->setCornerRadius(6);
+    button->setBorderWidth(1);
+    button->titleLabel()->setFont(kit::systemFont(12, kit::FontWeight::Medium));
+    kit::themeBorderColor(button, kit::ColorPicker{QColor(Qt::white), QColor::fromRgbF(0.2f, 0.2f, 0.2f)});
+    QPointer<kit::Button> weak(button);
+    kit::Theme::bind(button, QStringLiteral("title"), [weak](int index) {
+        if (weak) weak->setTitleColor(GlobalPicker::themeTextPrimary().at(index));
+    });
+    return button;
+}
+
+} // namespace
+
+struct BVPSHeadrView::Private {
+    std::unique_ptr<BVPSHeaderViewModel> viewModel;
+    kit::View* bgView = nullptr;
+    kit::GradientView* bgLayer = nullptr;
+    BVSecureLabel* progressValueLabel = nullptr;
+    BVProgressView* progressView = nullptr;
+    kit::Label* marginRatioTitleLabel = nullptr;
+    kit::Button* marginRatioButton = nullptr;
+    kit::Label* equityLabel = nullptr;
+    BVSecureLabel* equityValueLabel = nullptr;
+    kit::Button* equityButton = nullptr;
+    kit::Button* hideButton = nullptr;
+    kit::Label* balanceLabel = nullptr;
+    BVSecureLabel* balanceValueLabel = nullptr;
+    kit::Button* balanceButton = nullptr;
+    kit::Label* availableLabel = nullptr;
+    BVSecureLabel* availableValueLabel = nullptr;
+    kit::Button* availableButton = nullptr;
+    BVSecureLabel* PLValueLabel = nullptr;
+    kit::Label* PLLabel = nullptr;
+    kit::Button* PLButton = nullptr;
+    BVSecureLabel* marginValueLabel = nullptr;
+    kit::Label* marginLabel = nullptr;
+    kit::Button* marginButton = nullptr;
+    kit::Button* realAddButton = nullptr;
+    kit::Button* demoAddButton = nullptr;
+    QPointer<BVPSAdvertView> advertView;
+    BVPSAdvertDisplayManager advertCounter;
+    rx::PublishSubject<rx::Unit> getData;
+};
+
+double BVPSHeadrView::defaultHeight() { return scaledToWidth(196); }
+
+BVPSHeadrView::BVPSHeadrView(QWidget* parent) : BVPSHeadrView(BVPositionsServices::app(), parent) {}
+
+BVPSHeadrView::BVPSHeadrView(const BVPositionsServices& services, QWidget* parent)
+    : kit::View(parent), d(std::make_unique<Private>()) {
+    d->viewModel = std::make_unique<BVPSHeaderViewModel>(services);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    setupUI();
+    bindViewModel();
+    QPointer<BVPSHeadrView> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchSecretMode, [weak](const sys::Notification& note) {
+        const QVariant state = note.userInfo.value(QStringLiteral("state"));
+        if (weak) weak->applySecretMode(state.typeId() == QMetaType::Bool && state.toBool());
+    }, objectDisposeBag(this));
+}
+
+BVPSHeadrView::~BVPSHeadrView() = default;
+
+BVSecureLabel* BVPSHeadrView::equityValueLabel() const { return d->equityValueLabel; }
+BVSecureLabel* BVPSHeadrView::balanceValueLabel() const { return d->balanceValueLabel; }
+BVSecureLabel* BVPSHeadrView::availableValueLabel() const { return d->availableValueLabel; }
+BVSecureLabel* BVPSHeadrView::marginValueLabel() const { return d->marginValueLabel; }
+BVSecureLabel* BVPSHeadrView::PLValueLabel() const { return d->PLValueLabel; }
+BVSecureLabel* BVPSHeadrView::progressValueLabel() const { return d->progressValueLabel; }
+BVProgressView* BVPSHeadrView::progressView() const { return d->progressView; }
+kit::Button* BVPSHeadrView::realAddButton() const { return d->realAddButton; }
+kit::Button* BVPSHeadrView::demoAddButton() const { return d->demoAddButton; }
+kit::Button* BVPSHeadrView::hideButton() const { return d->hideButton; }
+kit::Button* BVPSHeadrView::marginRatioButton() const { return d->marginRatioButton; }
+
+void BVPSHeadrView::setupUI() {
+    d->bgView = new kit::View;
+    d->bgView->setBackgroundColor(Qt::transparent);
+    addSubview(d->bgView);
+    d->bgLayer = new kit::GradientView;
+    d->bgLayer->setStartPoint({0.5, 0});
+    d->bgLayer->setEndPoint({1, 1});
+    d->bgLayer->setCornerRadius(14);
+    d->bgLayer->setClipsToBounds(true);
+    QPointer<kit::GradientView> layer(d->bgLayer);
+    kit::Theme::bind(d->bgLayer, QStringLiteral("gradient"), [layer](int index) {
+        if (!layer) return;
+        if (index == 0) layer->setColors({QColor(91, 177, 243), QColor(53, 68, 87)});
+        else layer->setColors({QColor(219, 223, 255), QColor(Qt::white)});
+    });
+    d->bgView->addSubview(d->bgLayer);
+
+    d->equityLabel = new kit::Label(sys::localized(QStringLiteral("净值")));
+    d->equityLabel->setFont(appFont(hs(14)));
+    kit::themeTextColor(d->equityLabel, GlobalPicker::themeTextPrimary());
+    d->equityButton = glossaryButton();
+    d->equityValueLabel = valueLabel(16, kit::FontWeight::Semibold);
+    d->hideButton = new kit::Button;
+    d->hideButton->setAlpha(0.5);
+    d->hideButton->setHitAreaInsets({-10, -12, -10, -15});
+    d->hideButton->setSelected(secretModeOn());
+    QPointer<kit::Button> eye(d->hideButton);
+    kit::Theme::bind(d->hideButton, QStringLiteral("eye"), [eye](int index) {
+        if (!eye) return;
+        const QColor tint = GlobalPicker::themeTextPrimary().at(index);
+        eye->setImage(kit::Image::named(QStringLiteral("account_eyes_show")).withTintColor(tint));
+        eye->setImage(kit::Image::named(QStringLiteral("account_eyes_hide")).withTintColor(tint), kit::StateSelected);
+    });
+    d->balanceLabel = captionLabel(QStringLiteral("余额"));
+    d->balanceButton = glossaryButton();
+    d->balanceValueLabel = valueLabel(12, kit::FontWeight::Medium);
+    d->availableLabel = captionLabel(QStringLiteral("可用余额"));
+    d->availableButton = glossaryButton();
+    d->availableValueLabel = valueLabel(12, kit::FontWeight::Medium);
+    d->marginLabel = captionLabel(QStringLiteral("保证金"));
+    d->marginButton = glossaryButton();
+    d->marginValueLabel = valueLabel(12, kit::FontWeight::Medium);
+    d->PLLabel = captionLabel(QStringLiteral("盈亏"));
+    d->PLButton = glossaryButton();
+    d->PLValueLabel = valueLabel(12, kit::FontWeight::Medium);
+    d->marginRatioTitleLabel = new kit::Label(sys::localized(QStringLiteral("保证金水平")));
+    d->marginRatioTitleLabel->setFont(appFont(hs(12)));
+    kit::themeTextColor(d->marginRatioTitleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.9));
+    d->marginRatioButton = new kit::Button;
+    d->marginRatioButton->setBackgroundImage(
+        kit::Image::named(QStringLiteral("trade_info")).withTintColor(QColor(255, 59, 48)));
+    d->marginRatioButton->setHitAreaInsets({-hs(8), -hs(16), -hs(8), -hs(16)});
+    d->progressView = new BVProgressView;
+    d->progressValueLabel = valueLabel(12, kit::FontWeight::Regular);
+    d->realAddButton = borderedButton(QStringLiteral("入金"));
+    d->demoAddButton = borderedButton(QStringLiteral("重置"));
+
+    kit::View* card = d->bgView;
+    for (kit::View* view : std::initializer_list<kit::View*>{
+             d->equityLabel, d->equityButton, d->equityValueLabel, d->hideButton, d->balanceLabel, d->balanceButton,
+             d->balanceValueLabel, d->availableLabel, d->availableButton, d->availableValueLabel, d->marginLabel,
+             d->marginButton, d->marginValueLabel, d->PLLabel, d->PLButton, d->PLValueLabel, d->marginRatioTitleLabel,
+             d->marginRatioButton, d->progressView, d->progressValueLabel, d->realAddButton, d->demoAddButton})
+        card->addSubview(view);
+
+    Private* p = d.get();
+    const auto after = [](kit::View* view, kit::View* anchor, double size) {
+        view->makeConstraints([anchor, size](kit::ConstraintMaker& make) {
+            make.leading().equalTo(anchor->anchors().trailing()).offset(hs(4));
+            make.centerY().equalTo(anchor->anchors().centerY());
+            make.width().height().equalTo(hs(size));
+        });
+    };
+    p->equityLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(hs(10));
+        make.leading().equalToSuperview().offset(hs(20));
+    });
+    after(p->equityButton, p->equityLabel, 12);
+    p->equityValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(hs(20));
+        make.top().equalTo(p->equityLabel->anchors().bottom()).offset(hs(6));
+    });
+    after(p->hideButton, p->equityValueLabel, 16);
+    // Rows as high as the app font needs; the gaps as designed.
+    const auto leftRow = [](kit::View* view, kit::View* above, double gap) {
+        view->makeConstraints([above, gap](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(hs(20));
+            make.top().equalTo(above->anchors().bottom()).offset(hs(gap));
+        });
+    };
+    leftRow(p->balanceLabel, p->equityValueLabel, 2);
+    after(p->balanceButton, p->balanceLabel, 12);
+    leftRow(p->balanceValueLabel, p->balanceLabel, 0);
+    leftRow(p->availableLabel, p->balanceValueLabel, 2);
+    after(p->availableButton, p->availableLabel, 12);
+    leftRow(p->availableValueLabel, p->availableLabel, 0);
+    p->PLValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
+        make.leading().equalTo(p->bgView->anchors().centerX()).offset(hs(30));
+        make.centerY().equalTo(p->availableValueLabel->anchors().centerY());
+    });
+    p->marginValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
+        make.leading().equalTo(p->PLValueLabel->anchors().leading());
+        make.centerY().equalTo(p->balanceValueLabel->anchors().centerY());
+    });
+    p->marginLabel->makeConstraints([p](kit::ConstraintMaker& make) {
+        make.leading().equalTo(p->marginValueLabel->anchors().leading());
+        make.centerY().equalTo(p->balanceLabel->anchors().centerY());
+    });
+    after(p->marginButton, p->marginLabel, 12);
+    p->PLLabel->makeConstraints([p](kit::ConstraintMaker& make) {
+        make.leading().equalTo(p->PLValueLabel->anchors().leading());
+        make.centerY().equalTo(p->availableLabel->anchors().centerY());
+    });
+    after(p->PLButton, p->PLLabel, 12);
+    p->progressValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-hs(20));
+        make.centerY().equalTo(p->progressView->anchors().centerY());
+    });
+    p->progressView->makeConstraints([p](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(hs(20));
+        make.bottom().equalToSuperview().offset(-hs(10));
+        make.height().equalTo(hs(10));
+        make.trailing().equalTo(p->progressValueLabel->anchors().leading()).offset(-hs(8));
+    });
+    p->marginRatioTitleLabel->makeConstraints([p](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(hs(20));
+        make.bottom().equalTo(p->progressView->anchors().top()).offset(-hs(6));
+    });
+    after(p->marginRatioButton, p->marginRatioTitleLabel, 12);
+    for (kit::Button* button : {p->realAddButton, p->demoAddButton}) {
+        const double width = QFontMetricsF(kit::systemFont(12, kit::FontWeight::Semibold)).horizontalAdvance(button->title()) + 24;
+        button->makeConstraints([width](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-hs(20));
+            make.top().equalToSuperview().offset(hs(10));
+            make.height().equalTo(hs(24));
+            make.width().equalTo(width);
+        });
+    }
+}
+
+void BVPSHeadrView::layoutSubviews() {
+    const double width = bounds().width();
+    const double cardWidth = std::max(200.0, width - hs(28));
+    d->bgView->setFrame({(width - cardWidth) / 2, hs(10), cardWidth, hs(176)});
+    d->bgLayer->setFrame({0, 0, cardWidth, hs(176)});
+    if (d->advertView) {
+        const double top = hs(10) + hs(176) + hs(6);
+        QRectF frame{hs(14), top, width - hs(28), std::max(0.0, bounds().height() - top)};
+        if (d->advertView->property("closing").toBool()) frame.moveLeft(d->advertView->frame().left());
+        d->advertView->setFrame(frame);
+    }
+    kit::View::layoutSubviews();
+}
+
+void BVPSHeadrView::bindViewModel() {
+    Private* p = d.get();
+    BVPSHeaderViewModel::HeaderInput input{p->getData.asObservable(), p->realAddButton->tap()};
+    const auto output = p->viewModel->transform(input);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVPSHeadrView> weak(this);
+    if (isLoggedIn()) QMetaObject::invokeMethod(this, [weak] {
+        if (weak) weak->d->getData.onNext(rx::Unit());
+    }, Qt::QueuedConnection);
+    output.moniAccount.subscribe([weak](const QString& account) {
+        if (!weak) return;
+        const bool real = account == QLatin1String("0");
+        weak->d->demoAddButton->setHidden(real);
+        weak->d->realAddButton->setHidden(!real || BVGlobalDataManager::shared().uiConfigClose.value());
+    }).disposed(bag);
+    output.textValue.subscribe([weak](const BVPSHeaderTexts& texts) {
+        if (!weak) return;
+        Private* p = weak->d.get();
+        p->equityValueLabel->setValue(texts.equity);
+        p->balanceValueLabel->setValue(texts.balance);
+        p->availableValueLabel->setValue(texts.usableBalance);
+        p->marginValueLabel->setValue(texts.margin);
+        p->PLValueLabel->setValue(texts.floatingPnL);
+        p->progressValueLabel->setValue(texts.marginLevel);
+    }).disposed(bag);
+    output.advertsModel.subscribe([weak](const QList<BVAdvertModel>& adverts) {
+        if (weak) weak->showAdverts(adverts);
+    }).disposed(bag);
+    output.PLValueColor.subscribe([weak](const QColor& color) {
+        if (weak) weak->d->PLValueLabel->setTextColor(color);
+    }).disposed(bag);
+    output.progressInfo.subscribe([weak](const BVPSMarginGauge& gauge) {
+        if (!weak) return;
+        weak->d->progressView->setProgress(gauge.fill, false);
+        weak->d->progressValueLabel->setTextColor(gauge.color);
+    }).disposed(bag);
+    output.pushDeposit.subscribe([weak](const QString& state) {
+        if (weak) weak->pushDeposit(state);
+    }).disposed(bag);
+
+    p->hideButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->hideButtonAction();
+    }).disposed(bag);
+    p->marginRatioButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->marginRatioButtonAction();
+    }).disposed(bag);
+    p->demoAddButton->tap().subscribe([weak](const rx::Unit&) {
+        if (!weak) return;
+        kit::ViewController* owner = owningViewController(weak);
+        if (owner && owner->navigationController())
+            BVURLNavigator::shared().open(QStringLiteral("bv://account/adjusting/assets"), owner->navigationController());
+    }).disposed(bag);
+    const std::pair<kit::Button*, const char*> glossary[] = {{p->equityButton, "净值"},
+                                                             {p->balanceButton, "余额"},
+                                                             {p->availableButton, "可用余额"},
+                                                             {p->PLButton, "盈亏"},
+                                                             {p->marginButton, "保证金"}};
+    for (const auto& [button, key] : glossary) {
+        const QString title = QString::fromUtf8(key);
+        button->tap().subscribe([weak, title](const rx::Unit&) {
+            if (!weak) return;
+            const QString route = appendingQueryItems(QStringLiteral("bv://page/keywords"),
+                                                      {{QStringLiteral("a"), sys::localized(title)},
+                                                       {QStringLiteral("b"), sys::localized(title + QStringLiteral("描述"))}});
+            BVURLNavigator::shared().open(route, owningViewController(weak));
+        }).disposed(bag);
+    }
+}
+
+void BVPSHeadrView::applySecretMode(bool secure) {
+    d->hideButton->setSelected(secure);
+    for (BVSecureLabel* label : {d->equityValueLabel, d->balanceValueLabel, d->availableValueLabel, d->marginValueLabel,
+                                 d->PLValueLabel, d->progressValueLabel})
+        label->setSecureMode(secure);
+}
+
+void BVPSHeadrView::hideButtonAction() { toggleSecretMode(); }
+
+void BVPSHeadrView::pushDeposit(const QString& isRealName) {
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner) return;
+    kit::NavigationController* navigation = owner->navigationController();
+    if (isRealName == QLatin1String("1")) {
+        if (navigation) BVURLNavigator::shared().open(QStringLiteral("bv://account/deposit"), navigation);
+        return;
+    }
+    // The verification-required sheet belongs to the identity screens; without it the user goes
+    // straight to the verification step that sheet would lead to.
+    const QString route = isRealName == QLatin1String("3") ? QStringLiteral("bv://account/user/real/name/verifi")
+                                                           : QStringLiteral("bv://account/verification/status");
+    if (!BVRouteScreens::show(QStringLiteral("BVAlertsNotPassedViewController"),
+                              {{QStringLiteral("tipText"), sys::localized(QStringLiteral("请先完成身份验证，才能入金交易"))},
+                               {QStringLiteral("continueRoute"), route}},
+                              owner, BVRoutePresentation::presentSheet)
+        && navigation)
+        BVURLNavigator::shared().open(route, navigation);
+}
+
+void BVPSHeadrView::marginRatioButtonAction() {
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner) return;
+    auto* sheet = new BVMarginLevelViewController;
+    QPointer<BVPSHeadrView> weak(this);
+    sheet->moniCompletion = [weak] {
+        if (!weak) return;
+        kit::ViewController* owner = owningViewController(weak);
+        if (owner && owner->navigationController())
+            BVURLNavigator::shared().open(QStringLiteral("bv://account/adjusting/assets"), owner->navigationController());
+    };
+    sheet->completion = [weak](const QString& isRealName) {
+        if (weak) weak->pushDeposit(isRealName);
+    };
+    presentPanModal(owner, sheet);
+}
+
+void BVPSHeadrView::showAdverts(const QList<BVAdvertModel>& adverts) {
+    if (!d->advertCounter.hasAdvertToShow(adverts)) return;
+    if (heightUpdate) heightUpdate(scaledToWidth(isIPad() ? 302 : 272));
+    if (!d->advertView) {
+        d->advertView = new BVPSAdvertView;
+        addSubview(d->advertView);
+        QPointer<BVPSHeadrView> weak(this);
+        d->advertView->closeAdvert = [weak] {
+            if (weak) weak->closeAdvert();
+        };
+    }
+    d->advertView->setAdverts(adverts);
+    setNeedsLayout();
+}
+
+BVPSAdvertView* BVPSHeadrView::advertView() const { return d->advertView; }
+
+// The strip slides out to the trailing side, then the header returns to its own height.
+void BVPSHeadrView::closeAdvert() {
+    QPointer<BVPSAdvertView> strip(d->advertView);
+    if (!strip) return;
+    strip->setProperty("closing", true);
+    const double shift = bounds().width();
+    QPointer<BVPSHeadrView> weak(this);
+    kit::animate(0.5, [strip, shift] {
+        if (strip) strip->setFrame(strip->frame().translated(shift, 0));
+    }, [weak, strip](bool) {
+        if (!weak) return;
+        if (weak->heightUpdate) weak->heightUpdate(defaultHeight());
+        if (strip) strip->deleteLater();
+        weak->d->advertView = nullptr;
+        kit::animate(0.3, [weak] {
+            if (weak) weak->layoutIfNeeded();
+        });
+    });
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "kit/View.h"
+
+namespace kit {
+class Button;
+class ImageView;
+class Label;
+class TableView;
+} // namespace kit
+
+// The placeholder of an empty positions list: a card with a picture and a tip ("当前无挂单" unless
+// the list sets its own).
+class BVPositionEmptyView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVPositionEmptyView(QWidget* parent = nullptr);
+    kit::Label* tipLabel() const { return m_tipLabel; }
+
+private:
+    kit::ImageView* m_iconImageView;
+    kit::Label* m_tipLabel;
+};
+
+// The cover of the positions tab for a real account whose identity is not verified: the state's
+// picture, title and explanation, the button that leads to the verification (or its status while
+// under review), and customer service.
+class BVPositionUnverifiedView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVPositionUnverifiedView(QWidget* parent = nullptr);
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Label* subTitleLabel() const { return m_subTitleLabel; }
+    kit::Button* sureButton() const { return m_sureButton; }
+    // The route a tap of the button opens for a verification state.
+    static QString routeFor(const QString& isRealName);
+    struct Texts {
+        QString title;
+        QString subtitle;
+        QString button;
+    };
+    static Texts textsFor(const QString& isRealName);
+
+private:
+    kit::ImageView* m_imageView;
+    kit::Label* m_titleLabel;
+    kit::Label* m_subTitleLabel;
+    kit::Button* m_sureButton;
+    kit::Button* m_serviceButton;
+    QString m_isRealName;
+    bool m_hasUser = false;
+};
+
+// What the positions tab shows while nobody is signed in: a card that invites to sign in.
+class BVPositionUnloggedView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVPositionUnloggedView(QWidget* parent = nullptr);
+    kit::Button* loginButton() const { return m_loginButton; }
+
+private:
+    kit::View* m_bgView;
+    kit::Label* m_titleLabel;
+    kit::Label* m_subtitleLabel;
+    kit::Button* m_loginButton;
+};

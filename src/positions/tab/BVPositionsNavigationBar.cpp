@@ -1,0 +1,123 @@
+#include "positions/tab/BVPositionsNavigationBar.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/anim/Animate.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+#include <chrono>
+#include <numbers>
+
+namespace {
+double ns(double v) { return scaledToWidth(v); }
+
+kit::Image liveImage(bool real) {
+    return kit::Image::named(real ? QStringLiteral("position_live") : QStringLiteral("position_demo"))
+        .withRenderingMode(kit::Image::RenderingMode::Template);
+}
+} // namespace
+
+BVPositionsNavigationBar::BVPositionsNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
+    setupUI();
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    QPointer<BVPositionsNavigationBar> weak(this);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    BVGlobalDataManager::shared().moniAccount.asObservable().subscribe([weak](const QString& kind) {
+        if (weak) weak->applyAccountKind(kind);
+    }).disposed(bag);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::positionUserTransform, [weak](const sys::Notification&) {
+        if (!weak || !weak->m_isOpen) return;
+        weak->m_isOpen = false;
+        weak->turnTriangle();
+    }, bag);
+    m_switchButton->tap()
+        .throttle(std::chrono::milliseconds(500), rx::SharingScheduler::current())
+        .subscribe([weak](const rx::Unit&) {
+            if (weak) weak->toggle();
+        })
+        .disposed(bag);
+}
+
+BVPositionsNavigationBar::~BVPositionsNavigationBar() = default;
+
+void BVPositionsNavigationBar::setupUI() {
+    BVTradeBaseNavBar::setupUI();
+    if (m_switchButton) return;
+    kit::View* content = contentView();
+    m_switchButton = new kit::Button;
+    m_switchButton->setTitle(sys::localized(QStringLiteral("模拟账户")));
+    m_switchButton->setTitle(sys::localized(QStringLiteral("真实账户")), kit::StateSelected);
+    m_switchButton->setTitle(sys::localized(QStringLiteral("真实账户")), kit::StateSelected | kit::StateHighlighted);
+    m_switchButton->titleLabel()->setFont(appFont(ns(16), kit::FontWeight::Medium));
+    const double grow = ns(30);
+    m_switchButton->setHitAreaInsets(isInterfaceRightToLeft() ? kit::Insets{0, -grow, 0, 0} : kit::Insets{0, 0, 0, -grow});
+    m_iconViewImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_liveImageView = new kit::ImageView(liveImage(true));
+    content->addSubview(m_switchButton);
+    content->addSubview(m_iconViewImageView);
+    content->addSubview(m_liveImageView);
+    m_switchButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(ns(16));
+        make.centerY().height().equalToSuperview();
+    });
+    m_iconViewImageView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_switchButton->anchors().trailing()).offset(ns(6));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(ns(8));
+    });
+    m_liveImageView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-ns(16));
+        make.centerY().equalToSuperview();
+        make.width().equalTo(ns(101.5));
+        make.height().equalTo(ns(30));
+    });
+    QPointer<BVPositionsNavigationBar> weak(this);
+    kit::Theme::bind(this, QStringLiteral("positionsBar"), [weak](int index) {
+        if (!weak) return;
+        const QColor text = GlobalPicker::themeTextPrimary().at(index);
+        weak->m_switchButton->setTitleColor(text);
+        weak->m_switchButton->setTitleColor(text, kit::StateSelected);
+        weak->m_iconViewImageView->setTintColor(text);
+        QColor blue = GlobalPicker::themeBlueColor();
+        blue.setAlphaF(0.4f);
+        weak->m_liveImageView->setTintColor(blue);
+    });
+}
+
+void BVPositionsNavigationBar::applyAccountKind(const QString& kind) {
+    const bool real = kind == QLatin1String("0");
+    m_switchButton->setSelected(real);
+    m_liveImageView->setImage(liveImage(real));
+}
+
+void BVPositionsNavigationBar::turnTriangle() {
+    ++m_turns;
+    const double angle = (m_turns % 2) * std::numbers::pi;
+    QPointer<kit::ImageView> triangle(m_iconViewImageView);
+    kit::animate(0.3, [triangle, angle] {
+        if (triangle) triangle->setRotation(angle);
+    });
+}
+
+void BVPositionsNavigationBar::toggle() {
+    turnTriangle();
+    m_isOpen = !m_isOpen;
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    center.post(BVNotificationName::positionUser, QVariant::fromValue<QObject*>(this), {{QStringLiteral("state"), m_isOpen}});
+    center.post(BVNotificationName::balanceInfo, {}, {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
+}

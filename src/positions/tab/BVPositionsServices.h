@@ -1,0 +1,37 @@
+#pragma once
+
+#include "rx/Fwd.h"
+#include "rx/Observable.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class BVAPI;
+class BVCloseSuccessManage;
+class BVGlobalDataManager;
+struct BVMarketSocketModel;
+namespace sys { class JSON; }
+
+// What the positions tab's view models use of the app, handed in so that tests and benchmarks give
+// their own: requests, the app-wide store, the close-result collector, the quote stream, the
+// schedulers, the settings they read and the toast overlay.
+struct BVPositionsServices {
+    std::function<rx::Single<sys::JSON>(const BVAPI&)> request;
+    BVGlobalDataManager* store = nullptr;
+    BVCloseSuccessManage* closer = nullptr;
+    // Quotes, on whatever thread the stream delivers them.
+    rx::Observable<BVMarketSocketModel> quotes;
+    rx::SchedulerPtr mainScheduler;
+    // One serial queue for the list's quote repricing and the store's list writes.
+    rx::SchedulerPtr listScheduler;
+    std::function<QDateTime()> now;
+    std::function<bool()> quickClose;           // the "BVQuickClose" setting
+    std::function<void(const QString&)> showToast;  // a text toast of the progress overlay
+    std::function<void()> closeCompleted;       // "singleCloseComplete" on the app's event bus
+    // "loginSuccess" postings, for the header's adverts.
+    rx::Observable<rx::Unit> loginSuccess;
+
+    // The app's own: the request manager, the shared store, collector and quote stream.
+    static BVPositionsServices app();
+};

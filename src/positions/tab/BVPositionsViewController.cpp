@@ -1,0 +1,298 @@
+#include "positions/tab/BVPositionsViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVAlertView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/refresh/BVRefreshHeader.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/controller/ViewController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "positions/list/BVPSPositionsViewController.h"
+#include "positions/sheets/BVClosedAllAlertView.h"
+#include "positions/switching/BVPositionUserChangeView.h"
+#include "positions/tab/BVPSHeadrView.h"
+#include "positions/tab/BVPositionStateViews.h"
+#include "positions/tab/BVPositionsNavigationBar.h"
+#include "positions/tab/BVPositionsServices.h"
+#include "positions/tab/BVPositionsViewModel.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
+#include "trade/market/BVLazyPages.h"
+
+#include <QFontMetricsF>
+#include <QPointer>
+
+namespace {
+
+double ts(double v) { return scaledToWidth(v); }
+
+// A page another area builds, by class name; an empty themed page with the title until it exists.
+kit::ViewController* segmentPage(const QString& className, const QString& title) {
+    if (QObject* made = BVRouteScreens::makeScreen(className)) {
+        if (auto* screen = qobject_cast<kit::ViewController*>(made)) return screen;
+        delete made;
+    }
+    auto* page = new kit::ViewController;
+    page->setTitle(title);
+    kit::themeBackgroundColor(page->view(), GlobalPicker::themeBackgroundPage());
+    return page;
+}
+
+} // namespace
+
+struct BVPositionsViewController::Private {
+    BVPositionsServices services;
+    std::unique_ptr<BVPositionsViewModel> viewModel;
+    BVPositionsNavigationBar* navBar = nullptr;
+    BVPSHeadrView* headerView = nullptr;
+    BVPagingListView* pagingView = nullptr;
+    std::unique_ptr<BVLazyPages> pages;
+    kit::Button* oneClickCloseButton = nullptr;
+    BVPositionUnverifiedView* unverifiedView = nullptr;
+    BVPositionUnloggedView* unloggedView = nullptr;
+    QPointer<BVPositionUserChangeView> selectView;
+    BVRefreshHeader* refreshHeader = nullptr;
+    double headerHeight = 0;
+    bool isShowAdPopup = false;
+    bool hasNoPosition = true;
+    rx::BehaviorRelay<int> selectIndex{0};
+    rx::PublishSubject<rx::Unit> closeAllPosition;
+    rx::PublishSubject<std::pair<QDateTime, QDateTime>> queryTime;
+    rx::PublishSubject<std::pair<QString, QString>> queryOrder;
+    rx::PublishSubject<QString> queryBreed;
+};
+
+BVPositionsViewController::BVPositionsViewController(QObject* parent)
+    : BVPositionsViewController(BVPositionsServices::app(), parent) {}
+
+BVPositionsViewController::BVPositionsViewController(const BVPositionsServices& services, QObject* parent)
+    : BaseViewController(parent), d(std::make_unique<Private>()) {
+    d->services = services;
+    d->viewModel = std::make_unique<BVPositionsViewModel>(services);
+    d->headerHeight = BVPSHeadrView::defaultHeight();
+}
+
+BVPositionsViewController::~BVPositionsViewController() {
+    if (d->selectView) d->selectView->deleteLater();
+}
+
+BVPositionsNavigationBar* BVPositionsViewController::navBar() const { return d->navBar; }
+BVPSHeadrView* BVPositionsViewController::headerView() const { return d->headerView; }
+BVPagingListView* BVPositionsViewController::pagingView() const { return d->pagingView; }
+kit::Button* BVPositionsViewController::oneClickCloseButton() const { return d->oneClickCloseButton; }
+BVPositionUnverifiedView* BVPositionsViewController::unverifiedView() const { return d->unverifiedView; }
+BVPositionUnloggedView* BVPositionsViewController::unloggedView() const { return d->unloggedView; }
+BVPositionUserChangeView* BVPositionsViewController::selectView() const { return d->selectView; }
+BVPositionsViewModel* BVPositionsViewController::viewModel() const { return d->viewModel.get(); }
+BVRefreshHeader* BVPositionsViewController::refreshHeader() const { return d->refreshHeader; }
+
+BVPSPositionsViewController* BVPositionsViewController::positionsPage() const {
+    return d->pages ? qobject_cast<BVPSPositionsViewController*>(d->pages->madePage(0)) : nullptr;
+}
+
+void BVPositionsViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    setupUI();
+    QPointer<BVPositionsViewController> weak(this);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    d->services.store->userModel.asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+        if (weak) weak->d->unloggedView->setHidden(user.has_value());
+    }).disposed(bag);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::seePositionEnturstList, [weak](const sys::Notification& note) {
+        const QVariant index = note.userInfo.value(QStringLiteral("index"));
+        if (weak && index.canConvert<int>()) weak->selectSegment(index.toInt());
+    }, bag);
+    sys::NotificationCenter::defaultCenter().addObserver(kit::Theme::updateNotification, [weak](const sys::Notification&) {
+        if (weak) weak->d->pagingView->titleBar()->setNumbers(weak->d->pagingView->titleBar()->numbers());
+    }, bag);
+    bindViewModel();
+}
+
+void BVPositionsViewController::setupUI() {
+    Private* p = d.get();
+    p->navBar = new BVPositionsNavigationBar;
+    view()->addSubview(p->navBar);
+    p->navBar->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().leading().trailing().equalToSuperview();
+        make.height().equalTo(navigationBarTotalHeight());
+    });
+    p->navBar->balanceInfoView()->setAlpha(0);
+
+    p->headerView = new BVPSHeadrView(p->services);
+    p->pagingView = new BVPagingListView;
+    p->pagingView->titleBarHeight = ts(42);
+    p->pagingView->titleBar()->setTitleFontSize(14);
+    p->pagingView->titleBar()->setItemSpacing(6);
+    p->pagingView->setHeaderView(p->headerView, p->headerHeight);
+    view()->addSubview(p->pagingView);
+    p->pagingView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+    });
+    QPointer<BVPositionsViewController> weak(this);
+    p->headerView->heightUpdate = [weak](double height) {
+        if (!weak) return;
+        weak->d->headerHeight = height;
+        weak->d->pagingView->setHeaderView(weak->d->headerView, height);
+    };
+    const QStringList titles{sys::localized(QStringLiteral("持仓")), sys::localized(QStringLiteral("挂单")),
+                             sys::localized(QStringLiteral("历史"))};
+    const BVPositionsServices services = p->services;
+    p->pages = std::make_unique<BVLazyPages>(this, p->pagingView, titles, [services, titles](int index) -> kit::ViewController* {
+        if (index == 0) return new BVPSPositionsViewController(services);
+        if (index == 1) return segmentPage(QStringLiteral("BVEntrustOrderViewController"), titles.at(1));
+        return segmentPage(QStringLiteral("BVPSHistoryViewController"), titles.at(2));
+    });
+    p->pages->onSelect = [weak](int index) {
+        if (!weak) return;
+        weak->d->selectIndex.accept(index);
+        if (weak->d->oneClickCloseButton) weak->d->oneClickCloseButton->setHidden(index != 0);
+    };
+    // The open positions pull to refresh the tab.
+    auto* list = qobject_cast<BVPSPositionsViewController*>(p->pages->page(0));
+    p->refreshHeader = new BVRefreshHeader;
+    p->refreshHeader->attach(list->collectionView());
+    p->refreshHeader->setRefreshingCallback([weak] {
+        if (weak) weak->beginRefresh();
+    });
+    const int first = std::clamp(p->services.store->positionIndex, 0, 2);
+    p->pages->page(first);
+    p->pagingView->selectIndex(first, false);
+
+    p->oneClickCloseButton = new kit::Button(sys::localized(QStringLiteral("一键平仓")));
+    const QColor red(255, 107, 107);
+    p->oneClickCloseButton->setTitleColor(red);
+    p->oneClickCloseButton->titleLabel()->setFont(appFont(ts(12)));
+    p->oneClickCloseButton->setBorderColor(red);
+    p->oneClickCloseButton->setBorderWidth(1);
+    p->oneClickCloseButton->setCornerRadius(ts(11));
+    p->oneClickCloseButton->setClipsToBounds(true);
+    p->oneClickCloseButton->setHidden(first != 0);
+    p->oneClickCloseButton->setAlpha(0);
+    p->pagingView->titleBar()->addSubview(p->oneClickCloseButton);
+    p->oneClickCloseButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->oneClickCloseButtonAction();
+    });
+
+    p->unverifiedView = new BVPositionUnverifiedView;
+    p->unverifiedView->setHidden(true);
+    view()->addSubview(p->unverifiedView);
+    p->unverifiedView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+    });
+    p->unloggedView = new BVPositionUnloggedView;
+    view()->addSubview(p->unloggedView);
+    p->unloggedView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+// The account panel lives on the key window, under the bar, from the tab's first appearance.
+void BVPositionsViewController::placeSelectView() {
+    if (d->selectView) return;
+    kit::Window* window = this->window() ? this->window() : currentKeyWindow();
+    if (!window) return;
+    d->selectView = new BVPositionUserChangeView(d->services);
+    window->addSubview(d->selectView);
+    d->selectView->setFrame({0, navigationBarTotalHeight(), window->bounds().width(), window->bounds().height() - navigationBarTotalHeight()});
+}
+
+void BVPositionsViewController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    placeSelectView();
+}
+
+void BVPositionsViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    placeSelectView();
+    if (!d->isShowAdPopup) {
+        d->isShowAdPopup = true;
+        // The positions popup chain belongs to the start-up popups; it runs here once it exists.
+        BVRouteScreens::show(QStringLiteral("BVPositionPopupChain"), {}, this, BVRoutePresentation::presentSheet);
+    }
+    d->pagingView->titleBar()->setNumbers(d->pagingView->titleBar()->numbers());
+}
+
+void BVPositionsViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    placeSelectView();
+    BVPagingTitleBar* bar = d->pagingView->titleBar();
+    const QString title = d->oneClickCloseButton->title();
+    const double width = QFontMetricsF(appFont(ts(12))).horizontalAdvance(title) + ts(16);
+    const double x = bar->bounds().width() - ts(16) - width;
+    d->oneClickCloseButton->setFrame({x, (bar->bounds().height() - ts(22)) / 2, width, ts(22)});
+    if (d->selectView) {
+        if (kit::View* root = d->selectView->superview())
+            d->selectView->setFrame({0, navigationBarTotalHeight(), root->bounds().width(),
+                                     root->bounds().height() - navigationBarTotalHeight()});
+    }
+}
+
+void BVPositionsViewController::bindViewModel() {
+    Private* p = d.get();
+    BVPositionsViewModel::PositionsInput input{p->selectIndex.asObservable(), p->closeAllPosition.asObservable(),
+                                               p->queryTime.asObservable(), p->queryOrder.asObservable(),
+                                               p->queryBreed.asObservable()};
+    const auto output = p->viewModel->transform(input);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVPositionsViewController> weak(this);
+    output.moniAccount.subscribe([weak](const QString& kind) {
+        if (weak) weak->d->navBar->applyAccountKind(kind);
+    }).disposed(bag);
+    output.unverifiedHide.subscribe([weak](bool hide) {
+        if (weak) weak->d->unverifiedView->setHidden(hide);
+    }).disposed(bag);
+    output.hasNoPosition.subscribe([weak](bool none) {
+        if (!weak) return;
+        weak->d->hasNoPosition = none;
+        weak->d->oneClickCloseButton->setAlpha(none ? 0 : 1);
+    }).disposed(bag);
+    output.orderNumber.subscribe([weak](const std::pair<int, int>& counts) {
+        if (weak) weak->d->pagingView->titleBar()->setNumbers({counts.first, counts.second, -1});
+    }).disposed(bag);
+    p->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+    p->viewModel->baserefreshOutputs.endHeaderRefreshRespond.asObservable().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->d->refreshHeader->endRefreshing();
+    }).disposed(bag);
+    p->viewModel->error.asObservable().subscribe([weak](const rx::Error&) {
+        if (weak) weak->d->refreshHeader->endRefreshing();
+    }).disposed(bag);
+}
+
+void BVPositionsViewController::selectSegment(int index) {
+    if (index < 0 || index > 2) return;
+    d->pages->page(index);
+    d->pagingView->selectIndex(index, false);
+    d->selectIndex.accept(index);
+    d->oneClickCloseButton->setHidden(index != 0);
+}
+
+void BVPositionsViewController::beginRefresh() { d->viewModel->baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit()); }
+
+void BVPositionsViewController::confirmCloseAll() { d->closeAllPosition.onNext(rx::Unit()); }
+
+void BVPositionsViewController::oneClickCloseButtonAction() {
+    if (d->hasNoPosition) return;
+    auto* alert = new BVClosedAllAlertView;
+    QPointer<BVPositionsViewController> weak(this);
+    alert->sureBlock = [weak] {
+        if (weak) weak->confirmCloseAll();
+    };
+    BVAlertView::showAlert(alert);
+}

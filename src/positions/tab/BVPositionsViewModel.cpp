@@ -1,0 +1,175 @@
+#include "positions/tab/BVPositionsViewModel.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPositionsPublishing.h"
+#include "network/BVAPI.h"
+#include "network/BVPageModel.h"
+#include "positions/records/BVPositionCloseAllModel.h"
+#include "positions/results/BVCloseSuccessManage.h"
+#include "rx/Rx.h"
+#include "sys/JSON.h"
+
+#include <QDebug>
+#include <QSet>
+#include <chrono>
+
+namespace {
+
+QList<BVPSPositionModel> decodeGroups(const sys::JSON& json) {
+    QList<BVPSPositionModel> groups;
+    for (const sys::JSON& element : json.arrayValue()) groups.append(BVPSPositionModel(element));
+    return groups;
+}
+
+QList<BVPSPositionItemModel> decodeItems(const QList<sys::JSON>& elements) {
+    QList<BVPSPositionItemModel> items;
+    for (const sys::JSON& element : elements) items.append(BVPSPositionItemModel(element));
+    return items;
+}
+
+} // namespace
+
+std::pair<int, int> positionOrderCounts(const QList<BVPSPositionModel>& groups, qsizetype pending) {
+    int open = 0;
+    for (const BVPSPositionModel& group : groups) open += int(group.list.size());
+    return {open, int(pending)};
+}
+
+struct BVPositionsViewModel::State {
+    int segment = 0;
+    std::optional<std::pair<QDateTime, QDateTime>> range;  // none: the default, counted at each request
+    QString status;
+    QString orderType;
+    QString breed;
+    QString account;
+    rx::PublishSubject<QList<BVPSPositionItemModel>> history;
+};
+
+BVPositionsViewModel::BVPositionsViewModel(BVPositionsServices services) : m_services(std::move(services)) {}
+
+BVPositionsViewModel::~BVPositionsViewModel() = default;
+
+std::pair<QDateTime, QDateTime> BVPositionsViewModel::defaultHistoryRange(const QDateTime& now) {
+    return {now.addMonths(-3), now};
+}
+
+BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const PositionsInput& input) {
+    auto state = std::make_shared<State>();
+    BVGlobalDataManager& store = *m_services.store;
+    rx::DisposeBag& bag = disposeBag();
+
+    bag.insert(store.moniAccount.asObservable().subscribe([state](const QString& account) { state->account = account; }));
+    bag.insert(input.segmentSelectIndex.subscribe([state](int index) { state->segment = index; }));
+    bag.insert(input.queryTime.subscribe([state](const std::pair<QDateTime, QDateTime>& range) { state->range = range; }));
+    bag.insert(input.queryOrder.subscribe([state](const std::pair<QString, QString>& order) {
+        state->status = order.first;
+        state->orderType = order.second;
+    }));
+    bag.insert(input.queryBreed.subscribe([state](const QString& breed) { state->breed = breed; }));
+
+    // Only the newest pull loads; each ends the refresh when its lists are stored.
+    bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
+                   .flatMapLatest([this, state](const rx::Unit&) { return loadSegment(state); })
+                   .subscribe([this](const rx::Unit&) { baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit()); }));
+
+    bag.insert(input.closeAllPosition
+                   .flatMapLatest([this, state](const rx::Unit&) { return closeAll(state->account); })
+                   .subscribe([](const rx::Unit&) {}));
+
+    rx::Observable<bool> verified = store.userModel.asObservable()
+                                        .compactMap([](const std::optional<BVUserModel>& user) { return user; })
+                                        .map([](const BVUserModel& user) { return user.isRealName == QLatin1String("1"); })
+                                        .startWith(false);
+    PositionsOutput output;
+    output.moniAccount = store.moniAccount.asObservable();
+    output.unverifiedHide = rx::combineLatest(verified, store.moniAccount.asObservable())
+                                .map([](const std::tuple<bool, QString>& both) {
+                                    return std::get<0>(both) || std::get<1>(both) == QLatin1String("1");
+                                })
+                                .distinctUntilChanged();
+    output.hasNoPosition = store.positionList.asObservable().map(
+        [](const QList<BVPSPositionModel>& groups) { return groups.isEmpty(); });
+    output.orderNumber = rx::combineLatest(store.positionList.asObservable(), store.entrustOrderList.asObservable())
+                             .map([](const std::tuple<QList<BVPSPositionModel>, QList<BVPSPositionItemModel>>& lists) {
+                                 return positionOrderCounts(std::get<0>(lists), std::get<1>(lists).size());
+                             });
+    output.resetHistoryList = state->history.asObservable();
+    return output;
+}
+
+// Segments 0 and 1 load positions, pending orders and the bill; the history segment its first page
+// and the bill. A failure of any request (the bill too) reaches the error tracker, which ends the pull.
+rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr<State>& state) {
+    const auto& request = m_services.request;
+    BVGlobalDataManager* store = m_services.store;
+    const QString account = state->account;
+    auto tracked = [this](const rx::Single<sys::JSON>& single) {
+        return single.asObservable().catchError([this](const rx::Error& failure) {
+            error.onError(failure);
+            return rx::empty<sys::JSON>();
+        });
+    };
+    if (state->segment == 0 || state->segment == 1) {
+        auto loads = rx::zip(tracked(request(BVAPI::positionList(QString(), account))),
+                             tracked(request(BVAPI::entrustOrderList(QString(), account))),
+                             tracked(request(BVAPI::userBill())));
+        return loading.track(loads.map([store](const std::tuple<sys::JSON, sys::JSON, sys::JSON>& answers) {
+            publishPositions(*store, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<2>(answers)),
+                             decodeItems(std::get<1>(answers).arrayValue()));
+            return rx::Unit();
+        }));
+    }
+    const auto range = state->range ? *state->range : defaultHistoryRange(m_services.now());
+    const BVAPI history = BVAPI::positionHistory(state->breed, double(range.first.toSecsSinceEpoch()),
+                                                 double(range.second.toSecsSinceEpoch()), state->orderType,
+                                                 state->status, account, 1, 20);
+    auto loads = rx::zip(tracked(request(history)), tracked(request(BVAPI::userBill())));
+    return loading.track(loads.map([store, state](const std::tuple<sys::JSON, sys::JSON>& answers) {
+        state->history.onNext(decodeItems(BVPageModel(std::get<0>(answers)).data));
+        store->userBillInfo.accept(BVBillInfo(std::get<1>(answers)));
+        return rx::Unit();
+    }));
+}
+
+// The collector gathers the close events from before the request on. A failed request or an
+// answer without order numbers ends the close-all at once; otherwise the overlay stays until the
+// collector reports the close-all finished (summary shown, or its time limit), then the open
+// positions and the bill are reloaded.
+rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) {
+    BVPositionsServices services = m_services;
+    BVCloseSuccessManage* closer = services.closer;
+    closer->beginCloseAll();
+    auto answer = services.request(BVAPI::tradeCloseAllOrders(account)).asObservable().catchError([closer](const rx::Error&) {
+        closer->closeAllFailed();
+        return rx::empty<sys::JSON>();
+    });
+    auto finished = answer.flatMap([services, closer, account](const sys::JSON& json) -> rx::Observable<rx::Unit> {
+        const BVPositionCloseAllModel model(json);
+        const QStringList numbers = model.allOrderNumbers();
+        if (numbers.isEmpty()) {
+            closer->closeAllFailed();
+            const auto toast = services.showToast;
+            services.mainScheduler->scheduleAfter(std::chrono::milliseconds(100), [toast] {
+                if (toast) toast(QStringLiteral("当前暂无可平仓的订单"));
+            });
+            return rx::empty<rx::Unit>();
+        }
+        qDebug().noquote() << "close all:" << numbers.join(QLatin1Char(',')) << "\n------------------";
+        // Subscribed before the answer is handed on, so that an at-once summary is not missed.
+        auto over = closer->allOver.asObservable().take(1);
+        return rx::Observable<rx::Unit>::create([closer, over, numbers](const rx::Observer<rx::Unit>& observer) {
+            rx::Disposable waiting = over.subscribe(observer);
+            closer->closeAllAnswered(QSet<QString>(numbers.begin(), numbers.end()));
+            return waiting;
+        });
+    });
+    auto reloaded = finished.flatMap([services, account](const rx::Unit&) {
+        return rx::zip(services.request(BVAPI::positionList(QString(), account)).asObservable(),
+                       services.request(BVAPI::userBill()).asObservable())
+            .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); });
+    });
+    return hudLoading.track(reloaded.map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
+        publishPositions(*services.store, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
+        return rx::Unit();
+    }));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "positions/tab/BVPositionsServices.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <utility>
+
+struct BVPSPositionItemModel;
+struct BVPSPositionModel;
+
+// The positions tab: loads what the selected segment shows into the app-wide store on each pull,
+// closes every open order on a confirmed close-all, and derives the account kind, the covers and
+// the segment counts from the store.
+class BVPositionsViewModel : public BVBaseViewModel {
+public:
+    struct PositionsInput {
+        rx::Observable<int> segmentSelectIndex;        // 0 open, 1 pending, 2 history
+        rx::Observable<rx::Unit> closeAllPosition;
+        rx::Observable<std::pair<QDateTime, QDateTime>> queryTime;  // a chosen history range
+        rx::Observable<std::pair<QString, QString>> queryOrder;     // (status, order type)
+        rx::Observable<QString> queryBreed;                         // instrument id
+    };
+    struct PositionsOutput {
+        rx::Observable<QString> moniAccount;
+        rx::Observable<bool> unverifiedHide;
+        rx::Observable<bool> hasNoPosition;
+        rx::Observable<std::pair<int, int>> orderNumber;  // (open orders, pending orders)
+        rx::Observable<QList<BVPSPositionItemModel>> resetHistoryList;
+    };
+
+    explicit BVPositionsViewModel(BVPositionsServices services = BVPositionsServices::app());
+    ~BVPositionsViewModel() override;
+
+    PositionsOutput transform(const PositionsInput& input);
+
+    // The history range sent when none was chosen: three calendar months back from `now`.
+    static std::pair<QDateTime, QDateTime> defaultHistoryRange(const QDateTime& now);
+
+private:
+    struct State;
+    rx::Observable<rx::Unit> loadSegment(const std::shared_ptr<State>& state);
+    rx::Observable<rx::Unit> closeAll(const QString& account);
+    BVPositionsServices m_services;
+};
+
+// The counts the tab's badges show: every open order over all groups, and the pending orders.
+std::pair<int, int> positionOrderCounts(const QList<BVPSPositionModel>& groups, qsizetype pending);

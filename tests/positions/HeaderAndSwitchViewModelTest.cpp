@@ -1,0 +1,133 @@
+// The funds card's view model (adverts, deposit, account kind) and the real/demo switcher's.
+#include "PositionsFixture.h"
+#include "account/panels/BVPositionUserChangeViewModel.h"
+#include "positions/tab/BVPSHeaderViewModel.h"
+#include "sys/Localization.h"
+
+namespace {
+
+struct HeaderViewModelTest : bvtest::PositionsFixture {
+    rx::PublishSubject<rx::Unit> getData;
+    rx::PublishSubject<rx::Unit> deposit;
+    rx::DisposeBag bag;
+    void TearDown() override { bag = rx::DisposeBag(); }
+};
+
+QJsonArray adverts(std::initializer_list<const char*> ids) {
+    QJsonArray list;
+    for (const char* id : ids) list.append(QJsonObject{{"id", id}, {"banner_page_url", "bv://page/root?a=1"}, {"show_nums", ""}});
+    return list;
+}
+
+TEST_F(HeaderViewModelTest, AdvertsLatestWinsAndAnEmptyListKeepsWhatIsShown) {
+    store.moniAccount.accept("0");
+    BVPSHeaderViewModel viewModel(services());
+    const auto output = viewModel.transform({getData.asObservable(), deposit.asObservable()});
+    QList<QList<BVAdvertModel>> shown;
+    QStringList kinds;
+    output.advertsModel.subscribe([&](const QList<BVAdvertModel>& list) { shown.append(list); }).disposed(bag);
+    output.moniAccount.subscribe([&](const QString& kind) { kinds << kind; }).disposed(bag);
+    EXPECT_EQ(kinds, QStringList{"0"}) << "the store's account kind first";
+
+    hold(BVAPI::Case::userActiveBanner);
+    getData.onNext(rx::Unit());
+    auto first = held.at(BVAPI::Case::userActiveBanner);
+    held.clear();
+    answers[BVAPI::Case::userActiveBanner] = sys::JSON(adverts({"7", "8"}));
+    logins.onNext(rx::Unit());
+    first->onNext(sys::JSON(adverts({"1"})));
+    flush();
+    ASSERT_EQ(shown.size(), 1) << "the sign-in's request replaced the running one";
+    EXPECT_EQ(shown.first().size(), 2);
+    EXPECT_EQ(shown.first().first().showNums, 1) << "an empty show count is once";
+    EXPECT_EQ(lastBody(BVAPI::Case::userActiveBanner).value("pageid").toString(), "order");
+
+    answers[BVAPI::Case::userActiveBanner] = sys::JSON(QJsonArray());
+    getData.onNext(rx::Unit());
+    flush();
+    EXPECT_EQ(shown.size(), 1);
+}
+
+TEST_F(HeaderViewModelTest, DepositTapAnswersWithTheLastUsersVerification) {
+    BVPSHeaderViewModel viewModel(services());
+    const auto output = viewModel.transform({getData.asObservable(), deposit.asObservable()});
+    QStringList states;
+    output.pushDeposit.subscribe([&](const QString& s) { states << s; }).disposed(bag);
+    deposit.onNext(rx::Unit());
+    EXPECT_TRUE(states.isEmpty()) << "no user record yet";
+    BVUserModel user;
+    user.isRealName = "3";
+    store.userModel.accept(user);
+    store.userModel.accept(std::nullopt);
+    deposit.onNext(rx::Unit());
+    EXPECT_EQ(states, QStringList{"3"}) << "a record that went away still answers";
+}
+
+TEST_F(HeaderViewModelTest, EveryPanelGivesTextsColourAndGauge) {
+    BVPSHeaderViewModel viewModel(services());
+    const auto output = viewModel.transform({getData.asObservable(), deposit.asObservable()});
+    QList<BVPSHeaderTexts> texts;
+    QList<BVPSMarginGauge> gauges;
+    output.textValue.subscribe([&](const BVPSHeaderTexts& t) { texts << t; }).disposed(bag);
+    output.progressInfo.subscribe([&](const BVPSMarginGauge& g) { gauges << g; }).disposed(bag);
+    FundsPanelModel panel;
+    panel.margin = 100;
+    panel.marginLevel = 1.5;
+    store.fundsPanel.accept(panel);
+    store.fundsPanel.accept(panel);
+    flush();
+    ASSERT_EQ(texts.size(), 2) << "the same panel twice gives its texts twice";
+    EXPECT_EQ(texts.first().marginLevel, "150.00%");
+    EXPECT_DOUBLE_EQ(gauges.first().fill, 0.75);
+}
+
+struct SwitchViewModelTest : bvtest::PositionsFixture {
+    rx::PublishSubject<int> taps;
+    rx::DisposeBag bag;
+    void TearDown() override { bag = rx::DisposeBag(); }
+};
+
+TEST_F(SwitchViewModelTest, RowsFollowAccountVerificationAndEquity) {
+    bvtest::LocaleScope english{"en_US"};
+    QList<BVPositionSelectModel> rows = makeAccountRows("0", false, "1234.5");
+    EXPECT_TRUE(rows.at(0).isSelected);
+    EXPECT_EQ(rows.at(0).value, "$1,234.50");
+    EXPECT_TRUE(rows.at(1).value.isEmpty());
+    rows = makeAccountRows("1", false, "");
+    EXPECT_TRUE(rows.at(1).isSelected);
+    EXPECT_EQ(rows.at(1).value, "$");
+    EXPECT_EQ(rows.at(0).tip, sys::localized("开通后可入金交易"));
+    EXPECT_TRUE(makeAccountRows("1", true, "1").at(0).tip.isEmpty());
+}
+
+TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) {
+    store.moniAccount.accept("1");
+    const BVPositionsServices s = services();
+    BVPositionUserChangeViewModel viewModel(s.request, &store, s.closeCompleted);
+    const auto output = viewModel.transform({taps.asObservable()});
+    int closes = 0;
+    QList<int> switched;
+    output.toDoClose.subscribe([&](const rx::Unit&) { ++closes; }).disposed(bag);
+    output.switchSuccess.subscribe([&](int index) { switched << index; }).disposed(bag);
+
+    taps.onNext(1);
+    EXPECT_EQ(closes, 2) << "the active row closes twice";
+    EXPECT_TRUE(sent.isEmpty());
+
+    taps.onNext(0);
+    flush();
+    EXPECT_EQ(closes, 3);
+    EXPECT_EQ(switched, QList<int>{0});
+    EXPECT_EQ(store.moniAccount.value(), "0");
+    EXPECT_EQ(lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "0");
+    EXPECT_EQ(lastBody(BVAPI::Case::positionList).value("moni").toString(), "0");
+    EXPECT_EQ(closeCompletions, 1);
+
+    failures[BVAPI::Case::updateDemoStatus] = rx::Error(QStringLiteral("500"));
+    taps.onNext(1);
+    flush();
+    EXPECT_EQ(store.moniAccount.value(), "0") << "a failed switch keeps the account";
+    EXPECT_EQ(switched.size(), 1);
+}
+
+} // namespace

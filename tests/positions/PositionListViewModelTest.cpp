@@ -1,0 +1,168 @@
+// The open-positions list view model: the store's groups, live repricing by quote code, and the
+// close taps with and without quick close.
+#include "PositionsFixture.h"
+#include "positions/list/BVPSPositionViewModel.h"
+
+namespace {
+
+using bvtest::positionGroup;
+using bvtest::positionOrder;
+
+struct PositionListTest : bvtest::PositionsFixture {
+    std::unique_ptr<BVPSPositionViewModel> viewModel;
+    rx::PublishSubject<BVPSGroupKey> closeGroup;
+    rx::PublishSubject<QString> closeOrder;
+    QList<QList<BVPSPositionModel>> lists;
+    QList<BVPSPositionViewModel::Update> updates;
+    QList<BVPSPositionModel> groupSheets;
+    QList<BVPSPositionItemModel> orderSheets;
+    int reloads = 0;
+    qsizetype listsAtReload = -1;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        PositionsFixture::SetUp();
+        store.moniAccount.accept("1");
+        viewModel = std::make_unique<BVPSPositionViewModel>(services());
+        const auto output = viewModel->transform({closeGroup.asObservable(), closeOrder.asObservable()});
+        output.list.subscribe([this](const QList<BVPSPositionModel>& l) { lists.append(l); }).disposed(bag);
+        output.reloadData.subscribe([this](const rx::Unit&) {
+            ++reloads;
+            listsAtReload = lists.size();
+        }).disposed(bag);
+        output.updateItemCell.subscribe([this](const BVPSPositionViewModel::Update& u) { updates.append(u); }).disposed(bag);
+        output.presentGroupOrder.subscribe([this](const BVPSPositionModel& g) { groupSheets.append(g); }).disposed(bag);
+        output.presentOrder.subscribe([this](const BVPSPositionItemModel& o) { orderSheets.append(o); }).disposed(bag);
+        flush();
+    }
+    void TearDown() override { bag = rx::DisposeBag(); }
+    void publish(const QJsonArray& groups) {
+        QList<BVPSPositionModel> list;
+        for (const sys::JSON& g : sys::JSON(groups).arrayValue()) list.append(BVPSPositionModel(g));
+        store.positionList.accept(list);
+        flush();
+    }
+    void quote(const QString& prono, double buy, double sale) {
+        BVMarketSocketModel q;
+        q.prono = prono;
+        q.buyPrice = buy;
+        q.salePrice = sale;
+        quotes.onNext(q);
+        flush();
+    }
+    // A buy and a sell group of instrument 7, and a buy group of instrument 8.
+    void publishThreeGroups() {
+        publish({positionGroup("1", {positionOrder("A1", "7", "1", "0.03", 1.1), positionOrder("A2", "7", "1", "", 1.1)}),
+                 positionGroup("2", {positionOrder("S1", "7", "2", "0.01", 1.2)}),
+                 positionGroup("1", {positionOrder("C1", "8", "1", "1", 50)})});
+    }
+};
+
+TEST_F(PositionListTest, StoreListsArriveBeforeTheirReload) {
+    EXPECT_GE(reloads, 1) << "at binding";
+    const int before = reloads;
+    const qsizetype listsBefore = lists.size();
+    publishThreeGroups();
+    EXPECT_EQ(lists.size(), listsBefore + 1);
+    EXPECT_EQ(lists.last().size(), 3);
+    EXPECT_EQ(reloads, before + 1);
+    EXPECT_EQ(listsAtReload, lists.size()) << "the list is there before the reload";
+}
+
+TEST_F(PositionListTest, AQuoteRepricesBothDirectionsOfItsInstrumentOnly) {
+    publishThreeGroups();
+    const qsizetype before = lists.size();
+    quote("Q9", 1, 1);
+    EXPECT_TRUE(updates.isEmpty()) << "no group of that instrument";
+    quote("Q7", 1.2349, 1.2051);
+    ASSERT_EQ(updates.size(), 2);
+    EXPECT_EQ(updates.at(0).index, 0);
+    EXPECT_EQ(updates.at(1).index, 1);
+    // Buy closes at the sale price: (1.2051 - 1.1) × 0.03 × 100000; the order with no lots keeps its
+    // value and stays out of the total.
+    const BVPSPositionModel buy = updates.at(0).group;
+    EXPECT_NEAR(buy.list.at(0).profitLoss, 315.3, 1e-6);
+    EXPECT_EQ(buy.list.at(1).profitLoss, 0);
+    EXPECT_NEAR(buy.tootalProfitLoss, 315.3, 1e-6);
+    EXPECT_EQ(buy.list.at(0).sellPrice, 1.2051);
+    // Sell closes at the buy price, rounded to the instrument's four digits: 1.2 - 1.2349.
+    EXPECT_NEAR(updates.at(1).group.tootalProfitLoss, (1.2 - 1.2349) * 0.01 * 100000, 1e-6);
+    EXPECT_EQ(lists.size(), before) << "a quote updates cells, it does not reload";
+    EXPECT_EQ(viewModel->currentList().at(0).tootalProfitLoss, buy.tootalProfitLoss);
+}
+
+TEST_F(PositionListTest, PricesRoundHalfAwayFromZeroAtTheInstrumentsDigits) {
+    QJsonObject order = positionOrder("R1", "5", "1", "1", 1.2349);
+    order["jingdu"] = "2";
+    order["snums"] = "1";
+    publish({positionGroup("1", {order})});
+    quote("Q5", 0.2, 0.125);
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_NEAR(updates.first().group.list.first().profitLoss, 0.13 - 1.23, 1e-9);
+}
+
+TEST_F(PositionListTest, WithoutQuickCloseTapsAskForAConfirmation) {
+    publishThreeGroups();
+    closeGroup.onNext({"7", "1"});
+    closeOrder.onNext("S1");
+    closeOrder.onNext("unknown");
+    closeGroup.onNext({"7", "3"});
+    ASSERT_EQ(groupSheets.size(), 1);
+    EXPECT_EQ(groupSheets.first().list.size(), 2);
+    ASSERT_EQ(orderSheets.size(), 1);
+    EXPECT_EQ(orderSheets.first().ordersn, "S1");
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(PositionListTest, QuickCloseOfAnOrderUsesTheOrdersOwnAccountAndRefreshes) {
+    quickClose = true;
+    publish({positionGroup("1", {positionOrder("A1", "7", "1", "1", 1.1, "0")})});
+    answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray());
+    QStringList writes;
+    store.positionList.asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
+    store.userBillInfo.asObservable().skip(1).subscribe([&](const auto&) { writes << "bill"; }).disposed(bag);
+    closeOrder.onNext("A1");
+    flush();
+    const QJsonObject body = lastBody(BVAPI::Case::tradeCloseOrder);
+    EXPECT_EQ(body.value("order_id").toString(), "id-A1");
+    EXPECT_EQ(body.value("moni").toString(), "0") << "the order's account, not the flag";
+    EXPECT_EQ(closer->ordersn(), "A1");
+    EXPECT_EQ(closeCompletions, 1);
+    EXPECT_EQ(writes, (QStringList{"positions", "bill"}));
+    EXPECT_EQ(lastBody(BVAPI::Case::positionList).value("moni").toString(), "0");
+}
+
+TEST_F(PositionListTest, QuickCloseOfAGroupSendsTheAccountFlagAndIgnoresTapsWhileItRuns) {
+    quickClose = true;
+    publishThreeGroups();
+    hold(BVAPI::Case::tradeCloseOrders);
+    closeGroup.onNext({"7", "1"});
+    closeGroup.onNext({"7", "1"});
+    flush();
+    EXPECT_EQ(sentKinds().count(BVAPI::Case::tradeCloseOrders), 1) << "no second request for a running close";
+    const QJsonObject body = lastBody(BVAPI::Case::tradeCloseOrders);
+    EXPECT_EQ(body.value("future_id").toString(), "7");
+    EXPECT_EQ(body.value("ordertype").toString(), "1");
+    EXPECT_EQ(body.value("moni").toString(), "1");
+    EXPECT_EQ(closer->ordersnGroup(), (QStringList{"A1", "A2"}));
+    // The reload still holds the group (its close events are due), so it can be closed again.
+    answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A1", "7", "1", "1", 1.1)})});
+    release(BVAPI::Case::tradeCloseOrders, sys::JSON(QJsonObject()));
+    flush();
+    EXPECT_EQ(closeCompletions, 1);
+    closeGroup.onNext({"7", "1"});
+    flush();
+    EXPECT_EQ(sentKinds().count(BVAPI::Case::tradeCloseOrders), 2);
+}
+
+TEST_F(PositionListTest, FailedQuickCloseShowsNoSuccessAndRefreshesNothing) {
+    quickClose = true;
+    publishThreeGroups();
+    failures[BVAPI::Case::tradeCloseOrder] = rx::Error(QStringLiteral("409"));
+    closeOrder.onNext("C1");
+    flush();
+    EXPECT_EQ(closeCompletions, 0);
+    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+// The positions tab's view model: counts and covers from the store, the loads of a pull per
+// segment, and close-all with the close-result collector.
+#include "PositionsFixture.h"
+#include "positions/tab/BVPositionsViewModel.h"
+
+namespace {
+
+struct PositionsTabTest : bvtest::PositionsFixture {
+    std::unique_ptr<BVPositionsViewModel> viewModel;
+    rx::BehaviorRelay<int> segment{0};
+    rx::PublishSubject<rx::Unit> closeAll;
+    rx::PublishSubject<std::pair<QDateTime, QDateTime>> range;
+    rx::PublishSubject<std::pair<QString, QString>> order;
+    rx::PublishSubject<QString> breed;
+    BVPositionsViewModel::PositionsOutput output;
+    std::optional<std::pair<int, int>> counts;
+    std::optional<bool> noPosition;
+    std::optional<bool> unverifiedHidden;
+    QList<QList<BVPSPositionItemModel>> histories;
+    int ends = 0;
+    int errors = 0;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        PositionsFixture::SetUp();
+        store.moniAccount.accept("1");
+        viewModel = std::make_unique<BVPositionsViewModel>(services());
+        output = viewModel->transform({segment.asObservable(), closeAll.asObservable(), range.asObservable(),
+                                       order.asObservable(), breed.asObservable()});
+        output.orderNumber.subscribe([this](const std::pair<int, int>& c) { counts = c; }).disposed(bag);
+        output.hasNoPosition.subscribe([this](bool none) { noPosition = none; }).disposed(bag);
+        output.unverifiedHide.subscribe([this](bool hide) { unverifiedHidden = hide; }).disposed(bag);
+        output.resetHistoryList.subscribe([this](const QList<BVPSPositionItemModel>& list) { histories.append(list); }).disposed(bag);
+        viewModel->baserefreshOutputs.endHeaderRefreshRespond.asObservable().subscribe([this](const rx::Unit&) { ++ends; }).disposed(bag);
+        viewModel->error.asObservable().subscribe([this](const rx::Error&) { ++errors; }).disposed(bag);
+    }
+    void TearDown() override { bag = rx::DisposeBag(); }
+    void pull() {
+        viewModel->baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit());
+        flush();
+    }
+    static sys::JSON twoGroupsOfThreeAndTwo() {
+        using bvtest::positionOrder;
+        return sys::JSON(QJsonArray{
+            bvtest::positionGroup("1", {positionOrder("A1", "7", "1", "0.1", 1.1), positionOrder("A2", "7", "1", "0.1", 1.1),
+                                        positionOrder("A3", "7", "1", "0.1", 1.1)}),
+            bvtest::positionGroup("2", {positionOrder("B1", "8", "2", "0.2", 2.1), positionOrder("B2", "8", "2", "0.2", 2.1)})});
+    }
+};
+
+TEST_F(PositionsTabTest, CountsAndCoversFollowTheStore) {
+    flush();
+    EXPECT_EQ(counts, std::make_pair(0, 0)) << "an empty store counts at once";
+    EXPECT_EQ(noPosition, true);
+    store.positionList.accept(QList<BVPSPositionModel>{});
+    QList<BVPSPositionModel> groups;
+    for (const sys::JSON& g : twoGroupsOfThreeAndTwo().arrayValue()) groups.append(BVPSPositionModel(g));
+    store.positionList.accept(groups);
+    store.entrustOrderList.accept(QList<BVPSPositionItemModel>(4));
+    EXPECT_EQ(counts, std::make_pair(5, 4));
+    EXPECT_EQ(noPosition, false);
+
+    // The demo account hides the cover whatever the verification; the real account only when verified.
+    const struct {
+        const char* account;
+        std::optional<const char*> isRealName;
+        bool hidden;
+    } cases[] = {{"1", std::nullopt, true}, {"1", "0", true}, {"0", "3", false}, {"0", "1", true}, {"0", "2", false}};
+    for (const auto& c : cases) {
+        if (c.isRealName) {
+            BVUserModel user;
+            user.isRealName = *c.isRealName;
+            store.userModel.accept(user);
+        }
+        store.moniAccount.accept(c.account);
+        EXPECT_EQ(unverifiedHidden, c.hidden) << c.account << " " << c.isRealName.value_or("-");
+    }
+}
+
+TEST_F(PositionsTabTest, PullOnOpenPositionsStoresPositionsPendingAndBillThenEnds) {
+    answers[BVAPI::Case::positionList] = twoGroupsOfThreeAndTwo();
+    answers[BVAPI::Case::entrustOrderList] = sys::JSON(QJsonArray{bvtest::positionOrder("P1", "7", "1", "1", 1.0)});
+    answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "10000"}});
+    QStringList writes;
+    store.positionList.asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
+    store.entrustOrderList.asObservable().skip(1).subscribe([&](const auto&) { writes << "pending"; }).disposed(bag);
+    store.userBillInfo.asObservable().skip(1).subscribe([&](const auto&) { writes << "bill"; }).disposed(bag);
+    pull();
+    EXPECT_EQ(writes, (QStringList{"positions", "pending", "bill"}));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(store.positionList.value().size(), 2);
+    EXPECT_EQ(lastBody(BVAPI::Case::positionList).value("moni").toString(), "1");
+    EXPECT_EQ(lastBody(BVAPI::Case::positionList).value("future_id").toString(), "");
+}
+
+TEST_F(PositionsTabTest, FailedBillStoresNothingAndReachesTheErrorTracker) {
+    failures[BVAPI::Case::userBill] = rx::Error(QStringLiteral("offline"));
+    pull();
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(errors, 1) << "the screen ends its pull on the error";
+    EXPECT_FALSE(store.userBillInfo.value().has_value());
+}
+
+TEST_F(PositionsTabTest, HistoryPullSendsTheFirstPageOfTheLastThreeMonthsCountedAtTheRequest) {
+    answers[BVAPI::Case::positionHistory] =
+        sys::JSON(QJsonObject{{"total", "1"}, {"data", QJsonArray{bvtest::positionOrder("H1", "7", "1", "1", 1.0)}}});
+    segment.accept(2);
+    pull();
+    QJsonObject body = lastBody(BVAPI::Case::positionHistory);
+    EXPECT_EQ(body.value("page").toInteger(), 1);
+    EXPECT_EQ(body.value("size").toInteger(), 20);
+    EXPECT_EQ(body.value("starttime").toString(), QString::number(now.addMonths(-3).toSecsSinceEpoch()));
+    EXPECT_EQ(body.value("endtime").toString(), QString::number(now.toSecsSinceEpoch()));
+    EXPECT_EQ(body.value("ordertype").toString(), "");
+    EXPECT_EQ(body.value("moni").toString(), "1");
+    ASSERT_EQ(histories.size(), 1);
+    EXPECT_EQ(histories.first().first().ordersn, "H1");
+    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+
+    // A day later without a chosen range, the default counts back from the new moment.
+    now = now.addDays(1);
+    pull();
+    EXPECT_EQ(lastBody(BVAPI::Case::positionHistory).value("endtime").toString(), QString::number(now.toSecsSinceEpoch()));
+    // A chosen range goes as chosen.
+    const QDateTime from(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()), to(QDate(2026, 2, 1), QTime(0, 0), QTimeZone::utc());
+    range.onNext({from, to});
+    order.onNext({"3", "1"});
+    pull();
+    body = lastBody(BVAPI::Case::positionHistory);
+    EXPECT_EQ(body.value("starttime").toString(), QString::number(from.toSecsSinceEpoch()));
+    EXPECT_EQ(body.value("endtime").toString(), QString::number(to.toSecsSinceEpoch()));
+    EXPECT_EQ(body.value("status").toString(), "3");
+    EXPECT_EQ(body.value("ordertype").toString(), "1");
+}
+
+TEST_F(PositionsTabTest, SecondPullReplacesTheFirst) {
+    hold(BVAPI::Case::positionList);
+    pull();
+    answers[BVAPI::Case::positionList] = twoGroupsOfThreeAndTwo();
+    auto first = held.at(BVAPI::Case::positionList);
+    held.clear();
+    pull();
+    first->onNext(sys::JSON(QJsonArray()));
+    flush();
+    EXPECT_EQ(store.positionList.value().size(), 2) << "only the second pull's answer is stored";
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(PositionsTabTest, CloseAllWithoutOrdersToastsAndClearsTheGathering) {
+    answers[BVAPI::Case::tradeCloseAllOrders] = sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray()}}});
+    closeAll.onNext(rx::Unit());
+    EXPECT_TRUE(toasts.isEmpty());
+    time.scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_EQ(toasts, QStringList{"当前暂无可平仓的订单"});
+    EXPECT_FALSE(closer->isExecutingOneKeyClose.value());
+    EXPECT_EQ(lastBody(BVAPI::Case::tradeCloseAllOrders).value("moni").toString(), "1");
+    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+}
+
+TEST_F(PositionsTabTest, FailedCloseAllClearsTheGathering) {
+    failures[BVAPI::Case::tradeCloseAllOrders] = rx::Error(QStringLiteral("500"));
+    closeAll.onNext(rx::Unit());
+    flush();
+    EXPECT_FALSE(closer->isExecutingOneKeyClose.value());
+    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+}
+
+TEST_F(PositionsTabTest, CloseAllWaitsForEveryEventThenReloadsPositionsAndBill) {
+    answers[BVAPI::Case::tradeCloseAllOrders] =
+        sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray{"A1", "A2"}, QJsonArray{"B1"}}}});
+    std::optional<bool> overlay;
+    viewModel->hudLoading.asObservable().subscribe([&](bool on) { overlay = on; }).disposed(bag);
+    closeAll.onNext(rx::Unit());
+    flush();
+    EXPECT_EQ(overlay, true);
+    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+    for (const char* n : {"A1", "B1", "A1", "A2"}) {
+        BVMarketSocketTradeModel trade;
+        trade.ordersn = n;
+        trade.proName = "Gold";
+        trade.nums = "1";
+        trade.ykprice = "2";
+        trades.onNext(trade);
+    }
+    flush();
+    EXPECT_TRUE(sentKinds().contains(BVAPI::Case::positionList));
+    EXPECT_TRUE(sentKinds().contains(BVAPI::Case::userBill));
+    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::entrustOrderList)) << "pending orders stay as they were";
+    EXPECT_EQ(overlay, false);
+    EXPECT_FALSE(closer->isExecutingOneKeyClose.value());
+}
+
+TEST_F(PositionsTabTest, CloseAllWithAMissingEventEndsAfterTwentySeconds) {
+    answers[BVAPI::Case::tradeCloseAllOrders] = sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray{"A1", "A2"}}}});
+    closeAll.onNext(rx::Unit());
+    BVMarketSocketTradeModel trade;
+    trade.ordersn = "A1";
+    trades.onNext(trade);
+    time.scheduler->advanceBy(std::chrono::seconds(19));
+    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+    time.scheduler->advanceBy(std::chrono::seconds(1));
+    EXPECT_TRUE(sentKinds().contains(BVAPI::Case::positionList));
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+// The small views of the positions tab: the segment badges, the bar's throttled switch, the covers'
+// texts and routes, the advert counters, the margin-level sheet's decision and paragraphs.
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/FormatPercent.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "positions/sheets/BVMarginLevelViewController.h"
+#include "positions/tab/BVPSAdvertView.h"
+#include "positions/tab/BVPositionStateViews.h"
+#include "positions/tab/BVPositionsNavigationBar.h"
+#include "rx/Rx.h"
+#include "support/TestSupport.h"
+#include "support/VirtualTime.h"
+#include "sys/Localization.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PositionsViews, SegmentBadgesHideOnlyMinusOneAndFollowTheSelection) {
+    BVPagingTitleBar bar;
+    bar.setTitles({"持仓", "挂单", "历史"});
+    bar.setFrame({0, 0, 375, 42});
+    bar.setNumbers({0, 123, -1});
+    bar.setSelectedIndex(1);
+    bar.layoutSubviews();
+    EXPECT_FALSE(bar.badge(0)->isHidden()) << "0 shows as a digit";
+    EXPECT_EQ(bar.badge(0)->text(), "0");
+    EXPECT_TRUE(bar.badge(2)->isHidden());
+    EXPECT_EQ(bar.badge(1)->backgroundColor(), GlobalPicker::themeBlueColor()) << "the selected title's badge";
+    EXPECT_EQ(bar.badge(0)->backgroundColor(), QColor::fromRgbF(0.6f, 0.6f, 0.6f));
+    const double height = scaledToWidth(14);
+    EXPECT_DOUBLE_EQ(bar.badge(0)->frame().width(), height) << "one digit is a circle";
+    EXPECT_GT(bar.badge(1)->frame().width(), height) << "three digits are a pill";
+    EXPECT_DOUBLE_EQ(bar.badge(1)->cornerRadius(), height / 2);
+}
+
+TEST(PositionsViews, AccountSwitchTapsAreThrottledAndEveryToggleClosesTheBalance) {
+    bvtest::VirtualTime time;
+    BVPositionsNavigationBar bar;
+    bar.applyAccountKind("0");
+    EXPECT_TRUE(bar.switchButton()->isSelected());
+    bar.applyAccountKind("1");
+    EXPECT_FALSE(bar.switchButton()->isSelected());
+    QList<bool> panel;
+    int balanceCloses = 0;
+    rx::DisposeBag bag;
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    center.addObserver(BVNotificationName::positionUser, [&](const sys::Notification& n) { panel << n.userInfo.value("state").toBool(); }, bag);
+    center.addObserver(BVNotificationName::balanceInfo, [&](const sys::Notification& n) {
+        if (!n.userInfo.value("state").toBool()) ++balanceCloses;
+    }, bag);
+    for (int i = 0; i < 3; ++i) bar.switchButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    time.flush();
+    EXPECT_EQ(panel, QList<bool>{true}) << "the first tap acts at once";
+    time.scheduler->advanceBy(std::chrono::milliseconds(500));
+    EXPECT_EQ(panel, (QList<bool>{true, false})) << "the burst acts once more when the window ends";
+    EXPECT_EQ(balanceCloses, 2);
+    center.post(BVNotificationName::positionUserTransform);
+    EXPECT_FALSE(bar.isOpen());
+}
+
+TEST(PositionsViews, UnverifiedCoverTextsAndRoutes) {
+    EXPECT_EQ(BVPositionUnverifiedView::textsFor("0").title, "审核中");
+    EXPECT_EQ(BVPositionUnverifiedView::routeFor("0"), "bv://account/verification/status");
+    EXPECT_EQ(BVPositionUnverifiedView::textsFor("3").button, "立即认证");
+    EXPECT_EQ(BVPositionUnverifiedView::textsFor("2").button, "重新认证");
+    EXPECT_EQ(BVPositionUnverifiedView::routeFor("2"), "bv://account/user/real/name/verifi");
+    BVPositionEmptyView empty;
+    EXPECT_EQ(empty.tipLabel()->text(), sys::localized("当前无挂单"));
+}
+
+BVAdvertModel advert(const char* id, int showNums, const char* url = "bv://page/root?a=1", const char* login = "0") {
+    BVAdvertModel a;
+    a.id = id;
+    a.showNums = showNums;
+    a.pageUrl = url;
+    a.loginView = login;
+    return a;
+}
+
+TEST(PositionsViews, AdvertsShowAtMostTheirAllowedTimes) {
+    BVPSAdvertDisplayManager counter;
+    counter.prefix = QStringLiteral("PositionAdvertTest");
+    sys::UserDefaults::standard().set(2, counter.prefix + "a");
+    sys::UserDefaults::standard().set(0, counter.prefix + "b");
+    sys::UserDefaults::standard().set(5, counter.prefix + "c");
+    EXPECT_TRUE(counter.hasAdvertToShow({advert("a", 3)}));
+    EXPECT_FALSE(counter.hasAdvertToShow({advert("c", 5)}));
+    EXPECT_FALSE(counter.hasAdvertToShow({}));
+    EXPECT_EQ(counter.shownCount("a"), 2) << "asking only reads";
+
+    BVPSAdvertView view;
+    sys::UserDefaults::standard().set(1, QStringLiteral("PositionAdvert") + "once");
+    sys::UserDefaults::standard().set(0, QStringLiteral("PositionAdvert") + "five");
+    view.setAdverts({advert("once", 1), advert("five", 5)});
+    view.setAdverts({advert("five", 5)});
+    ASSERT_EQ(view.advertList().size(), 2) << "appended again, the spent one skipped";
+    EXPECT_EQ(BVPSAdvertDisplayManager().shownCount("five"), 2);
+
+    // Taps: the sign-in first where asked; only the app's routes and https pages.
+    BVPSAdvertView taps;
+    for (const char* id : {"t1", "t2", "t3", "t4"}) sys::UserDefaults::standard().set(0, QStringLiteral("PositionAdvert") + id);
+    taps.setAdverts({advert("t1", 9, "bv://no/such/route", "1"), advert("t2", 9, "http://example.com"),
+                     advert("t3", 9, "https://example.com/x"), advert("t4", 9, "javascript:alert(1)")});
+    EXPECT_EQ(taps.routeForTap(0, false), "bv://user/login");
+    EXPECT_EQ(taps.routeForTap(0, true), "") << "an unknown route opens nothing";
+    EXPECT_EQ(taps.routeForTap(1, true), "");
+    EXPECT_TRUE(taps.routeForTap(2, true).startsWith("bv://page/webview?a=https"));
+    EXPECT_EQ(taps.routeForTap(3, true), "");
+    int closes = 0;
+    taps.closeAdvert = [&] { ++closes; };
+    taps.closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(taps.advertList().size(), 4);
+}
+
+TEST(PositionsViews, MarginSheetHandsTheDecisionBack) {
+    bvtest::VirtualTime time;
+    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    BVMarginLevelViewModel viewModel(&store);
+    rx::PublishSubject<rx::Unit> taps;
+    const auto output = viewModel.transform({taps.asObservable()});
+    int adjusts = 0;
+    QStringList deposits;
+    rx::DisposeBag bag;
+    output.pushAdjust.subscribe([&](const rx::Unit&) { ++adjusts; }).disposed(bag);
+    output.pushDeposit.subscribe([&](const QString& s) { deposits << s; }).disposed(bag);
+    store.moniAccount.accept("0");
+    taps.onNext(rx::Unit());
+    EXPECT_EQ(deposits, QStringList{""}) << "no user record yet";
+    BVUserModel user;
+    user.isRealName = "0";
+    store.userModel.accept(user);
+    taps.onNext(rx::Unit());
+    store.moniAccount.accept("1");
+    taps.onNext(rx::Unit());
+    EXPECT_EQ(deposits, (QStringList{"", "0"}));
+    EXPECT_EQ(adjusts, 1);
+}
+
+TEST(PositionsViews, MarginParagraphEmphasisesFirstTermsAndTheThreshold) {
+    const QString level = sys::localized(QStringLiteral("保证金水平"));
+    const QString text = QStringLiteral("%1 < %2; %1 …").arg(level, formatPercent(0, 0.5));
+    const kit::AttributedText out = marginLevelParagraph(text, 0);
+    EXPECT_EQ(out.string(), text);
+    ASSERT_GE(out.runs().size(), 3u);
+    const QFont mediumFont = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+    EXPECT_EQ(*out.runs().at(0).attributes.font, mediumFont) << "the first 保证金水平";
+    int red = 0, medium = 0;
+    for (const auto& run : out.runs()) {
+        if (run.attributes.color == QColor(255, 59, 48)) ++red;
+        else if (*run.attributes.font == mediumFont) ++medium;
+    }
+    EXPECT_EQ(red, 1);
+    EXPECT_EQ(medium, 1) << "only the first occurrence";
+    const kit::AttributedText plain = marginLevelParagraph(QStringLiteral("没有重点"), 1);
+    EXPECT_EQ(plain.runs().size(), 1u);
+}
+
+} // namespace
