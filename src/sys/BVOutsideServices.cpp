@@ -56,6 +56,10 @@ void BVOutsideServices::attributionTrackEvent(const QString& eventToken) {
     BVServiceLog::record("attribution", "trackEvent", {eventToken});
 }
 
+void BVOutsideServices::attributionTrackEvent(const QString& eventToken, const QVariantMap& callbackParameters) {
+    BVServiceLog::record("attribution", "trackEvent", {eventToken, callbackParameters});
+}
+
 // Without the service's servers a web link resolves to itself.
 bool BVOutsideServices::attributionResolve(const QUrl& url, std::function<void(std::optional<QString>)> completion) {
     const bool wrapped = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));

@@ -48,6 +48,8 @@ public:
     virtual void attributionStart(const QString& appToken, bool production, int logLevel, const QString& defaultTracker,
                                   bool linkMe);
     virtual void attributionTrackEvent(const QString& eventToken);
+    // An event with callback parameters (name -> value) that the service hands on to its callbacks.
+    virtual void attributionTrackEvent(const QString& eventToken, const QVariantMap& callbackParameters);
     // Resolves a link; `completion` gets the resolved link text, or none. False when the service
     // refuses to wrap the URL (then `completion` is never called).
     virtual bool attributionResolve(const QUrl& url, std::function<void(std::optional<QString>)> completion);

@@ -32,6 +32,8 @@
 #include "trade/orderform/BVTradeMarginLevelViewController.h"
 #include "trade/orderform/BVInsufficientFundsAlertView.h"
 #include "base/BVAlertView.h"
+#include "base/BVLoading.h"
+#include "network/BVAPI.h"
 #include "base/sheet/BVPanModal.h"
 #include "trade/orderform/BVTradeNumbersView.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
@@ -147,8 +149,14 @@ struct OrderFormOnWindow {
         page = new BVTradeConfigViewController;
         page->setOrderType(side);
         page->setFutureId(QStringLiteral("114"));
+        // The blocks are fed by hand below: the page's own loads never answer.
+        BVTradeConfigViewModel::Services quiet = BVTradeConfigViewModel::Services::live();
+        quiet.requestJSON = [](const BVAPI&) { return rx::never<sys::JSON>().asSingle(); };
+        quiet.requestList = [](const BVAPI&) { return rx::never<QList<sys::JSON>>().asSingle(); };
+        page->setViewModel(std::make_shared<BVTradeConfigViewModel>(quiet));
         window->setRootViewController(new kit::NavigationController(page));
         window->makeKeyAndVisible();
+        BVLoading::loadingBinder(page->view(), false);
         window->layoutIfNeeded();
     }
     ~OrderFormOnWindow() {

@@ -1,6 +1,22 @@
 #include "trade/orderform/BVTradeConfigViewController.h"
 
 #include "base/AppFont.h"
+#include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/TabBarController.h"
+#include "kit/window/Window.h"
+#include "trade/order/BVOrderPlacedHandler.h"
+#include "trade/order/BVTradeConfigModel.h"
+#include "trade/orderform/BVInsufficientFundsAlertView.h"
+#include "trade/orderform/BVTradeMarginLevelViewController.h"
+#include "trade/orderform/BVTradeProtectionView.h"
+#include "trade/orderform/BVTradeSuccessViewController.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVRouteScreens.h"
@@ -29,6 +45,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QPointer>
 
 using OrderFormStyle::s;
 
@@ -70,6 +87,7 @@ void BVTradeConfigViewController::viewDidLoad() {
     });
     setupUI();
     followBlockHeights();
+    bindViewModel();
 }
 
 // No field takes the keyboard until the user taps it.
@@ -119,6 +137,7 @@ void BVTradeConfigViewController::setupUI() {
     m_numbersView = new BVTradeNumbersView;
     m_levelView = new BVSelectLevelView;
     m_couponView = new BVTradeSelectCouponView;
+    m_couponView->addAction(kit::ControlEvent::TouchUpInside, [this] { m_couponTaps.onNext(rx::Unit{}); });
     m_infoView = new BVTradeConfigInfoView;
     m_lineView = new kit::View;
     kit::themeBackgroundColor(m_lineView, OrderFormStyle::band());
@@ -248,6 +267,155 @@ void BVTradeConfigViewController::showDemoAccount(bool demo) {
     m_heights.coupon = demo ? 0.01 : s(50);
     m_couponHeight.updateOffset(m_heights.coupon);
     viewDidLayoutSubviews();
+}
+
+void BVTradeConfigViewController::bindViewModel() {
+    using VM = BVTradeConfigViewModel;
+    VM& vm = viewModel();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    const auto out = vm.transform({
+        rx::just(m_futureId),
+        QString(),
+        rx::just(m_lotSize),
+        getData.asObservable(),
+        m_toggleView->orderType.asObservable(),
+        m_numbersView->finalNumberValue.asObservable(),
+        m_conditionView->entrustPriceInput.asObservable(),
+        m_levelView->selectMultis.asObservable().filter([](const QString& m) { return !m.isEmpty(); }),
+        m_typeView->buyType.asObservable().compactMap([](const std::optional<int>& t) { return t; }),
+        m_couponTaps.asObservable(),
+        couponSelectModel.asObservable(),
+        m_takeProfitView->stopProfitIsOn().asObservable(),
+        m_takeProfitView->takeProfitOnSubject().asObservable(),
+        m_takeProfitView->stopProfitPrice().asObservable(),
+        m_stopLossView->stopLossIsOn().asObservable(),
+        m_stopLossView->stopLessOnSubject().asObservable(),
+        m_stopLossView->stopLossPrice().asObservable(),
+        confirmPublish.asObservable(),
+    });
+    getData.onNext(rx::Unit{});
+
+    QPointer<BVTradeConfigViewController> weak(this);
+    const auto onPage = [weak](auto apply) {
+        return [weak, apply](const auto& value) {
+            if (weak) apply(*weak, value);
+        };
+    };
+    using Page = BVTradeConfigViewController;
+    bag.insert(out.currentRealTimePrice.drive(onPage([](Page& p, const QString& price) { p.m_topView->setPrice(price); })));
+    bag.insert(out.riseOrFall.drive(onPage([](Page& p, BVMarketTrend trend) {
+        p.m_topView->setRiseOrFall(trend);
+        p.m_navBar->setPriceTrend(trend);
+    })));
+    bag.insert(out.orderType.drive(onPage([](Page& p, int side) {
+        p.showSide(side);
+        p.m_toggleView->updateSelectedFlags(side);
+        p.m_conditionView->setOrderType(side);
+        for (BVTradeProtectionView* block : p.protectionBlocks()) block->orderType.accept(side);
+    })));
+    bag.insert(out.buyType.drive(onPage([](Page& p, int type) {
+        p.m_typeView->psuhType.accept(type);
+        p.showBuyType(type);
+    })));
+    bag.insert(out.isClosed.drive(onPage([](Page& p, bool closed) {
+        p.m_typeView->isClosed.accept(closed);
+        p.showMarketClosed(closed);
+    })));
+    bag.insert(out.name.drive(onPage([](Page& p, const QString& name) { p.m_navBar->setTitle(name); })));
+    bag.insert(out.feature.drive(onPage([](Page& p, const QString& text) { p.m_navBar->setCodeText(text); })));
+    bag.insert(out.navPrice.drive(onPage([](Page& p, const QString& text) { p.m_navBar->setPriceText(text); })));
+    bag.insert(out.outputLotSize.drive(onPage([](Page& p, const QString& lots) { p.m_numbersView->lotValue(lots); })));
+    bag.insert(out.lotSizeUnit.drive(onPage([](Page& p, const QString& unit) { p.m_numbersView->unitText(unit); })));
+    bag.insert(out.unitNum.drive(onPage([](Page& p, const QString& text) { p.m_numbersView->unitNumText(text); })));
+    bag.insert(out.minAndMaxNums.drive(onPage([](Page& p, const std::pair<QString, QString>& range) {
+        p.m_numbersView->minAndMax(range.first, range.second);
+    })));
+    bag.insert(out.buyNums.drive(onPage([](Page& p, const QStringList& presets) { p.m_numbersView->quickPickList(presets); })));
+    bag.insert(out.multis.drive(onPage([](Page& p, const QStringList& multis) { p.m_levelView->updateMultis(multis); })));
+    bag.insert(out.defaultMulti.drive(onPage([](Page& p, const QString& multi) { p.m_levelView->updateSelectMultis(multi); })));
+    bag.insert(out.cashDeposit.drive(onPage([](Page& p, double cash) { p.m_levelView->updateCashDeposit(cash); })));
+    bag.insert(out.payDeposit.drive(onPage([](Page& p, const QString& pay) { p.m_infoView->cashDepositText(pay); })));
+    bag.insert(out.infoCouponValue.drive(onPage([](Page& p, const QString& value) { p.m_infoView->serviceChargeText(value); })));
+    bag.insert(out.totalAmount.drive(onPage([](Page& p, const QString& total) { p.m_infoView->totalText(total); })));
+    bag.insert(out.currentOrderPrice.drive(onPage([](Page& p, const QString& price) {
+        for (BVTradeProtectionView* block : p.protectionBlocks()) block->currentOrderPrice.accept(price);
+    })));
+    bag.insert(out.detailModel.drive(onPage([](Page& p, const BVTradeInfoModel& info) {
+        for (BVTradeProtectionView* block : p.protectionBlocks()) block->detailModel.accept(info);
+    })));
+    bag.insert(out.lotSize.drive(onPage([](Page& p, const QString& lots) {
+        for (BVTradeProtectionView* block : p.protectionBlocks()) block->lotSize.accept(lots);
+    })));
+    bag.insert(out.defaultStopProfitPrice.drive(onPage([](Page& p, const QString& price) { p.m_takeProfitView->defaultStopProfitPrice().accept(price); })));
+    bag.insert(out.defaultStopLossPrice.drive(onPage([](Page& p, const QString& price) { p.m_stopLossView->defaultStoplossPrice().accept(price); })));
+    bag.insert(out.defaultEntrustValue.drive(onPage([](Page& p, const QString& price) { p.m_conditionView->setPrice(price); })));
+    bag.insert(out.minEntrustPrice.drive(onPage([](Page& p, const QString& price) { p.m_conditionView->setMinPrice(price); })));
+    bag.insert(out.maxEntrustPrice.drive(onPage([](Page& p, const QString& price) { p.m_conditionView->setMaxPrice(price); })));
+    bag.insert(out.unitPrice.drive(onPage([](Page& p, const QString& step) { p.m_conditionView->setStepValue(step); })));
+    bag.insert(out.jingdu.drive(onPage([](Page& p, int digits) { p.m_conditionView->setJingdu(digits); })));
+    bag.insert(out.couponValue.drive(onPage([](Page& p, const QString& value) { p.m_couponView->couponValue(value); })));
+    bag.insert(out.couponCount.drive(onPage([](Page& p, int count) { p.m_couponView->couponCount(count); })));
+    bag.insert(out.coupenEnable.drive(onPage([](Page& p, bool on) { p.m_couponView->couponEnable(on); })));
+    bag.insert(out.moniAccount.drive(onPage([](Page& p, const QString& moni) { p.showDemoAccount(moni == QLatin1String("1")); })));
+
+    bag.insert(out.toast.subscribe([](const QString& text) { BVProgressHUD::show(1, text); }));
+    bag.insert(out.orderSuccessSubject.subscribe([](const BVTradeConfigModel& order) { BVOrderPlacedHandler::handle(order); }));
+    bag.insert(out.pushOrderDetail.subscribe(onPage([](Page& p, const BVTradeConfigModel& order) { p.showOrderPlaced(order); })));
+    bag.insert(out.pushDeposit.subscribe([weak](const QString& moni) {
+        const bool demo = moni == QLatin1String("1");
+        if (!demo && BVGlobalDataManager::shared().uiConfigClose.value()) {
+            BVProgressHUD::show(1, sys::localized(QStringLiteral("当前通道不可用")));
+            return;
+        }
+        BVAlertView::showAlert(new BVInsufficientFundsAlertView([weak, demo] {
+            appNavigator().open(demo ? QStringLiteral("bv://account/adjusting/assets") : QStringLiteral("bv://account/deposit"),
+                                weak ? weak->navigationController() : nullptr);
+        }));
+    }));
+    bag.insert(out.pushMarginVC.subscribe(onPage([](Page& p, const VM::MarginWarning& warning) {
+        auto* sheet = new BVTradeMarginLevelViewController;
+        sheet->orderType = warning.orderType;
+        sheet->nowLevel = warning.nowLevel;
+        sheet->tipLevel = warning.tipLevel;
+        sheet->sureBlock = warning.sure;
+        sheet->cancelBlock = warning.cancel;
+        QPointer<Page> page(&p);
+        const auto nav = [page] { return page ? page->navigationController() : nullptr; };
+        sheet->moniCompletion = [nav] { appNavigator().open(QStringLiteral("bv://account/adjusting/assets"), nav()); };
+        sheet->completion = [nav](const QString& status) {
+            if (status == QLatin1String("1")) appNavigator().open(QStringLiteral("bv://account/deposit"), nav());
+            else appNavigator().open(status == QLatin1String("3") ? QStringLiteral("bv://account/user/real/name/verifi")
+                                                                  : QStringLiteral("bv://account/verification/status"),
+                                     nav());
+        };
+        presentPanModal(&p, sheet);
+    })));
+    bag.insert(vm.loading.asDriver().drive(onPage([](Page& p, bool loading) { BVLoading::loadingBinder(p.view(), loading); })));
+    bag.insert(vm.hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    bag.insert(vm.error.asDriver().drive(onPage([](Page& p, const rx::Error&) {
+        p.errorView()->showBelowNavigationBar();
+        p.errorView()->raise();
+    })));
+}
+
+QList<BVTradeProtectionView*> BVTradeConfigViewController::protectionBlocks() const {
+    return {m_takeProfitView, m_stopLossView};
+}
+
+void BVTradeConfigViewController::showOrderPlaced(const BVTradeConfigModel& order) {
+    auto* sheet = new BVTradeSuccessViewController;
+    sheet->model = order;
+    QPointer<BVTradeConfigViewController> weak(this);
+    sheet->resumeBlock = [weak] {
+        if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
+    };
+    sheet->seeBlock = [weak] {
+        if (!weak) return;
+        kit::Window* window = kit::Window::keyWindow();
+        if (auto* tabs = window ? qobject_cast<kit::TabBarController*>(window->rootViewController()) : nullptr) tabs->setSelectedIndex(2);
+        if (weak->navigationController()) weak->navigationController()->popToRootViewController(true);
+    };
+    presentPanModal(this, sheet);
 }
 
 namespace BVTradeOrderFormScreens {

@@ -27,6 +27,8 @@ class BVTradeSelectCouponView;
 class BVTradeConfigInfoView;
 class BVTradeTakeProfitView;
 class BVTradeStopLossView;
+class BVTradeProtectionView;
+struct BVTradeConfigModel;
 
 // The order confirmation page: one scroll of blocks (price header, chart, side switch, order
 // type, closed-market notice, pending price, lots, leverage, voucher, payment, take-profit and
@@ -104,6 +106,11 @@ private:
     struct ScrollWatch;
     void setupUI();
     void followBlockHeights();
+    // Feeds the view model from the blocks and drives the blocks, sheets and routes from it.
+    void bindViewModel();
+    QList<BVTradeProtectionView*> protectionBlocks() const;
+    // The success sheet of a placed order: continue pops this page, see opens the positions tab.
+    void showOrderPlaced(const BVTradeConfigModel& order);
     void setBlockHeight(kit::Constraint& constraint, double& stored, double height);
 
     QString m_futureId;
@@ -138,6 +145,7 @@ private:
     double m_infoHeight = 0;
     kit::View* m_content = nullptr;
     std::unique_ptr<ScrollWatch> m_scrollWatch;
+    rx::PublishSubject<rx::Unit> m_couponTaps;
 };
 
 namespace BVTradeOrderFormScreens {

@@ -1,7 +1,144 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
+#include "foundation/BVDepositCouponsItemModel.h"
+#include "rx/Fwd.h"
+#include "rx/Unit.h"
+#include "trade/order/BVMarketTrend.h"
+#include "trade/order/BVTradeConfigModel.h"
+#include "trade/order/BVTradeInfoModel.h"
 
-// The order confirmation page's view model. The page's loading, checks and order request are
-// wired through it; until then it carries the base's trackers only.
-class BVTradeConfigViewModel : public BVBaseViewModel {};
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class BVAPI;
+class BVTradeOrderPath;
+struct BVBillInfo;
+struct BVMarketSocketModel;
+struct FundsPanelModel;
+namespace sys {
+class JSON;
+}
+
+// The order confirmation page's view model: loads the instrument's page data (seven requests,
+// all needed), keeps the order being composed (side, market or pending, lots, leverage, voucher,
+// pending price, protections) and derives its prices and amounts, following the instrument's
+// live quote. A confirmation runs the take-profit, stop-loss, funds and margin-level checks in
+// this order, then places the order through the app's order path: the placed order at once, the
+// success page once positions, pending orders and bill were reloaded. One order per
+// confirmation: confirmations while one runs (checks, warning, request, reload) are dropped.
+class BVTradeConfigViewModel : public BVBaseViewModel {
+public:
+    // The margin level the order would leave is under the warning level: the page asks the user
+    // and answers with exactly one of the two actions.
+    struct MarginWarning {
+        int orderType = 1;
+        QString nowLevel;
+        QString tipLevel;
+        std::function<void()> sure;
+        std::function<void()> cancel;
+    };
+
+    struct Services {
+        std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
+        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
+        rx::Observable<std::optional<BVMarketSocketModel>> quotes;
+        std::function<std::optional<FundsPanelModel>()> fundsPanel;
+        std::function<QString()> demoFlag;
+        rx::Observable<QString> demoFlags;
+        std::function<QString(const QString& key)> setting;
+        std::function<void(const QString& key, const QString& value)> setSetting;
+        std::function<bool()> marginReminderOn;
+        std::function<void(const BVBillInfo&)> storeBill;
+        // The chart engine's instrument: its digits and reference price.
+        std::function<void(int digits, double reference)> setChartInstrument;
+        std::function<BVTradeOrderPath&()> orderPath;
+        static Services live();
+    };
+
+    using Coupon = BVDepositCouponsItemModel;
+
+    struct TradeConfigInput {
+        rx::Observable<QString> futureId;
+        QString prono;
+        rx::Observable<QString> oneClickLotSize;
+        rx::Observable<rx::Unit> getData;
+        rx::Observable<int> orderType;
+        rx::Observable<QString> lotSize;
+        rx::Observable<QString> limitPrice;
+        rx::Observable<QString> selectMulti;
+        rx::Observable<int> buyType;
+        rx::Observable<rx::Unit> couponTigger;
+        rx::Observable<std::optional<Coupon>> couponSelectModel;
+        rx::Observable<bool> stopProfitIsOn;
+        rx::Observable<rx::Unit> takeProfitOnSubject;
+        rx::Observable<QString> stopProfitPrice;
+        rx::Observable<bool> stopLossIsOn;
+        rx::Observable<rx::Unit> stopLessOnSubject;
+        rx::Observable<QString> stopLossPrice;
+        rx::Observable<rx::Unit> confirmTiggler;
+    };
+
+    struct TradeConfigOutput {
+        rx::Driver<int> jingdu;
+        rx::Driver<QString> name;
+        rx::Driver<QString> feature;
+        rx::Driver<QString> navPrice;
+        rx::Driver<QString> unitNum;
+        rx::Driver<QString> currentRealTimePrice;
+        rx::Driver<BVMarketTrend> riseOrFall;
+        rx::Driver<QString> lotSizeUnit;
+        rx::Driver<std::pair<QString, QString>> minAndMaxNums;
+        rx::Driver<QStringList> buyNums;
+        rx::Driver<QString> currentOrderPrice;
+        rx::Driver<int> orderType;
+        rx::Driver<double> cashDeposit;
+        rx::Driver<QStringList> multis;
+        rx::Driver<QString> defaultMulti;
+        rx::Driver<QString> payDeposit;
+        rx::Driver<QString> charge;
+        rx::Driver<QString> totalAmount;
+        rx::Driver<BVTradeInfoModel> detailModel;
+        rx::Driver<QString> lotSize;
+        rx::Driver<QString> defaultEntrustValue;
+        rx::Driver<QString> minEntrustPrice;
+        rx::Driver<QString> maxEntrustPrice;
+        rx::Driver<QString> unitPrice;
+        rx::Driver<QList<Coupon>> coupons;
+        rx::Observable<std::pair<QList<Coupon>, std::optional<Coupon>>> pushCouponSelect;
+        rx::Driver<QString> couponValue;
+        rx::Driver<int> couponCount;
+        rx::Observable<BVTradeConfigModel> orderSuccessSubject;
+        rx::Observable<BVTradeConfigModel> pushOrderDetail;
+        rx::Driver<QString> defaultStopProfitPrice;
+        rx::Driver<QString> defaultStopLossPrice;
+        rx::Observable<QString> pushDeposit;
+        rx::Observable<MarginWarning> pushMarginVC;
+        rx::Driver<bool> coupenEnable;
+        rx::Driver<QString> outputLotSize;
+        rx::Driver<QString> infoCouponValue;
+        rx::Driver<QString> moniAccount;
+        rx::Driver<bool> isClosed;
+        rx::Driver<int> buyType;
+        rx::Driver<BVMarketSocketModel> socketModel;
+        // A failed take-profit or stop-loss check: its message, shown as a toast.
+        rx::Observable<QString> toast;
+    };
+
+    BVTradeConfigViewModel();
+    explicit BVTradeConfigViewModel(Services services);
+    ~BVTradeConfigViewModel() override;
+
+    TradeConfigOutput transform(const TradeConfigInput& input);
+    // Whether a confirmation runs now (checks, warning, request or reload).
+    bool isConfirming() const;
+
+private:
+    struct Private;
+    std::shared_ptr<Private> d;
+};

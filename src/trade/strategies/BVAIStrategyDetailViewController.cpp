@@ -20,6 +20,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "trade/order/BVOrderPlacedHandler.h"
 #include "trade/orderform/BVInsufficientFundsAlertView.h"
 #include "trade/orderform/BVTradeMarginLevelViewController.h"
 #include "trade/orderform/BVTradeTipView.h"
@@ -73,14 +74,7 @@ void BVAIStrategyDetailViewController::viewDidLayoutSubviews() {
 
 void BVAIStrategyDetailViewController::celebrate(const BVTradeConfigModel& order) {
     qDebug().noquote() << QStringLiteral("attribution: %1 number=%2").arg(order.moni == QLatin1String("1") ? "p9ty5g" : "e1vm8h", order.nums);
-    BVSoundPlayer::shared().play(QStringLiteral("order_submit"), QStringLiteral("mp3"), 0, 1.0f);
-    const bool market = order.buyType == QLatin1String("1");
-    const QString title = sys::localized(market ? QStringLiteral("开仓成功") : QStringLiteral("挂单成功"));
-    const QString side = sys::localized(order.orderType == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出"));
-    const QString price = sys::localized(market ? QStringLiteral("成交价") : QStringLiteral("挂单价"));
-    BVProgressHUD::show(1, QStringLiteral("%1\n%2 %3 %4%5\n%6 %7")
-                               .arg(title, order.qhname, side, localizedDecimalText(order.nums), order.tradeUnit, price,
-                                    formattedDecimal(order.price, order.jingDu, true)));
+    BVOrderPlacedHandler::announce(order);
 }
 
 void BVAIStrategyDetailViewController::bindViewModel() {

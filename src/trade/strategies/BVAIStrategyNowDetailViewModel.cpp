@@ -19,6 +19,7 @@
 #include "trade/instrument/BVTradeDetailsDefaultModel.h"
 #include "trade/instrument/BVTradeDetailsPanelDataModel.h"
 #include "trade/order/BVTradeInfoModel.h"
+#include "trade/order/BVTradeOrderPath.h"
 #include "trade/order/TradeOrderParams.h"
 #include "trade/strategies/BVAIStrategyOrderRules.h"
 
@@ -64,19 +65,7 @@ BVAIStrategyNowDetailViewModel::Services BVAIStrategyNowDetailViewModel::Service
         return sys::UserDefaults::standard().boolValue(BVUserDefaults::rawValue(BVUserDefaultsKey::marginRatioReminder));
     };
     // Not tied to any screen: the store learns of an order whose screen has gone.
-    s.refreshStore = [&store](const QString& moni) {
-        BVApiManager& api = BVApiManager::shared();
-        rx::zip(api.requestList(BVAPI::positionList(QString(), moni)).asObservable(),
-                api.requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable(),
-                api.requestJSON(BVAPI::userBill()).asObservable(),
-                [](const QList<sys::JSON>& p, const QList<sys::JSON>& e, const sys::JSON& b) { return std::tuple(p, e, b); })
-            .take(1)
-            .subscribe([&store](const std::tuple<QList<sys::JSON>, QList<sys::JSON>, sys::JSON>& all) {
-                store.positionList.accept(recordList<BVPSPositionModel>(std::get<0>(all)));
-                store.entrustOrderList.accept(recordList<BVPSPositionItemModel>(std::get<1>(all)));
-                store.userBillInfo.accept(BVBillInfo(std::get<2>(all)));
-            }, [](const rx::Error&) {});
-    };
+    s.refreshStore = [](const QString& moni) { BVTradeOrderPath::shared().reload(moni, {}); };
     s.setChartInstrument = [](int digits, double reference) {
         setPriceDigits(digits);
         setReferencePrice(reference);

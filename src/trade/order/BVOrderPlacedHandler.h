@@ -1,0 +1,17 @@
+#pragma once
+
+struct BVTradeConfigModel;
+
+// What follows an order the server accepted, wherever it was placed (order form, bottom bar,
+// strategies); no screen is needed.
+namespace BVOrderPlacedHandler {
+
+// The attribution event of the account ("p9ty5g" demo, "e1vm8h" real) with the lots as its
+// "number"; then, with one-click orders on, the opened-order message with its sound.
+void handle(const BVTradeConfigModel& order);
+
+// The opened-order message: title by order type, side, lots with their unit, price, instrument;
+// with the order sound.
+void announce(const BVTradeConfigModel& order);
+
+} // namespace BVOrderPlacedHandler

@@ -1,0 +1,88 @@
+#include "trade/order/BVTradeOrderPath.h"
+
+#include "base/BVProgressHUD.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPSPositionModel.h"
+#include "network/BVAPI.h"
+#include "network/BVApiManager.h"
+#include "network/BVJSONAble.h"
+#include "network/BVNetworkError.h"
+#include "rx/Rx.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <memory>
+#include <tuple>
+
+void storeTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pending,
+                    const BVBillInfo& bill) {
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    store.positionList.accept(positions);
+    store.entrustOrderList.accept(pending);
+    store.userBillInfo.accept(bill);
+}
+
+BVTradeOrderPath::Services BVTradeOrderPath::Services::live() {
+    Services s;
+    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
+    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
+    s.store = storeTradeData;
+    s.toast = [](const QString& text) { BVProgressHUD::show(1, text); };
+    return s;
+}
+
+BVTradeOrderPath& BVTradeOrderPath::shared() {
+    static BVTradeOrderPath path(Services::live());
+    return path;
+}
+
+BVTradeOrderPath::BVTradeOrderPath(Services services) : m_services(std::move(services)) {}
+
+bool BVTradeOrderPath::outcomeUnknown(const rx::Error& error) {
+    return BVNetworkError::isTransport(error) && !BVNetworkError::neverReachedServer(error);
+}
+
+void BVTradeOrderPath::reload(const QString& moni, std::function<void(bool complete)> done) {
+    using Lists = std::tuple<QList<sys::JSON>, QList<sys::JSON>, sys::JSON>;
+    const auto store = m_services.store;
+    rx::zip(m_services.requestList(BVAPI::positionList(QString(), moni)).asObservable(),
+            m_services.requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable(),
+            m_services.requestJSON(BVAPI::userBill()).asObservable(),
+            [](const QList<sys::JSON>& p, const QList<sys::JSON>& e, const sys::JSON& b) { return Lists(p, e, b); })
+        .take(1)
+        .subscribe(
+            [store, done](const Lists& all) {
+                store(recordList<BVPSPositionModel>(std::get<0>(all)), recordList<BVPSPositionItemModel>(std::get<1>(all)),
+                      BVBillInfo(std::get<2>(all)));
+                if (done) done(true);
+            },
+            [done](const rx::Error&) {
+                if (done) done(false);
+            });
+}
+
+void BVTradeOrderPath::place(const BVAPI& order, const QString& moni, Steps steps) {
+    // Held by the request alone: nothing here depends on who asked.
+    auto shared = std::make_shared<Steps>(std::move(steps));
+    const auto finish = [this, shared, moni](Outcome outcome, const std::optional<BVTradeConfigModel>& placed) {
+        reload(moni, [shared, outcome, placed](bool) {
+            if (shared->finished) shared->finished(outcome, placed);
+        });
+    };
+    const auto toast = m_services.toast;
+    m_services.requestJSON(order).subscribe(
+        [shared, finish](const sys::JSON& answer) {
+            const BVTradeConfigModel placed(answer);
+            if (shared->placed) shared->placed(placed);
+            finish(Outcome::placed, placed);
+        },
+        [shared, finish, toast](const rx::Error& error) {
+            if (!outcomeUnknown(error)) {
+                if (shared->finished) shared->finished(Outcome::refused, std::nullopt);
+                return;
+            }
+            if (toast) toast(sys::localized(QStringLiteral("订单结果未确认，请查看持仓")));
+            finish(Outcome::unknown, std::nullopt);
+        });
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "trade/order/BVTradeConfigModel.h"
+
+#include "rx/Error.h"
+#include "rx/Fwd.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class BVAPI;
+struct BVBillInfo;
+struct BVPSPositionItemModel;
+struct BVPSPositionModel;
+namespace sys {
+class JSON;
+}
+
+// Puts positions, pending orders and the bill into the app-wide store, in this order.
+void storeTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pending,
+                    const BVBillInfo& bill);
+
+// The one way an order leaves the app. `tradeOrder` goes out once and is never sent again; after
+// an answer, or when the answer was lost after the request had gone (a time-out, a connection
+// lost), the positions, pending orders and bill of the account are reloaded into the store. The
+// path belongs to the app, not to a screen: an order whose screen has gone still reaches the
+// store. Main thread.
+class BVTradeOrderPath {
+public:
+    struct Services {
+        std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
+        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
+        std::function<void(const QList<BVPSPositionModel>&, const QList<BVPSPositionItemModel>&, const BVBillInfo&)> store;
+        // A short message over everything (the unknown outcome).
+        std::function<void(const QString& text)> toast;
+        static Services live();
+    };
+
+    enum class Outcome {
+        placed,    // the server answered with the order
+        refused,   // an answer with a failure, or no request reached the server: nothing happened
+        unknown,   // sent, but the answer was lost: the lists show what became of it
+    };
+
+    struct Steps {
+        // The answer, at once, before the reload.
+        std::function<void(const BVTradeConfigModel& order)> placed;
+        // The end: after the reload that follows a placed or unknown order (whatever the reload's
+        // own outcome), or at once for a refusal.
+        std::function<void(Outcome outcome, const std::optional<BVTradeConfigModel>& order)> finished;
+    };
+
+    static BVTradeOrderPath& shared();
+    explicit BVTradeOrderPath(Services services);
+
+    // Sends the order for the account `moni` ("0" real, "1" demo).
+    void place(const BVAPI& order, const QString& moni, Steps steps);
+    // Reloads the account's positions, pending orders and bill into the store; `done` tells
+    // whether all three came.
+    void reload(const QString& moni, std::function<void(bool complete)> done);
+
+    // Whether a failure of the order request leaves its outcome unknown (sent, answer lost).
+    static bool outcomeUnknown(const rx::Error& error);
+
+private:
+    Services m_services;
+};

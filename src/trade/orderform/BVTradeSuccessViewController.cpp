@@ -1,0 +1,269 @@
+#include "trade/orderform/BVTradeSuccessViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "base/badge/BVInsetBadgeView.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVSoundPlayer.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/DateText.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/orderform/OrderFormStyle.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using OrderFormStyle::s;
+
+namespace {
+
+QString successTitle(const char* key) { return sys::localized(QString::fromUtf8(key)) + QLatin1Char(':'); }
+
+QString money(const QString& amount) { return QStringLiteral("$") + formattedDecimal(amount, 2, true); }
+
+const QColor kSuccessBlue(87, 113, 249);
+
+} // namespace
+
+namespace BVTradeSuccessViewModel {
+
+QList<BVTradeSuccessModel> rows(const BVTradeConfigModel& order) {
+    const bool filled = order.buyType == QLatin1String("1");
+    const QString unset = sys::localized(QStringLiteral("未设置"));
+    // A filled order shows "0" as not set; a pending one only the empty text.
+    const auto protection = [&](const QString& value) {
+        if (value.isEmpty() || (filled && value == QLatin1String("0"))) return unset;
+        return formattedDecimal(value, order.jingDu, true);
+    };
+    QList<BVTradeSuccessModel> list{
+        {successTitle("交易账户"), sys::localized(order.moni == QLatin1String("1") ? QStringLiteral("模拟账户") : QStringLiteral("真实账户"))},
+        {successTitle("订单ID"), order.ordersn},
+        {successTitle("创建时间"), timestampDateTimeText(order.createTime)},
+    };
+    if (filled) list.append({successTitle("开仓方式"), sys::localized(QStringLiteral("市价成交"))});
+    list.append({successTitle("商品"), order.qhname});
+    list.append({successTitle("方向"), order.multi + QLatin1Char(',')
+                                          + sys::localized(order.orderType == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出"))});
+    list.append({successTitle(filled ? "开仓价格" : "挂单价格"), formattedDecimal(order.price, order.jingDu, true)});
+    list.append({successTitle("交易数量"), localizedDecimalText(order.nums) + order.tradeUnit});
+    list.append({successTitle("止盈"), protection(order.stopProfit)});
+    list.append({successTitle("止损"), protection(order.stoploss)});
+    list.append({successTitle("抵金券"), money(order.discount)});
+    if (filled) {
+        list.append({successTitle("保证金"), money(order.baozhengjin)});
+        list.append({successTitle("交易费"), money(order.jiaoyiFee)});
+    }
+    return list;
+}
+
+} // namespace BVTradeSuccessViewModel
+
+bool BVTradeSuccessViewController::filled() const { return model && model->buyType == QLatin1String("1"); }
+
+BVPanModalFormHeight BVTradeSuccessViewController::longForm() const {
+    return BVPanModalFormHeight::contentIgnoringSafeArea(s(filled() ? 658 : 544));
+}
+
+void BVTradeSuccessViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), OrderFormStyle::card());
+    m_rows = model ? BVTradeSuccessViewModel::rows(*model) : QList<BVTradeSuccessModel>();
+    kit::View* bottom = makeBottom();
+    view()->addSubview(bottom);
+    bottom->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.height().equalTo(bottomSafeAreaInset() + s(96));
+    });
+    auto* scroll = new kit::ScrollView;
+    view()->addSubview(scroll);
+    scroll->makeConstraints([bottom](kit::ConstraintMaker& make) {
+        make.top().leading().trailing().equalToSuperview();
+        make.bottom().equalTo(bottom->anchors().top()).offset(-s(6));
+    });
+    auto* content = new kit::View;
+    scroll->addSubview(content);
+    content->makeConstraints([scroll](kit::ConstraintMaker& make) {
+        make.top().leading().trailing().bottom().equalToSuperview();
+        make.width().equalTo(scroll->anchors().width());
+    });
+    kit::View* above = makeHeader();
+    content->addSubview(above);
+    above->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().leading().trailing().equalToSuperview();
+        make.height().equalTo(s(56));
+    });
+    for (const BVTradeSuccessModel& row : std::as_const(m_rows)) {
+        kit::View* cell = makeRow(row);
+        content->addSubview(cell);
+        cell->makeConstraints([above](kit::ConstraintMaker& make) {
+            make.leading().trailing().equalToSuperview();
+            make.top().equalTo(above->anchors().bottom());
+        });
+        above = cell;
+    }
+    above->makeConstraints([](kit::ConstraintMaker& make) { make.bottom().equalToSuperview(); });
+    BVSoundPlayer::shared().play(QStringLiteral("order_submit"), QStringLiteral("mp3"), 0, 1.0f);
+}
+
+kit::View* BVTradeSuccessViewController::makeHeader() {
+    auto* header = new kit::View;
+    auto* group = new kit::View;
+    header->addSubview(group);
+    group->makeConstraints([](kit::ConstraintMaker& make) { make.center().equalToSuperview(); });
+    const bool buy = model && model->orderType == QLatin1String("1");
+    const auto& colours = BVTradeColorManager::shared();
+    auto* icon = new kit::ImageView(kit::Image::named(QStringLiteral("trade_secuess")).withTintColor(buy ? colours.selfUpColor() : colours.selfDownColor()));
+    group->addSubview(icon);
+    icon->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().top().bottom().equalToSuperview();
+        make.size().equalTo(QSizeF(s(34), s(34)));
+    });
+    auto* tips = OrderFormStyle::addLabel(group, sys::localized(filled() ? QStringLiteral("开仓成功") : QStringLiteral("挂单成功")), 16,
+                                          kit::FontWeight::Medium);
+    tips->makeConstraints([icon](kit::ConstraintMaker& make) {
+        make.leading().equalTo(icon->anchors().trailing()).offset(s(10));
+        make.trailing().centerY().equalToSuperview();
+    });
+    return header;
+}
+
+kit::View* BVTradeSuccessViewController::makeBottom() {
+    auto* bar = new kit::View;
+    const bool buy = model && model->orderType == QLatin1String("1");
+    const auto& colours = BVTradeColorManager::shared();
+    m_resume = new kit::Button(sys::localized(QStringLiteral("继续交易")));
+    m_resume->setTitleColor(Qt::white);
+    m_resume->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_resume->setBackgroundColor(buy ? colours.selfUpColor() : colours.selfDownColor(), kit::StateNormal);
+    m_see = new kit::Button(sys::localized(filled() ? QStringLiteral("查看持仓") : QStringLiteral("查看挂单")));
+    m_see->setTitleColor(kSuccessBlue);
+    m_see->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_see->setBorderWidth(1);
+    m_see->setBorderColor(kSuccessBlue);
+    for (kit::Button* button : {m_resume, m_see}) {
+        button->setCornerRadius(10);
+        button->setClipsToBounds(true);
+        bar->addSubview(button);
+    }
+    m_resume->makeConstraints([bar](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(10));
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalTo(bar->anchors().centerX()).offset(-s(8));
+        make.height().equalTo(s(44));
+    });
+    m_see->makeConstraints([bar](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(10));
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.leading().equalTo(bar->anchors().centerX()).offset(s(8));
+        make.height().equalTo(s(44));
+    });
+    m_resume->addAction(kit::ControlEvent::TouchUpInside, [this] { resumeAction(); });
+    m_see->addAction(kit::ControlEvent::TouchUpInside, [this] { seeAction(); });
+
+    m_remember = new kit::Button(QStringLiteral(" ") + sys::localized(QStringLiteral("跳过订单详情")));
+    m_remember->setImage(kit::Image::named(QStringLiteral("pwd_nol")));
+    m_remember->setImage(kit::Image::named(QStringLiteral("pwd_sel")), kit::StateSelected);
+    m_remember->setTitleColor(kSuccessBlue);
+    m_remember->titleLabel()->setFont(appFont(s(12)));
+    m_remember->setSelected(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+    bar->addSubview(m_remember);
+    m_remember->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.top().equalTo(m_resume->anchors().bottom()).offset(s(10));
+    });
+    m_remember->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        const bool on = !m_remember->isSelected();
+        m_remember->setSelected(on);
+        BVUserDefaults::set(on, BVUserDefaultsKey::quickOrder);
+        if (on) OrderFormStyle::openGlossary(m_remember, QStringLiteral("快捷开仓"), QStringLiteral("快捷开仓描述"));
+    });
+    return bar;
+}
+
+kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row) {
+    auto* cell = new kit::View;
+    auto* title = OrderFormStyle::addLabel(cell, row.title, 12, kit::FontWeight::Regular, 0.6);
+    title->setNumberOfLines(0);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.top().equalToSuperview().offset(s(10));
+        make.bottom().equalToSuperview().offset(-s(10));
+        make.width().lessThanOrEqualTo(screenWidth() * 0.45);
+    });
+    OrderFormStyle::addBottomHairline(cell);
+    const QString unset = sys::localized(QStringLiteral("未设置"));
+    if (row.title == successTitle("方向")) {
+        const QStringList parts = row.value.split(QLatin1Char(','));
+        auto* value = OrderFormStyle::addLabel(cell, parts.last(), 12);
+        const auto& colours = BVTradeColorManager::shared();
+        value->setTextColor(parts.last() == sys::localized(QStringLiteral("买入")) ? colours.selfUpColor() : colours.selfDownColor());
+        value->makeConstraints([](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-s(16));
+            make.centerY().equalToSuperview();
+        });
+        auto* lever = new BVPositionLeverView;
+        lever->setLeverage(parts.first());
+        cell->addSubview(lever);
+        lever->makeConstraints([value](kit::ConstraintMaker& make) {
+            make.trailing().equalTo(value->anchors().leading()).offset(-s(4));
+            make.height().equalTo(s(15));
+            make.centerY().equalToSuperview();
+        });
+        return cell;
+    }
+    auto* value = OrderFormStyle::addLabel(cell, row.value, 12, kit::FontWeight::Regular, row.value == unset ? 0.5 : 1.0);
+    if (row.title != successTitle("订单ID")) {
+        value->makeConstraints([](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-s(16));
+            make.centerY().equalToSuperview();
+        });
+        return cell;
+    }
+    auto* copy = new kit::Button;
+    copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(copy, QStringLiteral("tintColor"), [copy](int theme) { copy->setTintColor(theme == 0 ? Qt::white : QColor(0x33, 0x33, 0x33)); });
+    copy->setAlpha(0.5);
+    copy->setHitAreaInsets({-s(6), -s(16), -s(6), -s(16)});
+    cell->addSubview(copy);
+    copy->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.centerY().equalToSuperview();
+        make.size().equalTo(QSizeF(s(12), s(12)));
+    });
+    value->makeConstraints([copy](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(copy->anchors().leading()).offset(-s(4));
+        make.centerY().equalToSuperview();
+    });
+    const QString number = row.value;
+    copy->addAction(kit::ControlEvent::TouchUpInside, [number] {
+        QGuiApplication::clipboard()->setText(number);
+        BVProgressHUD::show(3, sys::localized(QStringLiteral("复制成功")));
+    });
+    return cell;
+}
+
+void BVTradeSuccessViewController::resumeAction() {
+    const auto after = resumeBlock;
+    dismiss(true);
+    if (after) after();
+}
+
+void BVTradeSuccessViewController::seeAction() {
+    const auto after = seeBlock;
+    const int index = filled() ? 0 : 1;
+    dismiss(true);
+    if (after) after();
+    BVGlobalDataManager::shared().positionIndex = index;
+    sys::NotificationCenter::defaultCenter().post(QStringLiteral("seePositionEnturstList"), {}, {{QStringLiteral("index"), index}});
+}

@@ -1,0 +1,218 @@
+// The order form's view model on a fake broker: the page load, the checks of a confirmation in
+// their order, and one order per confirmation through the order path.
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/FundsPanelModel.h"
+#include "network/BVAPI.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "support/JsonText.h"
+#include "support/VirtualTime.h"
+#include "trade/order/BVTradeOrderPath.h"
+#include "sys/Localization.h"
+#include "trade/orderform/BVTradeConfigViewModel.h"
+#include "trade/orderform/BVTradeSuccessViewController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using bvtest::json;
+using VM = BVTradeConfigViewModel;
+
+struct FakeOrderBroker {
+    QString multi = "10,20,50,100";
+    bool failCoupons = false;
+    bool holdOrders = false;
+    QStringList sent;  // paths, in order
+    rx::PublishSubject<sys::JSON> heldAnswer;
+
+    rx::Single<sys::JSON> request(const BVAPI& api) {
+        const QString path = api.path();
+        sent.append(path);
+        if (path == "app.future/base_detail")
+            return rx::Single<sys::JSON>::just(json(R"({"id":"101","hq_prono":"EURUSD","jingdu":"4","status":"1","trade_status":"1"})"));
+        if (path == "app.future/trade_info")
+            return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"id", "101"}, {"hq_prono", "EURUSD"}, {"rate", "1"}, {"unit_num", "100000"},
+                                                                     {"multi", multi}, {"default_multi", "100"}, {"min_nums", "0.01"},
+                                                                     {"limit_nums", "50"}, {"jingdu", "4"}, {"charge", "2.5"},
+                                                                     {"unit_price", "0.0001"}}));
+        if (path == "app.future/price") return rx::Single<sys::JSON>::just(json(R"({"buy_price":"1.1050","sale_price":"1.1048","close_price":"1.1000"})"));
+        if (path == "app.future/info") return rx::Single<sys::JSON>::just(json(R"({"trade_unit":"lots","contract_unit":"EUR"})"));
+        if (path == "app.index/get_trade_config") return rx::Single<sys::JSON>::just(json(R"({"bzj_rate":"50","tips_rate":"150"})"));
+        if (path == "app.user/getUserBill") return rx::Single<sys::JSON>::just(json(R"({"mamount":"1000.00"})"));
+        if (path == "app.trading/create_order") {
+            if (holdOrders) return heldAnswer.asObservable().take(1).asSingle();
+            return rx::Single<sys::JSON>::just(json(R"({"ordersn":"BV1","buytype":"1","ordertype":"1","nums":"0.01","moni":"1"})"));
+        }
+        return rx::Single<sys::JSON>::error(rx::Error{"test", 404, path, {}});
+    }
+    rx::Single<QList<sys::JSON>> list(const BVAPI& api) {
+        sent.append(api.path());
+        if (api.path() == "app.coupon/user_coupon" && failCoupons)
+            return rx::Single<QList<sys::JSON>>::error(rx::Error{"test", 500, "coupons", {}});
+        return rx::Single<QList<sys::JSON>>::just({});
+    }
+};
+
+struct OrderForm {
+    bvtest::VirtualTime time;
+    FakeOrderBroker broker;
+    std::optional<FundsPanelModel> funds = FundsPanelModel{1000, 1000, 1000, 0, 0, 0};
+    QMap<QString, QString> settings;
+    bool reminder = true;
+    int stored = 0;
+    BVTradeOrderPath path{BVTradeOrderPath::Services{
+        [this](const BVAPI& api) { return broker.request(api); }, [this](const BVAPI& api) { return broker.list(api); },
+        [this](const QList<BVPSPositionModel>&, const QList<BVPSPositionItemModel>&, const BVBillInfo&) { ++stored; },
+        [](const QString&) {}}};
+    std::shared_ptr<VM> vm = std::make_shared<VM>(services());
+    rx::PublishSubject<rx::Unit> getData, confirm, none;
+    rx::BehaviorSubject<int> side{1}, type{1};
+    rx::BehaviorSubject<QString> lots{QStringLiteral("0.01")}, multi{QStringLiteral("")}, limit{QStringLiteral("")};
+    rx::BehaviorSubject<bool> tpOn{false}, slOn{false};
+    rx::BehaviorSubject<QString> tp{QStringLiteral("")}, sl{QStringLiteral("")};
+    std::optional<VM::TradeConfigOutput> out;
+    QStringList toasts, deposits;
+    QList<VM::MarginWarning> warnings;
+    QStringList placed, details;
+    rx::DisposeBag bag;
+
+    VM::Services services() {
+        VM::Services s;
+        s.requestJSON = [this](const BVAPI& api) { return broker.request(api); };
+        s.requestList = [this](const BVAPI& api) { return broker.list(api); };
+        s.quotes = rx::never<std::optional<BVMarketSocketModel>>();
+        s.fundsPanel = [this] { return funds; };
+        s.demoFlag = [] { return QStringLiteral("1"); };
+        s.demoFlags = rx::just(QStringLiteral("1"));
+        s.setting = [this](const QString& key) { return settings.value(key); };
+        s.setSetting = [this](const QString& key, const QString& value) { settings.insert(key, value); };
+        s.marginReminderOn = [this] { return reminder; };
+        s.storeBill = [](const BVBillInfo&) {};
+        s.setChartInstrument = [](int, double) {};
+        s.orderPath = [this]() -> BVTradeOrderPath& { return path; };
+        return s;
+    }
+    void open() {
+        out = vm->transform({rx::just(QStringLiteral("101")), QString(), rx::just(QString()),
+                             getData.asObservable(), side.asObservable(), lots.asObservable(), limit.asObservable(),
+                             multi.asObservable().filter([](const QString& m) { return !m.isEmpty(); }), type.asObservable(),
+                             none.asObservable(), rx::never<std::optional<BVDepositCouponsItemModel>>(), tpOn.asObservable(),
+                             none.asObservable(), tp.asObservable(), slOn.asObservable(), none.asObservable(), sl.asObservable(),
+                             confirm.asObservable()});
+        bag.insert(out->toast.subscribe([this](const QString& t) { toasts.append(t); }));
+        bag.insert(out->pushDeposit.subscribe([this](const QString& m) { deposits.append(m); }));
+        bag.insert(out->pushMarginVC.subscribe([this](const VM::MarginWarning& w) { warnings.append(w); }));
+        bag.insert(out->orderSuccessSubject.subscribe([this](const BVTradeConfigModel& m) { placed.append(m.ordersn); }));
+        bag.insert(out->pushOrderDetail.subscribe([this](const BVTradeConfigModel& m) { details.append(m.ordersn); }));
+        getData.onNext({});
+        time.flush();
+    }
+    template <class T>
+    T latest(const rx::Driver<T>& driver) {
+        std::optional<T> value;
+        rx::Disposable d = driver.drive([&value](const T& v) { value = v; });
+        time.flush();
+        d.dispose();
+        return *value;
+    }
+    void tap() {
+        confirm.onNext({});
+        time.flush();
+    }
+    int orders() const { return int(broker.sent.count("app.trading/create_order")); }
+};
+
+} // namespace
+
+TEST(OrderConfigViewModel, LoadsThePageWithAFailedVoucherListAndAStoredLeverageNoLongerOffered) {
+    OrderForm f;
+    f.broker.failCoupons = true;
+    f.settings.insert("ConfigEURUSD", "200");  // not offered any more
+    f.open();
+    EXPECT_EQ(f.latest(f.out->defaultMulti), "100");
+    EXPECT_EQ(f.latest(f.out->couponCount), 0);
+    EXPECT_EQ(f.latest(f.out->currentOrderPrice), "1.1050");
+    EXPECT_EQ(f.latest(f.out->payDeposit), "11.05");   // 100000 x 0.01 x 1.1050 / 100
+    EXPECT_EQ(f.latest(f.out->totalAmount), "13.55");  // plus the fee of 2.5
+    f.multi.onNext("50");
+    EXPECT_EQ(f.settings.value("ConfigEURUSD"), "50");
+    EXPECT_EQ(f.latest(f.out->payDeposit), "22.10");
+}
+
+TEST(OrderConfigViewModel, ConfirmationChecksInOrderThenPlacesOneOrder) {
+    OrderForm f;
+    f.open();
+    // Take-profit on without a price: the check's toast, nothing sent.
+    f.tpOn.onNext(true);
+    f.tap();
+    ASSERT_EQ(f.toasts.size(), 1);
+    EXPECT_EQ(f.orders(), 0);
+    f.tpOn.onNext(false);
+    // Funds short of the total: the deposit path of the account.
+    f.funds = FundsPanelModel{10, 10, 10, 0, 0, 0};
+    f.tap();
+    EXPECT_EQ(f.deposits, QStringList{"1"});
+    EXPECT_EQ(f.orders(), 0);
+    // A margin level under the warning: the sheet; confirmations meanwhile are dropped; cancel ends it.
+    f.funds = FundsPanelModel{1000, 20, 20, 0, 10, 0};
+    f.tap();
+    ASSERT_EQ(f.warnings.size(), 1);
+    f.tap();
+    EXPECT_EQ(f.warnings.size(), 1);
+    f.warnings.first().cancel();
+    EXPECT_EQ(f.orders(), 0);
+    // Confirmed on the sheet: one order, the answer at once, the success page after the reload.
+    f.tap();
+    ASSERT_EQ(f.warnings.size(), 2);
+    f.warnings.last().sure();
+    f.time.flush();
+    EXPECT_EQ(f.orders(), 1);
+    EXPECT_EQ(f.placed, QStringList{"BV1"});
+    EXPECT_EQ(f.details, QStringList{"BV1"});
+    EXPECT_EQ(f.stored, 1);
+    EXPECT_FALSE(f.vm->isConfirming());
+}
+
+TEST(OrderConfigViewModel, ConfirmationsWhileAnOrderRunsAreDroppedAndItsAnswerStillReachesTheStore) {
+    OrderForm f;
+    f.reminder = false;
+    f.broker.holdOrders = true;
+    f.open();
+    f.tap();
+    f.tap();
+    f.tap();
+    EXPECT_EQ(f.orders(), 1);
+    EXPECT_TRUE(f.vm->isConfirming());
+    f.vm.reset();  // the page went away
+    f.broker.heldAnswer.onNext(json(R"({"ordersn":"BV2","buytype":"1","moni":"1"})"));
+    f.time.flush();
+    EXPECT_EQ(f.stored, 1);
+    EXPECT_TRUE(f.placed.isEmpty());
+}
+
+TEST(OrderSuccessRows, FilledAndPendingOrders) {
+    const BVTradeConfigModel filled(json(R"({"buytype":"1","ordertype":"1","moni":"1","ordersn":"BV9","qhname":"Gold","multi":"100",
+        "price":"2340.5","nums":"0.50","trade_unit":"Lots","stop_profit":"0","stoploss":"","discount":"2.5","baozhengjin":"1170.25",
+        "jiaoyi_fee":"2.5","jingdu":"2"})"));
+    const auto rows = BVTradeSuccessViewModel::rows(filled);
+    ASSERT_EQ(rows.size(), 13);
+    EXPECT_EQ(rows[0].value, sys::localized(QStringLiteral("模拟账户")));
+    EXPECT_EQ(rows[1].value, "BV9");
+    EXPECT_EQ(rows[5].value, QStringLiteral("100,") + sys::localized(QStringLiteral("买入")));
+    EXPECT_EQ(rows[6].value, "2,340.50");
+    EXPECT_EQ(rows[7].value, "0.5Lots");
+    EXPECT_EQ(rows[8].value, sys::localized(QStringLiteral("未设置")));  // "0" on a filled order
+    EXPECT_EQ(rows[9].value, sys::localized(QStringLiteral("未设置")));
+    EXPECT_EQ(rows[12].value, "$2.50");
+
+    const BVTradeConfigModel pending(json(R"({"buytype":"2","ordertype":"2","moni":"0","price":"1.5","nums":"1","stoploss":"0",
+        "stop_profit":"","discount":"x","jingdu":"3"})"));
+    const auto pendingRows = BVTradeSuccessViewModel::rows(pending);
+    ASSERT_EQ(pendingRows.size(), 10);
+    EXPECT_EQ(pendingRows[5].title, sys::localized(QStringLiteral("挂单价格")) + QLatin1Char(':'));
+    EXPECT_EQ(pendingRows[5].value, "1.500");
+    EXPECT_EQ(pendingRows[8].value, "0.000");  // "0" stays a price on a pending order
+    EXPECT_EQ(pendingRows[9].value, "$");      // not a number
+}

@@ -1,0 +1,162 @@
+// Orders from the order form against the simulated broker on a loopback port: one order per
+// confirmation, the store reloaded after the answer, the success sheet; a lost answer is never
+// sent again and leaves the outcome to the reloaded lists; a page that goes away mid-request
+// still leaves the store up to date.
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/BVServiceLog.h"
+#include "trade/orderform/BVTradeConfigNavegationBar.h"
+#include "trade/orderform/BVTradeConfigViewController.h"
+#include "trade/orderform/BVTradeConfigViewModel.h"
+#include "trade/orderform/BVTradeSuccessViewController.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kOrderPath = QStringLiteral("app.trading/create_order");
+
+// Pictures go to $BV_SCREENSHOT_DIR, else the test's data folder.
+QString picturePath(const QString& name) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    return dir + QLatin1Char('/') + name;
+}
+
+struct OrderFormOnSimulator {
+    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    std::unique_ptr<kit::Window> window;
+    kit::NavigationController* navigation = nullptr;
+    QPointer<BVTradeConfigViewController> page;
+
+    explicit OrderFormOnSimulator(const QString& futureId = QStringLiteral("135"), const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(nullptr);
+        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        BVGlobalDataManager& store = BVGlobalDataManager::shared();
+        store.positionList.accept({});
+        store.entrustOrderList.accept({});
+        store.moniAccount.accept(QStringLiteral("1"));
+        page = new BVTradeConfigViewController;
+        page->setFutureId(futureId);
+        window = std::make_unique<kit::Window>(profile);
+        navigation = new kit::NavigationController(page);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+    }
+    ~OrderFormOnSimulator() {
+        window.reset();
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        BVGlobalDataManager& store = BVGlobalDataManager::shared();
+        store.positionList.accept({});
+        store.entrustOrderList.accept({});
+        store.userBillInfo.accept(std::nullopt);
+        store.moniAccount.accept(QString());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    bool ready() {
+        return bvtest::waitUntil([&] {
+            // The page's load writes the bill into the store.
+            return BVGlobalDataManager::shared().userBillInfo.value().has_value() && BVGlobalDataManager::shared().fundsPanel.value()
+                   && page && !page->navBar()->titleLabel()->text().isEmpty();
+        });
+    }
+    void fault(const QJsonObject& rule) {
+        SimFault f;
+        f.status = rule.value(QStringLiteral("status")).toInt();
+        f.delayMs = rule.value(QStringLiteral("delayMs")).toInt();
+        f.drop = rule.value(QStringLiteral("drop")).toBool();
+        f.execute = rule.value(QStringLiteral("execute")).toBool();
+        server->faults().add(kOrderPath, f);
+    }
+    BVTradeSuccessViewController* successSheet() const {
+        return qobject_cast<BVTradeSuccessViewController*>(navigation->presentedViewController());
+    }
+    int openOrders() const {
+        int count = 0;
+        for (const BVPSPositionModel& group : BVGlobalDataManager::shared().positionList.value()) count += int(group.list.size());
+        return count;
+    }
+};
+
+} // namespace
+
+TEST(OrderSubmission, TwoConfirmationsPlaceOneMarketOrderThenTheStoreAndTheSuccessSheetShowIt) {
+    OrderFormOnSimulator form;
+    ASSERT_TRUE(form.ready());
+    form.window->layoutIfNeeded();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-form-loaded-phone.png"))));
+    bvtest::tap(form.window.get(), form.page->configButton()->convertRect(form.page->configButton()->bounds(), nullptr).center());
+    form.page->confirmPublish.onNext(rx::Unit{});  // a second tap while the first runs
+
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+    EXPECT_EQ(form.openOrders(), 1);  // the lists were reloaded before the sheet
+    const BVPSPositionModel& group = BVGlobalDataManager::shared().positionList.value().first();
+    EXPECT_EQ(group.futureId, "135");
+    EXPECT_EQ(group.orderType, "1");
+    EXPECT_EQ(BVGlobalDataManager::shared().userBillInfo.value()->moniChicang, "1");
+    BVTradeSuccessViewController* sheet = form.successSheet();
+    EXPECT_EQ(sheet->shownRows().size(), 13);
+    EXPECT_EQ(sheet->model->ordersn, group.list.first().ordersn);
+    const auto attribution = BVServiceLog::calls(QStringLiteral("attribution"));
+    ASSERT_FALSE(attribution.isEmpty());
+    EXPECT_EQ(attribution.last().arguments.value(0).toString(), "p9ty5g");
+
+    bvtest::waitUntil([] { return false; }, 600);
+    form.window->layoutIfNeeded();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-success-phone.png"))));
+
+    // Continue trading leaves the sheet; the form takes a new order.
+    sheet->resumeAction();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
+}
+
+TEST(OrderSubmission, ALostAnswerIsNeverSentAgainAndTheReloadedListsShowTheOrder) {
+    OrderFormOnSimulator form;
+    ASSERT_TRUE(form.ready());
+    form.fault({{"drop", true}, {"execute", true}});
+    form.page->confirmPublish.onNext(rx::Unit{});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.openOrders() == 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !form.page->viewModel().isConfirming(); }));
+    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+    EXPECT_EQ(form.successSheet(), nullptr);  // no confirmation of an outcome nobody answered
+}
+
+TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {
+    OrderFormOnSimulator form;
+    ASSERT_TRUE(form.ready());
+    form.fault({{"status", 503}});
+    form.page->confirmPublish.onNext(rx::Unit{});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.server->requestCount(kOrderPath) == 1 && !form.page->viewModel().isConfirming(); }));
+    bvtest::waitUntil([] { return false; }, 200);
+    EXPECT_EQ(form.openOrders(), 0);
+    EXPECT_EQ(form.successSheet(), nullptr);
+    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+}
+
+TEST(OrderSubmission, APageThatGoesAwayMidRequestStillLeavesTheStoreUpToDate) {
+    OrderFormOnSimulator form;
+    ASSERT_TRUE(form.ready());
+    form.fault({{"delayMs", 300}});
+    form.page->confirmPublish.onNext(rx::Unit{});
+    form.window.reset();  // the page and its view model go
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.openOrders() == 1; }));
+    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+}
