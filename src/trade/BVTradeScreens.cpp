@@ -1,5 +1,6 @@
 #include "trade/BVTradeScreens.h"
 
+#include "trade/bottombar/BVDetailBottomView.h"
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 #include "trade/instrument/BVTradeInstrumentScreens.h"
 #include "trade/kline/BVTradeKLineScreens.h"
@@ -15,6 +16,7 @@ void registerScreens() {
     BVTradeKLineScreens::registerScreens();
     BVTradePanelSlots::install();
     BVTradeOrderFormScreens::registerScreens();
+    BVTradeBottomBar::install();
     BVTradeMarketScreens::registerScreens();
     BVTradeStrategyScreens::registerScreens();
     BVIndicatorScreens::registerScreens();

@@ -2,12 +2,18 @@
 
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
+#include "base/BVProgressHUD.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "kit/controller/NavigationController.h"
 #include "base/ScreenMetrics.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 #include "trade/orderform/OrderFormStyle.h"
+
+#include <QPointer>
 
 using OrderFormStyle::s;
 
@@ -81,3 +87,16 @@ void BVInsufficientFundsAlertView::sureButtonAction() {
 }
 
 void BVInsufficientFundsAlertView::cancelButtonAction() { BVAlertView::hideAlert(); }
+
+void showInsufficientFunds(const QString& moni, kit::ViewController* screen) {
+    const bool demo = moni == QLatin1String("1");
+    if (!demo && BVGlobalDataManager::shared().uiConfigClose.value()) {
+        BVProgressHUD::show(1, sys::localized(QStringLiteral("当前通道不可用")));
+        return;
+    }
+    QPointer<kit::ViewController> weak(screen);
+    BVAlertView::showAlert(new BVInsufficientFundsAlertView([weak, demo] {
+        appNavigator().open(demo ? QStringLiteral("bv://account/adjusting/assets") : QStringLiteral("bv://account/deposit"),
+                            weak ? weak->navigationController() : nullptr);
+    }));
+}

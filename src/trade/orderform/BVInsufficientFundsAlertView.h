@@ -18,3 +18,12 @@ public:
 private:
     std::function<void()> m_sureBlock;
 };
+
+namespace kit {
+class ViewController;
+}
+
+// Funds are short for an order of the account `moni` ("1" demo): the alert, whose action opens the
+// demo-asset adjustment or the deposit from `screen`; a real account whose deposit channel is
+// closed gets a toast instead.
+void showInsufficientFunds(const QString& moni, kit::ViewController* screen);

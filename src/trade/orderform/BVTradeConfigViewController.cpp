@@ -361,34 +361,9 @@ void BVTradeConfigViewController::bindViewModel() {
     bag.insert(out.toast.subscribe([](const QString& text) { BVProgressHUD::show(1, text); }));
     bag.insert(out.orderSuccessSubject.subscribe([](const BVTradeConfigModel& order) { BVOrderPlacedHandler::handle(order); }));
     bag.insert(out.pushOrderDetail.subscribe(onPage([](Page& p, const BVTradeConfigModel& order) { p.showOrderPlaced(order); })));
-    bag.insert(out.pushDeposit.subscribe([weak](const QString& moni) {
-        const bool demo = moni == QLatin1String("1");
-        if (!demo && BVGlobalDataManager::shared().uiConfigClose.value()) {
-            BVProgressHUD::show(1, sys::localized(QStringLiteral("当前通道不可用")));
-            return;
-        }
-        BVAlertView::showAlert(new BVInsufficientFundsAlertView([weak, demo] {
-            appNavigator().open(demo ? QStringLiteral("bv://account/adjusting/assets") : QStringLiteral("bv://account/deposit"),
-                                weak ? weak->navigationController() : nullptr);
-        }));
-    }));
-    bag.insert(out.pushMarginVC.subscribe(onPage([](Page& p, const VM::MarginWarning& warning) {
-        auto* sheet = new BVTradeMarginLevelViewController;
-        sheet->orderType = warning.orderType;
-        sheet->nowLevel = warning.nowLevel;
-        sheet->tipLevel = warning.tipLevel;
-        sheet->sureBlock = warning.sure;
-        sheet->cancelBlock = warning.cancel;
-        QPointer<Page> page(&p);
-        const auto nav = [page] { return page ? page->navigationController() : nullptr; };
-        sheet->moniCompletion = [nav] { appNavigator().open(QStringLiteral("bv://account/adjusting/assets"), nav()); };
-        sheet->completion = [nav](const QString& status) {
-            if (status == QLatin1String("1")) appNavigator().open(QStringLiteral("bv://account/deposit"), nav());
-            else appNavigator().open(status == QLatin1String("3") ? QStringLiteral("bv://account/user/real/name/verifi")
-                                                                  : QStringLiteral("bv://account/verification/status"),
-                                     nav());
-        };
-        presentPanModal(&p, sheet);
+    bag.insert(out.pushDeposit.subscribe(onPage([](Page& p, const QString& moni) { showInsufficientFunds(moni, &p); })));
+    bag.insert(out.pushMarginVC.subscribe(onPage([](Page& p, const BVTradeMarginWarning& warning) {
+        BVTradeMarginLevelViewController::present(&p, warning);
     })));
     bag.insert(vm.loading.asDriver().drive(onPage([](Page& p, bool loading) { BVLoading::loadingBinder(p.view(), loading); })));
     bag.insert(vm.hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));

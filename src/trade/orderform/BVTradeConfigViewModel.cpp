@@ -6,6 +6,7 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "rx/MainScheduler.h"
@@ -213,7 +214,7 @@ void BVTradeConfigViewModel::Private::confirm(const std::shared_ptr<Private>& se
     const auto check = TradeOrderRules::marginLevelCheck(s.marginReminderOn(), amount, funds->equity, funds->margin, *levels);
     if (!check.warn) return placeOrder(self);
     const std::weak_ptr<Private> weak = self;
-    pushMargin.onNext({side, check.nowLevel, check.tipLevel,
+    pushMargin.onNext({std::optional(side), check.nowLevel, check.tipLevel,
                        [weak] {
                            if (auto p = weak.lock()) p->placeOrder(p);
                        },

@@ -7,6 +7,7 @@
 #include "trade/order/BVMarketTrend.h"
 #include "trade/order/BVTradeConfigModel.h"
 #include "trade/order/BVTradeInfoModel.h"
+#include "trade/order/BVTradeMarginWarning.h"
 
 #include <QList>
 #include <QString>
@@ -34,15 +35,7 @@ class JSON;
 // confirmation: confirmations while one runs (checks, warning, request, reload) are dropped.
 class BVTradeConfigViewModel : public BVBaseViewModel {
 public:
-    // The margin level the order would leave is under the warning level: the page asks the user
-    // and answers with exactly one of the two actions.
-    struct MarginWarning {
-        int orderType = 1;
-        QString nowLevel;
-        QString tipLevel;
-        std::function<void()> sure;
-        std::function<void()> cancel;
-    };
+    using MarginWarning = BVTradeMarginWarning;
 
     struct Services {
         std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;

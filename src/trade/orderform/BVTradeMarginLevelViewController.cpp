@@ -2,7 +2,10 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVURLNavigator.h"
+#include "kit/controller/NavigationController.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -14,6 +17,7 @@
 #include "trade/orderform/OrderFormStyle.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <cmath>
 
 using OrderFormStyle::s;
@@ -177,4 +181,23 @@ void BVTradeMarginLevelViewController::nextButtonAction() {
 void BVTradeMarginLevelViewController::knowButtonAction() {
     if (!BVRouteScreens::show(QStringLiteral("BVMarginLevelViewController"), {}, this, BVRoutePresentation::presentSheet))
         qDebug().noquote() << "BVMarginLevelViewController is not available yet";
+}
+
+void BVTradeMarginLevelViewController::present(kit::ViewController* from, const BVTradeMarginWarning& warning) {
+    auto* sheet = new BVTradeMarginLevelViewController;
+    sheet->orderType = warning.orderType;
+    sheet->nowLevel = warning.nowLevel;
+    sheet->tipLevel = warning.tipLevel;
+    sheet->sureBlock = warning.sure;
+    sheet->cancelBlock = warning.cancel;
+    QPointer<kit::ViewController> weak(from);
+    const auto navigation = [weak] { return weak ? weak->navigationController() : nullptr; };
+    sheet->moniCompletion = [navigation] { appNavigator().open(QStringLiteral("bv://account/adjusting/assets"), navigation()); };
+    sheet->completion = [navigation](const QString& status) {
+        if (status == QLatin1String("1")) appNavigator().open(QStringLiteral("bv://account/deposit"), navigation());
+        else appNavigator().open(status == QLatin1String("3") ? QStringLiteral("bv://account/user/real/name/verifi")
+                                                              : QStringLiteral("bv://account/verification/status"),
+                                 navigation());
+    };
+    presentPanModal(from, sheet);
 }

@@ -3,6 +3,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/controller/ViewController.h"
 #include "kit/text/AttributedText.h"
+#include "trade/order/BVTradeMarginWarning.h"
 
 #include <functional>
 #include <optional>
@@ -39,6 +40,10 @@ public:
     void knowButtonAction();
     kit::Button* continueButton() const { return m_continue; }
     kit::Button* nextButton() const { return m_next; }
+
+    // The sheet for `warning`, with its two actions and the routes behind the explanation,
+    // presented from `from`.
+    static void present(kit::ViewController* from, const BVTradeMarginWarning& warning);
 
     BVPanModalFormHeight longForm() const override;
     bool showsIndicator() const override { return false; }

@@ -138,26 +138,9 @@ void BVAIStrategyDetailViewController::bindViewModel() {
         if (control->isOn() != on) control->setOn(on, true);
     })));
     bag.insert(out.pendedIsLocked.drive(onScreen([](Screen& s, bool locked) { s.m_nowView->pendingView->setLocked(locked); })));
-    bag.insert(out.pushDeposit.subscribe(onScreen([](Screen& s, const QString& moni) {
-        const bool demo = moni == QLatin1String("1");
-        if (!demo && BVGlobalDataManager::shared().uiConfigClose.value()) {
-            BVProgressHUD::show(1, sys::localized(QStringLiteral("当前通道不可用")));
-            return;
-        }
-        QPointer<Screen> weakScreen(&s);
-        BVAlertView::showAlert(new BVInsufficientFundsAlertView([weakScreen, demo] {
-            appNavigator().open(demo ? QStringLiteral("bv://account/adjusting/assets") : QStringLiteral("bv://account/deposit"),
-                                weakScreen ? weakScreen->navigationController() : nullptr);
-        }));
-    })));
-    bag.insert(out.pushMarginVC.subscribe(onScreen([](Screen& s, const BVAIStrategyNowDetailViewModel::MarginWarning& warning) {
-        auto* sheet = new BVTradeMarginLevelViewController;
-        sheet->orderType = warning.orderType;
-        sheet->nowLevel = warning.nowLevel;
-        sheet->tipLevel = warning.tipLevel;
-        sheet->sureBlock = warning.sure;
-        sheet->cancelBlock = warning.cancel;
-        presentPanModal(&s, sheet);
+    bag.insert(out.pushDeposit.subscribe(onScreen([](Screen& s, const QString& moni) { showInsufficientFunds(moni, &s); })));
+    bag.insert(out.pushMarginVC.subscribe(onScreen([](Screen& s, const BVTradeMarginWarning& warning) {
+        BVTradeMarginLevelViewController::present(&s, warning);
     })));
     bag.insert(out.orderSuccessSubject.subscribe([](const BVTradeConfigModel& order) { celebrate(order); }));
     bag.insert(vm.loading.asDriver().drive(onScreen([](Screen& s, bool loading) { BVLoading::loadingBinder(s.view(), loading); })));

@@ -2,6 +2,7 @@
 
 #include "base/BVBaseViewModel.h"
 #include "trade/order/BVTradeConfigModel.h"
+#include "trade/order/BVTradeMarginWarning.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 
 #include <functional>
@@ -23,15 +24,7 @@ class JSON;
 // refreshed, also when the screen has gone by then.
 class BVAIStrategyNowDetailViewModel : public BVBaseViewModel {
 public:
-    // The margin level the order would leave is under the warning level: the screen asks the user
-    // and answers with one of the two actions.
-    struct MarginWarning {
-        std::optional<int> orderType;
-        QString nowLevel;
-        QString tipLevel;
-        std::function<void()> sure;
-        std::function<void()> cancel;
-    };
+    using MarginWarning = BVTradeMarginWarning;
     struct Services {
         std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
         std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;

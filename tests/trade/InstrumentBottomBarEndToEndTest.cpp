@@ -1,0 +1,64 @@
+// The instrument page's bottom bar against the simulated broker: live prices on its buttons, and
+// buy → order form → confirm fills one order that the store then holds.
+#include "InstrumentPageFixture.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVRouteScreens.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "support/TestSupport.h"
+#include "trade/bottombar/BVDetailBottomView.h"
+#include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/orderform/BVTradeConfigViewController.h"
+
+#include <gtest/gtest.h>
+
+TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
+    BVTradeBottomBar::install();
+    BVTradeOrderFormScreens::registerScreens();
+    // The shell pushes route screens onto the opener's navigation.
+    BVRouteScreens::setPresenter([](QObject* screen, QObject* context, BVRoutePresentation) {
+        auto* pushed = qobject_cast<kit::ViewController*>(screen);
+        auto* navigation = qobject_cast<kit::NavigationController*>(context);
+        if (auto* opener = qobject_cast<kit::ViewController*>(context); !navigation && opener) navigation = opener->navigationController();
+        if (!pushed || !navigation) return false;
+        navigation->pushViewController(pushed, false);
+        return true;
+    });
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    {
+        InstrumentPageOnSimulator sim(QStringLiteral("135"));
+        sim.signIn();
+        store.moniAccount.accept(QStringLiteral("1"));
+        auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
+        ASSERT_NE(bar, nullptr);
+        // The buttons carry the live prices.
+        ASSERT_TRUE(bvtest::waitUntil([&] { return bar->buyButton()->title().contains(QLatin1Char('.')); }));
+        sim.window->layoutIfNeeded();
+        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(sim.window.get(), 2), dir + QStringLiteral("/instrument-bottom-bar-phone.png")));
+
+        sim.tap(bar->buyButton());
+        BVTradeConfigViewController* form = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            form = qobject_cast<BVTradeConfigViewController*>(sim.page->navigationController()->topViewController());
+            return form && store.userBillInfo.value().has_value();
+        }));
+        EXPECT_EQ(form->futureId(), "135");
+        EXPECT_EQ(form->orderType(), 1);
+        form->confirmPublish.onNext(rx::Unit{});
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !store.positionList.value().isEmpty(); }));
+        EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/create_order")), 1);
+        EXPECT_EQ(store.positionList.value().first().futureId, "135");
+    }
+    BVTradeDetailSlots::reset();
+    BVRouteScreens::reset();
+    store.positionList.accept({});
+    store.entrustOrderList.accept({});
+    store.userBillInfo.accept(std::nullopt);
+    store.moniAccount.accept(QString());
+}
