@@ -1,13 +1,30 @@
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewDataSource.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/JsonText.h"
 #include "support/VirtualTime.h"
+#include "trade/instrument/BVProductListHeaderView.h"
+#include "trade/instrument/BVProductListViewController.h"
 #include "trade/instrument/BVProductListViewModel.h"
 #include "trade/instrument/BVTradeDetailMenuViewController.h"
+#include "trade/instrument/BVTradeDetailTabStrip.h"
+#include "trade/instrument/BVTradeMenuHeaderView.h"
+#include "trade/landscape/BVLeftListViewController.h"
+#include "trade/panels/BVTradeDetailMenuViewModel.h"
+#include "trade/instrument/BVTradeDetailOptionalViewController.h"
 #include "trade/instrument/BVTradeDetailOptionalViewModel.h"
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -165,4 +182,158 @@ TEST(InstrumentMenu, TabTitlesAndRowPrices) {
     EXPECT_EQ(sell.direction, 1);
     m.buyClosePrice = 0;
     EXPECT_EQ(menuRowPrice(m, false).rate, "--%");
+}
+
+namespace {
+
+BVProductCategoryModel menuCategory(const QString& id, const QString& name, const QStringList& regions = {}) {
+    BVProductCategoryModel category;
+    category.id = id;
+    category.name = name;
+    for (const QString& region : regions) {
+        BVProductCategoryCountryModel r;
+        r.id = region;
+        r.name = "Region " + region;
+        r.code = region;
+        category.country.append(r);
+    }
+    return category;
+}
+
+// The instrument page's menu over categories A, B and C, its search answered by a fake server that
+// finds EURUSD and GBPUSD for any text but "none".
+class SwitchMenu : public ::testing::Test {
+protected:
+    bvtest::VirtualTime time;
+    QStringList searched;
+    std::optional<QList<BVProductCategoryModel>> saved = BVGlobalDataManager::shared().productCategorys;
+    std::unique_ptr<BVTradeDetailMenuViewController> menu;
+
+    void SetUp() override {
+        BVGlobalDataManager::shared().productCategorys =
+            QList<BVProductCategoryModel>{menuCategory("1", "A"), menuCategory("2", "B", {"21", "22"}), menuCategory("3", "C")};
+        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+        auto search = std::make_shared<BVTradeDetailMenuViewModel>(
+            [this](const BVAPI& api) {
+                const QString text = api.body()->value("keywords").toString();
+                searched.append(text);
+                QJsonArray rows;
+                if (text != "none")
+                    for (const char* code : {"EURUSD", "GBPUSD"})
+                        rows.append(QJsonObject{{"id", QString("id-") + code}, {"prono", code}, {"jingdu", "5"}});
+                return rx::Single<BVPageModel>::just(BVPageModel(sys::JSON(QJsonObject{{"total", QString::number(rows.size())}, {"data", rows}})));
+            },
+            rx::just(QStringLiteral("0")));
+        menu = std::make_unique<BVTradeDetailMenuViewController>(search);
+        menu->prono = "GBPUSD";
+    }
+    void TearDown() override {
+        menu.reset();
+        BVGlobalDataManager::shared().productCategorys = saved;
+        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void type(const QString& text) {
+        menu->searchView()->searchText.accept(text);
+        time.flush();
+    }
+};
+
+} // namespace
+
+TEST_F(SwitchMenu, TabsAndPagesSignedOutThenSignedIn) {
+    menu->view();
+    time.flush();
+    EXPECT_EQ(menu->titles(), QStringList({"B", "C"}));
+    auto* first = dynamic_cast<BVProductListViewController*>(menu->listAt(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->typeId.value_or(QString()), "2");
+    EXPECT_EQ(first->countryID(), "21");  // its region tabs start on the first region
+
+    // Signing in while the menu exists: the watchlist becomes the first tab, the pages follow.
+    BVUserDefaults::set(QStringLiteral("token"), BVUserDefaultsKey::token);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    EXPECT_EQ(menu->titles(), QStringList({sys::localized(QStringLiteral("自选")), "B", "C"}));
+    EXPECT_EQ(menu->segmentedView()->titles(), menu->titles());
+    EXPECT_TRUE(dynamic_cast<BVTradeDetailOptionalViewController*>(menu->listAt(0)));
+    auto* second = dynamic_cast<BVProductListViewController*>(menu->listAt(1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->typeId.value_or(QString()), "2");
+}
+
+TEST_F(SwitchMenu, SearchCoversTheTabsMarksThePageInstrumentAndSwitches) {
+    menu->view();
+    time.flush();
+    kit::TableView* results = menu->searchTableView();
+    EXPECT_TRUE(results->isHidden());
+    EXPECT_TRUE(searched.isEmpty());  // an empty box asks nothing
+
+    type("usd");
+    EXPECT_FALSE(results->isHidden());
+    EXPECT_EQ(searched, QStringList({"usd"}));
+    ASSERT_EQ(menu->searchResults().size(), 2);
+    // The rows as the table asks for them.
+    const auto mark = [&](int row) {
+        auto* cell = dynamic_cast<BVTradeMenuTableViewCell*>(results->dataSource()->cellForRow(results, {0, row}));
+        return cell && cell->isCheck();
+    };
+    EXPECT_FALSE(mark(0));
+    EXPECT_TRUE(mark(1));
+    menu->prono = "EURUSD";  // the page switched; the menu is shown again
+    menu->refreshCurrentInstrument();
+    EXPECT_TRUE(mark(0));
+    EXPECT_FALSE(mark(1));
+
+    QVariantMap picked;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::productDetailSwitch, [&](const sys::Notification& n) { picked = n.userInfo; }, bag);
+    menu->chooseSearchResult(1);
+    EXPECT_EQ(picked, (QVariantMap{{"id", "id-GBPUSD"}, {"prono", "GBPUSD"}}));
+    menu->chooseSearchResult(5);  // beyond the results: nothing
+    EXPECT_EQ(picked.value("prono"), "GBPUSD");
+
+    type("none");
+    EXPECT_TRUE(menu->searchResults().isEmpty());
+    EXPECT_TRUE(kit::EmptyState::of(results)->isShown());
+    type("");
+    EXPECT_TRUE(results->isHidden());
+    EXPECT_EQ(searched, QStringList({"usd", "none"}));
+}
+
+TEST(InstrumentMenuRegions, TabsNarrowClearAndNarrowAgainOnBothMenus) {
+    bvtest::VirtualTime time;
+    BVProductListViewController portrait;
+    BVLeftListViewController landscape;
+    for (BVProductListViewController* page : std::initializer_list<BVProductListViewController*>{&portrait, &landscape}) {
+        page->categoryModel = menuCategory("2", "B", {"11", "12", "13"});
+        page->view();
+        BVProductListHeaderView* tabs = page->headerView();
+        EXPECT_EQ(tabs->titles().size(), 3);
+        EXPECT_EQ(tabs->selectedIndex(), 0);
+        EXPECT_EQ(page->countryID(), "11");  // the first request is narrowed already
+        struct Step {
+            int tap;
+            int selected;
+            const char* country;
+        };
+        for (const Step& s : {Step{0, BVProductListHeaderView::noSelection, ""}, Step{1, 1, "12"},
+                              Step{1, BVProductListHeaderView::noSelection, ""}}) {
+            tabs->didSelectItem(s.tap);
+            EXPECT_EQ(tabs->selectedIndex(), s.selected) << s.tap;
+            EXPECT_EQ(page->countryID(), s.country) << s.tap;
+        }
+    }
+    portrait.view()->setFrame(QRectF(0, 0, 375, 600));
+    portrait.view()->layoutIfNeeded();
+    EXPECT_NEAR(portrait.headerView()->height(), BVProductListViewController::headerHeight(portrait.categoryModel), 1);
+    EXPECT_GT(BVProductListViewController::headerHeight(portrait.categoryModel), BVLeftListViewController::headerHeight(portrait.categoryModel));
+
+    BVProductListViewController plain;
+    plain.categoryModel = menuCategory("3", "C");
+    plain.view();
+    EXPECT_EQ(plain.countryID(), "");
+    EXPECT_DOUBLE_EQ(BVProductListViewController::headerHeight(plain.categoryModel), 0.01);
+    EXPECT_TRUE(plain.headerView()->chips().empty());
 }

@@ -1,6 +1,6 @@
-// The landscape chart's instrument menu: tabs and pages signed in and out, the region strip of a
-// category page, the slide in and out on virtual time in both writing directions, and where the
-// content starts beside a notch.
+// The landscape chart's instrument menu: tabs and pages signed in and out, the slide in and out on
+// virtual time in both writing directions, and where the content starts beside a notch. (The region
+// strip of its category pages is tested with the portrait menu's, in InstrumentMenuTest.)
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
@@ -12,7 +12,6 @@
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
-#include "trade/landscape/BVLeftListHeaderView.h"
 #include "trade/landscape/BVLeftListViewController.h"
 #include "trade/landscape/BVLeftPopupViewController.h"
 
@@ -20,19 +19,10 @@
 
 namespace {
 
-BVProductCategoryCountryModel landscapeRegion(const QString& id) {
-    BVProductCategoryCountryModel region;
-    region.id = id;
-    region.name = "Region " + id;
-    region.code = id;
-    return region;
-}
-
-BVProductCategoryModel landscapeCategory(const QString& id, const QString& name, const QStringList& regions = {}) {
+BVProductCategoryModel landscapeCategory(const QString& id, const QString& name) {
     BVProductCategoryModel category;
     category.id = id;
     category.name = name;
-    for (const QString& region : regions) category.country.append(landscapeRegion(region));
     return category;
 }
 
@@ -82,35 +72,6 @@ TEST_F(LandscapeMenu, TabsAndPagesSignedOutThenSignedIn) {
     auto* second = dynamic_cast<BVLeftListViewController*>(menu.listAt(1));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->typeId.value_or(QString()), "2");
-}
-
-TEST_F(LandscapeMenu, RegionStripNarrowsClearsAndNarrowsAgain) {
-    BVLeftListViewController page;
-    page.categoryModel = landscapeCategory("2", "B", {"11", "12", "13"});
-    page.view();
-    BVLeftListHeaderView* strip = page.headerView();
-    EXPECT_EQ(strip->titles().size(), 3);
-    EXPECT_EQ(strip->selectedIndex(), 0);
-    EXPECT_EQ(page.countryID(), "11"); // the first request is narrowed already
-    EXPECT_GT(BVLeftListViewController::headerHeight(page.categoryModel), 1);
-
-    struct Step {
-        int tap;
-        int selected;
-        const char* country;
-    };
-    for (const Step& s : {Step{0, BVLeftListHeaderView::noSelection, ""}, Step{1, 1, "12"}, Step{1, BVLeftListHeaderView::noSelection, ""}}) {
-        strip->didSelectItem(s.tap);
-        EXPECT_EQ(strip->selectedIndex(), s.selected) << s.tap;
-        EXPECT_EQ(page.countryID(), s.country) << s.tap;
-    }
-
-    BVLeftListViewController plain;
-    plain.categoryModel = landscapeCategory("3", "C");
-    plain.view();
-    EXPECT_EQ(plain.countryID(), "");
-    EXPECT_DOUBLE_EQ(BVLeftListViewController::headerHeight(plain.categoryModel), 0.01);
-    EXPECT_TRUE(plain.headerView()->chips().empty());
 }
 
 TEST_F(LandscapeMenu, SlidesInAndOutFromTheLeadingEdge) {

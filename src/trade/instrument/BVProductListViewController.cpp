@@ -3,36 +3,81 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
+#include "kit/list/TableView.h"
+#include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "trade/instrument/BVProductListHeaderView.h"
 #include "trade/instrument/BVProductListViewModel.h"
 
 #include <QPointer>
 
+struct BVProductListViewController::Private {
+    std::shared_ptr<BVProductListViewModel> viewModel;
+    BVProductListHeaderView* header = nullptr;
+    rx::BehaviorRelay<QString> countryID{QString()};
+    rx::PublishSubject<rx::Unit> refreshCategory;
+};
+
 BVProductListViewController::BVProductListViewController(std::shared_ptr<BVProductListViewModel> viewModel, QObject* parent)
-    : BVTradeMenuListPage(parent), m_viewModel(viewModel ? std::move(viewModel) : std::make_shared<BVProductListViewModel>()) {}
+    : BVTradeMenuListPage(parent), d(std::make_unique<Private>()) {
+    d->viewModel = viewModel ? std::move(viewModel) : std::make_shared<BVProductListViewModel>();
+}
 
 BVProductListViewController::~BVProductListViewController() = default;
 
 QString BVProductListViewController::emptyTitle() const { return sys::localized(QStringLiteral("暂无产品")); }
 
-// Every region of the category: the page has no region tabs to narrow it.
-rx::Observable<QString> BVProductListViewController::countryIds() const { return rx::just(QString()); }
-rx::Observable<rx::Unit> BVProductListViewController::categoryRefreshes() const { return rx::never<rx::Unit>(); }
+QString BVProductListViewController::countryID() const { return d->countryID.value(); }
+
+double BVProductListViewController::headerHeight(const std::optional<BVProductCategoryModel>& category) {
+    return category && !category->country.isEmpty() ? scaledToWidth(42) : 0.01;
+}
+
+double BVProductListViewController::stripHeight() const { return headerHeight(categoryModel); }
+
+BVProductListHeaderView* BVProductListViewController::headerView() {
+    if (!d->header) {
+        d->header = new BVProductListHeaderView;
+        d->header->setCategoryModel(categoryModel);
+        QPointer<BVProductListViewController> weak(this);
+        d->header->categoryHandler = [weak](const QString& id) {
+            if (!weak) return;
+            weak->d->countryID.accept(id);
+            weak->d->refreshCategory.onNext(rx::Unit{});
+        };
+    }
+    return d->header;
+}
+
+void BVProductListViewController::viewDidLoad() {
+    // The first region narrows the first request, as the tabs start on it.
+    d->countryID.accept(categoryModel && !categoryModel->country.isEmpty() ? categoryModel->country.first().id : QString());
+    view()->addSubview(headerView());
+    BVTradeMenuListPage::viewDidLoad();
+}
+
+void BVProductListViewController::viewDidLayoutSubviews() {
+    const QRectF b = view()->bounds();
+    const double strip = stripHeight();
+    headerView()->setFrame(QRectF(0, 0, b.width(), strip));
+    tableView()->setFrame(QRectF(0, strip, b.width(), std::max(0.0, b.height() - strip)));
+}
 
 void BVProductListViewController::bindViewModel() {
+    BVProductListViewModel& vm = *d->viewModel;
     rx::PublishSubject<rx::Unit> getData;
-    const auto out = m_viewModel->transform({typeId.value_or(QString()), countryIds(), categoryRefreshes(),
-                                             m_viewModel->reloadTrigger.asObservable(), getData.asObservable(), scrollDidEnd()});
+    const auto out = vm.transform({typeId.value_or(QString()), d->countryID.asObservable(), d->refreshCategory.asObservable(),
+                                   vm.reloadTrigger.asObservable(), getData.asObservable(), scrollDidEnd()});
     bindRows(out);
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVProductListViewController> weak(this);
     // A page going away ends its request: the view may be gone by then, and is not made again.
-    bag.insert(m_viewModel->hudLoading.asDriver().drive([weak](bool loading) {
+    bag.insert(vm.hudLoading.asDriver().drive([weak](bool loading) {
         if (kit::View* shown = weak ? weak->viewIfLoaded() : nullptr) BVLoading::loadingBinder(shown, loading);
     }));
-    bag.insert(m_viewModel->countryLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
-    bindPullDown(m_viewModel->refreshInputs.beginHeaderRefresh, m_viewModel->refreshOutputs.endHeaderRefreshRespond,
-                 m_viewModel->error.asDriver());
+    bag.insert(vm.countryLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    bindPullDown(vm.refreshInputs.beginHeaderRefresh, vm.refreshOutputs.endHeaderRefreshRespond, vm.error.asDriver());
     getData.onNext(rx::Unit{});
 }

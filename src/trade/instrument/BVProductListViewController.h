@@ -5,9 +5,11 @@
 
 #include <optional>
 
+class BVProductListHeaderView;
 class BVProductListViewModel;
 
-// One category page of the instrument menu, loaded page by page with live prices.
+// One category page of the instrument menu, loaded page by page with live prices, narrowed by the
+// region tabs above it (its first region at start).
 class BVProductListViewController : public BVTradeMenuListPage {
     Q_OBJECT
 public:
@@ -17,13 +19,21 @@ public:
     std::optional<QString> typeId;
     std::optional<BVProductCategoryModel> categoryModel;
 
+    BVProductListHeaderView* headerView();
+    // The region the list is narrowed to ("" for the whole category).
+    QString countryID() const;
+    // The tabs' height: 42 with regions, a hairline's worth without.
+    static double headerHeight(const std::optional<BVProductCategoryModel>& category);
+
 protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void bindViewModel() override;
     QString emptyTitle() const override;
-    // The region the list is narrowed to, and a reload for a new region: the whole category here.
-    virtual rx::Observable<QString> countryIds() const;
-    virtual rx::Observable<rx::Unit> categoryRefreshes() const;
+    // How high the region tabs stand on this page.
+    virtual double stripHeight() const;
 
 private:
-    std::shared_ptr<BVProductListViewModel> m_viewModel;
+    struct Private;
+    std::unique_ptr<Private> d;
 };

@@ -1,7 +1,6 @@
 #include "trade/instrument/BVTradeDetailMenuViewController.h"
 
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVGlobalDataManager.h"
@@ -9,21 +8,19 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/list/TableView.h"
-#include "kit/list/TableViewDataSource.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
-#include "network/BVAPI.h"
 #include "network/BVAPISession.h"
-#include "network/BVApiManager.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/instrument/BVMenuSearchResults.h"
 #include "trade/instrument/BVPageIndexObserver.h"
 #include "trade/instrument/BVProductListViewController.h"
 #include "trade/instrument/BVTradeDetailOptionalViewController.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
-#include "trade/instrument/BVTradeMenuTableViewCell.h"
+#include "trade/panels/BVTradeDetailMenuViewModel.h"
 
 #include <QPointer>
 #include <cmath>
@@ -40,66 +37,43 @@ QStringList detailMenuTitles(const QStringList& categoryNames, bool loggedIn) {
     return titles;
 }
 
-namespace {
 
-const QString kSearchCellId = QStringLiteral("SearchCell");
-
-// The instruments whose name or code holds the text; none for an empty text.
-rx::Observable<QList<BVProductModel>> menuSearchResults(const QString& text) {
-    if (text.isEmpty()) return rx::just(QList<BVProductModel>());
-    const QString demo = BVGlobalDataManager::shared().moniAccount.value();
-    return BVApiManager::shared()
-        .requestPage(BVAPI::protocolList(QStringLiteral("0"), QString(), QString(), QString(), text, demo, 1, 20))
-        .asObservable()
-        .map([](const BVPageModel& page) {
-            QList<BVProductModel> rows;
-            for (const sys::JSON& item : page.data) rows.append(BVProductModel(item));
-            return rows;
-        })
-        .catchAndReturn(QList<BVProductModel>());
-}
-
-} // namespace
-
-struct BVTradeDetailMenuViewController::Private : public kit::TableViewDataSource, public kit::TableViewDelegate {
+struct BVTradeDetailMenuViewController::Private {
     BVTradeDetailMenuViewController* menu = nullptr;
+    std::shared_ptr<BVTradeDetailMenuViewModel> viewModel;
     BVTradeMenuHeaderView* searchView = nullptr;
     kit::Button* switchButton = nullptr;
     BVTradeDetailTabStrip* segmentedView = nullptr;
     kit::View* lineView = nullptr;
     kit::ScrollView* listContainer = nullptr;
-    kit::TableView* searchTable = nullptr;
+    QPointer<kit::TableView> searchTable;  // dies with the popup's view tree, which can go first
     std::optional<QStringList> titles;
     std::map<int, kit::ViewController*> lists;
-    QList<BVProductModel> results;
     bool watchlistFirst = false;
-
-    int numberOfRows(kit::TableView*, int) override { return int(results.size()); }
-    kit::TableViewCell* cellForRow(kit::TableView* t, kit::IndexPath path) override {
-        auto* cell = static_cast<BVTradeMenuTableViewCell*>(t->dequeueReusableCell(kSearchCellId, path));
-        if (path.row < results.size()) {
-            cell->configure(results[path.row]);
-            cell->setCheck(results[path.row].prono == menu->prono);
-        }
-        return cell;
-    }
-    void didSelectRow(kit::TableView*, kit::IndexPath path) override {
-        if (path.row < 0 || path.row >= results.size()) return;
-        sys::NotificationCenter::defaultCenter().post(
-            BVNotificationName::productDetailSwitch, {},
-            {{QStringLiteral("id"), results[path.row].id}, {QStringLiteral("prono"), results[path.row].prono}});
-    }
     BVPageIndexObserver paging;
+    BVMenuSearchResults search{[this] { return menu->prono; }, [](const BVProductModel& product) {
+                                   sys::NotificationCenter::defaultCenter().post(
+                                       BVNotificationName::productDetailSwitch, {},
+                                       {{QStringLiteral("id"), product.id}, {QStringLiteral("prono"), product.prono}});
+                               }};
 };
 
-BVTradeDetailMenuViewController::BVTradeDetailMenuViewController(QObject* parent)
+BVTradeDetailMenuViewController::BVTradeDetailMenuViewController(std::shared_ptr<BVTradeDetailMenuViewModel> viewModel, QObject* parent)
     : kit::ViewController(parent), d(std::make_unique<Private>()) {
     d->menu = this;
+    d->viewModel = viewModel ? std::move(viewModel) : std::make_shared<BVTradeDetailMenuViewModel>();
 }
 
 BVTradeDetailMenuViewController::~BVTradeDetailMenuViewController() {
     if (d->listContainer) d->listContainer->setDelegate(nullptr);
+    BVMenuSearchResults::detach(d->searchTable);
 }
+
+BVTradeDetailMenuViewModel& BVTradeDetailMenuViewController::viewModel() const { return *d->viewModel; }
+
+const QList<BVProductModel>& BVTradeDetailMenuViewController::searchResults() const { return d->search.results(); }
+
+void BVTradeDetailMenuViewController::chooseSearchResult(int row) { d->search.choose(row); }
 
 QStringList BVTradeDetailMenuViewController::titles() {
     if (!d->titles) {
@@ -146,16 +120,7 @@ kit::ScrollView* BVTradeDetailMenuViewController::listContainerView() {
 }
 
 kit::TableView* BVTradeDetailMenuViewController::searchTableView() {
-    if (!d->searchTable) {
-        d->searchTable = new kit::TableView;
-        d->searchTable->registerCell<BVTradeMenuTableViewCell>(kSearchCellId);
-        d->searchTable->setRowHeight(scaledToWidth(62));
-        d->searchTable->setSeparatorsVisible(false);
-        d->searchTable->setDataSource(d.get());
-        d->searchTable->setTableDelegate(d.get());
-        d->searchTable->setHidden(true);
-        kit::themeBackgroundColor(d->searchTable, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
-    }
+    if (!d->searchTable) d->searchTable = d->search.makeTable();
     return d->searchTable;
 }
 
@@ -216,26 +181,19 @@ void BVTradeDetailMenuViewController::viewDidLoad() {
     // Search: the results cover tabs and pages while the box holds text.
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVTradeDetailMenuViewController> weak(this);
-    bag.insert(searchView()->searchText.asObservable().subscribe([weak](const QString& text) {
-        if (weak) weak->searchTableView()->setHidden(text.isEmpty());
-        sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchUpdate);
-    }));
-    bag.insert(searchView()->searchText.asObservable()
-                   .distinctUntilChanged()
-                   .flatMapLatest([weak](const QString& text) {
-                       if (weak && !text.isEmpty()) BVLoading::loadingBinder(weak->view(), true);
-                       return menuSearchResults(text);
-                   })
-                   .subscribe([weak](const QList<BVProductModel>& rows) {
-                       if (!weak) return;
-                       BVLoading::loadingBinder(weak->view(), false);
-                       weak->d->results = rows;
-                       weak->searchTableView()->reloadData();
-                   }));
+    d->search.bind(this, searchView(), searchTableView(), *d->viewModel, bag);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::loginSuccess, [weak](const sys::Notification&) {
         if (!weak || !weak->d->titles || weak->d->watchlistFirst) return;
+        // The pages move one place on: they are made again for their new tabs.
         weak->d->titles->prepend(sys::localized(QStringLiteral("自选")));
+        weak->d->watchlistFirst = true;
+        for (auto& [index, page] : weak->d->lists) {
+            page->removeFromParent();
+            page->deleteLater();
+        }
+        weak->d->lists.clear();
         weak->segmentedView()->setTitles(*weak->d->titles);
+        weak->selectTab(0);
     }, bag);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/BVProductModel.h"
 #include "kit/controller/ViewController.h"
 
 #include <QStringList>
@@ -12,15 +13,16 @@ class TableView;
 } // namespace kit
 class BVTradeMenuHeaderView;
 class BVTradeDetailTabStrip;
+class BVTradeDetailMenuViewModel;
 
 // The instrument page's side menu: a search box with the switch button beside it, a tab per
 // list (the watchlist first when signed in, then the categories after the first), a page per tab,
-// and the search results over tabs and pages while the box holds text. A pick anywhere posts
-// "productDetailSwitch".
+// and the search results over tabs and pages while the box holds text (the instrument search's
+// answers for the typed text). A pick anywhere posts "productDetailSwitch".
 class BVTradeDetailMenuViewController : public kit::ViewController {
     Q_OBJECT
 public:
-    explicit BVTradeDetailMenuViewController(QObject* parent = nullptr);
+    explicit BVTradeDetailMenuViewController(std::shared_ptr<BVTradeDetailMenuViewModel> viewModel = {}, QObject* parent = nullptr);
     ~BVTradeDetailMenuViewController() override;
 
     QString prono;
@@ -30,6 +32,9 @@ public:
     BVTradeDetailTabStrip* segmentedView();
     kit::ScrollView* listContainerView();
     kit::TableView* searchTableView();
+    BVTradeDetailMenuViewModel& viewModel() const;
+    const QList<BVProductModel>& searchResults() const;
+    void chooseSearchResult(int row);
     QStringList titles();
     // The page of a tab, made on first use.
     kit::ViewController* listAt(int index);

@@ -1,18 +1,14 @@
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
 
 #include "base/BVHasDisposeBag.h"
-#include "base/BVLoading.h"
-#include "base/BVProgressHUD.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
-#include "kit/empty/EmptyState.h"
 #include "kit/image/Image.h"
 #include "kit/list/TableView.h"
-#include "kit/list/TableViewDataSource.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"
@@ -20,11 +16,11 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/instrument/BVMenuSearchResults.h"
 #include "trade/instrument/BVPageIndexObserver.h"
 #include "trade/instrument/BVTradeDetailMenuViewController.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
-#include "trade/instrument/BVTradeMenuTableViewCell.h"
 #include "trade/landscape/BVLeftListViewController.h"
 
 #include <QPointer>
@@ -47,17 +43,13 @@ double leftMenuContentLeading(double leftInset, double rightInset, double plain)
 
 namespace {
 
-const QString kLeftSearchCellId = QStringLiteral("SearchCell");
-
 QList<BVProductCategoryModel> menuCategories() {
     return BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>());
 }
 
 } // namespace
 
-struct BVLeftDetailMenuViewController::Private : public kit::TableViewDataSource,
-                                                 public kit::TableViewDelegate,
-                                                 public kit::EmptyStateSource {
+struct BVLeftDetailMenuViewController::Private {
     BVLeftDetailMenuViewController* menu = nullptr;
     std::shared_ptr<BVTradeDetailMenuViewModel> viewModel;
     BVTradeMenuHeaderView* searchView = nullptr;
@@ -69,28 +61,14 @@ struct BVLeftDetailMenuViewController::Private : public kit::TableViewDataSource
     QPointer<kit::TableView> table;
     std::optional<QStringList> titles;
     std::map<int, kit::ViewController*> lists;
-    QList<BVProductModel> results;
     BVPageIndexObserver paging;
     double leading = 0;
     kit::Insets notchInsets{-1, -1, -1, -1};
-
-    int numberOfRows(kit::TableView*, int) override { return int(results.size()); }
-    kit::TableViewCell* cellForRow(kit::TableView* t, kit::IndexPath path) override {
-        auto* cell = static_cast<BVTradeMenuTableViewCell*>(t->dequeueReusableCell(kLeftSearchCellId, path));
-        if (path.row < results.size()) {
-            cell->configure(results[path.row]);
-            cell->setCheck(results[path.row].prono == menu->prono);
-        }
-        return cell;
-    }
-    void didSelectRow(kit::TableView*, kit::IndexPath path) override { menu->chooseSearchResult(path.row); }
-    kit::AttributedText emptyTitle(kit::ScrollView*) override {
-        return kit::AttributedText(sys::localized(QStringLiteral("未搜索到相关结果")), {});
-    }
-    kit::Image emptyImage(kit::ScrollView*) override {
-        return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("tb_icon_search_empty") : QStringLiteral("tb_icon_search_empty_skin2"));
-    }
-    double emptyVerticalOffset(kit::ScrollView*) override { return -scaledToWidth(120); }
+    BVMenuSearchResults search{[this] { return menu->prono; }, [](const BVProductModel& product) {
+                                   sys::NotificationCenter::defaultCenter().post(
+                                       BVNotificationName::sideProductDetailSwitch, {},
+                                       {{QStringLiteral("id"), product.id}, {QStringLiteral("prono"), product.prono}});
+                               }};
 
     // Pages are made again for new titles (after signing in).
     void dropPages() {
@@ -110,10 +88,7 @@ BVLeftDetailMenuViewController::BVLeftDetailMenuViewController(std::shared_ptr<B
 
 BVLeftDetailMenuViewController::~BVLeftDetailMenuViewController() {
     if (d->listContainer) d->listContainer->setDelegate(nullptr);
-    if (d->table) {
-        d->table->setDataSource(nullptr);
-        d->table->setTableDelegate(nullptr);
-    }
+    BVMenuSearchResults::detach(d->table);
 }
 
 QStringList BVLeftDetailMenuViewController::titles() {
@@ -160,30 +135,13 @@ kit::ScrollView* BVLeftDetailMenuViewController::listContainerView() {
 }
 
 kit::TableView* BVLeftDetailMenuViewController::tableView() {
-    if (!d->table) {
-        d->table = new kit::TableView;
-        d->table->registerCell<BVTradeMenuTableViewCell>(kLeftSearchCellId);
-        d->table->setRowHeight(scaledToWidth(62));
-        d->table->setSeparatorsVisible(false);
-        d->table->setDataSource(d.get());
-        d->table->setTableDelegate(d.get());
-        d->table->setHidden(true);
-        kit::themeBackgroundColor(d->table, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
-        kit::EmptyState* empty = kit::EmptyState::of(d->table);
-        empty->setSource(d.get());
-        empty->setItemCount([this] { return int(d->results.size()); });
-    }
+    if (!d->table) d->table = d->search.makeTable();
     return d->table;
 }
 
-const QList<BVProductModel>& BVLeftDetailMenuViewController::searchResults() const { return d->results; }
+const QList<BVProductModel>& BVLeftDetailMenuViewController::searchResults() const { return d->search.results(); }
 
-void BVLeftDetailMenuViewController::chooseSearchResult(int row) {
-    if (row < 0 || row >= d->results.size()) return;
-    const BVProductModel& product = d->results[row];
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::sideProductDetailSwitch, {},
-                                                  {{QStringLiteral("id"), product.id}, {QStringLiteral("prono"), product.prono}});
-}
+void BVLeftDetailMenuViewController::chooseSearchResult(int row) { d->search.choose(row); }
 
 kit::ViewController* BVLeftDetailMenuViewController::listAt(int index) {
     if (index < 0 || index >= titles().size()) return nullptr;
@@ -243,22 +201,7 @@ void BVLeftDetailMenuViewController::viewDidLoad() {
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVLeftDetailMenuViewController> weak(this);
     // The results cover tabs and pages while the box holds text.
-    bag.insert(searchView()->searchText.asObservable().subscribe([weak](const QString& text) {
-        sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchUpdate);
-        if (weak) weak->tableView()->setHidden(text.isEmpty());
-    }));
-    const auto out = d->viewModel->transform(
-        {searchView()->searchText.asObservable().distinctUntilChanged().asDriver(QString()), d->viewModel->reloadTrigger.asObservable()});
-    bag.insert(out.list.drive([weak](const QList<BVProductModel>& rows) {
-        if (!weak) return;
-        weak->d->results = rows;
-        weak->tableView()->reloadData();
-        kit::EmptyState::of(weak->tableView())->reload();
-    }));
-    bag.insert(d->viewModel->hudLoading.asDriver().drive([weak](bool loading) {
-        if (kit::View* shown = weak ? weak->viewIfLoaded() : nullptr) BVLoading::loadingBinder(shown, loading);
-    }));
-    bag.insert(d->viewModel->addLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    d->search.bind(this, searchView(), tableView(), *d->viewModel, bag);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::loginSuccess, [weak](const sys::Notification&) {
         if (!weak || !weak->d->titles) return;
         const QString watchlist = sys::localized(QStringLiteral("自选"));

@@ -13,16 +13,17 @@ class Button;
 class ScrollView;
 } // namespace kit
 
-// The sub-group strip over a category page of the landscape instrument menu: one chip per region of
-// the category, the first highlighted at start. A tap on another chip narrows the list to it; a tap
-// on the highlighted one clears the choice and widens the list to the whole category.
-class BVLeftListHeaderView : public kit::View {
+// The region tabs over a category page of the instrument menus: one chip per region of the
+// category, the first highlighted at start. A tap on another chip narrows the list to it; a tap on
+// the highlighted one clears the choice and widens the list to the whole category. The page gives
+// the strip its height; the chips sit in its middle.
+class BVProductListHeaderView : public kit::View {
     Q_OBJECT
 public:
     static constexpr int noSelection = 1000;
 
-    explicit BVLeftListHeaderView(QWidget* parent = nullptr);
-    ~BVLeftListHeaderView() override;
+    explicit BVProductListHeaderView(QWidget* parent = nullptr);
+    ~BVProductListHeaderView() override;
 
     // Told the chosen region's id, or "" when the choice is cleared.
     std::function<void(const QString& id)> categoryHandler;

@@ -1,4 +1,4 @@
-#include "trade/landscape/BVLeftListHeaderView.h"
+#include "trade/instrument/BVProductListHeaderView.h"
 
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
@@ -31,7 +31,7 @@ RegionStripDragWatch& regionStripDragWatch() {
 
 } // namespace
 
-BVLeftListHeaderView::BVLeftListHeaderView(QWidget* parent) : kit::View(parent) {
+BVProductListHeaderView::BVProductListHeaderView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
     m_collectionView = new kit::ScrollView;
     m_collectionView->setShowsHorizontalScrollIndicator(false);
@@ -48,13 +48,13 @@ BVLeftListHeaderView::BVLeftListHeaderView(QWidget* parent) : kit::View(parent) 
     addSubview(m_lineView);
 }
 
-BVLeftListHeaderView::~BVLeftListHeaderView() { m_collectionView->setDelegate(nullptr); }
+BVProductListHeaderView::~BVProductListHeaderView() { m_collectionView->setDelegate(nullptr); }
 
-double BVLeftListHeaderView::chipWidth(const QString& title) {
+double BVProductListHeaderView::chipWidth(const QString& title) {
     return scaledToWidth(27) + std::ceil(QFontMetricsF(appFont(scaledToWidth(11), kit::FontWeight::Medium)).horizontalAdvance(title));
 }
 
-void BVLeftListHeaderView::setCategoryModel(const std::optional<BVProductCategoryModel>& category) {
+void BVProductListHeaderView::setCategoryModel(const std::optional<BVProductCategoryModel>& category) {
     m_category = category;
     m_titles.clear();
     m_codes.clear();
@@ -67,7 +67,7 @@ void BVLeftListHeaderView::setCategoryModel(const std::optional<BVProductCategor
     reloadChips();
 }
 
-void BVLeftListHeaderView::didSelectItem(int index) {
+void BVProductListHeaderView::didSelectItem(int index) {
     if (index < 0 || index >= m_titles.size()) return;
     if (index < int(m_chips.size())) m_collectionView->scrollRectToVisible(m_chips[std::size_t(index)]->frame(), true);
     QString id;
@@ -81,7 +81,7 @@ void BVLeftListHeaderView::didSelectItem(int index) {
     reloadChips();
 }
 
-void BVLeftListHeaderView::reloadChips() {
+void BVProductListHeaderView::reloadChips() {
     for (kit::Button* chip : m_chips) chip->deleteLater();
     m_chips.clear();
     const QColor accent = GlobalPicker::themeBlueColor();
@@ -111,12 +111,12 @@ void BVLeftListHeaderView::reloadChips() {
     setNeedsLayout();
 }
 
-void BVLeftListHeaderView::layoutSubviews() {
+void BVProductListHeaderView::layoutSubviews() {
     const QRectF b = bounds();
     m_collectionView->setFrame(b);
     const double pixel = 1.0 / devicePixelRatioF();
     m_lineView->setFrame(QRectF(0, b.height() - pixel, b.width(), pixel));
-    // Insets: 6 above and below, 16 before the first chip, 6 after the last; 8 between chips.
+    // 16 before the first chip, 6 after the last, 8 between chips; the chips are centred vertically.
     double content = scaledToWidth(16);
     for (const QString& title : m_titles) content += chipWidth(title) + scaledToWidth(8);
     content = std::max(b.width(), content - scaledToWidth(8) + scaledToWidth(6));

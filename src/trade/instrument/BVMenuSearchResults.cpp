@@ -1,0 +1,97 @@
+#include "trade/instrument/BVMenuSearchResults.h"
+
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "kit/controller/ViewController.h"
+#include "kit/image/Image.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeMenuHeaderView.h"
+#include "trade/instrument/BVTradeMenuTableViewCell.h"
+#include "trade/panels/BVTradeDetailMenuViewModel.h"
+
+#include <QPointer>
+
+namespace {
+const QString kSearchCellId = QStringLiteral("SearchCell");
+}
+
+BVMenuSearchResults::BVMenuSearchResults(std::function<QString()> currentProno, std::function<void(const BVProductModel&)> choose)
+    : m_currentProno(std::move(currentProno)), m_choose(std::move(choose)) {}
+
+BVMenuSearchResults::~BVMenuSearchResults() = default;
+
+kit::TableView* BVMenuSearchResults::makeTable() {
+    auto* table = new kit::TableView;
+    table->registerCell<BVTradeMenuTableViewCell>(kSearchCellId);
+    table->setRowHeight(scaledToWidth(62));
+    table->setSeparatorsVisible(false);
+    table->setDataSource(this);
+    table->setTableDelegate(this);
+    table->setHidden(true);
+    kit::themeBackgroundColor(table, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::EmptyState::of(table)->setSource(this);
+    return table;
+}
+
+void BVMenuSearchResults::detach(kit::TableView* table) {
+    if (!table) return;
+    table->setDataSource(nullptr);
+    table->setTableDelegate(nullptr);
+    kit::EmptyState::of(table)->setSource(nullptr);
+}
+
+void BVMenuSearchResults::bind(kit::ViewController* menu, BVTradeMenuHeaderView* box, kit::TableView* table,
+                               BVTradeDetailMenuViewModel& viewModel, rx::DisposeBag& bag) {
+    QPointer<kit::TableView> weakTable(table);
+    bag.insert(box->searchText.asObservable().subscribe([weakTable](const QString& text) {
+        if (weakTable) weakTable->setHidden(text.isEmpty());
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchUpdate);
+    }));
+    const auto out = viewModel.transform(
+        {box->searchText.asObservable().distinctUntilChanged().asDriver(QString()), viewModel.reloadTrigger.asObservable()});
+    bag.insert(out.list.drive([this, weakTable](const QList<BVProductModel>& rows) {
+        m_results = rows;
+        if (!weakTable) return;
+        weakTable->reloadData();
+        kit::EmptyState::of(weakTable)->reload();
+    }));
+    // The menu's view may be gone before the menu (it lives in its popup's view tree).
+    QPointer<kit::ViewController> weakMenu(menu);
+    bag.insert(viewModel.hudLoading.asDriver().drive([weakMenu](bool loading) {
+        if (kit::View* shown = weakMenu ? weakMenu->viewIfLoaded() : nullptr) BVLoading::loadingBinder(shown, loading);
+    }));
+    bag.insert(viewModel.addLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+}
+
+void BVMenuSearchResults::choose(int row) const {
+    if (row >= 0 && row < m_results.size() && m_choose) m_choose(m_results[row]);
+}
+
+int BVMenuSearchResults::numberOfRows(kit::TableView*, int) { return int(m_results.size()); }
+
+kit::TableViewCell* BVMenuSearchResults::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<BVTradeMenuTableViewCell*>(table->dequeueReusableCell(kSearchCellId, path));
+    if (path.row < m_results.size()) {
+        cell->configure(m_results[path.row]);
+        cell->setCheck(m_results[path.row].prono == m_currentProno());
+    }
+    return cell;
+}
+
+void BVMenuSearchResults::didSelectRow(kit::TableView*, kit::IndexPath path) { choose(path.row); }
+
+kit::AttributedText BVMenuSearchResults::emptyTitle(kit::ScrollView*) {
+    return kit::AttributedText(sys::localized(QStringLiteral("未搜索到相关结果")), {});
+}
+
+kit::Image BVMenuSearchResults::emptyImage(kit::ScrollView*) {
+    return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("tb_icon_search_empty") : QStringLiteral("tb_icon_search_empty_skin2"));
+}
+
+double BVMenuSearchResults::emptyVerticalOffset(kit::ScrollView*) { return -scaledToWidth(120); }
