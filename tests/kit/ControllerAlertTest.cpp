@@ -6,6 +6,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ShareSheet.h"
 #include "kit/window/Keyboard.h"
+#include "kit/window/KeyboardManager.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
@@ -179,4 +180,40 @@ TEST_F(AlertFixture, PictureOfAnAlertOverANavigationStack) {
     // The screen behind is dimmed; the box is light.
     EXPECT_LT(QColor(image.pixel(20, 300)).lightness(), QColor(0x16, 0x1A, 0x1E).lightness());
     EXPECT_GT(QColor(image.pixel(int(box.center().x() * 2), int(box.top() * 2 + 20))).lightness(), 200);
+}
+
+TEST_F(AlertFixture, KeyboardManagerEndsEditingOnAPressOutsideTheField) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    auto* field = new TextField;
+    auto* other = new View;
+    root->view()->addSubview(field);
+    root->view()->addSubview(other);
+    field->setFrame(QRectF(20, 100, 300, 40));
+    other->setFrame(QRectF(20, 300, 300, 40));
+    window->layoutIfNeeded();
+    KeyboardManager& manager = KeyboardManager::shared();
+    const bool before = manager.isEnabled();
+    struct Case {
+        bool enabled;
+        QPointF press;
+        bool stillEditing;
+    };
+    for (const Case& c : {Case{true, {100, 120}, true}, Case{true, {100, 320}, false}, Case{false, {100, 320}, true}}) {
+        manager.setEnabled(c.enabled);
+        field->becomeFirstResponder();
+        run();
+        ASSERT_TRUE(field->isFirstResponder());
+        bvtest::tap(window.get(), c.press);
+        run();
+        EXPECT_EQ(field->isFirstResponder(), c.stillEditing) << c.enabled << " " << c.press.y();
+    }
+    // A press on the keyboard itself keeps the editing.
+    manager.setEnabled(true);
+    field->becomeFirstResponder();
+    run();
+    bvtest::tap(window.get(), {100, 812 - 100});
+    run();
+    EXPECT_TRUE(field->isFirstResponder());
+    manager.setEnabled(before);
 }

@@ -320,6 +320,26 @@ TEST_F(ControllerTest, SwipeBackFromTheEdgeUnlessVetoed) {
     EXPECT_EQ(take(), (Log{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"}));
 }
 
+TEST_F(ControllerTest, SwipeBackStartsWithinTheCoverRatio) {
+    auto* nav = new NavigationController(new Screen("A"));
+    window->setRootViewController(nav);
+    struct Case {
+        double ratio;
+        double from;
+        std::size_t screensAfter;
+    };
+    // A tenth of 375 is 37.5 points; the whole ratio keeps the edge strip of 24.
+    for (const Case& c : {Case{0.1, 30, 1}, Case{0.1, 50, 2}, Case{1, 30, 2}, Case{1, 10, 1}}) {
+        nav->pushViewController(new Screen("B"), false);
+        nav->setSwipeBackCoverRatio(c.ratio);
+        drag(c.from, c.from + 250, 20);
+        run(1000);
+        EXPECT_EQ(nav->viewControllers().size(), c.screensAfter) << c.ratio << " " << c.from;
+        if (nav->viewControllers().size() == 2) nav->popViewController(false);
+    }
+    take();
+}
+
 TEST_F(ControllerTest, TabsSelectReselectAndHideTheirBarForPushedScreens) {
     auto* tabs = new TabBarController;
     auto* nav = new NavigationController(new Screen("A"));

@@ -1,5 +1,10 @@
 #include "chart/model/KLineModel.h"
+#include "foundation/DateText.h"
+#include "rx/Rx.h"
 #include "support/TestSupport.h"
+#include "support/VirtualTime.h"
+#include "trade/instrument/BVTradeDetailIndicatorViewModel.h"
+#include "trade/instrument/BVTradeDetailsDefaultModel.h"
 #include "trade/panels/BVTradeDetailIndicatorTools.h"
 
 #include <gtest/gtest.h>
@@ -238,4 +243,65 @@ TEST(MacdSeries, PairwiseOverTheShorter) {
     const std::vector<double> a{3.5, 1.0}, b{1.25, 2.0};
     EXPECT_EQ(macdDifferenceSeries(a, b), (std::vector<double>{2.25, -1.0}));
     EXPECT_EQ(macdHistogramSeries(a, b), (std::vector<double>{4.5, -2.0}));
+}
+
+// The summary's view model: candles wait for the basics, basics alone recompute nothing, the time is
+// the last candle's while closed and the clock's while open, and without candles every row says so.
+TEST(TechnicalSummaryViewModel, RowsAndTimeFromCandlesAndBasics) {
+    bvtest::VirtualTime time;
+    BVTradeDetailIndicatorViewModel vm([] { return qint64(1700000000); });
+    rx::PublishSubject<QList<KLineModel>> candles;
+    rx::PublishSubject<BVTradeDetailsDefaultModel> basics;
+    const auto out = vm.transform({candles.asObservable(), basics.asObservable()});
+    QStringList times;
+    QList<QList<QList<BVProtocolDetailIndicatorModel>>> rows;
+    rx::DisposeBag bag;
+    bag.insert(out.updateTime.drive([&](const QString& t) { times.append(t); }));
+    bag.insert(out.indicators.drive([&](const QList<QList<BVProtocolDetailIndicatorModel>>& r) { rows.append(r); }));
+    time.flush();
+    EXPECT_EQ(times, QStringList({""}));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].isEmpty());
+
+    QList<KLineModel> walk;
+    for (KLineModel c : seededCandles(300)) walk.append(c);
+    walk.last().date = "1600000000";
+    candles.onNext(walk);  // before any basics: dropped
+    BVTradeDetailsDefaultModel open;
+    open.status = open.tradeStatus = "1";
+    open.jingdu = 2;
+    basics.onNext(open);  // basics alone: nothing
+    time.flush();
+    EXPECT_EQ(times.size(), 1);
+
+    candles.onNext(walk);
+    time.flush();
+    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows.last().size(), 2);
+    EXPECT_EQ(rows.last()[0].size(), 8);
+    EXPECT_EQ(rows.last()[0][0].indicator, "MACD(12,26,9)");
+    EXPECT_EQ(rows.last()[1].size(), 6);  // MA5 to MA120
+    EXPECT_EQ(rows.last()[1].last().indicator, "MA120");
+    EXPECT_EQ(times.last(), timestampDateTimeText("1700000000"));
+
+    struct Case {
+        const char* status;
+        const char* tradeStatus;
+        bool noCandles;
+        QString expected;
+    };
+    for (const Case& c : {Case{"0", "1", false, timestampDateTimeText("1600000000")}, Case{"1", "0", false, timestampDateTimeText("1600000000")},
+                          Case{"0", "0", true, QString()}}) {
+        BVTradeDetailsDefaultModel closed = open;
+        closed.status = c.status;
+        closed.tradeStatus = c.tradeStatus;
+        basics.onNext(closed);
+        candles.onNext(c.noCandles ? QList<KLineModel>() : walk);
+        time.flush();
+        EXPECT_EQ(times.last(), c.expected) << c.status << c.tradeStatus;
+    }
+    // No candles: the rows stay, each without data.
+    ASSERT_EQ(rows.last().size(), 2);
+    for (const QList<BVProtocolDetailIndicatorModel>& section : rows.last())
+        for (const BVProtocolDetailIndicatorModel& row : section) EXPECT_EQ(row.direction, TradeSignal::noData) << qPrintable(row.indicator);
 }

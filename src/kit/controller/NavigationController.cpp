@@ -7,6 +7,7 @@
 #include "kit/scroll/Tween.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <optional>
 
 namespace kit {
@@ -19,6 +20,7 @@ struct NavigationController::Private : ViewController::Private {
     std::vector<ViewController*> stack;
     NavigationControllerDelegate* delegate = nullptr;
     std::function<bool(ViewController*)> shouldBegin;
+    double coverRatio = 1;
     Tween slide;
     // The transition under way: a push, a pop, or a swipe back (interactive until released).
     struct Move {
@@ -73,7 +75,8 @@ void NavigationController::loadView() {
         const double fromEdge = rtl ? v->bounds().width() - start.x() : start.x();
         const QPointF t = p->translation(v);
         const double forward = rtl ? -t.x() : t.x();
-        if (fromEdge > edgeWidth || forward <= std::abs(t.y())) return false;
+        const double zone = d->coverRatio < 1 ? d->coverRatio * v->bounds().width() : edgeWidth;
+        if (fromEdge > zone || forward <= std::abs(t.y())) return false;
         return !d->shouldBegin || d->shouldBegin(d->stack.back());
     };
     pan->addAction([this](GestureRecognizer* g) {
@@ -113,6 +116,8 @@ void NavigationController::setDelegate(NavigationControllerDelegate* d) { d_func
 void NavigationController::setSwipeBackShouldBegin(std::function<bool(ViewController*)> f) {
     d_func()->shouldBegin = std::move(f);
 }
+void NavigationController::setSwipeBackCoverRatio(double ratio) { d_func()->coverRatio = std::clamp(ratio, 0.0, 1.0); }
+double NavigationController::swipeBackCoverRatio() const { return d_func()->coverRatio; }
 
 void NavigationController::finishTransition() {
     auto* d = d_func();

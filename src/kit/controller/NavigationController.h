@@ -43,6 +43,10 @@ public:
 
     // Swipe back: the veto is asked, with the top screen, when a drag from the leading edge begins.
     void setSwipeBackShouldBegin(std::function<bool(ViewController* top)> shouldBegin);
+    // Where a swipe back may begin: below 1, that share of the width from the leading edge; 1 (the
+    // default) the leading-edge strip of edgeWidth.
+    void setSwipeBackCoverRatio(double ratio);
+    double swipeBackCoverRatio() const;
 
     static constexpr double edgeWidth = 24;
     static constexpr double slideSeconds = 0.35;

@@ -1,5 +1,6 @@
 #include "shell/services/BVThirdPartyManager.h"
 
+#include "kit/window/KeyboardManager.h"
 #include "network/BVConsole.h"
 #include "sys/BVOutsideServices.h"
 
@@ -15,6 +16,8 @@ void BVThirdPartyManager::setup(const Settings& settings) {
     services.pushSetup(settings.pushAppKey, settings.pushChannel, true);
     services.pushResetBadge();
     BVConsole::print(QStringLiteral("resCode:0 registrationID:") + services.pushRegistrationID());
+    // A press outside the field being edited ends the editing, on every screen that keeps it on.
+    kit::KeyboardManager::shared().setEnabled(true);
 }
 
 void FBEventTracker::trackDeposit(bool isFirst, double amount) {

@@ -251,6 +251,7 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
                                                p->sentiment.asDriver().compactMap(present).asObservable(),
                                                prices, quote});
     const auto info = infoViewModel.transform({contractDetails, basics, hours, prices});
+    const auto summary = indicatorViewModel.transform({p->summaryCandles.asDriver().asObservable(), basics});
 
     return {
         business.segmentedTitle,
@@ -279,7 +280,8 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
         data.fiveMinutesPriceRange,
         data.sixtyMinutesPriceRange,
         data.todayPriceRange,
-        p->summaryCandles.asDriver(),
+        summary.updateTime,
+        summary.indicators,
         info.description,
         info.detailList,
         info.dividendTitle,

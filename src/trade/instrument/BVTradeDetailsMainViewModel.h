@@ -5,6 +5,7 @@
 #include "trade/instrument/BVTradeDetailDataViewModel.h"
 #include "trade/instrument/BVTradeDetailIMainBusinessViewModel.h"
 #include "trade/instrument/BVTradeDetailIPanelDataViewModel.h"
+#include "trade/instrument/BVTradeDetailIndicatorViewModel.h"
 #include "trade/instrument/BVTradeDetailInfoViewModel.h"
 #include "trade/instrument/BVTradeDetailNavegationViewModel.h"
 
@@ -73,7 +74,8 @@ public:
         rx::Driver<BVTradeDetailChangeRangeModel> fiveMinutesPriceRange;
         rx::Driver<BVTradeDetailChangeRangeModel> sixtyMinutesPriceRange;
         rx::Driver<BVTradeDetailChangeRangeModel> todayPriceRange;
-        rx::Driver<QList<KLineModel>> indicatorCandles;  // the technical summary's candles
+        rx::Driver<QString> updateTime;  // the technical summary's time and rows
+        rx::Driver<QList<QList<BVProtocolDetailIndicatorModel>>> indicators;
         rx::Driver<QString> description;
         rx::Driver<QList<BVTradeSuccessModel>> detailList;
         rx::Driver<QString> dividendTitle;
@@ -98,6 +100,7 @@ public:
     BVTradeDetailIPanelDataViewModel panelDataViewModel;
     BVTradeDetailDataViewModel dataViewModel;
     BVTradeDetailInfoViewModel infoViewModel;
+    BVTradeDetailIndicatorViewModel indicatorViewModel;
 
 private:
     struct Private;

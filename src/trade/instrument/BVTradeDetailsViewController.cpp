@@ -15,8 +15,10 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/KeyboardManager.h"
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
+#include "sys/BVOutsideServices.h"
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailNavegationBar.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
@@ -61,6 +63,7 @@ struct BVTradeDetailsViewController::Private {
     int ordersSum = 0;
     double scrollBottom = 0;  // 0 or the folded bar's height, by the latest activity or orders
     QString lastAttributedId;
+    bool keyboardManagerWasOn = false;  // switched off while the page shows, on again after
     BVTradeDetailNavegationBar* navBar = nullptr;
     BVTradeDetailTabStrip* segmentedView = nullptr;
     kit::ScrollView* bgScrollView = nullptr;
@@ -312,17 +315,29 @@ void BVTradeDetailsViewController::shareTapped() {
 
 void BVTradeDetailsViewController::viewWillAppear(bool animated) {
     BVBaseViewController<BVTradeDetailsMainViewModel>::viewWillAppear(animated);
+    // The page handles the keyboard itself (its bottom bar follows it).
+    kit::KeyboardManager& keyboard = kit::KeyboardManager::shared();
+    if (keyboard.isEnabled()) d->keyboardManagerWasOn = true;
+    keyboard.setEnabled(false);
 }
 
 void BVTradeDetailsViewController::viewDidAppear(bool animated) {
     BVBaseViewController<BVTradeDetailsMainViewModel>::viewDidAppear(animated);
     d->viewIsAppear = true;
     sys::NotificationCenter::defaultCenter().post(QStringLiteral("detailViewDidAppear"));
+    // A swipe back starts only near the leading edge, so the chart and the pages keep their drags.
+    if (kit::NavigationController* navigation = navigationController()) navigation->setSwipeBackCoverRatio(swipeBackCoverRatio);
 }
 
 void BVTradeDetailsViewController::viewWillDisappear(bool animated) {
     BVBaseViewController<BVTradeDetailsMainViewModel>::viewWillDisappear(animated);
+    if (d->keyboardManagerWasOn) kit::KeyboardManager::shared().setEnabled(true);
+    d->keyboardManagerWasOn = false;
+    rx::timer(std::chrono::milliseconds(300), rx::SharingScheduler::current())
+        .subscribe([](int) { kit::KeyboardManager::resignFirstResponder(); })
+        .disposed(objectDisposeBag(this));
     d->viewIsAppear = false;
+    if (kit::NavigationController* navigation = navigationController()) navigation->setSwipeBackCoverRatio(1);
 }
 
 void BVTradeDetailsViewController::viewDidDisappear(bool animated) {
@@ -366,7 +381,7 @@ void BVTradeDetailsViewController::bindViewModel() {
     bag.insert(out.defaultModel.drive(onPage([](BVTradeDetailsViewController& p, const BVTradeDetailsDefaultModel& m) {
         if (m.id == p.d->lastAttributedId) return;
         p.d->lastAttributedId = m.id;  // one attribution event per instrument shown
-        qInfo().noquote() << "attribution event r2ok9s id" << m.id;
+        BVOutsideServices::shared().attributionTrackEvent(QString::fromLatin1(instrumentShownEvent), {{QStringLiteral("id"), m.id}});
     })));
     bag.insert(out.isClosed.drive(onPage([](BVTradeDetailsViewController& p, bool closed) { p.applyClosed(closed); })));
     bag.insert(out.navCodeIndex.drive(onPage([](BVTradeDetailsViewController& p, int i) { p.navBar()->setCodeIndex(i); })));

@@ -52,6 +52,10 @@ public:
     using ShareDelivery = std::function<void(BVTradeDetailsViewController& page, const QImage& visible, const QImage& whole,
                                              const QImage& top)>;
     static void setShareDelivery(ShareDelivery delivery);
+    // The attribution event of each instrument shown (with its "id").
+    static constexpr const char* instrumentShownEvent = "r2ok9s";
+    // The share of the width, from the leading edge, where a swipe back starts while the page shows.
+    static constexpr double swipeBackCoverRatio = 0.1;
 
     // The bottom bar: 56 and the bottom safe area, 66 more for the one-click bar while the quick
     // order setting is on, the market open and the user signed in.

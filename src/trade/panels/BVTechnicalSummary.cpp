@@ -13,7 +13,6 @@
 #include "trade/panels/BVTradeClosedView.h"
 #include "trade/panels/BVTradeDetailIndicatorTools.h"
 
-#include <QDateTime>
 #include <QPointer>
 
 QList<QList<BVProtocolDetailIndicatorModel>> technicalSummarySections(const QList<KLineModel>& candles, int fractionDigits) {
@@ -92,15 +91,8 @@ void install() {
                                               if (weakPage) weakPage->reloadIndicators();
                                           })
                                           .disposed(bag);
-                                      // New candles recompute; new basics alone do not.
-                                      const auto computed = out.indicatorCandles.asObservable().withLatestFrom(
-                                          out.defaultModel.asObservable(),
-                                          [](const QList<KLineModel>& candles, const BVTradeDetailsDefaultModel& basics) {
-                                              return std::pair{technicalSummaryUpdateTime(candles, basics, QDateTime::currentSecsSinceEpoch()),
-                                                               technicalSummarySections(candles, basics.jingdu)};
-                                          });
-                                      computed.map([](const auto& r) { return r.first; }).subscribe(summary->updateTime()).disposed(bag);
-                                      computed.map([](const auto& r) { return r.second; }).subscribe(summary->indicators()).disposed(bag);
+                                      out.updateTime.drive(summary->updateTime()).disposed(bag);
+                                      out.indicators.drive(summary->indicators()).disposed(bag);
                                       summary->showIndicators({});
                                   }};
     });
