@@ -1,10 +1,19 @@
-// The account field's e-mail suggestions and the country index bar.
+// The account field's e-mail suggestions, the country index bar and the code row's resend countdown.
+#include "account/bindings/BVSecurityVerifyCodeView.h"
 #include "account/login/BVLoginPhoneNumberView.h"
+#include "account/login/BVLoginTopView.h"
 #include "account/register/BVCountryIndexBar.h"
 #include "foundation/BVLanguageManager.h"
+#include "kit/anim/Clock.h"
+#include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/media/VideoPlayer.h"
+#include "rx/Rx.h"
+#include "support/VirtualTime.h"
 #include "sys/Haptics.h"
 
 #include <QPainterPath>
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(LoginViews, EmailSuggestionsFollowWhatIsTypedAfterTheAt) {
@@ -81,6 +90,79 @@ TEST(LoginViews, TheBubbleSitsOnTheSideOfTheBarThatTheLanguageReadsFrom) {
         const QPainterPath shape = BVIndexBubbleView::shape({45, 45}, rtl);
         EXPECT_TRUE(shape.contains(QPointF(rtl ? 1 : 44, 22.5))) << language;  // the tip
         EXPECT_FALSE(shape.contains(QPointF(rtl ? 44 : 1, 22.5))) << language;
+        // Round with the radius of a quarter's diagonal about the centre, the tip at the bar's edge.
+        const double r = std::hypot(45.0 / 4, 45.0 / 4);
+        const QRectF bounds = shape.boundingRect();
+        EXPECT_NEAR(bounds.top(), 22.5 - r, 1e-6) << language;
+        EXPECT_NEAR(bounds.bottom(), 22.5 + r, 1e-6) << language;
+        EXPECT_NEAR(rtl ? bounds.right() : bounds.left(), rtl ? 22.5 + r : 22.5 - r, 1e-6) << language;
+        EXPECT_NEAR(rtl ? bounds.left() : bounds.right(), rtl ? 0 : 45, 1e-6) << language;
+        EXPECT_TRUE(shape.contains(QPointF(22.5, 22.5 + r - 0.5))) << language;
+        EXPECT_FALSE(shape.contains(QPointF(rtl ? 34 : 11, 11))) << language;  // outside the circle's quarter
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The resend countdown runs 60 s from the moment it starts, counted on the clock (a late tick
+// still shows the right second), and the send button waits for it.
+TEST(LoginViews, TheResendCountdownRunsSixtySecondsOnTheClock) {
+    bvtest::VirtualTime time;
+    BVSecurityVerifyCodeView row;
+    int asked = 0;
+    rx::DisposeBag bag;
+    bag.insert(row.sendCodeSubject.asObservable().subscribe([&](const rx::Unit&) { ++asked; }));
+    kit::Button* send = row.sendButton();
+    const auto shown = [&] { return send->title(kit::StateSelected); };
+    send->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(row.isCountingDown());  // a tap only asks; the screen starts the countdown once sent
+
+    row.startCountdownSubject.onNext({});
+    EXPECT_TRUE(row.isCountingDown());
+    EXPECT_TRUE(send->isSelected());
+    EXPECT_FALSE(send->isUserInteractionEnabled());
+    EXPECT_EQ(shown(), "60s");
+    struct Step {
+        int advanceMs;
+        const char* title;
+    };
+    for (const Step& s : {Step{1000, "59s"}, Step{500, "59s"}, Step{57500, "1s"}, Step{999, "1s"}}) {
+        time.scheduler->advanceBy(std::chrono::milliseconds(s.advanceMs));
+        EXPECT_EQ(shown(), s.title) << s.advanceMs;
+        EXPECT_TRUE(row.isCountingDown());
+    }
+    time.scheduler->advanceBy(std::chrono::milliseconds(1));  // 60 s after the start
+    EXPECT_FALSE(row.isCountingDown());
+    EXPECT_FALSE(send->isSelected());
+    EXPECT_TRUE(send->isUserInteractionEnabled());
+
+    // Started again: a full minute again.
+    row.startCountdownSubject.onNext({});
+    time.scheduler->advanceBy(std::chrono::seconds(30));
+    EXPECT_EQ(shown(), "30s");
+}
+
+// The header's still placeholder: up at first and after a playback failure (this machine decodes
+// no MP4), faded out over a quarter second once the video shows.
+TEST(LoginViews, TheHeaderPlaceholderGivesWayToThePlayingVideoOnly) {
+    bvtest::VirtualTime time;
+    kit::Clock::Mock clock{time.scheduler};
+    BVLoginTopView header;
+    kit::ImageView* still = header.videoPlaceholderImageView();
+    EXPECT_FALSE(still->isHidden());
+    time.scheduler->advanceBy(std::chrono::milliseconds(0));
+    EXPECT_FALSE(header.player()->isPlaying());  // the MP4 is not played here
+    EXPECT_FALSE(still->isHidden());
+    EXPECT_DOUBLE_EQ(still->alpha(), 1);
+
+    header.videoReady();
+    time.scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_FALSE(still->isHidden());  // fading
+    time.scheduler->advanceBy(std::chrono::milliseconds(200));
+    EXPECT_TRUE(still->isHidden());
+    header.videoReady();  // already gone: nothing
+    EXPECT_TRUE(still->isHidden());
+    header.videoFailed();
+    EXPECT_FALSE(still->isHidden());
+    EXPECT_DOUBLE_EQ(still->alpha(), 1);
 }

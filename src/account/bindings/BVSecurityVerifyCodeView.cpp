@@ -9,7 +9,6 @@
 #include "kit/control/TextField.h"
 #include "kit/theme/Theme.h"
 #include "network/BVConsole.h"
-#include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
@@ -49,16 +48,17 @@ void BVSecurityVerifyCodeView::clearCode() {
 
 void BVSecurityVerifyCodeView::startCountdown() {
     m_countdown = rx::DisposeBag();
-    m_startTime = QDateTime::currentDateTimeUtc();
+    m_clock = rx::SharingScheduler::current();
+    m_startTime = m_clock->now();
     tick();
     m_send->setSelected(true);
     m_send->setUserInteractionEnabled(false);
-    m_countdown.insert(rx::interval(std::chrono::seconds(1), rx::MainScheduler::instance()).subscribe([this](int) { tick(); }));
+    m_countdown.insert(rx::interval(std::chrono::seconds(1), m_clock).subscribe([this](int) { tick(); }));
 }
 
 void BVSecurityVerifyCodeView::tick() {
     if (!m_startTime) return;
-    const qint64 whole = m_startTime->secsTo(QDateTime::currentDateTimeUtc());
+    const qint64 whole = std::chrono::duration_cast<std::chrono::seconds>(m_clock->now() - *m_startTime).count();
     const qint64 remaining = countDownSeconds - whole;
     m_send->setTitle(QString::number(std::max<qint64>(remaining, 0)) + QLatin1Char('s'), kit::StateSelected);
     if (remaining >= 1) return;

@@ -3,9 +3,9 @@
 #include "kit/View.h"
 #include "rx/DisposeBag.h"
 #include "rx/PublishSubject.h"
+#include "rx/Scheduler.h"
 #include "rx/Unit.h"
 
-#include <QDateTime>
 #include <optional>
 
 namespace kit {
@@ -15,7 +15,8 @@ class TextField;
 
 // The one-line entry of a verification code with its "发送" button. A tap only announces the
 // wish (`sendCodeSubject`); the screen sends the code and, when that worked, starts the 60-second
-// resend countdown (`startCountdownSubject`), measured on the wall clock.
+// resend countdown (`startCountdownSubject`), measured on the wall clock (the sharing scheduler's,
+// which tests turn virtual).
 class BVSecurityVerifyCodeView : public kit::View {
     Q_OBJECT
 public:
@@ -39,7 +40,8 @@ private:
 
     kit::TextField* m_field;
     kit::Button* m_send;
-    std::optional<QDateTime> m_startTime;
+    rx::SchedulerPtr m_clock;
+    std::optional<rx::TimePoint> m_startTime;
     rx::DisposeBag m_countdown;
     rx::DisposeBag m_bag;
 };

@@ -98,7 +98,6 @@ void BVLoginPhoneSelect::layoutSubviews() {
 
 BVLoginEmailTipsView::BVLoginEmailTipsView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#F6F6F7"}));
-    setCornerRadius(8);
     setHidden(true);
 }
 
@@ -146,6 +145,9 @@ BVLoginPhoneNumberView::BVLoginPhoneNumberView(QWidget* parent)
     m_field->setPlaceholderColor(QColor(191, 191, 191));
     m_field->setTextColor(BVLoginForm::textColor().current());
     m_field->setClearButtonMode(kit::ViewMode::WhileEditing);
+    // The suggestions ride above the keyboard; the keyboard keeps their room while they hide.
+    m_tips->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(38)));
+    m_field->setInputAccessoryView(m_tips);
     m_bag.insert(m_field->textValues().distinctUntilChanged().subscribe([this](const QString& text) {
         static const QRegularExpression phone(QStringLiteral("^[0-9]{3,}$"));
         m_selectShown = phone.match(text).hasMatch();

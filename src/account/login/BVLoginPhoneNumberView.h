@@ -48,7 +48,7 @@ BVEmailSuggestions emailSuggestions(const QString& text);
 // The account with its domain replaced by `suffix`.
 QString completeEmail(const QString& text, const QString& suffix);
 
-// The chips of domain suggestions under the account field.
+// The chips of domain suggestions above the keyboard while the account field is edited.
 class BVLoginEmailTipsView : public kit::View {
     Q_OBJECT
 public:
@@ -72,7 +72,7 @@ public:
 
     rx::BehaviorRelay<QString> accountValueRelay{QString()};
     BVLoginPhoneSelect* phoneSelectView() const { return m_select; }
-    BVLoginEmailTipsView* emailTipView() const { return m_tips; }  // placed by the screen
+    BVLoginEmailTipsView* emailTipView() const { return m_tips; }  // the field's keyboard accessory
     kit::TextField* textField() const { return m_field; }
     void showCountry(const BVCountryModel& country);
     void layoutSubviews() override;

@@ -2,8 +2,10 @@
 
 #include "account/login/BVLoginCodeViewController.h"
 #include "account/login/BVLoginPasswordViewController.h"
+#include "account/login/BVLoginPhoneNumberView.h"
 #include "account/login/BVLoginViewController.h"
 #include "account/login/BVRemoteLoginViewController.h"
+#include "account/register/BVCountryListViewController.h"
 #include "account/register/BVForgotPasswordViewController.h"
 #include "account/register/BVRegisterViewController.h"
 #include "base/BVProgressHUD.h"
@@ -102,6 +104,22 @@ void pushLoginCodeStep(const BVLoginInfoModel& record, kit::ViewController* scre
     auto* step = new BVLoginCodeViewController;
     step->loginInfoModel = record;
     screen->navigationController()->pushViewController(step, true);
+}
+
+void bindCountryPicker(kit::ViewController* screen, BVLoginPhoneNumberView* phone, const rx::Observable<BVCountryModel>& country,
+                       const rx::Observable<QString>& openPicker, rx::PublishSubject<BVCountryModel>* picked, rx::DisposeBag& bag) {
+    QPointer<BVLoginPhoneNumberView> weakPhone(phone);
+    bag.insert(country.subscribe([weakPhone](const BVCountryModel& c) { if (weakPhone) weakPhone->showCountry(c); }));
+    QPointer<kit::ViewController> weak(screen);
+    bag.insert(openPicker.subscribe([weak, picked, &bag](const QString& code) {
+        if (!weak) return;
+        auto* picker = new BVCountryListViewController;
+        picker->countryCode = code;
+        bag.insert(picker->countrySelectResult.asObservable().subscribe([weak, picked](const BVCountryModel& c) {
+            if (weak) picked->onNext(c);
+        }));
+        presentPanModal(weak, picker);
+    }));
 }
 
 void openCustomerService(kit::ViewController* screen) {

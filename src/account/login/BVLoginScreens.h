@@ -7,7 +7,13 @@
 #include <utility>
 
 namespace kit { class ViewController; }
-namespace rx { template <class T> class PublishSubject; }
+namespace rx {
+template <class T> class PublishSubject;
+template <class T> class Observable;
+class DisposeBag;
+} // namespace rx
+struct BVCountryModel;
+class BVLoginPhoneNumberView;
 
 // What the sign-in screens share: how a finished sign-in closes its flow, the second step they
 // open, the outside sign-in services they start, and their registration at launch.
@@ -22,6 +28,10 @@ void registerScreens();
 void finishSignIn(kit::ViewController* screen);
 // Pushes the code step for a login answer without token.
 void pushLoginCodeStep(const BVLoginInfoModel& record, kit::ViewController* screen);
+// The account field shows each chosen `country`; each `openPicker` (with the current country code)
+// opens the country picker as a sheet over the screen, whose pick goes to `picked`.
+void bindCountryPicker(kit::ViewController* screen, BVLoginPhoneNumberView* phone, const rx::Observable<BVCountryModel>& country,
+                       const rx::Observable<QString>& openPicker, rx::PublishSubject<BVCountryModel>* picked, rx::DisposeBag& bag);
 // 0.1 s later, the customer-service route on the screen's navigation controller.
 void openCustomerService(kit::ViewController* screen);
 

@@ -6,19 +6,29 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/GradientView.h"
 #include "kit/Label.h"
+#include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/media/VideoPlayer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+#include <QFile>
+#include <QPointer>
+
 BVLoginTopView::BVLoginTopView(QWidget* parent)
-    : kit::View(parent), m_placeholder(new kit::ImageView), m_shade(new kit::View),
+    : kit::View(parent), m_player(new kit::VideoPlayer), m_placeholder(new kit::ImageView), m_shade(new kit::View),
       m_logo(new kit::Label(QStringLiteral("Brisvale"))), m_tip(new kit::Label(sys::localized(QStringLiteral("欢迎来到Brisvale")))),
       m_close(new kit::Button) {
     setClipsToBounds(true);
+    m_player->setVideoGravity(kit::ContentMode::ScaleAspectFill);
+    m_player->onReady = [this] { videoReady(); };
+    m_player->onFailed = [this](const QString&) { videoFailed(); };
+    addSubview(m_player);
     // The still placeholder: the accent colour fading into the page.
     m_placeholder->setBackgroundColor(GlobalPicker::themeBlueColor().darker(160));
+    m_placeholder->setUserInteractionEnabled(false);
     addSubview(m_placeholder);
     kit::themeBackgroundColor(m_shade, BVLoginForm::pageColor().withAlpha(0.55));
     addSubview(m_shade);
@@ -30,13 +40,22 @@ BVLoginTopView::BVLoginTopView(QWidget* parent)
     m_close->setTitle(QStringLiteral("✕"));
     m_close->setTitleColor(Qt::white);
     addSubview(m_close);
-    videoFailed();
+    m_player->setURL(videoURL());
+    m_player->setLooping(true);
+    m_player->play();
+}
+
+QUrl BVLoginTopView::videoURL() {
+    const QString resource = QStringLiteral(":/videos/login_bg.mp4");
+    return QFile::exists(resource) ? QUrl(QStringLiteral("qrc") + resource) : QUrl();
 }
 
 void BVLoginTopView::videoReady() {
     if (m_placeholder->isHidden()) return;
-    m_placeholder->setAlpha(0);
-    m_placeholder->setHidden(true);
+    QPointer<kit::ImageView> placeholder(m_placeholder);
+    kit::animate(0.25, 0, {kit::AnimationCurve::EaseOut}, [placeholder] { placeholder->setAlpha(0); }, [placeholder](bool) {
+        if (placeholder && placeholder->alpha() == 0) placeholder->setHidden(true);
+    });
 }
 
 void BVLoginTopView::videoFailed() {
@@ -47,6 +66,7 @@ void BVLoginTopView::videoFailed() {
 void BVLoginTopView::layoutSubviews() {
     const double w = bounds().width();
     const double h = bounds().height();
+    m_player->setFrame(bounds());
     m_placeholder->setFrame(bounds());
     const double shade = scaledToWidth(138);
     m_shade->setFrame({0, h - shade, w, shade});

@@ -2,29 +2,37 @@
 
 #include "kit/View.h"
 
+#include <QUrl>
+
 namespace kit {
 class Button;
 class ImageView;
 class Label;
+class VideoPlayer;
 } // namespace kit
 
-// The upper part of the login screen: the looping header video over its still placeholder, the
-// theme picture at its lower edge, the logo, the welcome line and the close button.
+// The upper part of the login screen: the looping header video under its still placeholder (which
+// fades out once the video shows and comes back after a playback failure), the theme picture at
+// its lower edge, the logo, the welcome line and the close button.
 //
-// This machine plays no video: the player stand-in reports a failure at once and the still
-// placeholder stays, as it would after a playback error.
+// The video is the app's "login_bg.mp4"; the player of this machine decodes no MP4, so it reports a
+// failure and the still placeholder stays.
 class BVLoginTopView : public kit::View {
     Q_OBJECT
 public:
     explicit BVLoginTopView(QWidget* parent = nullptr);
     kit::Button* leftButton() const { return m_close; }
     kit::ImageView* videoPlaceholderImageView() const { return m_placeholder; }
+    kit::VideoPlayer* player() const { return m_player; }
+    // Where the header video is in the app's resources; empty when it is missing.
+    static QUrl videoURL();
     // The player's two callbacks.
     void videoReady();
     void videoFailed();
     void layoutSubviews() override;
 
 private:
+    kit::VideoPlayer* m_player;
     kit::ImageView* m_placeholder;
     kit::View* m_shade;
     kit::Label* m_logo;

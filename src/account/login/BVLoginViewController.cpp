@@ -6,12 +6,10 @@
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVLoginTopView.h"
 #include "account/login/BVVerifyPasswordView.h"
-#include "account/register/BVCountryListViewController.h"
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
-#include "base/sheet/BVPanModal.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
@@ -19,6 +17,7 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/media/VideoPlayer.h"
 #include "kit/theme/Theme.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"
@@ -39,7 +38,7 @@ void BVLoginViewController::viewDidLoad() {
 
 void BVLoginViewController::viewWillAppear(bool animated) {
     BVBaseViewController<BVLoginViewModel>::viewWillAppear(animated);
-    if (m_top) m_top->videoFailed();  // the stand-in player resumes by failing: the still stays
+    if (m_top) m_top->player()->playFromCurrentTime();
 }
 
 void BVLoginViewController::setupUI() {
@@ -84,14 +83,6 @@ void BVLoginViewController::setupUI() {
         make.top().equalTo(m_create->anchors().bottom()).offset(scaledToWidth(20));
         make.height().equalTo(scaledToWidth(50));
     });
-    // The e-mail suggestions lie over what is below the field while they are offered.
-    kit::View* tips = m_phone->emailTipView();
-    root->addSubview(tips);
-    tips->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().trailing().equalTo(m_phone);
-        make.top().equalTo(m_phone->anchors().bottom()).offset(4);
-        make.height().equalTo(scaledToWidth(38));
-    });
     const BVLoginForm::SignInButtons signIn = BVLoginForm::signInButtons(root);
     m_google = signIn.google;
     m_apple = signIn.apple;
@@ -114,15 +105,7 @@ void BVLoginViewController::bindViewModel() {
          {appleCode.asObservable(), googleIdToken.asObservable(), facebookAccessToken.asObservable(), facebookJWT.asObservable()}});
     rx::DisposeBag& bag = viewModel().disposeBag();
     bag.insert(out.loginEnable.subscribe([weak](bool on) { if (weak) weak->m_login->setEnabled(on); }));
-    bag.insert(out.countryModel.subscribe([weak](const BVCountryModel& c) { if (weak) weak->m_phone->showCountry(c); }));
-    bag.insert(out.pushCountryVC.subscribe([weak](const QString& code) {
-        if (!weak) return;
-        auto* picker = new BVCountryListViewController;
-        picker->countryCode = code;
-        weak->viewModel().disposeBag().insert(picker->countrySelectResult.asObservable().subscribe(
-            [weak](const BVCountryModel& c) { if (weak) weak->countrySelectResult.onNext(c); }));
-        presentPanModal(weak, picker);
-    }));
+    BVLoginScreens::bindCountryPicker(this, m_phone, out.countryModel, out.pushCountryVC, &countrySelectResult, bag);
     bag.insert(out.nextStep.subscribe([weak](const BVLoginNextStep& step) {
         if (!weak || !weak->navigationController()) return;
         auto* password = new BVLoginPasswordViewController;

@@ -34,17 +34,46 @@ BVIndexBubbleView::BVIndexBubbleView(bool rightToLeft, QWidget* parent)
 void BVIndexBubbleView::setIndex(const QString& index) { m_label->setText(index); }
 QString BVIndexBubbleView::index() const { return m_label->text(); }
 
+namespace {
+
+// A line from the path's current point towards `corner`, then an arc of radius `r` that leaves it
+// tangent to both that line and the line from `corner` to `towards`: a rounded corner.
+void addTangentArc(QPainterPath& path, QPointF corner, QPointF towards, double r) {
+    const QPointF from = path.currentPosition();
+    const auto unit = [](QPointF v) { return v / std::hypot(v.x(), v.y()); };
+    const QPointF u = unit(from - corner), v = unit(towards - corner);
+    const double half = std::acos(std::clamp(u.x() * v.x() + u.y() * v.y(), -1.0, 1.0)) / 2;
+    if (half <= 0 || half >= M_PI / 2) {  // no corner to round
+        path.lineTo(corner);
+        return;
+    }
+    const double reach = r / std::tan(half);
+    const QPointF start = corner + u * reach, end = corner + v * reach;
+    const QPointF centre = corner + unit(u + v) * (r / std::sin(half));
+    // Qt's angles run counter-clockwise with y upwards.
+    const auto angle = [&](QPointF p) { return std::atan2(-(p.y() - centre.y()), p.x() - centre.x()) * 180 / M_PI; };
+    double sweep = angle(end) - angle(start);
+    while (sweep > 180) sweep -= 360;
+    while (sweep <= -180) sweep += 360;
+    path.lineTo(start);
+    path.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), angle(start), sweep);
+}
+
+} // namespace
+
 QPainterPath BVIndexBubbleView::shape(QSizeF size, bool rightToLeft) {
     const double w = size.width();
     const double h = size.height();
+    const double r = std::hypot(w / 4, h / 4);
+    // Drawn tip right; a right-to-left bubble is the mirror image, tip left.
+    const auto at = [&](double x, double y) { return QPointF(rightToLeft ? w - x : x, y); };
     QPainterPath path;
-    // The round part is a circle of the bubble's half height about its centre; the tip closes it.
-    const QPointF centre(w / 2, h / 2);
-    const double r = std::min(w, h) / 2 * 0.75;
-    const QPointF tip(rightToLeft ? 0 : w, h / 2);
-    const double dir = rightToLeft ? 180 : 0;
-    path.moveTo(tip);
-    path.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), dir + 45, 270);
+    path.moveTo(at(3 * w / 4, h / 4));
+    path.lineTo(at(w, h / 2));
+    path.lineTo(at(3 * w / 4, 3 * h / 4));
+    addTangentArc(path, at(w / 2, h), at(w / 4, 3 * h / 4), r);
+    addTangentArc(path, at(0, h / 2), at(w / 4, h / 4), r);
+    addTangentArc(path, at(w / 2, 0), at(3 * w / 4, h / 4), r);
     path.closeSubpath();
     return path;
 }

@@ -15,7 +15,8 @@ public:
     explicit BVIndexBubbleView(bool rightToLeft, QWidget* parent = nullptr);
     void setIndex(const QString& index);
     QString index() const;
-    // The outline for a bubble of `size`: three quarters round, the tip at the bar's side.
+    // The outline for a bubble of `size`: round (radius the diagonal of a quarter of it) about its
+    // centre, with a tip reaching the side towards the bar.
     static QPainterPath shape(QSizeF size, bool rightToLeft);
     void layoutSubviews() override;
 

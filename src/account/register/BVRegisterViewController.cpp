@@ -4,12 +4,10 @@
 #include "account/login/BVLoginPhoneNumberView.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVVerifyPasswordView.h"
-#include "account/register/BVCountryListViewController.h"
 #include "account/register/BVRegisterCodeViewController.h"
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
-#include "base/sheet/BVPanModal.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
@@ -151,13 +149,6 @@ void BVRegisterViewController::setupUI() {
         make.bottom().equalTo(m_google->anchors().top()).offset(-scaledToWidth(30));
         make.height().equalTo(scaledToWidth(20));
     });
-    kit::View* tips = m_phone->emailTipView();
-    root->addSubview(tips);
-    tips->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().trailing().equalTo(m_phone);
-        make.top().equalTo(m_phone->anchors().bottom()).offset(4);
-        make.height().equalTo(scaledToWidth(38));
-    });
 }
 
 // The box grows to 58 when opened and shrinks to 8 when closed.
@@ -195,15 +186,7 @@ void BVRegisterViewController::bindViewModel() {
          {appleCode.asObservable(), googleIdToken.asObservable(), facebookAccessToken.asObservable(), facebookJWT.asObservable()},
          statementTrigger.asObservable()});
     bag.insert(out.buttonEnabled.subscribe([weak](bool on) { if (weak) weak->m_next->setEnabled(on); }));
-    bag.insert(out.countryModel.subscribe([weak](const BVCountryModel& c) { if (weak) weak->m_phone->showCountry(c); }));
-    bag.insert(out.pushCountryVC.subscribe([weak](const QString& code) {
-        if (!weak) return;
-        auto* picker = new BVCountryListViewController;
-        picker->countryCode = code;
-        weak->viewModel().disposeBag().insert(picker->countrySelectResult.asObservable().subscribe(
-            [weak](const BVCountryModel& c) { if (weak) weak->countrySelectResult.onNext(c); }));
-        presentPanModal(weak, picker);
-    }));
+    BVLoginScreens::bindCountryPicker(this, m_phone, out.countryModel, out.pushCountryVC, &countrySelectResult, bag);
     bag.insert(out.pushToNextVC.subscribe([weak](const RegisterCodeHandOver& h) {
         if (!weak || !weak->navigationController()) return;
         auto* step = new BVRegisterCodeViewController;

@@ -80,6 +80,7 @@ struct TextField::Private : Control::Private {
     EditValidator* validator = nullptr;
     KeyboardType keyboard = KeyboardType::Default;
     QPointer<View> left, right;
+    QPointer<View> accessory;
     ViewMode leftMode = ViewMode::Always, rightMode = ViewMode::Always;
     TextAlignment alignment = TextAlignment::Natural;
     QFont font = systemFont(17);
@@ -107,7 +108,20 @@ TextField::TextField(QWidget* parent) : Control(std::make_unique<Private>(), par
     });
 }
 
-TextField::~TextField() = default;
+TextField::~TextField() {
+    // The accessory may be up on the keyboard, away from the field's own views.
+    if (View* accessory = d_func()->accessory) accessory->deleteLater();
+}
+
+void TextField::setInputAccessoryView(View* view) {
+    auto* d = d_func();
+    if (d->accessory == view) return;
+    if (d->accessory) d->accessory->deleteLater();
+    d->accessory = view;
+    if (view) view->setProperty("kitOverlay", true);
+}
+
+View* TextField::inputAccessoryView() const { return d_func()->accessory; }
 
 TextField::Private* TextField::d_func() const { return static_cast<Private*>(viewPrivate()); }
 
@@ -238,7 +252,7 @@ bool TextField::eventFilter(QObject* watched, QEvent* e) {
                 return false;
             }
             updateSideViews();
-            Keyboard::fieldDidBeginEditing(this);
+            Keyboard::fieldDidBeginEditing(this, d->accessory);
             if (didBeginEditing) didBeginEditing();
             sendActions(ControlEvent::EditingDidBegin);
         } else if (e->type() == QEvent::FocusOut) {

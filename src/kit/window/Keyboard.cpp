@@ -24,6 +24,12 @@ public:
     }
     bool up = false; // shown, or rising
     std::vector<QPointer<View>> editing; // the fields that hold the focus
+    QPointer<View> accessory;            // above the keys, while its field is edited
+
+    double accessoryHeight() const { return accessory ? accessory->frame().height() : 0; }
+    void layoutSubviews() override {
+        if (accessory) accessory->setFrame(QRectF(0, 0, bounds().width(), accessory->frame().height()));
+    }
     rx::Disposable pendingHide;
     Tween slide;
 
@@ -35,7 +41,7 @@ public:
 protected:
     void draw(QPainter& p, const QRectF& rect) override {
         static const int rows[] = {10, 9, 9, 5};
-        const double top = 8, rowHeight = 42, gap = 6;
+        const double top = accessoryHeight() + 8, rowHeight = 42, gap = 6;
         p.setPen(Qt::NoPen);
         for (int r = 0; r < 4; ++r) {
             const int keys = rows[r];
@@ -72,7 +78,8 @@ double keyboardHeight(const Window* w) {
 }
 
 QRectF shownFrame(const Window* w) {
-    const double h = keyboardHeight(w);
+    const KeyboardView* kb = keyboardOf(w);
+    const double h = keyboardHeight(w) + (kb ? kb->accessoryHeight() : 0);
     return QRectF(0, w->bounds().height() - h, w->bounds().width(), h);
 }
 
@@ -112,8 +119,9 @@ void move(Window* w, KeyboardView* kb, bool up) {
 
 } // namespace
 
-void Keyboard::show(Window* w) {
-    if (!w) return;
+namespace {
+
+KeyboardView* ensureKeyboard(Window* w) {
     KeyboardView* kb = keyboardOf(w);
     if (!kb) {
         kb = new KeyboardView;
@@ -125,6 +133,14 @@ void Keyboard::show(Window* w) {
             kb->setFrame(kb->up ? shown : shown.translated(0, shown.height()));
         });
     }
+    return kb;
+}
+
+} // namespace
+
+void Keyboard::show(Window* w) {
+    if (!w) return;
+    KeyboardView* kb = ensureKeyboard(w);
     kb->pendingHide.dispose();
     if (!kb->up) move(w, kb, true);
 }
@@ -143,11 +159,26 @@ bool Keyboard::isVisible(const Window* w) {
 
 QRectF Keyboard::frame(const Window* w) { return isVisible(w) ? shownFrame(w) : QRectF(); }
 
-void Keyboard::fieldDidBeginEditing(View* field) {
+void Keyboard::fieldDidBeginEditing(View* field, View* accessory) {
     Window* w = windowOf(field);
     if (!w) return;
-    show(w);
-    if (KeyboardView* kb = keyboardOf(w)) kb->editing.push_back(field);
+    KeyboardView* kb = ensureKeyboard(w);
+    kb->pendingHide.dispose();
+    kb->editing.push_back(field);
+    const double before = kb->accessoryHeight();
+    if (kb->accessory != accessory) {
+        if (kb->accessory) kb->accessory->removeFromSuperview();
+        kb->accessory = accessory;
+        if (accessory) kb->addSubview(accessory);
+        kb->setNeedsLayout();
+    }
+    // Up with the accessory's room; already up, the keys move for a new accessory's height.
+    if (!kb->up || kb->accessoryHeight() != before) move(w, kb, true);
+}
+
+View* Keyboard::accessory(const Window* w) {
+    const KeyboardView* kb = keyboardOf(w);
+    return kb && kb->up ? kb->accessory.data() : nullptr;
 }
 
 void Keyboard::fieldDidEndEditing(View* field) {

@@ -26,8 +26,9 @@ public:
     static constexpr double animationSeconds = 0.25;
 
     // From text fields: a field in `window` took or gave up the focus. Moving from one field to
-    // another keeps the keyboard up.
-    static void fieldDidBeginEditing(View* field);
+    // another keeps the keyboard up. The field's accessory view rides above the keys while it is
+    // edited, its height part of the keyboard's frame (shown or hidden, it keeps its room).
+    static void fieldDidBeginEditing(View* field, View* accessory = nullptr);
     static void fieldDidEndEditing(View* field);
 
     static void show(Window* window);
@@ -35,6 +36,8 @@ public:
     static bool isVisible(const Window* window);
     // Where the keyboard is (or is going), in the window; empty while hidden.
     static QRectF frame(const Window* window);
+    // The accessory view riding on the keyboard now, if any.
+    static View* accessory(const Window* window);
 };
 
 } // namespace kit

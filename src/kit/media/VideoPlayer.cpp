@@ -1,0 +1,128 @@
+#include "kit/media/VideoPlayer.h"
+
+#include "kit/anim/Clock.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "rx/Disposable.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPointer>
+
+namespace kit {
+
+namespace {
+
+// A resource URL ("qrc:/x") reads as ":/x"; a file URL as its path.
+QString readablePath(const QUrl& url) {
+    if (url.scheme() == QLatin1String("qrc")) return QLatin1Char(':') + url.path();
+    return url.isLocalFile() ? url.toLocalFile() : url.toString();
+}
+
+} // namespace
+
+struct VideoPlayer::Playback {
+    ImageView* frameView = nullptr;
+    QUrl url;
+    bool looping = false;
+    bool playing = false;
+    bool announcedReady = false;
+    int frame = -1;
+    std::unique_ptr<QImageReader> reader;
+    rx::Disposable nextFrame;
+};
+
+VideoPlayer::VideoPlayer(QWidget* parent) : View(parent), m_playback(std::make_unique<Playback>()) {
+    setBackgroundColor(Qt::transparent);
+    setClipsToBounds(true);
+    m_playback->frameView = new ImageView;
+    m_playback->frameView->setContentMode(ContentMode::ScaleAspectFill);
+    addSubview(m_playback->frameView);
+}
+
+VideoPlayer::~VideoPlayer() { m_playback->nextFrame.dispose(); }
+
+void VideoPlayer::layoutSubviews() { m_playback->frameView->setFrame(bounds()); }
+
+void VideoPlayer::setVideoGravity(ContentMode mode) { m_playback->frameView->setContentMode(mode); }
+
+void VideoPlayer::setURL(const QUrl& url) {
+    pause();
+    m_playback->url = url;
+    m_playback->reader.reset();
+    m_playback->frame = -1;
+    m_playback->announcedReady = false;
+}
+
+QUrl VideoPlayer::url() const { return m_playback->url; }
+void VideoPlayer::setLooping(bool looping) { m_playback->looping = looping; }
+bool VideoPlayer::isPlaying() const { return m_playback->playing; }
+int VideoPlayer::currentFrame() const { return m_playback->frame; }
+
+void VideoPlayer::play() { start(true); }
+void VideoPlayer::playFromCurrentTime() { start(false); }
+
+void VideoPlayer::pause() {
+    m_playback->playing = false;
+    m_playback->nextFrame.dispose();
+}
+
+void VideoPlayer::start(bool fromBeginning) {
+    Playback& p = *m_playback;
+    p.nextFrame.dispose();
+    if (fromBeginning || !p.reader) {
+        p.reader.reset();
+        p.frame = -1;
+        const QString path = readablePath(p.url);
+        if (p.url.isEmpty() || !QFile::exists(path)) return fail(QStringLiteral("no such video"));
+        p.reader = std::make_unique<QImageReader>(path);
+        if (!p.reader->canRead() || !p.reader->supportsAnimation()) {
+            p.reader.reset();
+            return fail(QStringLiteral("this machine cannot decode the video"));
+        }
+    }
+    p.playing = true;
+    // Frames come from the clock, as a player's from its own thread: never inside play().
+    QPointer<VideoPlayer> self(this);
+    p.nextFrame = Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(0), [self] {
+        if (self) self->showNextFrame();
+    });
+}
+
+void VideoPlayer::showNextFrame() {
+    Playback& p = *m_playback;
+    if (!p.playing || !p.reader) return;
+    QImage image = p.reader->read();
+    if (image.isNull() && p.looping && p.frame >= 0) {
+        p.reader = std::make_unique<QImageReader>(readablePath(p.url));
+        p.frame = -1;
+        image = p.reader->read();
+    }
+    if (image.isNull()) {
+        if (p.frame < 0) return fail(QStringLiteral("the video has no frame"));
+        p.playing = false;  // played to its end
+        return;
+    }
+    ++p.frame;
+    p.frameView->setImage(Image::fromImage(image));
+    if (!p.announcedReady) {
+        p.announcedReady = true;
+        if (onReady) onReady();
+    }
+    const int delay = std::max(p.reader->nextImageDelay(), 10);
+    QPointer<VideoPlayer> self(this);
+    p.nextFrame = Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(delay), [self] {
+        if (self) self->showNextFrame();
+    });
+}
+
+void VideoPlayer::fail(const QString& error) {
+    m_playback->playing = false;
+    // Reported later, as a player reports from its own thread.
+    QPointer<VideoPlayer> self(this);
+    m_playback->nextFrame = Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(0), [self, error] {
+        if (self && self->onFailed) self->onFailed(error);
+    });
+}
+
+} // namespace kit
