@@ -45,7 +45,7 @@ void addMarketRoutes(SimRouter& router) {
                    const QStringList watch = watchlistOf(call);
                    QJsonArray rows;
                    for (const QJsonObject& inst : call.state.instruments())
-                       if (matches(inst, call)) rows.append(call.state.productRecord(inst, watch));
+                       if (matches(inst, call)) rows.append(call.state.productRecord(inst, watch, call.userId.value_or(QString())));
                    const int perPage = std::clamp(call.number(QStringLiteral("nums"), 20), 1, 200);
                    const int lastPage = std::max(1, int((rows.size() + perPage - 1) / perPage));
                    const int page = std::clamp(call.number(QStringLiteral("page"), 1), 1, lastPage);
@@ -66,13 +66,13 @@ void addMarketRoutes(SimRouter& router) {
                    const QStringList watch = watchlistOf(call);
                    QJsonArray rows;
                    for (const QJsonObject& inst : call.state.instruments())
-                       if (inst.value(QStringLiteral("is_hot")).toInt() == 1) rows.append(call.state.productRecord(inst, watch));
+                       if (inst.value(QStringLiteral("is_hot")).toInt() == 1) rows.append(call.state.productRecord(inst, watch, call.userId.value_or(QString())));
                    return SimReply::ok(rows);
                }});
 
     router.add(QStringLiteral("app.products/get_user_products"), {"POST", true, {QStringLiteral("moni")}, [](SimCall& call) {
                    const QStringList watch = call.state.watchlist(*call.userId);
-                   return SimReply::ok(call.state.productRecords(watch, watch));
+                   return SimReply::ok(call.state.productRecords(watch, watch, *call.userId));
                }});
 
     // The user's own list: add one instrument, remove one or several (a comma list), and store an

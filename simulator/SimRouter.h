@@ -60,3 +60,10 @@ void addTradingRoutes(SimRouter& router, SimOrderBook& book);
 // Candles continue the stream's live price walk, so they need its server.
 class StreamServer;
 void addKLineRoutes(SimRouter& router, StreamServer& stream);
+// After the login routes (it takes over the cloud-messaging token): price alerts and market watches,
+// made against the stream's current prices.
+void addAlertRoutes(SimRouter& router, StreamServer& stream);
+// The quote codes of the instruments with alerts or watches, which keep moving without subscribers.
+QSet<QString> alertQuoteCodes(const SimState& state);
+// One price step of the stream, for the alert book.
+void alertPricesMoved(SimState& state, const QString& code, double buy, double sale, qint64 utcSeconds);

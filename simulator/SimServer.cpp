@@ -37,11 +37,14 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     };
     m_book = std::make_unique<SimOrderBook>(m_state, std::move(services));
     addTradingRoutes(m_router, *m_book);
-    // Instruments with orders keep moving, and every move may fill or close some of them.
-    m_stream->heldCodes = [this] { return m_book->heldQuoteCodes(); };
+    addAlertRoutes(m_router, *m_stream);
+    // Instruments with orders or alerts keep moving; every move may fill or close some orders and
+    // fire some alerts.
+    m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };
     m_stream->onPrice = [this](const QString& code, double buy, double sale) {
         m_book->priceMoved(code, buy, sale);
         publishBookEvents();
+        alertPricesMoved(m_state, code, buy, sale, QDateTime::currentSecsSinceEpoch());
     };
     connect(&m_listener, &QTcpServer::newConnection, this, &SimServer::acceptConnections);
 }
@@ -67,6 +70,12 @@ void SimServer::acceptConnections() {
 void SimServer::handle(SimRequest request, QTcpSocket* socket) {
     if (request.path.startsWith(QLatin1String("/sim/"))) {
         socket->write(control(request).http());
+        return;
+    }
+    // The push gateway: a device polls {"registration": id} for the pushes of its signed-in user.
+    if (request.path == QLatin1String("/push/pending") && request.method == "POST") {
+        const QString registration = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("registration")).toString();
+        socket->write(SimReply::ok(m_state.alertBook().takePending(registration)).http());
         return;
     }
     if (!request.path.startsWith(QLatin1String("/api/"))) {
@@ -117,6 +126,8 @@ SimReply SimServer::control(const SimRequest& request) {
     }
     // The codes the broker "sent", and its clock, which tests move on by {"advance": seconds}.
     if (action == QLatin1String("outbox")) return SimReply::ok(m_state.loginBook().outbox());
+    // The pushes the alerts queued, oldest first.
+    if (action == QLatin1String("push")) return SimReply::ok(m_state.alertBook().pushes());
     if (action == QLatin1String("clock") && request.method == "POST") {
         m_state.loginBook().advance(QJsonDocument::fromJson(request.body).object().value(QStringLiteral("advance")).toInteger());
         return SimReply::ok(QJsonObject{{QStringLiteral("now"), QString::number(m_state.loginBook().now())}});
@@ -153,6 +164,17 @@ SimReply SimServer::streamControl(const QString& action, const SimRequest& reque
     if (action == QLatin1String("pings")) {
         m_stream->setAnswerPings(body.value(QStringLiteral("answer")).toBool(true));
         return SimReply::ok(QJsonValue::Null);
+    }
+    // {"future_id" or "code", "price"}: the instrument's buy price jumps there at once.
+    if (action == QLatin1String("price")) {
+        QString code = body.value(QStringLiteral("code")).toString();
+        if (const auto inst = m_state.instrument(body.value(QStringLiteral("future_id")).toVariant().toString()))
+            code = inst->value(QStringLiteral("hq_prono")).toString();
+        const QJsonValue price = body.value(QStringLiteral("price"));
+        const double value = price.isString() ? price.toString().toDouble() : price.toDouble();
+        if (!m_stream->movePrice(code, value)) return SimReply::fail(400, QStringLiteral("Unknown instrument or price"));
+        const auto prices = m_stream->currentPrices(code);
+        return SimReply::ok(QJsonObject{{QStringLiteral("buy"), prices->first}, {QStringLiteral("sale"), prices->second}});
     }
     if (action == QLatin1String("event")) {
         const QString user = body.value(QStringLiteral("user")).toString();

@@ -202,7 +202,7 @@ bool SimState::hasInstrument(const QString& id) const {
                        [&id](const QJsonObject& inst) { return inst.value(QStringLiteral("id")).toString() == id; });
 }
 
-QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& watchlist) const {
+QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& watchlist, const QString& userId) const {
     const QString id = inst.value(QStringLiteral("id")).toString();
     const QJsonArray hours = m_tradingHours.value(inst.value(QStringLiteral("hours")).toString()).toArray();
     const QString open = isOpenNow(hours) ? QStringLiteral("1") : QStringLiteral("0");
@@ -222,7 +222,8 @@ QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& 
         {QStringLiteral("nexttime"), QString()},
         {QStringLiteral("closetime"), QString()},
         {QStringLiteral("inventory"), QStringLiteral("0")},
-        {QStringLiteral("price_reminder"), QStringLiteral("0")},
+        {QStringLiteral("price_reminder"),
+         !userId.isEmpty() && m_alertBook->hasAlert(userId, id) ? QStringLiteral("1") : QStringLiteral("0")},
         {QStringLiteral("fixation"), QStringLiteral("0")},
     };
     const QJsonObject quote = m_quotes.value(id);
@@ -236,11 +237,11 @@ std::optional<QJsonObject> SimState::instrument(const QString& id) const {
     return std::nullopt;
 }
 
-QJsonArray SimState::productRecords(const QStringList& ids, const QStringList& watchlist) const {
+QJsonArray SimState::productRecords(const QStringList& ids, const QStringList& watchlist, const QString& userId) const {
     QJsonArray list;
     for (const QString& id : ids)
         for (const QJsonObject& inst : m_instruments)
-            if (inst.value(QStringLiteral("id")).toString() == id) list.append(productRecord(inst, watchlist));
+            if (inst.value(QStringLiteral("id")).toString() == id) list.append(productRecord(inst, watchlist, userId));
     return list;
 }
 

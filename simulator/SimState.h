@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimAlertBook.h"
 #include "SimLoginBook.h"
 
 #include <QHash>
@@ -40,6 +41,8 @@ public:
     void endSessions(const QString& userId);
     void setTwoStep(const QString& userId, const QString& channel);
     SimLoginBook& loginBook() { return *m_loginBook; }
+    SimAlertBook& alertBook() { return *m_alertBook; }
+    const SimAlertBook& alertBook() const { return *m_alertBook; }
     QStringList watchlist(const QString& userId) const;
     void setWatchlist(const QString& userId, const QStringList& ids) { m_watchlists.insert(userId, ids); }
     // Vouchers spent on orders, by user; a cancelled pending order gives its voucher back.
@@ -51,8 +54,9 @@ public:
 
     // Market data.
     const QJsonArray& categories() const { return m_categories; }
-    QJsonObject productRecord(const QJsonObject& instrument, const QStringList& watchlist) const;
-    QJsonArray productRecords(const QStringList& ids, const QStringList& watchlist) const;
+    // With a user, "price_reminder" tells whether that user has a price alert on the instrument.
+    QJsonObject productRecord(const QJsonObject& instrument, const QStringList& watchlist, const QString& userId = {}) const;
+    QJsonArray productRecords(const QStringList& ids, const QStringList& watchlist, const QString& userId = {}) const;
     QList<QJsonObject> instruments() const { return m_instruments; }
     bool hasInstrument(const QString& id) const;
     // The seed instrument of that id, or nothing; its weekly hours by their name.
@@ -80,6 +84,7 @@ private:
     QJsonObject m_content;
     QHash<QString, QJsonObject> m_quotes;      // by instrument id: prices derived from the seed
     std::shared_ptr<SimLoginBook> m_loginBook = std::make_shared<SimLoginBook>();
+    std::shared_ptr<SimAlertBook> m_alertBook = std::make_shared<SimAlertBook>();
     QString m_streamHost = QStringLiteral("127.0.0.1");
     quint16 m_streamPort = 0;
 };

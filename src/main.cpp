@@ -13,6 +13,7 @@
 #include "rx/Rx.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/services/BVAppDelegate.h"
+#include "shell/services/BVPushGatewayClient.h"
 #include "shell/services/BVSceneDelegate.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "shell/tabbar/BVTabBarViewController.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
     // Failed requests and the album saver speak through the progress overlay and the alert presenter.
     BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
     installBasePresenters();
+    // Pushes of the local gateway (the simulator's, from ./run) arrive while the app runs.
+    BVPushGatewayClient::shared().configureFromArguments(args);
     if (const auto configured = BVBaseURLManager::shared().configureFromArguments(args); !configured) {
         std::fprintf(stderr, "brisvale: %s\n", qPrintable(configured.error()));
         return 2;

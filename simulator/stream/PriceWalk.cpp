@@ -58,12 +58,14 @@ void PriceWalk::roll(Candle& candle, qint64 utcSeconds) {
     }
 }
 
-QJsonObject PriceWalk::step(qint64 utcSeconds, double volume) {
-    // Box-Muller: one standard normal step, a few basis points of volatility per tick.
-    const double u1 = std::max(m_random.generateDouble(), 1e-12);
-    const double u2 = m_random.generateDouble();
-    const double normal = std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * M_PI * u2);
-    m_mid = std::max(m_mid * (1.0 + 2e-4 * normal), m_spread * 2);
+QJsonObject PriceWalk::step(qint64 utcSeconds, double volume, bool move) {
+    if (move) {
+        // Box-Muller: one standard normal step, a few basis points of volatility per tick.
+        const double u1 = std::max(m_random.generateDouble(), 1e-12);
+        const double u2 = m_random.generateDouble();
+        const double normal = std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * M_PI * u2);
+        m_mid = std::max(m_mid * (1.0 + 2e-4 * normal), m_spread * 2);
+    }
 
     const qint64 day = windowStart(utcSeconds, 86400);
     if (day != m_day) {

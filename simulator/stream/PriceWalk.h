@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <array>
 
 // The live price of one instrument: a seeded random walk of the mid price with a fixed spread, the
@@ -12,9 +13,11 @@ class PriceWalk {
 public:
     PriceWalk(const StreamInstrument& instrument, quint64 seed, qint64 utcSeconds);
 
-    // Moves the price one step at `utcSeconds` and returns the quote's "data" object with its
-    // "thread" candles.
-    QJsonObject step(qint64 utcSeconds, double volume);
+    // Moves the price one step at `utcSeconds` (a random one, or none with `move` false) and returns
+    // the quote's "data" object with its "thread" candles.
+    QJsonObject step(qint64 utcSeconds, double volume, bool move = true);
+    // Puts the buy price at `buy`, the sale price one spread below; the next step goes on from there.
+    void moveTo(double buy) { m_mid = std::max(buy - m_spread / 2, m_spread * 2); }
 
     // The candle of `minutes` that holds `utcSeconds` on one side, as the next steps continue it:
     // the walk's own candle of a streamed period (1, 5, 15, 30, 60) or of the day (1440) once a

@@ -108,6 +108,19 @@ void StreamServer::tick() {
     }
 }
 
+bool StreamServer::movePrice(const QString& code, double buy) {
+    const auto instrument = m_backend.instrument(code);
+    if (!instrument || !(buy > 0)) return false;
+    PriceWalk& w = walk(code, *instrument);
+    const qint64 seconds = now();
+    w.moveTo(buy);
+    const QJsonObject quote = w.step(seconds, 0, false);
+    for (const auto& [socket, client] : m_clients)
+        if (client.symbols.contains(code)) send(socket, QStringLiteral("quote"), quote);
+    if (onPrice) onPrice(code, w.buyPrice(), w.salePrice());
+    return true;
+}
+
 void StreamServer::checkSessions() {
     const qint64 seconds = now();
     for (auto it = m_sessionOpen.begin(); it != m_sessionOpen.end(); ++it) {

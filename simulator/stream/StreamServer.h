@@ -52,6 +52,10 @@ public:
     // The instrument's current candle of `minutes` on one side, as the stream continues it.
     std::optional<PriceWalk::CurrentCandle> currentCandle(const QString& code, qint64 minutes, bool buySide);
 
+    // Sets the instrument's buy price (the sale price keeps its spread below), sends the quote to
+    // its subscribers and tells onPrice; false for an unknown code or a price not above 0.
+    bool movePrice(const QString& code, double buy);
+
     // Faults for tests: drop every connection at once; stop or resume answering "ping".
     void dropAllConnections();
     void setAnswerPings(bool answer) { m_answerPings = answer; }

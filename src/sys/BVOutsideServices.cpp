@@ -1,6 +1,11 @@
 #include "sys/BVOutsideServices.h"
 
 #include "sys/BVServiceLog.h"
+#include "sys/DataFolder.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QUuid>
 
 namespace {
 
@@ -81,7 +86,21 @@ void BVOutsideServices::pushSetup(const QString& appKey, const QString& channel,
 
 void BVOutsideServices::pushResetBadge() { BVServiceLog::record("push", "resetBadge"); }
 
-QString BVOutsideServices::pushRegistrationID() { return {}; }
+// The local push client registers once per data folder and keeps its id there, as the push
+// service keeps a device's registration.
+QString BVOutsideServices::pushRegistrationID() {
+    static QMutex lock;
+    QMutexLocker locked(&lock);
+    QFile file(sys::DataFolder::filePath(QStringLiteral("PushRegistrationID")));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QString stored = QString::fromUtf8(file.readAll()).trimmed();
+        if (!stored.isEmpty()) return stored;
+        file.close();
+    }
+    const QString made = QStringLiteral("local-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(made.toUtf8());
+    return made;
+}
 
 void BVOutsideServices::pushRegisterDeviceToken(const QByteArray& token) {
     BVServiceLog::record("push", "registerDeviceToken", {token.size()});

@@ -1,5 +1,6 @@
 #include "trade/BVTradeScreens.h"
 
+#include "trade/alerts/BVTradeAlertScreens.h"
 #include "trade/bottombar/BVDetailBottomView.h"
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 #include "trade/instrument/BVTradeInstrumentScreens.h"
@@ -20,6 +21,7 @@ void registerScreens() {
     BVTradeMarketScreens::registerScreens();
     BVTradeStrategyScreens::registerScreens();
     BVIndicatorScreens::registerScreens();
+    BVTradeAlertScreens::registerScreens();
 }
 
 } // namespace BVTradeScreens

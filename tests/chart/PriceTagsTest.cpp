@@ -82,9 +82,10 @@ struct RoutesRecorder : testing::Test {
     void SetUp() override {
         auto& routes = PriceAlertRoutes::shared();
         routes.isLoggedIn = [this] { return loggedIn; };
-        routes.presentPriceWatch = [this](QWidget*, std::optional<QString> price) {
-            events << QStringLiteral("watch ") + price.value_or(QStringLiteral("<none>"));
+        routes.presentPriceWatch = [this](QWidget*, const QString& futureId, std::optional<QString> price) {
+            events << QStringLiteral("watch ") + futureId + QLatin1Char(' ') + price.value_or(QStringLiteral("<none>"));
         };
+        routes.instrumentOf = [](QWidget*) { return QStringLiteral("101"); };
         routes.openLoginRoute = [this](QWidget*) { events << QStringLiteral("login"); };
         routes.dismiss = [this](QWidget*, std::function<void()> done) {
             events << QStringLiteral("dismiss");
@@ -112,7 +113,7 @@ TEST_F(AlertButton, OffersTheWatchSheetOrTheLogin) {
 
     loggedIn = true;
     tag->alertButton()->click();
-    EXPECT_EQ(events, QStringList{"watch 1.2345"});
+    EXPECT_EQ(events, QStringList{"watch 101 1.2345"});
 
     events.clear();
     loggedIn = false;

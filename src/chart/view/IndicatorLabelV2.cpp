@@ -93,7 +93,8 @@ void IndicatorLabelV2::alertButtonAction() {
     if (routes.isLoggedIn && routes.isLoggedIn()) {
         const QString text = label()->text();
         if (screen && routes.presentPriceWatch)
-            routes.presentPriceWatch(screen, text.isNull() ? std::nullopt : std::optional<QString>(text));
+            routes.presentPriceWatch(screen, routes.instrumentOf ? routes.instrumentOf(this) : QString(),
+                                     text.isNull() ? std::nullopt : std::optional<QString>(text));
         return;
     }
     const QRect screenBounds = sys::Device::screenBounds();

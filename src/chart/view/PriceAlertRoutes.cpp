@@ -7,6 +7,7 @@ PriceAlertRoutes& PriceAlertRoutes::shared() {
         [] { return false; },
         {},
         {},
+        {},
         [](QWidget* view) -> QWidget* { return view ? view->window() : nullptr; },
         [](QWidget* screen, std::function<void()> done) {
             if (screen) screen->close();

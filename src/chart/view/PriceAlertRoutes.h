@@ -11,8 +11,10 @@ class QWidget;
 // installs these once; until then the button finds nobody logged in and no route to open.
 struct PriceAlertRoutes {
     std::function<bool()> isLoggedIn;
-    // Presents the price-watch sheet for `price` as a bottom sheet from `screen`.
-    std::function<void(QWidget* screen, std::optional<QString> price)> presentPriceWatch;
+    // Presents the price-watch sheet for `price` of the instrument `futureId` as a bottom sheet from `screen`.
+    std::function<void(QWidget* screen, const QString& futureId, std::optional<QString> price)> presentPriceWatch;
+    // The instrument of the chart that holds `tag`; empty when none is known.
+    std::function<QString(QWidget* tag)> instrumentOf;
     // Opens "bv://user/login" from `screen` (which may be null).
     std::function<void(QWidget* screen)> openLoginRoute;
     // The screen a view belongs to; by default its window.

@@ -66,6 +66,7 @@ QList<LifecycleEvent> transition(ApplicationState from, ApplicationState to) {
 struct Application::Private {
     URLHandler routeHandler;
     URLHandler externalOpener;
+    URLHandler settingsOpener;
     QList<QUrl> recorded;
     bool idleTimerDisabled = false;
     int badgeNumber = 0;
@@ -111,12 +112,14 @@ bool Application::canOpenURL(const QUrl& url) const {
     if (!url.isValid()) return false;
     const QString scheme = url.scheme().toLower();
     if (scheme == internalScheme) return bool(d->routeHandler);
+    if (scheme == QLatin1String("app-settings")) return bool(d->settingsOpener);
     return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
 }
 
 bool Application::openURL(const QUrl& url) {
     if (!canOpenURL(url)) return false;
     if (url.scheme().compare(internalScheme, Qt::CaseInsensitive) == 0) return d->routeHandler(url);
+    if (url.scheme().compare(QLatin1String("app-settings"), Qt::CaseInsensitive) == 0) return d->settingsOpener(url);
     if (d->externalOpener) return d->externalOpener(url);
     // Without a desktop the address is only recorded, so that nothing leaves a headless run.
     if (!desktopPaletteIsMeaningful()) {
@@ -129,6 +132,8 @@ bool Application::openURL(const QUrl& url) {
 void Application::setRouteHandler(URLHandler handler) { d->routeHandler = std::move(handler); }
 
 void Application::setExternalOpener(URLHandler opener) { d->externalOpener = std::move(opener); }
+
+void Application::setSettingsOpener(URLHandler opener) { d->settingsOpener = std::move(opener); }
 
 QList<QUrl> Application::recordedExternalURLs() const { return d->recorded; }
 

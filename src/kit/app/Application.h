@@ -63,6 +63,8 @@ public:
     void setRouteHandler(URLHandler handler);
     // Replaces the external opener; an empty handler restores the default.
     void setExternalOpener(URLHandler opener);
+    // Opens the app's page of the system settings ("app-settings:"); without one that address is refused.
+    void setSettingsOpener(URLHandler opener);
     // What the recorder received, oldest first (only while no desktop opener is in use).
     QList<QUrl> recordedExternalURLs() const;
     static const QString internalScheme;  // "bv"

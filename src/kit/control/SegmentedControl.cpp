@@ -62,6 +62,11 @@ int SegmentedControl::segmentAt(QPointF p) const {
     return isRightToLeft() ? int(m_titles.size()) - 1 - i : i;
 }
 
+void SegmentedControl::setSelectedSegmentTintColor(const QColor& c) {
+    m_tint = c;
+    update();
+}
+
 void SegmentedControl::endTracking(QPointF p, bool) {
     const int i = segmentAt(p);
     if (i < 0 || i == m_selected) return;

@@ -19,6 +19,8 @@ public:
     void setSelectedSegmentIndex(int index); // from code: no event; out of range selects none
     void setFont(const QFont& font, bool selected = false);
     void setTitleColor(const QColor& c, bool selected = false);
+    // The fill behind the selected segment (white unless set).
+    void setSelectedSegmentTintColor(const QColor& c);
     rx::Observable<int> selectedIndex() const;
 
     QSizeF intrinsicContentSize() const override;

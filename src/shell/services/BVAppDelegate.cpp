@@ -17,6 +17,7 @@
 #include "sys/BVOutsideServices.h"
 #include "shell/services/BVPushNotificationManager.h"
 #include "shell/services/BVThirdPartyManager.h"
+#include "shell/ui/BVSystemSettingsViewController.h"
 #include "trade/BVTradeScreens.h"
 
 #include <QUrlQuery>
@@ -28,6 +29,7 @@ QList<BVShortcutItem> BVAppDelegate::didFinishLaunching(kit::Application& applic
     BVThirdPartyManager::setup();
     registerRoutes();
     installRouteHandler(application);
+    application.setSettingsOpener([](const QUrl&) { return BVSystemSettingsViewController::open(); });
     const QList<BVShortcutItem> items = BVShortcutItems::items();
     QList<kit::ShortcutItem> shortcuts;
     for (const BVShortcutItem& item : items) shortcuts.append({item.type, item.title, item.icon, {}});

@@ -34,6 +34,8 @@ public:
 
     // Held weakly through `lifetime`.
     void setDelegate(BVLandscapeScreenKLineVCDelegate* delegate, QObject* lifetime);
+    // The chart host's streams it follows (its instrument among them).
+    const std::shared_ptr<BVChartStreams>& streams() const { return m_streams; }
 
     static const QStringList& subChartIndicatorNames();
     // The drawn indicators from the stored flags (volume only with volume data).

@@ -1,0 +1,126 @@
+#include "base/popup/BVAlertsNotPassedViewController.h"
+
+#include "base/AppFont.h"
+#include <cmath>
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/BVClassRegistry.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/theme/Theme.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "rx/Observable.h"
+#include "sys/Localization.h"
+
+namespace {
+
+QString notPassedTitle() { return sys::localized(QStringLiteral("身份验证未完成")); }
+
+} // namespace
+
+BVAlertsNotPassedViewController::BVAlertsNotPassedViewController(QObject* parent) : kit::ViewController(parent) {}
+BVAlertsNotPassedViewController::~BVAlertsNotPassedViewController() = default;
+
+void BVAlertsNotPassedViewController::registerScreen() {
+    BVClassRegistry::registerViewController(QStringLiteral("BVAlertsNotPassedViewController"),
+                                    [] { return new BVAlertsNotPassedViewController; });
+}
+
+BVPanModalFormHeight BVAlertsNotPassedViewController::longForm() const {
+    const double width = screenWidth() - scaledToWidth(60);
+    const double a = std::ceil(wrappedTextHeight(notPassedTitle(), appFont(scaledToWidth(18), kit::FontWeight::Medium), width));
+    const double b = std::ceil(textHeight(tipsStr.value_or(QString()), appFont(scaledToWidth(12)), width));
+    return BVPanModalFormHeight::content(a + scaledToWidth(300) + b);
+}
+
+kit::Button* BVAlertsNotPassedViewController::checkButton() {
+    if (!m_checkButton) {
+        m_checkButton = new kit::Button(sys::localized(QStringLiteral("立即验证")));
+        m_checkButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+        m_checkButton->setClipsToBounds(true);
+        m_checkButton->setCornerRadius(12);
+        m_checkButton->setTitleColor(Qt::white);
+        m_checkButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    }
+    return m_checkButton;
+}
+
+kit::Button* BVAlertsNotPassedViewController::notCheckButton() {
+    if (!m_notCheckButton) {
+        m_notCheckButton = new kit::Button(sys::localized(QStringLiteral("暂不验证")));
+        m_notCheckButton->setBackgroundColor(Qt::transparent);
+        m_notCheckButton->setClipsToBounds(true);
+        m_notCheckButton->setCornerRadius(12);
+        m_notCheckButton->setTitleColor(GlobalPicker::themeBlueColor());
+        m_notCheckButton->titleLabel()->setFont(appFont(scaledToWidth(14)));
+    }
+    return m_notCheckButton;
+}
+
+kit::Label* BVAlertsNotPassedViewController::subTitleLabel() {
+    if (!m_subTitleLabel) {
+        m_subTitleLabel = new kit::Label;
+        kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextPrimary());
+        m_subTitleLabel->setFont(appFont(scaledToWidth(12)));
+        m_subTitleLabel->setAlpha(0.5);
+        m_subTitleLabel->setNumberOfLines(0);
+        m_subTitleLabel->setTextAlignment(kit::TextAlignment::Center);
+    }
+    return m_subTitleLabel;
+}
+
+void BVAlertsNotPassedViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    setupUI();
+    subTitleLabel()->setText(tipsStr.value_or(QString()));
+    checkButton()->tap().subscribe([this](const rx::Unit&) { continueAction(); }).disposed(objectDisposeBag(this));
+    notCheckButton()->tap().subscribe([this](const rx::Unit&) { dismiss(true); }).disposed(objectDisposeBag(this));
+}
+
+void BVAlertsNotPassedViewController::continueAction() {
+    // The completion outlives the sheet: it runs once the sheet is gone.
+    dismiss(true, completion);
+}
+
+void BVAlertsNotPassedViewController::setupUI() {
+    m_cardImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_user_card")));
+    m_titleLabel = new kit::Label(notPassedTitle());
+    m_titleLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
+    m_titleLabel->setAlpha(0.9);
+    m_titleLabel->setNumberOfLines(0);
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    for (kit::View* v : std::initializer_list<kit::View*>{m_cardImageView, m_titleLabel, subTitleLabel(), checkButton(), notCheckButton()})
+        view()->addSubview(v);
+    m_cardImageView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(42));
+        make.centerX().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(100));
+    });
+    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_cardImageView->anchors().bottom()).offset(scaledToWidth(5));
+        make.leading().equalToSuperview().offset(scaledToWidth(30));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(30));
+    });
+    subTitleLabel()->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(scaledToWidth(30));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(30));
+    });
+    checkButton()->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalTo(subTitleLabel()->anchors().bottom()).offset(scaledToWidth(18));
+        make.height().equalTo(scaledToWidth(44));
+    });
+    notCheckButton()->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalTo(checkButton()->anchors().bottom()).offset(scaledToWidth(2));
+        make.height().equalTo(scaledToWidth(44));
+    });
+}

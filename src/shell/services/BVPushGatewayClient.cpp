@@ -1,0 +1,136 @@
+#include "shell/services/BVPushGatewayClient.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/window/Window.h"
+#include "network/BVConsole.h"
+#include "rx/Observable.h"
+#include "shell/services/BVPushNotificationManager.h"
+#include "sys/BVOutsideServices.h"
+#include "sys/Dispatch.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// The banner of a push shown in front: title and text on a card under the status bar; a tap opens
+// the push's route, and it goes by itself after five seconds.
+class PushBanner : public kit::Button {
+public:
+    explicit PushBanner(const QVariantMap& payload) {
+        setBackgroundColor(QColor(32, 34, 43, 242));
+        setCornerRadius(14);
+        setClipsToBounds(true);
+        auto* title = new kit::Label(payload.value(QStringLiteral("title")).toString());
+        title->setFont(appFont(14, kit::FontWeight::Semibold));
+        title->setTextColor(Qt::white);
+        auto* body = new kit::Label(payload.value(QStringLiteral("body")).toString());
+        body->setFont(appFont(13));
+        body->setTextColor(QColor(255, 255, 255, 204));
+        body->setNumberOfLines(2);
+        for (kit::Label* l : {title, body}) {
+            l->setUserInteractionEnabled(false);
+            addSubview(l);
+        }
+        title->makeConstraints([](kit::ConstraintMaker& make) {
+            make.top().equalToSuperview().offset(10);
+            make.leading().equalToSuperview().offset(14);
+            make.trailing().equalToSuperview().offset(-14);
+        });
+        body->makeConstraints([title](kit::ConstraintMaker& make) {
+            make.top().equalTo(title->anchors().bottom()).offset(4);
+            make.leading().equalToSuperview().offset(14);
+            make.trailing().equalToSuperview().offset(-14);
+            make.bottom().equalToSuperview().offset(-10);
+        });
+        setObjectName(QStringLiteral("pushBanner"));
+        tap().subscribe([this, payload](const rx::Unit&) {
+                 deleteLater();
+                 BVPushNotificationManager::didTap(payload);
+             })
+            .disposed(objectDisposeBag(this));
+    }
+};
+
+} // namespace
+
+void presentPushInFront(const QVariantMap& payload) {
+    const int options = BVPushNotificationManager::willPresent(payload);
+    if (!(options & 4)) return;  // no alert asked for
+    kit::Window* window = kit::Window::keyWindow();
+    if (!window) return;
+    auto* banner = new PushBanner(payload);
+    window->addSubview(banner);
+    banner->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() - 36);
+        make.leading().equalToSuperview().offset(8);
+        make.trailing().equalToSuperview().offset(-8);
+    });
+    banner->raise();
+    QPointer<kit::View> guard(banner);
+    sys::Dispatch::mainAfter(5000, [guard] {
+        if (guard) guard->deleteLater();
+    });
+}
+
+BVPushGatewayClient& BVPushGatewayClient::shared() {
+    static auto* client = new BVPushGatewayClient;
+    return *client;
+}
+
+BVPushGatewayClient::BVPushGatewayClient(QObject* parent)
+    : QObject(parent), deliver(presentPushInFront), m_network(new QNetworkAccessManager(this)), m_timer(new QTimer(this)) {
+    m_timer->setInterval(2000);
+    connect(m_timer, &QTimer::timeout, this, [this] { pollOnce(); });
+}
+
+BVPushGatewayClient::~BVPushGatewayClient() = default;
+
+void BVPushGatewayClient::configureFromArguments(const QStringList& arguments) {
+    const qsizetype at = arguments.indexOf(QStringLiteral("--push-gateway"));
+    if (at >= 0 && at + 1 < arguments.size()) start(QUrl(arguments.at(at + 1)));
+}
+
+void BVPushGatewayClient::start(const QUrl& gateway) {
+    m_gateway = gateway;
+    if (!gateway.isValid() || gateway.isEmpty()) {
+        m_timer->stop();
+        return;
+    }
+    BVConsole::print(QStringLiteral("push client: registered as ") + BVOutsideServices::shared().pushRegistrationID());
+    m_timer->start();
+}
+
+bool BVPushGatewayClient::isRunning() const { return m_timer->isActive(); }
+
+void BVPushGatewayClient::pollOnce(std::function<void()> done) {
+    if (m_inFlight || !m_gateway.isValid() || m_gateway.isEmpty()) {
+        if (done) done();
+        return;
+    }
+    m_inFlight = true;
+    QNetworkRequest request(m_gateway.resolved(QUrl(QStringLiteral("pending"))));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const QJsonObject body{{QStringLiteral("registration"), BVOutsideServices::shared().pushRegistrationID()}};
+    QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done] {
+        m_inFlight = false;
+        reply->deleteLater();
+        if (reply->error() == QNetworkReply::NoError) {
+            const QJsonArray pushes = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("response")).toArray();
+            for (const QJsonValue& push : pushes)
+                if (deliver) deliver(push.toObject().toVariantMap());
+        }
+        if (done) done();
+    });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/sheet/BVPanModalPresentable.h"
+#include "kit/controller/ViewController.h"
+
+namespace kit {
+class Switch;
+}
+
+// Stand-in for the app's page of the system settings: one switch that allows the app's
+// notifications or not. The app is inactive while it is open; closing it makes the app active
+// again, as coming back from the settings does.
+class BVSystemSettingsViewController : public kit::ViewController, public BVPanModalPresentable {
+    Q_OBJECT
+public:
+    explicit BVSystemSettingsViewController(QObject* parent = nullptr);
+    kit::Switch* notificationSwitch() const { return m_switch; }
+
+    BVPanModalFormHeight longForm() const override;
+    void sheetDidDismiss() override;
+
+    // Opens it over the screen in front; what the application does with the settings address.
+    static bool open();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    kit::Switch* m_switch = nullptr;
+};

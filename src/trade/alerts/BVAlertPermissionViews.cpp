@@ -1,0 +1,148 @@
+#include "trade/alerts/BVAlertPermissionViews.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ButtonLayout.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/theme/Theme.h"
+#include "kit/Label.h"
+#include "kit/anim/Animate.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "rx/Observable.h"
+#include "sys/Localization.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace {
+
+QString permissionPromptTitle() { return sys::localized(QStringLiteral("请开启推送通知以接收价格提醒")); }
+
+kit::Button* wideSheetButton(const QString& title, bool filled) {
+    auto* button = new kit::Button(title);
+    button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
+    button->setClipsToBounds(true);
+    button->setCornerRadius(12);
+    button->setTitleColor(filled ? QColor(Qt::white) : GlobalPicker::themeBlueColor());
+    button->titleLabel()->setFont(appFont(scaledToWidth(14), filled ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+    return button;
+}
+
+} // namespace
+
+BVPermissionDeniedView::BVPermissionDeniedView(QWidget* parent) : kit::View(parent) {
+    setClipsToBounds(true);
+    setCornerRadius(4);
+    QColor blue = GlobalPicker::themeBlueColor();
+    blue.setAlphaF(0.2);
+    setBackgroundColor(blue);
+    setupUI();
+    m_closeButton->tap()
+        .subscribe([this](const rx::Unit&) {
+            if (!delegate) return;
+            kit::animate(0.3, [this] {
+                if (delegate) delegate->permissionDeniedViewDidClose();
+            });
+        })
+        .disposed(objectDisposeBag(this));
+    m_enableButton->tap()
+        .subscribe([this](const rx::Unit&) {
+            if (delegate) delegate->permissionDeniedViewDidEnable();
+        })
+        .disposed(objectDisposeBag(this));
+}
+
+void BVPermissionDeniedView::setupUI() {
+    m_closeButton = new kit::Button;
+    setHitAreaInsets(m_closeButton, {7, 7, 7, 7});
+    m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("country_close")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_closeButton->setTintColor(GlobalPicker::themeBlueColor());
+    m_enableButton = new kit::Button(sys::localized(QStringLiteral("去开启")));
+    m_enableButton->setTitleColor(Qt::white);
+    const QFont small = appFont(scaledToWidth(10));
+    m_enableButton->titleLabel()->setFont(small);
+    m_enableButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_enableButton->setClipsToBounds(true);
+    m_enableButton->setCornerRadius(scaledToWidth(10));
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("您已开启邮件通知，但未开启推送通知")));
+    m_titleLabel->setFont(appFont(scaledToWidth(11)));
+    m_titleLabel->setTextColor(GlobalPicker::themeBlueColor());
+    m_titleLabel->setNumberOfLines(0);
+    addSubview(m_closeButton);
+    addSubview(m_enableButton);
+    addSubview(m_titleLabel);
+    m_closeButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(6));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(14));
+    });
+    const double enableWidth = QFontMetricsF(small).horizontalAdvance(m_enableButton->title()) + scaledToWidth(32);
+    m_enableButton->makeConstraints([enableWidth](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(8));
+        make.centerY().equalToSuperview();
+        make.width().equalTo(enableWidth);
+        make.height().equalTo(scaledToWidth(20));
+    });
+    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_closeButton->anchors().trailing()).offset(scaledToWidth(4));
+        make.trailing().equalTo(m_enableButton->anchors().leading()).offset(-scaledToWidth(4));
+        make.top().equalToSuperview().offset(scaledToWidth(8));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(8));
+    });
+}
+
+BVAlertPermissionsViewController::BVAlertPermissionsViewController(QObject* parent) : kit::ViewController(parent) {}
+
+BVPanModalFormHeight BVAlertPermissionsViewController::longForm() const {
+    const double title = std::ceil(wrappedTextHeight(permissionPromptTitle(), appFont(scaledToWidth(18), kit::FontWeight::Medium),
+                                                     screenWidth() - scaledToWidth(44)));
+    return BVPanModalFormHeight::content(title + scaledToWidth(172));
+}
+
+void BVAlertPermissionsViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    setupUI();
+    const auto subject = openAadContinue;
+    m_enableButton->tap()
+        .subscribe([this, subject](const rx::Unit&) {
+            subject.onNext({});
+            dismiss(true);
+        })
+        .disposed(objectDisposeBag(this));
+    m_cancelButton->tap().subscribe([this](const rx::Unit&) { dismiss(true); }).disposed(objectDisposeBag(this));
+}
+
+void BVAlertPermissionsViewController::setupUI() {
+    m_titleLabel = new kit::Label(permissionPromptTitle());
+    m_titleLabel->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
+    m_titleLabel->setAlpha(0.9);
+    m_titleLabel->setNumberOfLines(0);
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_enableButton = wideSheetButton(sys::localized(QStringLiteral("开启并设置提醒")), true);
+    m_cancelButton = wideSheetButton(sys::localized(QStringLiteral("取消")), false);
+    view()->addSubview(m_titleLabel);
+    view()->addSubview(m_enableButton);
+    view()->addSubview(m_cancelButton);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(30));
+        make.leading().equalToSuperview().offset(scaledToWidth(22));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+    });
+    m_enableButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(22));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(32));
+        make.height().equalTo(scaledToWidth(44));
+    });
+    m_cancelButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(22));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+        make.top().equalTo(m_enableButton->anchors().bottom()).offset(scaledToWidth(2));
+        make.height().equalTo(scaledToWidth(44));
+    });
+}

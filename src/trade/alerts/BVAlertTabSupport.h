@@ -1,0 +1,30 @@
+#pragma once
+
+#include "rx/PublishSubject.h"
+
+#include <QString>
+#include <functional>
+
+class QObject;
+namespace kit {
+class Button;
+class ViewController;
+} // namespace kit
+
+// What both alert tabs do alike around their view models: reading the system's notification
+// permission, coming back from the system settings, the prompt sheet and the save button's look.
+namespace BVAlertTabSupport {
+
+// Emits on `permissionChange` whether the status is authorized: once now and at every activation.
+// On an activation while `sentToSettings()` is true, first resets it and emits on `systemHandle`
+// whether the status is authorized or provisional. Ends with `owner`.
+void watchPermission(QObject* owner, rx::PublishSubject<bool> permissionChange, rx::PublishSubject<bool> systemHandle,
+                     std::function<bool()> sentToSettings, std::function<void()> resetSentToSettings);
+// Presents the push prompt from `screen`; its enable button feeds `continueSubject`.
+void presentPermissionPrompt(kit::ViewController* screen, rx::PublishSubject<rx::Unit> continueSubject);
+// Opens the app's page of the system settings when the application can.
+void openSystemSettings();
+// The wide accent button of a tab, dimmed while disabled.
+kit::Button* makeSaveButton(const QString& source);
+
+} // namespace BVAlertTabSupport

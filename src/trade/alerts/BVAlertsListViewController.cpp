@@ -1,0 +1,120 @@
+#include "trade/alerts/BVAlertsListViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
+#include "kit/Label.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "rx/Rx.h"
+#include "sys/Dispatch.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+
+BVAlertsListViewController::BVAlertsListViewController(std::optional<BVAlertServices> services, QObject* parent)
+    : BVBaseViewController(parent) {
+    if (services) setViewModel(std::make_shared<BVAlertsListViewModel>(std::move(*services)));
+}
+
+BVAlertsListViewController::~BVAlertsListViewController() = default;
+
+BVPanModalFormHeight BVAlertsListViewController::longForm() const {
+    return BVPanModalFormHeight::belowTop(screenHeight() / 2);
+}
+
+kit::ScrollView* BVAlertsListViewController::trackedScrollView() const { return m_tableView; }
+
+void BVAlertsListViewController::viewDidLoad() {
+    BVBaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("提醒列表")));
+    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_tableView = new kit::TableView;
+    m_tableView->setBackgroundColor(Qt::transparent);
+    m_tableView->registerCell<BVAlertsListTableViewCell>(QStringLiteral("AlertCell"));
+    m_tableView->setRowHeight(scaledToWidth(66));
+    m_tableView->setSectionFooterHeight(0.01);
+    m_tableView->setDataSource(this);
+    m_tableView->setTableDelegate(this);
+    kit::EmptyState::of(m_tableView)->setSource(&m_empty);
+    view()->addSubview(m_titleLabel);
+    view()->addSubview(m_tableView);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(16));
+        make.centerX().equalToSuperview();
+    });
+    m_tableView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(50));
+        make.leading().trailing().bottom().equalToSuperview();
+    });
+    bindViewModel();
+}
+
+void BVAlertsListViewController::bindViewModel() {
+    auto& vm = viewModel();
+    auto& bag = objectDisposeBag(this);
+    const auto out = vm.transform({m_getData.asObservable(), m_delete.asObservable()});
+    m_getData.onNext(futuresId.value_or(QString()));
+    QPointer<BVAlertsListViewController> weak(this);
+    out.list
+        .drive([weak](const QList<BVAlertsListModel>& rows) {
+            if (!weak) return;
+            weak->m_rows = rows;
+            weak->m_tableView->reloadData();
+            kit::EmptyState::of(weak->m_tableView)->reload();
+        })
+        .disposed(bag);
+    out.deleteSuccess
+        .drive([weak](const rx::Unit&) {
+            sys::Dispatch::mainAfter(100, [] { showDeleteSuccessToast(); });
+            sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), false}});
+        })
+        .disposed(bag);
+    vm.loading.asDriver()
+        .drive([weak](bool loading) {
+            if (weak) BVLoading::loadingBinder(weak->view(), loading);
+        })
+        .disposed(bag);
+    vm.hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
+    vm.error.asDriver()
+        .drive([weak](const rx::Error&) {
+            if (!weak) return;
+            weak->errorView()->showBelowNavigationBar();
+            weak->errorView()->raise();
+        })
+        .disposed(bag);
+}
+
+kit::TableViewCell* BVAlertsListViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<BVAlertsListTableViewCell*>(table->dequeueReusableCell(QStringLiteral("AlertCell"), path));
+    cell->setTag(path.row);
+    cell->delegate = this;
+    if (path.row < m_rows.size()) cell->configure(m_rows.at(path.row));
+    return cell;
+}
+
+std::optional<double> BVAlertsListViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(42); }
+
+kit::View* BVAlertsListViewController::viewForHeader(kit::TableView*, int) { return new BVAlertsListHeaderView(13, false); }
+
+void BVAlertsListViewController::deleteButtonTapped(int index) {
+    auto* tip = new BVAlertsListTipVie;
+    QPointer<BVAlertsListViewController> weak(this);
+    const auto subject = m_delete;
+    tip->sureBlock = [weak, subject, index] {
+        if (weak) subject.onNext(index);
+    };
+    BVAlertView::showAlert(tip);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "kit/View.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/list/TableViewCell.h"
+#include "trade/alerts/BVAlertsListModel.h"
+
+#include <functional>
+
+namespace kit {
+class Button;
+class ImageView;
+class Label;
+} // namespace kit
+
+class BVAlertsListTableViewCellDelegate {
+public:
+    virtual ~BVAlertsListTableViewCellDelegate() = default;
+    virtual void deleteButtonTapped(int index) = 0;
+};
+
+// One price alert: instrument, side and level with its direction, frequency, and the delete control.
+class BVAlertsListTableViewCell : public kit::TableViewCell {
+    Q_OBJECT
+public:
+    explicit BVAlertsListTableViewCell(const QString& reuseIdentifier = QStringLiteral("AlertCell"), QWidget* parent = nullptr);
+    BVAlertsListTableViewCellDelegate* delegate = nullptr;  // not owned
+    void configure(const BVAlertsListModel& model);
+
+    kit::Label* titleLabel;
+    kit::Label* subTitleLabel;
+    kit::Label* pricrLabel;
+    kit::ImageView* stateImageView;
+    kit::Label* frequencyLabel;
+    kit::Button* deleteButton;
+    kit::View* lineView;
+};
+
+// The column captions of the alert lists: instrument, frequency, action.
+class BVAlertsListHeaderView : public kit::View {
+    Q_OBJECT
+public:
+    // `fontSize` 13 in the sheet, 12 in the hub; the frequency caption at 202 in the sheet and at
+    // the centre in the hub.
+    explicit BVAlertsListHeaderView(double fontSize = 13, bool frequencyAtCentre = false, QWidget* parent = nullptr);
+    kit::Label* varietyLabel;
+    kit::Label* sortLabel;
+    kit::Label* frequencyLabel;
+};
+
+// The confirmation over the window: a card with a title, the tip, confirm and cancel. Confirm and
+// cancel take the overlay away first, then call their closure.
+class BVAlertsListTipVie : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVAlertsListTipVie(const QString& tipSource = QStringLiteral("删除后将不再提醒"), QWidget* parent = nullptr);
+    std::function<void()> sureBlock;
+    std::function<void()> cancelBlock;
+    kit::View* bgCoverView;
+    kit::Label* titleLabel;
+    kit::Label* tipLabel;
+    kit::Button* sureButton;
+    kit::Button* cancelButton;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    void setupUI();
+    double m_cardWidth = -1;
+};
+
+// The confirmation before a watch is switched off.
+class BVHubMarketTipView : public BVAlertsListTipVie {
+    Q_OBJECT
+public:
+    explicit BVHubMarketTipView(QWidget* parent = nullptr) : BVAlertsListTipVie(QStringLiteral("关闭后将不再提醒"), parent) {}
+};
+
+// The empty state of the alert lists: "no alerts yet" with the theme's picture.
+class BVAlertsEmptyState : public kit::EmptyStateSource {
+public:
+    kit::AttributedText emptyTitle(kit::ScrollView*) override;
+    kit::Image emptyImage(kit::ScrollView*) override;
+    double emptyVerticalOffset(kit::ScrollView*) override { return -60; }
+    double emptySpacing(kit::ScrollView*) override { return 12; }
+};
+
+// The toast after an alert was deleted.
+void showDeleteSuccessToast();
+// One physical pixel.
+double alertHairline();

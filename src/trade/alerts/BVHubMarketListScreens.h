@@ -1,0 +1,98 @@
+#pragma once
+
+#include "base/screen/BVBaseViewController.h"
+#include "kit/list/TableViewDataSource.h"
+#include "trade/alerts/BVAlertsListViews.h"
+#include "trade/alerts/BVHubMarketMonitorViewModel.h"
+#include "trade/alerts/BVHubMarketPriceViewModel.h"
+
+#include <optional>
+
+namespace kit {
+class Label;
+class Switch;
+class TableView;
+} // namespace kit
+
+// The label kept in `slot`, made on first use: regular 12, the theme text colour at 0.6, the
+// localised `key`.
+kit::Label* lazyLocalizedLabelRegular12Dim(kit::Label*& slot, const QString& key);
+
+// The hub's price tab: every price alert of the user; a row opens its instrument's price tab.
+class BVHubMarketPriceViewController : public BVBaseViewController<BVHubMarketPriceViewModel>,
+                                       public kit::TableViewDataSource,
+                                       public kit::TableViewDelegate,
+                                       public BVAlertsListTableViewCellDelegate {
+    Q_OBJECT
+public:
+    explicit BVHubMarketPriceViewController(std::optional<BVAlertServices> services = std::nullopt, QObject* parent = nullptr);
+    ~BVHubMarketPriceViewController() override;
+
+    kit::TableView* tableView() const { return m_tableView; }
+    const QList<BVAlertsListModel>& rows() const { return m_rows; }
+
+    int numberOfRows(kit::TableView*, int) override { return int(m_rows.size()); }
+    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override;
+    std::optional<double> heightForHeader(kit::TableView*, int) override;
+    kit::View* viewForHeader(kit::TableView*, int) override;
+    void didSelectRow(kit::TableView*, kit::IndexPath path) override;
+    void deleteButtonTapped(int index) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    kit::TableView* m_tableView = nullptr;
+    BVAlertsEmptyState m_empty;
+    QList<BVAlertsListModel> m_rows;
+    rx::PublishSubject<int> m_delete;
+};
+
+class BVHubMarketMonitorCellDelegate {
+public:
+    virtual ~BVHubMarketMonitorCellDelegate() = default;
+    virtual void monitorSwitchChanged(int index) = 0;
+};
+
+// One watched instrument: name, watched side and a switch that is on.
+class BVHubMarketMonittorCell : public kit::TableViewCell {
+    Q_OBJECT
+public:
+    explicit BVHubMarketMonittorCell(const QString& reuseIdentifier = QStringLiteral("MonittorCell"), QWidget* parent = nullptr);
+    BVHubMarketMonitorCellDelegate* delegate = nullptr;  // not owned
+    void configure(const BVHubMarketMonitorModel& model);
+    kit::Switch* selectSwitch;
+    kit::Label* titleLabel;
+    kit::Label* subTitleLabel;
+    kit::View* lineView;
+};
+
+// The hub's watch tab: every watched instrument; switching one off asks, then closes the watch.
+class BVHubMarketMonitorViewController : public BVBaseViewController<BVHubMarketMonitorViewModel>,
+                                         public kit::TableViewDataSource,
+                                         public kit::TableViewDelegate,
+                                         public BVHubMarketMonitorCellDelegate {
+    Q_OBJECT
+public:
+    explicit BVHubMarketMonitorViewController(std::optional<BVAlertServices> services = std::nullopt, QObject* parent = nullptr);
+    ~BVHubMarketMonitorViewController() override;
+
+    kit::TableView* tableView() const { return m_tableView; }
+    const QList<BVHubMarketMonitorModel>& rows() const { return m_rows; }
+
+    int numberOfRows(kit::TableView*, int) override { return int(m_rows.size()); }
+    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override;
+    std::optional<double> heightForHeader(kit::TableView*, int) override;
+    kit::View* viewForHeader(kit::TableView*, int) override;
+    void didSelectRow(kit::TableView*, kit::IndexPath path) override;
+    void monitorSwitchChanged(int index) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    kit::TableView* m_tableView = nullptr;
+    BVAlertsEmptyState m_empty;
+    QList<BVHubMarketMonitorModel> m_rows;
+    rx::PublishSubject<int> m_delete;
+};

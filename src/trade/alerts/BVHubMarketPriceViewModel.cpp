@@ -1,0 +1,41 @@
+#include "trade/alerts/BVHubMarketPriceViewModel.h"
+
+#include "foundation/BVNotificationName.h"
+#include "network/BVAPI.h"
+#include "network/BVConsole.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/alerts/BVAlertsListViewModel.h"
+
+BVHubMarketPriceViewModel::BVHubMarketPriceViewModel() : BVHubMarketPriceViewModel(BVAlertServices::live()) {}
+BVHubMarketPriceViewModel::BVHubMarketPriceViewModel(BVAlertServices services) : m_services(std::move(services)) {}
+BVHubMarketPriceViewModel::~BVHubMarketPriceViewModel() {
+    BVConsole::print(QStringLiteral("BVHubMarketPriceViewModel deinit"));
+    setDisposeBag(rx::DisposeBag());
+}
+
+BVHubMarketPriceViewModel::AlertsListOutput BVHubMarketPriceViewModel::transform(const AlertsListInput& input) {
+    rx::BehaviorRelay<QList<BVAlertsListModel>> list{{}};
+    auto& bag = disposeBag();
+    const BVAlertServices services = m_services;
+    const ActivityIndicator* inline_ = &loading;
+    const ErrorTracker* errors = &error;
+    const rx::Observable<rx::Unit> changes =
+        input.changes ? *input.changes
+                      : sys::NotificationCenter::defaultCenter().observe(BVNotificationName::updatePriceAlertList).mapToUnit();
+    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable(), changes)
+                   .flatMapLatest([=](const rx::Unit&) {
+                       return inline_->track(trackError(services.requestList(BVAPI::priceAlertList(QString())).asObservable(), *errors))
+                           .map([](const QList<sys::JSON>& array) { return BVAlertsListModel::list(array); })
+                           .catchError([](const rx::Error&) { return rx::empty<QList<BVAlertsListModel>>(); });
+                   })
+                   .bind(list));
+    bag.insert(deleteAlertRows(input.delete_, list, services, hudLoading).subscribe([this, list, services](const QList<BVAlertsListModel>& rows) {
+        showToastSoon(services, 0, sys::localized(QStringLiteral("删除成功")), disposeBag());
+        list.accept(rows);
+        // The instrument page's alert count follows.
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), false}});
+    }));
+    return {list.asDriver()};
+}

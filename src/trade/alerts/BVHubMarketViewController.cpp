@@ -1,0 +1,138 @@
+#include "trade/alerts/BVHubMarketViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/strip/BVSegmentedListContainerView.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/SegmentedControl.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+#include "network/BVConsole.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "trade/alerts/BVHubMarketListScreens.h"
+
+#include <QPointer>
+#include <cmath>
+
+// The segmented control follows the pages as they are swiped.
+struct BVHubMarketViewController::Paging : kit::ScrollViewDelegate {
+    BVHubMarketViewController* hub = nullptr;
+    void scrollViewDidEndDecelerating(kit::ScrollView* scroll) override { settle(scroll); }
+    void scrollViewDidEndDragging(kit::ScrollView* scroll, bool decelerate) override {
+        if (!decelerate) settle(scroll);
+    }
+    void settle(kit::ScrollView* scroll) {
+        const double width = scroll->bounds().width();
+        if (width <= 0) return;
+        const int index = int(std::lround(scroll->contentOffset().x() / width));
+        hub->m_segmentedView->setSelectedSegmentIndex(std::clamp(index, 0, 1));
+    }
+};
+
+BVHubMarketViewController::BVHubMarketViewController(std::optional<BVAlertServices> services, QObject* parent)
+    : BaseViewController(parent), m_services(std::move(services)),
+      m_titles{sys::localized(QStringLiteral("价格")), sys::localized(QStringLiteral("盯盘提醒"))}, m_paging(std::make_unique<Paging>()) {
+    m_paging->hub = this;
+}
+
+BVHubMarketViewController::~BVHubMarketViewController() {
+    if (m_listContainerView) m_listContainerView->scrollView()->removeObserver(m_paging.get());
+    BVConsole::print(QStringLiteral("BVHubMarketViewController deinit"));
+}
+
+void BVHubMarketViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("智能盯盘")));
+    const auto background = kit::ColorPicker::hex({"#151A20", "#FFFFFF"});
+    kit::themeBackgroundColor(view(), background);
+    kit::themeBackgroundColor(xNavBar(), background);
+    setupUI();
+}
+
+void BVHubMarketViewController::setupUI() {
+    m_segmentedView = new kit::SegmentedControl(m_titles);
+    m_segmentedView->setFont(appFont(scaledToWidth(14)));
+    m_segmentedView->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium), true);
+    kit::Theme::bind(m_segmentedView, QStringLiteral("hubTitles"), [segment = m_segmentedView](int index) {
+        const QColor selected = index == 0 ? QColor(Qt::white) : QColor::fromRgbF(0.2, 0.2, 0.2);
+        QColor normal = selected;
+        normal.setAlphaF(0.6);
+        segment->setTitleColor(normal);
+        segment->setTitleColor(selected, true);
+        segment->setSelectedSegmentTintColor(index == 0 ? QColor(255, 255, 255, 26) : QColor(Qt::white));
+    });
+    kit::themeBackgroundColor(m_segmentedView, kit::ColorPicker({QColor(255, 255, 255, 26), QColor::fromRgbF(0.2, 0.2, 0.2, 0.1)}));
+    m_segmentedView->setCornerRadius(6);
+    m_segmentedView->setClipsToBounds(true);
+    m_segmentedView->setSelectedSegmentIndex(0);
+    view()->addSubview(m_segmentedView);
+
+    m_priceList = new BVHubMarketPriceViewController(m_services);
+    m_monitorList = new BVHubMarketMonitorViewController(m_services);
+    m_listContainerView = new BVSegmentedListContainerView;
+    kit::themeBackgroundColor(m_listContainerView, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    view()->addSubview(m_listContainerView);
+    addChild(m_priceList);
+    addChild(m_monitorList);
+    m_listContainerView->setLists({m_priceList->view(), m_monitorList->view()});
+    m_listContainerView->scrollView()->addObserver(m_paging.get());
+
+    m_addButton = new kit::Button;
+    m_addButton->setBackgroundImage(kit::Image::named(QStringLiteral("icon_add_circle")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(m_addButton, QStringLiteral("addTint"), [button = m_addButton](int index) {
+        button->setTintColor(GlobalPicker::themeTextPrimary().at(index));
+    });
+    xNavBar()->contentView()->addSubview(m_addButton);
+
+    m_segmentedView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(10));
+        make.height().equalTo(scaledToWidth(30));
+    });
+    m_listContainerView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalTo(m_segmentedView->anchors().bottom()).offset(scaledToWidth(8));
+    });
+    m_addButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(20));
+    });
+
+    m_segmentedView->selectedIndex().skip(1).subscribe([this](int index) { selectList(index, true); }).disposed(objectDisposeBag(this));
+    QPointer<BVHubMarketViewController> weak(this);
+    m_addButton->tap()
+        .subscribe([weak](const rx::Unit&) {
+            if (!weak || !weak->navigationController()) return;
+            auto* picker = BVRouteScreens::makeScreen(QStringLiteral("BVHubMarketAddViewController"));
+            if (auto* screen = qobject_cast<kit::ViewController*>(picker)) weak->navigationController()->pushViewController(screen, true);
+            else delete picker;
+        })
+        .disposed(objectDisposeBag(this));
+}
+
+void BVHubMarketViewController::selectList(int index, bool animated) {
+    kit::ScrollView* scroll = m_listContainerView->scrollView();
+    scroll->setContentOffset({index * scroll->bounds().width(), 0}, animated);
+    if (m_segmentedView->selectedSegmentIndex() != index) m_segmentedView->setSelectedSegmentIndex(index);
+}
+
+void BVHubMarketViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    // A new width keeps the selected page in view.
+    kit::ScrollView* scroll = m_listContainerView->scrollView();
+    const int index = std::max(0, m_segmentedView->selectedSegmentIndex());
+    if (scroll->contentOffset().x() != index * scroll->bounds().width() && !scroll->isDragging())
+        scroll->setContentOffset({index * scroll->bounds().width(), 0});
+}

@@ -1,0 +1,39 @@
+#include "trade/alerts/BVMarketWatchPopupViewModel.h"
+
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/NumberText.h"
+#include "network/BVAPI.h"
+#include "sys/JSON.h"
+#include "sys/UserDefaults.h"
+
+BVMarketWatchPopupViewModel::BVMarketWatchPopupViewModel() : BVMarketWatchPopupViewModel(BVAlertServices::live()) {}
+BVMarketWatchPopupViewModel::BVMarketWatchPopupViewModel(BVAlertServices services, std::function<int()> priceDisplay)
+    : m_services(std::move(services)), m_priceDisplay(std::move(priceDisplay)) {
+    if (!m_priceDisplay)
+        m_priceDisplay = [] { return int(BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey)); };
+}
+BVMarketWatchPopupViewModel::~BVMarketWatchPopupViewModel() { setDisposeBag(rx::DisposeBag()); }
+
+BVMarketWatchPopupViewModel::PriceAlertsOutput BVMarketWatchPopupViewModel::transform(const PriceAlertsInput& input) {
+    rx::BehaviorRelay<QString> price{QString()};
+    rx::BehaviorRelay<int> frequency{0};
+    rx::PublishSubject<rx::Unit> success;
+    auto& bag = disposeBag();
+    const BVAlertServices services = m_services;
+    const auto priceDisplay = m_priceDisplay;
+    const QString futureId = input.futureId;
+    const ActivityIndicator* hud = &hudLoading;
+    // The tag's text in the current locale becomes the server's plain decimal.
+    bag.insert(input.editInputValue.map([](const QString& text) { return canonicalDecimalString(text); }).bind(price));
+    bag.insert(input.frequencyRelay.bind(frequency));
+    bag.insert(input.affirmtTiggler
+                   .flatMapFirst([=](const rx::Unit&) {
+                       const int side = priceDisplay() != 0 ? 2 : 1;
+                       const BVAPI api = BVAPI::addPriceAlert(futureId, side, price.value(), 1, frequency.value());
+                       return hud->track(services.requestJSON(api).asObservable()).catchError([](const rx::Error&) {
+                           return rx::empty<sys::JSON>();
+                       });
+                   })
+                   .subscribe([success](const sys::JSON&) { success.onNext({}); }));
+    return {success.asObservable().asDriverOnErrorComplete()};
+}

@@ -1,0 +1,184 @@
+#include "trade/alerts/BVMarketWatchPopupViewViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/ButtonLayout.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "chart/view/PriceAlertRoutes.h"
+#include "network/BVAPISession.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "rx/Rx.h"
+#include "sys/Device.h"
+#include "sys/Dispatch.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/alerts/BVMarketWatchPopupViewModel.h"
+#include "trade/alerts/BVPriceAlertsSettingView.h"
+#include "trade/kline/BVChartStreams.h"
+#include "trade/kline/BVChartView.h"
+#include "trade/landscape/BVLandscapeScreenKLineVC.h"
+
+#include <QPointer>
+
+namespace {
+
+// The wide buttons leave 32 at the sides, 120 on a phone in landscape.
+double popupButtonWidth() {
+    const QRect bounds = sys::Device::screenBounds();
+    const bool landscapePhone = !isIPad() && bounds.width() > bounds.height();
+    return screenWidth() - scaledToWidth(landscapePhone ? 120 : 32);
+}
+
+QString chartInstrumentOf(QWidget* tag) {
+    for (QWidget* w = tag; w; w = w->parentWidget())
+        if (auto* host = qobject_cast<BVChartView*>(w)) return host->streams()->futureIdBehavior.value().value_or(QString());
+    auto* view = qobject_cast<kit::View*>(tag);
+    for (kit::ViewController* c = view ? owningViewController(view) : nullptr; c; c = c->parentViewController()) {
+        if (auto* landscape = qobject_cast<BVLandscapeScreenKLineVC*>(c))
+            return landscape->streams() ? landscape->streams()->futureIdBehavior.value().value_or(QString()) : QString();
+        const QVariant id = c->property("futureId");
+        if (id.isValid() && !id.toString().isEmpty()) return id.toString();
+    }
+    return {};
+}
+
+} // namespace
+
+void BVMarketWatchPopupViewViewController::installChartRoutes() {
+    auto& routes = PriceAlertRoutes::shared();
+    routes.isLoggedIn = [] { return ::isLoggedIn(); };
+    routes.instrumentOf = chartInstrumentOf;
+    routes.owningScreen = [](QWidget* widget) -> QWidget* {
+        auto* view = qobject_cast<kit::View*>(widget);
+        kit::ViewController* screen = view ? owningViewController(view) : nullptr;
+        return screen ? screen->view() : (widget ? widget->window() : nullptr);
+    };
+    routes.presentPriceWatch = [](QWidget* screenView, const QString& futureId, std::optional<QString> price) {
+        auto* view = qobject_cast<kit::View*>(screenView);
+        kit::ViewController* screen = view ? owningViewController(view) : nullptr;
+        if (!screen) return;
+        auto* popup = new BVMarketWatchPopupViewViewController(futureId);
+        popup->price = std::move(price);
+        presentPanModal(screen, popup);
+    };
+    routes.openLoginRoute = [](QWidget* screenView) {
+        auto* view = qobject_cast<kit::View*>(screenView);
+        appNavigator().open(QStringLiteral("bv://user/login"), view ? owningViewController(view) : nullptr);
+    };
+    routes.dismiss = [](QWidget* screenView, std::function<void()> done) {
+        auto* view = qobject_cast<kit::View*>(screenView);
+        kit::ViewController* screen = view ? owningViewController(view) : nullptr;
+        if (screen) screen->dismiss(true, std::move(done));
+        else if (done) done();
+    };
+}
+
+BVMarketWatchPopupViewViewController::BVMarketWatchPopupViewViewController(const QString& futureId, std::optional<BVAlertServices> services,
+                                                                           QObject* parent)
+    : kit::ViewController(parent), m_futureId(futureId),
+      m_viewModel(services ? std::make_shared<BVMarketWatchPopupViewModel>(std::move(*services)) : std::make_shared<BVMarketWatchPopupViewModel>()) {}
+
+BVMarketWatchPopupViewViewController::~BVMarketWatchPopupViewViewController() = default;
+
+BVPanModalFormHeight BVMarketWatchPopupViewViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(240)); }
+
+void BVMarketWatchPopupViewViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    const double width = popupButtonWidth();
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("频率设置")));
+    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_titleLabel->setAlpha(0.9);
+    view()->addSubview(m_titleLabel);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(20));
+        make.centerX().equalToSuperview();
+    });
+    m_closeButton = new kit::Button;
+    kit::Theme::bind(m_closeButton, QStringLiteral("closeImage"), [button = m_closeButton](int index) {
+        button->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
+    });
+    m_closeButton->setCornerRadius(scaledToWidth(12));
+    m_closeButton->setClipsToBounds(true);
+    setHitAreaInsets(m_closeButton, {10, 10, 10, 10});
+    view()->addSubview(m_closeButton);
+    m_closeButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.centerY().equalTo(m_titleLabel->anchors().centerY());
+        make.width().height().equalTo(scaledToWidth(22));
+    });
+    m_onceButton = new SettingOnceButton;
+    view()->addSubview(m_onceButton);
+    m_onceButton->makeConstraints([this, width](kit::ConstraintMaker& make) {
+        make.width().equalTo(width);
+        make.centerX().equalToSuperview();
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(12));
+        make.height().equalTo(scaledToWidth(60));
+    });
+    m_everyButton = new SettingEveryButton;
+    view()->addSubview(m_everyButton);
+    m_everyButton->makeConstraints([this, width](kit::ConstraintMaker& make) {
+        make.width().equalTo(width);
+        make.centerX().equalToSuperview();
+        make.top().equalTo(m_onceButton->anchors().bottom()).offset(scaledToWidth(8));
+        make.height().equalTo(scaledToWidth(40));
+    });
+    m_settingButton = new kit::Button(sys::localized(QStringLiteral("设置提醒")));
+    m_settingButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_settingButton->setCornerRadius(12);
+    m_settingButton->setClipsToBounds(true);
+    m_settingButton->setTitleColor(Qt::white);
+    m_settingButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    view()->addSubview(m_settingButton);
+    m_settingButton->makeConstraints([width](kit::ConstraintMaker& make) {
+        make.width().equalTo(width);
+        make.centerX().equalToSuperview();
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(6)));
+        make.height().equalTo(scaledToWidth(45));
+    });
+    showFrequencyChoice(m_onceButton->stateImageView, true);
+    showFrequencyChoice(m_everyButton->stateImageView, false);
+    auto& bag = objectDisposeBag(this);
+    QPointer<BVMarketWatchPopupViewViewController> weak(this);
+    m_closeButton->tap()
+        .subscribe([weak](const rx::Unit&) {
+            if (weak) weak->dismiss(true);
+        })
+        .disposed(bag);
+    m_onceButton->tap().subscribe([this](const rx::Unit&) { buttonAction(m_onceButton); }).disposed(bag);
+    m_everyButton->tap().subscribe([this](const rx::Unit&) { buttonAction(m_everyButton); }).disposed(bag);
+    bindViewModel();
+}
+
+void BVMarketWatchPopupViewViewController::buttonAction(kit::Button* sender) {
+    const bool once = sender == m_onceButton;
+    frequencyRelay.accept(once ? 1 : 2);
+    showFrequencyChoice(m_onceButton->stateImageView, once);
+    showFrequencyChoice(m_everyButton->stateImageView, !once);
+}
+
+void BVMarketWatchPopupViewViewController::bindViewModel() {
+    auto& bag = objectDisposeBag(this);
+    const auto out = m_viewModel->transform({m_futureId, rx::just(price.value_or(QString())), frequencyRelay.asObservable(),
+                                             m_settingButton->controlEvent(kit::ControlEvent::TouchUpInside)});
+    m_viewModel->hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
+    QPointer<BVMarketWatchPopupViewViewController> weak(this);
+    out.alertSuccess
+        .drive([weak](const rx::Unit&) {
+            if (!weak) return;
+            sys::Dispatch::mainAfter(100, [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("创建成功"))); });
+            sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), true}});
+            weak->dismiss(true);
+        })
+        .disposed(bag);
+}

@@ -1,0 +1,211 @@
+#include "trade/alerts/BVPriceAlertsChangeView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "kit/theme/Theme.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "rx/Observable.h"
+#include "sys/Localization.h"
+#include "trade/alerts/BVAlertPriceText.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+namespace {
+
+QString alertDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QStringLiteral(".") : point;
+}
+
+} // namespace
+
+kit::Button* lazySystemImageButton(kit::Button*& slot, std::function<void()> action, const QString& symbol) {
+    if (slot) return slot;
+    slot = new kit::Button;
+    slot->setImage(kit::Image::named(symbol).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Button* button = slot;
+    kit::Theme::bind(button, QStringLiteral("tint"), [button](int index) {
+        button->setTintColor(GlobalPicker::themeTextPrimary().at(index));
+    });
+    button->tap().subscribe([action](const rx::Unit&) { action(); }).disposed(objectDisposeBag(button));
+    return slot;
+}
+
+void styleSideButton(kit::Button* button, const QColor* sideColor) {
+    if (sideColor) {
+        QColor back = *sideColor;
+        back.setAlphaF(0.2);
+        button->setTitleColor(*sideColor);
+        kit::themeBackgroundColor(button, kit::ColorPicker({back, back}));
+        button->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    } else {
+        kit::Theme::bind(button, QStringLiteral("sideTitle"), [button](int index) {
+            button->setTitleColor(index == 0 ? QColor(255, 255, 255, 204) : QColor(51, 51, 51, 204));
+        });
+        kit::themeBackgroundColor(button, kit::ColorPicker({QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)}));
+        button->titleLabel()->setFont(appFont(scaledToWidth(13)));
+        return;
+    }
+    kit::Theme::unbind(button, QStringLiteral("sideTitle"));
+}
+
+BVPriceAlertsChangeView::BVPriceAlertsChangeView(QWidget* parent)
+    : kit::View(parent), m_charactersInStr(QStringLiteral("0123456789") + alertDecimalSeparator()) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    setClipsToBounds(true);
+    setCornerRadius(14);
+    setupUI();
+    m_sellButton->tap().subscribe([this](const rx::Unit&) { buttonAction(m_sellButton); }).disposed(objectDisposeBag(this));
+    m_buyButton->tap().subscribe([this](const rx::Unit&) { buttonAction(m_buyButton); }).disposed(objectDisposeBag(this));
+    m_editTextField->textValues().skip(1).subscribe([this](const QString& text) { textChanged(text); }).disposed(objectDisposeBag(this));
+    m_editTextField->didEndEditing = [this] {
+        const QString text = BVAlertPriceText::endEditing(m_editTextField->text());
+        if (text != m_editTextField->text()) showText(text);
+    };
+    priceInput.asObservable()
+        .subscribe([this](const QString& text) {
+            const bool usable = parsedDouble(text).value_or(0) > 0;
+            minusButton()->setUserInteractionEnabled(usable);
+            minusButton()->setAlpha(usable ? 1 : 0.5);
+        })
+        .disposed(objectDisposeBag(this));
+}
+
+void BVPriceAlertsChangeView::setupUI() {
+    m_sellButton = new kit::Button(sys::localized(QStringLiteral("卖出价")));
+    m_buyButton = new kit::Button(sys::localized(QStringLiteral("买入价")));
+    for (kit::Button* b : {m_sellButton, m_buyButton}) {
+        b->setCornerRadius(10);
+        b->setClipsToBounds(true);
+    }
+    styleSideButton(m_sellButton, nullptr);
+    const QColor up = BVTradeColorManager::shared().selfUpColor();
+    styleSideButton(m_buyButton, &up);
+    m_tipsLabel = new kit::Label(sys::localized(QStringLiteral("到达以下价格时提醒我")));
+    m_tipsLabel->setNumberOfLines(0);
+    m_tipsLabel->setFont(appFont(scaledToWidth(12)));
+    kit::themeTextColor(m_tipsLabel, GlobalPicker::themeTextPrimary());
+    m_bgView = new kit::View;
+    m_bgView->setClipsToBounds(true);
+    m_bgView->setCornerRadius(10);
+    kit::themeBackgroundColor(m_bgView, kit::ColorPicker({QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)}));
+    m_iconImageView = new kit::ImageView;
+    m_iconImageView->setBackgroundColor(Qt::white);
+    m_iconImageView->setClipsToBounds(true);
+    m_iconImageView->setCornerRadius(scaledToWidth(13));
+    m_iconImageView->setHidden(true);
+    setIsUp(true);
+    m_editTextField = new kit::TextField;
+    m_editTextField->setTextAlignment(kit::TextAlignment::Center);
+    m_editTextField->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    kit::Theme::bind(m_editTextField, QStringLiteral("field"), [field = m_editTextField](int index) {
+        field->setTextColor(GlobalPicker::themeTextPrimary().at(index));
+        field->setPlaceholderColor(GlobalPicker::themeTextPrimary().withAlpha(0.5).at(index));
+    });
+    m_editTextField->setPlaceholder(sys::localized(QStringLiteral("请输入价格")));
+    // The keyboard comes up when the field is tapped, not when the page opens.
+    m_editTextField->lineEdit()->setFocusPolicy(Qt::ClickFocus);
+    m_editTextField->setKeyboardType(isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad);
+
+    addSubview(m_sellButton);
+    addSubview(m_buyButton);
+    addSubview(m_tipsLabel);
+    addSubview(m_bgView);
+    m_bgView->addSubview(m_iconImageView);
+    m_bgView->addSubview(plusButton());
+    m_bgView->addSubview(minusButton());
+    m_bgView->addSubview(m_editTextField);
+    m_sellButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalTo(anchors().centerX()).offset(-scaledToWidth(6));
+        make.height().equalTo(scaledToWidth(42));
+    });
+    m_buyButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalTo(anchors().centerX()).offset(scaledToWidth(6));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.height().equalTo(scaledToWidth(42));
+    });
+    m_tipsLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(70));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+    });
+    m_bgView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_tipsLabel->anchors().bottom()).offset(scaledToWidth(8));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+        make.height().equalTo(scaledToWidth(46));
+    });
+    m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(14));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(26));
+    });
+    plusButton()->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
+        make.centerY().equalToSuperview();
+    });
+    minusButton()->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(plusButton()->anchors().leading()).offset(-scaledToWidth(14));
+        make.centerY().equalToSuperview();
+    });
+    m_editTextField->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(80));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(80));
+        make.centerY().equalToSuperview();
+        make.height().equalToSuperview();
+    });
+}
+
+void BVPriceAlertsChangeView::setPrecision(int digits) {
+    m_jingdu = digits;
+    m_places = digits;
+    m_charactersInStr = BVAlertPriceText::acceptedCharacters(digits, alertDecimalSeparator());
+    m_editTextField->setKeyboardType(digits == 0 ? kit::KeyboardType::NumberPad
+                                                 : (isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad));
+}
+
+void BVPriceAlertsChangeView::setIsUp(bool up) {
+    const auto& colors = BVTradeColorManager::shared();
+    m_iconImageView->setImage(kit::Image::named(up ? QStringLiteral("trade_rise") : QStringLiteral("trade_drop"))
+                                  .withRenderingMode(kit::Image::RenderingMode::Template));
+    m_iconImageView->setTintColor(up ? colors.selfUpColor() : colors.selfDownColor());
+}
+
+void BVPriceAlertsChangeView::setIconHidden(bool hidden) { m_iconImageView->setHidden(hidden); }
+
+void BVPriceAlertsChangeView::showText(const QString& text) {
+    m_editTextField->setText(text);
+    priceInput.accept(text);
+}
+
+void BVPriceAlertsChangeView::textChanged(const QString& text) {
+    const QString filtered = BVAlertPriceText::filter(text, m_charactersInStr, m_places, alertDecimalSeparator());
+    if (filtered != m_editTextField->text()) m_editTextField->setText(filtered);
+    priceInput.accept(filtered);
+}
+
+void BVPriceAlertsChangeView::plusButtonAction() { showText(BVAlertPriceText::plus(m_editTextField->text(), m_jingdu)); }
+void BVPriceAlertsChangeView::minusButtonAction() { showText(BVAlertPriceText::minus(m_editTextField->text(), m_jingdu)); }
+
+void BVPriceAlertsChangeView::buttonAction(kit::Button* sender) {
+    const bool sell = sender == m_sellButton;
+    priceType.accept(sell ? 2 : 1);
+    const auto& colors = BVTradeColorManager::shared();
+    const QColor side = sell ? colors.selfDownColor() : colors.selfUpColor();
+    styleSideButton(sell ? m_sellButton : m_buyButton, &side);
+    styleSideButton(sell ? m_buyButton : m_sellButton, nullptr);
+}

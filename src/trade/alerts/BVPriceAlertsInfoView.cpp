@@ -1,0 +1,103 @@
+#include "trade/alerts/BVPriceAlertsInfoView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
+#include "kit/Label.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "sys/Localization.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+kit::Label* infoCaption(const QString& source) {
+    auto* label = new kit::Label(sys::localized(source));
+    label->setFont(appFont(scaledToWidth(10)));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    return label;
+}
+
+kit::Label* infoValue(const QString& text, kit::TextAlignment alignment) {
+    auto* label = new kit::Label(text);
+    label->setFont(appFont(scaledToWidth(13), kit::FontWeight::Semibold));
+    label->setTextAlignment(alignment);
+    label->setTextColor(QColor(236, 67, 86));
+    return label;
+}
+
+} // namespace
+
+BVPriceAlertsInfoView::BVPriceAlertsInfoView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    setCornerRadius(14);
+    setClipsToBounds(true);
+    setupUI();
+}
+
+void BVPriceAlertsInfoView::setupUI() {
+    m_titleLabel = new kit::Label(QStringLiteral("--"));
+    m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_lineView = new kit::View;
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    m_priceTitleLabel = infoCaption(QStringLiteral("买入价"));
+    m_chgTitleLabel = infoCaption(QStringLiteral("涨跌幅"));
+    m_changeAmountTitleLabel = infoCaption(QStringLiteral("涨跌额"));
+    m_priceValueLabel = infoValue(QStringLiteral("--"), kit::TextAlignment::Left);
+    m_chgValueLabel = infoValue(QStringLiteral("--%"), kit::TextAlignment::Right);
+    m_chgAmountValueLabel = infoValue(QStringLiteral("--"), kit::TextAlignment::Natural);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_lineView, m_priceTitleLabel, m_chgTitleLabel,
+                                                         m_changeAmountTitleLabel, m_priceValueLabel, m_chgValueLabel,
+                                                         m_chgAmountValueLabel})
+        addSubview(v);
+    const double pixel = 1.0 / std::max(1.0, QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.top().equalToSuperview().offset(scaledToWidth(10));
+    });
+    m_lineView->makeConstraints([pixel](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalToSuperview().offset(scaledToWidth(36));
+        make.height().equalTo(pixel);
+    });
+    const auto column = [](kit::Label* caption, kit::Label* value, int side) {
+        caption->makeConstraints([side](kit::ConstraintMaker& make) {
+            if (side < 0) make.leading().equalToSuperview().offset(scaledToWidth(16));
+            else if (side > 0) make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            else make.centerX().equalToSuperview();
+            make.bottom().equalToSuperview().offset(-scaledToWidth(14));
+        });
+        value->makeConstraints([side, caption](kit::ConstraintMaker& make) {
+            if (side < 0) make.leading().equalToSuperview().offset(scaledToWidth(16));
+            else if (side > 0) make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            else make.centerX().equalToSuperview();
+            make.bottom().equalTo(caption->anchors().top()).offset(-scaledToWidth(6));
+        });
+    };
+    column(m_priceTitleLabel, m_priceValueLabel, -1);
+    column(m_changeAmountTitleLabel, m_chgAmountValueLabel, 0);
+    column(m_chgTitleLabel, m_chgValueLabel, 1);
+}
+
+void BVPriceAlertsInfoView::setProductName(const QString& name) { m_titleLabel->setText(name); }
+
+void BVPriceAlertsInfoView::setPriceType(int type) {
+    m_priceTitleLabel->setText(sys::localized(type == 1 ? QStringLiteral("买入价") : QStringLiteral("卖出价")));
+}
+
+void BVPriceAlertsInfoView::setPriceInfo(const QString& text, const QColor& color) {
+    m_priceValueLabel->setText(text);
+    m_priceValueLabel->setTextColor(color);
+}
+
+void BVPriceAlertsInfoView::setChangeAmount(const QString& text) { m_chgAmountValueLabel->setText(text); }
+void BVPriceAlertsInfoView::setChangeRate(const QString& text) { m_chgValueLabel->setText(text); }
+
+void BVPriceAlertsInfoView::setChangeColor(const QColor& color) {
+    m_chgAmountValueLabel->setTextColor(color);
+    m_chgValueLabel->setTextColor(color);
+}

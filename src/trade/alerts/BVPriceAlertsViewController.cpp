@@ -1,0 +1,184 @@
+#include "trade/alerts/BVPriceAlertsViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVErrorView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ButtonLayout.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/control/SegmentedControl.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "network/BVConsole.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationAuthorization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/alerts/BVAlertTabSupport.h"
+#include "trade/alerts/BVAlertsListViewController.h"
+#include "trade/alerts/BVSetPriceAlertsViewController.h"
+#include "trade/alerts/BVWatchPriceAlertsViewController.h"
+
+#include <QPointer>
+
+BVPriceAlertsViewController::BVPriceAlertsViewController(QObject* parent) : BVBaseViewController(parent) {}
+BVPriceAlertsViewController::~BVPriceAlertsViewController() = default;
+
+void BVPriceAlertsViewController::setServices(BVAlertServices services) {
+    m_services = services;
+    setViewModel(std::make_shared<BVPriceAlertsViewModel>(std::move(services)));
+}
+
+void BVPriceAlertsViewController::viewDidLoad() {
+    BVBaseViewController::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("价格提醒")));
+    setupUI();
+    bindViewModel();
+    using Status = sys::NotificationAuthorization::Status;
+    const auto subject = m_permissionChange;
+    const auto read = [subject] {
+        sys::NotificationAuthorization::currentSettings([subject](Status s) { subject.onNext(s == Status::authorized); });
+    };
+    sys::NotificationCenter::defaultCenter().addObserver(kit::Application::didBecomeActiveNotification,
+                                                         [read](const sys::Notification&) { read(); }, objectDisposeBag(this));
+    read();
+    xNavBar()->raise();
+}
+
+void BVPriceAlertsViewController::setupUI() {
+    const BVAlertServices services = m_services.value_or(BVAlertServices::live());
+    m_rightButton = new kit::Button(sys::localized(QStringLiteral("提醒列表")));
+    m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(12)));
+    kit::Theme::bind(m_rightButton, QStringLiteral("listTitle"), [button = m_rightButton](int index) {
+        button->setTitleColor(index == 0 ? QColor(255, 255, 255, 204) : QColor(51, 51, 51, 204));
+    });
+    setHitAreaInsets(m_rightButton, {10, 20, 10, 16});
+    xNavBar()->contentView()->addSubview(m_rightButton);
+    m_rightButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.centerY().equalTo(xNavBar()->titleLabel()->anchors().centerY());
+    });
+    m_rightButton->tap().subscribe([this](const rx::Unit&) { openAlertList(); }).disposed(objectDisposeBag(this));
+
+    m_permissionDeniedView = new BVPermissionDeniedView;
+    m_permissionDeniedView->delegate = this;
+    view()->addSubview(m_permissionDeniedView);
+    placeBanner(true);
+
+    m_segmentView = new kit::SegmentedControl({sys::localized(QStringLiteral("价格")), sys::localized(QStringLiteral("盯盘提醒"))});
+    kit::themeBackgroundColor(m_segmentView, kit::ColorPicker({QColor(51, 51, 51, 13), QColor(255, 255, 255, 13)}));
+    m_segmentView->setFont(appFont(scaledToWidth(13)));
+    m_segmentView->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium), true);
+    // The control's own look follows the app's theme (or the system's look when the app follows it).
+    kit::Theme::bind(m_segmentView, QStringLiteral("segmentTitles"), [segment = m_segmentView](int index) {
+        const bool dark = BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem)
+                              ? kit::Application::shared().systemAppearance() == kit::Appearance::Dark
+                              : index == 0;
+        const QColor text = dark ? QColor(Qt::white) : QColor(0x33, 0x33, 0x33);
+        segment->setTitleColor(text);
+        segment->setTitleColor(text, true);
+        segment->setSelectedSegmentTintColor(dark ? QColor(99, 99, 102) : QColor(Qt::white));
+    });
+    m_segmentView->setSelectedSegmentIndex(m_showIndex);
+    view()->addSubview(m_segmentView);
+    m_segmentView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_permissionDeniedView->anchors().bottom()).offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.height().equalTo(scaledToWidth(30));
+    });
+
+    m_priceVC = new BVSetPriceAlertsViewController(services);
+    m_alertVC = new BVWatchPriceAlertsViewController(services);
+    for (kit::ViewController* tab : std::initializer_list<kit::ViewController*>{m_priceVC, m_alertVC}) {
+        addChild(tab, view());
+        tab->view()->makeConstraints([this](kit::ConstraintMaker& make) {
+            make.top().equalTo(m_segmentView->anchors().bottom()).offset(scaledToWidth(14));
+            make.leading().trailing().bottom().equalToSuperview();
+        });
+    }
+    m_priceVC->view()->setHidden(m_showIndex != 0);
+    m_alertVC->view()->setHidden(m_showIndex != 1);
+    m_segmentView->selectedIndex().skip(1).subscribe([this](int index) { segmentControlAction(index); }).disposed(objectDisposeBag(this));
+}
+
+void BVPriceAlertsViewController::segmentControlAction(int index) {
+    m_priceVC->view()->setHidden(index != 0);
+    m_alertVC->view()->setHidden(index != 1);
+}
+
+void BVPriceAlertsViewController::bindViewModel() {
+    auto& vm = viewModel();
+    auto& bag = objectDisposeBag(this);
+    rx::PublishSubject<rx::Unit> getData;
+    const auto out = vm.transform({m_permissionChange.asObservable(), rx::just(futureId()), getData.asObservable(),
+                                   m_openPermission.asObservable()});
+    getData.onNext({});
+    out.defaultModel
+        .drive([this](const BVTradeDetailsDefaultModel& m) {
+            m_priceVC->defaultModel.accept(m);
+            m_alertVC->defaultModel.accept(m);
+        })
+        .disposed(bag);
+    out.priceModel
+        .drive([this](const BVTradeDetailsPanelDataModel& m) {
+            m_priceVC->priceModel.accept(m);
+            m_alertVC->priceModel.accept(m);
+        })
+        .disposed(bag);
+    out.socketModel
+        .drive([this](const BVMarketSocketModel& m) {
+            m_priceVC->socketModel.accept(m);
+            m_alertVC->socketModel.accept(m);
+        })
+        .disposed(bag);
+    out.emailPermissions.drive(m_priceVC->emailPermissions).disposed(bag);
+    out.pushPermissions.drive(m_priceVC->pushPermissions).disposed(bag);
+    out.alertEmailPermissions.drive(m_alertVC->emailPermissions).disposed(bag);
+    out.alertPushPermissions.drive(m_alertVC->pushPermissions).disposed(bag);
+    out.alertModel.drive([this](const BVWatchAlertsModel& m) { m_alertVC->alertModel.accept(m); }).disposed(bag);
+    out.openSystemSetting.drive([](const rx::Unit&) { BVAlertTabSupport::openSystemSettings(); }).disposed(bag);
+    out.permissionsIsShow.asObservable().distinctUntilChanged().subscribe([this](bool shown) { placeBanner(shown); }).disposed(bag);
+    QPointer<BVPriceAlertsViewController> weak(this);
+    vm.loading.asDriver()
+        .drive([weak](bool loading) {
+            if (weak) BVLoading::loadingBinder(weak->view(), loading);
+        })
+        .disposed(bag);
+    vm.error.asDriver()
+        .drive([weak](const rx::Error&) {
+            if (!weak) return;
+            weak->errorView()->showBelowNavigationBar();
+            weak->errorView()->raise();
+        })
+        .disposed(bag);
+}
+
+void BVPriceAlertsViewController::placeBanner(bool shown) {
+    m_bannerShown = shown;
+    const double bar = navigationBarTotalHeight();
+    m_permissionDeniedView->remakeConstraints([this, shown, bar](kit::ConstraintMaker& make) {
+        if (shown) make.top().equalToSuperview().offset(bar + scaledToWidth(10));
+        else make.bottom().equalTo(view()->anchors().top()).offset(bar - 2);
+        make.leading().equalToSuperview().offset(scaledToWidth(10));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(10));
+    });
+    view()->layoutIfNeeded();
+}
+
+void BVPriceAlertsViewController::permissionDeniedViewDidClose() { placeBanner(false); }
+
+void BVPriceAlertsViewController::permissionDeniedViewDidEnable() { m_openPermission.onNext({}); }
+
+void BVPriceAlertsViewController::openAlertList() {
+    auto* list = new BVAlertsListViewController(m_services.value_or(BVAlertServices::live()));
+    list->futuresId = futureId();
+    presentPanModal(this, list);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "socket/BVMarketSocketModel.h"
+#include "trade/alerts/BVAlertServices.h"
+#include "trade/alerts/BVWatchAlertsModel.h"
+#include "trade/instrument/BVTradeDetailsDefaultModel.h"
+#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+
+// The price-alerts page of one instrument: loads its basic data, price panel, market-watch setting
+// and the user's alert notification settings in one batch, follows the instrument's live quote,
+// decides whether the push-off banner shows, and answers the banner's enable button.
+class BVPriceAlertsViewModel : public BVBaseViewModel {
+public:
+    struct PriceAlertsInput {
+        rx::Observable<bool> permissionChange;  // the system's permission: true only when authorized
+        rx::Observable<QString> futureId;
+        rx::Observable<rx::Unit> getData;
+        rx::Observable<rx::Unit> openPermission;
+    };
+    struct PriceAlertsOutput {
+        rx::Driver<bool> permissionsIsShow;
+        rx::Driver<rx::Unit> openSystemSetting;
+        rx::Driver<bool> emailPermissions;       // group "4": price alerts
+        rx::Driver<bool> pushPermissions;
+        rx::Driver<bool> alertEmailPermissions;  // group "3": market-watch alerts
+        rx::Driver<bool> alertPushPermissions;
+        rx::Driver<BVTradeDetailsDefaultModel> defaultModel;
+        rx::Driver<BVTradeDetailsPanelDataModel> priceModel;
+        rx::Driver<BVMarketSocketModel> socketModel;
+        rx::Driver<BVWatchAlertsModel> alertModel;
+    };
+
+    BVPriceAlertsViewModel();
+    explicit BVPriceAlertsViewModel(BVAlertServices services);
+    ~BVPriceAlertsViewModel() override;
+
+    PriceAlertsOutput transform(const PriceAlertsInput& input);
+
+private:
+    BVAlertServices m_services;
+};

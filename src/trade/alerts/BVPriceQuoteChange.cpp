@@ -1,0 +1,29 @@
+#include "trade/alerts/BVPriceQuoteChange.h"
+
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/NumberText.h"
+
+#include <cmath>
+
+QColor BVPriceQuoteChange::neutralColor() { return QColor(137, 150, 170); }
+
+BVPriceQuoteChange BVPriceQuoteChange::compute(double live, double reference, int digits, std::optional<double> lastShown) {
+    const auto& colors = BVTradeColorManager::shared();
+    const auto colorOf = [&](double sign) {
+        if (sign > 0) return colors.selfUpColor();
+        if (sign < 0) return colors.selfDownColor();
+        return neutralColor();  // also a rate that is not a number
+    };
+    BVPriceQuoteChange out;
+    const double diff = live - reference;
+    const double rate = diff / reference * 100;
+    const QString prefix = diff > 0 ? QStringLiteral("+") : QString();
+    out.changeAmount = prefix + formattedText(diff, digits, true);
+    out.changeRate = prefix + formattedText(rate, digits, true) + QLatin1Char('%');
+    out.changeColor = colorOf(std::isnan(rate) ? 0 : rate);
+    const QString text = formattedText(live, digits, true);
+    if (!lastShown) out.priceInfo = std::pair{text, out.changeColor};
+    else if (*lastShown != live) out.priceInfo = std::pair{text, colorOf(live - *lastShown)};
+    out.lastShown = parsedDouble(QString::asprintf("%.*f", std::max(digits, 0), live)).value_or(live);
+    return out;
+}

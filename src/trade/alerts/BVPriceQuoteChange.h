@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+// The live-price figures of the alert tabs: the change of the live price against a reference price
+// and the colour of the live price, which follows the change until a price was shown and then the
+// tick direction. One routine for the price tab and the market-watch tab.
+struct BVPriceQuoteChange {
+    QString changeAmount;              // "+0.0100", grouped in the current locale
+    QString changeRate;                // "+0.8333%"
+    QColor changeColor;
+    std::optional<std::pair<QString, QColor>> priceInfo;  // none when the price did not move
+    double lastShown = 0;              // the live price at `digits` places, for the next step
+
+    // The step for live price `live` against `reference` with `digits` decimals, after `lastShown`.
+    static BVPriceQuoteChange compute(double live, double reference, int digits, std::optional<double> lastShown);
+    // The grey of an unchanged price.
+    static QColor neutralColor();
+};

@@ -1,0 +1,106 @@
+#include "trade/alerts/BVSetPriceAlertsViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "kit/theme/Theme.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "network/BVConsole.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/alerts/BVAlertTabSupport.h"
+#include "trade/alerts/BVPriceAlertsChangeView.h"
+#include "trade/alerts/BVPriceAlertsInfoView.h"
+#include "trade/alerts/BVPriceAlertsSettingView.h"
+#include "trade/alerts/BVSetPriceAlertsViewModel.h"
+
+namespace {
+
+template <class T> rx::Observable<T> presentOnly(const rx::BehaviorRelay<std::optional<T>>& relay) {
+    return relay.asObservable().compactMap([](const std::optional<T>& v) { return v; });
+}
+
+} // namespace
+
+BVSetPriceAlertsViewController::BVSetPriceAlertsViewController(BVAlertServices services, QObject* parent)
+    : kit::ViewController(parent), m_viewModel(std::make_shared<BVSetPriceAlertsViewModel>(std::move(services))) {}
+
+BVSetPriceAlertsViewController::~BVSetPriceAlertsViewController() { BVConsole::print(QStringLiteral("释放了")); }
+
+void BVSetPriceAlertsViewController::viewDidLoad() {
+    kit::ViewController::viewDidLoad();
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    setupUI();
+    bindViewModel();
+    const auto sent = m_openSystemSetting;
+    BVAlertTabSupport::watchPermission(
+        this, m_permissionChange, m_systemHandle, [sent] { return sent.value(); }, [sent] { sent.accept(false); });
+}
+
+void BVSetPriceAlertsViewController::setupUI() {
+    m_infoView = new BVPriceAlertsInfoView;
+    m_priceView = new BVPriceAlertsChangeView;
+    m_settingView = new BVPriceAlertsSettingView;
+    m_settingButton = BVAlertTabSupport::makeSaveButton(QStringLiteral("设置提醒"));
+    for (kit::View* v : std::initializer_list<kit::View*>{m_infoView, m_priceView, m_settingView, m_settingButton}) view()->addSubview(v);
+    m_infoView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.height().equalTo(scaledToWidth(103));
+    });
+    m_priceView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_infoView->anchors().bottom()).offset(scaledToWidth(14));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+    });
+    m_settingView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_priceView->anchors().bottom()).offset(scaledToWidth(14));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.height().equalTo(scaledToWidth(166));
+    });
+    m_settingButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(6)));
+        make.height().equalTo(scaledToWidth(44));
+    });
+}
+
+void BVSetPriceAlertsViewController::bindViewModel() {
+    auto& bag = objectDisposeBag(this);
+    const auto out = m_viewModel->transform({m_permissionChange.asObservable(), m_systemHandle.asObservable(),
+                                             m_openAadContinue.asObservable(), presentOnly(defaultModel), presentOnly(priceModel),
+                                             presentOnly(socketModel), emailPermissions.asObservable(), pushPermissions.asObservable(),
+                                             m_priceView->priceType.asObservable(), m_priceView->priceInput.asObservable(),
+                                             m_settingView->frequencyRelay.asObservable(),
+                                             m_settingButton->controlEvent(kit::ControlEvent::TouchUpInside)});
+    out.productName.drive([this](const QString& name) { m_infoView->setProductName(name); }).disposed(bag);
+    out.priceType.drive([this](int type) { m_infoView->setPriceType(type); }).disposed(bag);
+    out.priceInfo.drive([this](const std::pair<QString, QColor>& info) { m_infoView->setPriceInfo(info.first, info.second); }).disposed(bag);
+    out.changeAmount.drive([this](const QString& text) { m_infoView->setChangeAmount(text); }).disposed(bag);
+    out.changeRate.drive([this](const QString& text) { m_infoView->setChangeRate(text); }).disposed(bag);
+    out.changeColor.drive([this](const QColor& color) { m_infoView->setChangeColor(color); }).disposed(bag);
+    out.iconIsHidden.drive([this](bool hidden) { m_priceView->setIconHidden(hidden); }).disposed(bag);
+    out.isUp.drive([this](bool up) { m_priceView->setIsUp(up); }).disposed(bag);
+    out.jingDu.drive([this](int digits) { m_priceView->setPrecision(digits); }).disposed(bag);
+    out.setButtonEnable.drive([this](bool on) { m_settingButton->setEnabled(on); }).disposed(bag);
+    out.openTipVC.drive([this](const rx::Unit&) { BVAlertTabSupport::presentPermissionPrompt(this, m_openAadContinue); }).disposed(bag);
+    out.openSystemSetting
+        .drive([this](const rx::Unit&) {
+            m_openSystemSetting.accept(true);
+            BVAlertTabSupport::openSystemSettings();
+        })
+        .disposed(bag);
+    out.addSuccess
+        .drive([this](const rx::Unit&) {
+            showToastSoon(BVAlertServices::live(), 0, sys::localized(QStringLiteral("创建成功")), objectDisposeBag(this));
+            sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), true}});
+        })
+        .disposed(bag);
+    m_viewModel->hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
+}

@@ -1,0 +1,162 @@
+#include "trade/alerts/BVSetPriceAlertsViewModel.h"
+
+#include "foundation/NumberText.h"
+#include "rx/SharingScheduler.h"
+#include "network/BVAPI.h"
+#include "network/BVConsole.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "trade/alerts/BVPriceQuoteChange.h"
+
+#include <cmath>
+
+namespace {
+
+// Everything the tab keeps between events; touched on the main thread only.
+struct SetPriceState {
+    QString id;
+    int digits = 2;
+    int side = 1;
+    QString text;
+    int frequency = 1;
+    std::optional<double> buy, sell, close, sellRef, lastShown;
+    std::optional<double> live() const { return side == 1 ? buy : sell; }
+    std::optional<double> reference() const { return side == 1 ? close : sellRef; }
+};
+
+double roundedTo(double value, int digits) {
+    const double scale = std::pow(10.0, digits);
+    return std::round(value * scale) / scale;
+}
+
+} // namespace
+
+double BVSetPriceAlertsViewModel::sellReference(const BVTradeDetailsPanelDataModel& panel, int digits) {
+    return roundedTo(panel.closePrice, digits) - std::abs(roundedTo(panel.buyPrice, digits) - roundedTo(panel.salePrice, digits));
+}
+
+BVSetPriceAlertsViewModel::BVSetPriceAlertsViewModel() : BVSetPriceAlertsViewModel(BVAlertServices::live()) {}
+BVSetPriceAlertsViewModel::BVSetPriceAlertsViewModel(BVAlertServices services) : m_services(std::move(services)) {}
+BVSetPriceAlertsViewModel::~BVSetPriceAlertsViewModel() { setDisposeBag(rx::DisposeBag()); }
+
+BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transform(const PriceAlertsInput& input) {
+    auto state = std::make_shared<SetPriceState>();
+    rx::BehaviorRelay<QString> name{QString()}, amount{QString()}, rate{QString()};
+    rx::BehaviorRelay<int> side{1}, digits{2};
+    rx::BehaviorRelay<std::optional<std::pair<QString, QColor>>> priceInfo{std::nullopt};
+    rx::BehaviorRelay<QColor> color{QColor(Qt::white)};
+    rx::BehaviorRelay<bool> iconHidden{true}, isUp{true}, enabled{false};
+    rx::BehaviorRelay<bool> email{false}, push{false}, system{false};
+    rx::PublishSubject<rx::Unit> openTip, openSettings, added, continued, edit;
+    auto& bag = disposeBag();
+    const BVAlertServices services = m_services;
+
+    // The direction icon and the change figures follow every price and text change.
+    const auto refresh = [=](bool liveChanged) {
+        const std::optional<double> live = state->live();
+        const std::optional<double> typed = parsedDouble(state->text);
+        if (live) isUp.accept(*live <= typed.value_or(0));
+        iconHidden.accept(!typed || *typed == 0 || (live && *live == *typed));
+        const std::optional<double> reference = state->reference();
+        if (!liveChanged || !live || !reference) return;
+        const BVPriceQuoteChange step = BVPriceQuoteChange::compute(*live, *reference, state->digits, state->lastShown);
+        amount.accept(step.changeAmount);
+        rate.accept(step.changeRate);
+        color.accept(step.changeColor);
+        if (step.priceInfo) priceInfo.accept(step.priceInfo);
+        state->lastShown = step.lastShown;
+    };
+
+    bag.insert(input.defaultModel.subscribe([=](const BVTradeDetailsDefaultModel& m) {
+        state->id = m.id;
+        state->digits = m.jingdu;
+        name.accept(m.name);
+        digits.accept(m.jingdu);
+    }));
+    bag.insert(input.priceModel.subscribe([=](const BVTradeDetailsPanelDataModel& panel) {
+        state->close = panel.closePrice;
+        state->sellRef = sellReference(panel, state->digits);
+        state->buy = panel.buyPrice;
+        state->sell = panel.salePrice;
+        refresh(true);
+    }));
+    bag.insert(input.socketModel.subscribe([=](const BVMarketSocketModel& quote) {
+        state->buy = quote.buyPrice;
+        state->sell = quote.salePrice;
+        refresh(true);
+    }));
+    bag.insert(input.priceType.subscribe([=](int type) {
+        state->lastShown.reset();
+        state->side = type;
+        side.accept(type);
+        refresh(true);
+    }));
+    bag.insert(input.priceInput.subscribe([=](const QString& text) {
+        state->text = text;
+        enabled.accept(!text.isEmpty());
+        refresh(false);
+    }));
+    bag.insert(input.frequencyRelay.subscribe([state](int f) { state->frequency = f; }));
+    bag.insert(input.baseEamilPermission.bind(email));
+    bag.insert(input.basePushPermissions.bind(push));
+    bag.insert(input.permissionChange.bind(system));
+
+    // The confirmation: the gate, the price check, then one request at a time.
+    const ActivityIndicator* hud = &hudLoading;
+    const ErrorTracker* errors = &error;
+    bag.insert(rx::merge(input.affirmtTiggler, continued.asObservable())
+                   .filter([=](const rx::Unit&) {
+                       if (email.value() || (push.value() && system.value())) return true;
+                       openTip.onNext({});
+                       return false;
+                   })
+                   .filter([=](const rx::Unit&) {
+                       if (parsedDouble(state->text) != state->live()) return true;
+                       if (services.toast)
+                           services.toast(3, sys::localized(QStringLiteral("设置的价格和当前价格一致，请重新输入")));
+                       return false;
+                   })
+                   .flatMapFirst([=](const rx::Unit&) {
+                       const BVAPI api = BVAPI::addPriceAlert(state->id, state->side, canonicalDecimalString(state->text),
+                                                              isUp.value() ? 1 : 0, state->frequency);
+                       return hud->track(trackError(services.requestJSON(api).asObservable(), *errors))
+                           .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                   })
+                   .subscribe([added](const sys::JSON&) { added.onNext({}); }));
+
+    // The prompt's answer switches push alerts on and/or sends the user to the system settings.
+    bag.insert(input.openAadContinue.subscribe([=](const rx::Unit&) {
+        if (!push.value()) edit.onNext({});
+        if (!system.value()) openSettings.onNext({});
+    }));
+    bag.insert(edit.asObservable()
+                   .flatMapLatest([=](const rx::Unit&) {
+                       return hud->track(services.requestJSON(BVAPI::editPermission(QStringLiteral("4-1"), QStringLiteral("1"))).asObservable())
+                           .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                   })
+                   .subscribe([=, this](const sys::JSON&) {
+                       showToastSoon(services, 0, sys::localized(QStringLiteral("推送通知已打开")), disposeBag());
+                       push.accept(true);
+                       if (system.value()) continued.onNext({});
+                   }));
+    // Back from the settings with notifications allowed (provisional counts): the save goes on.
+    bag.insert(input.systemHandle.observeOn(rx::SharingScheduler::current()).subscribe([=](bool allowed) {
+        if (!allowed) return;
+        system.accept(true);
+        if (push.value()) continued.onNext({});
+    }));
+
+    return {name.asDriver(),
+            side.asDriver(),
+            priceInfo.asObservable().compactMap([](const std::optional<std::pair<QString, QColor>>& v) { return v; }).asDriverOnErrorComplete(),
+            amount.asObservable().filter([](const QString& t) { return !t.isEmpty(); }).asDriverOnErrorComplete(),
+            rate.asObservable().filter([](const QString& t) { return !t.isEmpty(); }).asDriverOnErrorComplete(),
+            color.asDriver(),
+            iconHidden.asDriver(),
+            isUp.asDriver(),
+            digits.asDriver(),
+            enabled.asDriver(),
+            openTip.asObservable().asDriverOnErrorComplete(),
+            openSettings.asObservable().asDriverOnErrorComplete(),
+            added.asObservable().asDriverOnErrorComplete()};
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "socket/BVMarketSocketModel.h"
+#include "trade/alerts/BVAlertServices.h"
+#include "trade/instrument/BVTradeDetailsDefaultModel.h"
+#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+
+#include <QColor>
+
+// The price tab of the price-alerts page: the live price of the chosen side with its change, the
+// direction of the typed target, the gate that makes sure an alert can reach the user (e-mail, or
+// push with the system's permission), and the creation of the alert.
+class BVSetPriceAlertsViewModel : public BVBaseViewModel {
+public:
+    struct PriceAlertsInput {
+        rx::Observable<bool> permissionChange;  // system permission: authorized
+        rx::Observable<bool> systemHandle;      // read again on the way back from the settings: authorized or provisional
+        rx::Observable<rx::Unit> openAadContinue;
+        rx::Observable<BVTradeDetailsDefaultModel> defaultModel;
+        rx::Observable<BVTradeDetailsPanelDataModel> priceModel;
+        rx::Observable<BVMarketSocketModel> socketModel;
+        rx::Observable<bool> baseEamilPermission;
+        rx::Observable<bool> basePushPermissions;
+        rx::Observable<int> priceType;          // 1 buy, 2 sell
+        rx::Observable<QString> priceInput;
+        rx::Observable<int> frequencyRelay;     // 1 once, 2 once a day
+        rx::Observable<rx::Unit> affirmtTiggler;
+    };
+    struct PriceAlertsOutput {
+        rx::Driver<QString> productName;
+        rx::Driver<int> priceType;
+        rx::Driver<std::pair<QString, QColor>> priceInfo;
+        rx::Driver<QString> changeAmount;
+        rx::Driver<QString> changeRate;
+        rx::Driver<QColor> changeColor;
+        rx::Driver<bool> iconIsHidden;
+        rx::Driver<bool> isUp;
+        rx::Driver<int> jingDu;
+        rx::Driver<bool> setButtonEnable;
+        rx::Driver<rx::Unit> openTipVC;
+        rx::Driver<rx::Unit> openSystemSetting;
+        rx::Driver<rx::Unit> addSuccess;
+    };
+
+    BVSetPriceAlertsViewModel();
+    explicit BVSetPriceAlertsViewModel(BVAlertServices services);
+    ~BVSetPriceAlertsViewModel() override;
+
+    PriceAlertsOutput transform(const PriceAlertsInput& input);
+
+    // The sell side's reference: the close less the spread, both at `digits` places.
+    static double sellReference(const BVTradeDetailsPanelDataModel& panel, int digits);
+
+private:
+    BVAlertServices m_services;
+};

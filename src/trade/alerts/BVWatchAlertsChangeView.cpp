@@ -1,0 +1,124 @@
+#include "trade/alerts/BVWatchAlertsChangeView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/FormatPercent.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "rx/Observable.h"
+#include "sys/Localization.h"
+#include "trade/alerts/BVPriceAlertsChangeView.h"
+
+#include <QPointer>
+
+BVWatchAlertsSetView::BVWatchAlertsSetView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, kit::ColorPicker({QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)}));
+    setCornerRadius(10);
+    setClipsToBounds(true);
+    titleLabel = new kit::Label;
+    titleLabel->setFont(appFont(scaledToWidth(12)));
+    kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
+    subTitleLabel = new kit::Label;
+    subTitleLabel->setFont(appFont(scaledToWidth(10)));
+    subTitleLabel->setAlpha(0.5);
+    subTitleLabel->setNumberOfLines(0);
+    kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextPrimary());
+    offSwitch = new kit::Switch;
+    offSwitch->setScale(0.8);
+    offSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
+    addSubview(titleLabel);
+    addSubview(subTitleLabel);
+    addSubview(offSwitch);
+    titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(14));
+        make.top().equalToSuperview().offset(scaledToWidth(10));
+    });
+    subTitleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(14));
+        make.trailing().equalTo(offSwitch->anchors().leading()).offset(-scaledToWidth(7));
+        make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(3));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(10));
+    });
+    offSwitch->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
+        make.centerY().equalToSuperview();
+    });
+    offSwitch->controlEvent(kit::ControlEvent::ValueChanged)
+        .subscribe([this](const rx::Unit&) {
+            if (selectState) selectState(offSwitch->isOn());
+        })
+        .disposed(objectDisposeBag(this));
+}
+
+BVWatchAlertsChangeView::BVWatchAlertsChangeView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    setCornerRadius(14);
+    setClipsToBounds(true);
+    m_sellButton = new kit::Button(sys::localized(QStringLiteral("卖出价")));
+    m_buyButton = new kit::Button(sys::localized(QStringLiteral("买入价")));
+    for (kit::Button* b : {m_sellButton, m_buyButton}) {
+        b->setCornerRadius(10);
+        b->setClipsToBounds(true);
+        addSubview(b);
+        b->tap().subscribe([this, b](const rx::Unit&) { buttonAction(b); }).disposed(objectDisposeBag(this));
+    }
+    m_fiveView = new BVWatchAlertsSetView;
+    m_fiveView->titleLabel->setText(sys::localized(QStringLiteral("快速上涨/下跌")));
+    QString rapid = sys::localized(QStringLiteral("5分钟内涨跌幅超过1%"));
+    if (rapid.contains(QLatin1String("%1"))) rapid = rapid.arg(formatPercent(0, 0.01));
+    m_fiveView->subTitleLabel->setText(rapid);
+    m_twoDaysView = new BVWatchAlertsSetView;
+    m_twoDaysView->titleLabel->setText(sys::localized(QStringLiteral("48小时新高/新低")));
+    m_twoDaysView->subTitleLabel->setText(sys::localized(QStringLiteral("突破48小时内的最高价最低价")));
+    QPointer<BVWatchAlertsChangeView> card(this);
+    m_fiveView->selectState = [card](bool on) {
+        if (card) card->riseIsOpen.accept(on);
+    };
+    m_twoDaysView->selectState = [card](bool on) {
+        if (card) card->priceIsOpen.accept(on);
+    };
+    addSubview(m_fiveView);
+    addSubview(m_twoDaysView);
+    m_sellButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalTo(anchors().centerX()).offset(-scaledToWidth(6));
+        make.height().equalTo(scaledToWidth(42));
+    });
+    m_buyButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.leading().equalTo(anchors().centerX()).offset(scaledToWidth(6));
+        make.height().equalTo(scaledToWidth(42));
+    });
+    m_fiveView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalTo(m_sellButton->anchors().bottom()).offset(scaledToWidth(12));
+    });
+    m_twoDaysView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalTo(m_fiveView->anchors().bottom()).offset(scaledToWidth(12));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+    });
+    updateSideButtons(false);
+}
+
+void BVWatchAlertsChangeView::buttonAction(kit::Button* sender) {
+    priceType.accept(sender == m_buyButton ? 1 : 2);
+    updateSideButtons(sender == m_sellButton);
+}
+
+void BVWatchAlertsChangeView::updateSideButtons(bool isSell) {
+    const auto& colors = BVTradeColorManager::shared();
+    const QColor side = isSell ? colors.selfDownColor() : colors.selfUpColor();
+    styleSideButton(isSell ? m_sellButton : m_buyButton, &side);
+    styleSideButton(isSell ? m_buyButton : m_sellButton, nullptr);
+}

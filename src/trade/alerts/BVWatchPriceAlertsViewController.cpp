@@ -1,0 +1,130 @@
+#include "trade/alerts/BVWatchPriceAlertsViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVNotificationName.h"
+#include "kit/theme/Theme.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "network/BVConsole.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/alerts/BVAlertTabSupport.h"
+#include "trade/alerts/BVPriceAlertsInfoView.h"
+#include "trade/alerts/BVPriceAlertsSettingView.h"
+#include "trade/alerts/BVWatchAlertsChangeView.h"
+#include "trade/alerts/BVWatchPriceAlertsViewModel.h"
+#include "trade/market/BVMarketListActions.h"
+
+#include <QPointer>
+
+namespace {
+
+template <class T> rx::Observable<T> storedValues(const rx::BehaviorRelay<std::optional<T>>& relay) {
+    return relay.asObservable().compactMap([](const std::optional<T>& v) { return v; });
+}
+
+} // namespace
+
+BVWatchPriceAlertsViewController::BVWatchPriceAlertsViewController(BVAlertServices services, QObject* parent)
+    : kit::ViewController(parent), m_viewModel(std::make_shared<BVWatchPriceAlertsViewModel>(std::move(services))) {}
+
+BVWatchPriceAlertsViewController::~BVWatchPriceAlertsViewController() { BVConsole::print(QStringLiteral("释放了")); }
+
+void BVWatchPriceAlertsViewController::viewDidLoad() {
+    kit::ViewController::viewDidLoad();
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    setupUI();
+    bindViewModel();
+    const auto sent = m_openSystemSetting;
+    BVAlertTabSupport::watchPermission(
+        this, m_permissionChange, m_systemHandle, [sent] { return sent.value(); }, [sent] { sent.accept(false); });
+}
+
+void BVWatchPriceAlertsViewController::setupUI() {
+    m_infoView = new BVWatchAlertsInfoView;
+    m_changeView = new BVWatchAlertsChangeView;
+    m_setView = new BVPriceAlertsWatchSettingView;
+    m_saveButton = BVAlertTabSupport::makeSaveButton(QStringLiteral("保存"));
+    for (kit::View* v : std::initializer_list<kit::View*>{m_infoView, m_changeView, m_setView, m_saveButton}) view()->addSubview(v);
+    m_infoView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.height().equalTo(scaledToWidth(103));
+    });
+    m_changeView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_infoView->anchors().bottom()).offset(scaledToWidth(14));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+    });
+    m_setView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_changeView->anchors().bottom()).offset(scaledToWidth(14));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+    });
+    m_saveButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(6)));
+        make.height().equalTo(scaledToWidth(44));
+    });
+}
+
+void BVWatchPriceAlertsViewController::bindViewModel() {
+    auto& bag = objectDisposeBag(this);
+    const auto out = m_viewModel->transform(
+        {m_permissionChange.asObservable(), m_systemHandle.asObservable(), m_openAadContinue.asObservable(), storedValues(defaultModel),
+         storedValues(priceModel), storedValues(socketModel), storedValues(alertModel), emailPermissions.asObservable(),
+         pushPermissions.asObservable(), m_changeView->priceType.asObservable(), m_changeView->riseIsOpen.asObservable(),
+         m_changeView->priceIsOpen.asObservable(), m_setView->frequencyRelay.asObservable(),
+         m_saveButton->controlEvent(kit::ControlEvent::TouchUpInside)});
+    out.productName.drive([this](const QString& name) { m_infoView->setProductName(name); }).disposed(bag);
+    out.priceType
+        .drive([this](int type) {
+            m_infoView->setPriceType(type);
+            m_changeView->updateSideButtons(type == 2);
+        })
+        .disposed(bag);
+    out.priceInfo.drive([this](const std::pair<QString, QColor>& info) { m_infoView->setPriceInfo(info.first, info.second); }).disposed(bag);
+    out.changeAmount.drive([this](const QString& text) { m_infoView->setChangeAmount(text); }).disposed(bag);
+    out.changeRate.drive([this](const QString& text) { m_infoView->setChangeRate(text); }).disposed(bag);
+    out.changeColor.drive([this](const QColor& color) { m_infoView->setChangeColor(color); }).disposed(bag);
+    out.riseIsOpen.drive([this](bool on) { m_changeView->fiveView()->offSwitch->setOn(on); }).disposed(bag);
+    out.priceIsOpen.drive([this](bool on) { m_changeView->twoDaysView()->offSwitch->setOn(on); }).disposed(bag);
+    out.frequency.drive([this](const QString& f) { m_setView->showFrequency(f); }).disposed(bag);
+    out.isChange.drive([this](bool on) { m_saveButton->setEnabled(on); }).disposed(bag);
+    out.openVerifytipVC
+        .drive([this](const QString& status) {
+            auto* sheet = new BVAlertsNotPassedViewController;
+            sheet->tipsStr = sys::localized(QStringLiteral("完成身份验证即可开启盯盘提醒功能"));
+            QPointer<BVWatchPriceAlertsViewController> screen(this);
+            sheet->completion = [screen, status] {
+                QObject* context = nullptr;
+                if (screen) context = screen->navigationController();
+                BVMarketListActions::openVerificationRouteForStatus(context, status);
+            };
+            presentPanModal(this, sheet);
+        })
+        .disposed(bag);
+    out.openTipVC.drive([this](const rx::Unit&) { BVAlertTabSupport::presentPermissionPrompt(this, m_openAadContinue); }).disposed(bag);
+    out.openSystemSetting
+        .drive([this](const rx::Unit&) {
+            m_openSystemSetting.accept(true);
+            BVAlertTabSupport::openSystemSettings();
+        })
+        .disposed(bag);
+    out.updateSuccess
+        .drive([this](const std::pair<QString, bool>&) {
+            sys::NotificationCenter::defaultCenter().post(BVNotificationName::updateWatchList);
+            showToastSoon(BVAlertServices::live(), 0, sys::localized(QStringLiteral("保存成功")), objectDisposeBag(this));
+        })
+        .disposed(bag);
+    m_viewModel->hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
+}

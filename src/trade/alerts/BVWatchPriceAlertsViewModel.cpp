@@ -1,0 +1,201 @@
+#include "trade/alerts/BVWatchPriceAlertsViewModel.h"
+
+#include "foundation/BVRealStatusModel.h"
+#include "foundation/NumberText.h"
+#include "network/BVAPI.h"
+#include "rx/SharingScheduler.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "trade/alerts/BVPriceQuoteChange.h"
+
+namespace {
+
+struct WatchState {
+    QString id;
+    int digits = 2;
+    BVWatchPriceAlertsViewModel::Setting current, saved;
+    std::optional<double> refBuy, refSell, liveBuy, liveSell, lastShown;
+    std::optional<double> live() const { return current.side == 1 ? liveBuy : liveSell; }
+    std::optional<double> reference() const { return current.side == 1 ? refBuy : refSell; }
+};
+
+} // namespace
+
+bool BVWatchPriceAlertsViewModel::isChange(const Setting& c, const Setting& s) {
+    if (c.side == s.side && c.frequency == s.frequency && c.rise == s.rise) return c.range != s.range;
+    return c.rise || c.range || s.rise || s.range;
+}
+
+BVWatchPriceAlertsViewModel::Setting BVWatchPriceAlertsViewModel::fromStored(const BVWatchAlertsModel& model) {
+    Setting s;
+    s.side = int(integerTextValue(model.priceType, 1));
+    if (model.priceType.isEmpty()) s.side = 1;
+    s.rise = model.tipType.contains(QLatin1Char('1'));
+    s.range = model.tipType.contains(QLatin1Char('2'));
+    s.frequency = model.frequency;
+    return s;
+}
+
+QString BVWatchPriceAlertsViewModel::tipType(bool rise, bool range) {
+    if (rise && range) return QStringLiteral("1,2");
+    if (rise) return QStringLiteral("1");
+    if (range) return QStringLiteral("2");
+    return {};
+}
+
+BVWatchPriceAlertsViewModel::BVWatchPriceAlertsViewModel() : BVWatchPriceAlertsViewModel(BVAlertServices::live()) {}
+BVWatchPriceAlertsViewModel::BVWatchPriceAlertsViewModel(BVAlertServices services) : m_services(std::move(services)) {}
+BVWatchPriceAlertsViewModel::~BVWatchPriceAlertsViewModel() { setDisposeBag(rx::DisposeBag()); }
+
+BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(const AlertInput& input) {
+    auto state = std::make_shared<WatchState>();
+    rx::BehaviorRelay<QString> name{QString()}, amount{QString()}, rate{QString()}, frequency{QStringLiteral("1")};
+    rx::BehaviorRelay<int> side{1};
+    rx::BehaviorRelay<std::optional<std::pair<QString, QColor>>> priceInfo{std::nullopt};
+    rx::BehaviorRelay<QColor> color{QColor(Qt::white)};
+    rx::BehaviorRelay<bool> rise{false}, range{false}, changed{false};
+    rx::BehaviorRelay<bool> email{false}, push{false}, system{false};
+    rx::PublishSubject<QString> verify;
+    rx::PublishSubject<rx::Unit> openTip, openSettings, proceed, edit;
+    rx::PublishSubject<std::pair<QString, bool>> saved;
+    auto& bag = disposeBag();
+    const BVAlertServices services = m_services;
+
+    const auto showSetting = [=] {
+        side.accept(state->current.side);
+        rise.accept(state->current.rise);
+        range.accept(state->current.range);
+        frequency.accept(state->current.frequency);
+        changed.accept(isChange(state->current, state->saved));
+    };
+    const auto quoteStep = [=] {
+        const auto live = state->live();
+        const auto reference = state->reference();
+        if (!live || !reference) return;
+        const BVPriceQuoteChange step = BVPriceQuoteChange::compute(*live, *reference, state->digits, state->lastShown);
+        amount.accept(step.changeAmount);
+        rate.accept(step.changeRate);
+        color.accept(step.changeColor);
+        if (step.priceInfo) priceInfo.accept(step.priceInfo);
+        state->lastShown = step.lastShown;
+    };
+
+    bag.insert(input.defaultModel.subscribe([=](const BVTradeDetailsDefaultModel& m) {
+        state->id = m.id;
+        state->digits = m.jingdu;
+        name.accept(m.name);
+    }));
+    bag.insert(input.alertModel.subscribe([=](const BVWatchAlertsModel& m) {
+        state->current = state->saved = fromStored(m);
+        state->lastShown.reset();
+        showSetting();
+        quoteStep();
+    }));
+    bag.insert(input.priceModel.subscribe([=](const BVTradeDetailsPanelDataModel& p) {
+        state->refBuy = p.closePrice;
+        state->refSell = p.closePrice - std::abs(p.buyPrice - p.salePrice);
+        state->liveBuy = p.buyPrice;
+        state->liveSell = p.salePrice;
+        quoteStep();
+    }));
+    bag.insert(input.socketModel.subscribe([=](const BVMarketSocketModel& q) {
+        state->liveBuy = q.buyPrice;
+        state->liveSell = q.salePrice;
+        quoteStep();
+    }));
+    bag.insert(input.priceType.subscribe([=](int type) {
+        state->lastShown.reset();
+        state->current.side = type;
+        showSetting();
+        quoteStep();
+    }));
+    bag.insert(input.riseIsOpen.subscribe([=](bool on) {
+        state->current.rise = on;
+        showSetting();
+    }));
+    bag.insert(input.priceIsOpen.subscribe([=](bool on) {
+        state->current.range = on;
+        showSetting();
+    }));
+    bag.insert(input.frequencyRelay.subscribe([=](const QString& f) {
+        state->current.frequency = f;
+        showSetting();
+    }));
+    bag.insert(input.baseEamilPermission.bind(email));
+    bag.insert(input.basePushPermissions.bind(push));
+    bag.insert(input.permissionChange.bind(system));
+
+    // The save: a user, the identity gate (a newer attempt replaces one waiting for the status),
+    // the notification gate, then the request; every tap that gets this far sends its own.
+    const ActivityIndicator* hud = &hudLoading;
+    bag.insert(rx::merge(input.affirmtTiggler, proceed.asObservable())
+                   .compactMap([services](const rx::Unit&) { return services.user ? services.user() : std::nullopt; })
+                   .flatMapLatest([=](const BVUserModel& user) {
+                       if (user.isRealName == QLatin1String("1")) return rx::just(true);
+                       return hud->track(services.requestJSON(BVAPI::getRealauthStatus()).asObservable())
+                           .map([=](const sys::JSON& json) {
+                               const QString status = BVRealStatusModel(json).status;
+                               BVUserModel stored = user;
+                               stored.isRealName = status;
+                               if (services.storeUser) services.storeUser(stored);
+                               if (status != QLatin1String("1")) verify.onNext(status);
+                               return status == QLatin1String("1");
+                           })
+                           .catchError([](const rx::Error&) { return rx::empty<bool>(); });
+                   })
+                   .filter([=](bool verified) {
+                       if (!verified) return false;
+                       if (email.value() || (push.value() && system.value())) return true;
+                       openTip.onNext({});
+                       return false;
+                   })
+                   .flatMapFirst([=](bool) {
+                       const QString id = state->id;
+                       const Setting sent = state->current;
+                       const BVAPI api = BVAPI::priceWatchSet(id, sent.side, tipType(sent.rise, sent.range), sent.frequency);
+                       return hud->track(services.requestJSON(api).asObservable())
+                           .map([=](const sys::JSON&) {
+                               state->saved = sent;
+                               showSetting();
+                               return std::pair{id, sent.rise && sent.range};
+                           })
+                           .catchError([](const rx::Error&) { return rx::empty<std::pair<QString, bool>>(); });
+                   })
+                   .subscribe([saved](const std::pair<QString, bool>& result) { saved.onNext(result); }));
+
+    bag.insert(input.openAadContinue.subscribe([=](const rx::Unit&) {
+        if (!push.value()) edit.onNext({});
+        if (!system.value()) openSettings.onNext({});
+    }));
+    bag.insert(edit.asObservable()
+                   .flatMapLatest([=](const rx::Unit&) {
+                       return hud->track(services.requestJSON(BVAPI::editPermission(QStringLiteral("3-1"), QStringLiteral("1"))).asObservable())
+                           .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                   })
+                   .subscribe([=, this](const sys::JSON&) {
+                       push.accept(true);
+                       if (system.value()) proceed.onNext({});
+                       showToastSoon(services, 0, sys::localized(QStringLiteral("推送通知已打开")), disposeBag());
+                   }));
+    bag.insert(input.systemHandle.observeOn(rx::SharingScheduler::current()).subscribe([=](bool allowed) {
+        if (!allowed) return;
+        system.accept(true);
+        if (push.value()) proceed.onNext({});
+    }));
+
+    const auto nonEmpty = [](const QString& t) { return !t.isEmpty(); };
+    return {name.asDriver(),
+            side.asDriver(),
+            priceInfo.asObservable().compactMap([](const std::optional<std::pair<QString, QColor>>& v) { return v; }).asDriverOnErrorComplete(),
+            amount.asObservable().filter(nonEmpty).asDriverOnErrorComplete(),
+            rate.asObservable().filter(nonEmpty).asDriverOnErrorComplete(),
+            color.asDriver(),
+            rise.asDriver(),
+            range.asDriver(),
+            frequency.asDriver(),
+            changed.asDriver(),
+            verify.asObservable().asDriverOnErrorComplete(),
+            openTip.asObservable().asDriverOnErrorComplete(),
+            openSettings.asObservable().asDriverOnErrorComplete(),
+            saved.asObservable().asDriverOnErrorComplete()};
+}

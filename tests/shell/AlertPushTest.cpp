@@ -1,0 +1,76 @@
+// A price alert's push from the simulator: the local push client fetches it for this device's
+// registration, shows it in front as a banner, and the banner's tap opens the alert's page.
+#include "foundation/BVURLNavigator.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Window.h"
+#include "shell/routing/BVTradeModuleEntry.h"
+#include "shell/services/BVPushGatewayClient.h"
+#include "simulator/SimServer.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/BVOutsideServices.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AlertPush, AFiredAlertShowsInFrontAndItsTapOpensThePage) {
+    auto server = bvtest::startSimulator();
+    ASSERT_TRUE(server);
+    SimAlertBook& book = server->state().alertBook();
+    const QString registration = BVOutsideServices::shared().pushRegistrationID();
+    EXPECT_FALSE(registration.isEmpty());
+    EXPECT_EQ(BVOutsideServices::shared().pushRegistrationID(), registration) << "stable for the data folder";
+    book.linkRegistration(registration, QStringLiteral("10086"));
+
+    appNavigator().reset();
+    BVTradeModuleEntry::registerRoutes();
+    QStringList opened;
+    kit::Application::shared().setRouteHandler([&opened](const QUrl& url) {
+        opened.append(url.toString());
+        return true;
+    });
+    kit::Window window;
+    window.setRootViewController(new kit::NavigationController(new kit::ViewController));
+    window.makeKeyAndVisible();
+
+    SimAlertBook::Instrument euro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
+    book.addAlert(QStringLiteral("10086"), euro, 1, QStringLiteral("1.09000"), 1.09, 1, 1.085);
+    ASSERT_TRUE(server->stream().movePrice(QStringLiteral("EURUSD"), 1.0912));
+    ASSERT_EQ(book.pushes().size(), 1);
+
+    BVPushGatewayClient client;
+    QList<QVariantMap> delivered;
+    client.deliver = [&delivered](const QVariantMap& payload) {
+        delivered.append(payload);
+        presentPushInFront(payload);
+    };
+    client.start(server->baseUrl().resolved(QUrl(QStringLiteral("../push/"))));
+    bool done = false;
+    client.pollOnce([&done] { done = true; });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return done; }));
+    ASSERT_EQ(delivered.size(), 1);
+    EXPECT_EQ(delivered[0].value(QStringLiteral("route")).toString(), "bv://trade/watch/setting/detail?a=101&b=0");
+
+    auto* banner = window.findChild<kit::Button*>(QStringLiteral("pushBanner"));
+    ASSERT_NE(banner, nullptr);
+    banner->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(opened, QStringList{"bv://trade/watch/setting/detail?a=101&b=0"});
+
+    // Nothing is handed over twice.
+    done = false;
+    client.pollOnce([&done] { done = true; });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return done; }));
+    EXPECT_EQ(delivered.size(), 1);
+    client.start(QUrl());
+    EXPECT_FALSE(client.isRunning());
+    kit::Application::shared().setRouteHandler({});
+    appNavigator().reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

@@ -1,0 +1,369 @@
+// The price-alert screens against the simulator on a loopback port: the page with both tabs, an
+// alert made there that the simulator fires when its price crosses it, the alert list with its
+// delete, the market-watch save through its gates, the hub's lists and the chart tag's quick
+// sheet. Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data folder) as
+// alerts-<screen>-<device>-<theme>.png.
+#include "base/BVAlertView.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimServer.h"
+#include "sys/Localization.h"
+#include "sys/NotificationAuthorization.h"
+#include "sys/NotificationCenter.h"
+#include "support/TestSupport.h"
+#include "trade/alerts/BVAlertPermissionViews.h"
+#include "trade/alerts/BVAlertsListViewController.h"
+#include "trade/alerts/BVHubMarketListScreens.h"
+#include "trade/alerts/BVHubMarketViewController.h"
+#include "trade/alerts/BVMarketWatchPopupViewViewController.h"
+#include "trade/alerts/BVPriceAlertsChangeView.h"
+#include "trade/alerts/BVPriceAlertsInfoView.h"
+#include "trade/alerts/BVPriceAlertsSettingView.h"
+#include "trade/alerts/BVPriceAlertsViewController.h"
+#include "trade/alerts/BVSetPriceAlertsViewController.h"
+#include "trade/alerts/BVWatchAlertsChangeView.h"
+#include "trade/alerts/BVWatchPriceAlertsViewController.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kAlertDemoUser = QStringLiteral("10086");
+
+struct AlertsOnSimulator {
+    std::unique_ptr<SimServer> server;
+    std::unique_ptr<kit::Window> window;
+    kit::NavigationController* navigation = nullptr;
+    QStringList opened;
+    QList<QVariantMap> alertChanges;
+    int watchChanges = 0;
+    rx::DisposeBag bag;
+
+    explicit AlertsOnSimulator(kit::ViewController* screen, const kit::DeviceProfile& profile = kit::DeviceProfile::phone(),
+                               kit::Orientation orientation = kit::Orientation::Portrait) {
+        auto created = SimServer::create({1, QStringLiteral(":/sim/data"), 20});
+        if (!created) ADD_FAILURE() << qPrintable(created.error());
+        server = std::move(*created);
+        if (!server->start(0)) ADD_FAILURE() << "the simulator does not listen";
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(nullptr);
+        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), {}, QStringLiteral("Demo1234!"));
+        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        BVUserModel user;
+        user.isRealName = QStringLiteral("1");
+        BVGlobalDataManager::shared().userModel.accept(user);
+        sys::NotificationAuthorization::setStatus(sys::NotificationAuthorization::Status::authorized);
+        appNavigator().handle(QStringLiteral("bv://trade/watch/setting/detail"), [this](const QUrl& url, const QVariantMap&, QObject*) {
+            opened.append(url.toString());
+            return true;
+        });
+        for (const char* route : {"bv://account/user/real/name/verifi", "bv://account/verification/status"})
+            appNavigator().handle(QLatin1String(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened.append(url.toString());
+                return true;
+            });
+        sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::updatePriceAlertList,
+                                                             [this](const sys::Notification& n) { alertChanges.append(n.userInfo); }, bag);
+        sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::updateWatchList,
+                                                             [this](const sys::Notification&) { ++watchChanges; }, bag);
+        window = std::make_unique<kit::Window>(profile, orientation);
+        navigation = new kit::NavigationController(screen);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+    ~AlertsOnSimulator() {
+        BVAlertView::hideAlert();
+        window.reset();
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+        BVGlobalDataManager::shared().userModel.accept(std::nullopt);
+        appNavigator().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    SimAlertBook& book() { return server->state().alertBook(); }
+    void picture(const QString& name) {
+        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString path = QStringLiteral("%1/alerts-%2-%3-%4.png")
+                                 .arg(dir, name, window->profile().name, kit::Theme::index() == 0 ? QStringLiteral("dark") : QStringLiteral("light"));
+        settle(400);
+        window->layoutIfNeeded();
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), path)) << path.toStdString();
+    }
+    static void settle(int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        bvtest::waitUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
+    }
+};
+
+BVPriceAlertsViewController* alertPage(const QString& futureId, int tab) {
+    auto* page = new BVPriceAlertsViewController;
+    page->setFutureId(futureId);
+    page->setShowIndex(tab);
+    return page;
+}
+
+bool alertPageLoaded(BVPriceAlertsViewController* page) {
+    return page->priceVC() && page->priceVC()->defaultModel.value().has_value() && page->alertVC()->alertModel.value().has_value();
+}
+
+TEST(AlertsEndToEnd, AnAlertMadeOnThePageFiresWhenTheSimulatedPriceCrossesIt) {
+    auto* page = alertPage(QStringLiteral("101"), 0);
+    AlertsOnSimulator sim(page);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+    // The demo user gets alerts by e-mail, push is off at the server: the banner says so.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->bannerShown(); }));
+    EXPECT_FALSE(page->priceVC()->view()->isHidden());
+    EXPECT_TRUE(page->alertVC()->view()->isHidden());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->priceVC()->infoView()->titleLabel()->text() == "Euro / US Dollar"; }));
+
+    const double buy = sim.server->stream().currentPrices(QStringLiteral("EURUSD"))->first;
+    const QString target = QString::number(buy + 0.005, 'f', 5);
+    page->priceVC()->priceView()->textChanged(target);
+    EXPECT_EQ(page->priceVC()->priceView()->priceInput.value(), target);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->priceVC()->settingButton()->isEnabled(); }));
+    page->priceVC()->settingButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.alertChanges.isEmpty(); }));
+    EXPECT_EQ(sim.alertChanges.first().value(QStringLiteral("state")), QVariant(true));
+    EXPECT_EQ(page->priceVC()->priceView()->priceInput.value(), target) << "the typed price stays";
+
+    // Switching tabs keeps what was typed.
+    page->segmentControlAction(1);
+    EXPECT_TRUE(page->priceVC()->view()->isHidden());
+    page->segmentControlAction(0);
+    EXPECT_EQ(page->priceVC()->priceView()->editTextField()->text(), target);
+
+    sim.server->stream().movePrice(QStringLiteral("EURUSD"), buy + 0.004);
+    EXPECT_TRUE(sim.book().pushes().isEmpty());
+    sim.server->stream().movePrice(QStringLiteral("EURUSD"), buy + 0.006);
+    sim.server->stream().movePrice(QStringLiteral("EURUSD"), buy + 0.007);
+    ASSERT_EQ(sim.book().pushes().size(), 1);
+    EXPECT_EQ(sim.book().pushes()[0].toObject()["route"].toString(), "bv://trade/watch/setting/detail?a=101&b=0");
+    EXPECT_EQ(sim.book().alertCount(), 0) << "remind only once: gone after firing";
+}
+
+TEST(AlertsEndToEnd, TheListDeletesByIdAndTheBannerFollowsThePermission) {
+    auto* page = alertPage(QStringLiteral("101"), 0);
+    AlertsOnSimulator sim(page);
+    for (const char* price : {"1.5", "1.6"}) {
+        SimAlertBook::Instrument euro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
+        sim.book().addAlert(kAlertDemoUser, euro, 1, QLatin1String(price), QString(QLatin1String(price)).toDouble(), 2, 1.08);
+    }
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page) && page->bannerShown(); }));
+    page->openAlertList();
+    BVAlertsListViewController* list = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        list = qobject_cast<BVAlertsListViewController*>(page->presentedViewController());
+        return list && list->rows().size() == 2;
+    }));
+    EXPECT_EQ(list->rows().at(0).price, "1.6");
+    list->deleteButtonTapped(0);
+    auto* tip = qobject_cast<BVAlertsListTipVie*>(BVAlertView::shared().showView());
+    ASSERT_NE(tip, nullptr);
+    tip->sureButton->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return list->rows().size() == 1; }));
+    EXPECT_EQ(list->rows().at(0).price, "1.5");
+    EXPECT_EQ(sim.book().alertCount(), 1);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.alertChanges.isEmpty(); }));
+    EXPECT_EQ(sim.alertChanges.last().value(QStringLiteral("state")), QVariant(false));
+    list->dismiss(false);
+
+    // The banner's button switches push alerts on at the server; with the system's permission the banner goes.
+    page->permissionDeniedViewDidEnable();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->bannerShown(); }));
+    const QJsonArray groups = sim.book().notificationGroups(kAlertDemoUser, {QStringLiteral("4")});
+    EXPECT_EQ(groups.at(0).toObject().value("options").toArray().at(0).toObject().value("value").toString(), "1");
+    // Notifications denied in the system settings: the banner is back at the next activation.
+    sys::NotificationAuthorization::setStatus(sys::NotificationAuthorization::Status::denied);
+    sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->bannerShown(); }));
+}
+
+TEST(AlertsEndToEnd, TheWatchTabSavesThroughItsGates) {
+    auto* page = alertPage(QStringLiteral("101"), 1);
+    AlertsOnSimulator sim(page);
+    BVUserModel unverified;
+    unverified.isRealName = QStringLiteral("2");
+    BVGlobalDataManager::shared().userModel.accept(unverified);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+    BVWatchPriceAlertsViewController* tab = page->alertVC();
+    EXPECT_FALSE(tab->view()->isHidden());
+    EXPECT_FALSE(tab->saveButton()->isEnabled());
+    tab->changeView()->fiveView()->offSwitch->setOn(true);
+    tab->changeView()->riseIsOpen.accept(true);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return tab->saveButton()->isEnabled(); }));
+
+    // The demo user's verification is in review: the identity sheet, whose button opens the status page.
+    tab->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    BVAlertsNotPassedViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (sheet = qobject_cast<BVAlertsNotPassedViewController*>(tab->presentedViewController())); }));
+    EXPECT_EQ(sheet->subTitleLabel()->text(), sys::localized(QStringLiteral("完成身份验证即可开启盯盘提醒功能")));
+    sheet->checkButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.opened.contains("bv://account/verification/status"); }));
+    EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("101")));
+
+    // Verified, with e-mail alerts on for watches too: saved.
+    BVUserModel verified;
+    verified.isRealName = QStringLiteral("1");
+    BVGlobalDataManager::shared().userModel.accept(verified);
+    sim.book().setOption(kAlertDemoUser, QStringLiteral("3-2"), QStringLiteral("1"));
+    tab->emailPermissions.accept(true);
+    tab->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().watch(kAlertDemoUser, QStringLiteral("101")).has_value(); }));
+    EXPECT_TRUE(sim.book().watch(kAlertDemoUser, QStringLiteral("101"))->rapid);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchChanges == 1 && !tab->saveButton()->isEnabled(); }));
+}
+
+TEST(AlertsEndToEnd, TheHubListsEverythingAndOpensTheInstrumentsTabs) {
+    auto* hub = new BVHubMarketViewController;
+    AlertsOnSimulator sim(hub);
+    SimAlertBook::Instrument euro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
+    sim.book().addAlert(kAlertDemoUser, euro, 2, QStringLiteral("1.2"), 1.2, 1, 1.08);
+    SimAlertBook::Watch watch;
+    watch.userId = kAlertDemoUser;
+    watch.futureId = QStringLiteral("102");
+    watch.priceType = 2;
+    watch.extremes = true;
+    watch.frequency = QStringLiteral("1");
+    sim.book().setWatch(watch);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().size() == 1; }));
+    hub->priceList()->didSelectRow(hub->priceList()->tableView(), kit::IndexPath(0, 0));
+    hub->monitorList()->didSelectRow(hub->monitorList()->tableView(), kit::IndexPath(0, 0));
+    EXPECT_EQ(sim.opened, (QStringList{"bv://trade/watch/setting/detail?a=101&b=0", "bv://trade/watch/setting/detail?a=102&b=1"}));
+
+    // An alert made elsewhere reaches the price list by the notification.
+    sim.book().addAlert(kAlertDemoUser, euro, 1, QStringLiteral("1.3"), 1.3, 1, 1.08);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), true}});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList()->rows().size() == 2; }));
+
+    // Switching a watch off asks; cancel keeps it, confirm closes it.
+    hub->monitorList()->monitorSwitchChanged(0);
+    auto* tip = qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView());
+    ASSERT_NE(tip, nullptr);
+    tip->cancelButton->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(hub->monitorList()->rows().size(), 1);
+    hub->monitorList()->monitorSwitchChanged(0);
+    qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView())->sureButton->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().isEmpty(); }));
+    EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("102")));
+}
+
+TEST(AlertsEndToEnd, TheQuickSheetCreatesAnAlertForItsChartsInstrument) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    BVUserDefaults::set(1, BVUserDefaultsKey::priceDisplayKey);
+    auto* popup = new BVMarketWatchPopupViewViewController(QStringLiteral("102"));
+    popup->price = QStringLiteral("1,234.5");
+    presentPanModal(host, popup);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return popup->isViewLoaded() && popup->settingButton(); }));
+    popup->buttonAction(popup->everyButton());
+    popup->settingButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
+    const QJsonObject alert = sim.book().alerts(kAlertDemoUser, QStringLiteral("102"))[0].toObject();
+    EXPECT_EQ(alert["price"].toString(), "1234.5");
+    EXPECT_EQ(alert["price_type"].toString(), "2");
+    EXPECT_EQ(alert["frequency"].toString(), "2");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.alertChanges.isEmpty(); }));
+    BVUserDefaults::set(0, BVUserDefaultsKey::priceDisplayKey);
+}
+
+// Pictures of every screen of the feature in both themes, on a phone and a tablet, and the page once in Arabic.
+TEST(AlertsEndToEnd, Pictures) {
+    const int oldTheme = kit::Theme::index();
+    struct Shot {
+        kit::DeviceProfile profile;
+        int theme;
+        const char* language;
+    } shots[] = {{kit::DeviceProfile::phone(), 0, "en"}, {kit::DeviceProfile::phone(), 1, "en"},
+                 {kit::DeviceProfile::tablet(), 0, "en"}, {kit::DeviceProfile::tablet(), 1, "en"}, {kit::DeviceProfile::phone(), 0, "ar"}};
+    for (const Shot& shot : shots) {
+        kit::Theme::setIndex(shot.theme);
+        BVLanguageManager::shared().setLanguage(QLatin1String(shot.language));
+        const QString suffix = shot.language == QLatin1String("ar") ? QStringLiteral("-ar") : QString();
+        {
+            auto* page = alertPage(QStringLiteral("101"), 0);
+            AlertsOnSimulator sim(page, shot.profile);
+            sim.window->setLanguage(QLatin1String(shot.language));
+            SimAlertBook::Instrument euro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
+            sim.book().addAlert(kAlertDemoUser, euro, 1, QStringLiteral("1.09"), 1.09, 1, 1.08);
+            sim.book().addAlert(kAlertDemoUser, euro, 2, QStringLiteral("1.07"), 1.07, 2, 1.08);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page) && page->bannerShown(); }));
+            page->priceVC()->priceView()->textChanged(QStringLiteral("1.09"));
+            sim.picture(QStringLiteral("page-price") + suffix);
+            if (!suffix.isEmpty()) continue;
+            page->segmentControlAction(1);
+            sim.picture(QStringLiteral("page-watch"));
+            page->segmentControlAction(0);
+            page->openAlertList();
+            sim.picture(QStringLiteral("list"));
+            page->presentedViewController()->dismiss(false);
+            auto* prompt = new BVAlertPermissionsViewController;
+            presentPanModal(page->priceVC(), prompt);
+            sim.picture(QStringLiteral("prompt"));
+            prompt->dismiss(false);
+            auto* identity = new BVAlertsNotPassedViewController;
+            identity->tipsStr = sys::localized(QStringLiteral("完成身份验证即可开启盯盘提醒功能"));
+            presentPanModal(page->alertVC(), identity);
+            sim.picture(QStringLiteral("identity"));
+            identity->dismiss(false);
+        }
+        if (!suffix.isEmpty()) continue;
+        {
+            auto* hub = new BVHubMarketViewController;
+            AlertsOnSimulator sim(hub, shot.profile);
+            SimAlertBook::Instrument euro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
+            sim.book().addAlert(kAlertDemoUser, euro, 1, QStringLiteral("1.09"), 1.09, 1, 1.08);
+            SimAlertBook::Watch watch;
+            watch.userId = kAlertDemoUser;
+            watch.futureId = QStringLiteral("101");
+            watch.rapid = true;
+            watch.frequency = QStringLiteral("1");
+            sim.book().setWatch(watch);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 1; }));
+            sim.picture(QStringLiteral("hub"));
+            hub->selectList(1, false);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().size() == 1; }));
+            sim.picture(QStringLiteral("hub-watch"));
+            auto* tip = new BVHubMarketTipView;
+            BVAlertView::showAlert(tip);
+            sim.picture(QStringLiteral("watch-tip"));
+            BVAlertView::hideAlert();
+        }
+        {
+            auto* host = new kit::ViewController;
+            const bool phone = shot.profile.name == kit::DeviceProfile::phone().name;
+            AlertsOnSimulator sim(host, shot.profile, phone ? kit::Orientation::Landscape : kit::Orientation::Portrait);
+            auto* popup = new BVMarketWatchPopupViewViewController(QStringLiteral("101"));
+            popup->price = QStringLiteral("1.08542");
+            presentPanModal(host, popup);
+            sim.picture(QStringLiteral("popup"));
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(oldTheme);
+}
+
+} // namespace
