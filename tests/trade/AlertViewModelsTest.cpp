@@ -188,7 +188,9 @@ TEST(PriceAlertsPage, TheBannerShowsWhenMailIsOnButPushWouldNotArriveAndItsButto
             ASSERT_EQ(page.broker.toasts.size(), 1);
             EXPECT_EQ(page.broker.toasts[0].second, sys::localized(QStringLiteral("推送通知已打开")));
         }
-        if (c.email && c.system) EXPECT_FALSE(*page.banner.value);
+        if (c.email && c.system) {
+            EXPECT_FALSE(*page.banner.value);
+        }
     }
 }
 

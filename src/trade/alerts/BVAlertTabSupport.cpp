@@ -1,6 +1,13 @@
 #include "trade/alerts/BVAlertTabSupport.h"
 
 #include "base/AppFont.h"
+#include "base/BVBaseViewModel.h"
+#include "base/BVErrorView.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/screen/BVBaseViewController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -72,6 +79,52 @@ kit::Button* makeSaveButton(const QString& source) {
     fill.fill(dim);
     button->setBackgroundImage(kit::Image::fromImage(fill), kit::StateDisabled);
     return button;
+}
+
+void layoutTab(kit::ViewController* tab, kit::View* info, kit::View* middle, kit::View* setting, kit::Button* button,
+               double settingHeight) {
+    kit::themeBackgroundColor(tab->view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    for (kit::View* v : std::initializer_list<kit::View*>{info, middle, setting, button}) tab->view()->addSubview(v);
+    info->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.height().equalTo(scaledToWidth(103));
+    });
+    const auto below = [](kit::View* view, kit::View* above, double height) {
+        view->makeConstraints([above, height](kit::ConstraintMaker& make) {
+            make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(14));
+            make.leading().equalToSuperview().offset(scaledToWidth(16));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            if (height > 0) make.height().equalTo(scaledToWidth(height));
+        });
+    };
+    below(middle, info, 0);
+    below(setting, middle, settingHeight);
+    button->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(6)));
+        make.height().equalTo(scaledToWidth(44));
+    });
+}
+
+void bindScreenLoading(BVBaseViewControllerCore* screen, BVBaseViewModel& viewModel) {
+    auto& bag = objectDisposeBag(screen);
+    QPointer<BVBaseViewControllerCore> weak(screen);
+    viewModel.loading.asDriver()
+        .drive([weak](bool loading) {
+            if (weak) BVLoading::loadingBinder(weak->view(), loading);
+        })
+        .disposed(bag);
+    viewModel.hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
+    viewModel.error.asDriver()
+        .drive([weak](const rx::Error&) {
+            if (!weak) return;
+            weak->errorView()->showBelowNavigationBar();
+            weak->errorView()->raise();
+        })
+        .disposed(bag);
 }
 
 } // namespace BVAlertTabSupport

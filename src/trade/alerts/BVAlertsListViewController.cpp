@@ -18,6 +18,7 @@
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/alerts/BVAlertTabSupport.h"
 
 #include <QPointer>
 
@@ -82,19 +83,7 @@ void BVAlertsListViewController::bindViewModel() {
             sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), false}});
         })
         .disposed(bag);
-    vm.loading.asDriver()
-        .drive([weak](bool loading) {
-            if (weak) BVLoading::loadingBinder(weak->view(), loading);
-        })
-        .disposed(bag);
-    vm.hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
-    vm.error.asDriver()
-        .drive([weak](const rx::Error&) {
-            if (!weak) return;
-            weak->errorView()->showBelowNavigationBar();
-            weak->errorView()->raise();
-        })
-        .disposed(bag);
+    BVAlertTabSupport::bindScreenLoading(this, vm);
 }
 
 kit::TableViewCell* BVAlertsListViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {

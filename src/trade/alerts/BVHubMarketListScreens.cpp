@@ -19,6 +19,7 @@
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "trade/alerts/BVAlertTabSupport.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -60,23 +61,6 @@ void openAlertPage(kit::ViewController* screen, const QString& futureId, int tab
                         navigation);
 }
 
-template <class Screen, class VM> void bindHubLoading(Screen* screen, VM& vm, rx::DisposeBag& bag) {
-    QPointer<Screen> weak(screen);
-    vm.loading.asDriver()
-        .drive([weak](bool loading) {
-            if (weak) BVLoading::loadingBinder(weak->view(), loading);
-        })
-        .disposed(bag);
-    vm.hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
-    vm.error.asDriver()
-        .drive([weak](const rx::Error&) {
-            if (!weak) return;
-            weak->errorView()->showBelowNavigationBar();
-            weak->errorView()->raise();
-        })
-        .disposed(bag);
-}
-
 } // namespace
 
 BVHubMarketPriceViewController::BVHubMarketPriceViewController(std::optional<BVAlertServices> services, QObject* parent)
@@ -105,7 +89,7 @@ void BVHubMarketPriceViewController::viewDidLoad() {
             kit::EmptyState::of(weak->m_tableView)->reload();
         })
         .disposed(bag);
-    bindHubLoading(this, vm, bag);
+    BVAlertTabSupport::bindScreenLoading(this, vm);
 }
 
 kit::TableViewCell* BVHubMarketPriceViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
@@ -236,7 +220,7 @@ void BVHubMarketMonitorViewController::viewDidLoad() {
             kit::EmptyState::of(weak->m_tableView)->reload();
         })
         .disposed(bag);
-    bindHubLoading(this, vm, bag);
+    BVAlertTabSupport::bindScreenLoading(this, vm);
 }
 
 kit::TableViewCell* BVHubMarketMonitorViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {

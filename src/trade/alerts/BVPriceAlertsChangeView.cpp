@@ -59,6 +59,23 @@ void styleSideButton(kit::Button* button, const QColor* sideColor) {
     kit::Theme::unbind(button, QStringLiteral("sideTitle"));
 }
 
+void layoutSideButtons(kit::View* card, kit::Button* sell, kit::Button* buy) {
+    for (kit::Button* side : {sell, buy}) {
+        const bool isSell = side == sell;
+        side->makeConstraints([card, isSell](kit::ConstraintMaker& make) {
+            make.top().equalToSuperview().offset(scaledToWidth(16));
+            if (isSell) {
+                make.leading().equalToSuperview().offset(scaledToWidth(16));
+                make.trailing().equalTo(card->anchors().centerX()).offset(-scaledToWidth(6));
+            } else {
+                make.leading().equalTo(card->anchors().centerX()).offset(scaledToWidth(6));
+                make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            }
+            make.height().equalTo(scaledToWidth(42));
+        });
+    }
+}
+
 BVPriceAlertsChangeView::BVPriceAlertsChangeView(QWidget* parent)
     : kit::View(parent), m_charactersInStr(QStringLiteral("0123456789") + alertDecimalSeparator()) {
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
@@ -125,18 +142,7 @@ void BVPriceAlertsChangeView::setupUI() {
     m_bgView->addSubview(plusButton());
     m_bgView->addSubview(minusButton());
     m_bgView->addSubview(m_editTextField);
-    m_sellButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(16));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalTo(anchors().centerX()).offset(-scaledToWidth(6));
-        make.height().equalTo(scaledToWidth(42));
-    });
-    m_buyButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(16));
-        make.leading().equalTo(anchors().centerX()).offset(scaledToWidth(6));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.height().equalTo(scaledToWidth(42));
-    });
+    layoutSideButtons(this, m_sellButton, m_buyButton);
     m_tipsLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(70));
         make.leading().equalToSuperview().offset(scaledToWidth(16));

@@ -61,3 +61,5 @@ private:
 
 // The side buttons' looks: the chosen side in its colour, the other neutral.
 void styleSideButton(kit::Button* button, const QColor* sideColor);
+// The sell and buy buttons side by side at the top of `card`, 12 apart across its centre.
+void layoutSideButtons(kit::View* card, kit::Button* sell, kit::Button* buy);

@@ -54,6 +54,27 @@ void styleCard(kit::View* card) {
     card->setClipsToBounds(true);
 }
 
+// The card's title at the top, the first option `onceTop` down, the second `gap` below it and
+// 16 above the card's bottom.
+void layoutFrequencyCard(kit::View* card, kit::View* title, kit::View* once, kit::View* every, double onceTop, double gap) {
+    for (kit::View* v : {title, once, every}) card->addSubview(v);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+    });
+    once->makeConstraints([onceTop](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalToSuperview().offset(scaledToWidth(onceTop));
+    });
+    every->makeConstraints([once, gap](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalTo(once->anchors().bottom()).offset(scaledToWidth(gap));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+    });
+}
+
 } // namespace
 
 void showFrequencyChoice(kit::ImageView* stateImage, bool selected) {
@@ -104,24 +125,7 @@ BVPriceAlertsSettingView::BVPriceAlertsSettingView(QWidget* parent) : kit::View(
     m_titleLabel = cardTitle(13);
     m_onceButton = new SettingOnceButton;
     m_everyButton = new SettingEveryButton;
-    addSubview(m_titleLabel);
-    addSubview(m_onceButton);
-    addSubview(m_everyButton);
-    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(16));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-    });
-    m_onceButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.top().equalToSuperview().offset(scaledToWidth(42));
-    });
-    m_everyButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.top().equalTo(m_onceButton->anchors().bottom()).offset(scaledToWidth(8));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
-    });
+    layoutFrequencyCard(this, m_titleLabel, m_onceButton, m_everyButton, 42, 8);
     showFrequencyChoice(m_onceButton->stateImageView, true);
     showFrequencyChoice(m_everyButton->stateImageView, false);
     m_onceButton->tap().subscribe([this](const rx::Unit&) { buttonAction(m_onceButton); }).disposed(objectDisposeBag(this));
@@ -162,24 +166,7 @@ BVPriceAlertsWatchSettingView::BVPriceAlertsWatchSettingView(QWidget* parent) : 
     m_titleLabel = cardTitle(12);
     m_onceButton = new WatchSettingButton(QStringLiteral("一天最多一次"));
     m_everyButton = new WatchSettingButton(QStringLiteral("不限制提醒频率"));
-    addSubview(m_titleLabel);
-    addSubview(m_onceButton);
-    addSubview(m_everyButton);
-    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(16));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-    });
-    m_onceButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.top().equalToSuperview().offset(scaledToWidth(46));
-    });
-    m_everyButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.top().equalTo(m_onceButton->anchors().bottom()).offset(scaledToWidth(12));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
-    });
+    layoutFrequencyCard(this, m_titleLabel, m_onceButton, m_everyButton, 46, 12);
     for (WatchSettingButton* option : {m_onceButton, m_everyButton})
         option->controlEvent(kit::ControlEvent::TouchUpInside)
             .subscribe([this, option](const rx::Unit&) { buttonAction(option); })

@@ -146,19 +146,7 @@ void BVPriceAlertsViewController::bindViewModel() {
     out.alertModel.drive([this](const BVWatchAlertsModel& m) { m_alertVC->alertModel.accept(m); }).disposed(bag);
     out.openSystemSetting.drive([](const rx::Unit&) { BVAlertTabSupport::openSystemSettings(); }).disposed(bag);
     out.permissionsIsShow.asObservable().distinctUntilChanged().subscribe([this](bool shown) { placeBanner(shown); }).disposed(bag);
-    QPointer<BVPriceAlertsViewController> weak(this);
-    vm.loading.asDriver()
-        .drive([weak](bool loading) {
-            if (weak) BVLoading::loadingBinder(weak->view(), loading);
-        })
-        .disposed(bag);
-    vm.error.asDriver()
-        .drive([weak](const rx::Error&) {
-            if (!weak) return;
-            weak->errorView()->showBelowNavigationBar();
-            weak->errorView()->raise();
-        })
-        .disposed(bag);
+    BVAlertTabSupport::bindScreenLoading(this, vm);
 }
 
 void BVPriceAlertsViewController::placeBanner(bool shown) {

@@ -2,6 +2,7 @@
 
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/NumberText.h"
+#include "rx/Rx.h"
 
 #include <cmath>
 
@@ -26,4 +27,25 @@ BVPriceQuoteChange BVPriceQuoteChange::compute(double live, double reference, in
     else if (*lastShown != live) out.priceInfo = std::pair{text, colorOf(live - *lastShown)};
     out.lastShown = parsedDouble(QString::asprintf("%.*f", std::max(digits, 0), live)).value_or(live);
     return out;
+}
+
+void BVQuoteFigures::step(double live, double reference, int digits) {
+    const BVPriceQuoteChange change = BVPriceQuoteChange::compute(live, reference, digits, lastShown);
+    changeAmount.accept(change.changeAmount);
+    changeRate.accept(change.changeRate);
+    changeColor.accept(change.changeColor);
+    if (change.priceInfo) priceInfo.accept(change.priceInfo);
+    lastShown = change.lastShown;
+}
+
+rx::Driver<std::pair<QString, QColor>> BVQuoteFigures::priceInfoDriver() const {
+    return priceInfo.asObservable().compactMap([](const std::optional<std::pair<QString, QColor>>& v) { return v; }).asDriverOnErrorComplete();
+}
+
+rx::Driver<QString> BVQuoteFigures::amountDriver() const {
+    return changeAmount.asObservable().filter([](const QString& t) { return !t.isEmpty(); }).asDriverOnErrorComplete();
+}
+
+rx::Driver<QString> BVQuoteFigures::rateDriver() const {
+    return changeRate.asObservable().filter([](const QString& t) { return !t.isEmpty(); }).asDriverOnErrorComplete();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rx/BehaviorRelay.h"
+
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -18,4 +20,20 @@ struct BVPriceQuoteChange {
     static BVPriceQuoteChange compute(double live, double reference, int digits, std::optional<double> lastShown);
     // The grey of an unchanged price.
     static QColor neutralColor();
+};
+
+// The figures a tab shows of its live price, kept for its outputs: each step fills them from the
+// routine above and remembers the price shown; a change of side forgets it.
+struct BVQuoteFigures {
+    rx::BehaviorRelay<QString> changeAmount{QString()};
+    rx::BehaviorRelay<QString> changeRate{QString()};
+    rx::BehaviorRelay<QColor> changeColor{QColor(Qt::white)};
+    rx::BehaviorRelay<std::optional<std::pair<QString, QColor>>> priceInfo{std::nullopt};
+    std::optional<double> lastShown;
+
+    void step(double live, double reference, int digits);
+    // The outputs: price info once there is one, the texts once they are not empty.
+    rx::Driver<std::pair<QString, QColor>> priceInfoDriver() const;
+    rx::Driver<QString> amountDriver() const;
+    rx::Driver<QString> rateDriver() const;
 };

@@ -32,7 +32,6 @@ BVSetPriceAlertsViewController::~BVSetPriceAlertsViewController() { BVConsole::p
 
 void BVSetPriceAlertsViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
     setupUI();
     bindViewModel();
     const auto sent = m_openSystemSetting;
@@ -45,30 +44,7 @@ void BVSetPriceAlertsViewController::setupUI() {
     m_priceView = new BVPriceAlertsChangeView;
     m_settingView = new BVPriceAlertsSettingView;
     m_settingButton = BVAlertTabSupport::makeSaveButton(QStringLiteral("设置提醒"));
-    for (kit::View* v : std::initializer_list<kit::View*>{m_infoView, m_priceView, m_settingView, m_settingButton}) view()->addSubview(v);
-    m_infoView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview();
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.height().equalTo(scaledToWidth(103));
-    });
-    m_priceView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_infoView->anchors().bottom()).offset(scaledToWidth(14));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-    });
-    m_settingView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_priceView->anchors().bottom()).offset(scaledToWidth(14));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.height().equalTo(scaledToWidth(166));
-    });
-    m_settingButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(6)));
-        make.height().equalTo(scaledToWidth(44));
-    });
+    BVAlertTabSupport::layoutTab(this, m_infoView, m_priceView, m_settingView, m_settingButton, 166);
 }
 
 void BVSetPriceAlertsViewController::bindViewModel() {

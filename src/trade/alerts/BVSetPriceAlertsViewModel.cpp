@@ -19,7 +19,8 @@ struct SetPriceState {
     int side = 1;
     QString text;
     int frequency = 1;
-    std::optional<double> buy, sell, close, sellRef, lastShown;
+    std::optional<double> buy, sell, close, sellRef;
+    BVQuoteFigures figures;
     std::optional<double> live() const { return side == 1 ? buy : sell; }
     std::optional<double> reference() const { return side == 1 ? close : sellRef; }
 };
@@ -41,10 +42,8 @@ BVSetPriceAlertsViewModel::~BVSetPriceAlertsViewModel() { setDisposeBag(rx::Disp
 
 BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transform(const PriceAlertsInput& input) {
     auto state = std::make_shared<SetPriceState>();
-    rx::BehaviorRelay<QString> name{QString()}, amount{QString()}, rate{QString()};
+    rx::BehaviorRelay<QString> name{QString()};
     rx::BehaviorRelay<int> side{1}, digits{2};
-    rx::BehaviorRelay<std::optional<std::pair<QString, QColor>>> priceInfo{std::nullopt};
-    rx::BehaviorRelay<QColor> color{QColor(Qt::white)};
     rx::BehaviorRelay<bool> iconHidden{true}, isUp{true}, enabled{false};
     rx::BehaviorRelay<bool> email{false}, push{false}, system{false};
     rx::PublishSubject<rx::Unit> openTip, openSettings, added, continued, edit;
@@ -59,12 +58,7 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
         iconHidden.accept(!typed || *typed == 0 || (live && *live == *typed));
         const std::optional<double> reference = state->reference();
         if (!liveChanged || !live || !reference) return;
-        const BVPriceQuoteChange step = BVPriceQuoteChange::compute(*live, *reference, state->digits, state->lastShown);
-        amount.accept(step.changeAmount);
-        rate.accept(step.changeRate);
-        color.accept(step.changeColor);
-        if (step.priceInfo) priceInfo.accept(step.priceInfo);
-        state->lastShown = step.lastShown;
+        state->figures.step(*live, *reference, state->digits);
     };
 
     bag.insert(input.defaultModel.subscribe([=](const BVTradeDetailsDefaultModel& m) {
@@ -86,7 +80,7 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
         refresh(true);
     }));
     bag.insert(input.priceType.subscribe([=](int type) {
-        state->lastShown.reset();
+        state->figures.lastShown.reset();
         state->side = type;
         side.accept(type);
         refresh(true);
@@ -148,10 +142,10 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
 
     return {name.asDriver(),
             side.asDriver(),
-            priceInfo.asObservable().compactMap([](const std::optional<std::pair<QString, QColor>>& v) { return v; }).asDriverOnErrorComplete(),
-            amount.asObservable().filter([](const QString& t) { return !t.isEmpty(); }).asDriverOnErrorComplete(),
-            rate.asObservable().filter([](const QString& t) { return !t.isEmpty(); }).asDriverOnErrorComplete(),
-            color.asDriver(),
+            state->figures.priceInfoDriver(),
+            state->figures.amountDriver(),
+            state->figures.rateDriver(),
+            state->figures.changeColor.asDriver(),
             iconHidden.asDriver(),
             isUp.asDriver(),
             digits.asDriver(),

@@ -85,18 +85,7 @@ BVWatchAlertsChangeView::BVWatchAlertsChangeView(QWidget* parent) : kit::View(pa
     };
     addSubview(m_fiveView);
     addSubview(m_twoDaysView);
-    m_sellButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(16));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalTo(anchors().centerX()).offset(-scaledToWidth(6));
-        make.height().equalTo(scaledToWidth(42));
-    });
-    m_buyButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.leading().equalTo(anchors().centerX()).offset(scaledToWidth(6));
-        make.height().equalTo(scaledToWidth(42));
-    });
+    layoutSideButtons(this, m_sellButton, m_buyButton);
     m_fiveView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(scaledToWidth(16));
         make.trailing().equalToSuperview().offset(-scaledToWidth(16));

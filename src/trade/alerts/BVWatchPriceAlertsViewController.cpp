@@ -39,7 +39,6 @@ BVWatchPriceAlertsViewController::~BVWatchPriceAlertsViewController() { BVConsol
 
 void BVWatchPriceAlertsViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
     setupUI();
     bindViewModel();
     const auto sent = m_openSystemSetting;
@@ -52,29 +51,7 @@ void BVWatchPriceAlertsViewController::setupUI() {
     m_changeView = new BVWatchAlertsChangeView;
     m_setView = new BVPriceAlertsWatchSettingView;
     m_saveButton = BVAlertTabSupport::makeSaveButton(QStringLiteral("保存"));
-    for (kit::View* v : std::initializer_list<kit::View*>{m_infoView, m_changeView, m_setView, m_saveButton}) view()->addSubview(v);
-    m_infoView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview();
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.height().equalTo(scaledToWidth(103));
-    });
-    m_changeView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_infoView->anchors().bottom()).offset(scaledToWidth(14));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-    });
-    m_setView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_changeView->anchors().bottom()).offset(scaledToWidth(14));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-    });
-    m_saveButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(6)));
-        make.height().equalTo(scaledToWidth(44));
-    });
+    BVAlertTabSupport::layoutTab(this, m_infoView, m_changeView, m_setView, m_saveButton, 0);
 }
 
 void BVWatchPriceAlertsViewController::bindViewModel() {

@@ -14,7 +14,8 @@ struct WatchState {
     QString id;
     int digits = 2;
     BVWatchPriceAlertsViewModel::Setting current, saved;
-    std::optional<double> refBuy, refSell, liveBuy, liveSell, lastShown;
+    std::optional<double> refBuy, refSell, liveBuy, liveSell;
+    BVQuoteFigures figures;
     std::optional<double> live() const { return current.side == 1 ? liveBuy : liveSell; }
     std::optional<double> reference() const { return current.side == 1 ? refBuy : refSell; }
 };
@@ -49,10 +50,8 @@ BVWatchPriceAlertsViewModel::~BVWatchPriceAlertsViewModel() { setDisposeBag(rx::
 
 BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(const AlertInput& input) {
     auto state = std::make_shared<WatchState>();
-    rx::BehaviorRelay<QString> name{QString()}, amount{QString()}, rate{QString()}, frequency{QStringLiteral("1")};
+    rx::BehaviorRelay<QString> name{QString()}, frequency{QStringLiteral("1")};
     rx::BehaviorRelay<int> side{1};
-    rx::BehaviorRelay<std::optional<std::pair<QString, QColor>>> priceInfo{std::nullopt};
-    rx::BehaviorRelay<QColor> color{QColor(Qt::white)};
     rx::BehaviorRelay<bool> rise{false}, range{false}, changed{false};
     rx::BehaviorRelay<bool> email{false}, push{false}, system{false};
     rx::PublishSubject<QString> verify;
@@ -72,12 +71,7 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
         const auto live = state->live();
         const auto reference = state->reference();
         if (!live || !reference) return;
-        const BVPriceQuoteChange step = BVPriceQuoteChange::compute(*live, *reference, state->digits, state->lastShown);
-        amount.accept(step.changeAmount);
-        rate.accept(step.changeRate);
-        color.accept(step.changeColor);
-        if (step.priceInfo) priceInfo.accept(step.priceInfo);
-        state->lastShown = step.lastShown;
+        state->figures.step(*live, *reference, state->digits);
     };
 
     bag.insert(input.defaultModel.subscribe([=](const BVTradeDetailsDefaultModel& m) {
@@ -87,7 +81,7 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
     }));
     bag.insert(input.alertModel.subscribe([=](const BVWatchAlertsModel& m) {
         state->current = state->saved = fromStored(m);
-        state->lastShown.reset();
+        state->figures.lastShown.reset();
         showSetting();
         quoteStep();
     }));
@@ -104,7 +98,7 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
         quoteStep();
     }));
     bag.insert(input.priceType.subscribe([=](int type) {
-        state->lastShown.reset();
+        state->figures.lastShown.reset();
         state->current.side = type;
         showSetting();
         quoteStep();
@@ -183,13 +177,12 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
         if (push.value()) proceed.onNext({});
     }));
 
-    const auto nonEmpty = [](const QString& t) { return !t.isEmpty(); };
     return {name.asDriver(),
             side.asDriver(),
-            priceInfo.asObservable().compactMap([](const std::optional<std::pair<QString, QColor>>& v) { return v; }).asDriverOnErrorComplete(),
-            amount.asObservable().filter(nonEmpty).asDriverOnErrorComplete(),
-            rate.asObservable().filter(nonEmpty).asDriverOnErrorComplete(),
-            color.asDriver(),
+            state->figures.priceInfoDriver(),
+            state->figures.amountDriver(),
+            state->figures.rateDriver(),
+            state->figures.changeColor.asDriver(),
             rise.asDriver(),
             range.asDriver(),
             frequency.asDriver(),
