@@ -1,5 +1,6 @@
 #include "base/ScreenMetrics.h"
 #include "base/collection/BVCollectionViewFactory.h"
+#include "base/collection/BVLimitedOfferFlowLayout.h"
 #include "base/collection/LxGridViewDataSource.h"
 #include "base/collection/LxGridViewFlowLayout.h"
 #include "foundation/BVLanguageManager.h"
@@ -178,4 +179,69 @@ TEST_F(ReorderGridTest, NothingStartsOnEmptySpaceOrTheAddCell) {
     EXPECT_FALSE(grid->movingItemIndexPath());
     EXPECT_TRUE(photos.events.empty());
     release({50, 270});
+}
+
+namespace {
+
+// Items of the given sizes in one section, sized by the wrapping layout's delegate or by none.
+struct Chips : kit::CollectionViewDataSource, BVLimitedOfferFlowLayoutDelegate {
+    std::vector<QSizeF> sizes;
+    int numberOfItems(kit::CollectionView*, int) override { return int(sizes.size()); }
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* cv, kit::IndexPath p) override { return cv->dequeueReusableCell("chip", p); }
+    QSizeF sizeForLimitedOfferItem(kit::IndexPath p) override { return sizes[size_t(p.item())]; }
+};
+
+struct WrappedChips {
+    Chips chips;
+    BVLimitedOfferFlowLayout* layout;
+    std::unique_ptr<kit::CollectionView> view;
+    WrappedChips(std::vector<QSizeF> sizes, bool withDelegate = true) {
+        chips.sizes = std::move(sizes);
+        auto flow = std::make_unique<BVLimitedOfferFlowLayout>();
+        layout = flow.get();
+        if (withDelegate) layout->delegate = &chips;
+        layout->setSectionInset({4, 16, 6, 2});
+        layout->setMinimumInteritemSpacing(8);
+        layout->setMinimumLineSpacing(10);
+        view = std::make_unique<kit::CollectionView>(std::move(flow));
+        view->registerCell<kit::CollectionViewCell>("chip");
+        view->setDataSource(&chips);
+        view->setFrame({0, 0, 300, 200});
+        view->layoutSubviews();
+    }
+    QRectF frame(int item) const {
+        const auto a = layout->layoutAttributesForItem(kit::IndexPath::forItem(item, 0));
+        return a ? a->frame : QRectF(-1, -1, -1, -1);
+    }
+};
+
+} // namespace
+
+TEST(LimitedOfferFlowLayout, WrapsAtTheRightInsetWithTheOpeningItemsHeight) {
+    WrappedChips grid({{80, 20}, {80, 30}, {80, 20}, {80, 24}, {250, 20}});
+    EXPECT_EQ(grid.frame(0), QRectF(16, 4, 80, 20));
+    EXPECT_EQ(grid.frame(1), QRectF(104, 4, 80, 30));
+    EXPECT_EQ(grid.frame(2), QRectF(192, 4, 80, 20));
+    // 280 + 80 > 298: a new row, the opening item's height below the first row's top.
+    EXPECT_EQ(grid.frame(3), QRectF(16, 4 + 24 + 10, 80, 24));
+    // Too wide for the rest of the row: one more row.
+    EXPECT_EQ(grid.frame(4), QRectF(16, 38 + 20 + 10, 250, 20));
+    EXPECT_EQ(grid.layout->collectionViewContentSize(), QSizeF(300, 68 + 20 + 6)) << "lowest bottom plus the bottom inset";
+    EXPECT_FALSE(grid.layout->layoutAttributesForItem(kit::IndexPath::forItem(5, 0)).has_value());
+    EXPECT_EQ(grid.layout->layoutAttributesForElements({0, 0, 300, 30}).size(), 3u);
+}
+
+TEST(LimitedOfferFlowLayout, AnItemWiderThanTheRowOpensARowEvenFirst) {
+    WrappedChips grid({{290, 20}, {10, 20}});
+    EXPECT_EQ(grid.frame(0), QRectF(16, 4 + 20 + 10, 290, 20)) << "an empty band above the first item";
+    EXPECT_EQ(grid.frame(1), QRectF(16, 34 + 20 + 10, 10, 20));
+}
+
+TEST(LimitedOfferFlowLayout, WithoutADelegateItemsAreEmptyAndSpacedApart) {
+    WrappedChips grid({{80, 20}, {80, 20}}, false);
+    EXPECT_EQ(grid.frame(0), QRectF(16, 4, 0, 0));
+    EXPECT_EQ(grid.frame(1), QRectF(24, 4, 0, 0));
+    EXPECT_EQ(grid.layout->collectionViewContentSize().height(), 10);
+    WrappedChips none({});
+    EXPECT_EQ(none.layout->collectionViewContentSize().height(), 0);
 }

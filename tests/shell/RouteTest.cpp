@@ -137,7 +137,7 @@ TEST_F(RouteTest, TheOutsideAddressRouteOpensOnlyHttps) {
 }
 
 TEST_F(RouteTest, UnbuiltScreensAndUnknownRoutesOpenNothing) {
-    EXPECT_FALSE(appNavigator().open("bv://trade/edit", &navigation));
+    EXPECT_FALSE(appNavigator().open("bv://account/feedback", &navigation));
     EXPECT_EQ(log.size(), 1) << "one console line for a screen not built yet";
     EXPECT_FALSE(appNavigator().open("bv://trade/never/registered", &navigation));
     EXPECT_EQ(log.size(), 1);

@@ -10,6 +10,7 @@
 #include "rx/Rx.h"
 #include "simulator/SimServer.h"
 #include "socket/BVWebSocketManager.h"
+#include "SignedInSimulator.h"
 #include "support/TestSupport.h"
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketCell.h"
@@ -24,29 +25,17 @@
 
 namespace {
 
-const QString kDemoUser = QStringLiteral("10086");
-
 struct MarketOnSimulator : testing::Test {
-    std::unique_ptr<SimServer> server;
+    bvtest::SignedInSimulator sim;
     std::unique_ptr<kit::Window> window;
 
     void SetUp() override {
-        auto created = SimServer::create({1, QStringLiteral(":/sim/data"), 20});
-        ASSERT_TRUE(created.has_value()) << qPrintable(created.error());
-        server = std::move(*created);
-        ASSERT_TRUE(server->start(0).has_value());
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(nullptr);
-        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        ASSERT_TRUE(token.has_value());
-        BVUserDefaults::set(*token, BVUserDefaultsKey::token);
+        ASSERT_TRUE(sim.start());
         BVUserDefaults::set(2, BVUserDefaultsKey::tradeDisplayTypeKey);
     }
     void TearDown() override {
         window.reset();
-        BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
-        BVGlobalDataManager::shared().userProductList.accept({});
+        sim.stop();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     BVTradeMarketHotViewController* openHotList() {
@@ -113,19 +102,19 @@ TEST_F(MarketOnSimulator, AddAndRemoveChangeTheUsersWatchlist) {
     BVTradeMarketHotViewController* screen = openHotList();
     const QList<BVProductModel>& rows = screen->host()->presenter()->rows();
     qsizetype index = 0;
-    while (index < rows.size() && server->state().watchlist(kDemoUser).contains(rows.at(index).id)) ++index;
+    while (index < rows.size() && sim.watchlist().contains(rows.at(index).id)) ++index;
     ASSERT_LT(index, rows.size());
     const QString id = rows.at(index).id;
     screen->host()->addTigger.accept(int(index));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return server->state().watchlist(kDemoUser).contains(id); }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist().contains(id); }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return screen->host()->presenter()->rows().at(index).selected == "1"; }));
     screen->host()->removeTigger.accept(int(index));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !server->state().watchlist(kDemoUser).contains(id); }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.watchlist().contains(id); }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return screen->host()->presenter()->rows().at(index).selected == "0"; }));
 }
 
 TEST_F(MarketOnSimulator, EditedWatchlistIsSavedInOneDeleteAndOneSort) {
-    const QStringList original = server->state().watchlist(kDemoUser);
+    const QStringList original = sim.watchlist();
     ASSERT_GE(original.size(), 3);
     QList<BVProductModel> rows;
     for (const QString& id : original) {
@@ -154,7 +143,7 @@ TEST_F(MarketOnSimulator, EditedWatchlistIsSavedInOneDeleteAndOneSort) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return saved == 1; }));
     QStringList expected;
     for (const BVProductModel& row : kept) expected.append(row.id);
-    EXPECT_EQ(server->state().watchlist(kDemoUser), expected);
+    EXPECT_EQ(sim.watchlist(), expected);
 }
 
 } // namespace

@@ -80,14 +80,20 @@ void BVPagingTitleBar::setItemSpacing(double spacing) {
     setNeedsLayout();
 }
 
+void BVPagingTitleBar::setSelectedStyle(const QColor& color, kit::FontWeight weight) {
+    m_selectedColor = color;
+    m_selectedWeight = weight;
+    restyle();
+}
+
 void BVPagingTitleBar::restyle() {
     QColor normal = kit::Theme::index() == 0 ? QColor(Qt::white) : QColor(Qt::black);
-    const QColor selected = normal;
+    const QColor selected = m_selectedColor.isValid() ? m_selectedColor : normal;
     normal.setAlphaF(0.8);
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         const bool on = i == m_selected;
         m_buttons[size_t(i)]->setTitleColor(on ? selected : normal);
-        m_buttons[size_t(i)]->titleLabel()->setFont(appFont(scaledToWidth(m_fontSize), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+        m_buttons[size_t(i)]->titleLabel()->setFont(appFont(scaledToWidth(m_fontSize), on ? m_selectedWeight : kit::FontWeight::Regular));
         kit::Label* badge = m_badges[size_t(i)];
         const int number = i < int(m_numbers.size()) ? m_numbers[size_t(i)] : -1;
         badge->setHidden(number == -1);
@@ -104,7 +110,7 @@ void BVPagingTitleBar::layoutSubviews() {
     double x = scaledToWidth(16);
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         kit::Button* button = m_buttons[size_t(i)];
-        const QFont font = appFont(scaledToWidth(m_fontSize), kit::FontWeight::Medium);
+        const QFont font = appFont(scaledToWidth(m_fontSize), m_selectedWeight);
         const double w = std::ceil(QFontMetricsF(font).horizontalAdvance(button->title())) + 2;
         const double left = rtl ? width - x - w : x;
         button->setFrame({left, 0, w, bounds().height()});

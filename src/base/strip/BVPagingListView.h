@@ -1,6 +1,9 @@
 #pragma once
 
+#include "kit/Font.h"
 #include "kit/View.h"
+
+#include <QColor>
 
 #include <QStringList>
 #include <functional>
@@ -35,6 +38,9 @@ public:
     void setNumbers(const std::vector<int>& numbers);
     const std::vector<int>& numbers() const { return m_numbers; }
     kit::Label* badge(int index) const;
+    // The selected title's colour and weight; without a colour it keeps the others' colour, fully
+    // opaque.
+    void setSelectedStyle(const QColor& color, kit::FontWeight weight);
     std::function<void(int index)> onSelect;
 
     void layoutSubviews() override;
@@ -49,6 +55,8 @@ private:
     int m_selected = 0;
     double m_fontSize = 16;
     double m_spacing = 16;
+    QColor m_selectedColor;
+    kit::FontWeight m_selectedWeight = kit::FontWeight::Medium;
 };
 
 // The paging list container: a header on top, a title bar, and beneath it the pages side by

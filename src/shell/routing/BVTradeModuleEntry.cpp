@@ -7,7 +7,7 @@ using P = BVRoutePresentation;
 
 const std::vector<BVRouteEntry>& BVTradeModuleEntry::routes() {
     static const std::vector<BVRouteEntry> table{
-        {"bv://trade/edit", "BVTradeEditViewController", {}},
+        {"bv://trade/edit", "BVTradeEditViewController", {}, P::pushHidingBottomBar},
         {"bv://trade/add", "BVTradeAddViewController", {}, P::pushHidingBottomBar},
         {"bv://trade/product/detail", "BVTradeDetailsViewController", {{"futureId", "a"}}},
         {"bv://trade/indicator/settings", "BVIndicatorSettingsViewController", {}, P::pushHidingBottomBar},

@@ -69,25 +69,10 @@ void BVMarketCountryView::setCategory(const BVProductCategoryModel& category) {
 void BVMarketCountryView::reloadChips() {
     for (kit::Button* chip : m_chips) chip->deleteLater();
     m_chips.clear();
-    const QColor accent = GlobalPicker::themeBlueColor();
-    const bool dark = kit::Theme::index() == 0;
     for (int i = 0; i < m_category.country.size(); ++i) {
-        const bool on = i == m_selectedIndex;
         auto* chip = new kit::Button;
         chip->setTitle(m_category.country.at(i).name);
-        chip->titleLabel()->setFont(appFont(scaledToWidth(11), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
-        QColor plain = dark ? QColor(255, 255, 255) : QColor(51, 51, 51);
-        plain.setAlphaF(0.8);
-        chip->setTitleColor(on ? accent : plain);
-        QColor fill = accent;
-        fill.setAlphaF(0.2);
-        chip->setBackgroundColor(on ? fill : QColor(Qt::transparent));
-        QColor border = on ? accent : plain;
-        if (!on) border.setAlphaF(0.3);
-        chip->setBorderColor(border);
-        chip->setBorderWidth(1);
-        chip->setCornerRadius(scaledToWidth(10));
-        chip->setClipsToBounds(true);
+        styleRegionChip(chip, i == m_selectedIndex);
         m_scrollView->addSubview(chip);
         m_taps->insert(chip->tap().subscribe([this, i](const rx::Unit&) { tapChip(i); }));
         m_chips.push_back(chip);
@@ -137,18 +122,42 @@ void BVMarketCountryView::layoutSubviews() {
     const double button = s(42);
     m_scrollView->setFrame({rtl ? button : 0, 0, b.width() - button, b.height()});
     m_screenButton->setFrame({rtl ? 0 : b.width() - button, 0, button, b.height()});
+    layoutRegionChips(m_scrollView, m_chips, b.width() - button);
+}
+
+void styleRegionChip(kit::Button* chip, bool on) {
+    const QColor accent = GlobalPicker::themeBlueColor();
+    chip->titleLabel()->setFont(appFont(scaledToWidth(11), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+    QColor plain = kit::Theme::index() == 0 ? QColor(255, 255, 255) : QColor(51, 51, 51);
+    plain.setAlphaF(0.8);
+    chip->setTitleColor(on ? accent : plain);
+    QColor fill = accent;
+    fill.setAlphaF(0.2);
+    chip->setBackgroundColor(on ? fill : QColor(Qt::transparent));
+    QColor border = on ? accent : plain;
+    if (!on) border.setAlphaF(0.3);
+    chip->setBorderColor(border);
+    chip->setBorderWidth(1);
+    chip->setCornerRadius(scaledToWidth(10));
+    chip->setClipsToBounds(true);
+}
+
+double regionChipWidth(const QString& title) {
+    return std::ceil(QFontMetricsF(appFont(scaledToWidth(11), kit::FontWeight::Medium)).horizontalAdvance(title)) + scaledToWidth(27);
+}
+
+void layoutRegionChips(kit::ScrollView* strip, const std::vector<kit::Button*>& chips, double visibleWidth) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const double height = strip->bounds().height();
+    double contentWidth = s(16);
+    for (kit::Button* chip : chips) contentWidth += regionChipWidth(chip->title()) + s(8);
+    const double width = std::max(contentWidth, visibleWidth);
+    const bool rtl = isInterfaceRightToLeft();
     double x = s(16);
-    const double contentWidth = [&] {
-        double w = s(16);
-        for (kit::Button* chip : m_chips)
-            w += std::ceil(QFontMetricsF(appFont(s(11), kit::FontWeight::Medium)).horizontalAdvance(chip->title())) + s(27) + s(8);
-        return w;
-    }();
-    for (kit::Button* chip : m_chips) {
-        const double w = std::ceil(QFontMetricsF(appFont(s(11), kit::FontWeight::Medium)).horizontalAdvance(chip->title())) + s(27);
-        const double left = rtl ? std::max(contentWidth, b.width() - button) - x - w : x;
-        chip->setFrame({left, (b.height() - s(20)) / 2, w, s(20)});
+    for (kit::Button* chip : chips) {
+        const double w = regionChipWidth(chip->title());
+        chip->setFrame({rtl ? width - x - w : x, (height - s(20)) / 2, w, s(20)});
         x += w + s(8);
     }
-    m_scrollView->setContentSize({std::max(contentWidth, b.width() - button), b.height()});
+    strip->setContentSize({width, height});
 }

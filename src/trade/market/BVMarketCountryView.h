@@ -53,3 +53,11 @@ private:
     std::vector<kit::Button*> m_chips;
     std::unique_ptr<rx::DisposeBag> m_taps;
 };
+
+// A region chip's look: the accent colour with a tinted fill when selected, else a faint outline.
+void styleRegionChip(kit::Button* chip, bool on);
+// A region chip's width: its title in medium scaled 11 and scaled 27 more.
+double regionChipWidth(const QString& title);
+// Places the chips in a row, scaled 16 from the leading edge and scaled 8 apart, scaled 20 high
+// and centred, and sizes the strip's content (at least `visibleWidth` wide).
+void layoutRegionChips(kit::ScrollView* strip, const std::vector<kit::Button*>& chips, double visibleWidth);

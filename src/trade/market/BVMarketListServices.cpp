@@ -1,11 +1,14 @@
 #include "trade/market/BVMarketListServices.h"
 
+#include "base/ActivityIndicator.h"
 #include "base/BVProgressHUD.h"
+#include "base/ErrorTracker.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVProductModel.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVApiManager.h"
+#include "network/BVPageModel.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "trade/market/BVMarketListRows.h"
@@ -40,4 +43,20 @@ rx::Observable<QList<BVProductModel>> updateWatchlistThenReload(const BVMarketLi
         .map(decodeProducts)
         .observeOn(services.mainScheduler)
         .catchError([](const rx::Error&) { return rx::empty<QList<BVProductModel>>(); });
+}
+
+rx::Observable<BVListPage> requestListPage(const BVMarketListServices& services, const BVAPI& request,
+                                           std::initializer_list<const ActivityIndicator*> trackers, const ErrorTracker& errors) {
+    const ErrorTracker* tracker = &errors;
+    return trackActivity(services.request(request).asObservable(), trackers)
+        .map([](const sys::JSON& json) {
+            const BVPageModel answer(json);
+            BVListPage page{pageTotal(answer.total), {}};
+            for (const sys::JSON& element : answer.data) page.rows.append(BVProductModel(element));
+            return page;
+        })
+        .catchError([tracker](const rx::Error& failure) {
+            tracker->onError(failure);
+            return rx::empty<BVListPage>();
+        });
 }

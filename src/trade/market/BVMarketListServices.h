@@ -3,12 +3,16 @@
 #include "rx/Fwd.h"
 #include "rx/Observable.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
+class ActivityIndicator;
 class BVAPI;
 class BVGlobalDataManager;
+class ErrorTracker;
 struct BVMarketSocketModel;
 struct BVMarketSocketStateModel;
 namespace sys { class JSON; }
@@ -43,3 +47,15 @@ void dispatchMainAfterShortDelay(const BVMarketListServices& services, std::func
 // HTTP status.
 rx::Observable<QList<struct BVProductModel>> updateWatchlistThenReload(const BVMarketListServices& services,
                                                                        const BVAPI& change, const QString& demoFlag);
+
+// A page of the instrument list: the server's total and the page's rows.
+struct BVListPage {
+    qint64 total = 0;
+    QList<struct BVProductModel> rows;
+};
+
+// Requests a page of the instrument list, counted by `trackers`. The total is the page's `total`
+// as a whole number (0 when it is not one); the rows are its `data`. A failure goes to `errors`
+// and delivers nothing.
+rx::Observable<BVListPage> requestListPage(const BVMarketListServices& services, const BVAPI& request,
+                                           std::initializer_list<const ActivityIndicator*> trackers, const ErrorTracker& errors);

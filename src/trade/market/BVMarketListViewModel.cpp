@@ -2,7 +2,6 @@
 
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
-#include "network/BVPageModel.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
@@ -18,11 +17,6 @@ struct BVMarketListViewModel::State {
     rx::PublishRelay<rx::Unit> reloadData;
     rx::PublishRelay<std::pair<int, BVProductModel>> updateItemCell;
     BVTradeGateRelays gate;
-};
-
-struct BVMarketListViewModel::Page {
-    qint64 total = 0;
-    QList<BVProductModel> rows;
 };
 
 BVMarketListViewModel::BVMarketListViewModel(Kind kind, BVMarketListServices services, const ActivityIndicator& actionLoading)
@@ -41,18 +35,7 @@ rx::Observable<BVMarketListViewModel::Page> BVMarketListViewModel::loadPage(
     const BVAPI request = BVAPI::protocolList(hot ? QStringLiteral("1") : QStringLiteral("0"), hot ? QString() : m_state->typeId,
                                               hot ? QString() : m_state->country, hot ? QString() : m_state->industry, QString(),
                                               m_services.store->moniAccount.value(), page, 20);
-    const ErrorTracker* errors = &error;
-    return trackActivity(m_services.request(request).asObservable(), trackers)
-        .map([](const sys::JSON& json) {
-            const BVPageModel answer(json);
-            Page result{pageTotal(answer.total), {}};
-            for (const sys::JSON& element : answer.data) result.rows.append(BVProductModel(element));
-            return result;
-        })
-        .catchError([errors](const rx::Error& failure) {
-            errors->onError(failure);
-            return rx::empty<Page>();
-        });
+    return requestListPage(m_services, request, trackers, error);
 }
 
 void BVMarketListViewModel::publishRows(bool fullReload) {

@@ -48,7 +48,7 @@ protected:
 
 private:
     struct State;
-    struct Page;
+    using Page = BVListPage;
     rx::Observable<Page> loadPage(int page, std::initializer_list<const ActivityIndicator*> trackers) const;
     void bindPages(const FundsDetailInput& triggers);
     void bindLiveData(const FundsDetailInput& triggers);

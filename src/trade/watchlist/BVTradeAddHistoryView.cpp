@@ -1,0 +1,136 @@
+#include "trade/watchlist/BVTradeAddHistoryView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ButtonLayout.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+#include "rx/Observable.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/watchlist/BVSearchHistory.h"
+
+#include <QFontMetricsF>
+#include <QPointer>
+#include <cmath>
+
+BVTradeSearchHistoryCell::BVTradeSearchHistoryCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::CollectionViewCell(reuseIdentifier, parent), m_titleLabel(new kit::Label) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#2F3037", "#F6F6F7"}));
+    setCornerRadius(6);
+    setClipsToBounds(true);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    contentView()->addSubview(m_titleLabel);
+}
+
+void BVTradeSearchHistoryCell::layoutSubviews() {
+    kit::CollectionViewCell::layoutSubviews();
+    m_titleLabel->setFont(appFont(scaledToWidth(10)));
+    m_titleLabel->setFrame(contentView()->bounds());
+}
+
+BVTradeAddHistoryView::BVTradeAddHistoryView(QWidget* parent)
+    : kit::View(parent), m_titleOneLabel(new kit::Label), m_deleteButton(new kit::Button), m_lineView(new kit::View) {
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    m_titleOneLabel->setText(sys::localized(QStringLiteral("搜索记录")));
+    kit::themeTextColor(m_titleOneLabel, GlobalPicker::themeTextPrimary());
+    addSubview(m_titleOneLabel);
+
+    m_deleteButton->setBackgroundImage(kit::Image::named(QStringLiteral("ps_delete")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(m_deleteButton, QStringLiteral("tint"),
+                     [button = m_deleteButton](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
+    setHitAreaInsets(m_deleteButton, kit::Insets::all(scaledToWidth(6)));
+    addSubview(m_deleteButton);
+
+    auto layout = std::make_unique<BVLimitedOfferFlowLayout>();
+    layout->delegate = this;
+    layout->setMinimumLineSpacing(scaledToWidth(8));
+    layout->setMinimumInteritemSpacing(scaledToWidth(8));
+    layout->setSectionInset({0, scaledToWidth(16), 0, scaledToWidth(2)});
+    m_collectionView = new kit::CollectionView(std::move(layout));
+    m_collectionView->setBackgroundColor(Qt::transparent);
+    m_collectionView->registerCell<BVTradeSearchHistoryCell>(QStringLiteral("HistoryCell"));
+    m_collectionView->setDataSource(this);
+    m_collectionView->setCollectionDelegate(this);
+    addSubview(m_collectionView);
+
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    addSubview(m_lineView);
+
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    m_deleteButton->tap().subscribe([this](const rx::Unit&) { deleteButtonAction(); }).disposed(bag);
+    QPointer<BVTradeAddHistoryView> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::historySearchUpdate, [weak](const sys::Notification&) {
+        if (weak) weak->setHistoryList(BVSearchHistory::stored());
+    }, bag);
+    setHistoryList(BVSearchHistory::stored());
+}
+
+BVTradeAddHistoryView::~BVTradeAddHistoryView() {
+    m_collectionView->setDataSource(nullptr);
+    m_collectionView->setCollectionDelegate(nullptr);
+}
+
+void BVTradeAddHistoryView::setHistoryList(const QStringList& texts) {
+    m_historyList = texts;
+    m_collectionView->reloadData();
+}
+
+void BVTradeAddHistoryView::deleteButtonAction() {
+    BVSearchHistory::clear();
+    if (deleteBlock) deleteBlock();
+}
+
+void BVTradeAddHistoryView::tapChip(int index) {
+    if (index < 0 || index >= m_historyList.size()) return;
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {},
+                                                  {{QStringLiteral("value"), m_historyList.at(index)}});
+}
+
+int BVTradeAddHistoryView::numberOfItems(kit::CollectionView*, int) { return int(m_historyList.size()); }
+
+kit::CollectionViewCell* BVTradeAddHistoryView::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
+    auto* cell = static_cast<BVTradeSearchHistoryCell*>(view->dequeueReusableCell(QStringLiteral("HistoryCell"), path));
+    if (path.item() < m_historyList.size()) cell->titleLabel()->setText(m_historyList.at(path.item()));
+    return cell;
+}
+
+void BVTradeAddHistoryView::didSelectItem(kit::CollectionView* view, kit::IndexPath path) {
+    view->deselectItem(path, false);
+    tapChip(path.item());
+}
+
+// The header follows the chips while there are stored searches; a cleared list keeps it closed.
+void BVTradeAddHistoryView::scrollViewDidChangeContentSize(kit::ScrollView* view) {
+    if (BVSearchHistory::stored().isEmpty() || !updateHeight) return;
+    updateHeight(view->contentSize().height() + scaledToWidth(46));
+}
+
+QSizeF BVTradeAddHistoryView::sizeForLimitedOfferItem(kit::IndexPath path) {
+    if (path.item() >= m_historyList.size()) return {0, 0};
+    const double width = QFontMetricsF(appFont(scaledToWidth(10))).horizontalAdvance(m_historyList.at(path.item()));
+    return {std::ceil(width) + scaledToWidth(12), scaledToWidth(24)};
+}
+
+void BVTradeAddHistoryView::layoutSubviews() {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const QRectF b = bounds();
+    const bool rtl = isInterfaceRightToLeft();
+    m_titleOneLabel->setFont(appFont(s(13), kit::FontWeight::Semibold));
+    const QSizeF title = m_titleOneLabel->intrinsicContentSize();
+    m_titleOneLabel->setFrame({rtl ? b.width() - s(16) - title.width() : s(16), s(12), title.width(), title.height()});
+    const double button = s(16);
+    m_deleteButton->setFrame({rtl ? s(16) : b.width() - s(16) - button, s(12) + (title.height() - button) / 2, button, button});
+    m_collectionView->setFrame({0, s(12) + title.height() + s(10), b.width(), s(100)});
+    m_collectionView->collectionViewLayout()->invalidateLayout();
+    m_lineView->setFrame({s(16), b.height() - 0.5, std::max(0.0, b.width() - s(32)), 0.5});
+}

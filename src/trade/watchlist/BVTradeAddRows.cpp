@@ -1,0 +1,67 @@
+#include "trade/watchlist/BVTradeAddRows.h"
+
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "trade/market/BVInstrumentPagesViewModel.h"
+
+#include <QPointer>
+
+BVTradeAddRows::BVTradeAddRows(kit::TableView* table) : m_table(table) {
+    table->registerCell<BVTradeAddTableViewCell>(QStringLiteral("Cell"));
+    table->setSeparatorsVisible(false);
+    kit::themeBackgroundColor(table, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    auto* footer = new kit::View;
+    footer->setFrame({0, 0, screenWidth(), bottomSafeAreaInset()});
+    table->setTableFooterView(footer);
+    kit::Insets inset = table->contentInset();
+    inset.bottom = 0;
+    table->setContentInset(inset);
+    table->setDataSource(this);
+    table->setTableDelegate(this);
+}
+
+BVTradeAddRows::~BVTradeAddRows() {
+    m_table->setDataSource(nullptr);
+    m_table->setTableDelegate(nullptr);
+}
+
+void BVTradeAddRows::setRows(const QList<BVProductModel>& rows) {
+    m_rows = rows;
+    m_table->reloadData();
+}
+
+int BVTradeAddRows::numberOfRows(kit::TableView*, int) { return int(m_rows.size()); }
+
+kit::TableViewCell* BVTradeAddRows::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<BVTradeAddTableViewCell*>(table->dequeueReusableCell(QStringLiteral("Cell"), path));
+    cell->delegate = this;
+    cell->tag = path.row;
+    if (path.row < m_rows.size()) cell->configure(m_rows.at(path.row));
+    return cell;
+}
+
+std::optional<double> BVTradeAddRows::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(62); }
+
+void BVTradeAddRows::didSelectRow(kit::TableView* table, kit::IndexPath path) {
+    table->deselectRow(path, false);
+    if (path.row < 0 || path.row >= m_rows.size() || !onSelect) return;
+    onSelect(m_rows.at(path.row));
+}
+
+void BVTradeAddRows::scrollViewDidScroll(kit::ScrollView* view) {
+    if (onScroll) onScroll(view);
+}
+
+void BVTradeAddRows::tradeAddCellDidTapCollect(int index, bool isSelected) { buttonTapped.accept({index, isSelected}); }
+
+void bindAddListLoading(const BVInstrumentPagesViewModel& viewModel, kit::View* view, rx::DisposeBag& bag) {
+    QPointer<kit::View> weak(view);
+    bag.insert(viewModel.hudLoading.asDriver().drive([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak, loading);
+    }));
+    bag.insert(viewModel.addLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+}

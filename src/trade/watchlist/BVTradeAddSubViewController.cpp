@@ -1,0 +1,79 @@
+#include "trade/watchlist/BVTradeAddSubViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVURLNavigator.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "trade/market/BVMarketListPresenter.h"
+#include "trade/watchlist/BVTradeAddCountryView.h"
+#include "trade/watchlist/BVTradeAddRows.h"
+
+#include <QPointer>
+
+BVTradeAddSubViewController::BVTradeAddSubViewController(QObject* parent)
+    : BVBaseTableViewController<BVTradeAddSubViewModel>(parent) {}
+
+BVTradeAddSubViewController::~BVTradeAddSubViewController() = default;
+
+rx::BehaviorRelay<QString>& BVTradeAddSubViewController::countryID() {
+    if (!m_countryID) {
+        const bool hasRegions = categoryModel && !categoryModel->country.isEmpty();
+        m_countryID = std::make_unique<rx::BehaviorRelay<QString>>(hasRegions ? categoryModel->country.first().id : QString());
+    }
+    return *m_countryID;
+}
+
+void BVTradeAddSubViewController::setupUI() {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    const bool hasRegions = categoryModel && !categoryModel->country.isEmpty();
+    m_countryHeaderView = new BVTradeAddCountryView;
+    QPointer<BVTradeAddSubViewController> weak(this);
+    m_countryHeaderView->categoryHandler = [weak](const QString& regionId) {
+        if (!weak) return;
+        weak->countryID().accept(regionId);
+        weak->m_reloadCountryTigger.accept(rx::Unit{});
+    };
+    m_countryHeaderView->categoryModel = categoryModel;
+    m_countryHeaderView->reloadCategories();
+    view()->addSubview(m_countryHeaderView);
+    m_countryHeaderView->makeConstraints([hasRegions, s](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(hasRegions ? s(42) : 0.01);
+    });
+
+    kit::TableView* table = tableView();
+    m_rows = std::make_unique<BVTradeAddRows>(table);
+    view()->addSubview(table);
+    table->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_countryHeaderView->anchors().bottom());
+        make.leading().trailing().bottom().equalToSuperview();
+    });
+}
+
+void BVTradeAddSubViewController::viewDidLoad() {
+    BVBaseTableViewController<BVTradeAddSubViewModel>::viewDidLoad();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVTradeAddSubViewController> weak(this);
+    m_rows->onScroll = [weak](kit::ScrollView* scroll) {
+        if (weak && weak->listViewDidScrollCallback) weak->listViewDidScrollCallback(scroll);
+    };
+    m_rows->onSelect = [weak](const BVProductModel& row) {
+        if (weak) appNavigator().open(instrumentRoute(row), weak->navigationController());
+    };
+    BVTradeAddSubViewModel& vm = viewModel();
+    const auto output = vm.transform({typeid_.value_or(QString()), isHot.value_or(QString()), countryID().asObservable(),
+                                      m_rows->buttonTapped.asObservable(), reloadTrigger.asObservable(), m_getData.asObservable(),
+                                      m_reloadCountryTigger.asObservable()});
+    bag.insert(output.list.subscribe([weak](const QList<BVProductModel>& rows) {
+        if (weak) weak->m_rows->setRows(rows);
+    }));
+    bindAddListLoading(vm, view(), bag);
+    m_getData.accept(rx::Unit{});
+}

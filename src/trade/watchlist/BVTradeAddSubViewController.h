@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/screen/BVBaseTableViewController.h"
+#include "foundation/BVProductModel.h"
+#include "rx/BehaviorRelay.h"
+#include "rx/PublishRelay.h"
+#include "trade/watchlist/BVTradeAddSubViewModel.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BVTradeAddCountryView;
+class BVTradeAddRows;
+
+// One category page of the add screen: the region strip over the category's instruments with
+// their stars. A row opens the instrument page.
+class BVTradeAddSubViewController : public BVBaseTableViewController<BVTradeAddSubViewModel> {
+    Q_OBJECT
+public:
+    explicit BVTradeAddSubViewController(QObject* parent = nullptr);
+    ~BVTradeAddSubViewController() override;
+
+    // Set before the view loads.
+    std::optional<QString> typeid_;
+    std::optional<QString> isHot;
+    std::optional<BVProductCategoryModel> categoryModel;
+    std::function<void(kit::ScrollView*)> listViewDidScrollCallback;
+
+    // The selected region: the category's first at the start, "" for all.
+    rx::BehaviorRelay<QString>& countryID();
+    BVTradeAddCountryView* countryHeaderView() const { return m_countryHeaderView; }
+    BVTradeAddRows* rows() const { return m_rows.get(); }
+
+protected:
+    void setupUI() override;
+    void viewDidLoad() override;
+
+private:
+    std::unique_ptr<rx::BehaviorRelay<QString>> m_countryID;
+    rx::PublishRelay<rx::Unit> m_reloadCountryTigger;
+    rx::PublishRelay<rx::Unit> m_getData;
+    BVTradeAddCountryView* m_countryHeaderView = nullptr;
+    std::unique_ptr<BVTradeAddRows> m_rows;
+};

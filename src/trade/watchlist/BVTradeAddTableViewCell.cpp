@@ -1,0 +1,90 @@
+#include "trade/watchlist/BVTradeAddTableViewCell.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ButtonLayout.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/ViewController.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
+#include "rx/Observable.h"
+
+namespace {
+
+// A hairline of the primary text colour at alpha 0.1.
+void themeAddRowHairline(kit::View* line) {
+    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+}
+
+} // namespace
+
+BVTradeAddTableViewCell::BVTradeAddTableViewCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::TableViewCell(reuseIdentifier, parent), m_titleLabel(new kit::Label), m_codeLabel(new kit::Label),
+      m_collectBtn(new kit::Button), m_lineView(new kit::View) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::View* content = contentView();
+
+    kit::Theme::bind(m_collectBtn, QStringLiteral("star"), [button = m_collectBtn](int index) {
+        button->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("search_like_lt") : QStringLiteral("search_like")));
+    });
+    m_collectBtn->setBackgroundImage(kit::Image::named(QStringLiteral("search_like_sel")), kit::StateSelected);
+    setHitAreaInsets(m_collectBtn, {s(10), s(16), s(10), s(8)});
+    content->addSubview(m_collectBtn);
+    m_collectBtn->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(s(22));
+    });
+    m_collectBtn->tap().subscribe([this](const rx::Unit&) { normalButtonAction(); }).disposed(objectDisposeBag(this));
+
+    themeAddRowHairline(m_lineView);
+    content->addSubview(m_lineView);
+    m_lineView->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.bottom().equalToSuperview();
+        make.height().equalTo(1.0 / 2);
+    });
+
+    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    content->addSubview(m_titleLabel);
+    m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.top().equalToSuperview().offset(s(12));
+        make.trailing().lessThanOrEqualTo(m_collectBtn->anchors().leading()).offset(-s(10));
+    });
+    m_codeLabel->setFont(appFont(s(12)));
+    m_codeLabel->setTextColor(rgbColor(119, 119, 119));
+    content->addSubview(m_codeLabel);
+    m_codeLabel->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.bottom().equalToSuperview().offset(-s(12));
+    });
+}
+
+BVTradeAddTableViewCell::~BVTradeAddTableViewCell() = default;
+
+void BVTradeAddTableViewCell::configure(const BVProductModel& model) {
+    m_titleLabel->setText(model.name);
+    m_codeLabel->setText(model.feature);
+    m_collectBtn->setSelected(model.selected == QLatin1String("1"));
+}
+
+void BVTradeAddTableViewCell::normalButtonAction() {
+    if (isLoggedIn()) {
+        if (delegate) delegate->tradeAddCellDidTapCollect(tag, m_collectBtn->isSelected());
+        return;
+    }
+    appNavigator().open(QStringLiteral("bv://user/login"), owningViewController(this));
+}

@@ -1,0 +1,140 @@
+#include "trade/watchlist/BVTradeAddViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/market/BVLazyPages.h"
+#include "trade/market/BVMarketListPresenter.h"
+#include "trade/market/BVTradeMarketViewController.h"
+#include "trade/watchlist/BVSearchHistory.h"
+#include "trade/watchlist/BVTradeAddHistoryView.h"
+#include "trade/watchlist/BVTradeAddRows.h"
+#include "trade/watchlist/BVTradeAddSubViewController.h"
+#include "trade/watchlist/BVTradeSearchNavigationBar.h"
+
+#include <QPointer>
+#include <cmath>
+
+BVTradeAddViewController::BVTradeAddViewController(QObject* parent) : BVBaseTableViewController<BVTradeAddViewModel>(parent) {
+    m_headerHeight = BVSearchHistory::stored().isEmpty() ? 0 : 100;
+}
+
+BVTradeAddViewController::~BVTradeAddViewController() = default;
+
+QStringList BVTradeAddViewController::titles() { return BVTradeMarketViewController::titles(); }
+
+BVTradeAddSubViewController* BVTradeAddViewController::page(int index) {
+    return m_pages ? static_cast<BVTradeAddSubViewController*>(m_pages->page(index)) : nullptr;
+}
+
+void BVTradeAddViewController::setHeaderHeight(double height) {
+    m_headerHeight = int(height);
+    if (m_pagingView) m_pagingView->setHeaderView(m_headerView, m_headerHeight);
+}
+
+void BVTradeAddViewController::setupUI() {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const kit::ColorPicker page = kit::ColorPicker::hex({"#151A20", "#FFFFFF"});
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), page);
+    setEmptyDataSetTitle(sys::localized(QStringLiteral("未搜索到相关结果")));
+    setEmptyDataSetImage(kit::Theme::index() == 0 ? QStringLiteral("tb_icon_search_empty") : QStringLiteral("tb_icon_search_empty_skin2"));
+    setEmptyOffset(-s(120));
+
+    m_navBar = new BVTradeSearchNavigationBar;
+    view()->addSubview(m_navBar);
+    m_navBar->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(navigationBarTotalHeight());
+    });
+
+    QPointer<BVTradeAddViewController> weak(this);
+    m_headerView = new BVTradeAddHistoryView;
+    m_headerView->updateHeight = [weak](double height) {
+        if (weak) weak->setHeaderHeight(std::floor(height));
+    };
+    m_headerView->deleteBlock = [weak] {
+        if (weak) weak->setHeaderHeight(0);
+    };
+    m_pagingView = new BVPagingListView;
+    kit::themeBackgroundColor(m_pagingView, page);
+    view()->addSubview(m_pagingView);
+    m_pagingView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_navBar->anchors().bottom());
+        make.leading().trailing().bottom().equalToSuperview();
+    });
+    m_pagingView->setHeaderView(m_headerView, m_headerHeight);
+    m_pagingView->titleBarHeight = std::floor(s(42));
+    BVPagingTitleBar* bar = m_pagingView->titleBar();
+    kit::themeBackgroundColor(bar, page);
+    bar->setTitleFontSize(14);
+    bar->setItemSpacing(30);
+    bar->setSelectedStyle(GlobalPicker::themeBlueColor(), kit::FontWeight::Semibold);
+
+    // The results cover the pages while there is a search text.
+    kit::TableView* table = tableView();
+    m_results = std::make_unique<BVTradeAddRows>(table);
+    view()->addSubview(table);
+    table->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+        make.leading().trailing().bottom().equalToSuperview();
+    });
+}
+
+void BVTradeAddViewController::viewDidLoad() {
+    BVBaseTableViewController<BVTradeAddViewModel>::viewDidLoad();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVTradeAddViewController> weak(this);
+
+    // One category page per title; the first is the hot list of the first category.
+    const QList<BVProductCategoryModel> categories = BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>());
+    QStringList names = titles();
+    if (names.isEmpty()) names.append(sys::localized(QStringLiteral("热门")));
+    m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, names, [categories](int index) -> kit::ViewController* {
+        auto* page = new BVTradeAddSubViewController;
+        page->isHot = index == 0 ? QStringLiteral("1") : QStringLiteral("0");
+        if (index < categories.size()) {
+            page->typeid_ = categories.at(index).id;
+            page->categoryModel = categories.at(index);
+        }
+        return page;
+    });
+    m_pages->page(0);
+    // The back swipe works on the first page; on the others the swipe pages.
+    setPopInterceptor([weak] { return weak && weak->m_pagingView->selectedIndex() == 0; });
+
+    BVTradeAddViewModel& vm = viewModel();
+    const rx::Observable<QString> searchText = m_navBar->searchText.asObservable().distinctUntilChanged();
+    const auto output = vm.transform({searchText, reloadTrigger.asObservable(), m_results->buttonTapped.asObservable()});
+    bag.insert(output.list.subscribe([weak](const QList<BVProductModel>& rows) {
+        if (weak) weak->m_results->setRows(rows);
+    }));
+    m_results->onSelect = [weak](const BVProductModel& row) {
+        if (!weak) return;
+        BVSearchHistory::remember(weak->m_navBar->searchText.value());
+        appNavigator().open(instrumentRoute(row), weak->navigationController());
+    };
+    bindAddListLoading(vm, view(), bag);
+    bag.insert(m_navBar->searchText.asObservable().subscribe([weak](const QString& text) {
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchUpdate);
+        if (weak) weak->tableView()->setHidden(text.isEmpty());
+    }));
+}
+
+void BVTradeAddViewController::viewDidAppear(bool animated) {
+    BVBaseTableViewController<BVTradeAddViewModel>::viewDidAppear(animated);
+    m_navBar->searchView()->textField()->becomeFirstResponder();
+}

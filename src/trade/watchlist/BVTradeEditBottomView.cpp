@@ -1,0 +1,71 @@
+#include "trade/watchlist/BVTradeEditBottomView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ButtonLayout.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+#include "rx/Observable.h"
+#include "sys/Localization.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+BVTradeEditBottomView::BVTradeEditBottomView(QWidget* parent)
+    : kit::View(parent), m_allButton(new kit::Button), m_delectButton(new kit::Button) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    m_allButton->setImage(kit::Image::named(QStringLiteral("trade_uncheck")));
+    m_allButton->setImage(kit::Image::named(QStringLiteral("trade_check")), kit::StateSelected);
+    m_allButton->setTitle(sys::localized(QStringLiteral("全选")));
+    m_allButton->titleLabel()->setFont(appFont(s(13), kit::FontWeight::Medium));
+    kit::themeTitleColor(m_allButton, GlobalPicker::themeTextPrimary());
+    kit::themeTitleColor(m_allButton, GlobalPicker::themeTextPrimary(), kit::StateSelected);
+    layoutImage(m_allButton, isInterfaceRightToLeft() ? ButtonImagePosition::right : ButtonImagePosition::left, s(6));
+    setHitAreaInsets(m_allButton, {0, s(16), 0, s(32)});
+    addSubview(m_allButton);
+
+    m_delectButton->setCornerRadius(6);
+    m_delectButton->setClipsToBounds(true);
+    m_delectButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_delectButton->setTitle(sys::localized(QStringLiteral("删除")));
+    m_delectButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_delectButton->setTitleColor(Qt::white);
+    m_delectButton->setAlpha(0.5);
+    addSubview(m_delectButton);
+
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    m_allButton->tap().subscribe([this](const rx::Unit&) { allButtonClick(); }).disposed(bag);
+    m_delectButton->tap().subscribe([this](const rx::Unit&) { delectButtonClick(); }).disposed(bag);
+}
+
+BVTradeEditBottomView::~BVTradeEditBottomView() = default;
+
+void BVTradeEditBottomView::allButtonClick() {
+    m_allButton->setSelected(!m_allButton->isSelected());
+    m_delectButton->setAlpha(m_allButton->isSelected() ? 1 : 0.5);
+    allSelectedRelay.accept(m_allButton->isSelected());
+}
+
+void BVTradeEditBottomView::delectButtonClick() {
+    if (m_delectButton->alpha() == 1) deleteRelay.accept(rx::Unit{});
+}
+
+void BVTradeEditBottomView::setAllSelected(bool selected) { m_allButton->setSelected(selected); }
+
+void BVTradeEditBottomView::setDeleteActive(bool active) { m_delectButton->setAlpha(active ? 1 : 0.5); }
+
+void BVTradeEditBottomView::layoutSubviews() {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const QRectF b = bounds();
+    const bool rtl = isInterfaceRightToLeft();
+    const double allWidth = m_allButton->intrinsicContentSize().width();
+    m_allButton->setFrame({rtl ? b.width() - s(22) - allWidth : s(22), 0, allWidth, s(46)});
+    const double deleteWidth = std::ceil(QFontMetricsF(appFont(s(14), kit::FontWeight::Medium)).horizontalAdvance(m_delectButton->title())) + s(52);
+    m_delectButton->setFrame({rtl ? s(16) : b.width() - s(16) - deleteWidth, s(7), deleteWidth, s(32)});
+}

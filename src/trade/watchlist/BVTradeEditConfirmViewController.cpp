@@ -1,0 +1,74 @@
+#include "trade/watchlist/BVTradeEditConfirmViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Observable.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+BVTradeEditConfirmViewController::BVTradeEditConfirmViewController(QObject* parent) : kit::ViewController(parent) {}
+
+BVTradeEditConfirmViewController::~BVTradeEditConfirmViewController() = default;
+
+BVPanModalFormHeight BVTradeEditConfirmViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(226)); }
+
+void BVTradeEditConfirmViewController::answer(bool save) {
+    const std::function<void(bool)> done = completion;
+    dismiss(true, [done, save] {
+        if (done) done(save);
+    });
+}
+
+void BVTradeEditConfirmViewController::viewDidLoad() {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("有修改提示语")));
+    m_titleLabel->setFont(appFont(s(18), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    view()->addSubview(m_titleLabel);
+    m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(40));
+        make.centerX().equalToSuperview();
+    });
+    const auto makeButton = [s](const QString& title, bool filled) {
+        auto* button = new kit::Button;
+        button->setCornerRadius(12);
+        button->setClipsToBounds(true);
+        button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
+        button->setTitle(sys::localized(title));
+        button->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Semibold));
+        button->setTitleColor(filled ? QColor(Qt::white) : GlobalPicker::themeBlueColor());
+        return button;
+    };
+    m_saveButton = makeButton(QStringLiteral("保存"), true);
+    m_cancelButton = makeButton(QStringLiteral("取消"), false);
+    view()->addSubview(m_saveButton);
+    view()->addSubview(m_cancelButton);
+    m_saveButton->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(32));
+        make.centerX().equalToSuperview();
+        make.width().equalTo(screenWidth() - s(44));
+        make.height().equalTo(s(44));
+    });
+    m_cancelButton->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_saveButton->anchors().bottom());
+        make.centerX().equalToSuperview();
+        make.width().equalTo(screenWidth() - s(44));
+        make.height().equalTo(s(44));
+    });
+    QPointer<BVTradeEditConfirmViewController> weak(this);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    m_saveButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->answer(true);
+    }).disposed(bag);
+    m_cancelButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->answer(false);
+    }).disposed(bag);
+}

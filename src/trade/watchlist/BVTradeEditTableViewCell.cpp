@@ -1,0 +1,112 @@
+#include "trade/watchlist/BVTradeEditTableViewCell.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "rx/DisposeBag.h"
+#include "sys/Localization.h"
+
+namespace {
+
+// `rect`, laid out from the leading edge, mirrored in a right-to-left language.
+QRectF editRowLeading(const QRectF& rect, double width) {
+    return isInterfaceRightToLeft() ? QRectF(width - rect.right(), rect.top(), rect.width(), rect.height()) : rect;
+}
+
+QRectF editRowSlot(const QRectF& bounds, double centreFromTrailing) {
+    const double side = scaledToWidth(22);
+    const QRectF slot(bounds.width() - scaledToWidth(centreFromTrailing) - side / 2, (bounds.height() - side) / 2, side, side);
+    return editRowLeading(slot, bounds.width());
+}
+
+kit::Image editRowTemplate(const QString& name) {
+    return kit::Image::named(name).withRenderingMode(kit::Image::RenderingMode::Template);
+}
+
+} // namespace
+
+QRectF editRowPinSlot(const QRectF& bounds) { return editRowSlot(bounds, 97); }
+QRectF editRowSortSlot(const QRectF& bounds) { return editRowSlot(bounds, 31); }
+
+BVTradeEditTableViewCell::BVTradeEditTableViewCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::TableViewCell(reuseIdentifier, parent), m_disposeBag(std::make_unique<rx::DisposeBag>()),
+      m_iconImageView(new kit::ImageView), m_titleLabel(new kit::Label), m_codeLabel(new kit::Label),
+      m_pinButton(new kit::Button), m_sortImageView(new kit::ImageView(editRowTemplate(QStringLiteral("trade_sort")))) {
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    m_titleLabel->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_codeLabel->setFont(appFont(scaledToWidth(12)));
+    m_codeLabel->setTextColor(rgbColor(119, 119, 119));
+    m_pinButton->setBackgroundImage(editRowTemplate(QStringLiteral("trade_pin_top")));
+    m_sortImageView->setContentMode(kit::ContentMode::Center);
+    kit::Theme::bind(this, QStringLiteral("tint"), [this](int index) {
+        const QColor primary = GlobalPicker::themeTextPrimary().at(index);
+        m_pinButton->setTintColor(primary);
+        m_sortImageView->setTintColor(primary);
+    });
+    for (kit::View* v : {static_cast<kit::View*>(m_iconImageView), static_cast<kit::View*>(m_titleLabel),
+                         static_cast<kit::View*>(m_codeLabel), static_cast<kit::View*>(m_pinButton),
+                         static_cast<kit::View*>(m_sortImageView)})
+        contentView()->addSubview(v);
+}
+
+BVTradeEditTableViewCell::~BVTradeEditTableViewCell() = default;
+
+void BVTradeEditTableViewCell::configure(const BVProductModel& model) {
+    m_titleLabel->setText(model.name);
+    m_codeLabel->setText(model.feature);
+    m_iconImageView->setImage(kit::Image::named(model.isSelect ? QStringLiteral("authen_check") : QStringLiteral("trade_uncheck")));
+    setNeedsLayout();
+}
+
+void BVTradeEditTableViewCell::renewDisposeBag() { m_disposeBag = std::make_unique<rx::DisposeBag>(); }
+
+void BVTradeEditTableViewCell::prepareForReuse() { renewDisposeBag(); }
+
+void BVTradeEditTableViewCell::layoutSubviews() {
+    kit::TableViewCell::layoutSubviews();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const QRectF b = contentView()->bounds();
+    const double w = b.width();
+    m_iconImageView->setFrame(editRowLeading({s(16), (b.height() - s(14)) / 2, s(14), s(14)}, w));
+    const double textLeft = s(16) + s(14) + s(10);
+    const double textWidth = std::max(0.0, editRowPinSlot(QRectF(0, 0, w, b.height())).left() - textLeft - s(10));
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    m_titleLabel->setFrame(editRowLeading({textLeft, s(12), std::min(textWidth, title.width()), title.height()}, w));
+    const QSizeF code = m_codeLabel->intrinsicContentSize();
+    m_codeLabel->setFrame(editRowLeading({textLeft, b.height() - s(12) - code.height(), std::min(textWidth, code.width()), code.height()}, w));
+    const QRectF pin = editRowPinSlot(b);
+    m_pinButton->setFrame({pin.center().x() - 10, pin.center().y() - 10, 20, 20});
+    m_sortImageView->setFrame(editRowSortSlot(b));
+}
+
+BVTradeEditHeaderView::BVTradeEditHeaderView(QWidget* parent)
+    : kit::View(parent), m_titleLabel(new kit::Label(sys::localized(QStringLiteral("品种")))),
+      m_stickyLabel(new kit::Label(sys::localized(QStringLiteral("置顶")))), m_sortLabel(new kit::Label(sys::localized(QStringLiteral("排序")))) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    for (kit::Label* label : {m_titleLabel, m_stickyLabel, m_sortLabel}) {
+        label->setFont(appFont(scaledToWidth(12)));
+        kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+        addSubview(label);
+    }
+}
+
+void BVTradeEditHeaderView::layoutSubviews() {
+    const QRectF b = bounds();
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    m_titleLabel->setFrame(editRowLeading({scaledToWidth(40), (b.height() - title.height()) / 2, title.width(), title.height()}, b.width()));
+    const auto centreOn = [](kit::Label* label, const QRectF& slot) {
+        const QSizeF size = label->intrinsicContentSize();
+        label->setFrame({slot.center().x() - size.width() / 2, slot.center().y() - size.height() / 2, size.width(), size.height()});
+    };
+    centreOn(m_stickyLabel, editRowPinSlot(b));
+    centreOn(m_sortLabel, editRowSortSlot(b));
+}

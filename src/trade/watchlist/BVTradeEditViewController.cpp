@@ -1,0 +1,230 @@
+#include "trade/watchlist/BVTradeEditViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewDataSource.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Haptics.h"
+#include "sys/Localization.h"
+#include "trade/watchlist/BVTradeEditBottomView.h"
+#include "trade/watchlist/BVTradeEditConfirmViewController.h"
+#include "trade/watchlist/BVTradeEditTableViewCell.h"
+
+#include <QPointer>
+#include <QTimer>
+
+struct BVTradeEditViewController::Table : kit::TableViewDataSource, kit::TableViewDelegate {
+    BVTradeEditViewController* screen = nullptr;
+    int numberOfRows(kit::TableView*, int) override { return int(screen->m_dataList.size()); }
+    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override {
+        auto* cell = static_cast<BVTradeEditTableViewCell*>(table->dequeueReusableCell(QStringLiteral("Cell"), path));
+        if (path.row < screen->m_dataList.size()) cell->configure(screen->m_dataList.at(path.row));
+        // The row the cell shows when tapped, not the one it showed when configured.
+        QPointer<BVTradeEditViewController> weak(screen);
+        QPointer<BVTradeEditTableViewCell> weakCell(cell);
+        cell->renewDisposeBag();
+        cell->pinButton()->tap().subscribe([weak, weakCell](const rx::Unit&) {
+            if (!weak || !weakCell) return;
+            if (const auto row = weak->m_tableView->indexPathForCell(weakCell)) weak->pin(row->row);
+        }).disposed(cell->disposeBag());
+        return cell;
+    }
+    bool canMoveRow(kit::TableView*, kit::IndexPath) override { return true; }
+    void moveRow(kit::TableView*, kit::IndexPath from, kit::IndexPath to) override { screen->moveRow(from.row, to.row); }
+    std::optional<double> heightForHeader(kit::TableView*, int) override { return scaledToWidth(42); }
+    kit::View* viewForHeader(kit::TableView*, int) override { return new BVTradeEditHeaderView; }
+    void didSelectRow(kit::TableView* table, kit::IndexPath path) override {
+        table->deselectRow(path, false);
+        screen->toggleMark(path.row);
+    }
+};
+
+BVTradeEditViewController::BVTradeEditViewController(QObject* parent)
+    : BaseViewController(parent), m_table(std::make_unique<Table>()) {
+    m_table->screen = this;
+}
+
+BVTradeEditViewController::~BVTradeEditViewController() {
+    if (m_tableView) {
+        m_tableView->setDataSource(nullptr);
+        m_tableView->setTableDelegate(nullptr);
+    }
+}
+
+bool BVTradeEditViewController::hasUnsavedChanges() const { return m_rightButton && m_rightButton->alpha() == 1; }
+
+void BVTradeEditViewController::publishEdit() { m_dataRelay->accept(m_dataList); }
+
+void BVTradeEditViewController::moveRow(int from, int to) {
+    if (from < 0 || from >= m_dataList.size() || to < 0 || to >= m_dataList.size()) return;
+    m_dataList.move(from, to);
+    publishEdit();
+    sys::Haptics::play(sys::Haptics::Kind::ImpactLight);
+}
+
+void BVTradeEditViewController::pin(int row) {
+    if (row < 0 || row >= m_dataList.size()) return;
+    m_dataList.move(row, 0);
+    publishEdit();
+    m_tableView->scrollToRow({0, 0}, kit::ScrollPosition::Top, true);
+}
+
+void BVTradeEditViewController::toggleMark(int row) {
+    if (row < 0 || row >= m_dataList.size()) return;
+    m_dataList[row].isSelect = !m_dataList.at(row).isSelect;
+    publishEdit();
+}
+
+void BVTradeEditViewController::rightButtonAction() {
+    if (hasUnsavedChanges()) m_confirmSubject.accept(rx::Unit{});
+}
+
+void BVTradeEditViewController::askBeforeLeaving() {
+    auto* sheet = new BVTradeEditConfirmViewController;
+    QPointer<BVTradeEditViewController> weak(this);
+    sheet->completion = [weak](bool save) {
+        if (!weak) return;
+        if (save) weak->m_confirmSubject.accept(rx::Unit{});
+        else if (weak->navigationController()) weak->navigationController()->popViewController(true);
+    };
+    presentPanModal(this, sheet);
+}
+
+void BVTradeEditViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const kit::ColorPicker page = kit::ColorPicker::hex({"#151A20", "#FAFAFA"});
+    setTitle(sys::localized(QStringLiteral("编辑自选")));
+    kit::themeBackgroundColor(view(), page);
+
+    m_rightButton = new kit::Button;
+    m_rightButton->setTitle(sys::localized(QStringLiteral("完成")));
+    m_rightButton->titleLabel()->setFont(appFont(s(14)));
+    kit::themeTitleColor(m_rightButton, GlobalPicker::themeTextPrimary());
+    m_rightButton->setTitleColor(GlobalPicker::themeBlueColor(), kit::StateSelected);
+    m_rightButton->setAlpha(0.6);
+    BaseNavigationBar* bar = xNavBar();
+    bar->contentView()->addSubview(m_rightButton);
+    m_rightButton->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(14));
+        make.centerY().equalToSuperview();
+    });
+
+    m_tableView = new kit::TableView(kit::TableStyle::Plain);
+    kit::themeBackgroundColor(m_tableView, page);
+    m_tableView->registerCell<BVTradeEditTableViewCell>(QStringLiteral("Cell"));
+    m_tableView->setRowHeight(s(62));
+    m_tableView->setSectionHeaderHeight(s(42));
+    m_tableView->setReorderingEnabled(true);
+    m_tableView->setSeparatorInset({0, s(16), 0, s(16)});
+    kit::Theme::bind(m_tableView, QStringLiteral("separator"), [table = m_tableView](int index) {
+        table->setSeparatorColor(index == 0 ? QColor(255, 255, 255, 26) : QColor(51, 51, 51, 26));
+    });
+    m_tableView->setDataSource(m_table.get());
+    m_tableView->setTableDelegate(m_table.get());
+    view()->addSubview(m_tableView);
+
+    m_bottomView = new BVTradeEditBottomView;
+    view()->addSubview(m_bottomView);
+
+    // The empty state: picture and text, a little above the middle.
+    m_emptyView = new kit::View;
+    m_emptyView->setBackgroundColor(Qt::transparent);
+    auto* picture = new kit::ImageView(kit::ImagePicker({QStringLiteral("bv_empty"), QStringLiteral("bv_empty_lt")}).current());
+    auto* text = new kit::Label(sys::localized(QStringLiteral("您没有自选的产品")));
+    text->setFont(appFont(s(14), kit::FontWeight::Medium));
+    text->setTextColor(rgbColor(102, 102, 102));
+    m_emptyView->addSubview(picture);
+    m_emptyView->addSubview(text);
+    picture->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().centerX().equalToSuperview();
+    });
+    text->makeConstraints([picture, s](kit::ConstraintMaker& make) {
+        make.top().equalTo(picture->anchors().bottom()).offset(s(12));
+        make.centerX().bottom().equalToSuperview();
+    });
+    view()->addSubview(m_emptyView);
+    m_emptyView->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.centerY().equalToSuperview().offset(-s(60));
+    });
+    m_emptyView->setHidden(true);
+
+    QPointer<BVTradeEditViewController> weak(this);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    m_rightButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->rightButtonAction();
+    }).disposed(bag);
+    setPopInterceptor([weak] {
+        if (!weak || !weak->hasUnsavedChanges()) return true;
+        weak->askBeforeLeaving();
+        return false;
+    });
+    bindViewModel();
+}
+
+void BVTradeEditViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    const QRectF b = view()->bounds();
+    const double bottom = scaledToWidth(46) + bottomSafeAreaInset();
+    const double top = navigationBarTotalHeight();
+    m_tableView->setFrame({0, top, b.width(), std::max(0.0, b.height() - top - bottom)});
+    m_bottomView->setFrame({0, b.height() - bottom, b.width(), bottom});
+}
+
+void BVTradeEditViewController::bindViewModel() {
+    const QList<BVProductModel> watchlist = BVGlobalDataManager::shared().userProductList.value();
+    for (const BVProductModel& row : watchlist) m_originalIds.append(row.id);
+    m_dataList = watchlist;
+    m_dataRelay = std::make_unique<rx::BehaviorRelay<QList<BVProductModel>>>(m_dataList);
+
+    const auto output = m_viewModel.transform({rx::just(m_originalIds), m_dataRelay->asObservable(),
+                                               m_bottomView->allSelectedRelay.asObservable(),
+                                               m_bottomView->deleteRelay.asObservable(), m_confirmSubject.asObservable()});
+    QPointer<BVTradeEditViewController> weak(this);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    bag.insert(output.list.subscribe([weak](const QList<BVProductModel>& rows) {
+        if (!weak) return;
+        weak->m_dataList = rows;
+        weak->m_tableView->reloadData();
+    }));
+    bag.insert(output.hasChange.subscribe([weak](bool changed) {
+        if (!weak) return;
+        weak->m_rightButton->setSelected(changed);
+        weak->m_rightButton->setAlpha(changed ? 1 : 0.6);
+    }));
+    bag.insert(output.isAllSelected.subscribe([weak](bool all) {
+        if (weak) weak->m_bottomView->setAllSelected(all);
+    }));
+    bag.insert(output.isAnySelected.subscribe([weak](bool any) {
+        if (weak) weak->m_bottomView->setDeleteActive(any);
+    }));
+    bag.insert(output.noData.subscribe([weak](bool empty) {
+        if (!weak) return;
+        weak->m_bottomView->setHidden(empty);
+        weak->m_emptyView->setHidden(!empty);
+    }));
+    bag.insert(output.confirmSuccess.subscribe([weak](const rx::Unit&) {
+        QTimer::singleShot(100, [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("保存成功"))); });
+        if (!weak) return;
+        BVGlobalDataManager::shared().userProductList.accept(weak->m_dataList);
+        if (weak->navigationController()) weak->navigationController()->popViewController(true);
+    }));
+    bag.insert(m_viewModel.hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    m_tableView->reloadData();
+}

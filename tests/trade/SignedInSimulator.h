@@ -1,0 +1,56 @@
+#pragma once
+// The broker simulator on a loopback port, the app's requests pointed at it and its demo user
+// signed in; the store's instrument categories are the simulator's.
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimServer.h"
+#include "support/RunningSimulator.h"
+#include "sys/JSON.h"
+#include "trade/market/BVMarketListRows.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace bvtest {
+
+struct SignedInSimulator {
+    static inline const QString demoUser = QStringLiteral("10086");
+    std::unique_ptr<SimServer> server;
+
+    // False, with the test failed, when the simulator does not start or refuses the sign-in.
+    bool start() {
+        server = startSimulator();
+        if (!server) return false;
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(nullptr);
+        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+        if (!token) {
+            ADD_FAILURE() << "the demo user cannot sign in";
+            return false;
+        }
+        BVUserDefaults::set(*token, BVUserDefaultsKey::token);
+        QList<BVProductCategoryModel> categories;
+        for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
+        BVGlobalDataManager::shared().productCategorys = categories;
+        return true;
+    }
+    // Signed out, the store's watchlist and categories emptied, the simulator gone.
+    void stop() {
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+        BVGlobalDataManager::shared().userProductList.accept({});
+        BVGlobalDataManager::shared().productCategorys.reset();
+        server.reset();
+    }
+    QStringList watchlist() const { return server->state().watchlist(demoUser); }
+    // The demo user's watchlist as the app reads it.
+    QList<BVProductModel> watchlistRecords() const {
+        const QStringList ids = watchlist();
+        return decodeProducts(sys::JSON(server->state().productRecords(ids, ids)));
+    }
+};
+
+} // namespace bvtest

@@ -1,0 +1,122 @@
+// Pictures of the watchlist's add and edit screens against the simulator, to be looked at: the
+// add screen with its recent searches and the hot page, its search results, and the edit screen
+// with a marked row, on a phone and a tablet, in both themes and once in Arabic; and the watchlist
+// and market pages of the trade tab in each of the four list styles. Not compared.
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimServer.h"
+#include "support/RunningSimulator.h"
+#include "SignedInSimulator.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/JSON.h"
+#include "sys/NotificationCenter.h"
+#include "base/strip/BVPagingListView.h"
+#include "trade/market/BVLiveListHost.h"
+#include "trade/market/BVMarketListPresenter.h"
+#include "trade/market/BVMarketListRows.h"
+#include "trade/market/BVTradeMarketHotViewController.h"
+#include "trade/market/BVTradeMarketViewController.h"
+#include "trade/market/BVTradeViewController.h"
+#include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
+#include "trade/watchlist/BVTradeOptionalViewController.h"
+#include "trade/watchlist/BVSearchHistory.h"
+#include "trade/watchlist/BVTradeAddRows.h"
+#include "trade/watchlist/BVTradeAddSubViewController.h"
+#include "trade/watchlist/BVTradeAddViewController.h"
+#include "trade/watchlist/BVTradeEditViewController.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString watchlistPictureFolder() {
+    const QString folder = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                          : QDir::currentPath() + "/screenshots";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+class WatchlistPictures : public bvtest::WindowTest {
+protected:
+    bvtest::SignedInSimulator sim;
+
+    void SetUp() override {
+        ASSERT_TRUE(sim.start());
+        BVGlobalDataManager::shared().userProductList.accept(sim.watchlistRecords());
+        BVSearchHistory::clear();
+        for (const char* text : {"Gold", "Apple", "EUR", "Brent oil", "NAS100", "Tesla"}) BVSearchHistory::remember(text);
+    }
+    void TearDown() override {
+        sim.stop();
+        BVSearchHistory::clear();
+        kit::Theme::setIndex(0);
+        window->setLanguage("en");
+        WindowTest::TearDown();
+    }
+    void open(kit::ViewController* screen) {
+        auto* navigation = new kit::NavigationController(screen);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        run(500);
+    }
+    void save(const QString& name) {
+        run(1000);
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get()), watchlistPictureFolder() + "/" + name + ".png"));
+    }
+};
+
+TEST_F(WatchlistPictures, AddAndEditScreens) {
+    struct Case { kit::DeviceProfile profile; const char* device; int theme; const char* language; };
+    const Case cases[] = {{kit::DeviceProfile::phone(), "phone", 0, "en"}, {kit::DeviceProfile::phone(), "phone", 1, "en"},
+                          {kit::DeviceProfile::tablet(), "tablet", 0, "en"}, {kit::DeviceProfile::tablet(), "tablet", 1, "en"},
+                          {kit::DeviceProfile::phone(), "phone", 0, "ar"}};
+    for (const Case& c : cases) {
+        kit::Theme::setIndex(c.theme);
+        window->setLanguage(c.language);
+        window->setProfile(c.profile);
+        const QString suffix = QStringLiteral("%1-%2%3").arg(c.device, c.theme == 0 ? "dark" : "light",
+                                                              QString(c.language) == "en" ? "" : QStringLiteral("-") + c.language);
+
+        auto* add = new BVTradeAddViewController;
+        open(add);
+        BVTradeAddSubViewController* hot = add->page(0);
+        ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); }));
+        save("watchlist-add-" + suffix);
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), "US"}});
+        ASSERT_TRUE(bvtest::waitUntil([add] { return !add->results()->rows().isEmpty(); }));
+        save("watchlist-add-results-" + suffix);
+
+        auto* edit = new BVTradeEditViewController;
+        open(edit);
+        edit->toggleMark(1);
+        save("watchlist-edit-" + suffix);
+    }
+}
+
+TEST_F(WatchlistPictures, BothPagesInTheFourListStyles) {
+    for (int style = 0; style < 4; ++style) {
+        BVUserDefaults::set(style, BVUserDefaultsKey::tradeDisplayTypeKey);
+        auto* tab = new BVTradeViewController;
+        open(tab);
+        auto* watchlist = static_cast<BVTradeOptionalViewController*>(tab->page(0));
+        auto* list = static_cast<BVTradeOptionalChildAllViewController*>(watchlist->page(0));
+        ASSERT_TRUE(bvtest::waitUntil([list] { return !list->host()->presenter()->rows().isEmpty(); }));
+        save(QStringLiteral("watchlist-style%1-phone-dark").arg(style));
+        tab->pagingView()->selectIndex(1, false);
+        auto* market = static_cast<BVTradeMarketViewController*>(tab->page(1));
+        auto* hot = static_cast<BVTradeMarketHotViewController*>(market->page(0));
+        ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->host()->presenter()->rows().isEmpty(); }));
+        save(QStringLiteral("market-style%1-phone-dark").arg(style));
+    }
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::tradeDisplayTypeKey);
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// The add and edit screens of the watchlist against the simulator on a loopback port.
+#include "base/BaseNavigationBar.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/list/TableView.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "rx/Rx.h"
+#include "simulator/SimServer.h"
+#include "SignedInSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/NotificationCenter.h"
+#include "trade/market/BVMarketListRows.h"
+#include "trade/watchlist/BVSearchHistory.h"
+#include "trade/watchlist/BVTradeAddCountryView.h"
+#include "trade/watchlist/BVTradeAddRows.h"
+#include "trade/watchlist/BVTradeAddSubViewController.h"
+#include "trade/watchlist/BVTradeAddTableViewCell.h"
+#include "trade/watchlist/BVTradeAddViewController.h"
+#include "trade/watchlist/BVTradeEditBottomView.h"
+#include "trade/watchlist/BVTradeEditConfirmViewController.h"
+#include "trade/watchlist/BVTradeEditTableViewCell.h"
+#include "trade/watchlist/BVTradeEditViewController.h"
+#include "trade/watchlist/BVTradeSearchNavigationBar.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WatchlistOnSimulator : testing::Test {
+    bvtest::SignedInSimulator sim;
+    std::unique_ptr<kit::Window> window;
+    kit::NavigationController* navigation = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(sim.start());
+        BVSearchHistory::clear();
+    }
+    void TearDown() override {
+        window.reset();
+        sim.stop();
+        BVSearchHistory::clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void show(kit::ViewController* root, kit::ViewController* screen) {
+        window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone")).value());
+        navigation = new kit::NavigationController(root);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        navigation->pushViewController(screen, false);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRegion) {
+    auto* add = new BVTradeAddViewController;
+    show(new BaseViewController, add);
+    const BVProductCategoryModel first = BVGlobalDataManager::shared().productCategorys->first();
+    BVTradeAddSubViewController* hot = add->page(0);
+    ASSERT_NE(hot, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); }));
+    EXPECT_EQ(hot->countryID().value(), first.country.isEmpty() ? QString() : first.country.first().id);
+    EXPECT_TRUE(add->tableView()->isHidden()) << "no text, no results";
+    EXPECT_EQ(add->headerHeight(), 0) << "no recent searches";
+
+    // A recent search picked from the history reaches the search at once.
+    const QString code = hot->rows()->rows().first().prono;
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), code}});
+    EXPECT_EQ(add->navBar()->searchView()->textField()->text(), code);
+    ASSERT_TRUE(bvtest::waitUntil([add] { return !add->results()->rows().isEmpty(); }));
+    EXPECT_FALSE(add->tableView()->isHidden());
+
+    // A star in the results adds the instrument on the server and lights every list's star.
+    const BVProductModel result = add->results()->rows().first();
+    ASSERT_NE(result.selected, "1");
+    ASSERT_TRUE(bvtest::waitUntil([add] { return add->tableView()->cellForRow({0, 0}) != nullptr; }));
+    static_cast<BVTradeAddTableViewCell*>(add->tableView()->cellForRow({0, 0}))->normalButtonAction();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist().contains(result.id); }));
+    ASSERT_TRUE(bvtest::waitUntil([add] { return add->results()->rows().first().selected == "1"; }));
+    for (const BVProductModel& row : hot->rows()->rows())
+        if (row.id == result.id) EXPECT_EQ(row.selected, "1") << "the category page follows the store";
+
+    // Opening the result remembers the text.
+    add->results()->didSelectRow(add->tableView(), {0, 0});
+    EXPECT_EQ(BVSearchHistory::stored(), QStringList{code});
+}
+
+TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
+    BVGlobalDataManager::shared().userProductList.accept(sim.watchlistRecords());
+    const QStringList original = sim.watchlist();
+    ASSERT_GE(original.size(), 3);
+    auto* edit = new BVTradeEditViewController;
+    show(new BaseViewController, edit);
+    ASSERT_EQ(edit->dataList().size(), original.size());
+    EXPECT_EQ(edit->rightButton()->alpha(), 0.6);
+    edit->toggleMark(0);
+    EXPECT_EQ(edit->rightButton()->alpha(), 0.6) << "a mark alone is no change";
+    edit->toggleMark(0);
+
+    // The third row pinned by its own button, then the first one (now second) marked and removed.
+    ASSERT_TRUE(bvtest::waitUntil([edit] { return edit->tableView()->cellForRow({0, 2}) != nullptr; }));
+    static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, 2}))->pinButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_EQ(edit->dataList().first().id, original.at(2));
+    edit->toggleMark(1);
+    EXPECT_EQ(edit->rightButton()->alpha(), 1);
+    edit->bottomView()->delectButtonClick();
+    ASSERT_TRUE(edit->hasUnsavedChanges());
+    QStringList expected = original;
+    expected.move(2, 0);
+    expected.removeAt(1);
+    QStringList shown;
+    for (const BVProductModel& row : edit->dataList()) shown.append(row.id);
+    EXPECT_EQ(shown, expected);
+
+    // Leaving now asks first and stays.
+    edit->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([edit] { return qobject_cast<BVTradeEditConfirmViewController*>(edit->presentedViewController()); }));
+    EXPECT_EQ(navigation->viewControllers().back(), edit);
+    auto* prompt = qobject_cast<BVTradeEditConfirmViewController*>(edit->presentedViewController());
+    prompt->answer(true);
+
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist() == expected; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 1; }));
+    QStringList inStore;
+    for (const BVProductModel& row : BVGlobalDataManager::shared().userProductList.value()) inStore.append(row.id);
+    EXPECT_EQ(inStore, expected);
+}
+
+} // namespace

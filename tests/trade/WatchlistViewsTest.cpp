@@ -1,0 +1,178 @@
+// The views of the watchlist's add and edit screens: the search bar's text, the recent searches,
+// the region strip, the add row's star and the edit bar.
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "rx/Rx.h"
+#include "support/VirtualTime.h"
+#include "sys/NotificationCenter.h"
+#include "base/AppFont.h"
+#include "trade/watchlist/BVSearchHistory.h"
+#include "trade/watchlist/BVTradeAddCountryView.h"
+#include "trade/watchlist/BVTradeAddHistoryView.h"
+#include "trade/watchlist/BVTradeAddTableViewCell.h"
+#include "trade/watchlist/BVTradeEditBottomView.h"
+#include "trade/watchlist/BVTradeSearchNavigationBar.h"
+
+#include <QFontMetricsF>
+#include <gtest/gtest.h>
+#include <cmath>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct SearchBarTyping : testing::Test {
+    bvtest::VirtualTime time;
+    BVTradeSearchNavigationBar bar;
+    QStringList published;
+    rx::DisposeBag bag;
+    void SetUp() override {
+        bag.insert(bar.searchText.asObservable().skip(1).subscribe([this](const QString& t) { published.append(t); }));
+    }
+    void type(const QString& text) {
+        bar.searchView()->textField()->setText(text);
+        bar.searchView()->textField()->sendActions(kit::ControlEvent::EditingChanged);
+    }
+};
+
+TEST_F(SearchBarTyping, TextSettlesFor300MsAndAHistoryPickGoesAtOnce) {
+    time.scheduler->advanceBy(300ms);
+    EXPECT_TRUE(published.isEmpty()) << "the empty start equals the value held";
+    type("g");
+    type("go");
+    type(" gold ");
+    time.scheduler->advanceBy(299ms);
+    EXPECT_TRUE(published.isEmpty());
+    time.scheduler->advanceBy(1ms);
+    EXPECT_EQ(published, QStringList{" gold "}) << "blanks kept";
+    type(" gold x");
+    type(" gold ");
+    time.scheduler->advanceBy(300ms);
+    EXPECT_EQ(published.size(), 1) << "back to the published text: nothing new";
+
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), "oil"}});
+    EXPECT_EQ(published.last(), "oil");
+    EXPECT_EQ(bar.searchView()->textField()->text(), "oil");
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), 7}});
+    EXPECT_EQ(published.last(), "");
+    EXPECT_EQ(bar.searchView()->textField()->text(), "");
+}
+
+TEST(SearchHistory, NewestFirstTenAtMostAndAPresentTextStaysWhereItIs) {
+    BVUserDefaults::set(QVariantList{"a", 3}, BVUserDefaultsKey::searchHistory);
+    EXPECT_TRUE(BVSearchHistory::stored().isEmpty()) << "a list holding more than texts reads as empty";
+    BVSearchHistory::remember("x");
+    EXPECT_EQ(BVSearchHistory::stored(), QStringList{"x"});
+    for (int i = 1; i <= 9; ++i) BVSearchHistory::remember(QString::number(i));
+    EXPECT_EQ(BVSearchHistory::stored().size(), 10);
+    BVSearchHistory::remember("x");
+    EXPECT_EQ(BVSearchHistory::stored().first(), "9") << "a text already there is not moved";
+    BVSearchHistory::remember("10");
+    EXPECT_EQ(BVSearchHistory::stored().first(), "10");
+    EXPECT_EQ(BVSearchHistory::stored().size(), 10);
+    EXPECT_FALSE(BVSearchHistory::stored().contains("x")) << "the oldest goes";
+    BVSearchHistory::clear();
+    EXPECT_TRUE(BVSearchHistory::stored().isEmpty());
+}
+
+TEST(SearchHistoryView, ChipsTellTheirHeightAndTheClearButtonClosesTheHeader) {
+    BVSearchHistory::clear();
+    BVSearchHistory::remember("EURUSD");
+    BVSearchHistory::remember("Gold");
+    BVTradeAddHistoryView view;
+    QList<double> heights;
+    int cleared = 0;
+    view.updateHeight = [&](double h) { heights.append(h); };
+    view.deleteBlock = [&] { ++cleared; };
+    view.setFrame({0, 0, 375, 200});
+    view.layoutSubviews();
+    view.collectionView()->layoutSubviews();
+    EXPECT_EQ(view.historyList(), (QStringList{"Gold", "EURUSD"}));
+    ASSERT_FALSE(heights.isEmpty());
+    EXPECT_DOUBLE_EQ(heights.last(), view.collectionView()->contentSize().height() + scaledToWidth(46));
+    const QRectF chip = view.collectionView()->collectionViewLayout()->layoutAttributesForItem(kit::IndexPath::forItem(0, 0))->frame;
+    EXPECT_DOUBLE_EQ(chip.width(), std::ceil(QFontMetricsF(appFont(scaledToWidth(10))).horizontalAdvance("Gold")) + scaledToWidth(12));
+    EXPECT_DOUBLE_EQ(chip.height(), scaledToWidth(24));
+
+    QStringList picked;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::historySearchClick, [&](const sys::Notification& n) {
+        picked.append(n.userInfo.value("value").toString());
+    }, bag);
+    view.tapChip(1);
+    EXPECT_EQ(picked, QStringList{"EURUSD"});
+
+    view.deleteButtonAction();
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(BVSearchHistory::stored().isEmpty());
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchUpdate);
+    EXPECT_TRUE(view.historyList().isEmpty());
+}
+
+TEST(TradeAddCountryView, ASecondTapOnTheSelectedRegionClearsTheChoice) {
+    BVProductCategoryModel category;
+    for (const char* id : {"A", "B", "C"}) {
+        BVProductCategoryCountryModel region;
+        region.id = id;
+        region.name = QStringLiteral("Region %1").arg(id);
+        category.country.append(region);
+    }
+    BVTradeAddCountryView strip;
+    QStringList reported;
+    strip.categoryHandler = [&](const QString& id) { reported.append(id); };
+    strip.categoryModel = category;
+    strip.reloadCategories();
+    EXPECT_EQ(strip.selectedIndex(), 0);
+    EXPECT_EQ(strip.titles().size(), 3);
+    strip.tapChip(1);
+    strip.tapChip(1);
+    EXPECT_EQ(strip.selectedIndex(), BVTradeAddCountryView::noSelection);
+    strip.tapChip(1);
+    EXPECT_EQ(reported, (QStringList{"B", "", "B"}));
+    EXPECT_EQ(strip.selectedIndex(), 1);
+}
+
+TEST(TradeAddTableViewCell, AStarReportsItsRowAndItsLitStateWhenLoggedIn) {
+    struct Taps : BVTradeAddTableViewDelegate {
+        QList<std::pair<int, bool>> taps;
+        void tradeAddCellDidTapCollect(int index, bool isSelected) override { taps.append({index, isSelected}); }
+    } delegate;
+    BVUserDefaults::set(QStringLiteral("token"), BVUserDefaultsKey::token);
+    BVTradeAddTableViewCell cell;
+    cell.delegate = &delegate;
+    BVProductModel row;
+    for (const char* mark : {"1", "0", "", "yes"}) {
+        row.selected = mark;
+        cell.tag = 4;
+        cell.configure(row);
+        cell.normalButtonAction();
+    }
+    EXPECT_EQ(delegate.taps, (QList<std::pair<int, bool>>{{4, true}, {4, false}, {4, false}, {4, false}}));
+    BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+    cell.normalButtonAction();
+    EXPECT_EQ(delegate.taps.size(), 4) << "logged out: the login screen, not the delegate";
+}
+
+TEST(TradeEditBottomView, DeleteOnlyWhileActiveAndSelectAllFlips) {
+    BVTradeEditBottomView bar;
+    int deletes = 0;
+    QList<bool> all;
+    rx::DisposeBag bag;
+    bag.insert(bar.deleteRelay.asObservable().subscribe([&](const rx::Unit&) { ++deletes; }));
+    bag.insert(bar.allSelectedRelay.asObservable().subscribe([&](bool on) { all.append(on); }));
+    bar.delectButtonClick();
+    EXPECT_EQ(deletes, 0) << "inactive at alpha 0.5";
+    bar.allButtonClick();
+    bar.delectButtonClick();
+    EXPECT_EQ(deletes, 1);
+    bar.setAllSelected(true);
+    bar.allButtonClick();
+    EXPECT_EQ(all, (QList<bool>{true, false}));
+    EXPECT_EQ(bar.delectButton()->alpha(), 0.5);
+}
+
+} // namespace
