@@ -3,6 +3,7 @@
 // with a marked row, on a phone and a tablet, in both themes and once in Arabic; and the watchlist
 // and market pages of the trade tab in each of the four list styles. Not compared.
 #include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/controller/NavigationController.h"
@@ -31,6 +32,8 @@
 #include "trade/watchlist/BVTradeAddSubViewController.h"
 #include "trade/watchlist/BVTradeAddViewController.h"
 #include "trade/watchlist/BVTradeEditViewController.h"
+#include "trade/watchlist/BVTradeSearchNavigationBar.h"
+#include "rx/Rx.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -59,6 +62,7 @@ protected:
         BVSearchHistory::clear();
         kit::Theme::setIndex(0);
         window->setLanguage("en");
+        BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
         WindowTest::TearDown();
     }
     void open(kit::ViewController* screen) {
@@ -81,6 +85,7 @@ TEST_F(WatchlistPictures, AddAndEditScreens) {
     for (const Case& c : cases) {
         kit::Theme::setIndex(c.theme);
         window->setLanguage(c.language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(c.language));
         window->setProfile(c.profile);
         const QString suffix = QStringLiteral("%1-%2%3").arg(c.device, c.theme == 0 ? "dark" : "light",
                                                               QString(c.language) == "en" ? "" : QStringLiteral("-") + c.language);
@@ -90,6 +95,11 @@ TEST_F(WatchlistPictures, AddAndEditScreens) {
         BVTradeAddSubViewController* hot = add->page(0);
         ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); }));
         save("watchlist-add-" + suffix);
+        // The pick after the field's own settled start, which would clear the results.
+        int settled = 0;
+        rx::DisposeBag bag;
+        bag.insert(add->navBar()->searchText.asObservable().subscribe([&settled](const QString&) { ++settled; }));
+        ASSERT_TRUE(bvtest::waitUntil([&settled] { return settled == 2; }));
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), "US"}});
         ASSERT_TRUE(bvtest::waitUntil([add] { return !add->results()->rows().isEmpty(); }));
         save("watchlist-add-results-" + suffix);

@@ -72,8 +72,16 @@ TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRe
     EXPECT_TRUE(add->tableView()->isHidden()) << "no text, no results";
     EXPECT_EQ(add->headerHeight(), 0) << "no recent searches";
 
-    // A recent search picked from the history reaches the search at once.
-    const QString code = hot->rows()->rows().first().prono;
+    // A recent search picked from the history reaches the search at once (after the field's own
+    // settled start, which would clear it).
+    int settled = 0;
+    rx::DisposeBag bag;
+    bag.insert(add->navBar()->searchText.asObservable().subscribe([&settled](const QString&) { ++settled; }));
+    ASSERT_TRUE(bvtest::waitUntil([&settled] { return settled == 2; }));
+    QString code;
+    for (const BVProductModel& row : hot->rows()->rows())
+        if (row.selected != "1" && code.isEmpty()) code = row.prono;
+    ASSERT_FALSE(code.isEmpty()) << "a hot instrument off the watchlist";
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), code}});
     EXPECT_EQ(add->navBar()->searchView()->textField()->text(), code);
     ASSERT_TRUE(bvtest::waitUntil([add] { return !add->results()->rows().isEmpty(); }));

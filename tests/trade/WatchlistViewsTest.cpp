@@ -41,18 +41,18 @@ struct SearchBarTyping : testing::Test {
 
 TEST_F(SearchBarTyping, TextSettlesFor300MsAndAHistoryPickGoesAtOnce) {
     time.scheduler->advanceBy(300ms);
-    EXPECT_TRUE(published.isEmpty()) << "the empty start equals the value held";
+    EXPECT_EQ(published, QStringList{""}) << "the empty start, once, 300 ms after the bar was made";
     type("g");
     type("go");
     type(" gold ");
     time.scheduler->advanceBy(299ms);
-    EXPECT_TRUE(published.isEmpty());
+    EXPECT_EQ(published.size(), 1);
     time.scheduler->advanceBy(1ms);
-    EXPECT_EQ(published, QStringList{" gold "}) << "blanks kept";
+    EXPECT_EQ(published, (QStringList{"", " gold "})) << "one value for the burst, blanks kept";
     type(" gold x");
     type(" gold ");
     time.scheduler->advanceBy(300ms);
-    EXPECT_EQ(published.size(), 1) << "back to the published text: nothing new";
+    EXPECT_EQ(published.size(), 2) << "back to the published text: nothing new";
 
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), "oil"}});
     EXPECT_EQ(published.last(), "oil");

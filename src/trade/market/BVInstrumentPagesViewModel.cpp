@@ -15,9 +15,7 @@ struct BVInstrumentPagesViewModel::State {
 };
 
 BVInstrumentPagesViewModel::BVInstrumentPagesViewModel(BVMarketListServices services, std::function<Query()> query)
-    : m_services(std::move(services)), m_query(std::move(query)), m_state(std::make_shared<State>()) {
-    refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
-}
+    : m_services(std::move(services)), m_query(std::move(query)), m_state(std::make_shared<State>()) {}
 
 BVInstrumentPagesViewModel::~BVInstrumentPagesViewModel() = default;
 
@@ -48,6 +46,7 @@ void BVInstrumentPagesViewModel::clearRows() {
 }
 
 void BVInstrumentPagesViewModel::bindPaging() {
+    refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
     State* state = m_state.get();
     BVGlobalDataManager* store = m_services.store;
     rx::DisposeBag& bag = disposeBag();

@@ -44,7 +44,8 @@ protected:
     void takeFirstPage(const Page& page);
     // The rows become empty without a request.
     void clearRows();
-    // Pull-to-refresh (page 1, the total kept), load more and the watchlist marks.
+    // The footer hidden until a first page; pull-to-refresh (page 1, the total kept), load more and
+    // the watchlist marks.
     void bindPaging();
     // Star taps (row index, lit before the tap): add or remove, reload the watchlist into the
     // store; with `confirm`, a toast 0.1 s later and the tapped row's star set at once. Only the

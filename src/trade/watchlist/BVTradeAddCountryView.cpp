@@ -23,6 +23,7 @@ BVTradeAddCountryView::BVTradeAddCountryView(QWidget* parent)
     setBackgroundColor(Qt::transparent);
     m_scrollView->setShowsHorizontalScrollIndicator(false);
     m_scrollView->setShowsVerticalScrollIndicator(false);
+    m_scrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     m_scrollView->addObserver(m_drag.get());
     addSubview(m_scrollView);
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));

@@ -11,6 +11,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
@@ -28,13 +29,14 @@ BVTradeSearchHistoryCell::BVTradeSearchHistoryCell(const QString& reuseIdentifie
     setClipsToBounds(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_titleLabel->setFont(appFont(scaledToWidth(10)));
     contentView()->addSubview(m_titleLabel);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) { make.center().equalToSuperview(); });
 }
 
 void BVTradeSearchHistoryCell::layoutSubviews() {
-    kit::CollectionViewCell::layoutSubviews();
     m_titleLabel->setFont(appFont(scaledToWidth(10)));
-    m_titleLabel->setFrame(contentView()->bounds());
+    kit::CollectionViewCell::layoutSubviews();
 }
 
 BVTradeAddHistoryView::BVTradeAddHistoryView(QWidget* parent)
@@ -58,6 +60,7 @@ BVTradeAddHistoryView::BVTradeAddHistoryView(QWidget* parent)
     layout->setSectionInset({0, scaledToWidth(16), 0, scaledToWidth(2)});
     m_collectionView = new kit::CollectionView(std::move(layout));
     m_collectionView->setBackgroundColor(Qt::transparent);
+    m_collectionView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     m_collectionView->registerCell<BVTradeSearchHistoryCell>(QStringLiteral("HistoryCell"));
     m_collectionView->setDataSource(this);
     m_collectionView->setCollectionDelegate(this);
@@ -87,6 +90,7 @@ void BVTradeAddHistoryView::setHistoryList(const QStringList& texts) {
 
 void BVTradeAddHistoryView::deleteButtonAction() {
     BVSearchHistory::clear();
+    m_reportedHeight = -1;
     if (deleteBlock) deleteBlock();
 }
 
@@ -110,9 +114,15 @@ void BVTradeAddHistoryView::didSelectItem(kit::CollectionView* view, kit::IndexP
 }
 
 // The header follows the chips while there are stored searches; a cleared list keeps it closed.
-void BVTradeAddHistoryView::scrollViewDidChangeContentSize(kit::ScrollView* view) {
+void BVTradeAddHistoryView::scrollViewDidChangeContentSize(kit::ScrollView*) { reportHeight(); }
+
+// Each new height once, and only while searches are stored.
+void BVTradeAddHistoryView::reportHeight() {
     if (BVSearchHistory::stored().isEmpty() || !updateHeight) return;
-    updateHeight(view->contentSize().height() + scaledToWidth(46));
+    const double height = m_collectionView->contentSize().height() + scaledToWidth(46);
+    if (height == m_reportedHeight) return;
+    m_reportedHeight = height;
+    updateHeight(height);
 }
 
 QSizeF BVTradeAddHistoryView::sizeForLimitedOfferItem(kit::IndexPath path) {
@@ -132,5 +142,7 @@ void BVTradeAddHistoryView::layoutSubviews() {
     m_deleteButton->setFrame({rtl ? s(16) : b.width() - s(16) - button, s(12) + (title.height() - button) / 2, button, button});
     m_collectionView->setFrame({0, s(12) + title.height() + s(10), b.width(), s(100)});
     m_collectionView->collectionViewLayout()->invalidateLayout();
+    m_collectionView->layoutSubviews();
     m_lineView->setFrame({s(16), b.height() - 0.5, std::max(0.0, b.width() - s(32)), 0.5});
+    reportHeight();
 }

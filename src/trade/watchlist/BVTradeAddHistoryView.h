@@ -57,10 +57,12 @@ private:
     void scrollViewDidChangeContentSize(kit::ScrollView*) override;
     QSizeF sizeForLimitedOfferItem(kit::IndexPath path) override;
     void setHistoryList(const QStringList& texts);
+    void reportHeight();
 
     QStringList m_historyList;
     kit::Label* m_titleOneLabel;
     kit::Button* m_deleteButton;
     kit::CollectionView* m_collectionView;
     kit::View* m_lineView;
+    double m_reportedHeight = -1;
 };

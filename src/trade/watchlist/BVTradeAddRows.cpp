@@ -25,13 +25,14 @@ BVTradeAddRows::BVTradeAddRows(kit::TableView* table) : m_table(table) {
 }
 
 BVTradeAddRows::~BVTradeAddRows() {
+    if (!m_table) return;
     m_table->setDataSource(nullptr);
     m_table->setTableDelegate(nullptr);
 }
 
 void BVTradeAddRows::setRows(const QList<BVProductModel>& rows) {
     m_rows = rows;
-    m_table->reloadData();
+    if (m_table) m_table->reloadData();
 }
 
 int BVTradeAddRows::numberOfRows(kit::TableView*, int) { return int(m_rows.size()); }

@@ -6,12 +6,11 @@
 #include "trade/watchlist/BVTradeAddTableViewCell.h"
 
 #include <QList>
+#include <QPointer>
 #include <functional>
 
 class BVInstrumentPagesViewModel;
-namespace kit {
-class TableView;
-}
+#include "kit/list/TableView.h"
 namespace rx {
 class DisposeBag;
 }
@@ -40,7 +39,7 @@ public:
     void tradeAddCellDidTapCollect(int index, bool isSelected) override;
 
 private:
-    kit::TableView* m_table;
+    QPointer<kit::TableView> m_table;
     QList<BVProductModel> m_rows;
 };
 

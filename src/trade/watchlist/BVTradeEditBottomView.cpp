@@ -26,7 +26,7 @@ BVTradeEditBottomView::BVTradeEditBottomView(QWidget* parent)
     m_allButton->titleLabel()->setFont(appFont(s(13), kit::FontWeight::Medium));
     kit::themeTitleColor(m_allButton, GlobalPicker::themeTextPrimary());
     kit::themeTitleColor(m_allButton, GlobalPicker::themeTextPrimary(), kit::StateSelected);
-    layoutImage(m_allButton, isInterfaceRightToLeft() ? ButtonImagePosition::right : ButtonImagePosition::left, s(6));
+    layoutImage(m_allButton, ButtonImagePosition::left, s(6));
     setHitAreaInsets(m_allButton, {0, s(16), 0, s(32)});
     addSubview(m_allButton);
 
@@ -64,7 +64,8 @@ void BVTradeEditBottomView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const bool rtl = isInterfaceRightToLeft();
-    const double allWidth = m_allButton->intrinsicContentSize().width();
+    // The natural width and the gap between image and title.
+    const double allWidth = m_allButton->intrinsicContentSize().width() + s(6);
     m_allButton->setFrame({rtl ? b.width() - s(22) - allWidth : s(22), 0, allWidth, s(46)});
     const double deleteWidth = std::ceil(QFontMetricsF(appFont(s(14), kit::FontWeight::Medium)).horizontalAdvance(m_delectButton->title())) + s(52);
     m_delectButton->setFrame({rtl ? s(16) : b.width() - s(16) - deleteWidth, s(7), deleteWidth, s(32)});

@@ -78,7 +78,9 @@ void BVTradeEditTableViewCell::layoutSubviews() {
     const double w = b.width();
     m_iconImageView->setFrame(editRowLeading({s(16), (b.height() - s(14)) / 2, s(14), s(14)}, w));
     const double textLeft = s(16) + s(14) + s(10);
-    const double textWidth = std::max(0.0, editRowPinSlot(QRectF(0, 0, w, b.height())).left() - textLeft - s(10));
+    // Up to the pin slot, measured from the leading edge.
+    const double pinLeading = w - s(97) - s(22) / 2;
+    const double textWidth = std::max(0.0, pinLeading - textLeft - s(10));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(editRowLeading({textLeft, s(12), std::min(textWidth, title.width()), title.height()}, w));
     const QSizeF code = m_codeLabel->intrinsicContentSize();

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "base/screen/BaseViewController.h"
+#include "kit/list/TableView.h"
 #include "foundation/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishRelay.h"
 #include "trade/watchlist/BVTradeEditViewModel.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
 class BVTradeEditBottomView;
 namespace kit {
 class Button;
-class TableView;
 } // namespace kit
 
 // The watchlist edit screen ("bv://trade/edit"): a copy of the store's watchlist to reorder (long
@@ -55,7 +56,7 @@ private:
     std::unique_ptr<rx::BehaviorRelay<QList<BVProductModel>>> m_dataRelay;
     rx::PublishRelay<rx::Unit> m_confirmSubject;
     kit::Button* m_rightButton = nullptr;
-    kit::TableView* m_tableView = nullptr;
+    QPointer<kit::TableView> m_tableView;
     BVTradeEditBottomView* m_bottomView = nullptr;
     kit::View* m_emptyView = nullptr;
     std::unique_ptr<Table> m_table;
