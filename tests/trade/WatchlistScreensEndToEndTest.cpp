@@ -94,8 +94,11 @@ TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRe
     static_cast<BVTradeAddTableViewCell*>(add->tableView()->cellForRow({0, 0}))->normalButtonAction();
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist().contains(result.id); }));
     ASSERT_TRUE(bvtest::waitUntil([add] { return add->results()->rows().first().selected == "1"; }));
-    for (const BVProductModel& row : hot->rows()->rows())
-        if (row.id == result.id) EXPECT_EQ(row.selected, "1") << "the category page follows the store";
+    for (const BVProductModel& row : hot->rows()->rows()) {
+        if (row.id == result.id) {
+            EXPECT_EQ(row.selected, "1") << "the category page follows the store";
+        }
+    }
 
     // Opening the result remembers the text.
     add->results()->didSelectRow(add->tableView(), {0, 0});
