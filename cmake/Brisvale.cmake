@@ -3,9 +3,9 @@
 set(BV_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
 
 # Unity builds compile a target's files in batches, so that each batch loads the precompiled header
-# and instantiates the shared templates once: four files of code, or two of tests (their files are
-# larger), keep every batch under ten CPU seconds. Layers of view models, whose files each instantiate
-# many stream operators, and the heaviest test programs take smaller batches (BATCH). Batches can hide a missing include and let names from
+# and instantiates the shared templates once: eight files of code, or four of tests (their files are
+# larger), keep every batch within seconds. Layers of view models, whose files each instantiate many
+# stream operators, and the heaviest test programs take smaller batches (BATCH). Batches can hide a missing include and let names from
 # unnamed namespaces of one batch meet: BV_UNITY_BUILD=OFF compiles every file by itself, and a file's
 # own helpers get names that say what they are for. A test fixture in an unnamed namespace is fine in
 # a batch, so GCC's warning about it (meant for headers) is off.
@@ -60,7 +60,7 @@ endfunction()
 function(bv_add_layer name)
   cmake_parse_arguments(ARG "" "BATCH" "DEPS;QT" ${ARGN})
   if(NOT ARG_BATCH)
-    set(ARG_BATCH 4)
+    set(ARG_BATCH 8)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -77,7 +77,7 @@ endfunction()
 function(bv_add_test name)
   cmake_parse_arguments(ARG "" "BATCH" "DEPS" ${ARGN})
   if(NOT ARG_BATCH)
-    set(ARG_BATCH 2)
+    set(ARG_BATCH 4)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
