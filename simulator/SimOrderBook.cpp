@@ -514,3 +514,10 @@ QList<SimOrderBook::Order> SimOrderBook::history(const QString& userId, const QS
 }
 
 QList<SimOrderBook::Event> SimOrderBook::takeEvents() { return std::exchange(m_events, {}); }
+
+void SimOrderBook::seed(Order order) {
+    if (order.id.isEmpty()) order.id = QString::number(m_nextId++);
+    if (order.ordersn.isEmpty())
+        order.ordersn = QStringLiteral("BV%1%2").arg(QDateTime::fromSecsSinceEpoch(order.createTime, QTimeZone::utc()).toString(QStringLiteral("yyyyMMdd")), order.id);
+    m_orders.append(order);
+}

@@ -104,6 +104,10 @@ public:
 
     QList<Event> takeEvents();
 
+    // Puts an order into the book as it is (a seed): no checks, no money moved, no event. An empty
+    // id or order number is given the next one.
+    void seed(Order order);
+
 private:
     struct Account {
         double balance = 0;
@@ -129,3 +133,8 @@ private:
     QList<Event> m_events;
     qint64 m_nextId = 50001;
 };
+
+// The seeded books: the demo user's demo account (six open orders on four instruments with a buy
+// group of three, two pending, thirty closed or cancelled) and the verified user's real positions,
+// priced from `services`.
+void seedPositionBooks(const SimState& state, SimOrderBook& book, const SimOrderBook::Services& services);

@@ -57,6 +57,8 @@ void addStrategyRoutes(SimRouter& router);
 // Orders, positions, pending orders, closes and the bill, served from the order book.
 class SimOrderBook;
 void addTradingRoutes(SimRouter& router, SimOrderBook& book);
+// The positions tab's history, account switch and adverts; the seeded books of the seed users.
+void addPositionRoutes(SimRouter& router, SimOrderBook& book);
 // Candles continue the stream's live price walk, so they need its server.
 class StreamServer;
 void addKLineRoutes(SimRouter& router, StreamServer& stream);

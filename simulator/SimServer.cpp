@@ -35,9 +35,11 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     services.isOpen = [this](const QString& code) {
         return m_streamBackend.isTradingOpen(code, QDateTime::currentSecsSinceEpoch());
     };
-    m_book = std::make_unique<SimOrderBook>(m_state, std::move(services));
+    m_book = std::make_unique<SimOrderBook>(m_state, services);
+    seedPositionBooks(m_state, *m_book, services);
     addTradingRoutes(m_router, *m_book);
     addAlertRoutes(m_router, *m_stream);
+    addPositionRoutes(m_router, *m_book);
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.
     m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };

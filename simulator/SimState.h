@@ -31,6 +31,10 @@ public:
     QString deviceForToken(const QString& token) const { return m_devices.value(token); }
     std::function<void(const QString& userId, const QString& deviceUid)> signInListener;
     QJsonObject userRecord(const QString& userId) const;  // without the password
+    // Changes one field of a known user's record ("moni", the account in use); unknown users stay unknown.
+    void setUserValue(const QString& userId, const QString& key, const QJsonValue& value) {
+        if (m_users.contains(userId)) m_users[userId].insert(key, value);
+    }
     // The user whose e-mail (any case) or phone ("44-7400123456") this is.
     std::optional<QString> userIdForAccount(const QString& email, const QString& mobile) const;
     bool passwordMatches(const QString& userId, const QString& password) const;

@@ -338,19 +338,22 @@ TEST_F(SimulatorTest, OrdersFillThroughTheBookTellTheStreamAfterwardsAndExecuted
 
     const QByteArray order = R"({"tid":"135","price":"","nums":"0.01","multi":"10","baozhengjin":"","jiaoyi_price":"2.5",
         "ordertype":"1","stoploss":"","stop_profit":"","discount":"","buytype":"1","moni":"1"})";
+    // The demo account starts with its seeded orders; the bought group of BTCUSD comes first.
+    const auto positions = [&] {
+        const QJsonArray groups = call("POST", QStringLiteral("app.trading/chicang"), R"({"future_id":"135","moni":"1"})", token).response().toArray();
+        return groups.isEmpty() ? 0 : int(groups[0][QStringLiteral("list")].toArray().size());
+    };
+    const int seeded = positions();
+    const int seededOpen = call("GET", QStringLiteral("app.user/getUserBill"), {}, token).response()[QStringLiteral("moni_chicang")].toString().toInt();
     const QString placed = call("POST", QStringLiteral("app.trading/create_order"), order, token).response()[QStringLiteral("ordersn")].toString();
     ASSERT_FALSE(placed.isEmpty());
     ASSERT_TRUE(bvtest::waitUntil([&] { return events == QStringList{placed}; }));
-    const auto positions = [&] {
-        const QJsonArray groups = call("POST", QStringLiteral("app.trading/chicang"), R"({"future_id":"","moni":"1"})", token).response().toArray();
-        return groups.isEmpty() ? 0 : int(groups[0][QStringLiteral("list")].toArray().size());
-    };
-    EXPECT_EQ(positions(), 1);
+    EXPECT_EQ(positions(), seeded + 1);
 
     // "execute": the order is placed, then the answer fails or never comes; the stream still tells it.
     call("POST", QStringLiteral("/sim/fault"), R"({"path":"app.trading/create_order","status":503,"execute":true})");
     EXPECT_EQ(call("POST", QStringLiteral("app.trading/create_order"), order, token).status, 503);
-    EXPECT_EQ(positions(), 2);
+    EXPECT_EQ(positions(), seeded + 2);
     call("POST", QStringLiteral("/sim/fault"), R"({"path":"app.trading/create_order","drop":true,"execute":true})");
     // Sent by hand: an HTTP client would quietly send it again on the dropped connection.
     const RawExchange dropped = exchange(server->port(), "POST /api/app.trading/create_order HTTP/1.1\r\ntoken: " + token
@@ -358,16 +361,70 @@ TEST_F(SimulatorTest, OrdersFillThroughTheBookTellTheStreamAfterwardsAndExecuted
                                                              + QByteArray::number(order.size()) + "\r\n\r\n" + order);
     EXPECT_TRUE(dropped.answer.isEmpty());
     EXPECT_TRUE(dropped.closed);
-    EXPECT_EQ(positions(), 3);
+    EXPECT_EQ(positions(), seeded + 3);
     EXPECT_TRUE(bvtest::waitUntil([&] { return events.size() == 3; }));
     EXPECT_EQ(server->requestCount(QStringLiteral("app.trading/create_order")), 3);
 
     // A plain fault refuses before anything happens.
     call("POST", QStringLiteral("/sim/fault"), R"({"path":"app.trading/create_order","status":500})");
     EXPECT_EQ(call("POST", QStringLiteral("app.trading/create_order"), order, token).status, 500);
-    EXPECT_EQ(positions(), 3);
+    EXPECT_EQ(positions(), seeded + 3);
 
     const QJsonObject bill = call("GET", QStringLiteral("app.user/getUserBill"), {}, token).response().toObject();
-    EXPECT_EQ(bill.value(QStringLiteral("moni_chicang")).toString(), "3");
+    EXPECT_EQ(bill.value(QStringLiteral("moni_chicang")).toString(), QString::number(seededOpen + 3));
     EXPECT_EQ(bill.value(QStringLiteral("mamount")).toString(), "99992.50");
+}
+
+TEST_F(SimulatorTest, PositionsTabRoutesServeTheSeededBooksHistorySwitchAndAdverts) {
+    const QByteArray demo = login();
+    const auto json = [](const QJsonObject& body) { return QJsonDocument(body).toJson(); };
+    // The demo account: six orders on four instruments, the buy group of three, two pending.
+    const QJsonArray groups = call("POST", "app.trading/chicang", json({{"future_id", ""}, {"moni", "1"}}), demo).response().toArray();
+    int orders = 0, largest = 0;
+    for (const QJsonValue& group : groups) {
+        const int size = int(group.toObject().value("list").toArray().size());
+        orders += size;
+        largest = std::max(largest, size);
+    }
+    EXPECT_EQ(groups.size(), 4);
+    EXPECT_EQ(orders, 6);
+    EXPECT_EQ(largest, 3);
+    EXPECT_EQ(call("POST", "app.trading/pending_order", json({{"future_id", ""}, {"moni", "1"}}), demo).response().toArray().size(), 2);
+    EXPECT_TRUE(call("POST", "app.trading/chicang", json({{"future_id", ""}, {"moni", "0"}}), demo).response().toArray().isEmpty());
+
+    // History: pages of 20 with the total, filtered by direction and status.
+    const auto history = [&](QJsonObject body) {
+        body.insert("moni", "1");
+        return call("POST", "app.trading/finalOrder", json(body), demo).response().toObject();
+    };
+    QJsonObject page = history({{"page", 1}, {"size", 20}});
+    EXPECT_EQ(page.value("total").toString(), "30");
+    EXPECT_EQ(page.value("data").toArray().size(), 20);
+    EXPECT_EQ(history({{"page", 2}, {"size", 20}}).value("data").toArray().size(), 10);
+    for (const QJsonValue& row : history({{"ordertype", "2"}, {"status", "2"}}).value("data").toArray()) {
+        EXPECT_EQ(row.toObject().value("ordertype").toString(), "2");
+        EXPECT_EQ(row.toObject().value("order_status").toString(), "2");
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const int recent = history({{"starttime", QString::number(now - 86400 * 10)}, {"endtime", QString::number(now)}}).value("total").toString().toInt();
+    EXPECT_GT(recent, 0);
+    EXPECT_LT(recent, 30);
+
+    // The account switch is what the user record then says.
+    EXPECT_EQ(call("POST", "app.user/profile", json({{"moni", "1"}}), demo).status, 200);
+    EXPECT_EQ(call("GET", "app.user/userinfo", {}, demo).response().toObject().value("moni").toString(), "1");
+    EXPECT_EQ(call("POST", "app.user/profile", json({{"moni", "7"}}), demo).status, 400);
+
+    // Two adverts on the positions page, none elsewhere.
+    EXPECT_EQ(call("POST", "app.activity/banner_activity", json({{"pageid", "order"}})).response().toArray().size(), 2);
+    EXPECT_TRUE(call("POST", "app.activity/banner_activity", json({{"pageid", "home"}})).response().toArray().isEmpty());
+
+    // Close-all closes what trades now and lists it; a second one has nothing left that trades.
+    const QJsonObject closed = call("POST", "app.trading/pingcang_all", json({{"moni", "1"}}), demo).response().toObject();
+    int listed = 0;
+    for (const QJsonValue& inner : closed.value("order_sn_list").toArray()) listed += int(inner.toArray().size());
+    EXPECT_GE(listed, 5) << "the crypto orders trade around the clock";
+    // The verified user holds real positions.
+    const QByteArray verified = login(QStringLiteral("verified@brisvale.example"));
+    EXPECT_FALSE(call("POST", "app.trading/chicang", json({{"future_id", ""}, {"moni", "0"}}), verified).response().toArray().isEmpty());
 }
