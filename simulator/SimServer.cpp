@@ -36,7 +36,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
         return m_streamBackend.isTradingOpen(code, QDateTime::currentSecsSinceEpoch());
     };
     m_book = std::make_unique<SimOrderBook>(m_state, services);
-    seedPositionBooks(m_state, *m_book, services);
+    if (options.seedBooks) seedPositionBooks(m_state, *m_book, services);
     addTradingRoutes(m_router, *m_book);
     addAlertRoutes(m_router, *m_stream);
     addPositionRoutes(m_router, *m_book);

@@ -19,6 +19,7 @@ struct SimOptions {
     quint32 seed = 1;
     QString dataDir = QStringLiteral(":/sim/data");  // the compiled-in copy of simulator/data
     double quoteRate = 2;                           // stream quotes per second per instrument
+    bool seedBooks = true;                          // the demo and the verified user start with orders
 };
 
 // The local broker: serves the REST API under "/api/" and the fault controls under "/sim/",

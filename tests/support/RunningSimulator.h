@@ -8,8 +8,9 @@
 namespace bvtest {
 
 // The broker simulator serving on a free local port; null, with the test failed, when it cannot start.
-inline std::unique_ptr<SimServer> startSimulator() {
-    auto created = SimServer::create();
+// Its demo and verified users hold their seeded orders unless `options.seedBooks` is off.
+inline std::unique_ptr<SimServer> startSimulator(const SimOptions& options = {}) {
+    auto created = SimServer::create(options);
     if (!created) {
         ADD_FAILURE() << "the simulator could not be created: " << created.error().toStdString();
         return nullptr;

@@ -36,7 +36,8 @@ QString picturePath(const QString& name) {
 }
 
 struct OrderFormOnSimulator {
-    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    // The demo account starts empty, so every order the tests find is one the form placed.
+    std::unique_ptr<SimServer> server = bvtest::startSimulator({.seedBooks = false});
     std::unique_ptr<kit::Window> window;
     kit::NavigationController* navigation = nullptr;
     QPointer<BVTradeConfigViewController> page;
