@@ -5,6 +5,7 @@
 #include "kit/controller/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ShareSheet.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/window/Keyboard.h"
 #include "kit/window/KeyboardManager.h"
 #include "kit/window/Screenshot.h"
@@ -215,5 +216,42 @@ TEST_F(AlertFixture, KeyboardManagerEndsEditingOnAPressOutsideTheField) {
     bvtest::tap(window.get(), {100, 812 - 100});
     run();
     EXPECT_TRUE(field->isFirstResponder());
+    manager.setEnabled(before);
+}
+
+TEST_F(AlertFixture, AListThatEndsEditingOnDragDoesSoWhenDraggedOnly) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    KeyboardManager& manager = KeyboardManager::shared();
+    const bool before = manager.isEnabled();
+    manager.setEnabled(false); // presses alone keep the editing
+    auto* field = new TextField;
+    auto* list = new ScrollView;
+    root->view()->addSubview(field);
+    root->view()->addSubview(list);
+    field->setFrame(QRectF(20, 100, 300, 40));
+    list->setFrame(QRectF(0, 150, 375, 300)); // above the keyboard
+    list->setContentSize({375, 2000});
+    window->layoutIfNeeded();
+    for (KeyboardDismissMode mode : {KeyboardDismissMode::None, KeyboardDismissMode::OnDrag}) {
+        list->setKeyboardDismissMode(mode);
+        field->becomeFirstResponder();
+        run();
+        ASSERT_TRUE(field->isFirstResponder());
+        tap({100, 400});
+        run();
+        EXPECT_TRUE(field->isFirstResponder()) << "a tap on the list is no drag";
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {100, 440});
+        for (int y = 420; y >= 200; y -= 20) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, {100, double(y)});
+        }
+        run(200);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {100, 200});
+        run();
+        EXPECT_EQ(field->isFirstResponder(), mode == KeyboardDismissMode::None);
+        EXPECT_GT(list->contentOffset().y(), 100);
+        list->setContentOffset({0, 0});
+    }
     manager.setEnabled(before);
 }

@@ -1,10 +1,12 @@
 // Pictures of the watchlist's add and edit screens against the simulator, to be looked at: the
 // add screen with its recent searches and the hot page, its search results, and the edit screen
 // with a marked row, on a phone and a tablet, in both themes and once in Arabic; and the watchlist
-// and market pages of the trade tab in each of the four list styles. Not compared.
+// and market pages of the trade tab in each of the four list styles, on a phone and a tablet in
+// both themes, and once with the market page's header scrolled away. Not compared.
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVRouteScreens.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
@@ -18,6 +20,7 @@
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
+#include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketListPresenter.h"
@@ -112,21 +115,72 @@ TEST_F(WatchlistPictures, AddAndEditScreens) {
 }
 
 TEST_F(WatchlistPictures, BothPagesInTheFourListStyles) {
-    for (int style = 0; style < 4; ++style) {
-        BVUserDefaults::set(style, BVUserDefaultsKey::tradeDisplayTypeKey);
-        auto* tab = new BVTradeViewController;
-        open(tab);
-        auto* watchlist = static_cast<BVTradeOptionalViewController*>(tab->page(0));
-        auto* list = static_cast<BVTradeOptionalChildAllViewController*>(watchlist->page(0));
-        ASSERT_TRUE(bvtest::waitUntil([list] { return !list->host()->presenter()->rows().isEmpty(); }));
-        save(QStringLiteral("watchlist-style%1-phone-dark").arg(style));
-        tab->pagingView()->selectIndex(1, false);
-        auto* market = static_cast<BVTradeMarketViewController*>(tab->page(1));
-        auto* hot = static_cast<BVTradeMarketHotViewController*>(market->page(0));
-        ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->host()->presenter()->rows().isEmpty(); }));
-        save(QStringLiteral("market-style%1-phone-dark").arg(style));
+    struct Case { kit::DeviceProfile profile; const char* device; int theme; };
+    const Case cases[] = {{kit::DeviceProfile::phone(), "phone", 0}, {kit::DeviceProfile::phone(), "phone", 1},
+                          {kit::DeviceProfile::tablet(), "tablet", 0}, {kit::DeviceProfile::tablet(), "tablet", 1}};
+    for (const Case& c : cases) {
+        kit::Theme::setIndex(c.theme);
+        window->setProfile(c.profile);
+        const QString suffix = QStringLiteral("%1-%2").arg(c.device, c.theme == 0 ? "dark" : "light");
+        for (int style = 0; style < 4; ++style) {
+            BVUserDefaults::set(style, BVUserDefaultsKey::tradeDisplayTypeKey);
+            auto* tab = new BVTradeViewController;
+            open(tab);
+            auto* watchlist = static_cast<BVTradeOptionalViewController*>(tab->page(0));
+            auto* list = static_cast<BVTradeOptionalChildAllViewController*>(watchlist->page(0));
+            ASSERT_TRUE(bvtest::waitUntil([list] { return !list->host()->presenter()->rows().isEmpty(); }));
+            save(QStringLiteral("watchlist-style%1-%2").arg(style).arg(suffix));
+            tab->pagingView()->selectIndex(1, false);
+            auto* market = static_cast<BVTradeMarketViewController*>(tab->page(1));
+            auto* hot = static_cast<BVTradeMarketHotViewController*>(market->page(0));
+            ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->host()->presenter()->rows().isEmpty(); }));
+            save(QStringLiteral("market-style%1-%2").arg(style).arg(suffix));
+            if (style == 2 && c.theme == 0) {
+                // With the header scrolled away the titles stay on top of the list.
+                market->pagingView()->setHeaderOffset(1000);
+                save(QStringLiteral("market-header-away-%1").arg(suffix));
+            }
+        }
     }
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::tradeDisplayTypeKey);
+}
+
+TEST_F(WatchlistPictures, TradeTabStartsItsPopupChainOnceAndPlacesTheSwitcherOnTheLaunchTab) {
+    int chains = 0, panels = 0;
+    BVRouteScreens::registerScreen(QStringLiteral("BVTradePopupManager"), [&chains] {
+        ++chains;
+        return new QObject;
+    });
+    BVRouteScreens::registerScreen(QStringLiteral("BVTradeBalanceSelectView"), [&panels] {
+        ++panels;
+        return new kit::View;
+    });
+    for (int launchTab : {0, 1}) {
+        SCOPED_TRACE(launchTab);
+        chains = panels = 0;
+        BVUserDefaults::set(launchTab, BVUserDefaultsKey::tabBarIndex);
+        auto* tab = new BVTradeViewController;
+        open(tab);
+        EXPECT_EQ(chains, 1);
+        EXPECT_TRUE(tab->isShowAdPopup());
+        // Leaving and coming back starts nothing more.
+        auto* other = new kit::ViewController;
+        tab->navigationController()->pushViewController(other, false);
+        run(500);
+        tab->navigationController()->popViewController(false);
+        run(500);
+        EXPECT_EQ(chains, 1);
+        EXPECT_EQ(panels, launchTab == 1 ? 1 : 0);
+        auto* panel = qobject_cast<kit::View*>(tab->selectView());
+        EXPECT_EQ(panel != nullptr, launchTab == 1);
+        if (panel) {
+            EXPECT_EQ(panel->superview(), window.get());
+            EXPECT_DOUBLE_EQ(panel->frame().top(), navigationBarTotalHeight());
+        }
+    }
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::tabBarIndex);
+    BVRouteScreens::registerScreen(QStringLiteral("BVTradePopupManager"), nullptr);
+    BVRouteScreens::registerScreen(QStringLiteral("BVTradeBalanceSelectView"), nullptr);
 }
 
 } // namespace

@@ -136,6 +136,7 @@ void BVPagingTitleBar::layoutSubviews() {
 
 struct BVPagingListView::Events : kit::ScrollViewDelegate {
     BVPagingListView* owner = nullptr;
+    void scrollViewDidScroll(kit::ScrollView*) override { owner->pagesScrolled(); }
     void scrollViewDidEndDecelerating(kit::ScrollView*) override { owner->pageSettled(); }
     void scrollViewDidEndScrollingAnimation(kit::ScrollView*) override { owner->pageSettled(); }
     void scrollViewDidEndDragging(kit::ScrollView*, bool decelerate) override {
@@ -150,7 +151,7 @@ BVPagingListView::BVPagingListView(QWidget* parent)
     addSubview(m_container);
     addSubview(m_titleBar);
     m_container->scrollView()->addObserver(m_events.get());
-    m_titleBar->onSelect = [this](int index) { selectIndex(index, true); };
+    m_titleBar->onSelect = [this](int index) { selectIndex(index, animatesTitleTaps); };
 }
 
 BVPagingListView::~BVPagingListView() { m_container->scrollView()->removeObserver(m_events.get()); }
@@ -164,6 +165,7 @@ void BVPagingListView::setHeaderView(kit::View* header, double height) {
 }
 
 void BVPagingListView::setPages(const QStringList& titles, const std::vector<kit::View*>& pages) {
+    m_reported = -1;
     m_titleBar->setTitles(titles);
     m_container->setLists(pages);
     setNeedsLayout();
@@ -177,8 +179,15 @@ void BVPagingListView::selectIndex(int index, bool animated) {
     m_titleBar->setSelectedIndex(index);
     const double width = m_container->bounds().width();
     const double x = isInterfaceRightToLeft() ? 0 : width * index;
+    // The page is there before the slide starts, so the slide shows it coming in.
+    report(m_titleBar->selectedIndex());
     m_container->scrollView()->setContentOffset({x, 0}, animated);
-    if (!animated && onSelect) onSelect(index);
+}
+
+void BVPagingListView::report(int index) {
+    if (index == m_reported) return;
+    m_reported = index;
+    if (onSelect) onSelect(index);
 }
 
 // The page under the view once paging stops becomes the selected title.
@@ -187,15 +196,54 @@ void BVPagingListView::pageSettled() {
     if (width <= 0) return;
     const int index = int(std::lround(m_container->scrollView()->contentOffset().x() / width));
     m_titleBar->setSelectedIndex(index);
-    if (onSelect) onSelect(m_titleBar->selectedIndex());
+    report(m_titleBar->selectedIndex());
+}
+
+// Pages coming into view during a swipe or a slide are made ready before they show.
+void BVPagingListView::pagesScrolled() {
+    const double width = m_container->bounds().width();
+    if (width <= 0 || !onPageAppear) return;
+    const double x = m_container->scrollView()->contentOffset().x() / width;
+    const int first = int(std::floor(x)), last = int(std::ceil(x - 1e-6));
+    for (int index = std::max(0, first); index <= last; ++index) onPageAppear(index);
+}
+
+void BVPagingListView::setHeaderOffset(double offset) {
+    offset = std::clamp(offset, 0.0, m_headerHeight);
+    if (offset == m_headerOffset) return;
+    m_headerOffset = offset;
+    layoutSubviews();
+}
+
+double BVPagingListView::nestedPreScroll(kit::ScrollView*, double delta, double pastStart) {
+    double taken = 0;
+    if (!headerScrollEnabled) return 0;
+    if (delta > 0) {
+        // A list pulled past its start goes back to it before the header moves.
+        const double forHeader = delta - std::max(0.0, -pastStart);
+        if (forHeader > 0) taken = std::min(forHeader, m_headerHeight - m_headerOffset);
+    } else {
+        // The list scrolls back to its start first; the header comes back with the rest.
+        const double beyond = delta + std::max(0.0, pastStart);
+        if (beyond < 0) taken = std::max(beyond, -m_headerOffset);
+    }
+    if (taken != 0) setHeaderOffset(m_headerOffset + taken);
+    return taken;
 }
 
 void BVPagingListView::layoutSubviews() {
     const QRectF b = bounds();
-    if (m_header) m_header->setFrame({0, 0, b.width(), m_headerHeight});
-    m_titleBar->setFrame({0, m_headerHeight, b.width(), titleBarHeight});
-    const double top = m_headerHeight + titleBarHeight;
-    m_container->setFrame({0, top, b.width(), std::max(0.0, b.height() - top)});
+    m_headerOffset = std::clamp(m_headerOffset, 0.0, m_headerHeight);
+    const double shown = m_headerHeight - m_headerOffset;
+    if (m_header) m_header->setFrame({0, -m_headerOffset, b.width(), m_headerHeight});
+    m_titleBar->setFrame({0, shown, b.width(), titleBarHeight});
+    // The pages keep the height they have with the header gone, so moving the header moves them
+    // without laying them out again; while it shows, their lower part is below the view.
+    const QRectF pages(0, shown + titleBarHeight, b.width(), std::max(0.0, b.height() - titleBarHeight));
+    if (m_container->frame() == pages) return;
+    const bool resized = m_container->frame().size() != pages.size();
+    m_container->setFrame(pages);
+    if (!resized) return;
     m_container->layoutSubviews();
     const double width = m_container->bounds().width();
     m_container->scrollView()->setContentOffset({width * selectedIndex(), 0});

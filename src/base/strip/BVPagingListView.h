@@ -2,6 +2,7 @@
 
 #include "kit/Font.h"
 #include "kit/View.h"
+#include "kit/scroll/NestedScrollParent.h"
 
 #include <QColor>
 
@@ -62,7 +63,10 @@ private:
 // The paging list container: a header on top, a title bar, and beneath it the pages side by
 // side, each a vertical list of its own. Tapping a title pages there; paging selects the title.
 // Screens that list by category (the market page, the watchlist, the add screen) share it.
-class BVPagingListView : public kit::View {
+// The header scrolls away: a drag up in any page's list first moves header and titles up until
+// the titles reach the top, where they stay; a drag down brings the header back once the list is
+// at its start, and only then does the list itself pull past its start (its own refresh).
+class BVPagingListView : public kit::View, public kit::NestedScrollParent {
     Q_OBJECT
 public:
     explicit BVPagingListView(QWidget* parent = nullptr);
@@ -76,17 +80,31 @@ public:
     int selectedIndex() const;
     void selectIndex(int index, bool animated);
     kit::ScrollView* pageScrollView() const;
-    // Told each time a page becomes the selected one.
+    // How far the header has scrolled away, 0 to its height.
+    double headerOffset() const { return m_headerOffset; }
+    void setHeaderOffset(double offset);
+    // Told each time another page becomes the selected one, as the change starts.
     std::function<void(int index)> onSelect;
+    // Told when a page comes into view, also part way through a swipe.
+    std::function<void(int index)> onPageAppear;
     double titleBarHeight = 44;
+    // Whether a title tap slides the pages over to its page or shows it at once.
+    bool animatesTitleTaps = true;
+    // Off: the header holds still and the lists scroll alone.
+    bool headerScrollEnabled = true;
 
     void layoutSubviews() override;
+    double nestedPreScroll(kit::ScrollView* list, double delta, double pastStart) override;
 
 private:
     struct Events;
     void pageSettled();
+    void pagesScrolled();
+    void report(int index);
     kit::View* m_header = nullptr;
     double m_headerHeight = 0;
+    double m_headerOffset = 0;
+    int m_reported = -1;
     BVPagingTitleBar* m_titleBar;
     BVSegmentedListContainerView* m_container;
     std::unique_ptr<Events> m_events;

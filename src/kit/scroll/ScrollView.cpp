@@ -2,9 +2,11 @@
 
 #include "kit/Touch.h"
 #include "kit/scroll/Kinetics.h"
+#include "kit/scroll/NestedScrollParent.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/scroll/ScrollViewPrivate.h"
 #include "kit/scroll/Tween.h"
+#include "kit/window/KeyboardManager.h"
 
 #include <QPointer>
 #include <QWheelEvent>
@@ -194,6 +196,19 @@ ScrollView* ScrollView::enclosingScrollView() const {
     for (View* v = superview(); v; v = v->superview())
         if (auto* sv = qobject_cast<ScrollView*>(v)) return sv;
     return nullptr;
+}
+
+KeyboardDismissMode ScrollView::keyboardDismissMode() const { return d_func()->keyboardDismiss; }
+void ScrollView::setKeyboardDismissMode(KeyboardDismissMode mode) { d_func()->keyboardDismiss = mode; }
+
+double ScrollView::offerToNestedParent(double delta, double pastStart) {
+    if (delta == 0) return 0;
+    for (View* v = superview(); v; v = v->superview()) {
+        if (auto* parent = dynamic_cast<NestedScrollParent*>(v)) return parent->nestedPreScroll(this, delta, pastStart);
+        // A list that scrolls vertically around this one keeps the move to itself.
+        if (auto* sv = qobject_cast<ScrollView*>(v); sv && sv->canScroll(Axis::Vertical)) return 0;
+    }
+    return 0;
 }
 
 bool ScrollView::isIndicator(const View* v) const { return v == d_func()->indicator[0] || v == d_func()->indicator[1]; }
@@ -432,7 +447,9 @@ void ScrollView::beginDrag(QPointF rootPoint, double timeMs) {
     d->animating = false;
     d->dragging = true;
     d->dragStartRoot = rootPoint;
+    d->lastDragRoot = rootPoint;
     d->dragStartOffset = contentOffset();
+    if (d->keyboardDismiss == KeyboardDismissMode::OnDrag) KeyboardManager::resignFirstResponder();
     for (Axis a : {Axis::Horizontal, Axis::Vertical}) {
         const double page = sizeOf(frame().size(), a);
         d->startPage[int(a)] = page > 0 ? int(std::lround(axisOf(contentOffset(), a) / page)) : 0;
@@ -446,6 +463,14 @@ void ScrollView::dragTo(QPointF rootPoint, double timeMs) {
     auto* d = d_func();
     if (d->touch != Private::TouchState::Dragging) d->velocity.add(rootPoint, timeMs);
     const QPointF lo = minimumContentOffset(), hi = maximumContentOffset();
+    // A view around the list that shares vertical drags takes its part of this step first; moving
+    // the drag's origin by that part keeps the list's own position where it was.
+    if (d->touch == Private::TouchState::Dragging && canScroll(Axis::Vertical)) {
+        const double before = d->dragStartOffset.y() - (d->lastDragRoot.y() - d->dragStartRoot.y());
+        const double taken = offerToNestedParent(d->lastDragRoot.y() - rootPoint.y(), before - lo.y());
+        d->dragStartRoot.ry() -= taken;
+    }
+    d->lastDragRoot = rootPoint;
     QPointF next = contentOffset();
     for (Axis a : {Axis::Horizontal, Axis::Vertical}) {
         if (!canScroll(a)) continue;
@@ -554,6 +579,14 @@ void ScrollView::wheelEvent(QWheelEvent* e) {
     QPointF delta = e->pixelDelta().isNull() ? QPointF(e->angleDelta()) / 2.0 : QPointF(e->pixelDelta());
     if (e->modifiers() & Qt::ShiftModifier) delta = QPointF(delta.y(), delta.x());
     const QPointF lo = minimumContentOffset(), hi = maximumContentOffset();
+    if (canScroll(Axis::Vertical) && delta.y() != 0) {
+        const double taken = offerToNestedParent(-delta.y(), contentOffset().y() - lo.y());
+        delta.ry() += taken;
+        if (taken != 0 && std::abs(delta.y()) < 0.5 && std::abs(delta.x()) < 0.5) {
+            e->accept();
+            return;
+        }
+    }
     QPointF next = contentOffset() - delta;
     next = QPointF(canScroll(Axis::Horizontal) ? std::clamp(next.x(), lo.x(), hi.x()) : contentOffset().x(),
                    canScroll(Axis::Vertical) ? std::clamp(next.y(), lo.y(), hi.y()) : contentOffset().y());

@@ -11,6 +11,8 @@ namespace kit {
 class ScrollViewDelegate;
 
 enum class ContentInsetAdjustment { Automatic, Never };
+// Whether a drag of the content ends the editing under way (the keyboard goes down).
+enum class KeyboardDismissMode { None, OnDrag };
 
 // A view that shows part of a larger content and moves it under the finger: content size, offset
 // and inset; bounce past the edges; kinetic scrolling after a flick; paging; scroll indicators.
@@ -51,6 +53,8 @@ public:
     void setPagingEnabled(bool on);
     bool isScrollEnabled() const;
     void setScrollEnabled(bool on);
+    KeyboardDismissMode keyboardDismissMode() const;
+    void setKeyboardDismissMode(KeyboardDismissMode mode);
     double decelerationRate() const;
     void setDecelerationRate(double perMillisecond);
     bool showsVerticalScrollIndicator() const;
@@ -118,6 +122,8 @@ private:
     void dragTo(QPointF rootPoint, double timeMs);
     void endDrag(double timeMs);
     bool canScroll(Axis axis) const;
+    // The part of a vertical move of `delta` that a view sharing the drag takes first.
+    double offerToNestedParent(double delta, double pastStart);
 };
 
 } // namespace kit

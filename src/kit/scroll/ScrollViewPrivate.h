@@ -30,6 +30,8 @@ struct ScrollView::Private : View::Private {
     bool tracking = false, dragging = false, decelerating = false, animating = false, caught = false;
     QPointF touchStartRoot;
     QPointF dragStartRoot, dragStartOffset;
+    QPointF lastDragRoot;
+    KeyboardDismissMode keyboardDismiss = KeyboardDismissMode::None;
     int startPage[2] = {0, 0};
     kinetics::VelocityTracker velocity;
     QPointer<ScrollView> handedTo;

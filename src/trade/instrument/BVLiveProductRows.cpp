@@ -1,6 +1,7 @@
 #include "trade/instrument/BVLiveProductRows.h"
 
 #include "socket/BVMarketSocketModel.h"
+#include "trade/market/BVMarketListRows.h"
 
 
 void BVLiveProductRows::load(const QList<BVProductModel>& rows) {
@@ -19,13 +20,7 @@ void BVLiveProductRows::apply(const BVMarketSocketModel& quote) {
     const int i = *found;
     if (i < 0 || i >= rows.size()) return;
     BVProductModel& row = rows[i];
-    row.date = quote.date;
-    row.maxPrice = quote.maxPrice;
-    row.minPrice = quote.minPrice;
-    row.buyPrice = quote.buyPrice;
-    row.salePrice = quote.salePrice;
-    row.openPrice = quote.openPrice;
-    row.originData = false;
+    applyQuoteToRow(row, quote);
     const BVProductModel changed = row;
     shownList.accept(rows);
     updatedRow.accept(std::pair(i, changed));

@@ -1,9 +1,13 @@
 #include "trade/market/BVLazyPages.h"
 
+#include "base/BaseNavigationBar.h"
+#include "base/screen/BaseViewController.h"
 #include "base/strip/BVPagingListView.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/View.h"
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
 
 BVLazyPages::BVLazyPages(kit::ViewController* owner, BVPagingListView* paging, const QStringList& titles, Maker maker)
     : m_owner(owner), m_maker(std::move(maker)) {
@@ -18,6 +22,7 @@ BVLazyPages::BVLazyPages(kit::ViewController* owner, BVPagingListView* paging, c
         page(index);
         if (onSelect) onSelect(index);
     };
+    paging->onPageAppear = [this](int index) { page(index); };
 }
 
 kit::ViewController* BVLazyPages::page(int index) {
@@ -34,4 +39,16 @@ kit::ViewController* BVLazyPages::page(int index) {
 
 kit::ViewController* BVLazyPages::madePage(int index) const {
     return index >= 0 && index < count() ? m_pages[size_t(index)] : nullptr;
+}
+
+BVPagingListView* BVLazyPages::fillScreen(BaseViewController& screen, double barHeight, double fontSize, double spacing) {
+    screen.xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(screen.view(), GlobalPicker::themeBackgroundPage());
+    auto* paging = new BVPagingListView;
+    screen.view()->addSubview(paging);
+    paging->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    paging->titleBarHeight = barHeight;
+    paging->titleBar()->setTitleFontSize(fontSize);
+    paging->titleBar()->setItemSpacing(spacing);
+    return paging;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+class BaseViewController;
 class BVPagingListView;
 namespace kit {
 class View;
@@ -15,6 +16,9 @@ class BVLazyPages {
 public:
     using Maker = std::function<kit::ViewController*(int index)>;
     BVLazyPages(kit::ViewController* owner, BVPagingListView* paging, const QStringList& titles, Maker maker);
+    // Fills a screen without its own bar, on the page colour, with a paging list whose titles are
+    // `fontSize` and `spacing` apart over a bar `barHeight` high.
+    static BVPagingListView* fillScreen(BaseViewController& screen, double barHeight, double fontSize, double spacing);
     // The page's screen, made now when it does not exist yet.
     kit::ViewController* page(int index);
     // The page's screen when made.

@@ -9,6 +9,9 @@
 #include "kit/GradientView.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/Priority.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "trade/market/BVMarketPriceText.h"
@@ -133,6 +136,41 @@ void BVMarketCell::showFavoriteMark(bool favorite, kit::View* mark, kit::View* c
     code->updateConstraints([title, favorite](kit::ConstraintMaker& make) {
         make.leading().equalTo(title->anchors().leading()).offset(favorite ? 12 : 0);
     });
+}
+
+kit::Label* BVMarketCell::addTitleLabel(kit::View* content) {
+    auto* title = new kit::Label;
+    title->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
+    title->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
+    content->addSubview(title);
+    return title;
+}
+
+kit::ImageView* BVMarketCell::addFavoriteMarkView(kit::View* content) {
+    auto* mark = new kit::ImageView(kit::Image::named(QStringLiteral("search_like_sel")));
+    mark->setHidden(true);
+    content->addSubview(mark);
+    return mark;
+}
+
+kit::Label* BVMarketCell::addCodeLabel(kit::View* content) {
+    auto* code = new kit::Label;
+    code->setFont(appFont(scaledToWidth(10)));
+    code->setTextColor(QColor(119, 119, 119));
+    content->addSubview(code);
+    return code;
+}
+
+kit::View* BVMarketCell::addLeverTagAfter(kit::View* content, kit::View* code, kit::Label** label) {
+    kit::View* tag = makeLeverTag(label);
+    content->addSubview(tag);
+    tag->makeConstraints([code](kit::ConstraintMaker& make) {
+        make.leading().equalTo(code->anchors().trailing()).offset(4);
+        make.centerY().equalTo(code->anchors().centerY());
+        make.height().equalTo(13);
+    });
+    return tag;
 }
 
 kit::View* BVMarketCell::makeLeverTag(kit::Label** label) {

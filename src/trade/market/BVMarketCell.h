@@ -8,7 +8,9 @@ struct BVProductModel;
 struct BVMarketPriceText;
 namespace kit {
 class GradientView;
+class ImageView;
 class Label;
+class View;
 } // namespace kit
 
 // What the four market cells share: the two configure entries (the watchlist's and the market
@@ -48,6 +50,13 @@ protected:
     void showFavoriteMark(bool favorite, kit::View* mark, kit::View* code, kit::View* title);
     // The lever tag ("100X").
     static kit::View* makeLeverTag(kit::Label** label);
+    // Parts of the row styles, added to `content`; their owners place them. The instrument name,
+    // the hidden watchlist mark and the instrument code.
+    static kit::Label* addTitleLabel(kit::View* content);
+    static kit::ImageView* addFavoriteMarkView(kit::View* content);
+    static kit::Label* addCodeLabel(kit::View* content);
+    // The lever tag, placed just after the code.
+    static kit::View* addLeverTagAfter(kit::View* content, kit::View* code, kit::Label** label);
 
     kit::View* m_numberBgView = nullptr;
     kit::Label* m_numberLabel = nullptr;

@@ -31,7 +31,11 @@ void BVMarketListRows::indexRowsFrom(qsizetype first) {
 std::optional<qsizetype> BVMarketListRows::applyQuote(const BVMarketSocketModel& quote) {
     const auto it = m_indexByQuoteCode.constFind(quote.prono);
     if (it == m_indexByQuoteCode.cend() || !contains(*it)) return std::nullopt;
-    BVProductModel& row = m_rows[*it];
+    applyQuoteToRow(m_rows[*it], quote);
+    return *it;
+}
+
+void applyQuoteToRow(BVProductModel& row, const BVMarketSocketModel& quote) {
     row.date = quote.date;
     row.maxPrice = quote.maxPrice;
     row.minPrice = quote.minPrice;
@@ -39,7 +43,6 @@ std::optional<qsizetype> BVMarketListRows::applyQuote(const BVMarketSocketModel&
     row.salePrice = quote.salePrice;
     row.openPrice = quote.openPrice;
     row.originData = false;
-    return *it;
 }
 
 std::optional<qsizetype> BVMarketListRows::applyState(const BVMarketSocketStateModel& state) {

@@ -46,6 +46,9 @@ private:
     QHash<QString, qsizetype> m_indexByQuoteCode;
 };
 
+// A quote's prices and time on its row, which then no longer shows the prices it was loaded with.
+void applyQuoteToRow(BVProductModel& row, const BVMarketSocketModel& quote);
+
 // The instruments of a list answer, in its order.
 QList<BVProductModel> decodeProducts(const sys::JSON& json);
 

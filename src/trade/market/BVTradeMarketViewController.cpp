@@ -17,6 +17,8 @@
 #include "trade/market/BVTradeMarketChildViewController.h"
 #include "trade/market/BVTradeMarketHotViewController.h"
 
+#include <QPointer>
+
 BVTradeMarketViewController::BVTradeMarketViewController(QObject* parent) : BaseViewController(parent) {}
 
 BVTradeMarketViewController::~BVTradeMarketViewController() = default;
@@ -33,14 +35,10 @@ kit::ViewController* BVTradeMarketViewController::page(int index) { return m_pag
 
 void BVTradeMarketViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    m_pagingView = new BVPagingListView;
-    view()->addSubview(m_pagingView);
-    m_pagingView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(42), 14, 20);
     m_pagingView->setHeaderView(new BVTradeMarketHeaderView, scaledToWidth(52));
-    m_pagingView->titleBar()->setTitleFontSize(14);
-    m_pagingView->titleBar()->setItemSpacing(20);
+    // A title tap shows its page at once.
+    m_pagingView->animatesTitleTaps = false;
 
     // Without categories the hot list stands alone.
     QStringList names = titles();
@@ -54,4 +52,11 @@ void BVTradeMarketViewController::viewDidLoad() {
         return child;
     });
     m_pages->page(0);
+
+    // While a category's region tabs are dragged sideways the header holds still.
+    QPointer<BVPagingListView> paging(m_pagingView);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::tradeCountryScrollEnabled, [paging](const sys::Notification& note) {
+        const QVariant value = note.userInfo.value(QStringLiteral("value"));
+        if (paging && value.typeId() == QMetaType::Bool) paging->headerScrollEnabled = value.toBool();
+    }, objectDisposeBag(this));
 }

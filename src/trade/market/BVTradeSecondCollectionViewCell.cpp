@@ -63,11 +63,7 @@ BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& 
         make.height().equalTo(s(34));
     });
 
-    m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
-    content->addSubview(m_titleLabel);
+    m_titleLabel = addTitleLabel(content);
     m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
         make.top().equalToSuperview().offset(s(10));
@@ -75,29 +71,18 @@ BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& 
     });
     placeNumberBadge(m_titleLabel, m_titleLabel, 4);
 
-    m_likeImageView = new kit::ImageView(kit::Image::named(QStringLiteral("search_like_sel")));
-    m_likeImageView->setHidden(true);
-    content->addSubview(m_likeImageView);
+    m_likeImageView = addFavoriteMarkView(content);
     m_likeImageView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_titleLabel->anchors().leading());
         make.top().equalTo(m_titleLabel->anchors().bottom()).offset(8);
         make.width().height().equalTo(10);
     });
-    m_codeLabel = new kit::Label;
-    m_codeLabel->setFont(appFont(s(10)));
-    m_codeLabel->setTextColor(QColor(119, 119, 119));
-    content->addSubview(m_codeLabel);
+    m_codeLabel = addCodeLabel(content);
     m_codeLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalTo(m_titleLabel->anchors().bottom()).offset(8);
         make.leading().equalTo(m_titleLabel->anchors().leading());
     });
-    m_leverView = makeLeverTag(&m_leverLabel);
-    content->addSubview(m_leverView);
-    m_leverView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_codeLabel->anchors().trailing()).offset(4);
-        make.centerY().equalTo(m_codeLabel->anchors().centerY());
-        make.height().equalTo(13);
-    });
+    m_leverView = addLeverTagAfter(content, m_codeLabel, &m_leverLabel);
 
     m_priceChangeLabel = new kit::Label;
     m_priceChangeLabel->setFont(appFont(s(11)));

@@ -54,11 +54,7 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
         make.bottom().equalTo(m_rateLabel->anchors().bottom()).offset(3);
     });
 
-    m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
-    content->addSubview(m_titleLabel);
+    m_titleLabel = addTitleLabel(content);
     m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
         make.centerY().equalTo(m_buyPriceLabel->anchors().centerY());
@@ -67,31 +63,20 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
 
     placeNumberBadge(m_titleLabel, m_titleLabel, 4);
 
-    m_likeImageView = new kit::ImageView(kit::Image::named(QStringLiteral("search_like_sel")));
-    m_likeImageView->setHidden(true);
-    content->addSubview(m_likeImageView);
+    m_likeImageView = addFavoriteMarkView(content);
     m_likeImageView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_titleLabel->anchors().leading());
         make.centerY().equalTo(m_priceLabel->anchors().centerY());
         make.width().height().equalTo(10);
     });
 
-    m_codeLabel = new kit::Label;
-    m_codeLabel->setFont(appFont(s(10)));
-    m_codeLabel->setTextColor(QColor(119, 119, 119));
-    content->addSubview(m_codeLabel);
+    m_codeLabel = addCodeLabel(content);
     m_codeLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.centerY().equalTo(m_priceLabel->anchors().centerY());
         make.leading().equalTo(m_titleLabel->anchors().leading());
     });
 
-    m_leverView = makeLeverTag(&m_leverLabel);
-    content->addSubview(m_leverView);
-    m_leverView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_codeLabel->anchors().trailing()).offset(4);
-        make.centerY().equalTo(m_codeLabel->anchors().centerY());
-        make.height().equalTo(13);
-    });
+    m_leverView = addLeverTagAfter(content, m_codeLabel, &m_leverLabel);
 }
 
 void BVTradeThirdCollectionViewCell::configure(const BVProductModel& model) {

@@ -5,17 +5,21 @@
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/app/Application.h"
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
 #include "network/BVAPISession.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/market/BVLazyPages.h"
 #include "trade/market/BVTradeMarketViewController.h"
 #include "trade/watchlist/BVTradeOptionalViewController.h"
+
+#include <QDebug>
 
 namespace {
 
@@ -35,7 +39,9 @@ kit::ViewController* strategiesPage() {
 
 BVTradeViewController::BVTradeViewController(QObject* parent) : BaseViewController(parent) {}
 
-BVTradeViewController::~BVTradeViewController() = default;
+BVTradeViewController::~BVTradeViewController() {
+    if (m_selectView) m_selectView->deleteLater();
+}
 
 int BVTradeViewController::defaultPage(bool loggedIn, const QString& shortcutType) {
     return shortcutType == QLatin1String("favorite") || loggedIn ? 0 : 1;
@@ -70,4 +76,36 @@ void BVTradeViewController::viewDidLoad() {
     const int first = defaultPage(isLoggedIn(), shortcut ? shortcut->type : QString());
     pages->page(first);
     m_pagingView->selectIndex(first, false);
+    if (BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex) == 1) placeSelectView();
+}
+
+// The account switcher panel lies on the key window below the navigation bar and opens and
+// closes itself on "balanceInfo".
+void BVTradeViewController::placeSelectView() {
+    if (m_selectView) return;
+    auto* panel = qobject_cast<kit::View*>(BVRouteScreens::makeScreen(QStringLiteral("BVTradeBalanceSelectView")));
+    kit::Window* window = currentKeyWindow();
+    if (!panel || !window) {
+        delete panel;
+        return;
+    }
+    m_selectView = panel;
+    window->addSubview(panel);
+    panel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+    });
+}
+
+void BVTradeViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (m_isShowAdPopup) return;
+    m_isShowAdPopup = true;
+    // The chain keeps itself alive once started; its starter is dropped at once.
+    if (QObject* starter = BVRouteScreens::makeScreen(QStringLiteral("BVTradePopupManager"))) {
+        if (starter->metaObject()->indexOfMethod("startPopupChain()") >= 0) QMetaObject::invokeMethod(starter, "startPopupChain");
+        delete starter;
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("trade popup chain: trading");
 }

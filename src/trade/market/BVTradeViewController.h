@@ -2,6 +2,7 @@
 
 #include "base/screen/BaseViewController.h"
 
+#include <QPointer>
 #include <memory>
 
 class BVLazyPages;
@@ -9,7 +10,10 @@ class BVPagingListView;
 
 // The trade tab: the titles "自选", "市场", "AI策略" over three pages (the watchlist, the market
 // page and the strategies page). It opens on the watchlist for a logged-in user or the
-// "favorite" quick action, else on the market page.
+// "favorite" quick action, else on the market page. On its first appearance it starts the trade
+// tab's popup chain; when the trade tab is the launch tab it places the account switcher panel on
+// the key window. Both belong to other areas and are made by class name ("BVTradePopupManager",
+// "BVTradeBalanceSelectView"); until they exist the chain is a console line and no panel shows.
 class BVTradeViewController : public BaseViewController {
     Q_OBJECT
 public:
@@ -20,11 +24,18 @@ public:
     static int defaultPage(bool loggedIn, const QString& shortcutType);
     BVPagingListView* pagingView() const { return m_pagingView; }
     kit::ViewController* page(int index);
+    bool isShowAdPopup() const { return m_isShowAdPopup; }
+    // The account switcher panel, when made.
+    QObject* selectView() const { return m_selectView; }
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
 private:
+    void placeSelectView();
+    bool m_isShowAdPopup = false;
+    QPointer<QObject> m_selectView;
     BVPagingListView* m_pagingView = nullptr;
     std::unique_ptr<BVLazyPages> m_pages;
 };

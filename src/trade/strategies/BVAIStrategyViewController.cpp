@@ -65,30 +65,13 @@ void BVAIStrategyHeaderView::toIntroduce() {
     appNavigator().open(QStringLiteral("bv://trade/ai/strategy/introduce"), owner->navigationController());
 }
 
-namespace {
-
-// A page of the strategy page without its own bar, on the page colour, filled by a paging list
-// with titles of `fontSize` `spacing` apart over a bar `barHeight` high.
-BVPagingListView* fillWithStrategyPaging(BaseViewController& screen, double barHeight, double fontSize, double spacing) {
-    screen.xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(screen.view(), GlobalPicker::themeBackgroundPage());
-    auto* paging = new BVPagingListView;
-    screen.view()->addSubview(paging);
-    paging->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    paging->titleBarHeight = barHeight;
-    paging->titleBar()->setTitleFontSize(fontSize);
-    paging->titleBar()->setItemSpacing(spacing);
-    return paging;
-}
-
-} // namespace
 
 BVAIStrategySubViewController::BVAIStrategySubViewController(QObject* parent) : BaseViewController(parent) {}
 BVAIStrategySubViewController::~BVAIStrategySubViewController() = default;
 
 void BVAIStrategySubViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    m_pagingView = fillWithStrategyPaging(*this, scaledToWidth(40), 13, 12);
+    m_pagingView = BVLazyPages::fillScreen(*this, scaledToWidth(40), 13, 12);
     const QString hot = isHot, type = typeId;
     m_pages = std::make_unique<BVLazyPages>(
         this, m_pagingView, QStringList{sys::localized(QStringLiteral("当前活跃")), sys::localized(QStringLiteral("已结束"))},
@@ -135,7 +118,7 @@ QStringList BVAIStrategyViewController::typeIds() {
 
 void BVAIStrategyViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    m_pagingView = fillWithStrategyPaging(*this, scaledInt(42), 14, 20);
+    m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(42), 14, 20);
     m_pagingView->setHeaderView(new BVAIStrategyHeaderView, scaledInt(96));
     // No categories: the banner over an empty page.
     const QStringList ids = typeIds();

@@ -13,6 +13,7 @@
 BVTradeAddRows::BVTradeAddRows(kit::TableView* table) : m_table(table) {
     table->registerCell<BVTradeAddTableViewCell>(QStringLiteral("Cell"));
     table->setSeparatorsVisible(false);
+    table->setKeyboardDismissMode(kit::KeyboardDismissMode::OnDrag);
     kit::themeBackgroundColor(table, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
     auto* footer = new kit::View;
     footer->setFrame({0, 0, screenWidth(), bottomSafeAreaInset()});

@@ -79,15 +79,8 @@ kit::ViewController* BVTradeOptionalViewController::page(int index) { return m_p
 
 void BVTradeOptionalViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    m_pagingView = new BVPagingListView;
-    view()->addSubview(m_pagingView);
-    m_pagingView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(42), 14, 20);
     m_pagingView->setHeaderView(watchlistHeader(this), scaledInt(32));
-    m_pagingView->titleBarHeight = scaledInt(42);
-    m_pagingView->titleBar()->setTitleFontSize(14);
-    m_pagingView->titleBar()->setItemSpacing(20);
 
     // Tab i lists category i; the first tab reads "全部". Without categories one tab lists all.
     const QList<BVProductCategoryModel> categories = BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>());

@@ -1,0 +1,156 @@
+#include "base/refresh/BVRefreshHeader.h"
+#include "base/strip/BVPagingListView.h"
+#include "kit/Touch.h"
+#include "kit/anim/Clock.h"
+#include "kit/scroll/ScrollView.h"
+#include "rx/SharingScheduler.h"
+#include "rx/TestScheduler.h"
+
+#include <gtest/gtest.h>
+
+using kit::RefreshState;
+
+namespace {
+
+// A paging list with a 100-point header and two list pages, and a finger in virtual time.
+class PagingListTest : public ::testing::Test {
+protected:
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock sharing{clock};
+    kit::Clock::Mock kitClock{clock};
+    kit::View root;
+    BVPagingListView* paging = new BVPagingListView;
+    std::vector<kit::ScrollView*> lists;
+    std::vector<int> selected, appeared;
+    kit::View* target = nullptr;
+    double t = 1000;
+
+    void SetUp() override {
+        root.setFrame({0, 0, 375, 812});
+        root.addSubview(paging);
+        paging->setFrame({0, 0, 375, 812});
+        paging->titleBarHeight = 44;
+        paging->setHeaderView(new kit::View, 100);
+        std::vector<kit::View*> pages;
+        for (int i = 0; i < 2; ++i) {
+            auto* list = new kit::ScrollView;
+            list->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+            list->setContentSize({375, 2000});
+            list->setAlwaysBounceVertical(true);
+            lists.push_back(list);
+            pages.push_back(list);
+        }
+        paging->setPages({"A", "B"}, pages);
+        paging->onSelect = [this](int index) { selected.push_back(index); };
+        paging->onPageAppear = [this](int index) { appeared.push_back(index); };
+        paging->layoutSubviews();
+        selected.clear();
+    }
+
+    kit::Touch touch(kit::Touch::Phase phase, QPointF p) {
+        kit::Touch tt;
+        tt.phase = phase;
+        tt.rootLocation = p;
+        tt.view = target;
+        tt.timestamp = t;
+        return tt;
+    }
+    void frame() {
+        t += 16;
+        clock->advanceBy(std::chrono::milliseconds(16));
+    }
+    // Holds the finger still at the end, so that nothing flies on.
+    void drag(QPointF from, QPointF to) {
+        target = root.hitTest(from);
+        target->touchesBegan(touch(kit::Touch::Phase::Began, from));
+        for (int i = 1; i <= 20; ++i) {
+            frame();
+            target->touchesMoved(touch(kit::Touch::Phase::Moved, from + (to - from) * (i / 20.0)));
+        }
+        for (int i = 0; i < 10; ++i) {
+            frame();
+            target->touchesMoved(touch(kit::Touch::Phase::Moved, to));
+        }
+        frame();
+        target->touchesEnded(touch(kit::Touch::Phase::Ended, to));
+    }
+    void settle() { clock->advanceBy(std::chrono::milliseconds(3000)); }
+};
+
+} // namespace
+
+TEST_F(PagingListTest, HeaderScrollsAwayBeforeTheListAndComesBackBeforeTheListRefreshes) {
+    auto* refresh = new BVRefreshHeader;
+    refresh->attach(lists[0]);
+    int refreshes = 0;
+    refresh->setRefreshingCallback([&] { ++refreshes; });
+
+    // Up: the header goes first and the titles stay at the top; the list takes the rest.
+    drag({100, 600}, {100, 400});
+    settle();
+    EXPECT_DOUBLE_EQ(paging->headerOffset(), 100);
+    EXPECT_DOUBLE_EQ(paging->titleBar()->frame().top(), 0);
+    EXPECT_GT(lists[0]->contentOffset().y(), 50);
+    EXPECT_LT(lists[0]->contentOffset().y(), 100);
+
+    // Down, a little: the list scrolls back towards its start while the header stays away.
+    const double listAt = lists[0]->contentOffset().y();
+    drag({100, 400}, {100, 400 + listAt / 2});
+    settle();
+    EXPECT_DOUBLE_EQ(paging->headerOffset(), 100);
+    EXPECT_GT(lists[0]->contentOffset().y(), 0);
+
+    // Down, far: list at its start, then the header comes back whole, then the list's own pull refreshes.
+    drag({100, 300}, {100, 800});
+    EXPECT_DOUBLE_EQ(paging->headerOffset(), 0);
+    EXPECT_DOUBLE_EQ(paging->titleBar()->frame().top(), 100);
+    EXPECT_EQ(refresh->state(), RefreshState::Refreshing);
+    EXPECT_EQ(refreshes, 1);
+    settle();
+    refresh->endRefreshing();
+    settle();
+    EXPECT_DOUBLE_EQ(lists[0]->contentOffset().y(), 0);
+    EXPECT_EQ(refreshes, 1);
+
+    // A pull while the header is away brings the header back without refreshing.
+    drag({100, 600}, {100, 500});
+    settle();
+    ASSERT_GT(paging->headerOffset(), 0);
+    ASSERT_LT(paging->headerOffset(), 100);
+    const double away = paging->headerOffset();
+    drag({100, 500}, {100, 500 + away + 20});
+    settle();
+    EXPECT_DOUBLE_EQ(paging->headerOffset(), 0);
+    EXPECT_EQ(refresh->state(), RefreshState::Idle);
+    EXPECT_DOUBLE_EQ(lists[0]->contentOffset().y(), 0);
+}
+
+TEST_F(PagingListTest, PagesAreAnnouncedBeforeTheySlideInAndSelectedOnce) {
+    struct Case {
+        bool animated;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.animated);
+        selected.clear();
+        appeared.clear();
+        paging->animatesTitleTaps = c.animated;
+        // A title tap reports its page as the change starts.
+        paging->titleBar()->onSelect(1);
+        EXPECT_EQ(selected, std::vector<int>{1});
+        EXPECT_EQ(paging->pageScrollView()->contentOffset().x() == 375, !c.animated);
+        settle();
+        EXPECT_DOUBLE_EQ(paging->pageScrollView()->contentOffset().x(), 375);
+        EXPECT_EQ(selected, std::vector<int>{1}) << "the end of the slide reports nothing more";
+        EXPECT_FALSE(appeared.empty());
+        paging->selectIndex(0, false);
+        settle();
+    }
+    // A swipe shows the next page on the way and selects it once it rests.
+    selected.clear();
+    appeared.clear();
+    drag({300, 600}, {100, 600});
+    EXPECT_NE(std::find(appeared.begin(), appeared.end(), 1), appeared.end());
+    settle();
+    EXPECT_EQ(selected, std::vector<int>{1});
+    EXPECT_EQ(paging->titleBar()->selectedIndex(), 1);
+}
