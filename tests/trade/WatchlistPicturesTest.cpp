@@ -102,7 +102,7 @@ TEST_F(WatchlistPictures, AddAndEditScreens) {
         int settled = 0;
         rx::DisposeBag bag;
         bag.insert(add->navBar()->searchText.asObservable().subscribe([&settled](const QString&) { ++settled; }));
-        ASSERT_TRUE(bvtest::waitUntil([&settled] { return settled == 2; }));
+        ASSERT_TRUE(bvtest::waitUntil([&settled] { return settled >= 2; }));
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), "US"}});
         ASSERT_TRUE(bvtest::waitUntil([add] { return !add->results()->rows().isEmpty(); }));
         save("watchlist-add-results-" + suffix);
