@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -47,5 +49,10 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("brisvale-tests"));
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshDataFolder);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Requests a test left unanswered may still have a host-name lookup running on a thread of Qt's
+    // own, and tearing Qt's global state down under it crashes. Every test has ended and its data
+    // folder is gone: the program leaves without tearing anything down.
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
