@@ -16,7 +16,11 @@
 #include "SignedInSimulator.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/image/ImageView.h"
 #include "sys/NotificationCenter.h"
+#include "trade/alerts/BVHubMarketAddScreens.h"
+#include "trade/alerts/BVPriceAlertsViewController.h"
 #include "trade/market/BVMarketListRows.h"
 #include "trade/watchlist/BVSearchHistory.h"
 #include "trade/watchlist/BVTradeAddCountryView.h"
@@ -103,6 +107,42 @@ TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRe
     // Opening the result remembers the text.
     add->results()->didSelectRow(add->tableView(), {0, 0});
     EXPECT_EQ(BVSearchHistory::stored(), QStringList{code});
+}
+
+TEST_F(WatchlistOnSimulator, TheHubPickerMarksAlertedInstrumentsAndOpensTheirAlertsPage) {
+    auto* picker = new BVHubMarketAddViewController;
+    show(new BaseViewController, picker);
+    BVTradeAddSubViewController* hot = picker->page(0);
+    ASSERT_NE(hot, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); }));
+    const BVProductModel first = hot->rows()->rows().first();
+    EXPECT_NE(first.priceReminder, "1");
+
+    // An alert set meanwhile: searching the instrument shows its mark in the accent colour.
+    sim.server->state().alertBook().addAlert(sim.demoUser, {first.id, first.name, 5}, 1, QStringLiteral("9.9"), 9.9, 1, 1);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), first.prono}});
+    ASSERT_TRUE(bvtest::waitUntil([picker] { return !picker->results()->rows().isEmpty(); }));
+    ASSERT_TRUE(bvtest::waitUntil([picker] { return picker->tableView()->cellForRow({0, 0}) != nullptr; }));
+    auto* cell = dynamic_cast<BVHubMarketAddTableViewCell*>(picker->tableView()->cellForRow({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(picker->results()->rows().first().priceReminder, "1");
+    EXPECT_EQ(cell->collectBtn()->imageView()->tintColor(), GlobalPicker::themeBlueColor());
+    EXPECT_FALSE(cell->collectBtn()->isUserInteractionEnabled()) << "the mark takes no touches";
+
+    // A result opens the instrument's alerts page on its first tab and leaves the recent searches.
+    picker->results()->didSelectRow(picker->tableView(), {0, 0});
+    auto* alerts = qobject_cast<BVPriceAlertsViewController*>(navigation->viewControllers().back());
+    ASSERT_NE(alerts, nullptr);
+    EXPECT_EQ(alerts->futureId(), picker->results()->rows().first().id);
+    EXPECT_EQ(alerts->showIndex(), 0);
+    EXPECT_TRUE(BVSearchHistory::stored().isEmpty());
+
+    // So does a category page's row.
+    navigation->popViewController(false);
+    hot->rows()->didSelectRow(hot->tableView(), {0, 1});
+    alerts = qobject_cast<BVPriceAlertsViewController*>(navigation->viewControllers().back());
+    ASSERT_NE(alerts, nullptr);
+    EXPECT_EQ(alerts->futureId(), hot->rows()->rows().at(1).id);
 }
 
 TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {

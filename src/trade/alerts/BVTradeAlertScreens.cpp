@@ -2,6 +2,7 @@
 
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/BVRouteScreens.h"
+#include "trade/alerts/BVHubMarketAddScreens.h"
 #include "trade/alerts/BVHubMarketViewController.h"
 #include "trade/alerts/BVMarketWatchPopupViewViewController.h"
 #include "trade/alerts/BVPriceAlertsViewController.h"
@@ -12,6 +13,7 @@ void registerScreens() {
     BVAlertsNotPassedViewController::registerScreen();
     BVRouteScreens::registerScreen(QStringLiteral("BVPriceAlertsViewController"), [] { return new BVPriceAlertsViewController; });
     BVRouteScreens::registerScreen(QStringLiteral("BVHubMarketViewController"), [] { return new BVHubMarketViewController; });
+    BVRouteScreens::registerScreen(QStringLiteral("BVHubMarketAddViewController"), [] { return new BVHubMarketAddViewController; });
     BVMarketWatchPopupViewViewController::installChartRoutes();
 }
 

@@ -10,8 +10,9 @@
 
 #include <QPointer>
 
-BVTradeAddRows::BVTradeAddRows(kit::TableView* table) : m_table(table) {
-    table->registerCell<BVTradeAddTableViewCell>(QStringLiteral("Cell"));
+BVTradeAddRows::BVTradeAddRows(kit::TableView* table, std::function<BVTradeAddTableViewCell*()> makeCell) : m_table(table) {
+    if (makeCell) table->registerCell(QStringLiteral("Cell"), [makeCell] { return makeCell(); });
+    else table->registerCell<BVTradeAddTableViewCell>(QStringLiteral("Cell"));
     table->setSeparatorsVisible(false);
     table->setKeyboardDismissMode(kit::KeyboardDismissMode::OnDrag);
     kit::themeBackgroundColor(table, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));

@@ -16,12 +16,12 @@ class DisposeBag;
 }
 
 // The instrument rows of an add screen's table (results or a category page): one
-// BVTradeAddTableViewCell per row, scaled 62 high, no separators, the page colour and room for the
+// BVTradeAddTableViewCell (or the cell `makeCell` makes, of that class) per row, scaled 62 high, no separators, the page colour and room for the
 // bottom safe area below the rows; star taps into `buttonTapped`, a row tap to `onSelect`. Rows
 // are handed over whole; a tap on a row no longer there is ignored.
 class BVTradeAddRows : public kit::TableViewDataSource, public kit::TableViewDelegate, public BVTradeAddTableViewDelegate {
 public:
-    explicit BVTradeAddRows(kit::TableView* table);
+    explicit BVTradeAddRows(kit::TableView* table, std::function<BVTradeAddTableViewCell*()> makeCell = {});
     ~BVTradeAddRows() override;
 
     void setRows(const QList<BVProductModel>& rows);

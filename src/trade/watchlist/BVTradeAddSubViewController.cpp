@@ -12,6 +12,7 @@
 #include "trade/market/BVMarketListPresenter.h"
 #include "trade/watchlist/BVTradeAddCountryView.h"
 #include "trade/watchlist/BVTradeAddRows.h"
+#include "trade/watchlist/BVTradeAddTableViewCell.h"
 
 #include <QPointer>
 
@@ -27,6 +28,10 @@ rx::BehaviorRelay<QString>& BVTradeAddSubViewController::countryID() {
     }
     return *m_countryID;
 }
+
+BVTradeAddTableViewCell* BVTradeAddSubViewController::makeRowCell() const { return new BVTradeAddTableViewCell(QStringLiteral("Cell")); }
+
+void BVTradeAddSubViewController::openRow(const BVProductModel& row) { appNavigator().open(instrumentRoute(row), navigationController()); }
 
 void BVTradeAddSubViewController::setupUI() {
     const auto s = [](double v) { return scaledToWidth(v); };
@@ -49,7 +54,7 @@ void BVTradeAddSubViewController::setupUI() {
     });
 
     kit::TableView* table = tableView();
-    m_rows = std::make_unique<BVTradeAddRows>(table);
+    m_rows = std::make_unique<BVTradeAddRows>(table, [this] { return makeRowCell(); });
     view()->addSubview(table);
     table->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalTo(m_countryHeaderView->anchors().bottom());
@@ -65,7 +70,7 @@ void BVTradeAddSubViewController::viewDidLoad() {
         if (weak && weak->listViewDidScrollCallback) weak->listViewDidScrollCallback(scroll);
     };
     m_rows->onSelect = [weak](const BVProductModel& row) {
-        if (weak) appNavigator().open(instrumentRoute(row), weak->navigationController());
+        if (weak) weak->openRow(row);
     };
     BVTradeAddSubViewModel& vm = viewModel();
     const auto output = vm.transform({typeid_.value_or(QString()), isHot.value_or(QString()), countryID().asObservable(),

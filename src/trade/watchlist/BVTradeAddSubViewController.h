@@ -12,6 +12,7 @@
 
 class BVTradeAddCountryView;
 class BVTradeAddRows;
+class BVTradeAddTableViewCell;
 
 // One category page of the add screen: the region strip over the category's instruments with
 // their stars. A row opens the instrument page.
@@ -33,6 +34,9 @@ public:
     BVTradeAddRows* rows() const { return m_rows.get(); }
 
 protected:
+    // The row cell, and what a row tap does: the instrument page here.
+    virtual BVTradeAddTableViewCell* makeRowCell() const;
+    virtual void openRow(const BVProductModel& row);
     void setupUI() override;
     void viewDidLoad() override;
 

@@ -27,7 +27,7 @@ public:
     explicit BVTradeAddTableViewCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
     ~BVTradeAddTableViewCell() override;
 
-    void configure(const BVProductModel& model);
+    virtual void configure(const BVProductModel& model);
     BVTradeAddTableViewDelegate* delegate = nullptr;
     // The row's index, set by the screen before each configuration.
     int tag = 0;

@@ -23,6 +23,7 @@
 #include "trade/watchlist/BVTradeAddHistoryView.h"
 #include "trade/watchlist/BVTradeAddRows.h"
 #include "trade/watchlist/BVTradeAddSubViewController.h"
+#include "trade/watchlist/BVTradeAddTableViewCell.h"
 #include "trade/watchlist/BVTradeSearchNavigationBar.h"
 
 #include <QPointer>
@@ -43,6 +44,26 @@ BVTradeAddSubViewController* BVTradeAddViewController::page(int index) {
 void BVTradeAddViewController::setHeaderHeight(double height) {
     m_headerHeight = int(height);
     if (m_pagingView) m_pagingView->setHeaderView(m_headerView, m_headerHeight);
+}
+
+BVTradeAddSubViewController* BVTradeAddViewController::newPage() const { return new BVTradeAddSubViewController; }
+
+BVTradeAddSubViewController* BVTradeAddViewController::makePage(int index) const {
+    BVTradeAddSubViewController* page = newPage();
+    page->isHot = index == 0 ? QStringLiteral("1") : QStringLiteral("0");
+    const QList<BVProductCategoryModel> categories = BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>());
+    if (index < categories.size()) {
+        page->typeid_ = categories.at(index).id;
+        page->categoryModel = categories.at(index);
+    }
+    return page;
+}
+
+BVTradeAddTableViewCell* BVTradeAddViewController::makeRowCell() const { return new BVTradeAddTableViewCell(QStringLiteral("Cell")); }
+
+void BVTradeAddViewController::openSearchResult(const BVProductModel& row) {
+    BVSearchHistory::remember(m_navBar->searchText.value());
+    appNavigator().open(instrumentRoute(row), navigationController());
 }
 
 void BVTradeAddViewController::setupUI() {
@@ -86,7 +107,7 @@ void BVTradeAddViewController::setupUI() {
 
     // The results cover the pages while there is a search text.
     kit::TableView* table = tableView();
-    m_results = std::make_unique<BVTradeAddRows>(table);
+    m_results = std::make_unique<BVTradeAddRows>(table, [this] { return makeRowCell(); });
     view()->addSubview(table);
     table->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
@@ -100,18 +121,9 @@ void BVTradeAddViewController::viewDidLoad() {
     QPointer<BVTradeAddViewController> weak(this);
 
     // One category page per title; the first is the hot list of the first category.
-    const QList<BVProductCategoryModel> categories = BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>());
     QStringList names = titles();
     if (names.isEmpty()) names.append(sys::localized(QStringLiteral("热门")));
-    m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, names, [categories](int index) -> kit::ViewController* {
-        auto* page = new BVTradeAddSubViewController;
-        page->isHot = index == 0 ? QStringLiteral("1") : QStringLiteral("0");
-        if (index < categories.size()) {
-            page->typeid_ = categories.at(index).id;
-            page->categoryModel = categories.at(index);
-        }
-        return page;
-    });
+    m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, names, [this](int index) -> kit::ViewController* { return makePage(index); });
     m_pages->page(0);
     // The back swipe works on the first page; on the others the swipe pages.
     setPopInterceptor([weak] { return weak && weak->m_pagingView->selectedIndex() == 0; });
@@ -123,9 +135,7 @@ void BVTradeAddViewController::viewDidLoad() {
         if (weak) weak->m_results->setRows(rows);
     }));
     m_results->onSelect = [weak](const BVProductModel& row) {
-        if (!weak) return;
-        BVSearchHistory::remember(weak->m_navBar->searchText.value());
-        appNavigator().open(instrumentRoute(row), weak->navigationController());
+        if (weak) weak->openSearchResult(row);
     };
     bindAddListLoading(vm, view(), bag);
     bag.insert(m_navBar->searchText.asObservable().subscribe([weak](const QString& text) {

@@ -11,6 +11,7 @@ class BVPagingListView;
 class BVTradeAddHistoryView;
 class BVTradeAddRows;
 class BVTradeAddSubViewController;
+class BVTradeAddTableViewCell;
 class BVTradeSearchNavigationBar;
 
 // The search-and-add screen ("bv://trade/add"): the search bar over the recent searches and one
@@ -33,11 +34,18 @@ public:
     static QStringList titles();
 
 protected:
+    // What the search-and-add screen and its look-alikes do differently: the kind of category
+    // page, the row cell, and what choosing a search result does.
+    virtual BVTradeAddSubViewController* newPage() const;
+    virtual BVTradeAddTableViewCell* makeRowCell() const;
+    virtual void openSearchResult(const BVProductModel& row);
     void setupUI() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
 
 private:
+    // The page at `index`: the hot list first, then one per category.
+    BVTradeAddSubViewController* makePage(int index) const;
     void setHeaderHeight(double height);
     BVTradeSearchNavigationBar* m_navBar = nullptr;
     BVTradeAddHistoryView* m_headerView = nullptr;
