@@ -98,11 +98,6 @@ TEST_F(WatchlistPictures, AddAndEditScreens) {
         BVTradeAddSubViewController* hot = add->page(0);
         ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); }));
         save("watchlist-add-" + suffix);
-        // The pick after the field's own settled start, which would clear the results.
-        int settled = 0;
-        rx::DisposeBag bag;
-        bag.insert(add->navBar()->searchText.asObservable().subscribe([&settled](const QString&) { ++settled; }));
-        ASSERT_TRUE(bvtest::waitUntil([&settled] { return settled >= 2; }));
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), "US"}});
         ASSERT_TRUE(bvtest::waitUntil([add] { return !add->results()->rows().isEmpty(); }));
         save("watchlist-add-results-" + suffix);

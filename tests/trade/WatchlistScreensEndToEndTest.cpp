@@ -76,12 +76,7 @@ TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRe
     EXPECT_TRUE(add->tableView()->isHidden()) << "no text, no results";
     EXPECT_EQ(add->headerHeight(), 0) << "no recent searches";
 
-    // A recent search picked from the history reaches the search at once (after the field's own
-    // settled start, which would clear it).
-    int settled = 0;
-    rx::DisposeBag bag;
-    bag.insert(add->navBar()->searchText.asObservable().subscribe([&settled](const QString&) { ++settled; }));
-    ASSERT_TRUE(bvtest::waitUntil([&settled] { return settled == 2; }));
+    // A recent search picked from the history reaches the search at once.
     QString code;
     for (const BVProductModel& row : hot->rows()->rows())
         if (row.selected != "1" && code.isEmpty()) code = row.prono;

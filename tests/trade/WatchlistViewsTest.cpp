@@ -62,6 +62,16 @@ TEST_F(SearchBarTyping, TextSettlesFor300MsAndAHistoryPickGoesAtOnce) {
     EXPECT_EQ(bar.searchView()->textField()->text(), "");
 }
 
+TEST_F(SearchBarTyping, APickWhileTheBoxsTextRestsIsNotUndoneWhenTheWaitEnds) {
+    type("go");
+    time.scheduler->advanceBy(100ms);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), "oil"}});
+    time.scheduler->advanceBy(300ms);
+    EXPECT_EQ(bar.searchText.value(), "oil");
+    EXPECT_FALSE(published.contains("go"));
+    EXPECT_FALSE(published.contains("")) << "nor does the empty start";
+}
+
 TEST(SearchHistory, NewestFirstTenAtMostAndAPresentTextStaysWhereItIs) {
     BVUserDefaults::set(QVariantList{"a", 3}, BVUserDefaultsKey::searchHistory);
     EXPECT_TRUE(BVSearchHistory::stored().isEmpty()) << "a list holding more than texts reads as empty";

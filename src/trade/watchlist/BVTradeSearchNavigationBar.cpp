@@ -65,19 +65,22 @@ BVTradeSearchNavigationBar::BVTradeSearchNavigationBar(QWidget* parent)
     addSubview(m_searchView);
     rx::DisposeBag& bag = objectDisposeBag(this);
     m_leftButton->tap().subscribe([this](const rx::Unit&) { leftButtonAction(); }).disposed(bag);
-    m_searchView->textField()
-        ->textValues()
+    // A picked recent search also enters the wait, so that a typed text still resting there cannot
+    // replace it when the wait ends.
+    auto picked = std::make_shared<rx::PublishRelay<QString>>();
+    rx::merge(m_searchView->textField()->textValues(), picked->asObservable())
         .distinctUntilChanged()
         .debounce(std::chrono::milliseconds(300), rx::SharingScheduler::current())
         .distinctUntilChanged()
         .bind(searchText)
         .disposed(bag);
     QPointer<BVTradeSearchNavigationBar> weak(this);
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::historySearchClick, [weak](const sys::Notification& note) {
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::historySearchClick, [weak, picked](const sys::Notification& note) {
         if (!weak) return;
         const QVariant value = note.userInfo.value(QStringLiteral("value"));
         const QString text = value.typeId() == QMetaType::QString ? value.toString() : QString();
         weak->m_searchView->textField()->setText(text);
+        picked->accept(text);
         weak->searchText.accept(text);
     }, bag);
 }

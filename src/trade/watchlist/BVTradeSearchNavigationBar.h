@@ -27,7 +27,7 @@ private:
 // The top bar of the add screens: a back button and the search box. `searchText` holds the typed
 // text once typing has rested for 300 ms (equal values dropped before and after the wait); a
 // recent search picked from the history ("historySearchClick") fills the box and reaches
-// `searchText` at once.
+// `searchText` at once (a typed text still resting does not replace it).
 class BVTradeSearchNavigationBar : public kit::View {
     Q_OBJECT
 public:
