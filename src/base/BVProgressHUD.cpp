@@ -178,9 +178,9 @@ void BVProgressHUD::fadeOut() {
 void BVProgressHUD::layoutSubviews() {
     const QSizeF area = bounds().size();
     const double maxText = std::max(0.0, area.width() - 4 * std::max(m_margin, scaledToWidth(10)));
-    QSizeF textSize = m_label->text().isEmpty() ? QSizeF() : m_label->sizeThatFits(QSizeF(maxText, 1e6));
+    QSizeF textSize = m_label->text().isEmpty() ? QSizeF(0, 0) : m_label->sizeThatFits(QSizeF(maxText, 1e6));
     textSize.setWidth(std::min(textSize.width(), maxText));
-    const QSizeF custom = m_customView ? m_customView->intrinsicContentSize() : QSizeF();
+    const QSizeF custom = m_customView ? m_customView->intrinsicContentSize() : QSizeF(0, 0);
     const double gap = m_customView && !textSize.isEmpty() ? 4 : 0;
     const double contentW = std::max(custom.width(), textSize.width());
     const double contentH = custom.height() + gap + textSize.height();

@@ -58,6 +58,17 @@ V* place(View& parent, V* v, QRectF frame) {
 
 } // namespace
 
+TEST(Controls, ATitleOnlyButtonFitsItsTitleInItsContentInsets) {
+    Button button("Sell price");
+    button.setContentEdgeInsets({0, 4, 0, 4});
+    const double text = button.titleLabel()->intrinsicContentSize().width();
+    EXPECT_DOUBLE_EQ(button.intrinsicContentSize().width(), text + 8);
+    button.setFrame({0, 0, button.intrinsicContentSize().width(), 30});
+    button.layoutIfNeeded();
+    EXPECT_EQ(button.titleLabel()->frame(), QRectF(4, button.titleLabel()->frame().y(), text, button.titleLabel()->frame().height()));
+    EXPECT_FALSE(button.titleLabel()->isTruncated());
+}
+
 TEST(Controls, ButtonTapsFollowTheFingerTheStateAndTheHitArea) {
     Finger f;
     auto* button = place(f.root, new Button("Buy"), {100, 100, 80, 40});

@@ -104,6 +104,26 @@ TEST(LandscapeChoices, StoredThenRefreshedThenClosedThenAnnounced) {
     EXPECT_FALSE(menu.isOpen());
 }
 
+TEST(LandscapeChoices, PriceTitlesShrinkToFitTheirPlatesDownToHalfSize) {
+    BVLandscapeChartSetPriceView prices;
+    struct Case {
+        double width;
+        bool fits;
+    };
+    for (const Case c : {Case{200, true}, Case{60, true}, Case{24, false}}) {
+        SCOPED_TRACE(c.width);
+        prices.setFrame({0, 0, c.width * 2 + 12, 36});
+        prices.layoutIfNeeded();
+        for (kit::Button* b : {prices.buyButton(), prices.sellButton()}) {
+            b->layoutIfNeeded();
+            const double inset = b == prices.buyButton() ? 6 : 4;
+            EXPECT_GE(b->titleLabel()->frame().left(), inset - 0.01);
+            EXPECT_LE(b->titleLabel()->frame().right(), b->bounds().width() - inset + 0.01);
+            EXPECT_EQ(b->titleLabel()->isTruncated(), !c.fits);
+        }
+    }
+}
+
 class LandscapeRightMenu : public bvtest::WindowTest {
 protected:
     void TearDown() override {

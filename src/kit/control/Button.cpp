@@ -140,8 +140,8 @@ void Button::refresh() {
 
 QSizeF Button::intrinsicContentSize() const {
     auto* d = d_func();
-    const QSizeF t = d->title->text().isEmpty() ? QSizeF() : d->title->intrinsicContentSize();
-    const QSizeF i = d->image->image().isNull() ? QSizeF() : d->image->image().size();
+    const QSizeF t = d->title->text().isEmpty() ? QSizeF(0, 0) : d->title->intrinsicContentSize();
+    const QSizeF i = d->image->image().isNull() ? QSizeF(0, 0) : d->image->image().size();
     const QSizeF bg = backgroundImage(state()).size();
     const double w = std::max(t.width() + i.width() + d->content.horizontal(), bg.width());
     const double h = std::max(std::max(t.height(), i.height()) + d->content.vertical(), bg.height());
@@ -151,8 +151,8 @@ QSizeF Button::intrinsicContentSize() const {
 void Button::layoutSubviews() {
     auto* d = d_func();
     const QRectF area = bounds().adjusted(d->content.left, d->content.top, -d->content.right, -d->content.bottom);
-    const QSizeF i = d->image->image().isNull() ? QSizeF() : d->image->image().size();
-    QSizeF t = d->title->text().isEmpty() ? QSizeF() : d->title->intrinsicContentSize();
+    const QSizeF i = d->image->image().isNull() ? QSizeF(0, 0) : d->image->image().size();
+    QSizeF t = d->title->text().isEmpty() ? QSizeF(0, 0) : d->title->intrinsicContentSize();
     t.setWidth(std::min(t.width(), std::max(0.0, area.width() - i.width())));
     const double total = i.width() + t.width();
     double x = area.x() + (area.width() - total) / 2;

@@ -145,9 +145,9 @@ void EmptyState::place() {
         return;
     }
     const double textWidth = std::max(0.0, w - 2 * sideMargin);
-    const QSizeF imageSize = m_imageView->isHidden() ? QSizeF() : m_imageView->image().size();
+    const QSizeF imageSize = m_imageView->isHidden() ? QSizeF(0, 0) : m_imageView->image().size();
     const QSizeF titleSize =
-        m_titleLabel->isHidden() ? QSizeF() : m_titleLabel->sizeThatFits(QSizeF(textWidth, 1e6));
+        m_titleLabel->isHidden() ? QSizeF(0, 0) : m_titleLabel->sizeThatFits(QSizeF(textWidth, 1e6));
     const double gap = !m_imageView->isHidden() && !m_titleLabel->isHidden() && m_source ? m_source->emptySpacing(m_list) : 0;
     const double height = imageSize.height() + gap + titleSize.height();
     m_content->setFrame(QRectF(0, centre.y() - height / 2, w, height));

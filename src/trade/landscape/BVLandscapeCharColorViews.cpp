@@ -209,7 +209,16 @@ void BVLandscapeCharColorView::buttonAction(int palette) {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchTradeColor);
 }
 
-BVLandscapeChartSetPriceView::BVLandscapeChartSetPriceView(QWidget* parent) : BVChartSetPriceView(parent) {}
+BVLandscapeChartSetPriceView::BVLandscapeChartSetPriceView(QWidget* parent) : BVChartSetPriceView(parent) {
+    // The titles keep 6 (buy) and 4 (sell) points from the plate's sides and shrink to fit, down to
+    // half their size.
+    buyButton()->setContentEdgeInsets({0, 6, 0, 6});
+    sellButton()->setContentEdgeInsets({0, 4, 0, 4});
+    for (kit::Button* b : {buyButton(), sellButton()}) {
+        b->titleLabel()->setAdjustsFontSizeToFitWidth(true);
+        b->titleLabel()->setMinimumScaleFactor(0.5);
+    }
+}
 
 BVLandscapeChartSetTypeView::BVLandscapeChartSetTypeView(QWidget* parent)
     : BVChartSetTypeView(scaledToWidth(30), scaledToWidth(234) / 3, parent) {}
