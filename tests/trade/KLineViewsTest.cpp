@@ -117,6 +117,13 @@ TEST(ChartSettingsSheet, ChoicesStoreAnnounceAndCloseAndTheSliderTakesOverWhileH
     EXPECT_EQ(sheet.heightSilder()->trackConfiguration()->numberOfTicks, 5);
     EXPECT_FALSE(sheet.heightSilder()->trackConfiguration()->allowsTickValuesOnly);
     EXPECT_EQ(sheet.heightSilder()->fillColor(), GlobalPicker::themeBlueColor());
+    // Its empty track keeps the light look in the dark theme, where other sliders' tracks brighten.
+    ASSERT_EQ(kit::Theme::index(), 0);
+    kit::Slider themed;
+    EXPECT_NE(sheet.heightSilder()->maximumTrackColor(), themed.maximumTrackColor());
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(sheet.heightSilder()->maximumTrackColor(), themed.maximumTrackColor());
+    kit::Theme::setIndex(0);
 
     int closed = 0;
     sheet.priceView()->completeBlock = [&] { ++closed; };

@@ -1,5 +1,6 @@
 #include "kit/control/Slider.h"
 
+#include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 
 #include <QPainter>
@@ -13,7 +14,9 @@ constexpr double thumb = 28;
 constexpr double tickRadius = 2;
 } // namespace
 
-Slider::Slider(QWidget* parent) : Control(parent) {}
+Slider::Slider(QWidget* parent) : Control(parent) {
+    Theme::bind(this, QStringLiteral("sliderTrack"), [this](int) { update(); });
+}
 Slider::~Slider() = default;
 
 double Slider::value() const { return m_value; }
@@ -42,6 +45,16 @@ void Slider::setTintColor(const QColor& color) {
 }
 
 QColor Slider::fillColor() const { return m_minTrack.value_or(m_tint); }
+
+void Slider::setOverrideUserInterfaceStyle(InterfaceStyle style) {
+    m_style = style;
+    update();
+}
+
+QColor Slider::maximumTrackColor() const {
+    const bool dark = m_style == InterfaceStyle::Unspecified ? Theme::index() == 0 : m_style == InterfaceStyle::Dark;
+    return QColor(120, 120, 128, dark ? 82 : 51);
+}
 
 void Slider::setTrackConfiguration(const std::optional<SliderTrackConfiguration>& configuration) {
     m_track = configuration;
@@ -111,7 +124,7 @@ void Slider::draw(QPainter& painter, const QRectF& rect) {
     const double trackStart = rect.left() + 2, trackEnd = rect.right() - 2;
     const double fillFrom = std::min(neutral, x), fillTo = std::max(neutral, x);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_maxTrack);
+    painter.setBrush(maximumTrackColor());
     painter.drawRoundedRect(QRectF(trackStart, y - 2, trackEnd - trackStart, 4), 2, 2);
     const bool fromStart = !m_track || m_track->neutralValue <= 0;
     const double left = fromStart ? (isRightToLeft() ? fillFrom : trackStart) : fillFrom;

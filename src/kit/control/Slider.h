@@ -34,6 +34,13 @@ public:
     void setMinimumTrackTintColor(const QColor& color);
     void setTintColor(const QColor& color);
     QColor fillColor() const;
+    // The look of the track: Unspecified follows the theme (a dark theme's slider has a brighter
+    // empty track); Light and Dark keep that look in either theme.
+    enum class InterfaceStyle { Unspecified, Light, Dark };
+    void setOverrideUserInterfaceStyle(InterfaceStyle style);
+    InterfaceStyle overrideUserInterfaceStyle() const { return m_style; }
+    // The colour of the track beyond the fill, by the style in force.
+    QColor maximumTrackColor() const;
     // This kit's sliders always offer track configurations.
     static constexpr bool supportsTrackConfiguration() { return true; }
     void setTrackConfiguration(const std::optional<SliderTrackConfiguration>& configuration);
@@ -58,7 +65,8 @@ private:
     double m_value = 0; // from 0 to 1
     std::optional<SliderTrackConfiguration> m_track;
     std::optional<QColor> m_minTrack;
-    QColor m_tint{0, 122, 255}, m_maxTrack{120, 120, 128, 80}, m_thumb{Qt::white};
+    InterfaceStyle m_style = InterfaceStyle::Unspecified;
+    QColor m_tint{0, 122, 255}, m_thumb{Qt::white};
 };
 
 } // namespace kit

@@ -259,6 +259,7 @@ void BVChartSettingsViewController::setupUI() {
         dismiss(true);
     });
     m_heightSilder = new kit::Slider;
+    m_heightSilder->setOverrideUserInterfaceStyle(kit::Slider::InterfaceStyle::Light);
     m_heightSilder->setMinimumTrackTintColor(GlobalPicker::themeBlueColor());
     if (kit::Slider::supportsTrackConfiguration()) {
         // Five marks over the track; the value still moves freely between them.
