@@ -84,6 +84,8 @@ void BVNavigationLoadView::setupUI() {
     });
 }
 
+void BVNavigationLoadView::stopRotation() { kit::removeAnimation(m_loadImageView, rotationKey); }
+
 void BVNavigationLoadView::startRotation() {
     kit::BasicAnimation spin;
     spin.keyPath = QStringLiteral("transform.rotation");

@@ -26,6 +26,7 @@ public:
     bool isSpinning() const;
 
     void startRotation();
+    void stopRotation();
     void startMonitoring();
 
     void layoutSubviews() override;

@@ -20,6 +20,7 @@
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
+#include "base/BVNavigationLoadView.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "trade/market/BVLiveListHost.h"
@@ -27,6 +28,7 @@
 #include "trade/market/BVMarketListRows.h"
 #include "trade/market/BVTradeMarketHotViewController.h"
 #include "trade/market/BVTradeMarketViewController.h"
+#include "trade/market/BVTradeNavigationBar.h"
 #include "trade/market/BVTradeViewController.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
 #include "trade/watchlist/BVTradeOptionalViewController.h"
@@ -158,13 +160,25 @@ TEST_F(WatchlistPictures, TradeTabStartsItsPopupChainOnceAndPlacesTheSwitcherOnT
         open(tab);
         EXPECT_EQ(chains, 1);
         EXPECT_TRUE(tab->isShowAdPopup());
-        // Leaving and coming back starts nothing more.
+        EXPECT_TRUE(tab->navBar()->loadView()->isSpinning());
+        // Leaving and coming back starts nothing more; the bar's spinner stops and turns again.
         auto* other = new kit::ViewController;
         tab->navigationController()->pushViewController(other, false);
         run(500);
+        EXPECT_FALSE(tab->navBar()->loadView()->isSpinning());
         tab->navigationController()->popViewController(false);
         run(500);
         EXPECT_EQ(chains, 1);
+        EXPECT_TRUE(tab->navBar()->loadView()->isSpinning());
+        // Another title, tapped or swiped to, closes the balance panel.
+        std::vector<QVariant> states;
+        rx::DisposeBag notes;
+        sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("balanceInfo"), [&states](const sys::Notification& note) {
+            states.push_back(note.userInfo.value(QStringLiteral("state")));
+        }, notes);
+        tab->pagingView()->titleBar()->onSelect(2);
+        run(500);
+        EXPECT_EQ(states, std::vector<QVariant>{QVariant(false)});
         EXPECT_EQ(panels, launchTab == 1 ? 1 : 0);
         auto* panel = qobject_cast<kit::View*>(tab->selectView());
         EXPECT_EQ(panel != nullptr, launchTab == 1);

@@ -74,6 +74,8 @@ void BVBaseListController::followViewModel(BVRefreshViewModel& viewModel) {
     viewModel.error.asDriver().drive([error](const rx::Error& e) { error.accept(e); }).disposed(bag);
 }
 
+void BVBaseListController::endSubscriptions() { setObjectDisposeBag(this, rx::DisposeBag()); }
+
 void BVBaseListController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());

@@ -93,6 +93,8 @@ protected:
     void prepareList(kit::ScrollView* list);
     // For the view model's maker: loading into isLoading, errors into isError.
     void followViewModel(BVRefreshViewModel& viewModel);
+    // Ends every subscription of the screen's own bag.
+    void endSubscriptions();
 
     // The empty state's answers.
     kit::AttributedText emptyTitle(kit::ScrollView*) override;
@@ -124,6 +126,9 @@ class BVPagedListScreen : public Core {
 
 public:
     using Core::Core;
+    // The screen stops listening before its view model goes: what the view model sends as its
+    // requests end never reaches a screen that is being taken apart.
+    ~BVPagedListScreen() override { this->endSubscriptions(); }
 
     VM& viewModel() {
         if (!m_viewModel) {

@@ -77,6 +77,7 @@ void BVPagingTitleBar::setTitleFontSize(double size) {
 
 void BVPagingTitleBar::setItemSpacing(double spacing) {
     m_spacing = spacing;
+    invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
@@ -101,7 +102,20 @@ void BVPagingTitleBar::restyle() {
         badge->setFont(appFont(scaledToWidth(10), kit::FontWeight::Medium));
         badge->setBackgroundColor(on ? GlobalPicker::themeBlueColor() : QColor::fromRgbF(0.6f, 0.6f, 0.6f));
     }
+    invalidateIntrinsicContentSize();
     setNeedsLayout();
+}
+
+QSizeF BVPagingTitleBar::intrinsicContentSize() const {
+    const QFont font = appFont(scaledToWidth(m_fontSize), m_selectedWeight);
+    double width = scaledToWidth(16);
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        width += std::ceil(QFontMetricsF(font).horizontalAdvance(m_buttons[i]->title())) + 2;
+        if (!m_badges[i]->isHidden())
+            width += scaledToWidth(3) + std::max(scaledToWidth(14), m_badges[i]->intrinsicContentSize().width() + scaledToWidth(8));
+        if (i + 1 < m_buttons.size()) width += scaledToWidth(m_spacing);
+    }
+    return {width + scaledToWidth(16), -1};
 }
 
 void BVPagingTitleBar::layoutSubviews() {
@@ -236,7 +250,8 @@ void BVPagingListView::layoutSubviews() {
     m_headerOffset = std::clamp(m_headerOffset, 0.0, m_headerHeight);
     const double shown = m_headerHeight - m_headerOffset;
     if (m_header) m_header->setFrame({0, -m_headerOffset, b.width(), m_headerHeight});
-    m_titleBar->setFrame({0, shown, b.width(), titleBarHeight});
+    // A title bar another view holds is placed by it.
+    if (m_titleBar->superview() == this) m_titleBar->setFrame({0, shown, b.width(), titleBarHeight});
     // The pages keep the height they have with the header gone, so moving the header moves them
     // without laying them out again; while it shows, their lower part is below the view.
     const QRectF pages(0, shown + titleBarHeight, b.width(), std::max(0.0, b.height() - titleBarHeight));

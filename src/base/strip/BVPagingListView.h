@@ -45,6 +45,8 @@ public:
     std::function<void(int index)> onSelect;
 
     void layoutSubviews() override;
+    // As wide as the titles with their insets.
+    QSizeF intrinsicContentSize() const override;
 
 private:
     void restyle();
@@ -74,6 +76,7 @@ public:
 
     // A view above the titles, `height` points high (0 removes it).
     void setHeaderView(kit::View* header, double height);
+    // The titles; another view may take them in (titleBarHeight 0 then), and places them itself.
     BVPagingTitleBar* titleBar() const { return m_titleBar; }
     // The titles and their pages, in order; the first is selected.
     void setPages(const QStringList& titles, const std::vector<kit::View*>& pages);

@@ -1,5 +1,6 @@
 #include "trade/market/BVTradeViewController.h"
 
+#include "base/BVNavigationLoadView.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
@@ -17,6 +18,7 @@
 #include "sys/NotificationCenter.h"
 #include "trade/market/BVLazyPages.h"
 #include "trade/market/BVTradeMarketViewController.h"
+#include "trade/market/BVTradeNavigationBar.h"
 #include "trade/watchlist/BVTradeOptionalViewController.h"
 
 #include <QDebug>
@@ -53,13 +55,20 @@ void BVTradeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_navBar = new BVTradeNavigationBar;
+    view()->addSubview(m_navBar);
+    m_navBar->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(navigationBarTotalHeight());
+    });
     m_pagingView = new BVPagingListView;
     view()->addSubview(m_pagingView);
     m_pagingView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(statusBarHeight());
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
     });
-    m_pagingView->titleBarHeight = navigationBarHeight();
+    m_pagingView->titleBarHeight = 0;
+    m_navBar->holdTitleBar(m_pagingView->titleBar());
     const QStringList titles{sys::localized(QStringLiteral("自选")), sys::localized(QStringLiteral("市场")),
                              sys::localized(QStringLiteral("AI策略"))};
     m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, titles, [](int index) -> kit::ViewController* {
@@ -69,9 +78,8 @@ void BVTradeViewController::viewDidLoad() {
     });
     BVLazyPages* pages = m_pages.get();
     // A title change closes the account balance panel.
-    pages->onSelect = [this](int) {
-        sys::NotificationCenter::defaultCenter().post(QStringLiteral("balanceInfo"), QVariant::fromValue<QObject*>(this), {{QStringLiteral("state"), false}});
-    };
+    BVTradeNavigationBar* bar = m_navBar;
+    pages->onSelect = [bar](int) { bar->titleSelected(); };
     const auto shortcut = kit::Application::shared().launchShortcutItem();
     const int first = defaultPage(isLoggedIn(), shortcut ? shortcut->type : QString());
     pages->page(first);
@@ -95,6 +103,16 @@ void BVTradeViewController::placeSelectView() {
         make.leading().trailing().bottom().equalToSuperview();
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
     });
+}
+
+void BVTradeViewController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    m_navBar->loadView()->startRotation();
+}
+
+void BVTradeViewController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    m_navBar->loadView()->stopRotation();
 }
 
 void BVTradeViewController::viewWillAppear(bool animated) {

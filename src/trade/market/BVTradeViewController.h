@@ -7,6 +7,7 @@
 
 class BVLazyPages;
 class BVPagingListView;
+class BVTradeNavigationBar;
 
 // The trade tab: the titles "自选", "市场", "AI策略" over three pages (the watchlist, the market
 // page and the strategies page). It opens on the watchlist for a logged-in user or the
@@ -23,6 +24,7 @@ public:
     // The page to open on.
     static int defaultPage(bool loggedIn, const QString& shortcutType);
     BVPagingListView* pagingView() const { return m_pagingView; }
+    BVTradeNavigationBar* navBar() const { return m_navBar; }
     kit::ViewController* page(int index);
     bool isShowAdPopup() const { return m_isShowAdPopup; }
     // The account switcher panel, when made.
@@ -31,11 +33,14 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
 
 private:
     void placeSelectView();
     bool m_isShowAdPopup = false;
     QPointer<QObject> m_selectView;
+    BVTradeNavigationBar* m_navBar = nullptr;
     BVPagingListView* m_pagingView = nullptr;
     std::unique_ptr<BVLazyPages> m_pages;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/BVTradeBaseNavBar.h"
+
+class BVNavigationLoadView;
+class BVPagingTitleBar;
+
+// The trade tab's bar: the page titles, the account balance block at the trailing end, and the
+// strip that shows while the network is away over the whole bar. Selecting a title closes the
+// balance panel.
+class BVTradeNavigationBar : public BVTradeBaseNavBar {
+    Q_OBJECT
+public:
+    explicit BVTradeNavigationBar(const QRectF& frame = {}, QWidget* parent = nullptr);
+    ~BVTradeNavigationBar() override;
+
+    // Takes the title bar of the tab's paging list into the bar.
+    void holdTitleBar(BVPagingTitleBar* titles);
+    BVPagingTitleBar* segmentedView() const { return m_segmentedView; }
+    BVNavigationLoadView* loadView() const { return m_loadView; }
+    // Posted as a title becomes selected.
+    void titleSelected();
+
+protected:
+    void setupUI() override;
+
+private:
+    BVPagingTitleBar* m_segmentedView = nullptr;
+    BVNavigationLoadView* m_loadView = nullptr;
+};
