@@ -1,7 +1,8 @@
 // Live quotes on the positions tab: 100 open orders in 40 groups (20 instruments, bought and sold).
 // A tick goes through the store (the funds panel), the open-positions list's view model (the
 // groups of its instrument repriced), and the header's texts, colour and gauge. The second case
-// also refreshes the visible card of a changed group in a phone-wide list laid out offscreen.
+// also refreshes the visible card of a changed group in a phone-wide list laid out offscreen, the
+// third with the first two cards unfolded, so their order rows are refreshed too.
 // Ticks per second on one core.
 #include "foundation/BVGlobalDataManager.h"
 #include "kit/collection/CollectionView.h"
@@ -62,7 +63,7 @@ struct PositionsTab {
     long long headerTexts = 0;
     long long updates = 0;
 
-    explicit PositionsTab(bool withScreen) {
+    explicit PositionsTab(bool withScreen, bool unfolded = false) {
         BVCloseSuccessManage::Environment env;
         env.trades = trades.asObservable();
         env.clock = scheduler;
@@ -97,7 +98,13 @@ struct PositionsTab {
         QList<BVPSPositionModel> groups;
         for (const sys::JSON& g : sys::JSON(benchPositions()).arrayValue()) groups.append(BVPSPositionModel(g));
         store.positionList.accept(groups);
-        if (screen) screen->collectionView()->layoutIfNeeded();
+        if (screen) {
+            if (unfolded) {
+                screen->selectCard(0);
+                screen->selectCard(1);
+            }
+            screen->collectionView()->layoutIfNeeded();
+        }
     }
     void tick(const BVMarketSocketModel& quote) {
         store.quoteInput.accept({quote.prono, quote.buyPrice, quote.salePrice});
@@ -117,8 +124,8 @@ std::vector<BVMarketSocketModel> benchTicks(int instruments) {
     return ticks;
 }
 
-void runPositionTicks(benchmark::State& state, bool withScreen, int instruments) {
-    PositionsTab tab(withScreen);
+void runPositionTicks(benchmark::State& state, bool withScreen, int instruments, bool unfolded = false) {
+    PositionsTab tab(withScreen, unfolded);
     const std::vector<BVMarketSocketModel> ticks = benchTicks(instruments);
     size_t next = 0;
     for (auto _ : state) {
@@ -138,6 +145,10 @@ BENCHMARK(BM_TickThroughStoreListAndHeader);
 // The instruments of the first visible cards, so every tick refreshes a card on screen.
 void BM_TickWithItsVisibleCardRefreshed(benchmark::State& state) { runPositionTicks(state, true, 2); }
 BENCHMARK(BM_TickWithItsVisibleCardRefreshed);
+
+// The same with those cards unfolded: three order rows each under the summary.
+void BM_TickWithItsUnfoldedCardRefreshed(benchmark::State& state) { runPositionTicks(state, true, 2, true); }
+BENCHMARK(BM_TickWithItsUnfoldedCardRefreshed);
 
 } // namespace
 

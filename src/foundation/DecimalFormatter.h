@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class DecimalNumber;
 
@@ -31,6 +32,7 @@ public:
     const QLocale& locale() const { return m_locale; }
 
 private:
+    std::optional<QString> shortString(double value) const;
     QString integerText(const QByteArray& digits) const;
     QString digitText(const QByteArray& digits) const;
 
@@ -40,4 +42,8 @@ private:
     QString m_group;
     QString m_minus;
     QStringList m_digits;
+    std::vector<QChar> m_digitChars;  // empty unless every digit is one character
+    // Per count of integer digits up to 18, how many digits come before each group separator, as
+    // the locale groups them (three, or three then two, or not below five digits).
+    std::vector<std::vector<int>> m_groupBreaks;
 };

@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QLocale>
+#include <array>
+#include <optional>
 #include <shared_mutex>
 
 LockedNumberFormatter::LockedNumberFormatter(std::unique_ptr<DecimalFormatter> formatter)
@@ -62,5 +64,22 @@ private:
 
 std::shared_ptr<LockedNumberFormatter> cachedNumberFormatter(int fractionDigits, bool grouping,
                                                              const QLocale* locale) {
-    return NumberFormatterCache::instance().formatter(fractionDigits, grouping, locale ? *locale : QLocale());
+    const QLocale current = locale ? *locale : QLocale();
+    // The last few formatters this thread asked for, found again by the locale itself: naming the
+    // locale for the shared cache's key is what a lookup costs most (quotes format texts in a
+    // handful of digit counts, many times a second).
+    struct Recent {
+        int digits;
+        bool grouping;
+        QLocale locale;
+        std::shared_ptr<LockedNumberFormatter> formatter;
+    };
+    thread_local std::array<std::optional<Recent>, 4> recent;
+    thread_local size_t next = 0;
+    for (const std::optional<Recent>& entry : recent)
+        if (entry && entry->digits == fractionDigits && entry->grouping == grouping && entry->locale == current)
+            return entry->formatter;
+    auto made = NumberFormatterCache::instance().formatter(fractionDigits, grouping, current);
+    recent[next++ % recent.size()] = Recent{fractionDigits, grouping, current, made};
+    return made;
 }

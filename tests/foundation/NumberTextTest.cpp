@@ -1,3 +1,4 @@
+#include "foundation/DecimalFormatter.h"
 #include "foundation/DecimalNumber.h"
 #include "foundation/LockedNumberFormatter.h"
 #include "foundation/NumberText.h"
@@ -6,6 +7,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -158,6 +160,50 @@ TEST(CachedNumberFormatter, SharesOneInstancePerKey) {
     EXPECT_EQ(a, b);
     EXPECT_NE(a, cachedNumberFormatter(3, false, &en));
     EXPECT_NE(a, cachedNumberFormatter(2, true, &en));
+}
+
+// Whole parts are grouped from separator places read once per formatter; every length and locale
+// (threes, Indian three-then-two, no grouping below five digits, other digits) reads as the locale
+// itself writes it. A formatter found again for the same locale is the one the cache holds.
+TEST(CachedNumberFormatter, GroupsWholePartsAsTheLocaleDoes) {
+    for (const char* name : {"en_US", "de_DE", "hi_IN", "es_ES", "pl_PL", "ar_EG", "fr_FR"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        const auto formatter = cachedNumberFormatter(0, true, &locale);
+        EXPECT_EQ(formatter, cachedNumberFormatter(0, true, &locale));
+        quint64 value = 0;
+        for (int count = 1; count <= 18; ++count) {
+            value = value * 10 + quint64(count % 10);
+            EXPECT_EQ(formatter->string(*DecimalNumber::parse(QString::number(value))), locale.toString(value)) << name << ' ' << value;
+        }
+    }
+}
+
+// Doubles are formatted on a short path; it must give what their shortest digits give through
+// DecimalNumber, for every magnitude, digit count, sign, halfway case and locale.
+TEST(DecimalFormatter, DoublesReadAsTheirShortestDigits) {
+    std::mt19937_64 engine(11);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<double> values{0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 2.675, 1.005, 9.995, 99.995, -0.004, 0.0049999,
+                               999999.995, 1e16, 9.999999999999999e16, 1e17, 1.5e-7, 1e-30, 123456789012.345};
+    for (int i = 0; i < 4000; ++i) {
+        const double magnitude = std::pow(10.0, int(engine() % 24) - 8);
+        double value = unit(engine) * magnitude * ((engine() % 2) ? -1 : 1);
+        if (engine() % 3 == 0) value = std::round(value * 1000) / 1000 + 0.0005;  // near halves
+        values.push_back(value);
+    }
+    for (const char* name : {"en_US", "de_DE", "hi_IN", "ar_EG"}) {
+        for (int digits : {0, 2, 5}) {
+            for (int minimum : {0, digits}) {
+                DecimalFormatter::Style style;
+                style.minimumFractionDigits = minimum;
+                style.maximumFractionDigits = digits;
+                const DecimalFormatter formatter(QLocale(QString::fromLatin1(name)), style);
+                for (double value : values)
+                    ASSERT_EQ(formatter.string(value), formatter.string(*DecimalNumber::fromDouble(value)))
+                        << name << ' ' << digits << ' ' << minimum << ' ' << value;
+            }
+        }
+    }
 }
 
 // Plain decimals take a short path; it must read exactly what the general reader reads.

@@ -1,6 +1,7 @@
 // The positions header's texts, colour and margin gauge from a funds panel.
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/FundsPanelModel.h"
+#include "foundation/NumberText.h"
 #include "positions/tab/BVPSHeaderTexts.h"
 #include "support/TestSupport.h"
 
@@ -58,4 +59,28 @@ TEST(PositionsHeaderTexts, ProfitColour) {
     EXPECT_EQ(floatingPnLColor(-3, 1), BVTradeColorManager::shared().selfDownColor());
     EXPECT_EQ(floatingPnLColor(0, 0), QColor(255, 255, 255));
     EXPECT_EQ(floatingPnLColor(0, 1), QColor(51, 51, 51));
+}
+
+// Panel after panel the header reuses the texts of unchanged amounts; every text still reads as the
+// value's six-digit text rounded to two digits, and a locale change writes them all again.
+TEST(PositionsHeaderTexts, PanelsInTurnReadAsEachAloneAndFollowTheLocale) {
+    BVPSHeaderTextCache cache;
+    FundsPanelModel p = headerPanel(250, 1.5, 12.5);
+    p.balance = 1000;
+    {
+        bvtest::LocaleScope english("en_US");
+        for (double value : {1234.565, 0.005, 0.015, 0.0078125, -2.675, 123456789.125, -0.0, 1e15 + 0.125, 2.5e-7}) {
+            p.equity = value;
+            p.floatingPnL = value;
+            const BVPSHeaderTexts& texts = cache.texts(p);
+            EXPECT_EQ(texts, headerTexts(p)) << value;
+            EXPECT_EQ(texts.equity, QStringLiteral("$") + formattedDecimal(QString::asprintf("%f", value), 2)) << value;
+        }
+        EXPECT_EQ(cache.texts(p).balance, "$1,000.00");
+    }
+    bvtest::LocaleScope german("de_DE");
+    p.equity = 1234.565;
+    EXPECT_EQ(cache.texts(p).equity, "$1.234,56");
+    EXPECT_EQ(cache.texts(p).balance, "$1.000,00");
+    EXPECT_EQ(cache.texts(p), headerTexts(p));
 }

@@ -3,11 +3,14 @@
 #include "PositionsFixture.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/NumberText.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionCells.h"
 #include "positions/list/BVPSPositionTexts.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -63,6 +66,38 @@ TEST_F(PositionCardsTest, OrderRowTexts) {
         o.discount = m.discount;
         EXPECT_EQ(orderTexts(o).showsNew, m.showsNew) << m.isNew;
         EXPECT_EQ(orderTexts(o).showsCoupon, m.showsCoupon) << m.discount;
+    }
+}
+
+// A row keeps the texts quotes do not move while its order stays; a quote, another order or another
+// locale still give what the order alone gives.
+TEST_F(PositionCardsTest, RowTextsOrderAfterOrderReadAsEachAlone) {
+    BVPSOrderTextCache cache;
+    BVPSPositionItemModel order = cardOrder();
+    EXPECT_EQ(cache.texts(order), orderTexts(order));
+    order.sellPrice = 1.7;
+    order.profitLoss = 20;
+    EXPECT_EQ(cache.texts(order).nowPrice, "1.70");
+    EXPECT_EQ(cache.texts(order), orderTexts(order));
+    for (auto change : {+[](BVPSPositionItemModel& o) { o.ordersn = "B2"; }, +[](BVPSPositionItemModel& o) { o.nums = "1234.5"; },
+                        +[](BVPSPositionItemModel& o) { o.orderType = "2"; }, +[](BVPSPositionItemModel& o) { o.price = 1.25; },
+                        +[](BVPSPositionItemModel& o) { o.isNew = "1"; }, +[](BVPSPositionItemModel& o) { o.createTime = "1779391000"; }}) {
+        change(order);
+        EXPECT_EQ(cache.texts(order), orderTexts(order));
+    }
+    bvtest::LocaleScope german("de_DE");
+    EXPECT_EQ(cache.texts(order).lots, "1.234,5 lot");
+    EXPECT_EQ(cache.texts(order), orderTexts(order));
+}
+
+// Profits are the shortest digits of the value rounded to cents, as their shortest text reads.
+TEST_F(PositionCardsTest, ProfitTextsReadAsTheShortestTextOfTheValue) {
+    for (const char* name : {"en_US", "de_DE", "ar_EG"}) {
+        bvtest::LocaleScope locale(name);
+        for (double value : {0.0, -0.0, 0.005, 0.015, -2.675, 1e-5, 1234567.125, -0.004, 20.0, 1e21}) {
+            const QString shortest = formattedDecimal(QString::number(value, 'g', QLocale::FloatingPointShortest), 2);
+            EXPECT_EQ(positionProfitText(value), (value > 0 ? QStringLiteral("$+") : QStringLiteral("$")) + shortest) << name << ' ' << value;
+        }
     }
 }
 

@@ -32,7 +32,8 @@ double labelWidth(kit::Label* label) { return label->intrinsicContentSize().widt
 
 } // namespace
 
-BVPSOrderRowView::BVPSOrderRowView(double dotTop, QWidget* parent) : kit::View(parent), m_dotTop(dotTop) {
+BVPSOrderRowView::BVPSOrderRowView(double dotTop, QWidget* parent)
+    : kit::View(parent), m_dotTop(dotTop), m_texts(std::make_unique<BVPSOrderTextCache>()) {
     setBackgroundColor(Qt::transparent);
     const QColor blue = GlobalPicker::themeBlueColor();
 
@@ -87,7 +88,9 @@ BVPSOrderRowView::BVPSOrderRowView(double dotTop, QWidget* parent) : kit::View(p
     }).disposed(objectDisposeBag(this));
 }
 
-void BVPSOrderRowView::configureOrder(const BVPSPositionItemModel& item) { apply(orderTexts(item)); }
+BVPSOrderRowView::~BVPSOrderRowView() = default;
+
+void BVPSOrderRowView::configureOrder(const BVPSPositionItemModel& item) { apply(m_texts->texts(item)); }
 
 void BVPSOrderRowView::apply(const BVPSOrderTexts& texts) {
     m_newLabel->setHidden(!texts.showsNew);

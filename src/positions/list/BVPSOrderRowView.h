@@ -3,7 +3,9 @@
 #include "kit/View.h"
 
 #include <functional>
+#include <memory>
 
+class BVPSOrderTextCache;
 struct BVPSOrderTexts;
 struct BVPSPositionItemModel;
 namespace kit {
@@ -20,6 +22,7 @@ class BVPSOrderRowView : public kit::View {
     Q_OBJECT
 public:
     explicit BVPSOrderRowView(double dotTop, QWidget* parent = nullptr);
+    ~BVPSOrderRowView() override;
 
     void configureOrder(const BVPSPositionItemModel& item);
     void apply(const BVPSOrderTexts& texts);
@@ -41,6 +44,7 @@ public:
 
 private:
     double m_dotTop;
+    std::unique_ptr<BVPSOrderTextCache> m_texts;
     kit::View* m_dotView;
     kit::Label* m_effortLabel;
     kit::Label* m_leverLabel;

@@ -190,6 +190,11 @@ BVPSPositionsItemCell* BVPSPositionsCell::itemCell(int row) const {
 void BVPSPositionsCell::setUnfolded(bool unfolded) {
     m_arrowImageView->setImage(kit::Image::named(unfolded ? QStringLiteral("position_arrow_up") : QStringLiteral("position_arrow_down"))
                                    .withRenderingMode(kit::Image::RenderingMode::Template));
+    const bool opening = unfolded && !m_unfolded;
+    m_unfolded = unfolded;
+    if (!opening) return;
+    for (size_t i = 0; i < m_rows->cells.size() && qsizetype(i) < m_rows->tableList.size(); ++i)
+        m_rows->cells[i]->configure(m_rows->tableList.at(qsizetype(i)));
 }
 
 void BVPSPositionsCell::configure(const BVPSPositionModel& model) {
@@ -222,7 +227,7 @@ void BVPSPositionsCell::configure(const BVPSPositionModel& model) {
         cell->setHidden(!used);
         if (!used) continue;
         cell->tag = int(i);
-        cell->configure(model.list.at(qsizetype(i)));
+        if (m_unfolded) cell->configure(model.list.at(qsizetype(i)));
     }
     setNeedsLayout();
 }

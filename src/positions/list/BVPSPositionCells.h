@@ -54,7 +54,8 @@ private:
 
 // A group of two or more orders of one instrument and direction: the title row, a summary with the
 // fold arrow, total lots, average open and current price, the group's profit and its close button,
-// and one order row per order, seen when the owner gives the card its unfolded height.
+// and one order row per order, seen when the owner gives the card its unfolded height. The rows'
+// texts follow the orders only while the card is unfolded (quotes reprice folded groups too).
 class BVPSPositionsCell : public kit::CollectionViewCell {
     Q_OBJECT
 public:
@@ -94,6 +95,7 @@ private:
     kit::Label* m_profitLossLabel;
     kit::View* m_bottomLineView;
     std::unique_ptr<Rows> m_rows;
+    bool m_unfolded = false;
 };
 
 // A group of exactly one order: the title row over the order in full.

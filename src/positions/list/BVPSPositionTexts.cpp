@@ -9,6 +9,7 @@
 #include "sys/Localization.h"
 
 #include <QLocale>
+#include <cmath>
 
 QColor profitToneColor(BVPSProfitTone tone) {
     switch (tone) {
@@ -22,7 +23,9 @@ QColor profitToneColor(BVPSProfitTone tone) {
 
 QString positionProfitText(double profitLoss) {
     const QString prefix = profitLoss > 0 ? QStringLiteral("$+") : QStringLiteral("$");
-    return prefix + formattedDecimal(QString::number(profitLoss, 'g', QLocale::FloatingPointShortest), 2);
+    if (!std::isfinite(profitLoss)) return prefix;
+    if (profitLoss == 0) profitLoss = 0;  // no "-0.00"
+    return prefix + formattedText(profitLoss, 2);
 }
 
 BVPSProfitTone positionProfitTone(double profitLoss, const QString& status, const QString& tradeStatus) {
@@ -32,8 +35,12 @@ BVPSProfitTone positionProfitTone(double profitLoss, const QString& status, cons
     return BVPSProfitTone::flat;
 }
 
-BVPSOrderTexts orderTexts(const BVPSPositionItemModel& order) {
-    BVPSOrderTexts texts;
+namespace {
+
+QString orderDateTitle() { return sys::localized(QStringLiteral("日期")); }
+
+// The texts of an order that quotes do not move.
+void fillFixedTexts(BVPSOrderTexts& texts, const BVPSPositionItemModel& order, const QString& dateTitle) {
     texts.buy = order.isBuy();
     texts.showsNew = order.isNew != QLatin1String("0");
     const auto discount = strictDouble(order.discount);
@@ -42,13 +49,67 @@ BVPSOrderTexts orderTexts(const BVPSPositionItemModel& order) {
     texts.leverage = order.multi + QLatin1Char('X');
     texts.orderId = QStringLiteral("ID: ") + order.ordersn;
     const QString when = strictDouble(order.createTime) ? timestampDateTimeText(order.createTime) : QString();
-    texts.date = sys::localized(QStringLiteral("日期")) + QStringLiteral(": ") + when;
-    const int digits = int(order.jingdu);
-    texts.openPrice = formattedText(order.price, digits);
-    texts.nowPrice = formattedText(texts.buy ? order.sellPrice : order.buyPrice, digits);
+    texts.date = dateTitle + QStringLiteral(": ") + when;
+    texts.openPrice = formattedText(order.price, int(order.jingdu));
+}
+
+void fillQuoteTexts(BVPSOrderTexts& texts, const BVPSPositionItemModel& order) {
+    texts.nowPrice = formattedText(texts.buy ? order.sellPrice : order.buyPrice, int(order.jingdu));
     texts.profit = positionProfitText(order.profitLoss);
     texts.tone = positionProfitTone(order.profitLoss, order.status, order.tradeStatus);
+}
+
+} // namespace
+
+BVPSOrderTexts orderTexts(const BVPSPositionItemModel& order) {
+    BVPSOrderTexts texts;
+    fillFixedTexts(texts, order, orderDateTitle());
+    fillQuoteTexts(texts, order);
     return texts;
+}
+
+// What the fixed texts were worked out from.
+struct BVPSOrderTextCache::Fixed {
+    QString ordersn, isNew, discount, nums, tradeUnit, multi, createTime, orderType;
+    double price = 0;
+    qint64 jingdu = 0;
+    QString dateTitle;
+    QLocale locale;
+    BVPSOrderTexts texts;
+
+    bool sameAs(const BVPSPositionItemModel& order, const QString& title, const QLocale& current) const {
+        return ordersn == order.ordersn && isNew == order.isNew && discount == order.discount && nums == order.nums
+               && tradeUnit == order.tradeUnit && multi == order.multi && createTime == order.createTime
+               && orderType == order.orderType && price == order.price && jingdu == order.jingdu && dateTitle == title
+               && locale == current;
+    }
+};
+
+BVPSOrderTextCache::BVPSOrderTextCache() = default;
+BVPSOrderTextCache::~BVPSOrderTextCache() = default;
+
+const BVPSOrderTexts& BVPSOrderTextCache::texts(const BVPSPositionItemModel& order) {
+    const QString title = orderDateTitle();
+    const QLocale locale;
+    if (!m_fixed || !m_fixed->sameAs(order, title, locale)) {
+        auto fixed = std::make_unique<Fixed>();
+        fixed->ordersn = order.ordersn;
+        fixed->isNew = order.isNew;
+        fixed->discount = order.discount;
+        fixed->nums = order.nums;
+        fixed->tradeUnit = order.tradeUnit;
+        fixed->multi = order.multi;
+        fixed->createTime = order.createTime;
+        fixed->orderType = order.orderType;
+        fixed->price = order.price;
+        fixed->jingdu = order.jingdu;
+        fixed->dateTitle = title;
+        fixed->locale = locale;
+        fillFixedTexts(fixed->texts, order, title);
+        m_fixed = std::move(fixed);
+    }
+    fillQuoteTexts(m_fixed->texts, order);
+    return m_fixed->texts;
 }
 
 BVPSGroupTexts groupTexts(const BVPSPositionModel& group) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <memory>
 
 struct BVPSPositionItemModel;
 struct BVPSPositionModel;
@@ -30,8 +31,24 @@ struct BVPSOrderTexts {
     QString nowPrice;
     QString profit;
     BVPSProfitTone tone = BVPSProfitTone::flat;
+
+    friend bool operator==(const BVPSOrderTexts&, const BVPSOrderTexts&) = default;
 };
 BVPSOrderTexts orderTexts(const BVPSPositionItemModel& order);
+
+// One row's texts order after order: a quote moves the current price and the profit, so the lots,
+// leverage, number, date and open price are worked out again only when the order, the language or
+// the locale changed.
+class BVPSOrderTextCache {
+public:
+    BVPSOrderTextCache();
+    ~BVPSOrderTextCache();
+    const BVPSOrderTexts& texts(const BVPSPositionItemModel& order);
+
+private:
+    struct Fixed;
+    std::unique_ptr<Fixed> m_fixed;
+};
 
 // A group's summary row. `openPrice` is empty when the average cannot be derived (the card then
 // keeps the text it had).

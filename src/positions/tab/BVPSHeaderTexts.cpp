@@ -1,14 +1,37 @@
 #include "positions/tab/BVPSHeaderTexts.h"
 
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/DecimalNumber.h"
 #include "foundation/FundsPanelModel.h"
-#include "foundation/NumberText.h"
+#include "foundation/LockedNumberFormatter.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace {
 
-QString headerTwoDigits(double value) { return formattedDecimal(QString::asprintf("%f", value), 2); }
+// Two digits with grouping in one locale, rounded (halves to even) from the value's six-digit
+// fixed text, as every amount of the header is.
+class HeaderDigits {
+public:
+    explicit HeaderDigits(const QLocale& locale) : m_formatter(cachedNumberFormatter(2, true, &locale)) {}
+    QString twoDigits(double value) const {
+        if (!std::isfinite(value)) return QString();
+        if (value == 0) value = 0;  // no "-0.00"
+        char buffer[400];  // the largest double has 309 integer digits
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
+        const auto number = DecimalNumber::parse(QString::fromLatin1(buffer, end - buffer));
+        return number ? m_formatter->string(*number) : QString();
+    }
+    QString amount(double value) const { return QStringLiteral("$") + twoDigits(value); }
+    QString profit(double value) const { return (value > 0 ? QStringLiteral("$+") : QStringLiteral("$")) + twoDigits(value); }
+    QString level(const FundsPanelModel& panel) const {
+        return panel.margin == 0 ? QStringLiteral("--%") : twoDigits(panel.marginLevel * 100) + QStringLiteral("%");
+    }
 
-QString headerAmount(double value) { return QStringLiteral("$") + headerTwoDigits(value); }
+private:
+    std::shared_ptr<LockedNumberFormatter> m_formatter;
+};
 
 const QColor kGaugeRed(236, 67, 86);
 const QColor kGaugeOrange(255, 143, 31);
@@ -16,17 +39,22 @@ const QColor kGaugeGreen(20, 179, 116);
 
 } // namespace
 
-BVPSHeaderTexts headerTexts(const FundsPanelModel& panel) {
-    BVPSHeaderTexts texts;
-    texts.equity = headerAmount(panel.equity);
-    texts.balance = headerAmount(panel.balance);
-    texts.usableBalance = headerAmount(panel.usableBalance);
-    texts.margin = headerAmount(panel.margin);
-    texts.floatingPnL =
-        (panel.floatingPnL > 0 ? QStringLiteral("$+") : QStringLiteral("$")) + headerTwoDigits(panel.floatingPnL);
-    texts.marginLevel = panel.margin == 0 ? QStringLiteral("--%")
-                                          : headerTwoDigits(panel.marginLevel * 100) + QStringLiteral("%");
-    return texts;
+BVPSHeaderTexts headerTexts(const FundsPanelModel& panel) { return BVPSHeaderTextCache().texts(panel); }
+
+const BVPSHeaderTexts& BVPSHeaderTextCache::texts(const FundsPanelModel& panel) {
+    const QLocale locale;
+    const bool all = !m_panel || !(locale == m_locale);
+    const HeaderDigits digits(locale);
+    const auto changed = [&](double FundsPanelModel::*field) { return all || (*m_panel).*field != panel.*field; };
+    if (changed(&FundsPanelModel::equity)) m_texts.equity = digits.amount(panel.equity);
+    if (changed(&FundsPanelModel::balance)) m_texts.balance = digits.amount(panel.balance);
+    if (changed(&FundsPanelModel::usableBalance)) m_texts.usableBalance = digits.amount(panel.usableBalance);
+    if (changed(&FundsPanelModel::margin)) m_texts.margin = digits.amount(panel.margin);
+    if (changed(&FundsPanelModel::floatingPnL)) m_texts.floatingPnL = digits.profit(panel.floatingPnL);
+    if (changed(&FundsPanelModel::margin) || changed(&FundsPanelModel::marginLevel)) m_texts.marginLevel = digits.level(panel);
+    m_panel = panel;
+    m_locale = locale;
+    return m_texts;
 }
 
 QColor floatingPnLColor(double floatingPnL, int themeIndex) {

@@ -40,7 +40,8 @@ BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInp
     HeaderOutput output;
     output.moniAccount = store.moniAccount.asObservable();
     output.advertsModel = adverts.filter([](const QList<BVAdvertModel>& list) { return !list.isEmpty(); }).observeOn(main);
-    output.textValue = panels.map([](const FundsPanelModel& panel) { return headerTexts(panel); });
+    auto texts = std::make_shared<BVPSHeaderTextCache>();
+    output.textValue = panels.map([texts](const FundsPanelModel& panel) { return texts->texts(panel); });
     output.PLValueColor =
         panels.map([](const FundsPanelModel& panel) { return floatingPnLColor(panel.floatingPnL, kit::Theme::index()); });
     output.progressInfo = panels.map([](const FundsPanelModel& panel) { return marginGauge(panel); });
