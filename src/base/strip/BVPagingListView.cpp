@@ -227,6 +227,7 @@ void BVPagingListView::setHeaderOffset(double offset) {
     if (offset == m_headerOffset) return;
     m_headerOffset = offset;
     layoutSubviews();
+    if (onHeaderOffset) onHeaderOffset(offset);
 }
 
 double BVPagingListView::nestedPreScroll(kit::ScrollView*, double delta, double pastStart) {

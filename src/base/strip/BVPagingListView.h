@@ -86,6 +86,8 @@ public:
     // How far the header has scrolled away, 0 to its height.
     double headerOffset() const { return m_headerOffset; }
     void setHeaderOffset(double offset);
+    // Told whenever the header moves, with how far it has scrolled away.
+    std::function<void(double offset)> onHeaderOffset;
     // Told each time another page becomes the selected one, as the change starts.
     std::function<void(int index)> onSelect;
     // Told when a page comes into view, also part way through a swipe.

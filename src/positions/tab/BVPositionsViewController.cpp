@@ -18,6 +18,8 @@
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/refresh/RefreshHeader.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 #include "positions/list/BVPSPositionsViewController.h"
@@ -67,6 +69,8 @@ struct BVPositionsViewController::Private {
     BVPositionUnloggedView* unloggedView = nullptr;
     QPointer<BVPositionUserChangeView> selectView;
     BVRefreshHeader* refreshHeader = nullptr;
+    // Every page's list pulls to refresh the tab.
+    std::vector<QPointer<BVRefreshHeader>> refreshHeaders;
     double headerHeight = 0;
     bool isShowAdPopup = false;
     bool hasNoPosition = true;
@@ -155,23 +159,26 @@ void BVPositionsViewController::setupUI() {
     const QStringList titles{sys::localized(QStringLiteral("持仓")), sys::localized(QStringLiteral("挂单")),
                              sys::localized(QStringLiteral("历史"))};
     const BVPositionsServices services = p->services;
-    p->pages = std::make_unique<BVLazyPages>(this, p->pagingView, titles, [services, titles](int index) -> kit::ViewController* {
-        if (index == 0) return new BVPSPositionsViewController(services);
-        if (index == 1) return segmentPage(QStringLiteral("BVEntrustOrderViewController"), titles.at(1));
-        return segmentPage(QStringLiteral("BVPSHistoryViewController"), titles.at(2));
+    p->pages = std::make_unique<BVLazyPages>(this, p->pagingView, titles, [weak, services, titles](int index) -> kit::ViewController* {
+        kit::ViewController* page = nullptr;
+        if (index == 0) page = new BVPSPositionsViewController(services);
+        else if (index == 1) page = segmentPage(QStringLiteral("BVEntrustOrderViewController"), titles.at(1));
+        else page = segmentPage(QStringLiteral("BVPSHistoryViewController"), titles.at(2));
+        if (weak) weak->attachRefresh(page);
+        return page;
     });
     p->pages->onSelect = [weak](int index) {
         if (!weak) return;
         weak->d->selectIndex.accept(index);
         if (weak->d->oneClickCloseButton) weak->d->oneClickCloseButton->setHidden(index != 0);
     };
-    // The open positions pull to refresh the tab.
-    auto* list = qobject_cast<BVPSPositionsViewController*>(p->pages->page(0));
-    p->refreshHeader = new BVRefreshHeader;
-    p->refreshHeader->attach(list->collectionView());
-    p->refreshHeader->setRefreshingCallback([weak] {
-        if (weak) weak->beginRefresh();
-    });
+    p->pages->page(0);
+    // As the funds card scrolls away, the bar's balance fades in and the account image goes.
+    p->pagingView->onHeaderOffset = [weak](double offset) {
+        if (!weak) return;
+        weak->d->navBar->balanceInfoView()->setAlpha(std::clamp(offset / ts(166), 0.0, 1.0));
+        weak->d->navBar->liveImageView()->setHidden(offset > 0);
+    };
     const int first = std::clamp(p->services.store->positionIndex, 0, 2);
     p->pages->page(first);
     p->pagingView->selectIndex(first, false);
@@ -201,6 +208,25 @@ void BVPositionsViewController::setupUI() {
     p->unloggedView = new BVPositionUnloggedView;
     view()->addSubview(p->unloggedView);
     p->unloggedView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+// A page's list (its first scroll view) pulls to refresh the tab, unless the page refreshes it itself.
+void BVPositionsViewController::attachRefresh(kit::ViewController* page) {
+    auto* list = page->view()->findChild<kit::ScrollView*>();
+    if (!list || list->findChild<kit::RefreshHeader*>()) return;
+    auto* header = new BVRefreshHeader;
+    header->attach(list);
+    QPointer<BVPositionsViewController> weak(this);
+    header->setRefreshingCallback([weak] {
+        if (weak) weak->beginRefresh();
+    });
+    if (!d->refreshHeader) d->refreshHeader = header;
+    d->refreshHeaders.emplace_back(header);
+}
+
+void BVPositionsViewController::endRefreshing() {
+    for (const QPointer<BVRefreshHeader>& header : d->refreshHeaders)
+        if (header) header->endRefreshing();
 }
 
 // The account panel lives on the key window, under the bar, from the tab's first appearance.
@@ -268,10 +294,10 @@ void BVPositionsViewController::bindViewModel() {
     }).disposed(bag);
     p->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
     p->viewModel->baserefreshOutputs.endHeaderRefreshRespond.asObservable().subscribe([weak](const rx::Unit&) {
-        if (weak) weak->d->refreshHeader->endRefreshing();
+        if (weak) weak->endRefreshing();
     }).disposed(bag);
     p->viewModel->error.asObservable().subscribe([weak](const rx::Error&) {
-        if (weak) weak->d->refreshHeader->endRefreshing();
+        if (weak) weak->endRefreshing();
     }).disposed(bag);
 }
 

@@ -16,7 +16,8 @@ class BVRefreshHeader;
 struct BVPositionsServices;
 namespace kit {
 class Button;
-}
+class ViewController;
+} // namespace kit
 
 // The positions tab: its bar with the account switch, the funds card, the segment titles ("持仓",
 // "挂单", "历史") with their counts and the close-all button, and one list page per segment. Covers
@@ -57,6 +58,8 @@ protected:
 private:
     struct Private;
     void setupUI();
+    void attachRefresh(kit::ViewController* page);
+    void endRefreshing();
     void placeSelectView();
     void bindViewModel();
     std::unique_ptr<Private> d;

@@ -1,0 +1,209 @@
+// The positions tab against the simulated broker on loopback ports: its REST answers, the live
+// quotes of the market stream and the close events of the user stream. The demo user's seeded demo
+// account loads, its profit moves with the quotes, a pull reloads it, close-all ends in one summary
+// of what the broker closed; the verified user switches to the real account.
+#include "base/BVAlertView.h"
+#include "base/ScreenMetrics.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "network/BVResponseRecords.h"
+#include "positions/list/BVPSPositionViewModel.h"
+#include "positions/list/BVPSPositionsViewController.h"
+#include "positions/results/BVCloseSuccessManage.h"
+#include "positions/switching/BVPositionUserChangeView.h"
+#include "positions/tab/BVPositionsNavigationBar.h"
+#include "positions/tab/BVPositionsServices.h"
+#include "positions/tab/BVPositionsViewController.h"
+#include "rx/MainScheduler.h"
+#include "rx/Rx.h"
+#include "simulator/SimServer.h"
+#include "socket/BVSocketAddress.h"
+#include "socket/BVUserSocketManager.h"
+#include "socket/BVWebSocketManager.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+int orderCount(const QList<BVPSPositionModel>& groups) {
+    int count = 0;
+    for (const BVPSPositionModel& group : groups) count += int(group.list.size());
+    return count;
+}
+
+int orderCount(const QJsonArray& groups) {
+    int count = 0;
+    for (const QJsonValue& group : groups) count += int(group[QStringLiteral("list")].toArray().size());
+    return count;
+}
+
+// The tab in a window, signed in as `email` on the simulator (quotes 20 a second), with both streams.
+struct TabOnSimulator {
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    std::unique_ptr<SimServer> server;
+    QString userId;
+    std::unique_ptr<BVWebSocketManager> market;
+    std::unique_ptr<BVUserSocketManager> user;
+    std::unique_ptr<BVCloseSuccessManage> closer;
+    QList<QList<BVCloseSummaryItem>> summaries;
+    QStringList toasts;
+    std::unique_ptr<kit::Window> window;
+    BVPositionsViewController* tab = nullptr;
+
+    explicit TabOnSimulator(const QString& email) {
+        auto created = SimServer::create({1, QStringLiteral(":/sim/data"), 20});
+        if (!created || !(*created)->start(0)) {
+            ADD_FAILURE() << "the simulator does not start";
+            return;
+        }
+        server = std::move(*created);
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(nullptr);
+        const auto token = server->state().login(email, QString(), QStringLiteral("Demo1234!"));
+        if (!token) {
+            ADD_FAILURE() << "cannot sign in as " << email.toStdString();
+            return;
+        }
+        userId = server->state().userIdForToken(*token).value_or(QString());
+        server->state().signedInOn(*token, QStringLiteral("DEVICE-1"));
+        BVUserDefaults::set(*token, BVUserDefaultsKey::token);
+        setSocketAddress(BVSocketModel(sys::JSON(server->state().socketConfig())));
+        store.userModel.accept(BVUserModel(sys::JSON(server->state().userRecord(userId))));
+        store.moniAccount.accept(QStringLiteral("1"));
+
+        market = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Environment{});
+        market->bindStore(store);
+        market->socketManager()->connect();
+        BVUserSocketManager::Environment env;
+        env.store = &store;
+        env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
+        user = std::make_unique<BVUserSocketManager>(env);
+        BVCloseSuccessManage::Environment closing;
+        closing.trades = user->tradeSubject.asObservable();
+        closing.clock = rx::MainScheduler::instance();
+        closing.presenter.showCloseNotice = [](const BVTradeCloseNotice&) {};
+        closing.presenter.showCloseAllSuccess = [this](const QList<BVCloseSummaryItem>& items) { summaries.append(items); };
+        closing.presenter.ratingPrompt = [](double) {};
+        closing.presenter.closeCompleted = [] {};
+        closer = std::make_unique<BVCloseSuccessManage>(closing);
+        user->awaitsCloseResult = [this](const QString& ordersn) { return closer->awaits(ordersn); };
+        user->socketManager()->connect();
+
+        BVPositionsServices services = BVPositionsServices::app();
+        services.closer = closer.get();
+        services.quotes = market->quoteSubject.asObservable().compactMap(
+            [](const std::optional<BVMarketSocketModel>& quote) { return quote; });
+        services.showToast = [this](const QString& text) { toasts.append(text); };
+        window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
+        tab = new BVPositionsViewController(services);
+        window->setRootViewController(new kit::NavigationController(tab));
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+    }
+    ~TabOnSimulator() {
+        BVAlertView::hideAlert();
+        window.reset();
+        user.reset();
+        market.reset();
+        setSocketAddress(std::nullopt);
+        BVBaseURLManager::shared().setBaseURLs({});
+        store.clearLoginSession();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QJsonArray brokerPositions(const QString& moni) const { return server->book().positions(userId, moni, QString()); }
+    // Pulls the tab and waits until the pull has ended with the store holding what the broker holds.
+    bool refreshed(const QString& moni) {
+        const int before = server->requestCount(QStringLiteral("app.trading/chicang"));
+        tab->beginRefresh();
+        return bvtest::waitUntil([&] {
+            return server->requestCount(QStringLiteral("app.trading/chicang")) > before && store.userBillInfo.value()
+                   && orderCount(store.positionList.value()) == orderCount(brokerPositions(moni));
+        });
+    }
+};
+
+} // namespace
+
+TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOneSummary) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    BVGlobalDataManager& store = sim.store;
+
+    // Six open orders on four instruments (a buy group of three), two pending; the counts show.
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    EXPECT_EQ(store.positionList.value().size(), 4);
+    EXPECT_EQ(orderCount(store.positionList.value()), 6);
+    EXPECT_EQ(store.entrustOrderList.value().size(), 2);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->pagingView()->titleBar()->numbers() == std::vector<int>{6, 2, -1}; }));
+    ASSERT_TRUE(sim.tab->positionsPage());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->positionsPage()->viewModel()->currentList().size() == 4; }));
+
+    // As the funds card scrolls away, the bar's balance fades in and the account image goes.
+    kit::View* balance = sim.tab->navBar()->balanceInfoView();
+    EXPECT_EQ(balance->alpha(), 0);
+    sim.tab->pagingView()->setHeaderOffset(scaledToWidth(83));
+    EXPECT_NEAR(balance->alpha(), 0.5, 0.01);
+    EXPECT_TRUE(sim.tab->navBar()->liveImageView()->isHidden());
+    sim.tab->pagingView()->setHeaderOffset(0);
+    EXPECT_EQ(balance->alpha(), 0);
+    EXPECT_FALSE(sim.tab->navBar()->liveImageView()->isHidden());
+
+    // The funds panel and the cards follow the stream's quotes.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return store.fundsPanel.value().has_value(); }));
+    const double first = store.fundsPanel.value()->floatingPnL;
+    EXPECT_TRUE(bvtest::waitUntil([&] { return store.fundsPanel.value() && store.fundsPanel.value()->floatingPnL != first; }, 5000));
+    const auto groupProfits = [&] {
+        QList<double> profits;
+        for (const BVPSPositionModel& group : sim.tab->positionsPage()->viewModel()->currentList()) profits.append(group.tootalProfitLoss);
+        return profits;
+    };
+    const QList<double> before = groupProfits();
+    EXPECT_TRUE(bvtest::waitUntil([&] { return groupProfits() != before; }, 5000));
+
+    // A second pull reloads; nothing changed on the broker, so the same orders show.
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    EXPECT_EQ(orderCount(store.positionList.value()), 6);
+
+    // Close-all: the broker closes what trades now and names it; every named order's event arrives
+    // over the user stream and one summary shows them; the lists then hold what is left.
+    sim.tab->confirmCloseAll();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.summaries.size() == 1; }, 8000));
+    EXPECT_FALSE(sim.summaries.first().isEmpty());
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_all")), 1);
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        return !sim.closer->isExecutingOneKeyClose.value()
+               && orderCount(store.positionList.value()) == orderCount(sim.brokerPositions(QStringLiteral("1")));
+    }));
+    EXPECT_LT(orderCount(store.positionList.value()), 6);
+    bvtest::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(sim.summaries.size(), 1) << "one summary for the whole close-all";
+    EXPECT_TRUE(sim.toasts.isEmpty());
+}
+
+TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) {
+    TabOnSimulator sim(QStringLiteral("verified@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    BVGlobalDataManager& store = sim.store;
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    EXPECT_EQ(orderCount(store.positionList.value()), 0);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->selectView() != nullptr; }));
+
+    sim.tab->selectView()->selectRow(0);  // real
+    ASSERT_TRUE(bvtest::waitUntil([&] { return store.moniAccount.value() == "0" && orderCount(store.positionList.value()) == 3; }));
+    EXPECT_EQ(sim.server->state().userRecord(sim.userId).value(QStringLiteral("moni")).toString(), "0");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->pagingView()->titleBar()->numbers() == std::vector<int>{3, 0, -1}; }));
+    // The real account pulls to refresh as itself.
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("0")));
+    EXPECT_EQ(orderCount(store.positionList.value()), 3);
+}
