@@ -8,6 +8,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/Keyboard.h"
 #include "kit/window/KeyboardManager.h"
+#include "kit/window/KeyboardToolbar.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
@@ -216,6 +217,69 @@ TEST_F(AlertFixture, KeyboardManagerEndsEditingOnAPressOutsideTheField) {
     bvtest::tap(window.get(), {100, 812 - 100});
     run();
     EXPECT_TRUE(field->isFirstResponder());
+    manager.setEnabled(before);
+}
+
+TEST_F(AlertFixture, TheManagersToolbarStepsThroughTheFieldsInReadingOrderAndEndsEditing) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    // Three fields out of order in the view, a hidden and a read-only one skipped, one with its own bar.
+    auto* second = new TextField;
+    auto* first = new TextField;
+    auto* third = new TextField;
+    auto* hidden = new TextField;
+    auto* readOnly = new TextField;
+    auto* own = new TextField;
+    auto* ownBar = new View;
+    ownBar->setFrame({0, 0, 0, 30});
+    own->setInputAccessoryView(ownBar);
+    for (TextField* f : {second, first, third, hidden, readOnly, own}) root->view()->addSubview(f);
+    first->setFrame({20, 100, 140, 40});
+    second->setFrame({180, 100, 140, 40});
+    third->setFrame({20, 160, 300, 40});
+    hidden->setFrame({20, 220, 300, 40});
+    hidden->setHidden(true);
+    readOnly->setFrame({20, 280, 300, 40});
+    readOnly->setEditable(false);
+    own->setFrame({20, 340, 300, 40});
+    window->layoutIfNeeded();
+    EXPECT_EQ(KeyboardToolbar::fieldsAround(first), (QList<TextField*>{first, second, third, own}));
+
+    KeyboardManager& manager = KeyboardManager::shared();
+    const bool before = manager.isEnabled();
+    manager.setEnabled(true);
+    manager.setToolbarEnabled(true);
+    first->becomeFirstResponder();
+    run();
+    auto* bar = qobject_cast<KeyboardToolbar*>(Keyboard::accessory(window.get()));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->frame().height(), KeyboardToolbar::height);
+    EXPECT_FALSE(bar->previousButton()->isEnabled());
+    bar->nextButton()->sendActions(ControlEvent::TouchUpInside);
+    run();
+    EXPECT_TRUE(second->isFirstResponder());
+    EXPECT_TRUE(bar->previousButton()->isEnabled());
+    bar->nextButton()->sendActions(ControlEvent::TouchUpInside);
+    bar->nextButton()->sendActions(ControlEvent::TouchUpInside);
+    run();
+    // A field with a bar of its own shows that one; back on a plain field the manager's returns.
+    EXPECT_TRUE(own->isFirstResponder());
+    EXPECT_EQ(Keyboard::accessory(window.get()), ownBar);
+    EXPECT_TRUE(bar->isHidden());
+    third->becomeFirstResponder();
+    run();
+    EXPECT_EQ(Keyboard::accessory(window.get()), bar);
+    EXPECT_TRUE(bar->nextButton()->isEnabled());
+    bar->doneButton()->sendActions(ControlEvent::TouchUpInside);
+    run();
+    EXPECT_FALSE(third->isFirstResponder());
+    EXPECT_FALSE(Keyboard::isVisible(window.get()));
+
+    // Off with the manager, or with its toolbar: no bar.
+    manager.setToolbarEnabled(false);
+    first->becomeFirstResponder();
+    run();
+    EXPECT_EQ(Keyboard::accessory(window.get()), nullptr);
     manager.setEnabled(before);
 }
 

@@ -192,6 +192,7 @@ void TextField::setRightView(View* view, ViewMode mode) {
 View* TextField::leftView() const { return d_func()->left; }
 View* TextField::rightView() const { return d_func()->right; }
 void TextField::setEditable(bool on) { d_func()->edit->setReadOnly(!on); }
+bool TextField::isEditable() const { return !d_func()->edit->isReadOnly(); }
 
 void TextField::becomeFirstResponder() { d_func()->edit->setFocus(Qt::OtherFocusReason); }
 void TextField::resignFirstResponder() { d_func()->edit->clearFocus(); }

@@ -42,6 +42,7 @@ public:
     View* leftView() const;
     View* rightView() const;
     void setEditable(bool on);
+    bool isEditable() const;
     // A view the keyboard carries above its keys while this field is edited (the field owns it);
     // its frame's height is kept, its width follows the keyboard.
     void setInputAccessoryView(View* view);

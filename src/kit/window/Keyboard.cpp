@@ -2,6 +2,9 @@
 
 #include "kit/anim/Clock.h"
 #include "kit/scroll/Tween.h"
+#include "kit/control/TextField.h"
+#include "kit/window/KeyboardManager.h"
+#include "kit/window/KeyboardToolbar.h"
 #include "kit/window/Window.h"
 #include "rx/Disposable.h"
 #include "sys/NotificationCenter.h"
@@ -25,6 +28,17 @@ public:
     bool up = false; // shown, or rising
     std::vector<QPointer<View>> editing; // the fields that hold the focus
     QPointer<View> accessory;            // above the keys, while its field is edited
+    KeyboardToolbar* toolbar = nullptr;  // the manager's bar, made on first use, kept as a hidden child
+
+    // The manager's bar set for `field`.
+    KeyboardToolbar* toolbarFor(TextField* field) {
+        if (!toolbar) {
+            toolbar = new KeyboardToolbar;
+            addSubview(toolbar);
+        }
+        toolbar->setField(field);
+        return toolbar;
+    }
 
     double accessoryHeight() const { return accessory ? accessory->frame().height() : 0; }
     void layoutSubviews() override {
@@ -166,10 +180,14 @@ void Keyboard::fieldDidBeginEditing(View* field, View* accessory) {
     kb->pendingHide.dispose();
     kb->editing.push_back(field);
     const double before = kb->accessoryHeight();
+    if (!accessory && KeyboardManager::shared().showsToolbar())
+        if (auto* textField = qobject_cast<TextField*>(field)) accessory = kb->toolbarFor(textField);
     if (kb->accessory != accessory) {
-        if (kb->accessory) kb->accessory->removeFromSuperview();
+        if (kb->accessory == kb->toolbar && kb->toolbar) kb->toolbar->setHidden(true);
+        else if (kb->accessory) kb->accessory->removeFromSuperview();
         kb->accessory = accessory;
-        if (accessory) kb->addSubview(accessory);
+        if (accessory == kb->toolbar && kb->toolbar) kb->toolbar->setHidden(false);
+        else if (accessory) kb->addSubview(accessory);
         kb->setNeedsLayout();
     }
     // Up with the accessory's room; already up, the keys move for a new accessory's height.

@@ -16,8 +16,10 @@ void BVThirdPartyManager::setup(const Settings& settings) {
     services.pushSetup(settings.pushAppKey, settings.pushChannel, true);
     services.pushResetBadge();
     BVConsole::print(QStringLiteral("resCode:0 registrationID:") + services.pushRegistrationID());
-    // A press outside the field being edited ends the editing, on every screen that keeps it on.
+    // A press outside the field being edited ends the editing, on every screen that keeps it on;
+    // fields without a bar of their own get the manager's above the keys.
     kit::KeyboardManager::shared().setEnabled(true);
+    kit::KeyboardManager::shared().setToolbarEnabled(true);
 }
 
 void FBEventTracker::trackDeposit(bool isFirst, double amount) {

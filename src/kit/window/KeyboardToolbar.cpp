@@ -1,0 +1,103 @@
+#include "kit/window/KeyboardToolbar.h"
+
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/window/KeyboardManager.h"
+#include "sys/Localization.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+
+constexpr double arrowWidth = 44;
+const QColor accent(0, 122, 255);
+
+// An arrow of the bar: a chevron pointing up (previous) or down (next), dimmed while off.
+class ChevronButton : public Button {
+public:
+    explicit ChevronButton(bool up) : m_up(up) { setBackgroundColor(Qt::transparent); }
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override {
+        const QPointF c = rect.center();
+        const double w = 7, tip = m_up ? -4 : 4; // the tip's offset from the centre
+        QPainterPath path;
+        path.moveTo(c.x() - w, c.y() - tip);
+        path.lineTo(c.x(), c.y() + tip);
+        path.lineTo(c.x() + w, c.y() - tip);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor colour = accent;
+        if (!isEnabled()) colour.setAlpha(70);
+        else if (isHighlighted()) colour.setAlpha(120);
+        painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    }
+
+private:
+    bool m_up;
+};
+
+} // namespace
+
+KeyboardToolbar::KeyboardToolbar() : m_previous(new ChevronButton(true)), m_next(new ChevronButton(false)), m_done(new Button) {
+    setObjectName(QStringLiteral("keyboardToolbar"));
+    setProperty("kitOverlay", true);
+    setBackgroundColor(QColor(0xF0, 0xF1, 0xF2));
+    setFrame({0, 0, 0, height});
+    m_done->setTitle(sys::localized(QStringLiteral("完成")));
+    m_done->setTitleColor(accent);
+    m_done->setBackgroundColor(Qt::transparent);
+    for (Button* b : {m_previous, m_next, m_done}) addSubview(b);
+    m_previous->addAction(ControlEvent::TouchUpInside, [this] { step(-1); });
+    m_next->addAction(ControlEvent::TouchUpInside, [this] { step(1); });
+    m_done->addAction(ControlEvent::TouchUpInside, [] { KeyboardManager::resignFirstResponder(); });
+}
+
+QList<TextField*> KeyboardToolbar::fieldsAround(const TextField* field) {
+    QList<TextField*> fields;
+    QWidget* root = field ? field->window() : nullptr;
+    if (!root) return fields;
+    for (TextField* f : root->findChildren<TextField*>())
+        if (f->isVisibleTo(root) && f->isEnabled() && f->isEditable()) fields.append(f);
+    const bool rtl = field->isRightToLeft();
+    const auto origin = [root](const TextField* f) { return f->mapTo(root, QPoint(0, 0)); };
+    std::stable_sort(fields.begin(), fields.end(), [&](const TextField* a, const TextField* b) {
+        const QPoint pa = origin(a), pb = origin(b);
+        if (pa.y() != pb.y()) return pa.y() < pb.y();
+        return rtl ? pa.x() > pb.x() : pa.x() < pb.x();
+    });
+    return fields;
+}
+
+void KeyboardToolbar::setField(TextField* field) {
+    m_field = field;
+    const QList<TextField*> fields = fieldsAround(field);
+    const qsizetype at = fields.indexOf(field);
+    m_previous->setEnabled(at > 0);
+    m_next->setEnabled(at >= 0 && at + 1 < fields.size());
+}
+
+void KeyboardToolbar::step(int by) {
+    const QList<TextField*> fields = fieldsAround(m_field);
+    const qsizetype at = fields.indexOf(m_field.data());
+    if (at < 0 || at + by < 0 || at + by >= fields.size()) return;
+    fields.at(at + by)->becomeFirstResponder();
+}
+
+void KeyboardToolbar::layoutSubviews() {
+    const double h = bounds().height();
+    const double doneWidth = m_done->intrinsicContentSize().width() + 32;
+    const bool rtl = isRightToLeft();
+    const double w = bounds().width();
+    const auto place = [&](View* v, double x, double width) { v->setFrame({rtl ? w - x - width : x, 0, width, h}); };
+    place(m_previous, 4, arrowWidth);
+    place(m_next, 4 + arrowWidth, arrowWidth);
+    place(m_done, w - doneWidth, doneWidth);
+}
+
+} // namespace kit

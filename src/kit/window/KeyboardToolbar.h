@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QList>
+#include <QPointer>
+
+namespace kit {
+
+class Button;
+class TextField;
+
+// The keyboard manager's bar above the keys, for a field without an accessory of its own: arrows
+// to the previous and the next field of the window in reading order (each off at its end) and a
+// done button that ends the editing.
+class KeyboardToolbar : public View {
+    Q_OBJECT
+public:
+    static constexpr double height = 44;
+    KeyboardToolbar();
+
+    // The field being edited; the arrows follow its place among the window's fields.
+    void setField(TextField* field);
+    Button* previousButton() const { return m_previous; }
+    Button* nextButton() const { return m_next; }
+    Button* doneButton() const { return m_done; }
+
+    // The fields of `field`'s window that can be edited now (shown, enabled, not read-only), top
+    // to bottom, then in writing order within a line.
+    static QList<TextField*> fieldsAround(const TextField* field);
+
+    void layoutSubviews() override;
+
+private:
+    void step(int by);
+    QPointer<TextField> m_field;
+    Button* m_previous;
+    Button* m_next;
+    Button* m_done;
+};
+
+} // namespace kit
