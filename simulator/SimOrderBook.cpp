@@ -357,6 +357,42 @@ SimOrderBook::Answer SimOrderBook::cancelPending(const QString& userId, const QS
     return std::unexpected(refusal(409, QStringLiteral("The order is not pending")));
 }
 
+SimOrderBook::Answer SimOrderBook::orderDetail(const QString& userId, const QString& ordersn) const {
+    for (const Order& order : m_orders) {
+        if (order.ordersn != ordersn || order.userId != userId) continue;
+        if (order.state == State::Open || order.state == State::Closed) return orderRecord(order);
+    }
+    return std::unexpected(refusal(404, QStringLiteral("The order does not exist")));
+}
+
+SimOrderBook::Answer SimOrderBook::setProtections(const QString& userId, const QString& moni, const QString& orderId,
+                                                  const QString& stopProfit, const QString& stopLoss) {
+    Order* found = nullptr;
+    for (Order& order : m_orders)
+        if (order.id == orderId && order.userId == userId && order.moni == moni && order.state == State::Open) found = &order;
+    if (!found) return std::unexpected(refusal(409, QStringLiteral("The order is not open")));
+    const auto prices = pricesOf(found->quoteCode);
+    if (!prices) return std::unexpected(refusal(400, QStringLiteral("No price for this instrument")));
+    // The price the order would close at now.
+    const double current = found->buy ? prices->second : prices->first;
+    const bool buy = found->buy;
+    if (!stopProfit.isEmpty()) {
+        const auto level = bookNumber(stopProfit);
+        if (!level || *level <= 0 || (buy ? *level <= current : *level >= current))
+            return std::unexpected(refusal(400, buy ? QStringLiteral("The take-profit must lie above the current price")
+                                                    : QStringLiteral("The take-profit must lie below the current price")));
+    }
+    if (!stopLoss.isEmpty()) {
+        const auto level = bookNumber(stopLoss);
+        if (!level || *level <= 0 || (buy ? *level >= current : *level <= current))
+            return std::unexpected(refusal(400, buy ? QStringLiteral("The stop-loss must lie below the current price")
+                                                    : QStringLiteral("The stop-loss must lie above the current price")));
+    }
+    found->stopProfit = stopProfit;
+    found->stopLoss = stopLoss;
+    return QJsonValue(QJsonValue::Null);
+}
+
 void SimOrderBook::priceMoved(const QString& quoteCode, double buy, double sale) {
     for (Order& order : m_orders) {
         if (order.quoteCode != quoteCode) continue;

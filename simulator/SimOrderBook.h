@@ -90,6 +90,13 @@ public:
     // Closes every position of the account whose market is open; {"order_sn_list": [[...] per instrument]}.
     Answer closeAll(const QString& userId, const QString& moni);
     Answer cancelPending(const QString& userId, const QString& moni, const QString& orderId);
+    // One open or closed order of the user by its number, as the position list carries it (a closed
+    // one says so in "chicang2history").
+    Answer orderDetail(const QString& userId, const QString& ordersn) const;
+    // New take-profit and stop-loss levels of an open order ("" clears one). A level must lie beyond
+    // the current closing price on its own side: a buy's take-profit above it, its stop-loss below.
+    Answer setProtections(const QString& userId, const QString& moni, const QString& orderId, const QString& stopProfit,
+                          const QString& stopLoss);
 
     // A new price of a quote code: fills the pending orders it reaches and closes the positions
     // whose stop-loss or take-profit it touches.

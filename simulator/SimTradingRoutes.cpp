@@ -44,6 +44,16 @@ void addTradingRoutes(SimRouter& router, SimOrderBook& book) {
     router.add(QStringLiteral("app.trading/pingcang_all"), {"POST", true, {QStringLiteral("moni")}, [&book](SimCall& call) {
                    return bookReply(book.closeAll(*call.userId, call.text(QStringLiteral("moni"))));
                }});
+    router.add(QStringLiteral("app.trading/chicang_detail"), {"POST", true, {QStringLiteral("ordersn")}, [&book](SimCall& call) {
+                   return bookReply(book.orderDetail(*call.userId, call.text(QStringLiteral("ordersn"))));
+               }});
+    router.add(QStringLiteral("app.trading/loss_profit"),
+               {"POST", true, {QStringLiteral("order_id"), QStringLiteral("profit_price"), QStringLiteral("loss_price"), QStringLiteral("moni")},
+                [&book](SimCall& call) {
+                    return bookReply(book.setProtections(*call.userId, call.text(QStringLiteral("moni")), call.text(QStringLiteral("order_id")),
+                                                         call.text(QStringLiteral("profit_price")).trimmed(),
+                                                         call.text(QStringLiteral("loss_price")).trimmed()));
+                }});
     router.add(QStringLiteral("app.trading/del_pending_order"), {"POST", true, {QStringLiteral("order_id"), QStringLiteral("moni")}, [&book](SimCall& call) {
                    return bookReply(book.cancelPending(*call.userId, call.text(QStringLiteral("moni")), call.text(QStringLiteral("order_id"))));
                }});

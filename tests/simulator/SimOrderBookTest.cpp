@@ -261,3 +261,44 @@ TEST(SimOrderBook, GroupAndAllClosesAndCancelsTargetWhatIsStillThere) {
     EXPECT_TRUE(sim.book.pendingOrders(kDemoUser, QStringLiteral("1"), {}).isEmpty());
     EXPECT_EQ(field(sim.bill(), "lock_mamount"), field(firstOrder(sim.groups().first()), "baozhengjin"));
 }
+
+TEST(SimOrderBook, ProtectionsOfAnOpenOrderLieBeyondTheClosingPriceAndCloseItOnTheWalk) {
+    Book sim;
+    const QJsonObject buy = sim.place(Book::order(QStringLiteral("0.5")));
+    const QString number = field(buy, "ordersn");
+    const QString id = field(firstOrder(sim.groups()[0]), "id");
+    sim.book.takeEvents();
+    // A buy closes at the sale price, 2339.65 now.
+    struct Case {
+        const char* profit;
+        const char* loss;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"2339.65", "", false}, Case{"", "2339.65", false}, Case{"abc", "", false},
+                          Case{"2345", "2330", true}, Case{"", "", true}, Case{"2345", "", true}}) {
+        const auto answer = sim.book.setProtections(kDemoUser, QStringLiteral("1"), id, QLatin1String(c.profit), QLatin1String(c.loss));
+        EXPECT_EQ(answer.has_value(), c.accepted) << c.profit << " / " << c.loss;
+        if (!answer) {
+            EXPECT_EQ(answer.error().status, 400);
+        }
+    }
+    EXPECT_EQ(sim.book.setProtections(kDemoUser, QStringLiteral("0"), id, {}, {}).error().status, 409) << "the other account";
+
+    const auto open = sim.book.orderDetail(kDemoUser, number);
+    ASSERT_TRUE(open.has_value());
+    EXPECT_EQ(field(*open, "stop_profit"), "2345");
+    EXPECT_EQ(field(*open, "stoploss"), "");
+    EXPECT_EQ(field(*open, "chicang2history"), "0");
+    EXPECT_EQ(sim.book.orderDetail(QStringLiteral("99999"), number).error().status, 404) << "another user's order";
+    EXPECT_EQ(sim.book.orderDetail(kDemoUser, QStringLiteral("nope")).error().status, 404);
+
+    sim.move(2346.0, 2345.5);
+    const auto events = sim.book.takeEvents();
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(field(events[0].data, "ordersn"), number);
+    EXPECT_EQ(field(events[0].data, "saletype"), "2");
+    const auto closed = sim.book.orderDetail(kDemoUser, number);
+    ASSERT_TRUE(closed.has_value());
+    EXPECT_EQ(field(*closed, "chicang2history"), "1");
+    EXPECT_EQ(sim.book.setProtections(kDemoUser, QStringLiteral("1"), id, {}, {}).error().status, 409);
+}
