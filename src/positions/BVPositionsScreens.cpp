@@ -1,14 +1,28 @@
 #include "positions/BVPositionsScreens.h"
 
 #include "foundation/BVRouteScreens.h"
+#include "positions/closing/BVCloseGroupAlertViewController.h"
+#include "positions/closing/BVClosePositionAlertViewController.h"
+#include "positions/detail/BVPositionDetailViewController.h"
+#include "positions/results/BVTradCloseSuccessView.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
+#include "socket/BVUserSocketManager.h"
 #include "positions/tab/BVPositionsViewController.h"
 
 namespace BVPositionsScreens {
 
 void registerScreens() {
+    // The user stream's close results show as banners (it plays the sound itself).
+    BVUserSocketManager::shared().presenter().showCloseNotice = [](const BVTradeCloseNotice& notice) {
+        BVShowTradeMessage::showCloseSuccess(notice);
+    };
     BVRouteScreens::registerScreen(QStringLiteral("BVPositionsViewController"), [] { return new BVPositionsViewController; });
     BVRouteScreens::registerScreen(QStringLiteral("BVMarginLevelViewController"), [] { return new BVMarginLevelViewController; });
+    BVRouteScreens::registerScreen(QStringLiteral("BVClosePositionAlertViewController"),
+                                   [] { return new BVClosePositionAlertViewController; });
+    BVRouteScreens::registerScreen(QStringLiteral("BVPositionDetailViewController"), [] { return new BVPositionDetailViewController; });
+    BVRouteScreens::registerScreen(QStringLiteral("BVCloseGroupAlertViewController"),
+                                   [] { return new BVCloseGroupAlertViewController; });
 }
 
 } // namespace BVPositionsScreens

@@ -7,6 +7,7 @@
 #include "positions/tab/BVPositionsServices.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "socket/BVMarketSocketStateModel.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/JSON.h"
@@ -40,6 +41,7 @@ struct PositionsFixture : testing::Test {
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
     std::unique_ptr<BVCloseSuccessManage> closer;
     rx::PublishSubject<BVMarketSocketModel> quotes;
+    rx::PublishSubject<BVMarketSocketStateModel> states;
     rx::PublishSubject<rx::Unit> logins;
     QList<BVAPI> sent;
     QStringList toasts;
@@ -85,6 +87,8 @@ struct PositionsFixture : testing::Test {
         s.store = &store;
         s.closer = closer.get();
         s.quotes = quotes.asObservable();
+        s.states = states.asObservable();
+        s.trades = trades.asObservable();
         s.mainScheduler = time.scheduler;
         s.listScheduler = time.scheduler;
         s.now = [this] { return now; };

@@ -14,7 +14,7 @@
 #include "shell/ads/BVAdsManagementTools.h"
 #include "shell/ads/BVOpenScreenAdsView.h"
 #include "shell/ads/BVOpenScreenAdsViewModel.h"
-#include "shell/guide/BVFeatureIntroCotentView.h"
+#include "base/guide/BVFeatureIntroCotentView.h"
 #include "shell/guide/BVFeatureIntroView.h"
 #include "shell/records/BVOpenScreenAdsModel.h"
 #include "shell/routing/BVRouteOpener.h"

@@ -1,4 +1,4 @@
-#include "shell/guide/BVFeatureIntroCotentView.h"
+#include "base/guide/BVFeatureIntroCotentView.h"
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
@@ -7,7 +7,7 @@
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/TextMeasure.h"
-#include "shell/ui/ShellTheme.h"
+#include "foundation/GlobalPicker.h"
 #include "sys/Localization.h"
 
 double BVFeatureIntroCotentView::knowButtonWidth(double textWidth) {
@@ -16,7 +16,7 @@ double BVFeatureIntroCotentView::knowButtonWidth(double textWidth) {
 
 BVFeatureIntroCotentView::BVFeatureIntroCotentView(QWidget* parent)
     : kit::View(parent), m_title(new kit::Label), m_know(new kit::Button) {
-    setBackgroundColor(ShellTheme::blue());
+    setBackgroundColor(GlobalPicker::themeBlueColor());
     setCornerRadius(12);
 
     m_title->setFont(appFont(scaledToWidth(12)));
@@ -28,7 +28,7 @@ BVFeatureIntroCotentView::BVFeatureIntroCotentView(QWidget* parent)
     const double knowWidth = kit::measureText(know, knowFont, 10000, 1).width();
     m_know->setTitle(know);
     m_know->titleLabel()->setFont(knowFont);
-    m_know->setTitleColor(ShellTheme::blue());
+    m_know->setTitleColor(GlobalPicker::themeBlueColor());
     m_know->setBackgroundColor(Qt::white);
     m_know->setCornerRadius(6);
     m_know->setClipsToBounds(true);

@@ -1,4 +1,5 @@
 #include "positions/results/BVCloseSuccessManage.h"
+#include "positions/results/BVTradCloseSuccessView.h"
 
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVSoundPlayer.h"
@@ -41,6 +42,7 @@ BVCloseSuccessManage::Presenter defaultClosePresenter() {
                                      {"productName", item.productName}});
         qInfo().noquote() << QStringLiteral("[close all] %1 products").arg(items.size());
         sys::NotificationCenter::defaultCenter().post(QStringLiteral("BVCloseAllSummary"), {}, {{"products", lines}});
+        BVShowTradeMessage::showCloseAllSuccess(items);
     };
     presenter.ratingPrompt = [](double profit) { triggerRatingPrompt(profit); };
     presenter.closeCompleted = [] {

@@ -7,6 +7,7 @@
 #include "network/BVApiManager.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
+#include "socket/BVUserSocketManager.h"
 #include "socket/BVWebSocketManager.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
@@ -18,6 +19,9 @@ BVPositionsServices BVPositionsServices::app() {
     services.closer = &BVCloseSuccessManage::shared();
     services.quotes = BVWebSocketManager::shared().quoteSubject.asObservable().compactMap(
         [](const std::optional<BVMarketSocketModel>& quote) { return quote; });
+    services.states = BVWebSocketManager::shared().stateSubject.asObservable().compactMap(
+        [](const std::optional<BVMarketSocketStateModel>& state) { return state; });
+    services.trades = BVUserSocketManager::shared().tradeSubject.asObservable();
     services.mainScheduler = rx::MainScheduler::instance();
     static const rx::SchedulerPtr listQueue = rx::makeSerialScheduler(QStringLiteral("positions"));
     services.listScheduler = listQueue;

@@ -11,6 +11,8 @@ class BVAPI;
 class BVCloseSuccessManage;
 class BVGlobalDataManager;
 struct BVMarketSocketModel;
+struct BVMarketSocketStateModel;
+struct BVMarketSocketTradeModel;
 namespace sys { class JSON; }
 
 // What the positions tab's view models use of the app, handed in so that tests and benchmarks give
@@ -22,6 +24,9 @@ struct BVPositionsServices {
     BVCloseSuccessManage* closer = nullptr;
     // Quotes, on whatever thread the stream delivers them.
     rx::Observable<BVMarketSocketModel> quotes;
+    // Instrument state pushes and the user stream's "trade" events, on the threads that deliver them.
+    rx::Observable<BVMarketSocketStateModel> states;
+    rx::Observable<BVMarketSocketTradeModel> trades;
     rx::SchedulerPtr mainScheduler;
     // One serial queue for the list's quote repricing and the store's list writes.
     rx::SchedulerPtr listScheduler;

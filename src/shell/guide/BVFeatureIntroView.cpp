@@ -5,7 +5,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
-#include "shell/guide/BVFeatureIntroCotentView.h"
+#include "base/guide/BVFeatureIntroCotentView.h"
 #include "shell/ui/ShellTheme.h"
 #include "sys/Localization.h"
 

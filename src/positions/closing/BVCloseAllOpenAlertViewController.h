@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/sheet/BVPanModalPresentable.h"
+#include "kit/controller/ViewController.h"
+
+#include <QString>
+#include <functional>
+
+namespace kit {
+class Button;
+class Label;
+} // namespace kit
+
+// Asks to confirm switching quick close on: what it does and where it is switched off again. Only
+// "确认打开" runs `completion` (before the sheet goes); it stores nothing itself. It closes only
+// through its two buttons.
+class BVCloseAllOpenAlertViewController : public kit::ViewController, public BVPanModalPresentable {
+    Q_OBJECT
+public:
+    explicit BVCloseAllOpenAlertViewController(QObject* parent = nullptr);
+    ~BVCloseAllOpenAlertViewController() override;
+
+    std::function<void()> completion;
+
+    QString tipStr;
+    QString tipStr1;
+    kit::Button* saveButton() const { return m_saveButton; }
+    kit::Button* cancelButton() const { return m_cancelButton; }
+
+    BVPanModalFormHeight longForm() const override;
+    bool allowsDragToDismiss() const override { return false; }
+    bool allowsTapToDismiss() const override { return false; }
+    bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }
+    bool playsPresentationHaptic() const override { return false; }
+
+    void save();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    kit::Button* m_saveButton = nullptr;
+    kit::Button* m_cancelButton = nullptr;
+};

@@ -1,0 +1,68 @@
+#include "positions/closing/BVCloseChain.h"
+
+#include "base/ActivityIndicator.h"
+#include "base/ErrorTracker.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVPositionsPublishing.h"
+#include "network/BVAPI.h"
+#include "network/BVNetworkError.h"
+#include "rx/Rx.h"
+#include "sys/JSON.h"
+
+namespace {
+
+using CloseReloadAnswers = std::tuple<sys::JSON, sys::JSON>;
+
+QList<BVPSPositionModel> closeChainGroups(const sys::JSON& json) {
+    QList<BVPSPositionModel> groups;
+    for (const sys::JSON& element : json.arrayValue()) groups.append(BVPSPositionModel(element));
+    return groups;
+}
+
+bool closeChainStillOpen(const QList<BVPSPositionModel>& groups, const QStringList& ordersns) {
+    for (const BVPSPositionModel& group : groups)
+        for (const BVPSPositionItemModel& order : group.list)
+            if (ordersns.contains(order.ordersn)) return true;
+    return false;
+}
+
+} // namespace
+
+rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
+    const BVPositionsServices s = *services;
+    const ActivityIndicator* hud = progress;
+    const ErrorTracker* tracker = errors;
+    const QString account = moni;
+    const QStringList numbers = ordersns;
+    const bool post = announce;
+    // Positions and bill together, published into the store; the groups go on for the lost-answer check.
+    auto reload = [s, hud, tracker, account]() {
+        auto positions = s.request(BVAPI::positionList(QString(), account)).asObservable();
+        if (tracker) positions = positions.doOnError([tracker](const rx::Error& e) { tracker->onError(e); });
+        auto both = rx::zip(positions, s.request(BVAPI::userBill()).asObservable());
+        if (hud) both = hud->track(both);
+        return both.map([s](const CloseReloadAnswers& answers) {
+            const QList<BVPSPositionModel> groups = closeChainGroups(std::get<0>(answers));
+            publishPositions(*s.store, groups, BVBillInfo(std::get<1>(answers)));
+            return groups;
+        });
+    };
+    auto answer = s.request(close).asObservable().take(1);
+    if (hud) answer = hud->track(answer);
+    return answer.materialize().take(1).flatMap([s, reload, numbers, post](const rx::Event<sys::JSON>& event) {
+        if (event.kind == rx::Event<sys::JSON>::Kind::Next) {
+            if (post && s.closeCompleted) s.closeCompleted();
+            return reload().mapToUnit().catchError([](const rx::Error&) { return rx::just(rx::Unit()); }).take(1);
+        }
+        if (!event.error) return rx::empty<rx::Unit>();
+        const rx::Error error = *event.error;
+        if (!BVNetworkError::isTransport(error) || BVNetworkError::neverReachedServer(error)) return rx::empty<rx::Unit>();
+        // The answer is lost, not the request: what the positions now say decides.
+        return reload()
+            .filter([numbers](const QList<BVPSPositionModel>& groups) { return !closeChainStillOpen(groups, numbers); })
+            .mapToUnit()
+            .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); })
+            .take(1);
+    });
+}

@@ -1,0 +1,52 @@
+#include "positions/closing/BVCloseGroupAlertViewController.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "positions/closing/BVCloseGroupAlertViewModel.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+std::optional<BVPSPositionModel> storedGroup(const QString& futureId, const QString& orderType) {
+    for (const BVPSPositionModel& group : BVGlobalDataManager::shared().positionList.value())
+        if (group.futureId == futureId && group.orderType == orderType) return group;
+    return std::nullopt;
+}
+
+} // namespace
+
+BVCloseGroupAlertViewController::BVCloseGroupAlertViewController(QObject* parent)
+    : BVCloseGroupAlertViewController(BVPositionsServices::app(), parent) {}
+
+BVCloseGroupAlertViewController::BVCloseGroupAlertViewController(const BVPositionsServices& services, QObject* parent)
+    : BVCloseSheetViewController(sys::localized(QStringLiteral("全部平仓")), false, parent),
+      m_viewModel(std::make_unique<BVCloseGroupAlertViewModel>(services)) {}
+
+BVCloseGroupAlertViewController::~BVCloseGroupAlertViewController() = default;
+
+void BVCloseGroupAlertViewController::bindViewModel() {
+    if (!model && !m_futureId.isEmpty()) model = storedGroup(m_futureId, m_orderType);
+    rx::Observable<BVPSPositionModel> group = model ? rx::just(*model) : rx::empty<BVPSPositionModel>();
+    const auto output = m_viewModel->transform({group, sureButton()->tap()});
+    QPointer<BVCloseGroupAlertViewController> weak(this);
+    output.name.subscribe([weak](const QString& v) {
+        if (weak) weak->setName(v);
+    }).disposed(m_bag);
+    output.tradeDirection.subscribe([weak](const QString& v) {
+        if (weak) weak->setDirection(v);
+    }).disposed(m_bag);
+    output.tradeNum.subscribe([weak](const QString& v) {
+        if (weak) weak->setTradeNum(v);
+    }).disposed(m_bag);
+    output.riseFall.subscribe([weak](const BVCloseRiseFall& v) {
+        if (weak) weak->setRiseFall(v);
+    }).disposed(m_bag);
+    output.closeUpdateSuccess.subscribe([weak](const rx::Unit&) {
+        if (weak) weak->finishClose();
+    }).disposed(m_bag);
+    m_viewModel->hudLoading.asObservable().subscribe([weak](bool loading) {
+        if (weak) weak->setLoading(loading);
+    }).disposed(m_bag);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "foundation/BVPSPositionModel.h"
+#include "positions/closing/BVClosePositionAlertViewModel.h"
+#include "positions/tab/BVPositionsServices.h"
+
+#include <memory>
+
+// The confirmation sheet of a group (one instrument in one direction): its texts, the summed profit
+// of its orders net of overnight fees from the group's quotes, and one close of the whole group on
+// confirmation, in the account the store shows at the tap. A confirmation while a close runs, or
+// after the group closed, sends nothing.
+class BVCloseGroupAlertViewModel : public BVBaseViewModel {
+public:
+    struct Input {
+        rx::Observable<BVPSPositionModel> model;
+        rx::Observable<rx::Unit> confirmClosePosition;
+    };
+    // Main thread; each replays its latest value.
+    struct Output {
+        rx::Observable<QString> name;
+        rx::Observable<QString> tradeDirection;
+        rx::Observable<QString> tradeNum;
+        rx::Observable<BVCloseRiseFall> riseFall;
+        rx::Observable<rx::Unit> closeUpdateSuccess;
+    };
+
+    explicit BVCloseGroupAlertViewModel(BVPositionsServices services = BVPositionsServices::app());
+    ~BVCloseGroupAlertViewModel() override;
+
+    Output transform(const Input& input);
+
+    struct Shared;
+
+private:
+    BVPositionsServices m_services;
+    std::shared_ptr<Shared> m_shared;
+};
+
+// The group's profit at a quote: every order with readable factors, its overnight fee deducted.
+double groupCloseProfit(const BVPSPositionModel& group, double buyPrice, double salePrice);

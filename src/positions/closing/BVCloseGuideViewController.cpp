@@ -1,0 +1,110 @@
+#include "positions/closing/BVCloseGuideViewController.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "base/widgets/BVGifImageView.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <algorithm>
+
+namespace {
+double gs(double v) { return scaledToWidth(v); }
+constexpr double kGuideAspect = 738.0 / 978.0;
+} // namespace
+
+QString quickCloseGifName(int themeIndex) {
+    return themeIndex == 0 ? QStringLiteral("positions/quick_closed_dark") : QStringLiteral("positions/quick_closed_light");
+}
+
+BVCloseGuideViewController* BVCloseGuideViewController::make() {
+    if (isIPad()) return new BVCloseAllAlertForIpadViewController;
+    return new BVCloseAllAlertViewController;
+}
+
+BVCloseGuideViewController::BVCloseGuideViewController(bool tablet, QObject* parent)
+    : kit::ViewController(parent), tipStr(sys::localized(QStringLiteral("快捷平仓描述语"))), m_tablet(tablet) {}
+
+BVCloseGuideViewController::~BVCloseGuideViewController() { qDebug().noquote() << metaObject()->className() << "deinit"; }
+
+double BVCloseGuideViewController::columnWidth() {
+    return std::min(screenWidth(), screenHeight()) - gs(200);
+}
+
+BVPanModalFormHeight BVCloseGuideViewController::longForm() const {
+    const QFont font = appFont(gs(14));
+    if (m_tablet) {
+        const double w = columnWidth();
+        return BVPanModalFormHeight::content(gs(169) + w * kGuideAspect + wrappedTextHeight(tipStr, font, w));
+    }
+    const double w = screenWidth() - gs(32);
+    return BVPanModalFormHeight::content(gs(154) + w * kGuideAspect + wrappedTextHeight(tipStr, font, w));
+}
+
+void BVCloseGuideViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("快捷平仓")));
+    m_titleLabel->setFont(appFont(gs(18), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, primary);
+    m_tipLabel = new kit::Label(tipStr);
+    m_tipLabel->setNumberOfLines(0);
+    m_tipLabel->setFont(appFont(gs(14)));
+    kit::themeTextColor(m_tipLabel, primary.withAlpha(0.8));
+    m_gifImageView = new BVGifImageView;
+    m_gifImageView->playGif(quickCloseGifName(kit::Theme::index()));
+    m_nextButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
+    m_nextButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_nextButton->setCornerRadius(12);
+    m_nextButton->setClipsToBounds(true);
+    m_nextButton->setTitleColor(Qt::white);
+    m_nextButton->titleLabel()->setFont(appFont(gs(14), kit::FontWeight::Medium));
+    m_nextButton->setContentEdgeInsets({0, gs(60), 0, gs(60)});
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_gifImageView, m_nextButton})
+        view()->addSubview(v);
+
+    const bool tablet = m_tablet;
+    const auto column = [tablet](kit::ConstraintMaker& make) {
+        if (tablet) {
+            make.centerX().equalToSuperview();
+            make.width().equalTo(columnWidth());
+        } else {
+            make.leading().equalToSuperview().offset(gs(16));
+            make.trailing().equalToSuperview().offset(-gs(16));
+        }
+    };
+    m_titleLabel->makeConstraints([column](kit::ConstraintMaker& make) {
+        column(make);
+        make.top().equalToSuperview().offset(gs(22));
+    });
+    m_tipLabel->makeConstraints([this, column](kit::ConstraintMaker& make) {
+        column(make);
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(gs(14));
+    });
+    m_gifImageView->makeConstraints([this, column](kit::ConstraintMaker& make) {
+        column(make);
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(gs(16));
+        make.height().equalTo(m_gifImageView->anchors().width()).multipliedBy(kGuideAspect);
+    });
+    m_nextButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.height().equalTo(gs(44));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + gs(24)));
+    });
+    QPointer<BVCloseGuideViewController> weak(this);
+    m_nextButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) dismissPanModal(weak, true);
+    });
+    if (m_tablet)
+        kit::Theme::bind(m_gifImageView, QStringLiteral("quickCloseGif"), [gif = m_gifImageView](int index) {
+            if (gif->gifName() != quickCloseGifName(index)) gif->playGif(quickCloseGifName(index));
+        });
+}

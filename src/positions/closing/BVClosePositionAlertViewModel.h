@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "positions/list/BVPSPositionTexts.h"
+#include "positions/tab/BVPositionsServices.h"
+
+#include <memory>
+
+// A profit shown by the close sheets: the amount and its colour kind.
+struct BVCloseRiseFall {
+    double amount = 0;
+    BVPSProfitTone tone = BVPSProfitTone::flat;
+    friend bool operator==(const BVCloseRiseFall&, const BVCloseRiseFall&) = default;
+};
+
+// The confirmation sheet of one order: its texts, its profit net of the overnight fee from the
+// order's quotes (grey while its instrument does not trade), and the close on confirmation. A
+// confirmation while a close runs, or after the order closed, sends nothing.
+class BVClosePositionAlertViewModel : public BVBaseViewModel {
+public:
+    struct Input {
+        rx::Observable<BVPSPositionItemModel> model;
+        rx::Observable<rx::Unit> confirmClosePosition;
+    };
+    // Main thread. The texts start empty; `riseFall` starts with the order's stored profit.
+    struct Output {
+        rx::Observable<QString> name;
+        rx::Observable<QString> orderType;
+        rx::Observable<QString> tradeNum;
+        rx::Observable<QString> leverage;
+        rx::Observable<BVCloseRiseFall> riseFall;
+        rx::Observable<rx::Unit> closeUpdateSuccess;
+    };
+
+    explicit BVClosePositionAlertViewModel(BVPositionsServices services = BVPositionsServices::app());
+    ~BVClosePositionAlertViewModel() override;
+
+    Output transform(const Input& input);
+
+    struct Shared;
+
+private:
+    BVPositionsServices m_services;
+    std::shared_ptr<Shared> m_shared;
+};
+
+// The tone of a close sheet's profit: grey while not trading, else by sign.
+BVPSProfitTone closeSheetTone(double amount, bool notTrading);

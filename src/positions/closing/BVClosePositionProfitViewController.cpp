@@ -1,0 +1,137 @@
+#include "positions/closing/BVClosePositionProfitViewController.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/lottie/LottieView.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "sys/Localization.h"
+
+#include <QDebug>
+
+namespace {
+double ps(double v) { return scaledToWidth(v); }
+double celebrationHeight() { return screenWidth() * 812 / 609; }
+} // namespace
+
+BVClosePositionProfitViewController::BVClosePositionProfitViewController(QObject* parent) : kit::ViewController(parent) {}
+
+BVClosePositionProfitViewController::~BVClosePositionProfitViewController() {
+    if (m_loadingView) m_loadingView->deleteLater();
+    qDebug().noquote() << "BVClosePositionProfitViewController deinit";
+}
+
+BVPanModalFormHeight BVClosePositionProfitViewController::longForm() const {
+    const double width = screenWidth() - ps(32);
+    const double a = m_titleLabel ? wrappedTextHeight(m_titleLabel->text(), appFont(ps(18), kit::FontWeight::Medium), width) : 0;
+    const double b = wrappedTextHeight(QStringLiteral("0.00"), appFont(ps(32), kit::FontWeight::Semibold), width);
+    const double c = m_tipLabel ? wrappedTextHeight(m_tipLabel->text(), appFont(ps(14)), width) : 0;
+    return BVPanModalFormHeight::content(a + b + c + ps(190));
+}
+
+void BVClosePositionProfitViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
+    const QColor blue = GlobalPicker::themeBlueColor();
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("恭喜您！您的真实交易收益到账了")));
+    m_titleLabel->setFont(appFont(ps(18), kit::FontWeight::Medium));
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_titleLabel->setNumberOfLines(0);
+    kit::themeTextColor(m_titleLabel, primary);
+    m_subTitleLabel = new kit::Label(QStringLiteral("+ 0.43 USD"));
+    m_subTitleLabel->setFont(appFont(ps(32), kit::FontWeight::Semibold));
+    m_subTitleLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
+    m_tipLabel = new kit::Label(sys::localized(QStringLiteral("您的收益已经安全到账！继续交易，轻松获取更多盈利！")));
+    m_tipLabel->setFont(appFont(ps(14)));
+    m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_tipLabel->setNumberOfLines(0);
+    kit::themeTextColor(m_tipLabel, primary.withAlpha(0.9));
+    auto* check = new kit::Button(sys::localized(QStringLiteral("继续交易")));
+    check->setBackgroundColor(blue);
+    check->setCornerRadius(12);
+    check->setClipsToBounds(true);
+    check->setTitleColor(Qt::white);
+    check->titleLabel()->setFont(appFont(ps(14), kit::FontWeight::Medium));
+    auto* later = new kit::Button(sys::localized(QStringLiteral("稍后")));
+    later->setCornerRadius(12);
+    later->setClipsToBounds(true);
+    later->setTitleColor(blue);
+    later->titleLabel()->setFont(appFont(ps(14)));
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_subTitleLabel, m_tipLabel, check, later}) view()->addSubview(v);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(ps(20));
+        make.centerX().equalToSuperview();
+        make.width().equalTo(screenWidth() - ps(32));
+    });
+    m_subTitleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(ps(20));
+        make.centerX().equalToSuperview();
+    });
+    m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(ps(20));
+        make.centerX().equalToSuperview();
+        make.width().equalTo(screenWidth() - ps(32));
+    });
+    check->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(ps(16));
+        make.trailing().equalToSuperview().offset(-ps(16));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(ps(30));
+        make.height().equalTo(ps(44));
+    });
+    later->makeConstraints([check](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(ps(16));
+        make.trailing().equalToSuperview().offset(-ps(16));
+        make.top().equalTo(check->anchors().bottom()).offset(ps(2));
+        make.height().equalTo(ps(44));
+    });
+    QPointer<BVClosePositionProfitViewController> weak(this);
+    check->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->continueButtonAction();
+    });
+    later->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->cancelButtonAction();
+    });
+}
+
+void BVClosePositionProfitViewController::continueButtonAction() {
+    const auto done = completion;
+    dismissPanModal(this, true, [done] {
+        if (done) done();
+    });
+}
+
+void BVClosePositionProfitViewController::cancelButtonAction() { dismissPanModal(this, true); }
+
+// The animation covers the top of the window while the sheet shows; taps pass through it.
+void BVClosePositionProfitViewController::viewWillAppear(bool animated) {
+    kit::ViewController::viewWillAppear(animated);
+    if (!m_loadingView) {
+        m_loadingView = new kit::LottieView(QStringLiteral("position_profit"));
+        m_loadingView->setLoopMode(kit::LottieLoopMode::Loop);
+        m_loadingView->setUserInteractionEnabled(false);
+    }
+    const double height = celebrationHeight();
+    if (kit::Window* window = kit::Window::keyWindow()) {
+        window->addSubview(m_loadingView);
+        m_loadingView->setFrame({0, 0, screenWidth(), height});
+    } else {
+        view()->addSubview(m_loadingView);
+        m_loadingView->setFrame({0, -height, screenWidth(), height});
+    }
+    m_loadingView->raise();
+    m_loadingView->play();
+}
+
+void BVClosePositionProfitViewController::viewWillDisappear(bool animated) {
+    kit::ViewController::viewWillDisappear(animated);
+    if (!m_loadingView) return;
+    m_loadingView->stop();
+    m_loadingView->removeFromSuperview();
+}

@@ -1,0 +1,254 @@
+#include "positions/closing/BVCloseSheetViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "base/badge/BVInsetBadgeView.h"
+#include "base/sheet/BVPanModal.h"
+#include "base/sheet/BVPanModalPresentationController.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "positions/closing/BVCloseAllOpenAlertViewController.h"
+#include "positions/closing/BVCloseGuideViewController.h"
+#include "positions/closing/BVClosePositionAlertViewModel.h"
+#include "positions/list/BVPSPositionTexts.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace {
+double cs(double v) { return scaledToWidth(v); }
+} // namespace
+
+BVCloseSheetViewController::BVCloseSheetViewController(const QString& title, bool showsLeverage, QObject* parent)
+    : kit::ViewController(parent), m_title(title), m_showsLeverage(showsLeverage),
+      m_bottomStr(sys::localized(QStringLiteral("快捷平仓警示语"))) {}
+
+BVCloseSheetViewController::~BVCloseSheetViewController() {
+    qDebug().noquote() << metaObject()->className() << "释放了";
+}
+
+double BVCloseSheetViewController::openHeight() const {
+    return wrappedTextHeight(m_bottomStr, appFont(cs(12)), screenWidth() - cs(56)) + cs(62);
+}
+
+BVPanModalFormHeight BVCloseSheetViewController::shortForm() const { return BVPanModalFormHeight::content(cs(220)); }
+
+BVPanModalFormHeight BVCloseSheetViewController::longForm() const {
+    return BVPanModalFormHeight::content(cs(220) + (m_isOpen ? openHeight() : 0));
+}
+
+void BVCloseSheetViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    const QColor blue = GlobalPicker::themeBlueColor();
+    const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
+
+    m_titleLabel = new kit::Label(m_title);
+    m_titleLabel->setFont(appFont(cs(16), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, primary);
+    m_closeButton = new kit::Button;
+    m_closeButton->setCornerRadius(12);
+    m_closeButton->setClipsToBounds(true);
+    kit::Theme::bind(m_closeButton, QStringLiteral("closeImage"), [button = m_closeButton](int index) {
+        button->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
+    });
+    m_productTitleLabel = new kit::Label;
+    m_productTitleLabel->setFont(appFont(cs(14), kit::FontWeight::Medium));
+    kit::themeTextColor(m_productTitleLabel, primary);
+    m_stateView = new BVPositionTypeStateView;
+    m_profitLossLabel = new kit::Label;
+    m_profitLossLabel->setFont(appFont(cs(13), kit::FontWeight::Semibold));
+    m_profitLossLabel->setTextColor(QColor(0, 158, 74));
+    m_numberLabel = new kit::Label;
+    m_numberLabel->setFont(appFont(cs(12)));
+    kit::themeTextColor(m_numberLabel, primary);
+    if (m_showsLeverage) m_leverView = new BVPositionLeverView;
+    m_lineView = new kit::View;
+    kit::themeBackgroundColor(m_lineView, primary.withAlpha(0.1));
+    m_tipLabel = new kit::Label(sys::localized(QStringLiteral("快捷平仓")));
+    m_tipLabel->setFont(appFont(cs(14)));
+    kit::themeTextColor(m_tipLabel, primary);
+    m_infoButton = new kit::Button;
+    m_infoButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_infoButton->setTintColor(QColor::fromRgbF(0.6f, 0.6f, 0.6f));
+    m_infoButton->setHitAreaInsets(kit::Insets::all(-8));
+    m_stateSwitch = new kit::Switch;
+    m_stateSwitch->setOnTintColor(blue);
+    m_sureTipLabel = new kit::Label(sys::localized(QStringLiteral("点击【确认平仓】后生效")));
+    m_sureTipLabel->setFont(appFont(cs(12)));
+    m_sureTipLabel->setTextColor(blue);
+    m_sureTipLabel->setHidden(true);
+    m_bottomView = new kit::View;
+    m_bottomView->setCornerRadius(6);
+    m_bottomView->setClipsToBounds(true);
+    kit::themeBackgroundColor(m_bottomView, kit::ColorPicker::hex({"#282E35", "#F3F3F3"}));
+    m_bottomView->setHidden(true);
+    m_bottomLabel = new kit::Label(m_bottomStr);
+    m_bottomLabel->setFont(appFont(cs(12)));
+    m_bottomLabel->setTextColor(QColor(158, 158, 158));
+    m_bottomLabel->setNumberOfLines(0);
+    m_sureButton = new kit::Button(sys::localized(QStringLiteral("确认平仓")));
+    m_sureButton->setBackgroundColor(blue);
+    m_sureButton->setCornerRadius(12);
+    m_sureButton->setClipsToBounds(true);
+    m_sureButton->setTitleColor(Qt::white);
+    m_sureButton->titleLabel()->setFont(appFont(cs(14), kit::FontWeight::Medium));
+
+    kit::View* root = view();
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_closeButton, m_productTitleLabel, m_stateView,
+                                                          m_profitLossLabel, m_numberLabel, m_lineView, m_tipLabel,
+                                                          m_infoButton, m_stateSwitch, m_sureTipLabel, m_bottomView, m_sureButton})
+        root->addSubview(v);
+    if (m_leverView) root->addSubview(m_leverView);
+    m_bottomView->addSubview(m_bottomLabel);
+
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(cs(16));
+        make.centerX().equalToSuperview();
+    });
+    m_closeButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-cs(16));
+        make.top().equalToSuperview().offset(cs(14));
+        make.width().equalTo(cs(24));
+        make.height().equalTo(cs(24));
+    });
+    m_productTitleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(cs(16));
+        make.top().equalToSuperview().offset(cs(60));
+    });
+    m_stateView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_productTitleLabel->anchors().trailing()).offset(cs(4));
+        make.centerY().equalTo(m_productTitleLabel->anchors().centerY());
+        make.height().equalTo(cs(15));
+    });
+    m_profitLossLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-cs(16));
+        make.centerY().equalTo(m_productTitleLabel->anchors().centerY());
+    });
+    m_numberLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(cs(16));
+        make.top().equalTo(m_productTitleLabel->anchors().bottom()).offset(cs(6));
+    });
+    if (m_leverView)
+        m_leverView->makeConstraints([this](kit::ConstraintMaker& make) {
+            make.leading().equalTo(m_numberLabel->anchors().trailing()).offset(cs(4));
+            make.centerY().equalTo(m_numberLabel->anchors().centerY());
+            make.height().equalTo(cs(15));
+        });
+    m_lineView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(cs(16));
+        make.trailing().equalToSuperview().offset(-cs(16));
+        make.top().equalTo(m_numberLabel->anchors().bottom()).offset(cs(10));
+        make.height().equalTo(0.6);
+    });
+    m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(cs(16));
+        make.top().equalTo(m_lineView->anchors().bottom()).offset(cs(16));
+    });
+    m_infoButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_tipLabel->anchors().trailing()).offset(cs(4));
+        make.centerY().equalTo(m_tipLabel->anchors().centerY());
+        make.width().equalTo(cs(12));
+        make.height().equalTo(cs(12));
+    });
+    m_stateSwitch->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-cs(16));
+        make.centerY().equalTo(m_tipLabel->anchors().centerY());
+        make.width().equalTo(51 * 0.8);
+        make.height().equalTo(31 * 0.8);
+    });
+    m_sureTipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(cs(16));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(cs(8));
+    });
+    m_bottomView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(cs(16));
+        make.trailing().equalToSuperview().offset(-cs(16));
+        make.top().equalTo(m_sureTipLabel->anchors().bottom()).offset(cs(8));
+    });
+    m_bottomLabel->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(cs(12)); });
+    m_sureButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(cs(16));
+        make.trailing().equalToSuperview().offset(-cs(16));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + cs(8)));
+        make.height().equalTo(cs(45));
+    });
+
+    QPointer<BVCloseSheetViewController> weak(this);
+    m_closeButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) dismissPanModal(weak, true);
+    });
+    m_infoButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) presentPanModal(weak, BVCloseGuideViewController::make());
+    });
+    m_stateSwitch->addAction(kit::ControlEvent::ValueChanged, [weak] {
+        if (weak) weak->stateSwitchChanged(weak->m_stateSwitch->isOn());
+    });
+    bindViewModel();
+}
+
+void BVCloseSheetViewController::stateSwitchChanged(bool on) {
+    if (!on) {
+        m_switchValue = false;
+        setOpen(false);
+        return;
+    }
+    // On only once the enable sheet confirms.
+    m_stateSwitch->setOn(false, false);
+    m_switchValue = false;
+    auto* confirm = new BVCloseAllOpenAlertViewController;
+    QPointer<BVCloseSheetViewController> weak(this);
+    confirm->completion = [weak] {
+        if (weak) weak->confirmQuickClose();
+    };
+    presentPanModal(this, confirm);
+}
+
+void BVCloseSheetViewController::confirmQuickClose() {
+    m_switchValue = true;
+    m_stateSwitch->setOn(true, false);
+    setOpen(true);
+}
+
+void BVCloseSheetViewController::setOpen(bool open) {
+    m_isOpen = open;
+    m_sureTipLabel->setHidden(!open);
+    m_bottomView->setHidden(!open);
+    if (auto* presentation = panModalPresentationController(this)) {
+        presentation->refreshLayout();
+        presentation->moveToState(open ? BVPanModalState::longForm : BVPanModalState::shortForm, true);
+    }
+}
+
+void BVCloseSheetViewController::setName(const QString& name) { m_productTitleLabel->setText(name); }
+void BVCloseSheetViewController::setDirection(const QString& orderType) { m_stateView->setOrderType(orderType); }
+void BVCloseSheetViewController::setTradeNum(const QString& text) { m_numberLabel->setText(text); }
+void BVCloseSheetViewController::setLeverage(const QString& multi) {
+    if (m_leverView) m_leverView->setLeverage(multi);
+}
+
+void BVCloseSheetViewController::setRiseFall(const BVCloseRiseFall& value) {
+    m_profitLossLabel->setText(positionProfitText(value.amount));
+    m_profitLossLabel->setTextColor(profitToneColor(value.tone));
+}
+
+void BVCloseSheetViewController::setLoading(bool loading) { BVProgressHUD::loadingBinder(loading); }
+
+void BVCloseSheetViewController::finishClose() {
+    if (m_finished) return;
+    m_finished = true;
+    BVUserDefaults::set(m_switchValue, BVUserDefaultsKey::quickClose);
+    const auto done = complete;
+    dismissPanModal(this, true, [done] {
+        if (done) done();
+    });
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/collection/BVLimitedOfferFlowLayout.h"
+#include "base/sheet/BVPanModalPresentable.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/controller/ViewController.h"
+#include "positions/records/BVPLExplainModel.h"
+
+#include <QList>
+#include <optional>
+
+namespace kit {
+class Button;
+class CollectionView;
+class Label;
+} // namespace kit
+
+// One item of the explanation: the value large, its caption under it; the last item (the result)
+// coloured by its sign.
+class BVPLExplainCell : public kit::CollectionViewCell {
+    Q_OBJECT
+public:
+    explicit BVPLExplainCell(const QString& reuseIdentifier = QStringLiteral("Cell"), QWidget* parent = nullptr);
+    void configure(const QString& value, const QString& title, bool isLast);
+    kit::Label* valueLabel() const { return m_valueLabel; }
+
+private:
+    kit::Label* m_valueLabel = nullptr;
+    kit::Label* m_titleLabel = nullptr;
+};
+
+// How a profit figure is made up: a title bar and the terms in wrapping rows. The sheet is as tall
+// as its terms need (56 for the bar, 26 below) and closes only through its close button or a tap
+// beside its content. The opener keeps it and feeds it new terms whenever they change.
+class BVPLExplainViewController : public kit::ViewController,
+                                  public BVPanModalPresentable,
+                                  public kit::CollectionViewDataSource,
+                                  private BVLimitedOfferFlowLayoutDelegate {
+    Q_OBJECT
+public:
+    explicit BVPLExplainViewController(QObject* parent = nullptr);
+    ~BVPLExplainViewController() override;
+
+    std::optional<QString> titleStr;
+    // From any thread: the terms are taken on the main thread.
+    void reloadValues(const QList<BVPLExplainModel>& values);
+    const QList<BVPLExplainModel>& values() const { return m_values; }
+    double currentPanModalHeight() const { return m_currentPanModalHeight; }
+    kit::CollectionView* collectionView() const { return m_collectionView; }
+
+    BVPanModalFormHeight longForm() const override;
+    bool allowsDragToDismiss() const override { return false; }
+    bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }
+    bool playsPresentationHaptic() const override { return false; }
+
+    int numberOfItems(kit::CollectionView*, int) override;
+    kit::CollectionViewCell* cellForItem(kit::CollectionView*, kit::IndexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    QSizeF sizeForLimitedOfferItem(kit::IndexPath path) override;
+    void applyValues(const QList<BVPLExplainModel>& values);
+    void updateHeight();
+    QList<BVPLExplainModel> m_values;
+    double m_currentPanModalHeight = 556;
+    double m_contentHeight = -1;
+    BVLimitedOfferFlowLayout* m_layout = nullptr;
+    kit::View* m_topView = nullptr;
+    kit::Label* m_titleLabel = nullptr;
+    kit::Button* m_closeButton = nullptr;
+    kit::CollectionView* m_collectionView = nullptr;
+};

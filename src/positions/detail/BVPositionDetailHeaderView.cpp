@@ -1,0 +1,419 @@
+#include "positions/detail/BVPositionDetailHeaderView.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/badge/BVInsetBadgeView.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "chart/model/BVChartConfiguration.h"
+#include "chart/model/NumberFormatter.h"
+#include "chart/render/ChartSetup.h"
+#include "chart/overlays/OrderPriceIndicator.h"
+#include "chart/render/ChartGroup.h"
+#include "chart/view/ChartDescriptor.h"
+#include "chart/view/ChartView.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "positions/detail/BVPLExplainViewController.h"
+#include "positions/detail/BVPSPositionsButtonViewV2.h"
+#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailFigures.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "sys/Localization.h"
+#include "trade/kline/BVCandleFeed.h"
+#include "trade/kline/BVChartLoadingView.h"
+#include "trade/kline/BVChartNewestInView.h"
+#include "trade/kline/BVChartNoDataView.h"
+#include "trade/kline/BVChartSetup.h"
+
+#include <QMetaObject>
+#include <QUrl>
+
+namespace {
+
+double hs(double v) { return scaledToWidth(v); }
+
+kit::Label* infoLabel(double size, kit::FontWeight weight, double alpha = 1) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(hs(size), weight));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    label->setAlpha(alpha);
+    return label;
+}
+
+kit::View* infoHairline(double alpha) {
+    auto* line = new kit::View;
+    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    return line;
+}
+
+kit::Button* infoIconButton() {
+    auto* button = new kit::Button;
+    button->setImage(kit::Image::named(QStringLiteral("trade_info")).withTintColor(QColor(153, 153, 153)));
+    return button;
+}
+
+// The main-chart indicators of the stored switches; sub-charts never show in this chart.
+ChartOption detailMainChartOptions() {
+    const ChartOption stored = BVChartSetup::storedChartOptions(false);
+    ChartOption options;
+    for (std::uint64_t member : {ChartOption::supportResistance, ChartOption::ma, ChartOption::ema, ChartOption::boll, ChartOption::sar,
+                                 ChartOption::superTrend})
+        if (stored.contains(member)) options.insert(member);
+    return options;
+}
+
+} // namespace
+
+BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(parent) {
+    setClipsToBounds(true);
+    setCornerRadius(14);
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    const bool rtl = isInterfaceRightToLeft();
+    m_titleLabel = infoLabel(14, kit::FontWeight::Medium);
+    m_shareButton = new kit::Button;
+    m_shareButton->setBackgroundImage(kit::Image::named(QStringLiteral("nav_share")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(m_shareButton, QStringLiteral("tint"),
+                     [button = m_shareButton](int i) { button->setTintColor(GlobalPicker::themeTextPrimary().at(i)); });
+    m_shareButton->setHitAreaInsets({-hs(10), -hs(16), -hs(16), -hs(14)});
+    m_rightImageView = new kit::ImageView;
+    kit::Image arrow = kit::Image::named(QStringLiteral("ps_detail_right"));
+    m_rightImageView->setImage(rtl ? arrow.horizontallyFlipped() : arrow);
+    m_effortLabel = infoLabel(10, kit::FontWeight::Regular, 0.5);
+    m_leverView = new BVPositionLeverView;
+    m_stateView = new BVPositionTypeStateView;
+    kit::View* line = infoHairline(0.2);
+    m_openValueLabel = infoLabel(13, kit::FontWeight::Semibold);
+    kit::Label* openLabel = infoLabel(11, kit::FontWeight::Regular, 0.9);
+    openLabel->setText(sys::localized(QStringLiteral("开仓价格")));
+    openLabel->setNumberOfLines(0);
+    m_nowValueLabel = infoLabel(13, kit::FontWeight::Semibold);
+    m_nowValueLabel->setTextAlignment(kit::TextAlignment::Center);
+    kit::Label* nowLabel = infoLabel(11, kit::FontWeight::Regular, 0.9);
+    nowLabel->setText(sys::localized(QStringLiteral("当前价格")));
+    nowLabel->setNumberOfLines(0);
+    m_nowInfoButton = infoIconButton();
+    m_nowInfoButton->setHitAreaInsets({-hs(32), -hs(26), -hs(12), -hs(16)});
+    m_floatValueLabel = new kit::Label;
+    m_floatValueLabel->setFont(appFont(hs(13), kit::FontWeight::Semibold));
+    m_floatValueLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
+    m_floatValueLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+    kit::Label* floatLabel = infoLabel(11, kit::FontWeight::Regular, 0.9);
+    floatLabel->setText(sys::localized(QStringLiteral("浮动净盈亏")));
+    floatLabel->setNumberOfLines(0);
+    floatLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+    m_floatInfoButton = infoIconButton();
+    m_floatInfoButton->setHitAreaInsets({-hs(12), -hs(12), -hs(12), -hs(12)});
+    kit::View* leftLine = infoHairline(0.2);
+    kit::View* rightLine = infoHairline(0.2);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_rightImageView, m_shareButton, m_stateView, m_leverView,
+                                                          m_effortLabel, line, m_openValueLabel, openLabel, m_nowValueLabel, nowLabel,
+                                                          m_nowInfoButton, m_floatValueLabel, floatLabel, m_floatInfoButton, leftLine,
+                                                          rightLine})
+        addSubview(v);
+
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(hs(16));
+        make.top().equalToSuperview().offset(hs(10));
+        make.height().equalTo(hs(20));
+    });
+    m_rightImageView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(hs(6));
+        make.centerY().equalTo(m_titleLabel->anchors().centerY());
+        make.width().equalTo(hs(7));
+        make.height().equalTo(hs(12));
+    });
+    m_shareButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-hs(14));
+        make.centerY().equalTo(m_titleLabel->anchors().bottom()).offset(hs(2));
+        make.width().equalTo(hs(16));
+        make.height().equalTo(hs(16));
+    });
+    m_stateView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().leading());
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(hs(4));
+        make.height().equalTo(hs(15));
+    });
+    m_leverView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_stateView->anchors().trailing()).offset(hs(4));
+        make.centerY().equalTo(m_stateView->anchors().centerY());
+        make.height().equalTo(hs(15));
+    });
+    m_effortLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_leverView->anchors().trailing()).offset(hs(4));
+        make.centerY().equalTo(m_stateView->anchors().centerY());
+    });
+    line->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(hs(16));
+        make.trailing().equalToSuperview().offset(-hs(16));
+        make.top().equalTo(m_stateView->anchors().bottom()).offset(hs(10));
+        make.height().equalTo(0.5);
+    });
+    const auto column = [line](kit::ConstraintMaker& make) {
+        make.width().equalTo(line->anchors().width()).multipliedBy(1.0 / 3);
+        make.top().equalTo(line->anchors().bottom()).offset(hs(14));
+    };
+    m_openValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
+        column(make);
+        make.leading().equalToSuperview().offset(hs(16));
+    });
+    openLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_openValueLabel->anchors().leading());
+        make.trailing().equalTo(m_openValueLabel->anchors().trailing()).offset(-hs(6));
+        make.top().equalTo(m_openValueLabel->anchors().bottom()).offset(hs(6));
+        make.bottom().lessThanOrEqualToSuperview().offset(-hs(14));
+    });
+    m_nowValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
+        column(make);
+        make.centerX().equalToSuperview();
+    });
+    nowLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.centerX().equalTo(m_nowValueLabel->anchors().centerX()).offset(-hs(8));
+        make.top().equalTo(m_nowValueLabel->anchors().bottom()).offset(hs(6));
+        make.bottom().lessThanOrEqualToSuperview().offset(-hs(14));
+    });
+    m_nowInfoButton->makeConstraints([nowLabel](kit::ConstraintMaker& make) {
+        make.leading().equalTo(nowLabel->anchors().trailing()).offset(hs(4));
+        make.centerY().equalTo(nowLabel->anchors().centerY());
+        make.width().equalTo(hs(12));
+        make.height().equalTo(hs(12));
+    });
+    m_floatValueLabel->makeConstraints([column, line](kit::ConstraintMaker& make) {
+        column(make);
+        make.trailing().equalTo(line->anchors().trailing());
+    });
+    m_floatInfoButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_floatValueLabel->anchors().trailing());
+        make.top().equalTo(m_floatValueLabel->anchors().bottom()).offset(hs(8));
+        make.width().equalTo(hs(12));
+        make.height().equalTo(hs(12));
+    });
+    floatLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_floatInfoButton->anchors().leading()).offset(-hs(4));
+        make.top().equalTo(m_floatValueLabel->anchors().bottom()).offset(hs(6));
+        make.bottom().lessThanOrEqualToSuperview().offset(-hs(14));
+    });
+    for (auto [view, leading] : {std::pair<kit::View*, bool>{leftLine, true}, {rightLine, false}})
+        view->makeConstraints([this, line, leading](kit::ConstraintMaker& make) {
+            make.top().equalTo(line->anchors().bottom()).offset(hs(10));
+            make.bottom().equalToSuperview().offset(-hs(10));
+            make.width().equalTo(0.5);
+            if (leading) make.leading().equalTo(m_nowValueLabel->anchors().leading());
+            else make.trailing().equalTo(m_nowValueLabel->anchors().trailing());
+        });
+
+    auto* tap = new kit::TapGestureRecognizer;
+    QPointer<BVPositionDetailInfoView> weak(this);
+    tap->addAction([weak](kit::GestureRecognizer*) {
+        if (weak) weak->openInstrument();
+    });
+    addGestureRecognizer(tap);
+    m_nowInfoButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (!weak) return;
+        const QString route = appendingQueryItems(QStringLiteral("bv://page/keywords"),
+                                                  {{QStringLiteral("a"), sys::localized(QStringLiteral("说明"))},
+                                                   {QStringLiteral("b"), sys::localized(QStringLiteral("持仓当前价格说明"))}});
+        BVURLNavigator::shared().open(route, owningViewController(weak));
+    });
+    m_floatInfoButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->floatInfoButtonAction();
+    });
+}
+
+BVPositionDetailInfoView::~BVPositionDetailInfoView() { delete m_netPLExplainVC.data(); }
+
+BVPLExplainViewController* BVPositionDetailInfoView::netPLExplainVC() {
+    if (!m_netPLExplainVC) {
+        m_netPLExplainVC = new BVPLExplainViewController;
+        m_netPLExplainVC->titleStr = sys::localized(QStringLiteral("浮动净盈亏"));
+    }
+    return m_netPLExplainVC;
+}
+
+void BVPositionDetailInfoView::setPosition(const BVPSPositionItemModel& order) {
+    m_futureId = order.qhid;
+    m_prono = order.prono;
+    m_hasOrder = true;
+    m_stateView->setOrderType(order.orderType);
+    m_leverView->setLeverage(order.multi);
+    m_titleLabel->setText(order.qhname);
+    m_effortLabel->setText(localizedDecimalText(order.nums) + order.tradeUnit);
+    m_openValueLabel->setText(formattedText(order.price, int(order.jingdu)));
+    m_nowValueLabel->setText(formattedText(order.isBuy() ? order.sellPrice : order.buyPrice, int(order.jingdu)));
+}
+
+void BVPositionDetailInfoView::setCurrentPrice(const QString& text) { m_nowValueLabel->setText(text); }
+
+void BVPositionDetailInfoView::setNetProfitLoss(double value) {
+    m_floatValueLabel->setText(detailMoneyText(value));
+    m_floatValueLabel->setTextColor(detailProfitColor(value));
+}
+
+void BVPositionDetailInfoView::setNetPLModel(const QList<BVPLExplainModel>& values) { netPLExplainVC()->reloadValues(values); }
+
+QString BVPositionDetailInfoView::instrumentRoute() const {
+    if (!m_hasOrder) return {};
+    return QStringLiteral("bv://trade/product/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(m_futureId))
+           + QStringLiteral("&b=") + QString::fromUtf8(QUrl::toPercentEncoding(m_prono));
+}
+
+// A tap before the first order does nothing.
+void BVPositionDetailInfoView::openInstrument() {
+    const QString route = instrumentRoute();
+    if (route.isEmpty()) return;
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner || !owner->navigationController()) return;
+    BVURLNavigator::shared().open(route, owner->navigationController());
+}
+
+void BVPositionDetailInfoView::floatInfoButtonAction() {
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner) return;
+    BVPLExplainViewController* sheet = netPLExplainVC();
+    if (sheet->presentingViewController()) return;
+    presentPanModal(owner, sheet);
+}
+
+BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::View(parent) {
+    m_isTimeShare = BVUserDefaults::integer(BVUserDefaultsKey::kLineIndex) == 1;
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    m_chartOptions = detailMainChartOptions();
+    m_chartView = new ChartView;
+    kit::View* kLineLine = infoHairline(0.1);
+    kit::View* topLine = infoHairline(0.3);
+    m_buttonView = new BVPSPositionsButtonViewV2;
+    kit::View* dividLine = infoHairline(0.1);
+    m_noDataView = new BVChartNoDataView;
+    m_noDataView->setHidden(true);
+    m_loadingView = new BVChartLoadingView;
+    m_loadingView->setHidden(true);
+    m_infoView = new BVPositionDetailInfoView;
+    for (kit::View* v : std::initializer_list<kit::View*>{m_chartView, kLineLine, topLine, m_buttonView, dividLine, m_noDataView,
+                                                          m_loadingView, m_infoView})
+        addSubview(v);
+    m_chartView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(hs(278));
+    });
+    kLineLine->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.bottom().equalTo(m_chartView->anchors().bottom());
+        make.height().equalTo(0.5);
+    });
+    topLine->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(0.5);
+    });
+    m_buttonView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.height().equalTo(hs(24));
+        make.leading().trailing().equalToSuperview();
+        make.top().equalTo(m_chartView->anchors().bottom()).offset(6);
+    });
+    dividLine->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(hs(6));
+        make.height().equalTo(0.5);
+    });
+    m_noDataView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.bottom().equalTo(m_buttonView->anchors().top());
+    });
+    m_loadingView->makeConstraints([dividLine](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.bottom().equalTo(dividLine->anchors().bottom());
+    });
+    m_infoView->makeConstraints([dividLine](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(hs(16));
+        make.trailing().equalToSuperview().offset(-hs(16));
+        make.top().equalTo(dividLine->anchors().bottom()).offset(hs(10));
+        make.bottom().equalToSuperview().offset(-hs(6)).priority(kit::Priority::low);
+    });
+
+    kit::themeBackgroundColor(m_chartView, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    BVChartConfiguration configuration = m_chartView->configuration();
+    configuration.captionPadding = QMarginsF(0, 0, 60, 0);
+    configuration.style.upColor = BVTradeColorManager::shared().selfUpColor();
+    configuration.style.downColor = BVTradeColorManager::shared().selfDownColor();
+    configuration.gridInterval = {screenWidth() / 5, 60};
+    configuration.captionFont = appFont(hs(8));
+    m_chartView->setConfiguration(configuration);
+    m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
+    reloadDescriptor();
+    QPointer<BVPositionDetailHeaderView> weak(this);
+    m_chartView->onWillDisplayRange = [weak](BarRange range) {
+        if (!weak || weak->m_chartView->data().empty() || !weak->m_chartView->isAtLeadingEdge(range)) return;
+        weak->loadMoreData.onNext(weak->m_chartView->data().front().start);
+    };
+    m_infoView->shareButton()->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->shareTigger.onNext(rx::Unit());
+    }).disposed(m_bag);
+}
+
+BVPositionDetailHeaderView::~BVPositionDetailHeaderView() { m_chartView->onWillDisplayRange = nullptr; }
+
+// The groups read the open price and the time-share mode when they are built.
+void BVPositionDetailHeaderView::reloadDescriptor() {
+    BVChartSetup::State state;
+    state.chartOptions = m_chartOptions;
+    state.isTimeShare = m_isTimeShare;
+    state.mainHeight = hs(260);
+    state.pricePrecision = m_pricePrecision;
+    std::vector<AnyChartRenderer> renderers = BVChartSetup::makeMainChartRenderers(state);
+    // The open price goes right after the price content, before the latest-price line and the two
+    // selection overlays that end the list.
+    auto openLine = std::make_shared<BVOpenPriceIndicator>(14, 36, 80, m_openPrice);
+    const size_t at = renderers.size() >= 3 ? renderers.size() - 3 : renderers.size();
+    renderers.insert(renderers.begin() + std::ptrdiff_t(at), AnyChartRenderer(openLine));
+    std::vector<ChartGroup> groups;
+    groups.push_back(ChartGroup{hs(260), {10, 20}, std::move(renderers), NumberFormatter::fixedFractionDigits(m_pricePrecision)});
+    groups.push_back(ChartGroup{hs(18), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
+    m_chartView->setDescriptor(ChartDescriptor(0, std::move(groups)));
+}
+
+void BVPositionDetailHeaderView::setLineData(const QuoteList& bars) {
+    m_isTimeShare = BVUserDefaults::integer(BVUserDefaultsKey::kLineIndex) == 1;
+    reloadDescriptor();
+    m_chartView->replaceData(bars);
+}
+
+void BVPositionDetailHeaderView::prependData(const QuoteList& bars) { m_chartView->prependData(bars); }
+
+void BVPositionDetailHeaderView::setNoData(bool noData) { m_noDataView->setHidden(!noData); }
+
+void BVPositionDetailHeaderView::setLoading(bool loading) { m_loadingView->setHidden(!loading); }
+
+void BVPositionDetailHeaderView::updateQuote(const BVMarketSocketModel& quote) {
+    QPointer<BVPositionDetailHeaderView> weak(this);
+    QMetaObject::invokeMethod(
+        this, [weak, quote] {
+            if (weak) weak->applyQuote(quote);
+        },
+        Qt::QueuedConnection);
+}
+
+// The quote's candle of the stored period continues the newest bar or opens a new one; a candle that
+// starts before the newest bar is dropped, not merged.
+void BVPositionDetailHeaderView::applyQuote(const BVMarketSocketModel& quote) {
+    if (m_chartView->data().empty()) return;
+    QString period = BVUserDefaults::string(BVUserDefaultsKey::kLinePeriod);
+    if (period.isEmpty()) period = QStringLiteral("5m");
+    const auto merged = BVCandleFeed::mergeLiveQuote(m_chartView->data().back(), quote, period, !m_isBuyPrice);
+    if (!merged) return;
+    if (merged->appended) m_chartView->append(merged->bar);
+    else m_chartView->replaceLast(merged->bar);
+}

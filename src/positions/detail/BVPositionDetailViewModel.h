@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "chart/model/KLineModel.h"
+#include "chart/model/KLineModelV2.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "positions/detail/BVPositionDetailFigures.h"
+#include "positions/tab/BVPositionsServices.h"
+#include "trade/order/BVTradeInfoModel.h"
+
+#include <QDateTime>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The open-order detail: loads the order (and notices that it moved to the history), its candles
+// (older pages on request, again on a period change or a return to the foreground), keeps its figures
+// live from its quotes, hears of its close elsewhere, and turns the screen's taps into what the next
+// screen needs, or closes at once when quick close is on. Figures are built and quotes applied on
+// the main thread.
+class BVPositionDetailViewModel : public BVBaseViewModel {
+public:
+    struct PositionDetailInput {
+        rx::Observable<QString> ordersn;
+        rx::Observable<rx::Unit> fetchData;
+        rx::Observable<rx::Unit> editTigger;
+        rx::Observable<rx::Unit> closeTigger;
+        rx::Observable<QString> takeProfit;
+        rx::Observable<QString> stopLoss;
+        rx::Observable<qint64> loadMoreData;  // start of the oldest bar shown
+        rx::Observable<rx::Unit> shareTigger;
+    };
+    struct EditData {
+        BVPSPositionItemModel order;
+        BVTradeInfoModel info;
+    };
+    struct ShareData {
+        std::vector<KLineModel> bars;
+        BVPSPositionItemModel order;
+        double netProfitLoss = 0;
+        double currentPrice = 0;
+    };
+    // Main thread. Lists start empty, texts empty, `isMovedToHistory` false.
+    struct PositionDetailOutput {
+        rx::Observable<QuoteList> lineModel;
+        rx::Observable<QuoteList> prependModel;
+        rx::Observable<QList<BVTradeSuccessModel>> listData;
+        rx::Observable<BVPSPositionItemModel> positionModel;
+        rx::Observable<BVMarketSocketModel> socketModel;
+        rx::Observable<QString> currentPrice;
+        rx::Observable<double> profitLoss;
+        rx::Observable<double> netProfitLoss;
+        rx::Observable<QList<BVPLExplainModel>> pLModel;
+        rx::Observable<QList<BVPLExplainModel>> netPLModel;
+        rx::Observable<bool> isMovedToHistory;
+        rx::Observable<QString> positionDeliveredSubject;
+        rx::Observable<EditData> pushEdit;
+        rx::Observable<BVPSPositionItemModel> presentOrder;
+        rx::Observable<rx::Unit> closeUpdateSuccess;
+        rx::Observable<ShareData> modeShareVC;
+    };
+    // What the view model reads of the app beyond the positions' services.
+    struct Environment {
+        std::function<QString()> period;            // the stored chart period
+        rx::Observable<rx::Unit> candleReloads;      // a period change or a return to the foreground
+        std::function<bool()> rightToLeft;
+        static Environment app();
+    };
+
+    explicit BVPositionDetailViewModel(BVPositionsServices services = BVPositionsServices::app(),
+                                       Environment environment = Environment::app());
+    ~BVPositionDetailViewModel() override;
+
+    PositionDetailOutput transform(const PositionDetailInput& input);
+
+    ActivityIndicator kLineLoading;  // the first candle load of each order
+
+    struct Shared;
+
+private:
+    rx::Observable<QuoteList> candles(const BVPSPositionItemModel& order, const QString& time, const ActivityIndicator& progress);
+    void applyOrder(const BVPSPositionItemModel& order);
+    BVPositionsServices m_services;
+    Environment m_env;
+    std::shared_ptr<Shared> m_shared;
+};
+
+// The chart period of a shared order by its age in minutes: "1m" up to 30, "5m" below 120, "15m"
+// below 360, "30m" below 720, "1h" below 1800, else `fallback` (also for a negative age).
+QString periodForOrderAge(double minutes, const QString& fallback);
+// The candle side of an order's chart: "buy" for a sell order ("2"), else "sale".
+QString detailCandleSide(const QString& orderType);

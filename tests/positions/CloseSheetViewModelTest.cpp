@@ -1,0 +1,237 @@
+// The close confirmations' view models: texts, the live profit net of the overnight fee and its
+// grey while not trading, and one close per confirmation with its reload, also when the answer is
+// lost or the reload fails.
+#include "PositionsFixture.h"
+#include "network/BVNetworkError.h"
+#include "positions/closing/BVCloseGroupAlertViewModel.h"
+#include "positions/closing/BVClosePositionAlertViewModel.h"
+
+namespace {
+
+using bvtest::positionGroup;
+using bvtest::positionOrder;
+
+BVMarketSocketModel closeSheetQuote(const QString& prono, double buy, double sale) {
+    BVMarketSocketModel q;
+    q.prono = prono;
+    q.buyPrice = buy;
+    q.salePrice = sale;
+    return q;
+}
+
+BVMarketSocketStateModel closeSheetState(const QString& prono, const QString& state, const QString& tradeStatus) {
+    BVMarketSocketStateModel s;
+    s.prono = prono;
+    s.state = state;
+    s.tradeStatus = tradeStatus;
+    return s;
+}
+
+struct CloseOrderSheetTest : bvtest::PositionsFixture {
+    std::unique_ptr<BVClosePositionAlertViewModel> viewModel;
+    rx::PublishSubject<BVPSPositionItemModel> model;
+    rx::PublishSubject<rx::Unit> confirm;
+    QStringList names, tradeNums, leverages;
+    QList<BVCloseRiseFall> values;
+    int successes = 0;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        PositionsFixture::SetUp();
+        viewModel = std::make_unique<BVClosePositionAlertViewModel>(services());
+        const auto out = viewModel->transform({model.asObservable(), confirm.asObservable()});
+        out.name.subscribe([this](const QString& v) { names.append(v); }).disposed(bag);
+        out.tradeNum.subscribe([this](const QString& v) { tradeNums.append(v); }).disposed(bag);
+        out.leverage.subscribe([this](const QString& v) { leverages.append(v); }).disposed(bag);
+        out.riseFall.subscribe([this](const BVCloseRiseFall& v) { values.append(v); }).disposed(bag);
+        out.closeUpdateSuccess.subscribe([this](const rx::Unit&) { ++successes; }).disposed(bag);
+    }
+    void TearDown() override { bag = rx::DisposeBag(); }
+
+    // Buy 2 lots at 1.2000 with 3 of overnight fee; instrument code "P7", quote code "Q7".
+    static BVPSPositionItemModel order(const QString& type = QStringLiteral("1")) {
+        QJsonObject json = positionOrder("A1", "7", type, "2", 1.2);
+        json.insert("geye_amount", "3");
+        json.insert("prono", "P7");
+        json.insert("qhname", "EURUSD");
+        json.insert("multi", "100");
+        json.insert("trade_unit", "Lots");
+        json.insert("status", "1");
+        json.insert("trade_status", "1");
+        return BVPSPositionItemModel(sys::JSON(json));
+    }
+    void give(const BVPSPositionItemModel& o) {
+        model.onNext(o);
+        flush();
+    }
+    void tap() {
+        confirm.onNext(rx::Unit());
+        flush();
+    }
+    int closeRequests() const { return int(sentKinds().count(BVAPI::Case::tradeCloseOrder)); }
+};
+
+TEST_F(CloseOrderSheetTest, TextsAndTheLiveProfitNetOfTheFeeOnBothSides) {
+    give(order());
+    EXPECT_EQ(names.last(), "EURUSD");
+    EXPECT_EQ(tradeNums.last(), "2Lots");
+    EXPECT_EQ(leverages.last(), "100");
+    const qsizetype before = values.size();
+    quotes.onNext(closeSheetQuote("P7", 1.2, 1.3));  // the instrument code is not the quote code
+    flush();
+    EXPECT_EQ(values.size(), before);
+    quotes.onNext(closeSheetQuote("Q7", 1.2012, 1.2010));
+    flush();
+    EXPECT_NEAR(values.last().amount, 197, 1e-6);  // 100000 x (1 x (2 x 0.0010)) - 3
+    EXPECT_EQ(values.last().tone, BVPSProfitTone::rise);
+
+    give(order("2"));
+    quotes.onNext(closeSheetQuote("Q7", 1.1990, 1.1992));
+    flush();
+    EXPECT_NEAR(values.last().amount, 197, 1e-6) << "a sell closes at the buy price";
+
+    // Not trading: grey whatever the sign, and back to the sign colours after.
+    states.onNext(closeSheetState("P7", "1", "0"));
+    flush();
+    EXPECT_EQ(values.last().tone, BVPSProfitTone::closed);
+    states.onNext(closeSheetState("P7", "1", "1"));
+    flush();
+    EXPECT_EQ(values.last().tone, BVPSProfitTone::rise);
+
+    BVPSPositionItemModel unreadable = order();
+    unreadable.nums = QStringLiteral("abc");
+    give(unreadable);
+    quotes.onNext(closeSheetQuote("Q7", 1.3, 1.3));
+    flush();
+    EXPECT_EQ(values.last(), (BVCloseRiseFall{0, BVPSProfitTone::flat}));
+}
+
+TEST_F(CloseOrderSheetTest, OneConfirmationClosesOnceThenReloadsAndCompletes) {
+    tap();
+    EXPECT_EQ(closeRequests(), 0) << "before the order";
+    give(order());
+    hold(BVAPI::Case::tradeCloseOrder);
+    tap();
+    tap();  // while the close runs
+    EXPECT_EQ(closeRequests(), 1);
+    EXPECT_EQ(closer->ordersn(), "A1") << "the collector knows the order before the request";
+    EXPECT_EQ(lastBody(BVAPI::Case::tradeCloseOrder).value("order_id").toString(), "id-A1");
+    EXPECT_EQ(lastBody(BVAPI::Case::tradeCloseOrder).value("moni").toString(), "1");
+    answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "10"}});
+    release(BVAPI::Case::tradeCloseOrder, sys::JSON(QJsonValue()));
+    flush();
+    EXPECT_EQ(closeCompletions, 1);
+    EXPECT_TRUE(sentKinds().contains(BVAPI::Case::positionList));
+    EXPECT_TRUE(sentKinds().contains(BVAPI::Case::userBill));
+    EXPECT_EQ(successes, 1);
+    tap();
+    EXPECT_EQ(closeRequests(), 1) << "a closed order is not closed again";
+}
+
+TEST_F(CloseOrderSheetTest, ARefusedCloseCompletesNothingAndMayBeConfirmedAgain) {
+    give(order());
+    failures[BVAPI::Case::tradeCloseOrder] = BVNetworkError::make(400, QStringLiteral("market closed"));
+    tap();
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(closeCompletions, 0);
+    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+    failures.erase(BVAPI::Case::tradeCloseOrder);
+    tap();
+    EXPECT_EQ(closeRequests(), 2);
+    EXPECT_EQ(successes, 1);
+}
+
+TEST_F(CloseOrderSheetTest, AnAcceptedCloseCompletesEvenWhenTheReloadFails) {
+    give(order());
+    failures[BVAPI::Case::positionList] = BVNetworkError::make(500, QStringLiteral("busy"));
+    tap();
+    EXPECT_EQ(successes, 1);
+}
+
+TEST_F(CloseOrderSheetTest, ALostAnswerIsSettledByThePositionsNotByAResend) {
+    give(order());
+    failures[BVAPI::Case::tradeCloseOrder] = BVNetworkError::transport(BVNetworkError::connectionLost, QStringLiteral("dropped"));
+    // Still listed: not done, nothing resent.
+    answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A1", "7", "1", "2", 1.2)})});
+    tap();
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(closeRequests(), 1);
+    // Gone from the positions: the close happened.
+    answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray());
+    tap();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(closeRequests(), 2) << "one per confirmation";
+}
+
+struct CloseGroupSheetTest : bvtest::PositionsFixture {
+    std::unique_ptr<BVCloseGroupAlertViewModel> viewModel;
+    rx::PublishSubject<BVPSPositionModel> model;
+    rx::PublishSubject<rx::Unit> confirm;
+    QList<BVCloseRiseFall> values;
+    QStringList tradeNums;
+    int successes = 0;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        PositionsFixture::SetUp();
+        store.moniAccount.accept("1");
+        viewModel = std::make_unique<BVCloseGroupAlertViewModel>(services());
+        const auto out = viewModel->transform({model.asObservable(), confirm.asObservable()});
+        out.riseFall.subscribe([this](const BVCloseRiseFall& v) { values.append(v); }).disposed(bag);
+        out.tradeNum.subscribe([this](const QString& v) { tradeNums.append(v); }).disposed(bag);
+        out.closeUpdateSuccess.subscribe([this](const rx::Unit&) { ++successes; }).disposed(bag);
+    }
+    void TearDown() override { bag = rx::DisposeBag(); }
+
+    // Two buys of one unit at 100 and 102, 0.5 of overnight fee each.
+    static BVPSPositionModel group() {
+        QJsonObject a = positionOrder("G1", "9", "1", "1", 100);
+        QJsonObject b = positionOrder("G2", "9", "1", "1", 102);
+        for (QJsonObject* o : {&a, &b}) {
+            o->insert("snums", "1");
+            o->insert("geye_amount", "0.5");
+            o->insert("jingdu", "2");
+            o->insert("prono", "P9");
+        }
+        return BVPSPositionModel(sys::JSON(positionGroup("1", {a, b})));
+    }
+};
+
+TEST_F(CloseGroupSheetTest, TheGroupSumsItsOrdersAndClosesByInstrumentAndSide) {
+    model.onNext(group());
+    flush();
+    quotes.onNext(closeSheetQuote("Q9", 101.2, 101));
+    flush();
+    ASSERT_FALSE(values.isEmpty());
+    EXPECT_NEAR(values.last().amount, -1, 1e-9);  // (101 - 100) + (101 - 102) - 0.5 - 0.5
+    EXPECT_EQ(values.last().tone, BVPSProfitTone::fall);
+    states.onNext(closeSheetState("P9", "0", "1"));
+    flush();
+    EXPECT_EQ(values.last().tone, BVPSProfitTone::closed);
+
+    hold(BVAPI::Case::tradeCloseOrders);
+    store.moniAccount.accept("0");  // the account at the tap counts
+    confirm.onNext(rx::Unit());
+    confirm.onNext(rx::Unit());
+    flush();
+    EXPECT_EQ(sentKinds().count(BVAPI::Case::tradeCloseOrders), 1);
+    EXPECT_EQ(closer->ordersnGroup(), (QStringList{"G1", "G2"}));
+    const QJsonObject body = lastBody(BVAPI::Case::tradeCloseOrders);
+    EXPECT_EQ(body.value("future_id").toString(), "9");
+    EXPECT_EQ(body.value("ordertype").toString(), "1");
+    EXPECT_EQ(body.value("moni").toString(), "0");
+    release(BVAPI::Case::tradeCloseOrders, sys::JSON(QJsonValue()));
+    flush();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(closeCompletions, 1);
+}
+
+TEST_F(CloseGroupSheetTest, OrdersWithUnreadableFactorsStayOutOfTheSum) {
+    BVPSPositionModel g = group();
+    g.list[1].rate = QString();
+    EXPECT_NEAR(groupCloseProfit(g, 101.2, 101), 0.5, 1e-9);
+    g.list[0].rate = QStringLiteral("x");
+    EXPECT_EQ(groupCloseProfit(g, 101.2, 101), 0);
+}
+
+} // namespace

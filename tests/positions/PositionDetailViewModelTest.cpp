@@ -1,0 +1,263 @@
+// The open-order detail: its figures (rows, profits, explanations), and its view model's loads,
+// live quotes, levels, close paths, closed-elsewhere events and share data.
+#include "PositionsFixture.h"
+#include "foundation/BVLanguageManager.h"
+#include "positions/detail/BVPositionDetailViewModel.h"
+
+namespace {
+
+using bvtest::positionOrder;
+
+// The worked order: a buy of 2 lots of 100 at 1.234, now 1.236, two decimals, 0.5 of overnight fee.
+BVPSPositionItemModel detailOrder(const QString& type = QStringLiteral("1")) {
+    QJsonObject json = positionOrder("D1", "3", type, "2", 1.234);
+    json.insert("snums", "100");
+    json.insert("jingdu", "2");
+    json.insert("geye_amount", "0.5");
+    json.insert("sale_price", 1.236);
+    json.insert("buy_price", 1.226);
+    json.insert("moneyinfo", QJsonObject{{"code", "USD"}});
+    json.insert("stop_profit", "0");
+    json.insert("stoploss", "");
+    json.insert("buytype", "1");
+    json.insert("baozhengjin", "12.5");
+    json.insert("discount", "0");
+    json.insert("jiaoyi_fee", "1");
+    return BVPSPositionItemModel(sys::JSON(json));
+}
+
+TEST(PositionDetailFigures, TheWorkedOrderOnBothSides) {
+    bvtest::LocaleScope english("en_US");
+    const auto f = BVPositionDetailFigures::build(detailOrder(), false);
+    EXPECT_NEAR(f.profitLoss, 2, 1e-9);
+    EXPECT_NEAR(f.netProfitLoss, 1.5, 1e-9);
+    ASSERT_EQ(f.rows.size(), 11);
+    EXPECT_EQ(f.rows[6].value, "$+2.00");
+    EXPECT_FALSE(f.rows[6].title.endsWith(':'));
+    EXPECT_EQ(f.rows[7].value, "$-0.50");
+    EXPECT_EQ(f.rows[1].value, "D1");
+    EXPECT_EQ(f.rows[8].value, "$12.50");
+    EXPECT_EQ(f.pl.size(), 11);
+    EXPECT_EQ(f.netPl.size(), 13);
+    EXPECT_EQ(f.netPl[10].value, "(- 0.50 )");
+    EXPECT_EQ(f.netPl.last().value, "$+1.50");
+    EXPECT_EQ(f.pl[1].value, "1.24") << "a buy's current price comes first";
+    EXPECT_EQ(f.pl[0].value, "(");
+
+    const auto sell = BVPositionDetailFigures::build(detailOrder("2"), false);
+    EXPECT_EQ(sell.profitLoss, 0);
+    EXPECT_EQ(sell.rows[6].value, "$0.00");
+    EXPECT_EQ(sell.pl[3].value, "1.23") << "a sell's current price comes after the open price";
+
+    BVPSPositionItemModel euro = detailOrder();
+    euro.moneyInfo.code = QStringLiteral("EUR");
+    const auto other = BVPositionDetailFigures::build(euro, true);
+    EXPECT_EQ(other.pl.size(), 13);
+    EXPECT_EQ(other.netPl.size(), 15);
+    EXPECT_EQ(other.pl[0].value, ")") << "right to left swaps the brackets";
+    EXPECT_EQ(other.pl[4].value, "(");
+}
+
+TEST(PositionDetailFigures, LevelsOvernightTextsAndQuotes) {
+    bvtest::LocaleScope english("en_US");
+    EXPECT_EQ(detailLevelText("1.5", 3), "1.500");
+    EXPECT_EQ(detailLevelText("0", 3), detailLevelText("", 3));
+    EXPECT_EQ(detailOvernightText(""), "$0.00") << "an empty fee reads 0";
+    EXPECT_EQ(detailOvernightText("0"), "$0.00");
+    EXPECT_EQ(detailOvernightText("-1.5"), "$+1.50") << "a credit has one sign";
+    EXPECT_EQ(detailOvernightText("abc"), "$");
+
+    BVPSPositionItemModel order = detailOrder();
+    auto f = BVPositionDetailFigures::build(order, false);
+    EXPECT_NEAR(f.applyQuote(order, 1.23, 1.25), 4, 1e-9);
+    EXPECT_EQ(f.pl[1].value, "1.25");
+    EXPECT_EQ(f.pl.last().value, "$+4.00");
+    EXPECT_EQ(f.netPl.last().value, "$+3.50");
+    order.geyeAmount = QString();
+    f = BVPositionDetailFigures::build(order, false);
+    EXPECT_NEAR(f.applyQuote(order, 1.23, 1.25), 4, 1e-9) << "a fresh position keeps its live profit";
+    order.geyeAmount = QStringLiteral("x");
+    f = BVPositionDetailFigures::build(order, false);
+    EXPECT_EQ(f.applyQuote(order, 1.23, 1.25), 0);
+    EXPECT_EQ(f.currentPriceText, "1.25") << "the price still moves";
+}
+
+TEST(PositionDetailFigures, SharePeriodsAndCandleSides) {
+    EXPECT_EQ(periodForOrderAge(29, "1d"), "1m");
+    EXPECT_EQ(periodForOrderAge(31, "1d"), "5m");
+    EXPECT_EQ(periodForOrderAge(13 * 60, "1d"), "1h");
+    EXPECT_EQ(periodForOrderAge(2 * 24 * 60, "1d"), "1d");
+    EXPECT_EQ(periodForOrderAge(-5, "1d"), "1d");
+    EXPECT_EQ(detailCandleSide("2"), "buy");
+    EXPECT_EQ(detailCandleSide("1"), "sale");
+    EXPECT_EQ(detailCandleSide("7"), "sale");
+}
+
+struct PositionDetailTest : bvtest::PositionsFixture {
+    std::unique_ptr<BVPositionDetailViewModel> viewModel;
+    rx::PublishSubject<rx::Unit> fetch, edit, close, share, reloads;
+    rx::PublishSubject<QString> takeProfit, stopLoss;
+    rx::PublishSubject<qint64> more;
+    QList<QList<BVTradeSuccessModel>> rows;
+    QList<QuoteList> lines, prepends;
+    QList<bool> moved;
+    QList<double> profits;
+    QStringList delivered;
+    QList<BVPositionDetailViewModel::EditData> edits;
+    QList<BVPSPositionItemModel> presented;
+    QList<BVPositionDetailViewModel::ShareData> shares;
+    int closedNow = 0;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        PositionsFixture::SetUp();
+        store.moniAccount.accept("1");
+    }
+    void bind() {
+        BVPositionDetailViewModel::Environment env;
+        env.period = [] { return QStringLiteral("15m"); };
+        env.candleReloads = reloads.asObservable();
+        env.rightToLeft = [] { return false; };
+        viewModel = std::make_unique<BVPositionDetailViewModel>(services(), env);
+        const auto out = viewModel->transform({rx::just(QStringLiteral("D1")), fetch.asObservable(), edit.asObservable(),
+                                               close.asObservable(), takeProfit.asObservable(), stopLoss.asObservable(),
+                                               more.asObservable(), share.asObservable()});
+        out.listData.subscribe([this](const QList<BVTradeSuccessModel>& r) { rows.append(r); }).disposed(bag);
+        out.lineModel.subscribe([this](const QuoteList& l) { lines.append(l); }).disposed(bag);
+        out.prependModel.subscribe([this](const QuoteList& l) { prepends.append(l); }).disposed(bag);
+        out.isMovedToHistory.subscribe([this](bool m) { moved.append(m); }).disposed(bag);
+        out.profitLoss.subscribe([this](double p) { profits.append(p); }).disposed(bag);
+        out.positionDeliveredSubject.subscribe([this](const QString& n) { delivered.append(n); }).disposed(bag);
+        out.pushEdit.subscribe([this](const BVPositionDetailViewModel::EditData& e) { edits.append(e); }).disposed(bag);
+        out.presentOrder.subscribe([this](const BVPSPositionItemModel& o) { presented.append(o); }).disposed(bag);
+        out.closeUpdateSuccess.subscribe([this](const rx::Unit&) { ++closedNow; }).disposed(bag);
+        out.modeShareVC.subscribe([this](const BVPositionDetailViewModel::ShareData& s) { shares.append(s); }).disposed(bag);
+    }
+    void TearDown() override { bag = rx::DisposeBag(); }
+    void answerOrder(const QString& chicang2history = QStringLiteral("0")) {
+        QJsonObject json = positionOrder("D1", "3", "1", "2", 1.234);
+        json.insert("snums", "100");
+        json.insert("jingdu", "2");
+        json.insert("createtime", QString::number(now.toSecsSinceEpoch() - 29 * 60));
+        json.insert("chicang2history", chicang2history);
+        answers[BVAPI::Case::positionOrderDetail] = sys::JSON(json);
+    }
+    void load() {
+        fetch.onNext(rx::Unit());
+        flush();
+    }
+};
+
+TEST_F(PositionDetailTest, AnOrderLoadsItsCandlesAndAMovedOrderLeavesTheFiguresAlone) {
+    answerOrder();
+    answers[BVAPI::Case::kLineData] = sys::JSON(QJsonArray{"1779290000,2,1,1.5,1.6,1.6,10", "1779290900,2,1,1.5,1.6,1.6,10"});
+    bind();
+    load();
+    EXPECT_EQ(lastBody(BVAPI::Case::positionOrderDetail).value("ordersn").toString(), "D1");
+    const QJsonObject candles = lastBody(BVAPI::Case::kLineData);
+    EXPECT_EQ(candles.value("period").toString(), "15m");
+    EXPECT_EQ(candles.value("price_type").toString(), "sale");
+    EXPECT_EQ(candles.value("size").toInt(), 1000);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last().size(), 2u);
+    ASSERT_EQ(rows.last().size(), 11);
+    EXPECT_EQ(moved.last(), false);
+
+    more.onNext(1779290000);
+    flush();
+    EXPECT_EQ(lastBody(BVAPI::Case::kLineData).value("time").toString(), "1779290000");
+    EXPECT_EQ(prepends.size(), 1);
+
+    const qsizetype rowsBefore = rows.size();
+    answerOrder("1");
+    load();
+    EXPECT_EQ(moved.last(), true);
+    EXPECT_EQ(rows.size(), rowsBefore) << "a moved order changes no figure";
+}
+
+TEST_F(PositionDetailTest, QuotesLevelsAndTheClosedElsewhereEvent) {
+    bvtest::LocaleScope english("en_US");
+    answerOrder();
+    bind();
+    load();
+    BVMarketSocketModel q;
+    q.prono = "3";  // the instrument id is not the quote code
+    q.salePrice = 2;
+    quotes.onNext(q);
+    q.prono = "Q3";
+    q.salePrice = 1.25;
+    q.buyPrice = 1.24;
+    quotes.onNext(q);
+    flush();
+    EXPECT_NEAR(profits.last(), 200 * (1.25 - 1.23), 1e-9);
+
+    takeProfit.onNext("1.3");
+    flush();
+    EXPECT_EQ(rows.last()[4].value, "1.30");
+
+    BVMarketSocketTradeModel trade;
+    trade.ordersn = "D1";
+    trade.saleType = "1";
+    trades.onNext(trade);
+    trade.saleType = "";
+    trades.onNext(trade);
+    flush();
+    EXPECT_EQ(delivered, QStringList{"D1"});
+}
+
+TEST_F(PositionDetailTest, CloseWithoutQuickCloseAsksTheSheet) {
+    answerOrder();
+    bind();
+    close.onNext(rx::Unit());
+    flush();
+    EXPECT_TRUE(presented.isEmpty()) << "before the order";
+    load();
+    close.onNext(rx::Unit());
+    flush();
+    EXPECT_EQ(presented.size(), 1);
+    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::tradeCloseOrder));
+}
+
+TEST_F(PositionDetailTest, QuickCloseSendsOnceWithTheCollectorToldFirst) {
+    quickClose = true;
+    answerOrder();
+    bind();
+    load();
+    quickClose = false;  // read once, when bound
+    hold(BVAPI::Case::tradeCloseOrder);
+    close.onNext(rx::Unit());
+    close.onNext(rx::Unit());
+    flush();
+    EXPECT_EQ(sentKinds().count(BVAPI::Case::tradeCloseOrder), 1);
+    EXPECT_EQ(closer->ordersn(), "D1");
+    EXPECT_EQ(lastBody(BVAPI::Case::tradeCloseOrder).value("order_id").toString(), "id-D1");
+    EXPECT_EQ(lastBody(BVAPI::Case::tradeCloseOrder).value("moni").toString(), "1");
+    release(BVAPI::Case::tradeCloseOrder, sys::JSON(QJsonValue()));
+    flush();
+    EXPECT_EQ(closedNow, 1);
+    EXPECT_EQ(closeCompletions, 0) << "the detail posts no single-close notice";
+}
+
+TEST_F(PositionDetailTest, EditAndShareCarryTheOrder) {
+    answerOrder();
+    answers[BVAPI::Case::tradeNeedInfo] = sys::JSON(QJsonObject{{"unit_price", "0.01"}});
+    bind();
+    share.onNext(rx::Unit());
+    flush();
+    EXPECT_TRUE(shares.isEmpty());
+    load();
+    edit.onNext(rx::Unit());
+    flush();
+    ASSERT_EQ(edits.size(), 1);
+    EXPECT_EQ(edits.first().order.ordersn, "D1");
+    EXPECT_EQ(lastBody(BVAPI::Case::tradeNeedInfo).value("future_id").toString(), "3");
+    share.onNext(rx::Unit());
+    flush();
+    ASSERT_EQ(shares.size(), 1);
+    const QJsonObject body = lastBody(BVAPI::Case::kLineData);
+    EXPECT_EQ(body.value("period").toString(), "1m") << "29 minutes old";
+    EXPECT_EQ(body.value("price_type").toString(), "sale");
+    EXPECT_EQ(body.value("size").toInt(), 30);
+}
+
+} // namespace

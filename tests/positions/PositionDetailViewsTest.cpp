@@ -1,0 +1,162 @@
+// The detail's and the close flow's views: the close sheet's quick-close switch and its stored
+// setting, the closed notice's two exits, the tip and bottom bar geometry, the rows' colours and the
+// explanation sheet's height.
+#include "PositionsFixture.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
+#include "kit/anim/Clock.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/window/Window.h"
+#include "positions/closing/BVCloseAllOpenAlertViewController.h"
+#include "positions/closing/BVClosePositionAlertViewController.h"
+#include "positions/closing/BVPositionDeliveredViewController.h"
+#include "positions/detail/BVPLExplainViewController.h"
+#include "positions/detail/BVPositionDetailBottomView.h"
+#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/results/BVTradCloseSuccessView.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using bvtest::positionOrder;
+
+struct DetailViewsTest : bvtest::PositionsFixture {
+    kit::Clock::Mock clockMock{time.scheduler};
+    std::unique_ptr<kit::Window> window;
+    kit::ViewController* root = nullptr;
+
+    void SetUp() override {
+        PositionsFixture::SetUp();
+        window = std::make_unique<kit::Window>();
+        root = new kit::ViewController;
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::quickClose);
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::positionIntroViewShow);
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::quickClose);
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::positionIntroViewShow);
+    }
+    void run(int ms = 1000) {
+        time.scheduler->advanceBy(std::chrono::milliseconds(ms));
+        window->layoutIfNeeded();
+    }
+    BVClosePositionAlertViewController* presentCloseSheet() {
+        auto* sheet = new BVClosePositionAlertViewController(services());
+        sheet->model = BVPSPositionItemModel(sys::JSON(positionOrder("W1", "7", "1", "1", 1.1)));
+        presentPanModal(root, sheet);
+        run();
+        return sheet;
+    }
+};
+
+TEST_F(DetailViewsTest, QuickCloseTurnsOnOnlyThroughTheEnableSheetAndIsStoredByTheClose) {
+    BVClosePositionAlertViewController* sheet = presentCloseSheet();
+    const double shortHeight = sheet->longForm().value;
+    sheet->stateSwitch()->setOn(true);
+    sheet->stateSwitchChanged(true);
+    run();
+    EXPECT_FALSE(sheet->stateSwitch()->isOn()) << "off until confirmed";
+    auto* confirm = dynamic_cast<BVCloseAllOpenAlertViewController*>(sheet->presentedViewController());
+    ASSERT_NE(confirm, nullptr);
+    confirm->save();
+    run();
+    EXPECT_TRUE(sheet->stateSwitch()->isOn());
+    EXPECT_TRUE(sheet->isOpen());
+    EXPECT_NEAR(sheet->longForm().value, shortHeight + sheet->openHeight(), 1e-6);
+
+    bool completed = false;
+    sheet->complete = [&completed] { completed = true; };
+    sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run();
+    EXPECT_EQ(sentKinds().count(BVAPI::Case::tradeCloseOrder), 1);
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
+}
+
+TEST_F(DetailViewsTest, TheCloseButtonStoresNothing) {
+    BVClosePositionAlertViewController* sheet = presentCloseSheet();
+    bool completed = false;
+    sheet->complete = [&completed] { completed = true; };
+    sheet->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run();
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::tradeCloseOrder));
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
+}
+
+TEST_F(DetailViewsTest, TheClosedNoticeCallsOneClosureAfterItHasGone) {
+    for (bool detail : {true, false}) {
+        auto* notice = new BVPositionDeliveredViewController;
+        int details = 0, knows = 0;
+        notice->completion = [&details] { ++details; };
+        notice->knowBtnClick = [&knows] { ++knows; };
+        presentPanModal(root, notice);
+        run();
+        EXPECT_FALSE(notice->allowsTapToDismiss());
+        if (detail) notice->sureButtonAction();
+        else notice->cancelButtonAction();
+        EXPECT_EQ(details + knows, 0) << "not before the sheet has gone";
+        run();
+        EXPECT_EQ(details, detail ? 1 : 0);
+        EXPECT_EQ(knows, detail ? 0 : 1);
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+    }
+}
+
+TEST_F(DetailViewsTest, TipAndBottomBarGeometryOnAPhone) {
+    EXPECT_DOUBLE_EQ(BVPositionIntroView::arrowLeading(375), 65.75);
+    EXPECT_DOUBLE_EQ(16 + BVPositionIntroView::arrowLeading(375) + 16, 97.75) << "the arrow's centre";
+    auto* bar = new BVPositionDetailBottomView;
+    root->view()->addSubview(bar);
+    bar->setFrame({0, 700, 375, 98});
+    window->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(bar->resumeButton()->frame().width(), 163.5);
+    EXPECT_DOUBLE_EQ(bar->closeButton()->frame().width(), 163.5);
+    EXPECT_DOUBLE_EQ(bar->resumeButton()->frame().center().x(), 97.75);
+
+    EXPECT_TRUE(BVPositionIntroView::shouldShow());
+    auto* tip = new BVPositionIntroView;
+    root->view()->addSubview(tip);
+    tip->featureIntroKnowButtonTapped();
+    EXPECT_FALSE(BVPositionIntroView::shouldShow());
+}
+
+TEST_F(DetailViewsTest, RowColoursFollowTheSignOfTheirText) {
+    const QColor neutral(137, 150, 170);
+    EXPECT_EQ(detailProfitTextColor("$+12.30"), BVTradeColorManager::shared().selfUpColor());
+    EXPECT_EQ(detailProfitTextColor("$-8.00"), BVTradeColorManager::shared().selfDownColor());
+    EXPECT_EQ(detailProfitTextColor("$1,234.56"), BVTradeColorManager::shared().selfUpColor());
+    EXPECT_EQ(detailProfitTextColor(QStringLiteral("$1 234,56")), neutral);
+    EXPECT_EQ(detailProfitTextColor("$0.00"), neutral);
+    EXPECT_EQ(detailProfitTextColor("--"), neutral);
+
+    BVPositionDetailCouponCell coupon;
+    coupon.configure("Voucher:", "$5.00");
+    EXPECT_EQ(coupon.valueLabel()->textColor(), QColor(255, 143, 31));
+    coupon.configure("Voucher:", "$0.00");
+    EXPECT_NE(coupon.valueLabel()->textColor(), QColor(255, 143, 31)) << "a reused row loses its orange";
+}
+
+TEST_F(DetailViewsTest, CloseBannerHeights) {
+    EXPECT_EQ(BVShowTradeMessage::closeBannerHeight(1), 80);
+    EXPECT_EQ(BVShowTradeMessage::closeBannerHeight(3), 160);
+    EXPECT_EQ(BVShowTradeMessage::closeAllDuration(3), 3.5);
+    BVTradCloseAllSuccessView banner;
+    banner.products = {{"1", "Lots", "2.00", "Gold"}, {"2", "Lots", "-1.00", "EURUSD"}, {"1", "Lots", "0.50", "Oil"}};
+    banner.setupUI();
+    banner.setFrame({0, 0, 347, 160});
+    banner.layoutIfNeeded();
+    ASSERT_EQ(banner.lines().size(), 3);
+    EXPECT_GT(banner.lines().at(0)->frame().top(), banner.lines().at(2)->frame().top()) << "the first product is lowest";
+}
+
+} // namespace
