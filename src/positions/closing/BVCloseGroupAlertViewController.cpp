@@ -1,6 +1,7 @@
 #include "positions/closing/BVCloseGroupAlertViewController.h"
 
 #include "foundation/BVGlobalDataManager.h"
+#include "kit/control/Button.h"
 #include "positions/closing/BVCloseGroupAlertViewModel.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"

@@ -1,6 +1,7 @@
 #include "positions/closing/BVClosePositionAlertViewController.h"
 
 #include "foundation/BVGlobalDataManager.h"
+#include "kit/control/Button.h"
 #include "positions/closing/BVClosePositionAlertViewModel.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
