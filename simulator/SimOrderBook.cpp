@@ -360,7 +360,7 @@ SimOrderBook::Answer SimOrderBook::cancelPending(const QString& userId, const QS
 SimOrderBook::Answer SimOrderBook::orderDetail(const QString& userId, const QString& ordersn) const {
     for (const Order& order : m_orders) {
         if (order.ordersn != ordersn || order.userId != userId) continue;
-        if (order.state == State::Open || order.state == State::Closed) return orderRecord(order);
+        if (order.state != State::Cancelled) return orderRecord(order);
     }
     return std::unexpected(refusal(404, QStringLiteral("The order does not exist")));
 }
@@ -477,6 +477,14 @@ QJsonObject SimOrderBook::orderRecord(const Order& order) const {
     };
 }
 
+QJsonObject SimOrderBook::historyRecord(const Order& order) const {
+    QJsonObject record = orderRecord(order);
+    const QString status = order.state == State::Cancelled ? QStringLiteral("-1") : QStringLiteral("2");
+    record.insert(QStringLiteral("status"), status);
+    record.insert(QStringLiteral("order_status"), status);
+    return record;
+}
+
 QJsonArray SimOrderBook::positions(const QString& userId, const QString& moni, const QString& futureId) const {
     QStringList keys;
     QHash<QString, QJsonArray> lists;
@@ -556,4 +564,75 @@ void SimOrderBook::seed(Order order) {
     if (order.ordersn.isEmpty())
         order.ordersn = QStringLiteral("BV%1%2").arg(QDateTime::fromSecsSinceEpoch(order.createTime, QTimeZone::utc()).toString(QStringLiteral("yyyyMMdd")), order.id);
     m_orders.append(order);
+}
+
+SimOrderBook::Answer SimOrderBook::updatePending(const QString& userId, const QJsonObject& body) {
+    const QString moni = bookText(body, "moni");
+    const QString orderId = bookText(body, "order_id");
+    const auto found = std::find_if(m_orders.begin(), m_orders.end(), [&](const Order& order) {
+        return order.id == orderId && order.userId == userId && order.moni == moni && order.state == State::Pending;
+    });
+    if (found == m_orders.end()) return std::unexpected(refusal(409, QStringLiteral("The order is not pending")));
+    Order& order = *found;
+    const QJsonObject inst = instrumentOf(order);
+    const QJsonObject info = simTradeInfo(inst);
+    const auto infoText = [&info](const char* key) { return info.value(QLatin1String(key)).toString(); };
+
+    const auto price = bookNumber(bookText(body, "price"));
+    const auto prices = pricesOf(order.quoteCode);
+    const double side = prices ? (order.buy ? prices->first : prices->second) : order.price;
+    if (!price || *price <= 0) return std::unexpected(refusal(400, QStringLiteral("Enter a valid pending price")));
+    if (*price < side * 0.5 - 1e-9 || *price > side * 2 + 1e-9)
+        return std::unexpected(refusal(400, QStringLiteral("The pending price must lie between half and twice the current price")));
+    const QString numsText = bookText(body, "nums");
+    const auto lots = bookNumber(numsText);
+    const double minimum = bookNumber(infoText("min_nums")).value_or(0.01);
+    const double limit = bookNumber(infoText("limit_nums")).value_or(0);
+    if (!lots || *lots < minimum - 1e-9 || *lots > limit + 1e-9)
+        return std::unexpected(refusal(400, QStringLiteral("Lots must lie between %1 and %2").arg(infoText("min_nums"), infoText("limit_nums"))));
+    const QString multi = bookText(body, "multi");
+    if (!infoText("multi").split(QLatin1Char(',')).contains(multi))
+        return std::unexpected(refusal(400, QStringLiteral("This leverage is not offered")));
+    const QString stopLoss = bookText(body, "stoploss");
+    const QString stopProfit = bookText(body, "stop_profit");
+    if (!stopLoss.isEmpty()) {
+        const auto level = bookNumber(stopLoss);
+        if (!level || *level <= 0 || (order.buy ? *level >= *price : *level <= *price))
+            return std::unexpected(refusal(400, order.buy ? QStringLiteral("The stop-loss must lie below the order price")
+                                                          : QStringLiteral("The stop-loss must lie above the order price")));
+    }
+    if (!stopProfit.isEmpty()) {
+        const auto level = bookNumber(stopProfit);
+        if (!level || *level <= 0 || (order.buy ? *level <= *price : *level >= *price))
+            return std::unexpected(refusal(400, order.buy ? QStringLiteral("The take-profit must lie above the order price")
+                                                          : QStringLiteral("The take-profit must lie below the order price")));
+    }
+    const double contract = bookNumber(infoText("rate")).value_or(1) * bookNumber(infoText("unit_num")).value_or(1) * *lots * *price;
+    const double margin = roundToCents(contract / bookNumber(multi).value_or(1));
+    if (margin - order.margin > freeFunds(userId, moni) + 1e-9) return std::unexpected(refusal(400, QStringLiteral("Insufficient funds")));
+    order.price = *price;
+    order.nums = numsText;
+    order.multi = multi;
+    order.stopLoss = stopLoss;
+    order.stopProfit = stopProfit;
+    order.margin = margin;
+    order.fillsAbove = *price > side;
+    return QJsonValue(QJsonValue::Null);
+}
+
+SimOrderBook::Answer SimOrderBook::deleteCancelled(const QString& userId, const QString& moni, const QString& orderId) {
+    for (qsizetype i = 0; i < m_orders.size(); ++i) {
+        const Order& order = m_orders.at(i);
+        if (order.id != orderId || order.userId != userId || order.moni != moni) continue;
+        if (order.state != State::Cancelled) break;
+        m_orders.removeAt(i);
+        return QJsonValue(QJsonValue::Null);
+    }
+    return std::unexpected(refusal(400, QStringLiteral("Only a cancelled order can be deleted")));
+}
+
+std::optional<SimOrderBook::Order> SimOrderBook::findOrder(const QString& userId, const QString& ordersn) const {
+    for (const Order& order : m_orders)
+        if (order.ordersn == ordersn && order.userId == userId) return order;
+    return std::nullopt;
 }

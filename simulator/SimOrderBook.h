@@ -90,13 +90,20 @@ public:
     // Closes every position of the account whose market is open; {"order_sn_list": [[...] per instrument]}.
     Answer closeAll(const QString& userId, const QString& moni);
     Answer cancelPending(const QString& userId, const QString& moni, const QString& orderId);
-    // One open or closed order of the user by its number, as the position list carries it (a closed
-    // one says so in "chicang2history").
+    // One open, pending or closed order of the user by its number, as the position list carries it
+    // (a closed one says so in "chicang2history").
     Answer orderDetail(const QString& userId, const QString& ordersn) const;
     // New take-profit and stop-loss levels of an open order ("" clears one). A level must lie beyond
     // the current closing price on its own side: a buy's take-profit above it, its stop-loss below.
     Answer setProtections(const QString& userId, const QString& moni, const QString& orderId, const QString& stopProfit,
                           const QString& stopLoss);
+    // update_pending_order: a new price, lots, leverage and levels of a pending order, checked as a
+    // new order is (the price within half and twice its side price).
+    Answer updatePending(const QString& userId, const QJsonObject& body);
+    // Forgets a cancelled order of the account; any other order is refused.
+    Answer deleteCancelled(const QString& userId, const QString& moni, const QString& orderId);
+    // The user's order with that number, of either account; none when there is none.
+    std::optional<Order> findOrder(const QString& userId, const QString& ordersn) const;
 
     // A new price of a quote code: fills the pending orders it reaches and closes the positions
     // whose stop-loss or take-profit it touches.
@@ -108,6 +115,9 @@ public:
     QList<Order> history(const QString& userId, const QString& moni) const;
     // The record of an order as the position and pending lists carry it.
     QJsonObject orderRecord(const Order& order) const;
+    // The record of a closed or cancelled order as the history tells it: "status" and
+    // "order_status" are "2" for a closed position and "-1" for a cancelled order.
+    QJsonObject historyRecord(const Order& order) const;
 
     QList<Event> takeEvents();
 

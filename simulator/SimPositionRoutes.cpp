@@ -19,9 +19,9 @@ std::optional<qint64> historyBound(const QString& text) {
     return qint64(value);
 }
 
-// The order's own "order_status": "2" closed, "3" cancelled.
+// The history's status of an order: "2" closed, "-1" cancelled.
 QString historyStatus(const SimOrderBook::Order& order) {
-    return order.state == SimOrderBook::State::Cancelled ? QStringLiteral("3") : QStringLiteral("2");
+    return order.state == SimOrderBook::State::Cancelled ? QStringLiteral("-1") : QStringLiteral("2");
 }
 
 } // namespace
@@ -44,7 +44,7 @@ void addPositionRoutes(SimRouter& router, SimOrderBook& book) {
                        if (!orderType.isEmpty() && (order.buy ? QStringLiteral("1") : QStringLiteral("2")) != orderType) continue;
                        if (!status.isEmpty() && historyStatus(order) != status) continue;
                        if ((from && order.endTime < *from) || (to && order.endTime > *to)) continue;
-                       matching.append(book.orderRecord(order));
+                       matching.append(book.historyRecord(order));
                    }
                    QJsonArray rows;
                    for (qsizetype i = qsizetype(page - 1) * size; i < matching.size() && i < qsizetype(page) * size; ++i)

@@ -59,6 +59,8 @@ class SimOrderBook;
 void addTradingRoutes(SimRouter& router, SimOrderBook& book);
 // The positions tab's history, account switch and adverts; the seeded books of the seed users.
 void addPositionRoutes(SimRouter& router, SimOrderBook& book);
+// One order's detail, the change of a pending order and the delete of a cancelled one.
+void addPendingRoutes(SimRouter& router, SimOrderBook& book);
 // Candles continue the stream's live price walk, so they need its server.
 class StreamServer;
 void addKLineRoutes(SimRouter& router, StreamServer& stream);

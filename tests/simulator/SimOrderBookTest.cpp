@@ -301,4 +301,43 @@ TEST(SimOrderBook, ProtectionsOfAnOpenOrderLieBeyondTheClosingPriceAndCloseItOnT
     ASSERT_TRUE(closed.has_value());
     EXPECT_EQ(field(*closed, "chicang2history"), "1");
     EXPECT_EQ(sim.book.setProtections(kDemoUser, QStringLiteral("1"), id, {}, {}).error().status, 409);
+
+TEST(SimOrderBook, APendingOrderChangesWithinItsLimitsAndOnlyCancelledOrdersAreDeleted) {
+    Book sim;
+    QJsonObject pending = Book::order(QStringLiteral("1"));
+    pending["buytype"] = "2";
+    pending["price"] = "2330";
+    const QJsonObject placed = sim.place(pending);
+    const QString id = field(placed, "orderid");
+    const auto update = [&](const QString& price, const QString& lots, const QString& loss, const QString& profit) {
+        return sim.book.updatePending(kDemoUser, {{"order_id", id}, {"price", price}, {"nums", lots}, {"multi", "100"},
+                                                  {"stoploss", loss}, {"stop_profit", profit}, {"moni", "1"}});
+    };
+    struct Refused { const char *price, *lots, *loss, *profit; };
+    // Beyond twice or half the buy price of 2340, lots out of range, levels on the wrong side.
+    for (const Refused& r : {Refused{"4681", "1", "", ""}, Refused{"1169", "1", "", ""}, Refused{"2300", "0", "", ""},
+                             Refused{"2300", "9999", "", ""}, Refused{"2300", "1", "2300", ""}, Refused{"2300", "1", "", "2299"}}) {
+        const auto answer = update(QLatin1String(r.price), QLatin1String(r.lots), QLatin1String(r.loss), QLatin1String(r.profit));
+        ASSERT_FALSE(answer.has_value()) << r.price << " " << r.lots << " " << r.loss << " " << r.profit;
+        EXPECT_EQ(answer.error().status, 400);
+        EXPECT_FALSE(answer.error().message.isEmpty());
+    }
+    ASSERT_TRUE(update(QStringLiteral("2320"), QStringLiteral("2"), QStringLiteral("2300"), QStringLiteral("2400")).has_value());
+    const QJsonArray rows = sim.book.pendingOrders(kDemoUser, QStringLiteral("1"), {});
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(field(rows.first(), "price"), "2320.00");
+    EXPECT_EQ(field(rows.first(), "nums"), "2");
+    EXPECT_EQ(field(rows.first(), "stoploss"), "2300");
+    EXPECT_EQ(field(rows.first(), "baozhengjin"), "4640.00");
+    sim.move(2321, 2320.65);
+    EXPECT_TRUE(sim.book.takeEvents().isEmpty()) << "the new price waits";
+
+    EXPECT_EQ(sim.book.deleteCancelled(kDemoUser, QStringLiteral("1"), id).error().status, 400) << "still pending";
+    ASSERT_TRUE(sim.book.cancelPending(kDemoUser, QStringLiteral("1"), id).has_value());
+    const auto cancelled = sim.book.findOrder(kDemoUser, field(placed, "ordersn"));
+    ASSERT_TRUE(cancelled.has_value());
+    EXPECT_EQ(cancelled->state, SimOrderBook::State::Cancelled);
+    EXPECT_TRUE(sim.book.deleteCancelled(kDemoUser, QStringLiteral("1"), id).has_value());
+    EXPECT_FALSE(sim.book.findOrder(kDemoUser, field(placed, "ordersn")).has_value());
+    EXPECT_TRUE(sim.book.history(kDemoUser, QStringLiteral("1")).isEmpty());
 }

@@ -405,6 +405,25 @@ TEST_F(SimulatorTest, PositionsTabRoutesServeTheSeededBooksHistorySwitchAndAdver
         EXPECT_EQ(row.toObject().value("ordertype").toString(), "2");
         EXPECT_EQ(row.toObject().value("order_status").toString(), "2");
     }
+    // Cancelled orders go by "-1", in the filter and in the record; a cancelled one can be looked
+    // up and deleted, a closed one only looked up.
+    const QJsonArray cancelled = history({{"status", "-1"}}).value("data").toArray();
+    ASSERT_EQ(cancelled.size(), 3);
+    const QJsonObject gone = cancelled.first().toObject();
+    EXPECT_EQ(gone.value("status").toString(), "-1");
+    const QJsonObject closed = history({{"status", "2"}}).value("data").toArray().first().toObject();
+    const auto detail = [&](const QJsonObject& row) {
+        return call("POST", "app.trading/order_detail", json({{"ordersn", row.value("ordersn").toString()}}), demo);
+    };
+    EXPECT_EQ(detail(gone).response().toObject().value("order_status").toString(), "-1");
+    EXPECT_EQ(detail(closed).response().toObject().value("order_status").toString(), "2");
+    const auto remove = [&](const QJsonObject& row) {
+        return call("POST", "app.trading/del_cancel_order", json({{"order_id", row.value("id").toString()}, {"moni", "1"}}), demo).status;
+    };
+    EXPECT_EQ(remove(closed), 400);
+    EXPECT_EQ(remove(gone), 200);
+    EXPECT_EQ(detail(gone).status, 404);
+    EXPECT_EQ(history({}).value("total").toString(), "29");
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const int recent = history({{"starttime", QString::number(now - 86400 * 10)}, {"endtime", QString::number(now)}}).value("total").toString().toInt();
     EXPECT_GT(recent, 0);
