@@ -5,6 +5,8 @@
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "positions/results/BVTradCloseSuccessView.h"
+#include "positions/history/BVPSHistoryViewController.h"
+#include "positions/pending/BVEntrustOrderViewController.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
 #include "socket/BVUserSocketManager.h"
 #include "positions/tab/BVPositionsViewController.h"
@@ -23,6 +25,8 @@ void registerScreens() {
     BVRouteScreens::registerScreen(QStringLiteral("BVPositionDetailViewController"), [] { return new BVPositionDetailViewController; });
     BVRouteScreens::registerScreen(QStringLiteral("BVCloseGroupAlertViewController"),
                                    [] { return new BVCloseGroupAlertViewController; });
+    BVRouteScreens::registerScreen(QStringLiteral("BVEntrustOrderViewController"), [] { return new BVEntrustOrderViewController; });
+    BVRouteScreens::registerScreen(QStringLiteral("BVPSHistoryViewController"), [] { return new BVPSHistoryViewController; });
 }
 
 } // namespace BVPositionsScreens

@@ -8,6 +8,7 @@
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
+#include "socket/UserEventRecords.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/JSON.h"
@@ -43,6 +44,8 @@ struct PositionsFixture : testing::Test {
     rx::PublishSubject<BVMarketSocketModel> quotes;
     rx::PublishSubject<BVMarketSocketStateModel> states;
     rx::PublishSubject<rx::Unit> logins;
+    rx::PublishSubject<BVMarketSocketEnturstModel> fills;
+    bool marginReminder = false;
     QList<BVAPI> sent;
     QStringList toasts;
     int closeCompletions = 0;
@@ -96,6 +99,8 @@ struct PositionsFixture : testing::Test {
         s.showToast = [this](const QString& text) { toasts.append(text); };
         s.closeCompleted = [this] { ++closeCompletions; };
         s.loginSuccess = logins.asObservable();
+        s.fills = fills.asObservable();
+        s.marginReminder = [this] { return marginReminder; };
         return s;
     }
 

@@ -117,6 +117,9 @@ TEST(TradeOrderRules, FundsAndMarginLevelChecks) {
     EXPECT_TRUE(marginLevelCheck(true, QStringLiteral("1000"), 500, 2000, levels).warn);
     // No margin in use and nothing to pay: no level to warn about.
     EXPECT_FALSE(marginLevelCheck(true, QStringLiteral("0"), 0, 0, levels).warn);
+    // A voucher worth more than margin and fee leaves no margin either: no level, not a negative one.
+    levels.tipsRate = QStringLiteral("500");
+    EXPECT_FALSE(marginLevelCheck(true, QStringLiteral("-5"), 100, 0, levels).warn);
 }
 
 TEST(TradeOrderRules, DefaultProtectionsAreHalfAPercentAway) {

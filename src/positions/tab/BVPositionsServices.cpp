@@ -31,6 +31,8 @@ BVPositionsServices BVPositionsServices::app() {
     services.closeCompleted = [] {
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete);
     };
+    services.fills = BVUserSocketManager::shared().entrustSubject.asObservable();
+    services.marginReminder = [] { return BVUserDefaults::boolValue(BVUserDefaultsKey::marginRatioReminder); };
     services.loginSuccess = sys::NotificationCenter::defaultCenter()
                                 .observe(BVNotificationName::loginSuccess)
                                 .mapToUnit();

@@ -10,6 +10,7 @@
 class BVAPI;
 class BVCloseSuccessManage;
 class BVGlobalDataManager;
+struct BVMarketSocketEnturstModel;
 struct BVMarketSocketModel;
 struct BVMarketSocketStateModel;
 struct BVMarketSocketTradeModel;
@@ -34,6 +35,9 @@ struct BVPositionsServices {
     std::function<bool()> quickClose;           // the "BVQuickClose" setting
     std::function<void(const QString&)> showToast;  // a text toast of the progress overlay
     std::function<void()> closeCompleted;       // "singleCloseComplete" on the app's event bus
+    // Pending orders filled ("position" user events).
+    rx::Observable<BVMarketSocketEnturstModel> fills;
+    std::function<bool()> marginReminder;       // the "BVMarginRatioReminder" setting
     // "loginSuccess" postings, for the header's adverts.
     rx::Observable<rx::Unit> loginSuccess;
 

@@ -152,6 +152,8 @@ MarginLevelCheck marginLevelCheck(bool reminderOn, const QString& total, double 
                                   const BVTradeMarginLevelModel& levels) {
     if (!reminderOn) return {};
     const double m = parsedOr(total, 0);
+    // Without margin after the order there is no level to warn of.
+    if (m + margin <= 0) return {};
     const double level = (equity - m) / (m + margin) * 100;
     const std::optional<double> threshold = parsedDouble(levels.tipsRate);
     const bool warn = threshold ? level < *threshold : level < 0;

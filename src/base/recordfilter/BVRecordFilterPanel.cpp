@@ -1,0 +1,73 @@
+#include "base/recordfilter/BVRecordFilterPanel.h"
+
+#include "foundation/GlobalPicker.h"
+#include "kit/anim/Animate.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/theme/Theme.h"
+
+#include <QPointer>
+
+BVRecordFilterPanel::BVRecordFilterPanel(const QString& name, double contentHeight, QWidget* parent)
+    : kit::View(parent), m_name(name), m_contentHeight(contentHeight) {
+    setHidden(true);
+    setBackgroundColor(QColor(0, 0, 0, 0));
+    setClipsToBounds(true);
+    m_disView = new kit::View;
+    m_disView->setBackgroundColor(Qt::transparent);
+    m_contentView = new kit::View;
+    m_contentView->setCornerRadius(12);
+    m_contentView->setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
+    m_contentView->setClipsToBounds(true);
+    kit::themeBackgroundColor(m_contentView, GlobalPicker::themeBackgroundPage());
+    addSubview(m_disView);
+    addSubview(m_contentView);
+    auto* tap = new kit::TapGestureRecognizer;
+    QPointer<BVRecordFilterPanel> weak(this);
+    tap->addAction([weak](kit::GestureRecognizer* recognizer) {
+        if (weak && recognizer->state() == kit::GestureRecognizer::State::Ended) weak->backdropTapped();
+    });
+    m_disView->addGestureRecognizer(tap);
+}
+
+void BVRecordFilterPanel::setContentHeight(double height) {
+    m_contentHeight = height;
+    setNeedsLayout();
+}
+
+void BVRecordFilterPanel::layoutSubviews() {
+    const double width = bounds().width();
+    const double top = m_open ? 0 : -m_contentHeight;
+    m_contentView->setFrame({0, top, width, m_contentHeight});
+    m_disView->setFrame({0, top + m_contentHeight, width, std::max(0.0, bounds().height() - top - m_contentHeight)});
+}
+
+void BVRecordFilterPanel::applyOpen(bool open) {
+    m_open = open;
+    setBackgroundColor(QColor(0, 0, 0, open ? 153 : 0));
+    layoutSubviews();
+}
+
+void BVRecordFilterPanel::show(bool animated) {
+    setHidden(false);
+    if (!animated) {
+        applyOpen(true);
+        return;
+    }
+    kit::animate(0.3, [this] { applyOpen(true); });
+}
+
+void BVRecordFilterPanel::hide(bool animated) {
+    if (isHidden()) return;
+    if (!animated) {
+        applyOpen(false);
+        setHidden(true);
+        didHide();
+        return;
+    }
+    QPointer<BVRecordFilterPanel> weak(this);
+    kit::animate(0.3, [this] { applyOpen(false); }, [weak](bool) {
+        if (!weak) return;
+        weak->setHidden(true);
+        weak->didHide();
+    });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QString>
+#include <functional>
+
+// A drop-down filter panel under a record list's filter bar: its content slides down from above
+// over a dimmed backdrop and back up. The list tells its panels apart by `name` and keeps at most
+// one open. A tap on the backdrop calls backdropTapped(); every hide of an open panel ends in
+// didHide() (after its animation when animated).
+class BVRecordFilterPanel : public kit::View {
+    Q_OBJECT
+public:
+    BVRecordFilterPanel(const QString& name, double contentHeight, QWidget* parent = nullptr);
+
+    QString name() const { return m_name; }
+    kit::View* contentView() const { return m_contentView; }
+    double contentHeight() const { return m_contentHeight; }
+    void setContentHeight(double height);
+    bool isOpen() const { return m_open; }
+
+    void show(bool animated);
+    void hide(bool animated);
+
+    void layoutSubviews() override;
+
+protected:
+    virtual void backdropTapped() {}
+    virtual void didHide() {}
+
+private:
+    void applyOpen(bool open);
+    QString m_name;
+    double m_contentHeight;
+    bool m_open = false;
+    kit::View* m_contentView;
+    kit::View* m_disView;
+};

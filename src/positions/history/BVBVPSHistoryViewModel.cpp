@@ -1,0 +1,184 @@
+#include "positions/history/BVBVPSHistoryViewModel.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "network/BVAPI.h"
+#include "network/BVPageModel.h"
+#include "rx/Rx.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <QRegularExpression>
+#include <chrono>
+
+namespace {
+
+constexpr int kHistoryPageSize = 20;
+
+struct HistoryPage {
+    int page = 1;
+    qsizetype total = 0;
+    QList<BVPSPositionItemModel> rows;
+};
+
+// How a load changes the list once its page has arrived.
+enum class HistoryLoad { Replace, Refresh, More };
+
+} // namespace
+
+struct BVBVPSHistoryViewModel::State {
+    QList<BVPSPositionItemModel> rows;
+    qsizetype total = 0;
+    int page = 1;
+    BVPSHistoryRange range;
+    QString status;
+    QString orderType;
+    QString futureId;
+    QString moni;
+    rx::BehaviorRelay<QList<BVPSPositionItemModel>> list{{}};
+    rx::PublishSubject<rx::Unit> moveTop;
+};
+
+BVBVPSHistoryViewModel::BVBVPSHistoryViewModel(BVPositionsServices services)
+    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+
+BVBVPSHistoryViewModel::~BVBVPSHistoryViewModel() = default;
+
+qsizetype BVBVPSHistoryViewModel::pageTotal(const QString& text) {
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!integer.match(text).hasMatch()) return 0;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    return ok ? qsizetype(value) : 0;
+}
+
+BVFooterState BVBVPSHistoryViewModel::firstPageFooter(qsizetype count, qsizetype total) {
+    if (count == 0) return BVFooterState::Hidden;
+    if (total < 16) return BVFooterState::NoMoredData;
+    return count < total ? BVFooterState::Default : BVFooterState::NoMoredData;
+}
+
+BVBVPSHistoryViewModel::PSHistoryOutput BVBVPSHistoryViewModel::transform(const PSHistoryInput& input) {
+    std::weak_ptr<State> weak = m_state;
+    rx::DisposeBag& bag = disposeBag();
+    BVPositionsServices services = m_services;
+    refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+
+    bag.insert(services.store->moniAccount.asObservable().subscribe([weak](const QString& moni) {
+        if (auto state = weak.lock()) state->moni = moni;
+    }));
+
+    // One request of page `page` with the filters in force now.
+    auto request = [services, weak](int page) -> rx::Observable<HistoryPage> {
+        auto state = weak.lock();
+        if (!state) return rx::empty<HistoryPage>();
+        const auto [start, end] = state->range.resolve(services.now());
+        const BVAPI api = BVAPI::positionHistory(state->futureId, double(start.toSecsSinceEpoch()), double(end.toSecsSinceEpoch()),
+                                                 state->orderType, state->status, state->moni, page, kHistoryPageSize);
+        return services.request(api).asObservable().map([page](const sys::JSON& json) {
+            const BVPageModel model(json);
+            HistoryPage answer{page, pageTotal(model.total), {}};
+            for (const sys::JSON& element : model.data) answer.rows.append(BVPSPositionItemModel(element));
+            return answer;
+        });
+    };
+    // Applies an arrived page to the list.
+    auto apply = [this, weak](HistoryLoad kind, const HistoryPage& answer) {
+        auto state = weak.lock();
+        if (!state) return;
+        state->page = answer.page;
+        if (kind == HistoryLoad::More) {
+            state->rows.append(answer.rows);
+            state->list.accept(state->rows);
+            refreshInputs.endFooterRefresh.onNext(answer.rows.size() < 15 ? BVFooterState::NoMoredData : BVFooterState::Default);
+            return;
+        }
+        if (kind == HistoryLoad::Replace) state->total = answer.total;
+        state->rows = answer.rows;
+        state->list.accept(state->rows);
+        if (kind == HistoryLoad::Replace) state->moveTop.onNext(rx::Unit());
+        if (kind == HistoryLoad::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
+        refreshInputs.endFooterRefresh.onNext(firstPageFooter(answer.rows.size(), state->total));
+    };
+    // A first page whose failure goes to the error tracker.
+    auto reported = [this, request](const rx::Unit&) {
+        return hudLoading.track(loading.track(error.track(request(1)))).catchError([](const rx::Error&) {
+            return rx::empty<HistoryPage>();
+        });
+    };
+    // A first page of a new filter value, whose failure is dropped.
+    auto filtered = [this, request] {
+        return queryLoading.track(loading.track(request(1))).catchError([](const rx::Error&) { return rx::empty<HistoryPage>(); });
+    };
+    auto replace = [apply](const HistoryPage& answer) { apply(HistoryLoad::Replace, answer); };
+
+    bag.insert(rx::merge(input.getData, input.reloadTrigger).flatMapLatest(reported).subscribe(replace));
+    bag.insert(input.otherRefresh.flatMapLatest(reported).subscribe(replace));
+    bag.insert(input.queryTime.distinctUntilChanged()
+                   .flatMapLatest([weak, filtered](const BVPSHistoryRange& range) {
+                       if (auto state = weak.lock()) state->range = range;
+                       return filtered();
+                   })
+                   .subscribe(replace));
+    bag.insert(input.queryOrder.distinctUntilChanged()
+                   .flatMapLatest([weak, filtered](const std::pair<QString, QString>& order) {
+                       if (auto state = weak.lock()) std::tie(state->status, state->orderType) = order;
+                       return filtered();
+                   })
+                   .subscribe(replace));
+    bag.insert(input.queryBreed.distinctUntilChanged()
+                   .flatMapLatest([weak, filtered](const QString& futureId) {
+                       if (auto state = weak.lock()) state->futureId = futureId;
+                       return filtered();
+                   })
+                   .subscribe(replace));
+    bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
+                   .flatMapLatest([this, request](const rx::Unit&) {
+                       return loading.track(error.track(request(1))).catchError([](const rx::Error&) { return rx::empty<HistoryPage>(); });
+                   })
+                   .subscribe([apply](const HistoryPage& answer) { apply(HistoryLoad::Refresh, answer); }));
+    // The next page, unless the list holds every record already (an empty page then).
+    bag.insert(refreshOutputs.footerRefreshRespond.asObservable()
+                   .flatMapLatest([this, weak, request](const rx::Unit&) -> rx::Observable<HistoryPage> {
+                       auto state = weak.lock();
+                       if (!state) return rx::empty<HistoryPage>();
+                       if (state->rows.size() >= state->total) return rx::just(HistoryPage{state->page, state->total, {}});
+                       return loading.track(error.track(request(state->page + 1))).catchError([](const rx::Error&) {
+                           return rx::empty<HistoryPage>();
+                       });
+                   })
+                   .subscribe([apply](const HistoryPage& answer) { apply(HistoryLoad::More, answer); }));
+    bag.insert(input.resetHistoryList.subscribe([weak](const QList<BVPSPositionItemModel>& rows) {
+        auto state = weak.lock();
+        if (!state) return;
+        state->page = 1;
+        state->rows = rows;
+        state->list.accept(rows);
+    }));
+
+    // A delete names its record by id; only cancelled records are deleted. Each runs on its own.
+    bag.insert(input.deleteItem.subscribe([this, weak, services](const QString& id) {
+        auto state = weak.lock();
+        if (!state) return;
+        const auto found = std::find_if(state->rows.cbegin(), state->rows.cend(),
+                                        [&id](const BVPSPositionItemModel& row) { return row.id == id; });
+        if (found == state->rows.cend() || found->status != QLatin1String("-1")) return;
+        const QString moni = found->moni;
+        auto answer = queryLoading.track(services.request(BVAPI::positionHistoryDelete(id, moni)).asObservable());
+        disposeBag().insert(answer.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
+                                .subscribe([weak, services, id](const sys::JSON&) {
+                                    auto state = weak.lock();
+                                    if (!state) return;
+                                    state->rows.removeIf([&id](const BVPSPositionItemModel& row) { return row.id == id; });
+                                    state->list.accept(state->rows);
+                                    const auto toast = services.showToast;
+                                    services.mainScheduler->scheduleAfter(std::chrono::milliseconds(100), [toast] {
+                                        if (toast) toast(sys::localized(QStringLiteral("删除成功")));
+                                    });
+                                }));
+    }));
+
+    PSHistoryOutput output;
+    output.list = m_state->list.asObservable();
+    output.moveTop = m_state->moveTop.asObservable();
+    return output;
+}

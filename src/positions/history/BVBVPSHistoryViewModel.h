@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/BVRefreshViewModel.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "positions/history/BVPSHistoryRange.h"
+#include "positions/tab/BVPositionsServices.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <utility>
+
+// The position history of the current account: closed positions and cancelled pending orders, in
+// pages of 20, narrowed by a date range, a status and side pair and an instrument. Every load sends
+// the filters in force; the page counter moves only when a page has arrived. A cancelled record
+// can be deleted by its id.
+class BVBVPSHistoryViewModel : public BVRefreshViewModel {
+public:
+    struct PSHistoryInput {
+        rx::Observable<QString> deleteItem;  // id of a cancelled record chosen in its menu
+        rx::Observable<rx::Unit> otherRefresh;
+        rx::Observable<rx::Unit> reloadTrigger;
+        rx::Observable<rx::Unit> getData;
+        rx::Observable<QList<BVPSPositionItemModel>> resetHistoryList;
+        rx::Observable<BVPSHistoryRange> queryTime;
+        rx::Observable<std::pair<QString, QString>> queryOrder;  // (status, side)
+        rx::Observable<QString> queryBreed;                      // instrument id, "" for all
+    };
+    struct PSHistoryOutput {
+        rx::Observable<QList<BVPSPositionItemModel>> list;
+        rx::Observable<rx::Unit> moveTop;
+    };
+
+    explicit BVBVPSHistoryViewModel(BVPositionsServices services = BVPositionsServices::app());
+    ~BVBVPSHistoryViewModel() override;
+
+    PSHistoryOutput transform(const PSHistoryInput& input);
+
+    // The blocking overlay of filter loads and deletes.
+    ActivityIndicator queryLoading;
+
+    // The footer state after a first page of `count` records out of `total`.
+    static BVFooterState firstPageFooter(qsizetype count, qsizetype total);
+    // `total` of a page as text: a decimal integer with an optional sign, else 0.
+    static qsizetype pageTotal(const QString& text);
+
+    struct State;
+
+private:
+    BVPositionsServices m_services;
+    std::shared_ptr<State> m_state;
+};

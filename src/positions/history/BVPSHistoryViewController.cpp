@@ -1,0 +1,228 @@
+#include "positions/history/BVPSHistoryViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/list/ContextMenuOverlay.h"
+#include "kit/list/TableViewDataSource.h"
+#include "kit/theme/Theme.h"
+#include "positions/history/BVPSHistoryCells.h"
+#include "positions/history/BVPSHistoryFilterViews.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+const QString kCancelledCellId = QStringLiteral("HistroyCell");
+const QString kClosedCellId = QStringLiteral("HistoryOverCell");
+double vs(double v) { return scaledToWidth(v); }
+} // namespace
+
+struct BVPSHistoryViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
+    BVPSHistoryViewController* screen = nullptr;
+    BVPSHistoryHeaderView* headerView = nullptr;
+    kit::View* shadeView = nullptr;
+    BVPSHistoryTimeFilterView* timeFilter = nullptr;
+    BVPSHistoryOrderFilterView* orderFilter = nullptr;
+    QPointer<BVRecordFilterPanel> currentState;
+    QList<BVPSPositionItemModel> listData;
+    rx::PublishSubject<rx::Unit> otherRefresh;
+    rx::PublishSubject<rx::Unit> getData;
+    rx::PublishSubject<QString> deleteItem;
+    rx::PublishSubject<BVPSHistoryRange> queryTime;
+    rx::PublishSubject<std::pair<QString, QString>> queryOrder;
+    rx::PublishSubject<QString> queryBreed;
+
+    int numberOfItems(kit::CollectionView*, int) override { return int(listData.size()); }
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
+        const bool inside = path.item() >= 0 && path.item() < listData.size();
+        const bool cancelled = inside && listData.at(path.item()).status == QLatin1String("-1");
+        auto* cell = static_cast<BVPSHistoryBaseCell*>(view->dequeueReusableCell(cancelled ? kCancelledCellId : kClosedCellId, path));
+        if (inside) cell->configure(listData.at(path.item()));
+        return cell;
+    }
+    std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
+        return QSizeF(screenWidth() - vs(32), vs(126));
+    }
+    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return kit::Insets{vs(6), vs(16), vs(16), vs(16)};
+    }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return vs(12); }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return vs(16); }
+    void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectRow(path.item()); }
+    void scrollViewDidScroll(kit::ScrollView* view) override {
+        if (screen->listViewDidScrollCallback) screen->listViewDidScrollCallback(view);
+    }
+};
+
+BVPSHistoryViewController::BVPSHistoryViewController(QObject* parent)
+    : BVBaseCollectionController<BVBVPSHistoryViewModel>(parent), d(std::make_unique<Private>()) {
+    d->screen = this;
+}
+
+BVPSHistoryViewController::~BVPSHistoryViewController() {
+    collectionView()->setDataSource(nullptr);
+    collectionView()->setCollectionDelegate(nullptr);
+}
+
+rx::Observable<BVPSHistoryRange> BVPSHistoryViewController::queryTime() const { return d->queryTime.asObservable(); }
+rx::Observable<std::pair<QString, QString>> BVPSHistoryViewController::queryOrder() const { return d->queryOrder.asObservable(); }
+rx::Observable<QString> BVPSHistoryViewController::queryBreed() const { return d->queryBreed.asObservable(); }
+BVPSHistoryHeaderView* BVPSHistoryViewController::headerView() const { return d->headerView; }
+BVPSHistoryTimeFilterView* BVPSHistoryViewController::timeFilter() const { return d->timeFilter; }
+BVPSHistoryOrderFilterView* BVPSHistoryViewController::orderFilter() const { return d->orderFilter; }
+BVRecordFilterPanel* BVPSHistoryViewController::currentState() const { return d->currentState; }
+const QList<BVPSPositionItemModel>& BVPSHistoryViewController::listData() const { return d->listData; }
+
+void BVPSHistoryViewController::setupUI() {
+    xNavBar()->setHidden(true);
+    setEmptyOffset(-vs(150));
+    kit::CollectionView* list = collectionView();
+    list->registerCell<BVPSHistoryCell>(kCancelledCellId);
+    list->registerCell<BVPSHistoryOverCell>(kClosedCellId);
+    list->setDataSource(d.get());
+    list->setCollectionDelegate(d.get());
+    kit::Insets insets = list->contentInset();
+    insets.bottom = tabBarTotalHeight() + vs(36);
+    list->setContentInset(insets);
+    view()->addSubview(list);
+
+    d->timeFilter = new BVPSHistoryTimeFilterView;
+    d->orderFilter = new BVPSHistoryOrderFilterView;
+    d->shadeView = new kit::View;
+    kit::themeBackgroundColor(d->shadeView, GlobalPicker::themeBackgroundPage());
+    d->headerView = new BVPSHistoryHeaderView;
+    d->headerView->delegate = this;
+    for (kit::View* part : std::initializer_list<kit::View*>{d->timeFilter, d->orderFilter, d->shadeView, d->headerView})
+        view()->addSubview(part);
+
+    auto* press = new kit::LongPressGestureRecognizer;
+    QPointer<BVPSHistoryViewController> weak(this);
+    press->addAction([weak](kit::GestureRecognizer* recognizer) {
+        if (!weak || recognizer->state() != kit::GestureRecognizer::State::Began) return;
+        kit::CollectionView* list = weak->collectionView();
+        if (const auto path = list->indexPathForItem(recognizer->location(list) + list->contentOffset())) weak->showRowMenu(path->item());
+    });
+    list->addGestureRecognizer(press);
+
+    d->timeFilter->hideSelf = [weak](const QString& title) {
+        if (!weak) return;
+        weak->toggleTimeFilter(true);
+        if (!title.isEmpty()) weak->d->headerView->timeButton()->setTitle(title);
+        weak->d->headerView->closeAll();
+    };
+    d->timeFilter->timeConfig = [weak](const BVPSHistoryRange& range) {
+        if (weak) weak->d->queryTime.onNext(range);
+    };
+    d->orderFilter->hideSelf = [weak](const QString& title) {
+        if (!weak) return;
+        weak->toggleOrderFilter(true);
+        if (!title.isEmpty()) weak->d->headerView->orderButton()->setTitle(title);
+        weak->d->headerView->closeAll();
+    };
+    d->orderFilter->orderConfig = [weak](const QString& status, const QString& side) {
+        if (weak) weak->d->queryOrder.onNext({status, side});
+    };
+}
+
+void BVPSHistoryViewController::viewDidLoad() {
+    BVBaseCollectionController<BVBVPSHistoryViewModel>::viewDidLoad();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVPSHistoryViewController> weak(this);
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    center.addObserver(BVNotificationName::singleCloseComplete, [weak](const sys::Notification&) {
+        if (weak) weak->d->otherRefresh.onNext(rx::Unit());
+    }, bag);
+    center.addObserver(BVNotificationName::switchTradeColor, [weak](const sys::Notification&) {
+        if (weak) weak->collectionView()->reloadData();
+    }, bag);
+    bindViewModel();
+}
+
+void BVPSHistoryViewController::viewDidLayoutSubviews() {
+    BVBaseCollectionController<BVBVPSHistoryViewModel>::viewDidLayoutSubviews();
+    const QRectF bounds = view()->bounds();
+    collectionView()->setFrame({0, vs(40), bounds.width(), std::max(0.0, bounds.height() - vs(40))});
+    const QRectF bar{vs(16), 0, bounds.width() - vs(32), vs(32)};
+    d->shadeView->setFrame(bar);
+    d->headerView->setFrame(bar);
+    for (BVRecordFilterPanel* panel : std::initializer_list<BVRecordFilterPanel*>{d->timeFilter, d->orderFilter})
+        panel->setFrame({0, vs(32), bounds.width(), std::max(0.0, bounds.height() - vs(32))});
+}
+
+void BVPSHistoryViewController::viewWillDisappear(bool animated) {
+    BVBaseCollectionController<BVBVPSHistoryViewModel>::viewWillDisappear(animated);
+    if (d->currentState) d->currentState->hide(false);
+    d->currentState = nullptr;
+    d->headerView->closeAll();
+}
+
+void BVPSHistoryViewController::bindViewModel() {
+    BVBVPSHistoryViewModel& vm = viewModel();
+    rx::Observable<QList<BVPSPositionItemModel>> resets =
+        resetHistoryList ? *resetHistoryList : rx::PublishSubject<QList<BVPSPositionItemModel>>().asObservable();
+    const auto output = vm.transform({d->deleteItem.asObservable(), d->otherRefresh.asObservable(), reloadTrigger.asObservable(),
+                                      d->getData.asObservable(), resets, d->queryTime.asObservable(),
+                                      d->queryOrder.asObservable(), d->queryBreed.asObservable()});
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVPSHistoryViewController> weak(this);
+    output.moveTop.subscribe([weak](const rx::Unit&) {
+        if (weak) weak->collectionView()->setContentOffset({0, 0});
+    }).disposed(bag);
+    output.list.subscribe([weak](const QList<BVPSPositionItemModel>& list) {
+        if (!weak) return;
+        weak->d->listData = list;
+        weak->collectionView()->reloadData();
+        kit::EmptyState::of(weak->collectionView())->reload();
+    }).disposed(bag);
+    vm.queryLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+    d->getData.onNext(rx::Unit());
+}
+
+void BVPSHistoryViewController::toggleTimeFilter(bool animated) { toggle(d->timeFilter, animated); }
+void BVPSHistoryViewController::toggleOrderFilter(bool animated) { toggle(d->orderFilter, animated); }
+void BVPSHistoryViewController::toggleBreedFilter(bool animated) { Q_UNUSED(animated); }
+
+// One panel open at most: the same panel closes, another replaces it without animation.
+void BVPSHistoryViewController::toggle(BVRecordFilterPanel* panel, bool animated) {
+    if (d->currentState && d->currentState->name() == panel->name()) {
+        d->currentState->hide(animated);
+        d->currentState = nullptr;
+        return;
+    }
+    if (d->currentState) d->currentState->hide(false);
+    d->currentState = panel;
+    panel->show(animated);
+    if (constrainToTop) constrainToTop();
+    collectionView()->setContentOffset({0, 1});
+}
+
+void BVPSHistoryViewController::showRowMenu(int index) {
+    if (index < 0 || index >= d->listData.size() || d->listData.at(index).status != QLatin1String("-1")) return;
+    const QString id = d->listData.at(index).id;
+    kit::ContextMenuConfiguration menu;
+    QPointer<BVPSHistoryViewController> weak(this);
+    menu.actions.push_back({sys::localized(QStringLiteral("删除")), true, [weak, id] {
+                                if (weak) weak->d->deleteItem.onNext(id);
+                            }});
+    kit::ContextMenuOverlay::show(view()->rootView(), collectionView()->cellForItem(kit::IndexPath(0, index)), menu);
+}
+
+void BVPSHistoryViewController::selectRow(int index) {
+    if (index < 0 || index >= d->listData.size()) return;
+    const QString route = QStringLiteral("bv://position/history/detail?a=")
+        + QString::fromUtf8(QUrl::toPercentEncoding(d->listData.at(index).ordersn));
+    BVURLNavigator::shared().open(route, navigationController());
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/screen/BVBaseCollectionController.h"
+#include "positions/history/BVBVPSHistoryViewModel.h"
+#include "positions/history/BVPSHistoryHeaderView.h"
+
+#include <QList>
+#include <functional>
+#include <optional>
+
+class BVPSHistoryOrderFilterView;
+class BVPSHistoryTimeFilterView;
+class BVRecordFilterPanel;
+namespace kit { class ScrollView; }
+
+// The history page of the positions tab: the filter bar with its drop-down panels over a paged
+// list of closed positions and cancelled orders. A tap opens a record's detail; a long press on a
+// cancelled record offers to delete it.
+class BVPSHistoryViewController : public BVBaseCollectionController<BVBVPSHistoryViewModel>,
+                                  public BVPSHistoryHeaderViewDelegate {
+    Q_OBJECT
+public:
+    explicit BVPSHistoryViewController(QObject* parent = nullptr);
+    ~BVPSHistoryViewController() override;
+
+    // Set by the owner before the view loads: each list replaces the shown one.
+    std::optional<rx::Observable<QList<BVPSPositionItemModel>>> resetHistoryList;
+    std::function<void(kit::ScrollView*)> listViewDidScrollCallback;
+    std::function<void()> constrainToTop;
+    // The filters the user confirmed here.
+    rx::Observable<BVPSHistoryRange> queryTime() const;
+    rx::Observable<std::pair<QString, QString>> queryOrder() const;
+    rx::Observable<QString> queryBreed() const;
+
+    BVPSHistoryHeaderView* headerView() const;
+    BVPSHistoryTimeFilterView* timeFilter() const;
+    BVPSHistoryOrderFilterView* orderFilter() const;
+    BVRecordFilterPanel* currentState() const;
+    const QList<BVPSPositionItemModel>& listData() const;
+
+    void toggleTimeFilter(bool animated);
+    void toggleOrderFilter(bool animated);
+    void toggleBreedFilter(bool animated);
+    // A long press on the row at `index`: the delete menu of a cancelled record.
+    void showRowMenu(int index);
+    void selectRow(int index);
+
+    void historyHeaderTimeTapped(bool animated) override { toggleTimeFilter(animated); }
+    void historyHeaderOrderTapped(bool animated) override { toggleOrderFilter(animated); }
+    void historyHeaderBreedTapped(bool animated) override { toggleBreedFilter(animated); }
+
+protected:
+    void setupUI() override;
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    struct Private;
+    void toggle(BVRecordFilterPanel* panel, bool animated);
+    void bindViewModel();
+    std::unique_ptr<Private> d;
+};

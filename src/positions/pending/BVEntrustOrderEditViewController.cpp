@@ -1,0 +1,311 @@
+#include "positions/pending/BVEntrustOrderEditViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/NumberText.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/anim/Animate.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/theme/Theme.h"
+#include "positions/pending/BVEntrustEditNavegationBar.h"
+#include "positions/pending/BVEntrustOrderEditSynopsisView.h"
+#include "positions/sheets/BVOrderNoticeViewController.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "trade/orderform/BVEntrustConditionView.h"
+#include "trade/orderform/BVInsufficientFundsAlertView.h"
+#include "trade/orderform/BVSelectLevelView.h"
+#include "trade/orderform/BVTradeConfigInfoView.h"
+#include "trade/orderform/BVTradeMarginLevelViewController.h"
+#include "trade/orderform/BVTradeNumbersView.h"
+#include "trade/orderform/BVTradeStopLossView.h"
+#include "trade/orderform/BVTradeTakeProfitView.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+double es(double v) { return scaledToWidth(v); }
+
+const kit::ColorPicker& editFormBackground() {
+    static const kit::ColorPicker picker{QColor(0x2C, 0x31, 0x36), QColor(0xFF, 0xFF, 0xFF)};
+    return picker;
+}
+
+QString editAmountText(const QString& value) { return QStringLiteral("$") + formattedDecimal(value, 2, true); }
+
+} // namespace
+
+struct BVEntrustOrderEditViewController::Private : kit::ScrollViewDelegate {
+    BVPositionsServices services;
+    std::unique_ptr<BVEntrustOrderEditViewModel> viewModel;
+    BVEntrustEditNavegationBar* navBar = nullptr;
+    kit::ScrollView* bgScrollView = nullptr;
+    BVEntrustOrderEditSynopsisView* synopsisView = nullptr;
+    kit::View* shadeView = nullptr;
+    kit::View* bgView = nullptr;
+    BVEntrustConditionView* conditionView = nullptr;
+    BVTradeNumbersView* numbersView = nullptr;
+    BVSelectLevelView* selectLevelView = nullptr;
+    BVTradeConfigInfoView* configInfoView = nullptr;
+    kit::View* lineView = nullptr;
+    BVTradeTakeProfitView* takeProfitView = nullptr;
+    BVTradeStopLossView* stopLossView = nullptr;
+    kit::Button* configButton = nullptr;
+    double takeProfitHeight = 0;
+    double stopLossHeight = 0;
+    rx::PublishSubject<rx::Unit> save;
+
+    void scrollViewDidScroll(kit::ScrollView* scroll) override {
+        if (scroll->contentOffset().y() <= 0 && scroll->contentOffset() != QPointF(0, 0)) scroll->setContentOffset({0, 0});
+    }
+    double formHeight() const {
+        return es(84) + es(130) + es(50) + es(80) + es(4) + takeProfitHeight + stopLossHeight;
+    }
+};
+
+BVEntrustOrderEditViewController::BVEntrustOrderEditViewController(QObject* parent)
+    : BVEntrustOrderEditViewController(BVPositionsServices::app(), parent) {}
+
+BVEntrustOrderEditViewController::BVEntrustOrderEditViewController(const BVPositionsServices& services, QObject* parent)
+    : BaseViewController(parent), d(std::make_unique<Private>()) {
+    d->services = services;
+    d->viewModel = std::make_unique<BVEntrustOrderEditViewModel>(services);
+    d->takeProfitHeight = es(50);
+    d->stopLossHeight = es(50);
+}
+
+BVEntrustOrderEditViewController::~BVEntrustOrderEditViewController() {
+    if (d->bgScrollView) d->bgScrollView->setDelegate(nullptr);
+}
+
+BVEntrustOrderEditViewModel* BVEntrustOrderEditViewController::viewModel() const { return d->viewModel.get(); }
+BVEntrustEditNavegationBar* BVEntrustOrderEditViewController::navBar() const { return d->navBar; }
+BVEntrustOrderEditSynopsisView* BVEntrustOrderEditViewController::synopsisView() const { return d->synopsisView; }
+kit::Button* BVEntrustOrderEditViewController::configButton() const { return d->configButton; }
+BVEntrustConditionView* BVEntrustOrderEditViewController::conditionView() const { return d->conditionView; }
+BVTradeNumbersView* BVEntrustOrderEditViewController::numbersView() const { return d->numbersView; }
+
+void BVEntrustOrderEditViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), editFormBackground());
+    d->navBar = new BVEntrustEditNavegationBar;
+    view()->addSubview(d->navBar);
+    d->navBar->setTitle(sys::localized(QStringLiteral("修改挂单")));
+    setupUI();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVEntrustOrderEditViewController> weak(this);
+    d->takeProfitView->takeProfitSubject().asObservable().skip(1).subscribe([weak](double h) {
+        if (weak) weak->setBlockHeight(true, h);
+    }).disposed(bag);
+    d->stopLossView->stopLessSubject().asObservable().skip(1).subscribe([weak](double h) {
+        if (weak) weak->setBlockHeight(false, h);
+    }).disposed(bag);
+    if (positionModel && tradeInfoModel && marginLevelModel) bindViewModel();
+}
+
+void BVEntrustOrderEditViewController::setupUI() {
+    d->bgScrollView = new kit::ScrollView;
+    kit::themeBackgroundColor(d->bgScrollView, editFormBackground());
+    d->bgScrollView->setDelegate(d.get());
+    view()->addSubview(d->bgScrollView);
+    d->synopsisView = new BVEntrustOrderEditSynopsisView;
+    d->shadeView = new kit::View;
+    kit::themeBackgroundColor(d->shadeView, GlobalPicker::themeBackgroundPage());
+    d->bgView = new kit::View;
+    kit::themeBackgroundColor(d->bgView, editFormBackground());
+    d->bgView->setCornerRadius(16);
+    d->bgView->setMaskedCorners(kit::TopCorners);
+    d->conditionView = new BVEntrustConditionView;
+    d->conditionView->setCornerRadius(16);
+    d->conditionView->setClipsToBounds(true);
+    d->numbersView = new BVTradeNumbersView;
+    d->selectLevelView = new BVSelectLevelView;
+    d->configInfoView = new BVTradeConfigInfoView;
+    d->lineView = new kit::View;
+    kit::themeBackgroundColor(d->lineView, GlobalPicker::themeBackgroundPage());
+    d->takeProfitView = new BVTradeTakeProfitView;
+    d->stopLossView = new BVTradeStopLossView;
+    for (kit::View* part : std::initializer_list<kit::View*>{d->synopsisView, d->shadeView, d->bgView}) d->bgScrollView->addSubview(part);
+    for (kit::View* part : std::initializer_list<kit::View*>{d->conditionView, d->numbersView, d->selectLevelView, d->configInfoView,
+                                                            d->lineView, d->takeProfitView, d->stopLossView})
+        d->bgView->addSubview(part);
+    d->configButton = new kit::Button(sys::localized(QStringLiteral("保存")));
+    d->configButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    d->configButton->setCornerRadius(12);
+    d->configButton->setClipsToBounds(true);
+    d->configButton->setTitleColor(Qt::white);
+    d->configButton->titleLabel()->setFont(appFont(es(14), kit::FontWeight::Medium));
+    d->configButton->addAction(kit::ControlEvent::TouchUpInside, [this] { d->save.onNext(rx::Unit()); });
+    view()->addSubview(d->configButton);
+}
+
+// Frames top to bottom: bar, the scrolling summary and form, the confirm button over the foot.
+void BVEntrustOrderEditViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    const QRectF bounds = view()->bounds();
+    const double width = bounds.width();
+    const double top = navigationBarTotalHeight();
+    d->navBar->setFrame({0, 0, width, top});
+    d->bgScrollView->setFrame({0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - es(63))});
+    d->configButton->setFrame({es(22), bounds.height() - bottomSafeAreaInset() - es(8) - es(45), width - es(44), es(45)});
+    d->synopsisView->setFrame({0, 0, width, es(136)});
+    d->shadeView->setFrame({0, es(136), width, es(60)});
+    const double form = d->formHeight();
+    d->bgView->setFrame({0, es(136), width, form});
+    double y = 0;
+    for (auto [part, height] : {std::pair<kit::View*, double>{d->conditionView, es(84)}, {d->numbersView, es(130)},
+                                {d->selectLevelView, es(50)}, {d->configInfoView, es(80)}, {d->lineView, es(4)},
+                                {d->takeProfitView, d->takeProfitHeight}, {d->stopLossView, d->stopLossHeight}}) {
+        part->setFrame({0, y, width, height});
+        y += height;
+    }
+    d->bgScrollView->setContentSize({width, es(136) + form});
+}
+
+void BVEntrustOrderEditViewController::setBlockHeight(bool takeProfit, double height) {
+    (takeProfit ? d->takeProfitHeight : d->stopLossHeight) = height;
+    kit::animate(0.3, [this] { viewDidLayoutSubviews(); });
+    if (height > es(50)) {
+        const double bottom = std::max(0.0, d->bgScrollView->contentSize().height() - d->bgScrollView->bounds().height());
+        d->bgScrollView->setContentOffset({0, bottom}, true);
+    }
+}
+
+void BVEntrustOrderEditViewController::bindViewModel() {
+    BVEntrustOrderEditViewModel::PositionsEditInput input{
+        *positionModel,
+        *tradeInfoModel,
+        *marginLevelModel,
+        d->conditionView->entrustPriceInput.asObservable().skip(1),
+        d->numbersView->finalNumberValue.asObservable().skip(1),
+        d->takeProfitView->stopProfitIsOn().asObservable(),
+        d->takeProfitView->stopProfitPrice().asObservable(),
+        d->takeProfitView->takeProfitOnSubject().asObservable(),
+        d->stopLossView->stopLossIsOn().asObservable(),
+        d->stopLossView->stopLossPrice().asObservable(),
+        d->stopLossView->stopLessOnSubject().asObservable(),
+        d->save.asObservable(),
+        d->selectLevelView->selectMultis.asObservable().skip(1),
+    };
+    const auto out = d->viewModel->transform(input);
+    Private* p = d.get();
+    p->synopsisView->configure(*positionModel);
+    p->conditionView->setOrderType(out.orderType);
+    p->conditionView->setJingdu(out.jingDu);
+    p->conditionView->setMinPrice(out.minEntrustPrice);
+    p->conditionView->setMaxPrice(out.maxEntrustPrice);
+    p->conditionView->setStepValue(out.unitPrice);
+    p->conditionView->setPrice(out.defaultEntrustValue);
+    if (!out.defaultNumsValue.isEmpty()) p->numbersView->lotValue(out.defaultNumsValue);
+    p->numbersView->quickPickList(out.buyNums);
+    p->numbersView->unitText(out.lotSizeUnit);
+    p->numbersView->unitNumText(out.unitNum);
+    p->numbersView->minAndMax(out.minAndMaxNums.first, out.minAndMaxNums.second);
+    p->selectLevelView->updateMultis(out.multis);
+    p->selectLevelView->updateSelectMultis(out.defaultMulti);
+    p->configInfoView->serviceChargeText(editAmountText(out.couponValue));
+    for (BVTradeProtectionView* block : std::initializer_list<BVTradeProtectionView*>{p->takeProfitView, p->stopLossView}) {
+        block->orderType.accept(out.orderType);
+        block->detailModel.accept(*tradeInfoModel);
+    }
+
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVEntrustOrderEditViewController> weak(this);
+    const auto onScreen = [weak](auto apply) {
+        return [weak, apply](const auto& value) {
+            if (weak) apply(*weak->d, value);
+        };
+    };
+    bag.insert(out.newPrice.subscribe(onScreen([](Private& s, const QString& text) {
+        s.synopsisView->setCurrentPrice(text);
+    })));
+    bag.insert(out.cashDeposit.subscribe(onScreen([](Private& s, double cash) { s.selectLevelView->updateCashDeposit(cash); })));
+    bag.insert(out.payDeposit.subscribe(onScreen([](Private& s, const QString& v) { s.configInfoView->cashDepositText(editAmountText(v)); })));
+    bag.insert(out.totalAmount.subscribe(onScreen([](Private& s, const QString& v) { s.configInfoView->totalText(editAmountText(v)); })));
+    bag.insert(out.currentOrderPrice.subscribe(onScreen([](Private& s, const QString& price) {
+        s.takeProfitView->currentOrderPrice.accept(price);
+        s.stopLossView->currentOrderPrice.accept(price);
+    })));
+    bag.insert(out.lotSize.subscribe(onScreen([](Private& s, const QString& lots) {
+        s.takeProfitView->lotSize.accept(lots);
+        s.stopLossView->lotSize.accept(lots);
+    })));
+    bag.insert(out.defaultStopProfitPrice.subscribe([weak](const QString& price) {
+        if (!weak) return;
+        weak->d->takeProfitView->defaultStopProfitPrice().accept(price);
+        weak->d->takeProfitHeight = std::max(weak->d->takeProfitHeight, es(190));
+        weak->viewDidLayoutSubviews();
+    }));
+    bag.insert(out.defaultStopLossPrice.subscribe([weak](const QString& price) {
+        if (!weak) return;
+        weak->d->stopLossView->defaultStoplossPrice().accept(price);
+        weak->d->stopLossHeight = std::max(weak->d->stopLossHeight, es(190));
+        weak->viewDidLayoutSubviews();
+    }));
+    if (out.stopProfitIsOpen) p->takeProfitView->switchOn();
+    if (out.stopLossIsOpen) p->stopLossView->switchOn();
+    bag.insert(out.toast.subscribe([](const QString& text) { BVProgressHUD::show(1, text); }));
+    bag.insert(out.pushDeposit.subscribe([weak](const QString& moni) { showInsufficientFunds(moni, weak); }));
+    bag.insert(out.pushMarginVC.subscribe([weak](const BVTradeMarginWarning& warning) {
+        if (weak) BVTradeMarginLevelViewController::present(weak, warning);
+        else if (warning.cancel) warning.cancel();
+    }));
+    bag.insert(out.setSuccess.subscribe([weak](const BVEntrustOrderEditModel& change) {
+        if (weak) {
+            if (weak->callback) weak->callback(change);
+            if (kit::NavigationController* navigation = weak->navigationController()) navigation->popViewController(true);
+        }
+        QTimer::singleShot(100, [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("挂单修改成功"))); });
+    }));
+    bag.insert(out.entrustDeliveredSubject.subscribe([weak](const QString& ordersn) {
+        if (!weak) return;
+        auto* notice = new BVEntrustDeliveredViewController;
+        QPointer<BVEntrustOrderEditViewController> screen = weak;
+        notice->completion = [screen, ordersn] {
+            if (screen) screen->leaveAfterFill(ordersn, true);
+        };
+        notice->knowBtnClick = [screen, ordersn] {
+            if (screen) screen->leaveAfterFill(ordersn, false);
+        };
+        presentPanModal(weak, notice);
+    }));
+    bag.insert(d->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+}
+
+// Back below the pending order's detail when it is in the stack, else just off this screen.
+void BVEntrustOrderEditViewController::leaveAfterFill(const QString& ordersn, bool openPosition) {
+    kit::NavigationController* navigation = navigationController();
+    if (!navigation) return;
+    const std::vector<kit::ViewController*> stack = navigation->viewControllers();
+    kit::ViewController* target = nullptr;
+    for (size_t i = stack.size(); i-- > 0;) {
+        if (stack[i] == this) continue;
+        if (QString::fromLatin1(stack[i]->metaObject()->className()) == QLatin1String("BVEntrustOrderDetailViewController")) {
+            target = i > 0 ? stack[i - 1] : nullptr;
+            break;
+        }
+    }
+    if (!target) {
+        const auto self = std::find(stack.begin(), stack.end(), this);
+        if (self == stack.begin() || self == stack.end()) return;
+        target = *(self - 1);
+    }
+    QPointer<kit::NavigationController> nav(navigation);
+    navigation->popToViewController(target, true, [nav, ordersn, openPosition] {
+        if (!nav || !openPosition) return;
+        BVURLNavigator::shared().open(QStringLiteral("bv://position/order/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(ordersn)),
+                                      nav.data());
+    });
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/screen/BaseViewController.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "positions/pending/BVEntrustOrderEditViewModel.h"
+#include "trade/order/BVTradeInfoModel.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BVEntrustEditNavegationBar;
+class BVEntrustOrderEditSynopsisView;
+class BVEntrustConditionView;
+class BVTradeNumbersView;
+class BVSelectLevelView;
+class BVTradeConfigInfoView;
+class BVTradeTakeProfitView;
+class BVTradeStopLossView;
+namespace kit {
+class Button;
+class ScrollView;
+} // namespace kit
+
+// The change screen of a pending order: its summary over the order form's price, lots, leverage,
+// payment and take-profit and stop-loss blocks, and "保存". The opener sets the three records
+// before the view loads, and may set `callback` to hear of the saved change.
+class BVEntrustOrderEditViewController : public BaseViewController {
+    Q_OBJECT
+public:
+    explicit BVEntrustOrderEditViewController(QObject* parent = nullptr);
+    BVEntrustOrderEditViewController(const BVPositionsServices& services, QObject* parent = nullptr);
+    ~BVEntrustOrderEditViewController() override;
+
+    std::optional<BVPSPositionItemModel> positionModel;
+    std::optional<BVTradeInfoModel> tradeInfoModel;
+    std::optional<BVTradeMarginLevelModel> marginLevelModel;
+    std::function<void(const BVEntrustOrderEditModel&)> callback;
+
+    BVEntrustOrderEditViewModel* viewModel() const;
+    BVEntrustEditNavegationBar* navBar() const;
+    BVEntrustOrderEditSynopsisView* synopsisView() const;
+    kit::Button* configButton() const;
+    BVEntrustConditionView* conditionView() const;
+    BVTradeNumbersView* numbersView() const;
+
+    // The order was filled while this screen showed: back to the screen under the order's detail
+    // (or this screen's opener), then, for the details, the new position.
+    void leaveAfterFill(const QString& ordersn, bool openPosition);
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    struct Private;
+    void setupUI();
+    void bindViewModel();
+    void setBlockHeight(bool takeProfit, double height);
+    std::unique_ptr<Private> d;
+};

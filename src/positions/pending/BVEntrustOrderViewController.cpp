@@ -1,0 +1,174 @@
+#include "positions/pending/BVEntrustOrderViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/theme/Theme.h"
+#include "positions/pending/BVEntrustOrderCell.h"
+#include "positions/pending/BVEntrustOrderEditViewController.h"
+#include "positions/pending/BVEntrustOrderViewModel.h"
+#include "positions/tab/BVPositionStateViews.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+const QString kEntrustCellId = QStringLiteral("OrderCell");
+} // namespace
+
+struct BVEntrustOrderViewController::Private : kit::CollectionViewDataSource,
+                                               kit::CollectionViewDelegateFlowLayout,
+                                               kit::EmptyStateSource,
+                                               BVEntrustOrderCellDelegate {
+    BVEntrustOrderViewController* screen = nullptr;
+    std::unique_ptr<BVEntrustOrderViewModel> viewModel;
+    BVGlobalDataManager* store = nullptr;
+    QPointer<kit::CollectionView> collection;
+    QList<BVPSPositionItemModel> dataSource;
+    rx::PublishSubject<int> editTigger;
+    rx::PublishSubject<QString> deleteTigger;
+
+    int numberOfItems(kit::CollectionView*, int) override { return int(dataSource.size()); }
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
+        auto* cell = static_cast<BVEntrustOrderCell*>(view->dequeueReusableCell(kEntrustCellId, path));
+        cell->delegate = this;
+        cell->tag = path.item();
+        if (path.item() >= 0 && path.item() < dataSource.size()) cell->configure(dataSource.at(path.item()));
+        return cell;
+    }
+    std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
+        return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(126));
+    }
+    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return kit::Insets{scaledToWidth(6), scaledToWidth(16), scaledToWidth(16), scaledToWidth(16)};
+    }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return scaledToWidth(12);
+    }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
+    void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectCard(path.item()); }
+    void scrollViewDidScroll(kit::ScrollView* view) override {
+        if (screen->listViewDidScrollCallback) screen->listViewDidScrollCallback(view);
+    }
+    kit::View* emptyCustomView(kit::ScrollView*) override {
+        auto* empty = new BVPositionEmptyView;
+        empty->tipLabel()->setText(sys::localized(QStringLiteral("当前无挂单")));
+        empty->setFrame({0, 0, screenWidth() - scaledToWidth(32), screenHeight() - 56 - navigationBarTotalHeight()});
+        return empty;
+    }
+    void entrustOrderCellDidTapEdit(int index) override { editTigger.onNext(index); }
+    void entrustOrderCellDidConfirmDelete(int, const QString& orderId) override { deleteTigger.onNext(orderId); }
+};
+
+BVEntrustOrderViewController::BVEntrustOrderViewController(QObject* parent)
+    : BVEntrustOrderViewController(BVPositionsServices::app(), parent) {}
+
+BVEntrustOrderViewController::BVEntrustOrderViewController(const BVPositionsServices& services, QObject* parent)
+    : BaseViewController(parent), d(std::make_unique<Private>()) {
+    d->screen = this;
+    d->viewModel = std::make_unique<BVEntrustOrderViewModel>(services);
+    d->store = services.store;
+}
+
+BVEntrustOrderViewController::~BVEntrustOrderViewController() {
+    if (d->collection) {
+        kit::EmptyState::of(d->collection)->setSource(nullptr);
+        d->collection->setDataSource(nullptr);
+        d->collection->setCollectionDelegate(nullptr);
+    }
+}
+
+BVEntrustOrderViewModel* BVEntrustOrderViewController::viewModel() const { return d->viewModel.get(); }
+
+const QList<BVPSPositionItemModel>& BVEntrustOrderViewController::dataSource() const { return d->dataSource; }
+
+kit::CollectionView* BVEntrustOrderViewController::collectionView() {
+    if (!d->collection) {
+        d->collection = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
+        d->collection->registerCell<BVEntrustOrderCell>(kEntrustCellId);
+        kit::themeBackgroundColor(d->collection, GlobalPicker::themeBackgroundPage());
+        d->collection->setAlwaysBounceVertical(true);
+        d->collection->setDataSource(d.get());
+        d->collection->setCollectionDelegate(d.get());
+        d->collection->setContentInset({0, 0, tabBarTotalHeight(), 0});
+        kit::EmptyState* empty = kit::EmptyState::of(d->collection);
+        empty->setSource(d.get());
+        empty->setItemCount([this] { return int(d->dataSource.size()); });
+    }
+    return d->collection;
+}
+
+void BVEntrustOrderViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    view()->addSubview(collectionView());
+    QPointer<BVEntrustOrderViewController> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchTradeColor, [weak](const sys::Notification&) {
+        if (weak) weak->collectionView()->reloadData();
+    }, objectDisposeBag(this));
+    bindViewModel();
+}
+
+void BVEntrustOrderViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    collectionView()->setFrame(view()->bounds());
+    kit::EmptyState::of(collectionView())->reload();
+}
+
+void BVEntrustOrderViewController::bindViewModel() {
+    const auto output = d->viewModel->transform({d->editTigger.asObservable(), d->deleteTigger.asObservable()});
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVEntrustOrderViewController> weak(this);
+    output.list.subscribe([weak](const QList<BVPSPositionItemModel>& list) {
+        if (!weak) return;
+        weak->d->dataSource = list;
+        weak->collectionView()->reloadData();
+        kit::EmptyState::of(weak->collectionView())->reload();
+    }).disposed(bag);
+    output.reloadData.subscribe([weak](const rx::Unit&) {
+        if (weak) weak->collectionView()->reloadData();
+    }).disposed(bag);
+    // Only the card on screen is refilled; the rows themselves come with `list`.
+    output.updateItemCell.subscribe([weak](const BVEntrustOrderViewModel::Update& update) {
+        if (!weak || update.index < 0 || update.index >= weak->d->dataSource.size()) return;
+        if (auto* card = dynamic_cast<BVEntrustOrderCell*>(weak->collectionView()->cellForItem(kit::IndexPath(0, update.index))))
+            card->configure(update.row);
+    }).disposed(bag);
+    output.pushEdit.subscribe([weak](const BVEntrustOrderViewModel::EditData& data) {
+        if (!weak || !weak->navigationController()) return;
+        auto* edit = new BVEntrustOrderEditViewController;
+        edit->positionModel = data.order;
+        edit->tradeInfoModel = data.tradeInfo;
+        edit->marginLevelModel = data.marginLevel;
+        weak->navigationController()->pushViewController(edit, true);
+    }).disposed(bag);
+    d->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+}
+
+void BVEntrustOrderViewController::selectCard(int index) {
+    if (index < 0 || index >= d->dataSource.size()) return;
+    const BVPSPositionItemModel row = d->dataSource.at(index);
+    if (row.isNew == QLatin1String("1")) {
+        QList<BVPSPositionItemModel> stored = d->store->entrustOrderList.value();
+        if (index < stored.size()) {
+            stored[index].isNew = QStringLiteral("0");
+            d->store->entrustOrderList.accept(stored);
+        }
+    }
+    const QString route = QStringLiteral("bv://pending/order/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(row.ordersn));
+    BVURLNavigator::shared().open(route, navigationController());
+}

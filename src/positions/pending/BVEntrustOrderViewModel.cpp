@@ -1,0 +1,156 @@
+#include "positions/pending/BVEntrustOrderViewModel.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "network/BVAPI.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "sys/JSON.h"
+
+#include <QHash>
+
+namespace {
+
+QList<BVPSPositionItemModel> decodePendingOrders(const sys::JSON& json) {
+    QList<BVPSPositionItemModel> rows;
+    for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
+    return rows;
+}
+
+// For each quote code, the indices of the rows that carry it, ascending.
+QHash<QString, QList<int>> rowsByQuoteCode(const QList<BVPSPositionItemModel>& rows) {
+    QHash<QString, QList<int>> index;
+    for (int i = 0; i < rows.size(); ++i) index[rows.at(i).hqProno].append(i);
+    return index;
+}
+
+} // namespace
+
+// `work` and `byCode` belong to the list queue; `shown`, `account` and `cancelling` to the main thread.
+struct BVEntrustOrderViewModel::Shared {
+    QList<BVPSPositionItemModel> work;
+    QHash<QString, QList<int>> byCode;
+    QList<BVPSPositionItemModel> shown;
+    QString account;
+    bool cancelling = false;
+    rx::BehaviorRelay<QList<BVPSPositionItemModel>> list{{}};
+    rx::BehaviorRelay<std::optional<rx::Unit>> reload{std::nullopt};
+    rx::BehaviorRelay<std::optional<EditData>> edit{std::nullopt};
+    rx::BehaviorRelay<std::optional<Update>> updated{std::nullopt};
+};
+
+BVEntrustOrderViewModel::BVEntrustOrderViewModel(BVPositionsServices services)
+    : m_services(std::move(services)), m_shared(std::make_shared<Shared>()) {}
+
+BVEntrustOrderViewModel::~BVEntrustOrderViewModel() = default;
+
+bool BVEntrustOrderViewModel::isCancelling() const { return m_shared->cancelling; }
+
+BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(const EntrustOrderInput& input) {
+    std::weak_ptr<Shared> weak = m_shared;
+    const rx::SchedulerPtr listQueue = m_services.listScheduler;
+    const rx::SchedulerPtr main = m_services.mainScheduler;
+    rx::DisposeBag& bag = disposeBag();
+    BVGlobalDataManager& store = *m_services.store;
+
+    bag.insert(store.moniAccount.asObservable().subscribe([weak](const QString& account) {
+        if (auto shared = weak.lock()) shared->account = account;
+    }));
+    // A store change replaces the repriced rows on the quote queue first, so that no quote writes
+    // into a replaced list; the screen then gets the stored rows and a reload.
+    bag.insert(store.entrustOrderList.asObservable().subscribe([weak, listQueue, main](const QList<BVPSPositionItemModel>& rows) {
+        listQueue->schedule([weak, main, rows] {
+            auto shared = weak.lock();
+            if (!shared) return;
+            shared->work = rows;
+            shared->byCode = rowsByQuoteCode(rows);
+            main->schedule([weak, rows] {
+                auto shared = weak.lock();
+                if (!shared) return;
+                shared->shown = rows;
+                shared->list.accept(rows);
+                shared->reload.accept(rx::Unit());
+            });
+        });
+    }));
+    // A quote sets the side prices of its rows; the list goes out once, then each row.
+    bag.insert(m_services.quotes.subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
+        listQueue->schedule([weak, main, quote] {
+            auto shared = weak.lock();
+            if (!shared) return;
+            const auto found = shared->byCode.constFind(quote.prono);
+            if (found == shared->byCode.cend() || shared->work.isEmpty()) return;
+            QList<Update> updates;
+            for (int index : *found) {
+                if (index >= shared->work.size()) continue;
+                BVPSPositionItemModel& row = shared->work[index];
+                row.buyPrice = quote.buyPrice;
+                row.sellPrice = quote.salePrice;
+                updates.append({index, row});
+            }
+            if (updates.isEmpty()) return;
+            const QList<BVPSPositionItemModel> rows = shared->work;
+            main->schedule([weak, rows, updates] {
+                auto shared = weak.lock();
+                if (!shared || shared->shown.size() != rows.size()) return;
+                shared->shown = rows;
+                shared->list.accept(rows);
+                for (const Update& update : updates) shared->updated.accept(update);
+            });
+        });
+    }));
+
+    // The latest tap's pair of answers opens the change screen for the row at that index then.
+    BVPositionsServices services = m_services;
+    bag.insert(input.editTigger
+                   .flatMapLatest([this, weak, services](int index) -> rx::Observable<EditData> {
+                       auto shared = weak.lock();
+                       if (!shared || index < 0 || index >= shared->shown.size()) return rx::empty<EditData>();
+                       const QString futureId = shared->shown.at(index).qhid;
+                       auto info = hudLoading.track(services.request(BVAPI::tradeNeedInfo(futureId)).asObservable());
+                       auto levels = loading.track(services.request(BVAPI::tradeMarginAlertLevel()).asObservable());
+                       return rx::zip(info, levels)
+                           .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
+                           .flatMap([weak, index](const std::tuple<sys::JSON, sys::JSON>& answers) -> rx::Observable<EditData> {
+                               auto shared = weak.lock();
+                               if (!shared || index >= shared->shown.size()) return rx::empty<EditData>();
+                               return rx::just(EditData{shared->shown.at(index), BVTradeInfoModel(std::get<0>(answers)),
+                                                        BVTradeMarginLevelModel(std::get<1>(answers))});
+                           });
+                   })
+                   .subscribe([weak](const EditData& data) {
+                       if (auto shared = weak.lock()) shared->edit.accept(data);
+                   }));
+
+    // One cancellation at a time: a confirmation while one runs is ignored.
+    bag.insert(input.deleteTigger.subscribe([this, weak](const QString& orderId) {
+        auto shared = weak.lock();
+        if (!shared || shared->cancelling || orderId.isEmpty()) return;
+        shared->cancelling = true;
+        auto release = [weak] {
+            if (auto shared = weak.lock()) shared->cancelling = false;
+        };
+        disposeBag().insert(cancel(orderId, shared->account).doOn({}, {}, release, {}, release).subscribe([](const rx::Unit&) {}));
+    }));
+
+    EntrustOrderOutput output;
+    output.list = m_shared->list.asObservable();
+    output.reloadData = m_shared->reload.asObservable().compactMap([](const std::optional<rx::Unit>& reload) { return reload; });
+    output.pushEdit = m_shared->edit.asObservable().compactMap([](const std::optional<EditData>& data) { return data; });
+    output.updateItemCell = m_shared->updated.asObservable().compactMap([](const std::optional<Update>& update) { return update; });
+    return output;
+}
+
+// Any answer the request client hands on counts as cancelled; the list is then reloaded and
+// stored. A failure of either ends the attempt, the store unchanged.
+rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId, const QString& account) {
+    BVPositionsServices services = m_services;
+    auto cancelled = hudLoading.track(services.request(BVAPI::entrustOrderDelete(orderId, account)).asObservable());
+    auto reloaded = cancelled.flatMap([this, services, account](const sys::JSON&) {
+        return hudLoading.track(services.request(BVAPI::entrustOrderList(QString(), account)).asObservable());
+    });
+    return reloaded.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); }).map([services](const sys::JSON& json) {
+        services.store->entrustOrderList.accept(decodePendingOrders(json));
+        if (services.closeCompleted) services.closeCompleted();
+        return rx::Unit();
+    });
+}

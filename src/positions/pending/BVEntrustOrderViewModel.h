@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "positions/tab/BVPositionsServices.h"
+#include "trade/order/BVTradeInfoModel.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+// The pending-order page of the positions tab. It mirrors the store's pending orders, keeps their
+// side prices live from the quotes (one lookup per quote), prepares what the change screen needs
+// for an edit tap, and cancels an order: one cancellation at a time, of the order named when its
+// confirmation was shown, after which the pending orders are reloaded into the store.
+class BVEntrustOrderViewModel : public BVBaseViewModel {
+public:
+    struct EntrustOrderInput {
+        rx::Observable<int> editTigger;        // row index of an edit tap
+        rx::Observable<QString> deleteTigger;  // order id of a confirmed cancellation
+    };
+    struct EditData {
+        BVPSPositionItemModel order;
+        BVTradeInfoModel tradeInfo;
+        BVTradeMarginLevelModel marginLevel;
+    };
+    struct Update {
+        int index = -1;
+        BVPSPositionItemModel row;
+    };
+    struct EntrustOrderOutput {
+        rx::Observable<QList<BVPSPositionItemModel>> list;  // the rows with live prices
+        rx::Observable<rx::Unit> reloadData;                // once at binding and per store change
+        rx::Observable<EditData> pushEdit;
+        rx::Observable<Update> updateItemCell;              // one repriced row
+    };
+
+    explicit BVEntrustOrderViewModel(BVPositionsServices services = BVPositionsServices::app());
+    ~BVEntrustOrderViewModel() override;
+
+    EntrustOrderOutput transform(const EntrustOrderInput& input);
+
+    // Whether a cancellation is on its way (later confirmations are ignored meanwhile).
+    bool isCancelling() const;
+
+    struct Shared;
+
+private:
+    rx::Observable<rx::Unit> cancel(const QString& orderId, const QString& account);
+    BVPositionsServices m_services;
+    std::shared_ptr<Shared> m_shared;
+};

@@ -1,0 +1,67 @@
+#include "positions/pending/BVOrderCardStyle.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+
+#include <QPointer>
+
+namespace BVOrderCardStyle {
+
+double cs(double designLength) { return scaledToWidth(designLength); }
+
+double hairlineWidth() { return 0.5; }
+
+void styleCard(kit::CollectionViewCell* cell) {
+    cell->setCornerRadius(14);
+    cell->setClipsToBounds(true);
+    kit::themeBackgroundColor(cell, GlobalPicker::themeBackgroundElevated());
+}
+
+kit::Label* label(double size, kit::FontWeight weight, double alpha) {
+    auto* made = new kit::Label;
+    made->setFont(appFont(cs(size), weight));
+    kit::themeTextColor(made, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    return made;
+}
+
+kit::View* hairline() {
+    auto* line = new kit::View;
+    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    return line;
+}
+
+kit::ImageView* clockIcon() {
+    auto* icon = new kit::ImageView(kit::Image::named(QStringLiteral("ps_time")).withRenderingMode(kit::Image::RenderingMode::Template));
+    QPointer<kit::ImageView> weak(icon);
+    kit::Theme::bind(icon, QStringLiteral("cardClock"), [weak](int index) {
+        if (weak) weak->setTintColor(GlobalPicker::themeTextPrimary().at(index));
+    });
+    return icon;
+}
+
+Placer::Placer(double width) : width(width), rtl(isInterfaceRightToLeft()) {}
+
+void Placer::operator()(kit::View* view, double x, double y, double w, double h) const {
+    view->setFrame({rtl ? width - x - w : x, y, w, h});
+}
+
+double Placer::fit(kit::View* view, double x, double centerY, double height) const {
+    const double w = view->intrinsicContentSize().width();
+    (*this)(view, x, centerY - height / 2, w, height);
+    return w;
+}
+
+double Placer::fitEnding(kit::View* view, double right, double centerY, double height) const {
+    const double w = view->intrinsicContentSize().width();
+    (*this)(view, right - w, centerY - height / 2, w, height);
+    return right - w;
+}
+
+} // namespace BVOrderCardStyle

@@ -1,0 +1,193 @@
+// What the pending-order cards, the history rows and the history filter panels show and choose.
+#include "PositionsFixture.h"
+#include "base/BVAlertView.h"
+#include "foundation/BVTradeColorManager.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/window/Window.h"
+#include "positions/history/BVPSHistoryCells.h"
+#include "positions/history/BVPSHistoryFilterModels.h"
+#include "positions/history/BVPSHistoryTexts.h"
+#include "positions/pending/BVEntrustDeleteAlertView.h"
+#include "positions/pending/BVEntrustOrderCell.h"
+#include "positions/pending/BVEntrustOrderTexts.h"
+#include "sys/Localization.h"
+
+#include <QTimeZone>
+
+namespace {
+
+BVPSPositionItemModel pendingRow() {
+    BVPSPositionItemModel order;
+    order.id = "77";
+    order.ordersn = "P1";
+    order.qhname = "Gold";
+    order.orderType = "1";
+    order.nums = "1.500";
+    order.tradeUnit = "Lots";
+    order.multi = "100";
+    order.discount = "0";
+    order.isNew = "1";
+    order.jingdu = 5;
+    order.price = 1.1;
+    order.buyPrice = 1.2345;
+    order.sellPrice = 1.2341;
+    order.createTime = "1779291000";
+    return order;
+}
+
+struct RowsTest : testing::Test {
+    bvtest::LocaleScope english{"en_US"};
+};
+
+TEST_F(RowsTest, PendingCardTexts) {
+    const BVEntrustOrderTexts buy = entrustOrderTexts(pendingRow());
+    EXPECT_EQ(buy.lots, "1.5 Lots");
+    EXPECT_EQ(buy.orderPrice, "@ 1.10000");
+    EXPECT_EQ(buy.nowPrice, "1.23450") << "a buy fills at the buy price";
+    EXPECT_EQ(buy.leverage, "100X");
+    EXPECT_TRUE(buy.showsNew);
+    EXPECT_FALSE(buy.showsCoupon);
+    EXPECT_TRUE(buy.orderId.endsWith(": P1"));
+    BVPSPositionItemModel sell = pendingRow();
+    sell.orderType = "2";
+    sell.createTime = "soon";
+    sell.discount = "";
+    const BVEntrustOrderTexts texts = entrustOrderTexts(sell);
+    EXPECT_EQ(texts.nowPrice, "1.23410");
+    EXPECT_TRUE(texts.date.endsWith(": ")) << "no date for a creation time that is not a number";
+    EXPECT_TRUE(texts.showsCoupon);
+}
+
+TEST_F(RowsTest, HistoryRowTexts) {
+    struct Case { const char* ykprice; const char* profit; BVPSProfitTone tone; };
+    for (const Case& c : {Case{"12.5", "$+12.50", BVPSProfitTone::rise}, Case{"-3", "$-3.00", BVPSProfitTone::fall},
+                          Case{"0.00", "$0.00", BVPSProfitTone::flat}, Case{"0.001", "$+0.00", BVPSProfitTone::rise},
+                          Case{" 5", "$", BVPSProfitTone::flat}, Case{"", "$", BVPSProfitTone::flat}}) {
+        BVPSPositionItemModel record = pendingRow();
+        record.ykprice = QString::fromLatin1(c.ykprice);
+        const BVPSHistoryTexts texts = historyTexts(record);
+        EXPECT_EQ(texts.profit, c.profit) << c.ykprice;
+        EXPECT_EQ(texts.tone, c.tone) << c.ykprice;
+    }
+    BVPSPositionItemModel closed = pendingRow();
+    closed.status = "2";
+    closed.jingdu = 3;
+    closed.price = 1.5;
+    closed.saleprice = 1.25;
+    closed.discount = "0.00";
+    closed.endTime = "1779291000";
+    const BVPSHistoryTexts texts = historyTexts(closed);
+    EXPECT_FALSE(texts.cancelled);
+    EXPECT_EQ(texts.openPrice, "1.500");
+    EXPECT_EQ(texts.closePrice, "1.250");
+    EXPECT_FALSE(texts.showsCoupon);
+    closed.status = "-1";
+    EXPECT_TRUE(historyTexts(closed).cancelled);
+    EXPECT_EQ(historyTexts(closed).pendingPrice, "@ 1.500");
+}
+
+TEST_F(RowsTest, HistoryCellsShowTheirRecord) {
+    BVPSPositionItemModel record = pendingRow();
+    record.status = "2";
+    record.ykprice = "-4";
+    BVPSHistoryOverCell closed;
+    closed.resize(343, 126);
+    closed.configure(record);
+    EXPECT_EQ(closed.plLabel()->text(), "$-4.00");
+    EXPECT_EQ(closed.plLabel()->textColor(), BVTradeColorManager::shared().selfDownColor());
+    BVPSHistoryCell cancelled;
+    cancelled.configure(record);
+    EXPECT_EQ(cancelled.stateLabel()->text(), sys::localized(QStringLiteral("已撤销")));
+    EXPECT_EQ(cancelled.currentLabel()->text(), "@ 1.10000");
+}
+
+struct RecordingDelegate : BVEntrustOrderCellDelegate {
+    QList<int> edits;
+    QList<std::pair<int, QString>> deletes;
+    void entrustOrderCellDidTapEdit(int index) override { edits.append(index); }
+    void entrustOrderCellDidConfirmDelete(int index, const QString& orderId) override { deletes.append({index, orderId}); }
+};
+
+TEST_F(RowsTest, ACardCancelsTheOrderItShowedWhenItsConfirmationOpened) {
+    kit::Window window;
+    window.makeKeyAndVisible();
+    RecordingDelegate delegate;
+    BVEntrustOrderCell card;
+    card.delegate = &delegate;
+    card.tag = 3;
+    card.configure(pendingRow());
+    card.editButtonAction();
+    EXPECT_EQ(delegate.edits, QList<int>{3});
+    card.delectButtonClickAction();
+    auto* alert = qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->tipLabel()->text(), BVEntrustDeleteAlertView::questionText("Gold"));
+    // Reused for another row before the user confirms.
+    BVPSPositionItemModel other = pendingRow();
+    other.id = "88";
+    card.tag = 5;
+    card.configure(other);
+    alert->sureButtonAction();
+    ASSERT_EQ(delegate.deletes.size(), 1);
+    EXPECT_EQ(delegate.deletes.first(), std::make_pair(5, QStringLiteral("77")));
+    card.delectButtonClickAction();
+    qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView())->cancelButtonAction();
+    EXPECT_EQ(delegate.deletes.size(), 1) << "cancel runs nothing";
+    EXPECT_FALSE(BVEntrustDeleteAlertView::questionText("").contains("%@"));
+}
+
+TEST_F(RowsTest, OrderFilterConfirmsTitlesAndCodesAndRecoversOnClose) {
+    BVPSHistoryOrderFilterViewModel model;
+    BVPSHistoryOrderChoice choice = model.confirm();
+    EXPECT_EQ(choice.title, sys::localized(QStringLiteral("订单")));
+    EXPECT_EQ(choice.status, "");
+    EXPECT_EQ(choice.side, "");
+    struct Case { int status, side; const char *statusCode, *sideCode; };
+    for (const Case& c : {Case{2, 0, "-1", ""}, Case{1, 2, "2", "2"}, Case{0, 1, "", "1"}}) {
+        model.select(0, c.status);
+        model.select(1, c.side);
+        choice = model.confirm();
+        EXPECT_EQ(choice.title, sys::localized(QStringLiteral("已筛选")));
+        EXPECT_EQ(choice.status, c.statusCode);
+        EXPECT_EQ(choice.side, c.sideCode);
+    }
+    model.select(0, 1);
+    model.select(1, 0);
+    model.confirm();
+    model.reset();
+    EXPECT_EQ(model.dataSource().at(0).selectIndex, 0);
+    model.recover();
+    EXPECT_EQ(model.dataSource().at(0).selectIndex, 1) << "the closed panel shows what is in force";
+}
+
+TEST_F(RowsTest, TimeFilterPresetsCountBackFromEachRequestAndCustomDaysAreWhole) {
+    BVPSHistoryTimeFilterViewModel model;
+    EXPECT_EQ(model.dataSource().first().selectIndex, 2) << "three months";
+    model.selectPreset(0);
+    model.recover();
+    EXPECT_EQ(model.pending().preset, BVPSHistoryRange::Preset::ThreeMonths) << "not confirmed";
+    model.selectPreset(0);
+    const BVPSHistoryRange week = model.confirm();
+    const QDateTime monday(QDate(2026, 5, 18), QTime(9, 0), QTimeZone::utc());
+    const QDateTime wednesday = monday.addDays(2);
+    EXPECT_EQ(week.resolve(wednesday).first, wednesday.addDays(-7));
+    EXPECT_EQ(week.resolve(wednesday).second, wednesday);
+
+    model.setStartDay(QDate(2026, 5, 1), monday);
+    EXPECT_EQ(model.dataSource().first().selectIndex, -1);
+    model.setEndDay(QDate(2026, 5, 10), monday);
+    const BVPSHistoryRange custom = model.confirm();
+    EXPECT_EQ(custom.title(), sys::localized(QStringLiteral("自定义")));
+    const auto [start, end] = custom.resolve(monday);
+    EXPECT_EQ(start, QDateTime(QDate(2026, 5, 1), QTime(0, 0), QTimeZone::utc()));
+    EXPECT_EQ(end, QDateTime(QDate(2026, 5, 10), QTime(23, 59, 59), QTimeZone::utc())) << "the end day counts whole";
+    // A custom end on today's date is the request's moment.
+    model.setEndDay(monday.date(), monday);
+    EXPECT_EQ(model.confirm().resolve(monday).second, monday);
+    model.reset();
+    EXPECT_EQ(model.pending().preset, BVPSHistoryRange::Preset::ThreeMonths);
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The pending-order list view model: the store's rows, live side prices by quote code, edit
+// preparation and one cancellation per confirmation.
+#include "PositionsFixture.h"
+#include "positions/pending/BVEntrustOrderViewModel.h"
+
+namespace {
+
+using bvtest::positionOrder;
+
+struct PendingListTest : bvtest::PositionsFixture {
+    std::unique_ptr<BVEntrustOrderViewModel> viewModel;
+    rx::PublishSubject<int> edit;
+    rx::PublishSubject<QString> remove;
+    QList<QList<BVPSPositionItemModel>> lists;
+    QList<BVEntrustOrderViewModel::Update> updates;
+    QList<BVEntrustOrderViewModel::EditData> edits;
+    int reloads = 0;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        PositionsFixture::SetUp();
+        store.moniAccount.accept("1");
+        viewModel = std::make_unique<BVEntrustOrderViewModel>(services());
+        const auto output = viewModel->transform({edit.asObservable(), remove.asObservable()});
+        output.list.subscribe([this](const QList<BVPSPositionItemModel>& l) { lists.append(l); }).disposed(bag);
+        output.reloadData.subscribe([this](const rx::Unit&) { ++reloads; }).disposed(bag);
+        output.updateItemCell.subscribe([this](const BVEntrustOrderViewModel::Update& u) { updates.append(u); }).disposed(bag);
+        output.pushEdit.subscribe([this](const BVEntrustOrderViewModel::EditData& e) { edits.append(e); }).disposed(bag);
+        flush();
+    }
+    void TearDown() override { bag = rx::DisposeBag(); }
+    void publish(const QJsonArray& rows) {
+        QList<BVPSPositionItemModel> list;
+        for (const sys::JSON& row : sys::JSON(rows).arrayValue()) list.append(BVPSPositionItemModel(row));
+        store.entrustOrderList.accept(list);
+        flush();
+    }
+    void quote(const QString& prono, double buy, double sale) {
+        BVMarketSocketModel q;
+        q.prono = prono;
+        q.buyPrice = buy;
+        q.salePrice = sale;
+        quotes.onNext(q);
+        flush();
+    }
+    // Two pending orders of instrument 7 and one of instrument 8.
+    void publishThree() {
+        publish({positionOrder("P1", "7", "1", "1", 1.1), positionOrder("P2", "8", "2", "2", 50),
+                  positionOrder("P3", "7", "2", "0.5", 1.3)});
+    }
+};
+
+TEST_F(PendingListTest, AnEmptyStoreGivesAnEmptyListOneReloadAndIgnoresQuotes) {
+    ASSERT_FALSE(lists.isEmpty());
+    EXPECT_TRUE(lists.last().isEmpty());
+    EXPECT_EQ(reloads, 1);
+    const qsizetype before = lists.size();
+    quote("Q7", 1, 1);
+    EXPECT_EQ(lists.size(), before);
+    EXPECT_TRUE(updates.isEmpty());
+}
+
+TEST_F(PendingListTest, AQuoteSetsTheSidePricesOfEveryRowOfItsCodeListOnceCellsEach) {
+    publishThree();
+    const qsizetype before = lists.size();
+    quote("Q9", 1, 1);
+    quote("7", 1, 1);  // a row's instrument code alone is not its quote code
+    EXPECT_EQ(lists.size(), before);
+    quote("Q7", 1.2, 1.19);
+    ASSERT_EQ(lists.size(), before + 1) << "the list once";
+    ASSERT_EQ(updates.size(), 2) << "each matching row once";
+    EXPECT_EQ(updates.at(0).index, 0);
+    EXPECT_EQ(updates.at(1).index, 2);
+    EXPECT_EQ(updates.at(1).row.buyPrice, 1.2);
+    EXPECT_EQ(updates.at(1).row.sellPrice, 1.19);
+    EXPECT_EQ(lists.last().at(1).buyPrice, 0) << "the other instrument keeps its prices";
+    // The store's next list brings back its own prices until the next quote.
+    publishThree();
+    EXPECT_EQ(lists.last().at(0).buyPrice, 0);
+}
+
+TEST_F(PendingListTest, TheLatestEditTapOpensTheChangeScreenWithBothAnswers) {
+    publishThree();
+    answers[BVAPI::Case::tradeNeedInfo] = sys::JSON(QJsonObject{{"id", "8"}, {"unit_price", "0.01"}});
+    answers[BVAPI::Case::tradeMarginAlertLevel] = sys::JSON(QJsonObject{{"bzj_rate", "50"}, {"tips_rate", "100"}});
+    hold(BVAPI::Case::tradeNeedInfo);
+    edit.onNext(0);
+    edit.onNext(1);
+    edit.onNext(7);  // gone
+    flush();
+    release(BVAPI::Case::tradeNeedInfo, sys::JSON(QJsonObject{{"id", "8"}}));
+    flush();
+    EXPECT_TRUE(edits.isEmpty()) << "the first tap's answers are dropped";
+    edit.onNext(1);
+    flush();
+    ASSERT_EQ(edits.size(), 1);
+    EXPECT_EQ(edits.first().order.ordersn, "P2");
+    EXPECT_EQ(lastBody(BVAPI::Case::tradeNeedInfo).value("future_id").toString(), "8");
+    EXPECT_EQ(edits.first().marginLevel.tipsRate, "100");
+}
+
+TEST_F(PendingListTest, OneCancellationPerConfirmationThenTheReloadedListIsStored) {
+    publishThree();
+    hold(BVAPI::Case::entrustOrderDelete);
+    remove.onNext("id-P2");
+    remove.onNext("id-P2");  // a second confirmation while the first runs
+    flush();
+    EXPECT_EQ(sentKinds().count(BVAPI::Case::entrustOrderDelete), 1);
+    EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderDelete).value("order_id").toString(), "id-P2");
+    EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderDelete).value("moni").toString(), "1");
+    answers[BVAPI::Case::entrustOrderList] = sys::JSON(QJsonArray{positionOrder("P1", "7", "1", "1", 1.1)});
+    // Any answer the client hands on counts, whatever its envelope code says.
+    release(BVAPI::Case::entrustOrderDelete, sys::JSON(QJsonObject{{"code", 0}}));
+    flush();
+    EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderList).value("future_id").toString(), "");
+    EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
+    ASSERT_EQ(store.entrustOrderList.value().size(), 1);
+    EXPECT_EQ(closeCompletions, 1);
+    EXPECT_FALSE(viewModel->isCancelling());
+    EXPECT_EQ(lists.last().size(), 1);
+}
+
+TEST_F(PendingListTest, AFailedCancellationLeavesTheStoreAndAllowsTheNext) {
+    publishThree();
+    failures[BVAPI::Case::entrustOrderDelete] = rx::Error(QStringLiteral("500"));
+    remove.onNext("id-P1");
+    flush();
+    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::entrustOrderList));
+    EXPECT_EQ(store.entrustOrderList.value().size(), 3);
+    failures.clear();
+    remove.onNext("id-P1");
+    flush();
+    EXPECT_EQ(sentKinds().count(BVAPI::Case::entrustOrderDelete), 2);
+    EXPECT_EQ(closeCompletions, 1);
+}
+
+} // namespace
