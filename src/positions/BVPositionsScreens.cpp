@@ -5,7 +5,9 @@
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "positions/results/BVTradCloseSuccessView.h"
+#include "positions/history/BVPSHistoryDetailViewController.h"
 #include "positions/history/BVPSHistoryViewController.h"
+#include "positions/pending/BVEntrustOrderDetailViewController.h"
 #include "positions/pending/BVEntrustOrderViewController.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
 #include "socket/BVUserSocketManager.h"
@@ -26,6 +28,8 @@ void registerScreens() {
     BVRouteScreens::registerScreen(QStringLiteral("BVCloseGroupAlertViewController"),
                                    [] { return new BVCloseGroupAlertViewController; });
     BVRouteScreens::registerScreen(QStringLiteral("BVEntrustOrderViewController"), [] { return new BVEntrustOrderViewController; });
+    BVRouteScreens::registerScreen(QStringLiteral("BVEntrustOrderDetailViewController"), [] { return new BVEntrustOrderDetailViewController; });
+    BVRouteScreens::registerScreen(QStringLiteral("BVPSHistoryDetailViewController"), [] { return new BVPSHistoryDetailViewController; });
     BVRouteScreens::registerScreen(QStringLiteral("BVPSHistoryViewController"), [] { return new BVPSHistoryViewController; });
 }
 

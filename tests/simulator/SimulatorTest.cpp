@@ -411,16 +411,16 @@ TEST_F(SimulatorTest, PositionsTabRoutesServeTheSeededBooksHistorySwitchAndAdver
     ASSERT_EQ(cancelled.size(), 3);
     const QJsonObject gone = cancelled.first().toObject();
     EXPECT_EQ(gone.value("status").toString(), "-1");
-    const QJsonObject closed = history({{"status", "2"}}).value("data").toArray().first().toObject();
+    const QJsonObject closedRow = history({{"status", "2"}}).value("data").toArray().first().toObject();
     const auto detail = [&](const QJsonObject& row) {
         return call("POST", "app.trading/order_detail", json({{"ordersn", row.value("ordersn").toString()}}), demo);
     };
     EXPECT_EQ(detail(gone).response().toObject().value("order_status").toString(), "-1");
-    EXPECT_EQ(detail(closed).response().toObject().value("order_status").toString(), "2");
+    EXPECT_EQ(detail(closedRow).response().toObject().value("order_status").toString(), "2");
     const auto remove = [&](const QJsonObject& row) {
         return call("POST", "app.trading/del_cancel_order", json({{"order_id", row.value("id").toString()}, {"moni", "1"}}), demo).status;
     };
-    EXPECT_EQ(remove(closed), 400);
+    EXPECT_EQ(remove(closedRow), 400);
     EXPECT_EQ(remove(gone), 200);
     EXPECT_EQ(detail(gone).status, 404);
     EXPECT_EQ(history({}).value("total").toString(), "29");

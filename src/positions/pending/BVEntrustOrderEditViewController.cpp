@@ -9,6 +9,7 @@
 #include "foundation/BVURLNavigator.h"
 #include "foundation/NumberText.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

@@ -1,0 +1,83 @@
+#include "positions/pending/BVDetailRowsView.h"
+
+#include "base/BVProgressHUD.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+#include "positions/pending/BVOrderCardStyle.h"
+#include "sys/Localization.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using BVOrderCardStyle::cs;
+
+namespace {
+constexpr double kDetailRowHeight = 40;
+} // namespace
+
+BVDetailRowsView::BVDetailRowsView(QWidget* parent) : kit::View(parent) { setBackgroundColor(Qt::transparent); }
+
+void BVDetailRowsView::setRows(const QList<BVTradeSuccessModel>& rows) {
+    m_rows = rows;
+    for (kit::View* cell : std::as_const(m_cells)) cell->deleteLater();
+    m_cells.clear();
+    const QString unset = sys::localized(QStringLiteral("未设置"));
+    const QString orderId = sys::localized(QStringLiteral("订单ID")) + QLatin1Char(':');
+    for (const BVTradeSuccessModel& row : rows) {
+        auto* cell = new kit::View;
+        auto* title = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
+        title->setText(row.title);
+        auto* value = BVOrderCardStyle::label(12, kit::FontWeight::Regular, row.value == unset ? 0.5 : 1.0);
+        value->setText(row.value);
+        value->setObjectName(QStringLiteral("value"));
+        cell->addSubview(title);
+        cell->addSubview(value);
+        if (row.title == orderId) {
+            auto* copy = new kit::Button;
+            copy->setObjectName(QStringLiteral("copy"));
+            copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
+            kit::Theme::bind(copy, QStringLiteral("tintColor"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
+            copy->setAlpha(0.5);
+            copy->setHitAreaInsets({-cs(6), -cs(16), -cs(6), -cs(16)});
+            const QString number = row.value;
+            copy->addAction(kit::ControlEvent::TouchUpInside, [number] {
+                QGuiApplication::clipboard()->setText(number);
+                BVProgressHUD::show(3, sys::localized(QStringLiteral("复制成功")));
+            });
+            cell->addSubview(copy);
+        }
+        addSubview(cell);
+        m_cells.append(cell);
+    }
+    setNeedsLayout();
+}
+
+kit::Label* BVDetailRowsView::valueLabel(int row) const {
+    if (row < 0 || row >= m_cells.size()) return nullptr;
+    return m_cells.at(row)->findChild<kit::Label*>(QStringLiteral("value"));
+}
+
+double BVDetailRowsView::contentHeight() const { return cs(kDetailRowHeight) * m_cells.size(); }
+
+void BVDetailRowsView::layoutSubviews() {
+    const double width = bounds().width();
+    for (int i = 0; i < m_cells.size(); ++i) {
+        kit::View* cell = m_cells.at(i);
+        cell->setFrame({0, i * cs(kDetailRowHeight), width, cs(kDetailRowHeight)});
+        const BVOrderCardStyle::Placer inCell(width);
+        const auto labels = cell->findChildren<kit::Label*>(QString(), Qt::FindDirectChildrenOnly);
+        auto* copy = cell->findChild<kit::Button*>(QStringLiteral("copy"));
+        double right = width - cs(16);
+        if (copy) {
+            inCell(copy, right - cs(12), cs(14), cs(12), cs(12));
+            right -= cs(16);
+        }
+        for (kit::Label* label : labels) {
+            if (label->objectName() == QLatin1String("value")) inCell.fitEnding(label, right, cs(20), cs(18));
+            else inCell.fit(label, cs(16), cs(20), cs(18));
+        }
+    }
+}

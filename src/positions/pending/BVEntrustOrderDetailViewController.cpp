@@ -1,0 +1,188 @@
+#include "positions/pending/BVEntrustOrderDetailViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "chart/view/ChartView.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/theme/Theme.h"
+#include "positions/pending/BVDetailRowsView.h"
+#include "positions/pending/BVEntrustOrderDetailViewModel.h"
+#include "positions/pending/BVEntrustOrderDetailViews.h"
+#include "positions/pending/BVEntrustOrderEditViewController.h"
+#include "positions/sheets/BVOrderNoticeViewController.h"
+#include "positions/tab/BVPositionNavegationBar.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+double ds(double v) { return scaledToWidth(v); }
+} // namespace
+
+struct BVEntrustOrderDetailViewController::Private : kit::ScrollViewDelegate {
+    QString ordersn;
+    BVPositionsServices services;
+    std::unique_ptr<BVEntrustOrderDetailViewModel> viewModel;
+    BVPositionNavegationBar* navBar = nullptr;
+    kit::ScrollView* scroll = nullptr;
+    BVEntrustOrderDetailHeaderView* headerView = nullptr;
+    BVDetailRowsView* rowsView = nullptr;
+    BVEntrustOrderDetailBottomView* bottomView = nullptr;
+    rx::PublishSubject<rx::Unit> fetchData;
+    rx::PublishSubject<rx::Unit> editTigger;
+    rx::PublishSubject<BVEntrustOrderEditModel> editSuccessSubject;
+
+    // The list never moves past its top.
+    void scrollViewDidScroll(kit::ScrollView* view) override {
+        if (view->contentOffset().y() <= 0 && view->contentOffset() != QPointF(0, 0)) view->setContentOffset({0, 0});
+    }
+};
+
+BVEntrustOrderDetailViewController::BVEntrustOrderDetailViewController(QObject* parent)
+    : BVEntrustOrderDetailViewController(BVPositionsServices::app(), parent) {}
+
+BVEntrustOrderDetailViewController::BVEntrustOrderDetailViewController(const BVPositionsServices& services, QObject* parent)
+    : BaseViewController(parent), d(std::make_unique<Private>()) {
+    d->services = services;
+    d->viewModel = std::make_unique<BVEntrustOrderDetailViewModel>(services);
+}
+
+BVEntrustOrderDetailViewController::~BVEntrustOrderDetailViewController() {
+    if (d->scroll) d->scroll->setDelegate(nullptr);
+}
+
+QString BVEntrustOrderDetailViewController::ordersn() const { return d->ordersn; }
+void BVEntrustOrderDetailViewController::setOrdersn(const QString& ordersn) { d->ordersn = ordersn; }
+BVEntrustOrderDetailViewModel* BVEntrustOrderDetailViewController::viewModel() const { return d->viewModel.get(); }
+BVPositionNavegationBar* BVEntrustOrderDetailViewController::navBar() const { return d->navBar; }
+BVEntrustOrderDetailHeaderView* BVEntrustOrderDetailViewController::headerView() const { return d->headerView; }
+BVDetailRowsView* BVEntrustOrderDetailViewController::rowsView() const { return d->rowsView; }
+BVEntrustOrderDetailBottomView* BVEntrustOrderDetailViewController::bottomView() const { return d->bottomView; }
+
+void BVEntrustOrderDetailViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    d->navBar = new BVPositionNavegationBar;
+    d->scroll = new kit::ScrollView;
+    d->scroll->setDelegate(d.get());
+    d->scroll->setShowsVerticalScrollIndicator(false);
+    d->headerView = new BVEntrustOrderDetailHeaderView;
+    d->rowsView = new BVDetailRowsView;
+    d->bottomView = new BVEntrustOrderDetailBottomView;
+    d->scroll->addSubview(d->headerView);
+    d->scroll->addSubview(d->rowsView);
+    view()->addSubview(d->scroll);
+    view()->addSubview(d->navBar);
+    view()->addSubview(d->bottomView);
+    d->bottomView->editButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { d->editTigger.onNext(rx::Unit()); });
+    bindViewModel();
+}
+
+void BVEntrustOrderDetailViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    const QRectF bounds = view()->bounds();
+    const double width = bounds.width();
+    const double top = navigationBarTotalHeight();
+    const double foot = bottomSafeAreaInset() + ds(64);
+    d->navBar->setFrame({0, 0, width, top});
+    d->bottomView->setFrame({0, bounds.height() - foot, width, foot});
+    d->scroll->setFrame({0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - ds(60))});
+    d->headerView->setFrame({0, 0, width, ds(458)});
+    d->rowsView->setFrame({0, ds(458), width, d->rowsView->contentHeight()});
+    d->scroll->setContentSize({width, ds(458) + d->rowsView->contentHeight() + ds(60)});
+}
+
+void BVEntrustOrderDetailViewController::bindViewModel() {
+    const auto out = d->viewModel->transform({d->ordersn, d->fetchData.asObservable(), d->editTigger.asObservable(),
+                                              d->bottomView->deleteTigger.asObservable(), d->editSuccessSubject.asObservable(),
+                                              d->headerView->loadMoreData.asObservable()});
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVEntrustOrderDetailViewController> weak(this);
+    const auto onScreen = [weak](auto apply) {
+        return [weak, apply](const auto& value) {
+            if (weak) apply(*weak, *weak->d, value);
+        };
+    };
+    using Screen = BVEntrustOrderDetailViewController;
+    bag.insert(out.positionModel.subscribe(onScreen([](Screen&, Private& s, const BVPSPositionItemModel& order) {
+        s.navBar->titleLabel()->setText(order.qhname);
+        s.navBar->codeLabel()->setText(order.feature);
+        s.bottomView->title = order.qhname;
+        s.headerView->setOpenPrice(order.price);
+        s.headerView->infoView()->configure(order);
+    })));
+    bag.insert(out.currentPrice.subscribe(onScreen([](Screen&, Private& s, const QString& price) {
+        if (!price.isEmpty()) s.headerView->infoView()->setCurrentPrice(price);
+    })));
+    bag.insert(out.lineModel.skip(1).subscribe(onScreen([](Screen&, Private& s, const QuoteList& bars) { s.headerView->replaceKLineData(bars); })));
+    bag.insert(out.prependModel.subscribe(onScreen([](Screen&, Private& s, const QuoteList& bars) { s.headerView->prependKLineData(bars); })));
+    bag.insert(out.orderType.subscribe(onScreen([](Screen&, Private& s, const QString& type) { s.headerView->setOrderType(type); })));
+    bag.insert(out.socketModel.subscribe(onScreen([](Screen&, Private& s, const BVMarketSocketModel& quote) { s.headerView->applyLiveQuote(quote); })));
+    bag.insert(out.listData.subscribe(onScreen([](Screen& screen, Private& s, const QList<BVTradeSuccessModel>& rows) {
+        s.rowsView->setRows(rows);
+        screen.viewDidLayoutSubviews();
+    })));
+    bag.insert(out.pushEdit.subscribe(onScreen([](Screen& screen, Private&, const BVEntrustOrderDetailViewModel::EditData& data) {
+        kit::NavigationController* navigation = screen.navigationController();
+        if (!navigation) return;
+        auto* edit = new BVEntrustOrderEditViewController;
+        edit->positionModel = data.order;
+        edit->tradeInfoModel = data.tradeInfo;
+        edit->marginLevelModel = data.marginLevel;
+        QPointer<BVEntrustOrderDetailViewController> back(&screen);
+        edit->callback = [back](const BVEntrustOrderEditModel& change) {
+            if (back) back->d->editSuccessSubject.onNext(change);
+        };
+        navigation->pushViewController(edit, true);
+    })));
+    bag.insert(out.deleteSuccess.subscribe(onScreen([](Screen& screen, Private&, const rx::Unit&) {
+        BVProgressHUD::show(0, sys::localized(QStringLiteral("挂单已撤销")));
+        if (kit::NavigationController* navigation = screen.navigationController()) navigation->popViewController(true);
+    })));
+    // Told only while this screen is on screen (a change screen over it answers for itself).
+    bag.insert(out.entrustDeliveredSubject.subscribe(onScreen([](Screen& screen, Private&, const QString& ordersn) {
+        if (!screen.isViewLoaded() || !screen.window() || !screen.view()->isVisible()) return;
+        auto* notice = new BVEntrustDeliveredViewController;
+        QPointer<BVEntrustOrderDetailViewController> target(&screen);
+        notice->completion = [target, ordersn] {
+            if (target) target->leaveAfterFill(ordersn, true);
+        };
+        notice->knowBtnClick = [target, ordersn] {
+            if (target) target->leaveAfterFill(ordersn, false);
+        };
+        presentPanModal(&screen, notice);
+    })));
+    bag.insert(d->viewModel->loading.asObservable().subscribe(onScreen([](Screen& screen, Private&, bool loading) {
+        BVLoading::loadingBinder(screen.view(), loading);
+    })));
+    bag.insert(d->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    bag.insert(d->viewModel->kLineLoading.asObservable().subscribe(onScreen([](Screen&, Private& s, bool loading) {
+        s.headerView->setLoading(loading);
+    })));
+    d->fetchData.onNext(rx::Unit());
+}
+
+void BVEntrustOrderDetailViewController::leaveAfterFill(const QString& ordersn, bool openPosition) {
+    kit::NavigationController* navigation = navigationController();
+    if (!navigation) return;
+    QPointer<kit::NavigationController> nav(navigation);
+    navigation->popViewController(true, [nav, ordersn, openPosition] {
+        if (!nav || !openPosition) return;
+        BVURLNavigator::shared().open(QStringLiteral("bv://position/order/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(ordersn)),
+                                      nav.data());
+    });
+}

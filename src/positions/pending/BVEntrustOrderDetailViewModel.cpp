@@ -1,0 +1,217 @@
+#include "positions/pending/BVEntrustOrderDetailViewModel.h"
+
+#include "chart/model/InstrumentReference.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/DateText.h"
+#include "foundation/NumberText.h"
+#include "kit/app/Application.h"
+#include "network/BVAPI.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "socket/UserEventRecords.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <chrono>
+
+namespace {
+
+QuoteList detailBars(const sys::JSON& json) {
+    QuoteList bars;
+    for (const sys::JSON& line : json.arrayValue()) bars.push_back(KLineModelV2::fromText(line.string()));
+    return bars;
+}
+
+QString detailTitle(const char* key) { return sys::localized(QString::fromUtf8(key)) + QLatin1Char(':'); }
+
+QString levelText(const QString& level, int digits) {
+    return level.isEmpty() ? sys::localized(QStringLiteral("未设置")) : formattedDecimal(level, digits, true);
+}
+
+} // namespace
+
+struct BVEntrustOrderDetailViewModel::Private {
+    BVPositionsServices s;
+    QString ordersn;
+    QString account;
+    std::optional<BVPSPositionItemModel> shown;
+    bool cancelling = false;
+    bool loadingOlder = false;
+    rx::BehaviorRelay<QuoteList> lines{QuoteList()};
+    rx::BehaviorRelay<QList<BVTradeSuccessModel>> rows{{}};
+    rx::BehaviorRelay<std::optional<BVPSPositionItemModel>> order{std::nullopt};
+    rx::BehaviorRelay<QString> orderType{QString()};
+    rx::BehaviorRelay<QString> currentPrice{QString()};
+    rx::PublishSubject<EditData> pushEdit;
+    rx::PublishSubject<rx::Unit> deleted;
+    rx::PublishSubject<BVMarketSocketModel> quotes;
+    rx::PublishSubject<QuoteList> older;
+    rx::PublishSubject<QString> delivered;
+
+    void show(const BVPSPositionItemModel& next) {
+        shown = next;
+        const int digits = int(next.jingdu);
+        setPriceDigits(digits);
+        setReferencePrice(next.closePrice);
+        orderType.accept(next.orderType);
+        currentPrice.accept(formattedText(next.isBuy() ? next.buyPrice : next.sellPrice, digits));
+        rows.accept(detailRows(next));
+        order.accept(next);
+    }
+    BVAPI candles(const QString& time) const {
+        QString period = BVUserDefaults::string(BVUserDefaultsKey::kLinePeriod);
+        if (period.isEmpty()) period = QStringLiteral("5m");
+        return BVAPI::kLineData(shown->qhid, period, shown->isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
+    }
+};
+
+BVEntrustOrderDetailViewModel::BVEntrustOrderDetailViewModel(BVPositionsServices services) : d(std::make_shared<Private>()) {
+    d->s = std::move(services);
+}
+
+BVEntrustOrderDetailViewModel::~BVEntrustOrderDetailViewModel() = default;
+
+QList<BVTradeSuccessModel> BVEntrustOrderDetailViewModel::detailRows(const BVPSPositionItemModel& order) {
+    const int digits = int(order.jingdu);
+    const QString created = strictDouble(order.createTime) ? timestampDateTimeText(order.createTime) : QString();
+    return {
+        {detailTitle("交易账户"), sys::localized(order.moni == QLatin1String("1") ? QStringLiteral("模拟账户") : QStringLiteral("真实账户"))},
+        {detailTitle("订单ID"), order.ordersn},
+        {detailTitle("创建时间"), created},
+        {detailTitle("止盈"), levelText(order.stopProfit, digits)},
+        {detailTitle("止损"), levelText(order.stoploss, digits)},
+        {detailTitle("抵金券"), QStringLiteral("$") + formattedDecimal(order.discount, 2, true)},
+    };
+}
+
+BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewModel::transform(const PositionDetailInput& input) {
+    const std::shared_ptr<Private> p = d;
+    const std::weak_ptr<Private> weak = d;
+    rx::DisposeBag& bag = disposeBag();
+    const BVPositionsServices services = p->s;
+    p->ordersn = input.ordersn;
+    bag.insert(services.store->moniAccount.asObservable().subscribe([p](const QString& account) { p->account = account; }));
+
+    // The order, then its first candles; a newer trigger drops a load still running.
+    bag.insert(rx::merge(input.fetchData, reloadTrigger.asObservable())
+                   .flatMapLatest([this, p, services](const rx::Unit&) {
+                       auto order = loading.track(error.track(services.request(BVAPI::positionOrderDetail(p->ordersn)).asObservable()))
+                                        .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                       return order.flatMap([this, p, services](const sys::JSON& json) {
+                           p->show(BVPSPositionItemModel(json));
+                           return kLineLoading.track(services.request(p->candles(QString())).asObservable().map(detailBars))
+                               .catchError([](const rx::Error&) { return rx::just(QuoteList()); });
+                       });
+                   })
+                   .subscribe([p](const QuoteList& bars) { p->lines.accept(bars); }));
+
+    // A new period, or back in front: the candles again.
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    bag.insert(rx::merge(center.observe(BVNotificationName::kLineTimePeriod), center.observe(kit::Application::willEnterForegroundNotification))
+                   .filter([weak](const sys::Notification&) {
+                       auto p = weak.lock();
+                       return p && p->shown;
+                   })
+                   .flatMapLatest([this, p, services](const sys::Notification&) {
+                       return hudLoading.track(services.request(p->candles(QString())).asObservable().map(detailBars))
+                           .catchError([](const rx::Error&) { return rx::just(QuoteList()); });
+                   })
+                   .subscribe([p](const QuoteList& bars) { p->lines.accept(bars); }));
+
+    // Older candles, one request at a time.
+    bag.insert(input.loadMoreData.subscribe([this, weak, services](qint64 time) {
+        auto p = weak.lock();
+        if (!p || !p->shown || p->loadingOlder) return;
+        p->loadingOlder = true;
+        auto release = [weak] {
+            if (auto p = weak.lock()) p->loadingOlder = false;
+        };
+        disposeBag().insert(hudLoading.track(services.request(p->candles(QString::number(time))).asObservable().map(detailBars))
+                                .catchError([](const rx::Error&) { return rx::empty<QuoteList>(); })
+                                .doOn({}, {}, release, {}, release)
+                                .subscribe([weak](const QuoteList& bars) {
+                                    auto p = weak.lock();
+                                    if (p && !bars.empty()) p->older.onNext(bars);
+                                }));
+    }));
+
+    // A saved change shows at once, without a reload.
+    bag.insert(input.editSuccessSubject.subscribe([p](const BVEntrustOrderEditModel& change) {
+        if (!p->shown) return;
+        BVPSPositionItemModel next = *p->shown;
+        next.price = strictDouble(change.price).value_or(0);
+        next.nums = change.nums;
+        next.multi = change.multi;
+        next.stoploss = change.stopLoss;
+        next.stopProfit = change.stopProfit;
+        p->show(next);
+    }));
+
+    // Quotes come on any thread; this order's side price and quote reach the screen on the main thread.
+    bag.insert(services.quotes.subscribe([weak, services](const BVMarketSocketModel& quote) {
+        services.mainScheduler->schedule([weak, quote] {
+            auto p = weak.lock();
+            if (!p || !p->shown || quote.prono != p->shown->hqProno) return;
+            p->currentPrice.accept(formattedText(p->shown->isBuy() ? quote.buyPrice : quote.salePrice, int(p->shown->jingdu)));
+            p->quotes.onNext(quote);
+        });
+    }));
+    bag.insert(services.fills.subscribe([weak](const BVMarketSocketEnturstModel& fill) {
+        auto p = weak.lock();
+        if (p && p->shown && fill.ordersn == p->shown->ordersn) p->delivered.onNext(fill.ordersn);
+    }));
+
+    // At most two change preparations per 500 ms; the newest pair of answers wins.
+    bag.insert(input.editTigger.throttle(std::chrono::milliseconds(500), services.mainScheduler)
+                   .flatMapLatest([this, p, services](const rx::Unit&) -> rx::Observable<EditData> {
+                       if (!p->shown) return rx::empty<EditData>();
+                       const BVPSPositionItemModel order = *p->shown;
+                       auto info = hudLoading.track(services.request(BVAPI::tradeNeedInfo(order.qhid)).asObservable());
+                       auto levels = hudLoading.track(services.request(BVAPI::tradeMarginAlertLevel()).asObservable());
+                       return rx::zip(info, levels)
+                           .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
+                           .map([order](const std::tuple<sys::JSON, sys::JSON>& answers) {
+                               return EditData{order, BVTradeInfoModel(std::get<0>(answers)), BVTradeMarginLevelModel(std::get<1>(answers))};
+                           });
+                   })
+                   .subscribe([p](const EditData& data) { p->pushEdit.onNext(data); }));
+
+    // One cancellation per confirmation, of the order shown.
+    bag.insert(input.deleteTigger.subscribe([this, weak, services](const rx::Unit&) {
+        auto p = weak.lock();
+        if (!p || !p->shown || p->cancelling) return;
+        p->cancelling = true;
+        const QString account = p->account;
+        auto release = [weak] {
+            if (auto p = weak.lock()) p->cancelling = false;
+        };
+        auto chain = hudLoading.track(services.request(BVAPI::entrustOrderDelete(p->shown->id, account)).asObservable())
+                         .flatMap([this, services, account](const sys::JSON&) {
+                             return hudLoading.track(services.request(BVAPI::entrustOrderList(QString(), account)).asObservable());
+                         })
+                         .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+        disposeBag().insert(chain.doOn({}, {}, release, {}, release).subscribe([weak, services](const sys::JSON& json) {
+            QList<BVPSPositionItemModel> rows;
+            for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
+            services.store->entrustOrderList.accept(rows);
+            if (services.closeCompleted) services.closeCompleted();
+            if (auto p = weak.lock()) p->deleted.onNext(rx::Unit());
+        }));
+    }));
+
+    PositionDetailOutput out;
+    out.lineModel = p->lines.asObservable();
+    out.listData = p->rows.asObservable();
+    out.positionModel = p->order.asObservable().compactMap([](const std::optional<BVPSPositionItemModel>& order) { return order; });
+    out.pushEdit = p->pushEdit.asObservable();
+    out.deleteSuccess = p->deleted.asObservable();
+    out.socketModel = p->quotes.asObservable();
+    out.orderType = p->orderType.asObservable();
+    out.prependModel = p->older.asObservable();
+    out.entrustDeliveredSubject = p->delivered.asObservable();
+    out.currentPrice = p->currentPrice.asObservable();
+    return out;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "chart/model/KLineModelV2.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "positions/pending/BVEntrustOrderEditViewModel.h"
+#include "positions/tab/BVPositionsServices.h"
+#include "trade/instrument/BVTradeDetailLayout.h"
+#include "trade/order/BVTradeInfoModel.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+struct BVMarketSocketModel;
+
+// One pending order's detail: loads the order by its number and its instrument's candles of the
+// stored period on its side, builds the six rows, keeps the current side price live, hears when
+// the order fills, prepares the change screen, folds a saved change into the shown order and
+// cancels the order (one cancellation per confirmation).
+class BVEntrustOrderDetailViewModel : public BVBaseViewModel {
+public:
+    struct EditData {
+        BVPSPositionItemModel order;
+        BVTradeInfoModel tradeInfo;
+        BVTradeMarginLevelModel marginLevel;
+    };
+    struct PositionDetailInput {
+        QString ordersn;
+        rx::Observable<rx::Unit> fetchData;
+        rx::Observable<rx::Unit> editTigger;
+        rx::Observable<rx::Unit> deleteTigger;
+        rx::Observable<BVEntrustOrderEditModel> editSuccessSubject;
+        rx::Observable<qint64> loadMoreData;
+    };
+    struct PositionDetailOutput {
+        rx::Observable<std::vector<KLineModelV2>> lineModel;
+        rx::Observable<QList<BVTradeSuccessModel>> listData;
+        rx::Observable<BVPSPositionItemModel> positionModel;
+        rx::Observable<EditData> pushEdit;
+        rx::Observable<rx::Unit> deleteSuccess;
+        rx::Observable<BVMarketSocketModel> socketModel;
+        rx::Observable<QString> orderType;
+        rx::Observable<std::vector<KLineModelV2>> prependModel;
+        rx::Observable<QString> entrustDeliveredSubject;
+        rx::Observable<QString> currentPrice;
+    };
+
+    explicit BVEntrustOrderDetailViewModel(BVPositionsServices services = BVPositionsServices::app());
+    ~BVEntrustOrderDetailViewModel() override;
+
+    PositionDetailOutput transform(const PositionDetailInput& input);
+
+    // The first candle load only.
+    ActivityIndicator kLineLoading;
+
+    // The six rows of an order.
+    static QList<BVTradeSuccessModel> detailRows(const BVPSPositionItemModel& order);
+
+    struct Private;
+
+private:
+    std::shared_ptr<Private> d;
+};

@@ -1,0 +1,173 @@
+#include "positions/pending/BVEntrustOrderDetailViews.h"
+
+#include "base/AppFont.h"
+#include "base/BVAlertView.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "kit/controller/NavigationController.h"
+#include "chart/model/InstrumentReference.h"
+#include "chart/model/KLineModelV2.h"
+#include "chart/overlays/OrderPriceIndicator.h"
+#include "chart/render/ChartSetup.h"
+#include "chart/view/ChartDescriptor.h"
+#include "chart/view/ChartView.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/Button.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/theme/Theme.h"
+#include "positions/pending/BVEntrustDeleteAlertView.h"
+#include "positions/pending/BVOrderCardStyle.h"
+#include "socket/BVMarketSocketModel.h"
+#include "sys/Localization.h"
+#include "trade/kline/BVCandleFeed.h"
+#include "trade/kline/BVChartLoadingView.h"
+#include "trade/kline/BVChartNewestInView.h"
+#include "trade/kline/BVChartNoDataView.h"
+#include "trade/kline/BVChartSetup.h"
+#include "trade/kline/BVKLinePeriods.h"
+
+#include <QPointer>
+
+using BVOrderCardStyle::cs;
+
+BVEntrustOrderDetailInfoView::BVEntrustOrderDetailInfoView(QWidget* parent) : BVEntrustOrderEditSynopsisView(parent) {
+    setCornerRadius(14);
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    auto* tap = new kit::TapGestureRecognizer;
+    QPointer<BVEntrustOrderDetailInfoView> weak(this);
+    tap->addAction([weak](kit::GestureRecognizer* recognizer) {
+        if (!weak || recognizer->state() != kit::GestureRecognizer::State::Ended || weak->m_route.isEmpty()) return;
+        kit::ViewController* owner = owningViewController(weak);
+        BVURLNavigator::shared().open(weak->m_route, owner ? owner->navigationController() : nullptr);
+    });
+    addGestureRecognizer(tap);
+}
+
+void BVEntrustOrderDetailInfoView::configure(const BVPSPositionItemModel& model) {
+    BVEntrustOrderEditSynopsisView::configure(model);
+    m_route = QStringLiteral("bv://trade/product/detail?a=%1&b=%2").arg(model.qhid, model.prono);
+}
+
+BVEntrustOrderDetailHeaderView::BVEntrustOrderDetailHeaderView(QWidget* parent)
+    : kit::View(parent), m_chartView(new ChartView), m_kLineLineView(BVOrderCardStyle::hairline()),
+      m_topLineView(new kit::View), m_noDataView(new BVChartNoDataView), m_loadingView(new BVChartLoadingView),
+      m_infoView(new BVEntrustOrderDetailInfoView) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(m_chartView, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(m_topLineView, GlobalPicker::themeTextPrimary().withAlpha(0.3));
+    for (kit::View* part : std::initializer_list<kit::View*>{m_chartView, m_kLineLineView, m_topLineView, m_noDataView, m_loadingView, m_infoView})
+        addSubview(part);
+    m_noDataView->setHidden(true);
+    m_loadingView->setHidden(true);
+    BVChartConfiguration configuration = m_chartView->configuration();
+    configuration.captionPadding = QMarginsF(0, 0, 60, 0);
+    configuration.captionFont = appFont(8);
+    configuration.style.upColor = BVTradeColorManager::shared().selfUpColor();
+    configuration.style.downColor = BVTradeColorManager::shared().selfDownColor();
+    configuration.gridInterval = {screenWidth() / 5, 60};
+    m_chartView->setConfiguration(configuration);
+    m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
+    QPointer<BVEntrustOrderDetailHeaderView> weak(this);
+    m_chartView->onWillDisplayRange = [weak](BarRange range) {
+        if (weak && weak->m_chartView->isAtLeadingEdge(range) && !weak->m_chartView->data().empty())
+            weak->loadMoreData.onNext(weak->m_chartView->data().front().start);
+    };
+    m_isTimeShare = BVKLinePeriods::isTimeShare();
+    rebuild();
+}
+
+BVEntrustOrderDetailHeaderView::~BVEntrustOrderDetailHeaderView() { m_chartView->onWillDisplayRange = nullptr; }
+
+// The price pane with the pending-price line over the bars, and the time axis.
+void BVEntrustOrderDetailHeaderView::rebuild() {
+    BVChartSetup::State state;
+    state.isTimeShare = m_isTimeShare;
+    state.mainHeight = cs(260);
+    state.pricePrecision = priceDigits();
+    ChartGroup main = BVChartSetup::makeMainChartGroup(state);
+    main.charts.push_back(AnyChartRenderer(std::make_shared<BVEntrustPriceIndicator>(14, 36, 80, m_openPrice)));
+    std::vector<ChartGroup> groups;
+    groups.push_back(std::move(main));
+    groups.push_back(BVChartSetup::makeChartGroups(state).at(1));
+    m_chartView->setDescriptor(ChartDescriptor(0, std::move(groups)));
+}
+
+void BVEntrustOrderDetailHeaderView::setOpenPrice(double price) {
+    if (price == m_openPrice) return;
+    m_openPrice = price;
+    rebuild();
+}
+
+void BVEntrustOrderDetailHeaderView::replaceKLineData(const QuoteList& bars) {
+    m_isTimeShare = BVKLinePeriods::isTimeShare();
+    rebuild();
+    m_chartView->replaceData(bars);
+    m_noDataView->setHidden(!bars.empty());
+}
+
+void BVEntrustOrderDetailHeaderView::prependKLineData(const QuoteList& bars) { m_chartView->prependData(bars); }
+
+void BVEntrustOrderDetailHeaderView::setOrderType(const QString& orderType) { m_isBuyPirce = orderType == QLatin1String("1"); }
+
+// A quote within the newest bar updates it, one past its end opens a bar, an older one is dropped.
+void BVEntrustOrderDetailHeaderView::applyLiveQuote(const BVMarketSocketModel& quote) {
+    if (m_chartView->data().empty()) return;
+    const auto merged = BVCandleFeed::mergeLiveQuote(m_chartView->data().back(), quote, BVKLinePeriods::storedPeriod(), m_isBuyPirce);
+    if (!merged) return;
+    if (merged->appended) m_chartView->append(merged->bar);
+    else m_chartView->replaceLast(merged->bar);
+}
+
+void BVEntrustOrderDetailHeaderView::setLoading(bool loading) { m_loadingView->setHidden(!loading); }
+
+void BVEntrustOrderDetailHeaderView::layoutSubviews() {
+    const double width = bounds().width();
+    const double chartHeight = cs(278);
+    m_chartView->setFrame({0, 0, width, chartHeight});
+    m_kLineLineView->setFrame({0, chartHeight - BVOrderCardStyle::hairlineWidth(), width, BVOrderCardStyle::hairlineWidth()});
+    m_topLineView->setFrame({0, 0, width, BVOrderCardStyle::hairlineWidth()});
+    // The covers end above the panel, so the panel stays readable without bars.
+    m_noDataView->setFrame({0, 0, width, chartHeight});
+    m_loadingView->setFrame({0, 0, width, chartHeight});
+    const double infoTop = chartHeight + cs(10);
+    m_infoView->setFrame({cs(16), infoTop, std::max(200.0, width - cs(32)), std::max(0.0, bounds().height() - infoTop - cs(6))});
+    keepNewestBarInView(*m_chartView, m_laidOutChartWidth);
+}
+
+BVEntrustOrderDetailBottomView::BVEntrustOrderDetailBottomView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    const auto outlined = [](const char* text) {
+        auto* button = new kit::Button(sys::localized(QString::fromUtf8(text)));
+        button->setTitleColor(GlobalPicker::themeBlueColor());
+        button->titleLabel()->setFont(appFont(cs(14), kit::FontWeight::Medium));
+        button->setBorderColor(GlobalPicker::themeBlueColor());
+        button->setBorderWidth(1);
+        button->setCornerRadius(12);
+        button->setClipsToBounds(true);
+        return button;
+    };
+    m_editButton = outlined("修改");
+    m_deleteButton = outlined("撤销");
+    addSubview(m_editButton);
+    addSubview(m_deleteButton);
+    m_deleteButton->addAction(kit::ControlEvent::TouchUpInside, [this] { deleteButtonAction(); });
+}
+
+void BVEntrustOrderDetailBottomView::deleteButtonAction() {
+    QPointer<BVEntrustOrderDetailBottomView> weak(this);
+    BVAlertView::showAlert(new BVEntrustDeleteAlertView(title, [weak] {
+        if (weak) weak->deleteTigger.onNext(rx::Unit());
+    }));
+}
+
+void BVEntrustOrderDetailBottomView::layoutSubviews() {
+    const double half = (bounds().width() - cs(16) * 2 - cs(11)) / 2;
+    const BVOrderCardStyle::Placer place(bounds().width());
+    place(m_editButton, cs(16), cs(10), half, cs(44));
+    place(m_deleteButton, cs(16) + half + cs(11), cs(10), half, cs(44));
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "kit/View.h"
+#include "positions/pending/BVEntrustOrderEditSynopsisView.h"
+#include "rx/PublishSubject.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class BVChartLoadingView;
+class BVChartNoDataView;
+class ChartView;
+struct BVMarketSocketModel;
+struct KLineModelV2;
+namespace kit { class Button; }
+
+// The detail's panel: the summary of the change screen as a card; a tap opens the instrument.
+class BVEntrustOrderDetailInfoView : public BVEntrustOrderEditSynopsisView {
+    Q_OBJECT
+public:
+    explicit BVEntrustOrderDetailInfoView(QWidget* parent = nullptr);
+    void configure(const BVPSPositionItemModel& model);
+    // The route a tap opens; empty before an order is shown.
+    QString instrumentRoute() const { return m_route; }
+
+private:
+    QString m_route;
+};
+
+// The upper block of the pending-order detail: a compact chart of the order's instrument (candles
+// or the time-share line) with the pending price as a dashed line, its no-data and loading covers,
+// and the information panel under it. Scrolling to the oldest bar asks for older ones.
+class BVEntrustOrderDetailHeaderView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVEntrustOrderDetailHeaderView(QWidget* parent = nullptr);
+    ~BVEntrustOrderDetailHeaderView() override;
+
+    rx::PublishSubject<qint64> loadMoreData;
+
+    void setOpenPrice(double price);
+    void replaceKLineData(const std::vector<KLineModelV2>& bars);
+    void prependKLineData(const std::vector<KLineModelV2>& bars);
+    void setOrderType(const QString& orderType);
+    void applyLiveQuote(const BVMarketSocketModel& quote);
+    void setLoading(bool loading);
+
+    ChartView* chartView() const { return m_chartView; }
+    BVChartNoDataView* noDataView() const { return m_noDataView; }
+    BVEntrustOrderDetailInfoView* infoView() const { return m_infoView; }
+    double openPrice() const { return m_openPrice; }
+    bool isBuyPirce() const { return m_isBuyPirce; }
+
+    void layoutSubviews() override;
+
+private:
+    void rebuild();
+    ChartView* m_chartView;
+    kit::View* m_kLineLineView;
+    kit::View* m_topLineView;
+    BVChartNoDataView* m_noDataView;
+    BVChartLoadingView* m_loadingView;
+    BVEntrustOrderDetailInfoView* m_infoView;
+    double m_openPrice = 0;
+    bool m_isTimeShare = false;
+    bool m_isBuyPirce = false;
+    double m_laidOutChartWidth = 0;
+};
+
+// The foot of the pending-order detail: "修改" and "撤销", both outlined. "撤销" asks first and
+// tells `deleteTigger` only of a confirmed cancellation.
+class BVEntrustOrderDetailBottomView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVEntrustOrderDetailBottomView(QWidget* parent = nullptr);
+    QString title;  // the instrument named in the question
+    rx::PublishSubject<rx::Unit> deleteTigger;
+    kit::Button* editButton() const { return m_editButton; }
+    kit::Button* deleteButton() const { return m_deleteButton; }
+    void deleteButtonAction();
+    void layoutSubviews() override;
+
+private:
+    kit::Button* m_editButton;
+    kit::Button* m_deleteButton;
+};
