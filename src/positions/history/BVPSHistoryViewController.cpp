@@ -209,15 +209,15 @@ void BVPSHistoryViewController::toggle(BVRecordFilterPanel* panel, bool animated
     collectionView()->setContentOffset({0, 1});
 }
 
-void BVPSHistoryViewController::showRowMenu(int index) {
-    if (index < 0 || index >= d->listData.size() || d->listData.at(index).status != QLatin1String("-1")) return;
+kit::ContextMenuOverlay* BVPSHistoryViewController::showRowMenu(int index) {
+    if (index < 0 || index >= d->listData.size() || d->listData.at(index).status != QLatin1String("-1")) return nullptr;
     const QString id = d->listData.at(index).id;
     kit::ContextMenuConfiguration menu;
     QPointer<BVPSHistoryViewController> weak(this);
     menu.actions.push_back({sys::localized(QStringLiteral("删除")), true, [weak, id] {
                                 if (weak) weak->d->deleteItem.onNext(id);
                             }});
-    kit::ContextMenuOverlay::show(view()->rootView(), collectionView()->cellForItem(kit::IndexPath(0, index)), menu);
+    return kit::ContextMenuOverlay::show(view()->rootView(), collectionView()->cellForItem(kit::IndexPath(0, index)), menu);
 }
 
 void BVPSHistoryViewController::selectRow(int index) {

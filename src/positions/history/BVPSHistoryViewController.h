@@ -11,7 +11,10 @@
 class BVPSHistoryOrderFilterView;
 class BVPSHistoryTimeFilterView;
 class BVRecordFilterPanel;
-namespace kit { class ScrollView; }
+namespace kit {
+class ContextMenuOverlay;
+class ScrollView;
+} // namespace kit
 
 // The history page of the positions tab: the filter bar with its drop-down panels over a paged
 // list of closed positions and cancelled orders. A tap opens a record's detail; a long press on a
@@ -42,7 +45,7 @@ public:
     void toggleOrderFilter(bool animated);
     void toggleBreedFilter(bool animated);
     // A long press on the row at `index`: the delete menu of a cancelled record.
-    void showRowMenu(int index);
+    kit::ContextMenuOverlay* showRowMenu(int index);
     void selectRow(int index);
 
     void historyHeaderTimeTapped(bool animated) override { toggleTimeFilter(animated); }
