@@ -58,6 +58,20 @@ const char* closeReasonText(SimOrderBook::CloseReason reason) {
 
 SimOrderBook::Refusal refusal(int status, const QString& message) { return {status, message}; }
 
+// The lots and leverage of an order against the instrument's order-entry data; none when they fit.
+std::optional<SimOrderBook::Refusal> lotsAndLeverageRefusal(const QJsonObject& info, const QString& numsText, const QString& multi) {
+    const auto infoText = [&info](const char* key) { return info.value(QLatin1String(key)).toString(); };
+    const auto lots = bookNumber(numsText);
+    const double minimum = bookNumber(infoText("min_nums")).value_or(0.01);
+    const double limit = bookNumber(infoText("limit_nums")).value_or(0);
+    if (!lots || *lots < minimum - 1e-9 || *lots > limit + 1e-9)
+        return refusal(400, QStringLiteral("Lots must lie between %1 and %2").arg(infoText("min_nums"), infoText("limit_nums")));
+    if (const double steps = *lots / minimum; std::abs(steps - std::round(steps)) > 1e-6)
+        return refusal(400, QStringLiteral("Lots must be a multiple of %1").arg(infoText("min_nums")));
+    if (!infoText("multi").split(QLatin1Char(',')).contains(multi)) return refusal(400, QStringLiteral("This leverage is not offered"));
+    return std::nullopt;
+}
+
 } // namespace
 
 SimOrderBook::SimOrderBook(SimState& state, Services services) : m_state(state), m_services(std::move(services)) {
@@ -124,16 +138,9 @@ SimOrderBook::Answer SimOrderBook::createOrder(const QString& userId, const QJso
     const bool market = buyType == QLatin1String("1");
 
     const QString numsText = bookText(body, "nums");
-    const auto lots = bookNumber(numsText);
-    const double minimum = bookNumber(infoText("min_nums")).value_or(0.01);
-    const double limit = bookNumber(infoText("limit_nums")).value_or(0);
-    if (!lots || *lots < minimum - 1e-9 || *lots > limit + 1e-9)
-        return std::unexpected(refusal(400, QStringLiteral("Lots must lie between %1 and %2").arg(infoText("min_nums"), infoText("limit_nums"))));
-    if (const double steps = *lots / minimum; std::abs(steps - std::round(steps)) > 1e-6)
-        return std::unexpected(refusal(400, QStringLiteral("Lots must be a multiple of %1").arg(infoText("min_nums"))));
     const QString multi = bookText(body, "multi");
-    if (!infoText("multi").split(QLatin1Char(',')).contains(multi))
-        return std::unexpected(refusal(400, QStringLiteral("This leverage is not offered")));
+    if (const auto refused = lotsAndLeverageRefusal(info, numsText, multi)) return std::unexpected(*refused);
+    const auto lots = bookNumber(numsText);
 
     const QString quoteCode = inst->value(QStringLiteral("hq_prono")).toString();
     const auto prices = pricesOf(quoteCode);
@@ -585,14 +592,9 @@ SimOrderBook::Answer SimOrderBook::updatePending(const QString& userId, const QJ
     if (*price < side * 0.5 - 1e-9 || *price > side * 2 + 1e-9)
         return std::unexpected(refusal(400, QStringLiteral("The pending price must lie between half and twice the current price")));
     const QString numsText = bookText(body, "nums");
-    const auto lots = bookNumber(numsText);
-    const double minimum = bookNumber(infoText("min_nums")).value_or(0.01);
-    const double limit = bookNumber(infoText("limit_nums")).value_or(0);
-    if (!lots || *lots < minimum - 1e-9 || *lots > limit + 1e-9)
-        return std::unexpected(refusal(400, QStringLiteral("Lots must lie between %1 and %2").arg(infoText("min_nums"), infoText("limit_nums"))));
     const QString multi = bookText(body, "multi");
-    if (!infoText("multi").split(QLatin1Char(',')).contains(multi))
-        return std::unexpected(refusal(400, QStringLiteral("This leverage is not offered")));
+    if (const auto refused = lotsAndLeverageRefusal(info, numsText, multi)) return std::unexpected(*refused);
+    const auto lots = bookNumber(numsText);
     const QString stopLoss = bookText(body, "stoploss");
     const QString stopProfit = bookText(body, "stop_profit");
     if (!stopLoss.isEmpty()) {

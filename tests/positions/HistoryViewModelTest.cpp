@@ -183,3 +183,56 @@ TEST_F(HistoryTest, AFailedDeleteKeepsTheRecord) {
 }
 
 } // namespace
+
+// The instrument search of the history's panel: a text's first page, paging, a choice.
+#include "positions/history/BVPSHistoryBreedFilterViewModel.h"
+
+namespace {
+
+QJsonObject productPage(int first, int count, const QString& total) {
+    QJsonArray data;
+    for (int i = 0; i < count; ++i)
+        data.append(QJsonObject{{"id", QString::number(first + i)}, {"name", "Gold"}, {"feature", "XAU" + QString::number(first + i)}});
+    return {{"total", total}, {"data", data}};
+}
+
+TEST_F(HistoryTest, TheInstrumentSearchPagesAndAChoiceLeavesOneRow) {
+    BVPSHistoryBreedFilterViewModel search(services());
+    rx::PublishSubject<QString> text;
+    rx::PublishSubject<rx::Unit> reload;
+    rx::PublishSubject<BVProductModel> chosen;
+    QList<BVProductModel> rows;
+    QList<std::pair<QString, QString>> queries;
+    QList<BVFooterState> searchFooters;
+    search.refreshOutputs.endFooterRefreshRespond.asObservable().subscribe([&](BVFooterState s) { searchFooters.append(s); }).disposed(bag);
+    const auto out = search.transform({text.asObservable(), reload.asObservable(), chosen.asObservable()});
+    out.list.subscribe([&](const QList<BVProductModel>& l) { rows = l; }).disposed(bag);
+    out.confirmQuery.subscribe([&](const std::pair<QString, QString>& q) { queries.append(q); }).disposed(bag);
+    answers[BVAPI::Case::protocolList] = sys::JSON(productPage(1, 20, "40"));
+    text.onNext("eur");
+    flush();
+    EXPECT_EQ(lastBody(BVAPI::Case::protocolList).value("keywords").toString(), "eur");
+    EXPECT_EQ(lastBody(BVAPI::Case::protocolList).value("nums").toInt(), 20);
+    EXPECT_EQ(lastBody(BVAPI::Case::protocolList).value("moni").toString(), "1");
+    EXPECT_EQ(rows.size(), 20);
+    EXPECT_EQ(searchFooters.last(), BVFooterState::Default);
+    answers[BVAPI::Case::protocolList] = sys::JSON(productPage(21, 14, "40"));
+    search.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+    flush();
+    EXPECT_EQ(lastBody(BVAPI::Case::protocolList).value("page").toInt(), 2);
+    EXPECT_EQ(rows.size(), 34);
+    EXPECT_EQ(searchFooters.last(), BVFooterState::NoMoredData);
+    const int before = int(sentKinds().count(BVAPI::Case::protocolList));
+    text.onNext("");
+    flush();
+    EXPECT_TRUE(rows.isEmpty()) << "an empty text asks nothing";
+    EXPECT_EQ(sentKinds().count(BVAPI::Case::protocolList), before);
+    BVProductModel gold;
+    gold.id = "114";
+    gold.feature = "XAUUSD";
+    chosen.onNext(gold);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(queries, (QList<std::pair<QString, QString>>{{"114", "XAUUSD"}}));
+}
+
+} // namespace

@@ -213,3 +213,28 @@ TEST(HistoryEndToEnd, FiltersPagingDeleteAndDetail) {
     EXPECT_FALSE(closedDetail->isCancel());
     broker.picture(QStringLiteral("history-detail-phone-dark"));
 }
+
+TEST(HistoryEndToEnd, PicturesOnTabletLightAndInArabic) {
+    struct Look { kit::DeviceProfile profile; int theme; QString language; QString name; };
+    for (const Look& look : {Look{kit::DeviceProfile::tablet(), 1, QString(), QStringLiteral("tablet-light")},
+                             Look{kit::DeviceProfile::tablet(), 0, QString(), QStringLiteral("tablet-dark")},
+                             Look{kit::DeviceProfile::phone(), 0, QStringLiteral("ar"), QStringLiteral("phone-dark-ar")}}) {
+        kit::Theme::setIndex(look.theme);
+        {
+            auto* pending = new BVEntrustOrderViewController;
+            BrokerOnWindow broker(pending, look.profile);
+            if (!look.language.isEmpty()) broker.window->setLanguage(look.language);
+            broker.loadPending();
+            ASSERT_TRUE(bvtest::waitUntil([&] { return pending->dataSource().size() == 2; }));
+            broker.picture(QStringLiteral("pending-") + look.name);
+        }
+        {
+            auto* history = new BVPSHistoryViewController;
+            BrokerOnWindow broker(history, look.profile);
+            if (!look.language.isEmpty()) broker.window->setLanguage(look.language);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 20; }));
+            broker.picture(QStringLiteral("history-") + look.name);
+        }
+    }
+    kit::Theme::setIndex(0);
+}

@@ -48,6 +48,7 @@ void BVRecordFilterPanel::applyOpen(bool open) {
 }
 
 void BVRecordFilterPanel::show(bool animated) {
+    willShow();
     setHidden(false);
     if (!animated) {
         applyOpen(true);

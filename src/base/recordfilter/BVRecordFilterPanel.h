@@ -7,8 +7,8 @@
 
 // A drop-down filter panel under a record list's filter bar: its content slides down from above
 // over a dimmed backdrop and back up. The list tells its panels apart by `name` and keeps at most
-// one open. A tap on the backdrop calls backdropTapped(); every hide of an open panel ends in
-// didHide() (after its animation when animated).
+// one open. Every show starts with willShow(); a tap on the backdrop calls backdropTapped(); every
+// hide of an open panel ends in didHide() (after its animation when animated).
 class BVRecordFilterPanel : public kit::View {
     Q_OBJECT
 public:
@@ -26,6 +26,7 @@ public:
     void layoutSubviews() override;
 
 protected:
+    virtual void willShow() {}
     virtual void backdropTapped() {}
     virtual void didHide() {}
 

@@ -15,6 +15,7 @@
 #include "kit/list/ContextMenuOverlay.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/theme/Theme.h"
+#include "positions/history/BVPSHistoryBreedFilterView.h"
 #include "positions/history/BVPSHistoryCells.h"
 #include "positions/history/BVPSHistoryFilterViews.h"
 #include "rx/Rx.h"
@@ -36,6 +37,7 @@ struct BVPSHistoryViewController::Private : kit::CollectionViewDataSource, kit::
     kit::View* shadeView = nullptr;
     BVPSHistoryTimeFilterView* timeFilter = nullptr;
     BVPSHistoryOrderFilterView* orderFilter = nullptr;
+    BVPSHistoryBreedFilterView* breedFilter = nullptr;
     QPointer<BVRecordFilterPanel> currentState;
     QList<BVPSPositionItemModel> listData;
     rx::PublishSubject<rx::Unit> otherRefresh;
@@ -83,6 +85,7 @@ rx::Observable<QString> BVPSHistoryViewController::queryBreed() const { return d
 BVPSHistoryHeaderView* BVPSHistoryViewController::headerView() const { return d->headerView; }
 BVPSHistoryTimeFilterView* BVPSHistoryViewController::timeFilter() const { return d->timeFilter; }
 BVPSHistoryOrderFilterView* BVPSHistoryViewController::orderFilter() const { return d->orderFilter; }
+BVPSHistoryBreedFilterView* BVPSHistoryViewController::breedFilter() const { return d->breedFilter; }
 BVRecordFilterPanel* BVPSHistoryViewController::currentState() const { return d->currentState; }
 const QList<BVPSPositionItemModel>& BVPSHistoryViewController::listData() const { return d->listData; }
 
@@ -101,11 +104,12 @@ void BVPSHistoryViewController::setupUI() {
 
     d->timeFilter = new BVPSHistoryTimeFilterView;
     d->orderFilter = new BVPSHistoryOrderFilterView;
+    d->breedFilter = new BVPSHistoryBreedFilterView;
     d->shadeView = new kit::View;
     kit::themeBackgroundColor(d->shadeView, GlobalPicker::themeBackgroundPage());
     d->headerView = new BVPSHistoryHeaderView;
     d->headerView->delegate = this;
-    for (kit::View* part : std::initializer_list<kit::View*>{d->timeFilter, d->orderFilter, d->shadeView, d->headerView})
+    for (kit::View* part : std::initializer_list<kit::View*>{d->timeFilter, d->orderFilter, d->breedFilter, d->shadeView, d->headerView})
         view()->addSubview(part);
 
     auto* press = new kit::LongPressGestureRecognizer;
@@ -135,6 +139,14 @@ void BVPSHistoryViewController::setupUI() {
     d->orderFilter->orderConfig = [weak](const QString& status, const QString& side) {
         if (weak) weak->d->queryOrder.onNext({status, side});
     };
+    d->breedFilter->hideSelf = [weak](const QString& title) {
+        if (!weak) return;
+        weak->toggleBreedFilter(true);
+        weak->d->headerView->setBreedTitle(false, title);
+    };
+    d->breedFilter->pronoConfig = [weak](const QString& futureId) {
+        if (weak) weak->d->queryBreed.onNext(futureId);
+    };
 }
 
 void BVPSHistoryViewController::viewDidLoad() {
@@ -158,7 +170,7 @@ void BVPSHistoryViewController::viewDidLayoutSubviews() {
     const QRectF bar{vs(16), 0, bounds.width() - vs(32), vs(32)};
     d->shadeView->setFrame(bar);
     d->headerView->setFrame(bar);
-    for (BVRecordFilterPanel* panel : std::initializer_list<BVRecordFilterPanel*>{d->timeFilter, d->orderFilter})
+    for (BVRecordFilterPanel* panel : std::initializer_list<BVRecordFilterPanel*>{d->timeFilter, d->orderFilter, d->breedFilter})
         panel->setFrame({0, vs(32), bounds.width(), std::max(0.0, bounds.height() - vs(32))});
 }
 
@@ -193,7 +205,7 @@ void BVPSHistoryViewController::bindViewModel() {
 
 void BVPSHistoryViewController::toggleTimeFilter(bool animated) { toggle(d->timeFilter, animated); }
 void BVPSHistoryViewController::toggleOrderFilter(bool animated) { toggle(d->orderFilter, animated); }
-void BVPSHistoryViewController::toggleBreedFilter(bool animated) { Q_UNUSED(animated); }
+void BVPSHistoryViewController::toggleBreedFilter(bool animated) { toggle(d->breedFilter, animated); }
 
 // One panel open at most: the same panel closes, another replaces it without animation.
 void BVPSHistoryViewController::toggle(BVRecordFilterPanel* panel, bool animated) {

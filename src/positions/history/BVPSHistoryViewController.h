@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class BVPSHistoryBreedFilterView;
 class BVPSHistoryOrderFilterView;
 class BVPSHistoryTimeFilterView;
 class BVRecordFilterPanel;
@@ -38,6 +39,7 @@ public:
     BVPSHistoryHeaderView* headerView() const;
     BVPSHistoryTimeFilterView* timeFilter() const;
     BVPSHistoryOrderFilterView* orderFilter() const;
+    BVPSHistoryBreedFilterView* breedFilter() const;
     BVRecordFilterPanel* currentState() const;
     const QList<BVPSPositionItemModel>& listData() const;
 
