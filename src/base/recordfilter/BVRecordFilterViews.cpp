@@ -12,7 +12,7 @@
 #include <QPointer>
 
 namespace {
-double fs(double v) { return scaledToWidth(v); }
+double recordFilterScaled(double v) { return scaledToWidth(v); }
 
 void styleOption(kit::Button* button, bool chosen, int themeIndex) {
     const QColor blue = GlobalPicker::themeBlueColor();
@@ -48,15 +48,15 @@ void BVRecordFilterOptionGrid::setGroups(const QList<BVDetailOrderFilterModel>& 
         m_buttons.clear();
         for (int g = 0; g < groups.size(); ++g) {
             auto* header = new kit::Label;
-            header->setFont(appFont(fs(13), kit::FontWeight::Medium));
+            header->setFont(appFont(recordFilterScaled(13), kit::FontWeight::Medium));
             kit::themeTextColor(header, GlobalPicker::themeTextPrimary());
             addSubview(header);
             m_headers.append(header);
             QList<kit::Button*> row;
             for (int k = 0; k < groups.at(g).values.size(); ++k) {
                 auto* button = new kit::Button;
-                button->titleLabel()->setFont(appFont(fs(13)));
-                button->setCornerRadius(fs(6));
+                button->titleLabel()->setFont(appFont(recordFilterScaled(13)));
+                button->setCornerRadius(recordFilterScaled(6));
                 button->setClipsToBounds(true);
                 QPointer<BVRecordFilterOptionGrid> weak(this);
                 button->addAction(kit::ControlEvent::TouchUpInside, [weak, g, k] {
@@ -86,36 +86,36 @@ kit::Button* BVRecordFilterOptionGrid::optionButton(int group, int option) const
 
 double BVRecordFilterOptionGrid::contentHeight() const {
     double height = 0;
-    for (const auto& group : m_groups) height += fs(26) + fs(40) * ((group.values.size() + m_columns - 1) / m_columns) + fs(20);
+    for (const auto& group : m_groups) height += recordFilterScaled(26) + recordFilterScaled(40) * ((group.values.size() + m_columns - 1) / m_columns) + recordFilterScaled(20);
     return height;
 }
 
 void BVRecordFilterOptionGrid::layoutSubviews() {
     const double width = bounds().width();
     const bool rtl = isInterfaceRightToLeft();
-    const double gap = fs(10);
-    const double cell = (width - fs(32) - gap * (m_columns - 1)) / m_columns;
+    const double gap = recordFilterScaled(10);
+    const double cell = (width - recordFilterScaled(32) - gap * (m_columns - 1)) / m_columns;
     double y = 0;
     for (int g = 0; g < m_groups.size(); ++g) {
         m_headers[g]->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
-        m_headers[g]->setFrame({fs(16), y, width - fs(32), fs(26)});
-        y += fs(26);
+        m_headers[g]->setFrame({recordFilterScaled(16), y, width - recordFilterScaled(32), recordFilterScaled(26)});
+        y += recordFilterScaled(26);
         for (int k = 0; k < m_buttons.at(g).size(); ++k) {
             const int column = k % m_columns;
-            const double x = fs(16) + column * (cell + gap);
-            m_buttons[g][k]->setFrame({rtl ? width - x - cell : x, y + (k / m_columns) * fs(40) + fs(4), cell, fs(32)});
+            const double x = recordFilterScaled(16) + column * (cell + gap);
+            m_buttons[g][k]->setFrame({rtl ? width - x - cell : x, y + (k / m_columns) * recordFilterScaled(40) + recordFilterScaled(4), cell, recordFilterScaled(32)});
         }
-        y += fs(40) * ((m_buttons.at(g).size() + m_columns - 1) / m_columns) + fs(20);
+        y += recordFilterScaled(40) * ((m_buttons.at(g).size() + m_columns - 1) / m_columns) + recordFilterScaled(20);
     }
 }
 
 BVRecordFilterButtonBar::BVRecordFilterButtonBar(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
     m_resetButton = new kit::Button(sys::localized(QStringLiteral("重置")));
-    m_resetButton->titleLabel()->setFont(appFont(fs(14)));
+    m_resetButton->titleLabel()->setFont(appFont(recordFilterScaled(14)));
     m_resetButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
-    m_sureButton->titleLabel()->setFont(appFont(fs(14), kit::FontWeight::Medium));
+    m_sureButton->titleLabel()->setFont(appFont(recordFilterScaled(14), kit::FontWeight::Medium));
     m_sureButton->setTitleColor(Qt::white);
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     addSubview(m_resetButton);

@@ -66,14 +66,14 @@ struct BVPSHistoryBreedFilterView::Private : kit::TableViewDataSource, kit::Tabl
     int numberOfRows(kit::TableView*, int) override { return int(rows.size()); }
     kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override {
         auto* cell = static_cast<BVDetailBreedFilterCell*>(table->dequeueReusableCell(kBreedCellId, path));
-        if (path.row() >= 0 && path.row() < rows.size()) {
-            cell->title->setText(rows.at(path.row()).name);
-            cell->code->setText(rows.at(path.row()).feature);
+        if (path.row >= 0 && path.row < rows.size()) {
+            cell->title->setText(rows.at(path.row).name);
+            cell->code->setText(rows.at(path.row).feature);
         }
         return cell;
     }
     std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override { return cs(61); }
-    void didSelectRow(kit::TableView*, kit::IndexPath path) override { panel->selectRow(path.row()); }
+    void didSelectRow(kit::TableView*, kit::IndexPath path) override { panel->selectRow(path.row); }
 };
 
 BVPSHistoryBreedFilterView::BVPSHistoryBreedFilterView(QWidget* parent)

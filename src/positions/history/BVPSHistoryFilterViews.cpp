@@ -13,11 +13,11 @@
 #include <QPointer>
 
 namespace {
-double hs(double v) { return scaledToWidth(v); }
+double historyPanelScaled(double v) { return scaledToWidth(v); }
 } // namespace
 
 BVPSHistoryOrderFilterView::BVPSHistoryOrderFilterView(QWidget* parent)
-    : BVRecordFilterPanel(QStringLiteral("Order"), hs(226), parent) {
+    : BVRecordFilterPanel(QStringLiteral("Order"), historyPanelScaled(226), parent) {
     m_selectView = new BVRecordFilterOptionGrid(3);
     m_buttonView = new BVRecordFilterButtonBar;
     contentView()->addSubview(m_selectView);
@@ -54,22 +54,22 @@ void BVPSHistoryOrderFilterView::didHide() {
 void BVPSHistoryOrderFilterView::layoutSubviews() {
     BVRecordFilterPanel::layoutSubviews();
     const double width = contentView()->bounds().width();
-    m_selectView->setFrame({0, hs(8), width, hs(172)});
-    m_buttonView->setFrame({0, contentHeight() - hs(44), width, hs(44)});
+    m_selectView->setFrame({0, historyPanelScaled(8), width, historyPanelScaled(172)});
+    m_buttonView->setFrame({0, contentHeight() - historyPanelScaled(44), width, historyPanelScaled(44)});
 }
 
 BVPSHistoryTimeFilterView::BVPSHistoryTimeFilterView(QWidget* parent)
-    : BVRecordFilterPanel(QStringLiteral("Time"), hs(274), parent) {
+    : BVRecordFilterPanel(QStringLiteral("Time"), historyPanelScaled(274), parent) {
     m_selectView = new BVRecordFilterOptionGrid(2);
     m_diyTitleLabel = new kit::Label(sys::localized(QStringLiteral("自定义")));
-    m_diyTitleLabel->setFont(appFont(hs(13), kit::FontWeight::Medium));
+    m_diyTitleLabel->setFont(appFont(historyPanelScaled(13), kit::FontWeight::Medium));
     kit::themeTextColor(m_diyTitleLabel, GlobalPicker::themeTextPrimary());
     m_daysLabel = new kit::Label;
-    m_daysLabel->setFont(appFont(hs(13)));
+    m_daysLabel->setFont(appFont(historyPanelScaled(13)));
     m_daysLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_daysLabel, GlobalPicker::themeTextPrimary().withAlpha(0.7));
     kit::themeBackgroundColor(m_daysLabel, GlobalPicker::themeTextPrimary().withAlpha(0.05));
-    m_daysLabel->setCornerRadius(hs(6));
+    m_daysLabel->setCornerRadius(historyPanelScaled(6));
     m_daysLabel->setClipsToBounds(true);
     m_affirmView = new BVRecordFilterButtonBar;
     for (kit::View* view : std::initializer_list<kit::View*>{m_selectView, m_diyTitleLabel, m_daysLabel, m_affirmView})
@@ -111,10 +111,10 @@ void BVPSHistoryTimeFilterView::didHide() {
 void BVPSHistoryTimeFilterView::layoutSubviews() {
     BVRecordFilterPanel::layoutSubviews();
     const double width = contentView()->bounds().width();
-    m_selectView->setFrame({0, 0, width, hs(128)});
+    m_selectView->setFrame({0, 0, width, historyPanelScaled(128)});
     const bool rtl = isInterfaceRightToLeft();
     m_diyTitleLabel->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
-    m_diyTitleLabel->setFrame({hs(16), hs(144), width - hs(32), hs(26)});
-    m_daysLabel->setFrame({hs(16), hs(174), width - hs(32), hs(32)});
-    m_affirmView->setFrame({0, contentHeight() - hs(44), width, hs(44)});
+    m_diyTitleLabel->setFrame({historyPanelScaled(16), historyPanelScaled(144), width - historyPanelScaled(32), historyPanelScaled(26)});
+    m_daysLabel->setFrame({historyPanelScaled(16), historyPanelScaled(174), width - historyPanelScaled(32), historyPanelScaled(32)});
+    m_affirmView->setFrame({0, contentHeight() - historyPanelScaled(44), width, historyPanelScaled(44)});
 }

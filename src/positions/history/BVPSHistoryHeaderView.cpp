@@ -17,16 +17,16 @@
 
 namespace {
 
-double bs(double v) { return scaledToWidth(v); }
+double historyBarScaled(double v) { return scaledToWidth(v); }
 
 kit::Button* filterButton(const QString& title) {
     auto* button = new kit::Button(sys::localized(title));
-    button->titleLabel()->setFont(appFont(bs(13)));
+    button->titleLabel()->setFont(appFont(historyBarScaled(13)));
     button->setTitleColor(GlobalPicker::themeBlueColor(), kit::StateSelected);
     button->setImage(kit::Image::named(QStringLiteral("detail_arrow_up")), kit::StateSelected);
     // The arrow stands after the title in every language.
     button->setSemanticDirection(kit::LayoutDirection::RightToLeft);
-    button->setImageEdgeInsets({0, bs(4), 0, 0});
+    button->setImageEdgeInsets({0, historyBarScaled(4), 0, 0});
     return button;
 }
 
@@ -95,9 +95,9 @@ void BVPSHistoryHeaderView::closeAll() {
 
 void BVPSHistoryHeaderView::layoutSubviews() {
     const double width = bounds().width();
-    const double buttonWidth = (screenWidth() - bs(48)) / 3;
+    const double buttonWidth = (screenWidth() - historyBarScaled(48)) / 3;
     const bool rtl = isInterfaceRightToLeft();
-    const double lead = bs(24) - bs(16);  // the bar sits 16 in from the screen
+    const double lead = historyBarScaled(24) - historyBarScaled(16);  // the bar sits 16 in from the screen
     const double timeX = rtl ? width - lead - buttonWidth : lead;
     const double breedX = rtl ? lead : width - lead - buttonWidth;
     m_timeButton->setFrame({timeX, 0, buttonWidth, bounds().height()});

@@ -28,11 +28,12 @@
 namespace {
 const QString kCancelledCellId = QStringLiteral("HistroyCell");
 const QString kClosedCellId = QStringLiteral("HistoryOverCell");
-double vs(double v) { return scaledToWidth(v); }
+double historyListScaled(double v) { return scaledToWidth(v); }
 } // namespace
 
 struct BVPSHistoryViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
     BVPSHistoryViewController* screen = nullptr;
+    QPointer<kit::CollectionView> list;
     BVPSHistoryHeaderView* headerView = nullptr;
     kit::View* shadeView = nullptr;
     BVPSHistoryTimeFilterView* timeFilter = nullptr;
@@ -56,13 +57,13 @@ struct BVPSHistoryViewController::Private : kit::CollectionViewDataSource, kit::
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - vs(32), vs(126));
+        return QSizeF(screenWidth() - historyListScaled(32), historyListScaled(126));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{vs(6), vs(16), vs(16), vs(16)};
+        return kit::Insets{historyListScaled(6), historyListScaled(16), historyListScaled(16), historyListScaled(16)};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return vs(12); }
-    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return vs(16); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return historyListScaled(12); }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return historyListScaled(16); }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectRow(path.item()); }
     void scrollViewDidScroll(kit::ScrollView* view) override {
         if (screen->listViewDidScrollCallback) screen->listViewDidScrollCallback(view);
@@ -75,8 +76,10 @@ BVPSHistoryViewController::BVPSHistoryViewController(QObject* parent)
 }
 
 BVPSHistoryViewController::~BVPSHistoryViewController() {
-    collectionView()->setDataSource(nullptr);
-    collectionView()->setCollectionDelegate(nullptr);
+    if (d->list) {
+        d->list->setDataSource(nullptr);
+        d->list->setCollectionDelegate(nullptr);
+    }
 }
 
 rx::Observable<BVPSHistoryRange> BVPSHistoryViewController::queryTime() const { return d->queryTime.asObservable(); }
@@ -91,14 +94,15 @@ const QList<BVPSPositionItemModel>& BVPSHistoryViewController::listData() const 
 
 void BVPSHistoryViewController::setupUI() {
     xNavBar()->setHidden(true);
-    setEmptyOffset(-vs(150));
+    setEmptyOffset(-historyListScaled(150));
     kit::CollectionView* list = collectionView();
+    d->list = list;
     list->registerCell<BVPSHistoryCell>(kCancelledCellId);
     list->registerCell<BVPSHistoryOverCell>(kClosedCellId);
     list->setDataSource(d.get());
     list->setCollectionDelegate(d.get());
     kit::Insets insets = list->contentInset();
-    insets.bottom = tabBarTotalHeight() + vs(36);
+    insets.bottom = tabBarTotalHeight() + historyListScaled(36);
     list->setContentInset(insets);
     view()->addSubview(list);
 
@@ -166,12 +170,12 @@ void BVPSHistoryViewController::viewDidLoad() {
 void BVPSHistoryViewController::viewDidLayoutSubviews() {
     BVBaseCollectionController<BVBVPSHistoryViewModel>::viewDidLayoutSubviews();
     const QRectF bounds = view()->bounds();
-    collectionView()->setFrame({0, vs(40), bounds.width(), std::max(0.0, bounds.height() - vs(40))});
-    const QRectF bar{vs(16), 0, bounds.width() - vs(32), vs(32)};
+    collectionView()->setFrame({0, historyListScaled(40), bounds.width(), std::max(0.0, bounds.height() - historyListScaled(40))});
+    const QRectF bar{historyListScaled(16), 0, bounds.width() - historyListScaled(32), historyListScaled(32)};
     d->shadeView->setFrame(bar);
     d->headerView->setFrame(bar);
     for (BVRecordFilterPanel* panel : std::initializer_list<BVRecordFilterPanel*>{d->timeFilter, d->orderFilter, d->breedFilter})
-        panel->setFrame({0, vs(32), bounds.width(), std::max(0.0, bounds.height() - vs(32))});
+        panel->setFrame({0, historyListScaled(32), bounds.width(), std::max(0.0, bounds.height() - historyListScaled(32))});
 }
 
 void BVPSHistoryViewController::viewWillDisappear(bool animated) {

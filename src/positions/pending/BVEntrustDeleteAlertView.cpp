@@ -11,7 +11,7 @@
 #include "sys/Localization.h"
 
 namespace {
-double ds(double v) { return scaledToWidth(v); }
+double deleteAlertScaled(double v) { return scaledToWidth(v); }
 } // namespace
 
 QString BVEntrustDeleteAlertView::questionText(const QString& title) {
@@ -29,23 +29,23 @@ BVEntrustDeleteAlertView::BVEntrustDeleteAlertView(const QString& title, std::fu
     addSubview(m_bgCoverView);
 
     auto* heading = new kit::Label(sys::localized(QStringLiteral("温馨提示")));
-    heading->setFont(appFont(ds(16), kit::FontWeight::Medium));
+    heading->setFont(appFont(deleteAlertScaled(16), kit::FontWeight::Medium));
     kit::themeTextColor(heading, GlobalPicker::themeTextPrimary());
     m_tipLabel = new kit::Label(questionText(title));
-    m_tipLabel->setFont(appFont(ds(14)));
+    m_tipLabel->setFont(appFont(deleteAlertScaled(14)));
     m_tipLabel->setNumberOfLines(0);
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
     m_tipLabel->setAlpha(0.5);
     kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary());
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
     m_sureButton->setTitleColor(Qt::white);
-    m_sureButton->titleLabel()->setFont(appFont(ds(16), kit::FontWeight::Medium));
+    m_sureButton->titleLabel()->setFont(appFont(deleteAlertScaled(16), kit::FontWeight::Medium));
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_sureButton->setCornerRadius(12);
     m_sureButton->setClipsToBounds(true);
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
-    m_cancelButton->titleLabel()->setFont(appFont(ds(16)));
+    m_cancelButton->titleLabel()->setFont(appFont(deleteAlertScaled(16)));
     m_cancelButton->setCornerRadius(12);
     for (kit::View* part : {static_cast<kit::View*>(heading), static_cast<kit::View*>(m_tipLabel),
                             static_cast<kit::View*>(m_sureButton), static_cast<kit::View*>(m_cancelButton)})
@@ -53,28 +53,28 @@ BVEntrustDeleteAlertView::BVEntrustDeleteAlertView(const QString& title, std::fu
 
     m_bgCoverView->makeConstraints([](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        if (isIPad()) make.width().equalTo(ds(260));
-        else make.width().equalToSuperview().offset(-ds(60));
+        if (isIPad()) make.width().equalTo(deleteAlertScaled(260));
+        else make.width().equalToSuperview().offset(-deleteAlertScaled(60));
     });
     heading->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(ds(24));
+        make.top().equalToSuperview().offset(deleteAlertScaled(24));
         make.centerX().equalToSuperview();
     });
     m_tipLabel->makeConstraints([heading](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(ds(30));
-        make.trailing().equalToSuperview().offset(-ds(30));
-        make.top().equalTo(heading->anchors().bottom()).offset(ds(20));
+        make.leading().equalToSuperview().offset(deleteAlertScaled(30));
+        make.trailing().equalToSuperview().offset(-deleteAlertScaled(30));
+        make.top().equalTo(heading->anchors().bottom()).offset(deleteAlertScaled(20));
     });
     // The two buttons stack under the question, 22 in from the card's sides, 45 high each.
     kit::View* above = m_tipLabel;
-    double gap = ds(22);
+    double gap = deleteAlertScaled(22);
     for (kit::Button* button : {m_sureButton, m_cancelButton}) {
         const bool last = button == m_cancelButton;
         button->makeConstraints([above, gap, last](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(ds(22));
-            make.trailing().equalToSuperview().offset(-ds(22));
+            make.leading().equalToSuperview().offset(deleteAlertScaled(22));
+            make.trailing().equalToSuperview().offset(-deleteAlertScaled(22));
             make.top().equalTo(above->anchors().bottom()).offset(gap);
-            make.height().equalTo(ds(45));
+            make.height().equalTo(deleteAlertScaled(45));
             if (last) make.bottom().equalToSuperview();
         });
         above = button;

@@ -29,7 +29,7 @@
 #include <QUrl>
 
 namespace {
-double ds(double v) { return scaledToWidth(v); }
+double pendingDetailScaled(double v) { return scaledToWidth(v); }
 } // namespace
 
 struct BVEntrustOrderDetailViewController::Private : kit::ScrollViewDelegate {
@@ -97,13 +97,13 @@ void BVEntrustOrderDetailViewController::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
     const double width = bounds.width();
     const double top = navigationBarTotalHeight();
-    const double foot = bottomSafeAreaInset() + ds(64);
+    const double foot = bottomSafeAreaInset() + pendingDetailScaled(64);
     d->navBar->setFrame({0, 0, width, top});
     d->bottomView->setFrame({0, bounds.height() - foot, width, foot});
-    d->scroll->setFrame({0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - ds(60))});
-    d->headerView->setFrame({0, 0, width, ds(458)});
-    d->rowsView->setFrame({0, ds(458), width, d->rowsView->contentHeight()});
-    d->scroll->setContentSize({width, ds(458) + d->rowsView->contentHeight() + ds(60)});
+    d->scroll->setFrame({0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - pendingDetailScaled(60))});
+    d->headerView->setFrame({0, 0, width, pendingDetailScaled(458)});
+    d->rowsView->setFrame({0, pendingDetailScaled(458), width, d->rowsView->contentHeight()});
+    d->scroll->setContentSize({width, pendingDetailScaled(458) + d->rowsView->contentHeight() + pendingDetailScaled(60)});
 }
 
 void BVEntrustOrderDetailViewController::bindViewModel() {

@@ -16,6 +16,7 @@
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"

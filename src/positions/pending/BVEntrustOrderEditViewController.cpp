@@ -36,7 +36,7 @@
 
 namespace {
 
-double es(double v) { return scaledToWidth(v); }
+double editScreenScaled(double v) { return scaledToWidth(v); }
 
 const kit::ColorPicker& editFormBackground() {
     static const kit::ColorPicker picker{QColor(0x2C, 0x31, 0x36), QColor(0xFF, 0xFF, 0xFF)};
@@ -71,7 +71,7 @@ struct BVEntrustOrderEditViewController::Private : kit::ScrollViewDelegate {
         if (scroll->contentOffset().y() <= 0 && scroll->contentOffset() != QPointF(0, 0)) scroll->setContentOffset({0, 0});
     }
     double formHeight() const {
-        return es(84) + es(130) + es(50) + es(80) + es(4) + takeProfitHeight + stopLossHeight;
+        return editScreenScaled(84) + editScreenScaled(130) + editScreenScaled(50) + editScreenScaled(80) + editScreenScaled(4) + takeProfitHeight + stopLossHeight;
     }
 };
 
@@ -82,8 +82,8 @@ BVEntrustOrderEditViewController::BVEntrustOrderEditViewController(const BVPosit
     : BaseViewController(parent), d(std::make_unique<Private>()) {
     d->services = services;
     d->viewModel = std::make_unique<BVEntrustOrderEditViewModel>(services);
-    d->takeProfitHeight = es(50);
-    d->stopLossHeight = es(50);
+    d->takeProfitHeight = editScreenScaled(50);
+    d->stopLossHeight = editScreenScaled(50);
 }
 
 BVEntrustOrderEditViewController::~BVEntrustOrderEditViewController() {
@@ -147,7 +147,7 @@ void BVEntrustOrderEditViewController::setupUI() {
     d->configButton->setCornerRadius(12);
     d->configButton->setClipsToBounds(true);
     d->configButton->setTitleColor(Qt::white);
-    d->configButton->titleLabel()->setFont(appFont(es(14), kit::FontWeight::Medium));
+    d->configButton->titleLabel()->setFont(appFont(editScreenScaled(14), kit::FontWeight::Medium));
     d->configButton->addAction(kit::ControlEvent::TouchUpInside, [this] { d->save.onNext(rx::Unit()); });
     view()->addSubview(d->configButton);
 }
@@ -159,26 +159,26 @@ void BVEntrustOrderEditViewController::viewDidLayoutSubviews() {
     const double width = bounds.width();
     const double top = navigationBarTotalHeight();
     d->navBar->setFrame({0, 0, width, top});
-    d->bgScrollView->setFrame({0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - es(63))});
-    d->configButton->setFrame({es(22), bounds.height() - bottomSafeAreaInset() - es(8) - es(45), width - es(44), es(45)});
-    d->synopsisView->setFrame({0, 0, width, es(136)});
-    d->shadeView->setFrame({0, es(136), width, es(60)});
+    d->bgScrollView->setFrame({0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - editScreenScaled(63))});
+    d->configButton->setFrame({editScreenScaled(22), bounds.height() - bottomSafeAreaInset() - editScreenScaled(8) - editScreenScaled(45), width - editScreenScaled(44), editScreenScaled(45)});
+    d->synopsisView->setFrame({0, 0, width, editScreenScaled(136)});
+    d->shadeView->setFrame({0, editScreenScaled(136), width, editScreenScaled(60)});
     const double form = d->formHeight();
-    d->bgView->setFrame({0, es(136), width, form});
+    d->bgView->setFrame({0, editScreenScaled(136), width, form});
     double y = 0;
-    for (auto [part, height] : {std::pair<kit::View*, double>{d->conditionView, es(84)}, {d->numbersView, es(130)},
-                                {d->selectLevelView, es(50)}, {d->configInfoView, es(80)}, {d->lineView, es(4)},
+    for (auto [part, height] : {std::pair<kit::View*, double>{d->conditionView, editScreenScaled(84)}, {d->numbersView, editScreenScaled(130)},
+                                {d->selectLevelView, editScreenScaled(50)}, {d->configInfoView, editScreenScaled(80)}, {d->lineView, editScreenScaled(4)},
                                 {d->takeProfitView, d->takeProfitHeight}, {d->stopLossView, d->stopLossHeight}}) {
         part->setFrame({0, y, width, height});
         y += height;
     }
-    d->bgScrollView->setContentSize({width, es(136) + form});
+    d->bgScrollView->setContentSize({width, editScreenScaled(136) + form});
 }
 
 void BVEntrustOrderEditViewController::setBlockHeight(bool takeProfit, double height) {
     (takeProfit ? d->takeProfitHeight : d->stopLossHeight) = height;
     kit::animate(0.3, [this] { viewDidLayoutSubviews(); });
-    if (height > es(50)) {
+    if (height > editScreenScaled(50)) {
         const double bottom = std::max(0.0, d->bgScrollView->contentSize().height() - d->bgScrollView->bounds().height());
         d->bgScrollView->setContentOffset({0, bottom}, true);
     }
@@ -246,13 +246,13 @@ void BVEntrustOrderEditViewController::bindViewModel() {
     bag.insert(out.defaultStopProfitPrice.subscribe([weak](const QString& price) {
         if (!weak) return;
         weak->d->takeProfitView->defaultStopProfitPrice().accept(price);
-        weak->d->takeProfitHeight = std::max(weak->d->takeProfitHeight, es(190));
+        weak->d->takeProfitHeight = std::max(weak->d->takeProfitHeight, editScreenScaled(190));
         weak->viewDidLayoutSubviews();
     }));
     bag.insert(out.defaultStopLossPrice.subscribe([weak](const QString& price) {
         if (!weak) return;
         weak->d->stopLossView->defaultStoplossPrice().accept(price);
-        weak->d->stopLossHeight = std::max(weak->d->stopLossHeight, es(190));
+        weak->d->stopLossHeight = std::max(weak->d->stopLossHeight, editScreenScaled(190));
         weak->viewDidLayoutSubviews();
     }));
     if (out.stopProfitIsOpen) p->takeProfitView->switchOn();

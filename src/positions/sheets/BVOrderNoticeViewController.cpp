@@ -16,7 +16,7 @@
 #include <cmath>
 
 namespace {
-double ns(double v) { return scaledToWidth(v); }
+double noticeScaled(double v) { return scaledToWidth(v); }
 } // namespace
 
 BVOrderNoticeViewController::BVOrderNoticeViewController(const QString& title, const QString& tip, QObject* parent)
@@ -26,12 +26,12 @@ void BVOrderNoticeViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
     kit::themeBackgroundColor(view(), kit::ColorPicker{QColor(0x31, 0x31, 0x33), QColor(0xFA, 0xFA, 0xFA)});
     m_titleLabel = new kit::Label(m_title);
-    m_titleLabel->setFont(appFont(ns(16), kit::FontWeight::Semibold));
+    m_titleLabel->setFont(appFont(noticeScaled(16), kit::FontWeight::Semibold));
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     m_titleLabel->setNumberOfLines(0);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_tipLabel = new kit::Label(m_tip);
-    m_tipLabel->setFont(appFont(ns(14)));
+    m_tipLabel->setFont(appFont(noticeScaled(14)));
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
     m_tipLabel->setNumberOfLines(0);
     m_tipLabel->setAlpha(0.5);
@@ -39,35 +39,35 @@ void BVOrderNoticeViewController::viewDidLoad() {
     m_detailButton = new kit::Button(sys::localized(QStringLiteral("查看详情")));
     m_detailButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_detailButton->setTitleColor(Qt::white);
-    m_detailButton->titleLabel()->setFont(appFont(ns(16), kit::FontWeight::Medium));
+    m_detailButton->titleLabel()->setFont(appFont(noticeScaled(16), kit::FontWeight::Medium));
     m_detailButton->setCornerRadius(12);
     m_detailButton->setClipsToBounds(true);
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
-    m_cancelButton->titleLabel()->setFont(appFont(ns(14), kit::FontWeight::Medium));
+    m_cancelButton->titleLabel()->setFont(appFont(noticeScaled(14), kit::FontWeight::Medium));
     m_cancelButton->setContentEdgeInsets({0, 60, 0, 60});
     for (kit::View* part : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_detailButton, m_cancelButton})
         view()->addSubview(part);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(ns(24));
-        make.leading().equalToSuperview().offset(ns(22));
-        make.trailing().equalToSuperview().offset(-ns(22));
+        make.top().equalToSuperview().offset(noticeScaled(24));
+        make.leading().equalToSuperview().offset(noticeScaled(22));
+        make.trailing().equalToSuperview().offset(-noticeScaled(22));
     });
     m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(ns(16));
-        make.leading().equalToSuperview().offset(ns(22));
-        make.trailing().equalToSuperview().offset(-ns(22));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(noticeScaled(16));
+        make.leading().equalToSuperview().offset(noticeScaled(22));
+        make.trailing().equalToSuperview().offset(-noticeScaled(22));
     });
     m_detailButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(ns(30));
-        make.leading().equalToSuperview().offset(ns(22));
-        make.trailing().equalToSuperview().offset(-ns(22));
-        make.height().equalTo(ns(45));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(noticeScaled(30));
+        make.leading().equalToSuperview().offset(noticeScaled(22));
+        make.trailing().equalToSuperview().offset(-noticeScaled(22));
+        make.height().equalTo(noticeScaled(45));
     });
     m_cancelButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_detailButton->anchors().bottom()).offset(ns(8));
+        make.top().equalTo(m_detailButton->anchors().bottom()).offset(noticeScaled(8));
         make.centerX().equalToSuperview();
-        make.height().equalTo(ns(44));
+        make.height().equalTo(noticeScaled(44));
     });
     m_detailButton->addAction(kit::ControlEvent::TouchUpInside, [this] { sureButtonAction(); });
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { cancelButtonAction(); });
@@ -75,8 +75,8 @@ void BVOrderNoticeViewController::viewDidLoad() {
 
 BVPanModalFormHeight BVOrderNoticeViewController::longForm() const {
     const double width = screenWidth() - 32;
-    const double title = m_title.isEmpty() ? 0 : std::ceil(wrappedTextHeight(m_title, appFont(ns(16), kit::FontWeight::Medium), width));
-    const double tip = m_tip.isEmpty() ? 0 : std::ceil(wrappedTextHeight(m_tip, appFont(ns(14)), width));
+    const double title = m_title.isEmpty() ? 0 : std::ceil(wrappedTextHeight(m_title, appFont(noticeScaled(16), kit::FontWeight::Medium), width));
+    const double tip = m_tip.isEmpty() ? 0 : std::ceil(wrappedTextHeight(m_tip, appFont(noticeScaled(14)), width));
     return BVPanModalFormHeight::content(title + tip + 180);
 }
 
