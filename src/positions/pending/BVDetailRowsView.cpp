@@ -2,6 +2,7 @@
 
 #include "base/BVProgressHUD.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -16,6 +17,17 @@ using BVOrderCardStyle::cs;
 
 namespace {
 constexpr double kDetailRowHeight = 40;
+
+// A margin row carries "voucher&margin": the margin, and the voucher's part of it when there is one.
+QString shownValue(const QString& value) {
+    const qsizetype split = value.indexOf(QLatin1Char('&'));
+    if (split < 0) return value;
+    const QString voucher = value.left(split);
+    QString shown = QStringLiteral("$") + formattedDecimal(value.mid(split + 1), 2, true);
+    if (strictDouble(voucher).value_or(0) != 0)
+        shown += QStringLiteral(" (") + sys::localized(QStringLiteral("抵金券")) + QStringLiteral(" $") + formattedDecimal(voucher, 2, true) + QLatin1Char(')');
+    return shown;
+}
 } // namespace
 
 BVDetailRowsView::BVDetailRowsView(QWidget* parent) : kit::View(parent) { setBackgroundColor(Qt::transparent); }
@@ -31,7 +43,7 @@ void BVDetailRowsView::setRows(const QList<BVTradeSuccessModel>& rows) {
         auto* title = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
         title->setText(row.title);
         auto* value = BVOrderCardStyle::label(12, kit::FontWeight::Regular, row.value == unset ? 0.5 : 1.0);
-        value->setText(row.value);
+        value->setText(shownValue(row.value));
         value->setObjectName(QStringLiteral("value"));
         cell->addSubview(title);
         cell->addSubview(value);

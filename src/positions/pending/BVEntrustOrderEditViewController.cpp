@@ -43,8 +43,6 @@ const kit::ColorPicker& editFormBackground() {
     return picker;
 }
 
-QString editAmountText(const QString& value) { return QStringLiteral("$") + formattedDecimal(value, 2, true); }
-
 } // namespace
 
 struct BVEntrustOrderEditViewController::Private : kit::ScrollViewDelegate {
@@ -216,7 +214,7 @@ void BVEntrustOrderEditViewController::bindViewModel() {
     p->numbersView->minAndMax(out.minAndMaxNums.first, out.minAndMaxNums.second);
     p->selectLevelView->updateMultis(out.multis);
     p->selectLevelView->updateSelectMultis(out.defaultMulti);
-    p->configInfoView->serviceChargeText(editAmountText(out.couponValue));
+    p->configInfoView->serviceChargeText(canonicalDecimalString(out.couponValue));
     for (BVTradeProtectionView* block : std::initializer_list<BVTradeProtectionView*>{p->takeProfitView, p->stopLossView}) {
         block->orderType.accept(out.orderType);
         block->detailModel.accept(*tradeInfoModel);
@@ -233,8 +231,8 @@ void BVEntrustOrderEditViewController::bindViewModel() {
         s.synopsisView->setCurrentPrice(text);
     })));
     bag.insert(out.cashDeposit.subscribe(onScreen([](Private& s, double cash) { s.selectLevelView->updateCashDeposit(cash); })));
-    bag.insert(out.payDeposit.subscribe(onScreen([](Private& s, const QString& v) { s.configInfoView->cashDepositText(editAmountText(v)); })));
-    bag.insert(out.totalAmount.subscribe(onScreen([](Private& s, const QString& v) { s.configInfoView->totalText(editAmountText(v)); })));
+    bag.insert(out.payDeposit.subscribe(onScreen([](Private& s, const QString& v) { s.configInfoView->cashDepositText(v); })));
+    bag.insert(out.totalAmount.subscribe(onScreen([](Private& s, const QString& v) { s.configInfoView->totalText(v); })));
     bag.insert(out.currentOrderPrice.subscribe(onScreen([](Private& s, const QString& price) {
         s.takeProfitView->currentOrderPrice.accept(price);
         s.stopLossView->currentOrderPrice.accept(price);
