@@ -17,6 +17,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
+#include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/refresh/RefreshHeader.h"
 #include "kit/scroll/ScrollView.h"
