@@ -301,6 +301,7 @@ TEST(SimOrderBook, ProtectionsOfAnOpenOrderLieBeyondTheClosingPriceAndCloseItOnT
     ASSERT_TRUE(closed.has_value());
     EXPECT_EQ(field(*closed, "chicang2history"), "1");
     EXPECT_EQ(sim.book.setProtections(kDemoUser, QStringLiteral("1"), id, {}, {}).error().status, 409);
+}
 
 TEST(SimOrderBook, APendingOrderChangesWithinItsLimitsAndOnlyCancelledOrdersAreDeleted) {
     Book sim;
