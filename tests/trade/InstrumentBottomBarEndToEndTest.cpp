@@ -4,6 +4,7 @@
 
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVRouteScreens.h"
+#include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Screenshot.h"
@@ -30,13 +31,13 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
     });
     BVGlobalDataManager& store = BVGlobalDataManager::shared();
     {
-        InstrumentPageOnSimulator sim(QStringLiteral("135"));
+        InstrumentPageOnSimulator sim(QStringLiteral("135"), kit::DeviceProfile::phone(), false);
         sim.signIn();
         store.moniAccount.accept(QStringLiteral("1"));
         auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
         ASSERT_NE(bar, nullptr);
         // The buttons carry the live prices.
-        ASSERT_TRUE(bvtest::waitUntil([&] { return bar->buyButton()->title().contains(QLatin1Char('.')); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.')); }));
         sim.window->layoutIfNeeded();
         const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
                                                                            : bvtest::dataFolder() + QStringLiteral("/shots");

@@ -16,8 +16,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-InstrumentPageOnSimulator::InstrumentPageOnSimulator(const QString& futureId, const kit::DeviceProfile& profile) {
-    auto created = SimServer::create({1, QStringLiteral(":/sim/data"), 20});
+InstrumentPageOnSimulator::InstrumentPageOnSimulator(const QString& futureId, const kit::DeviceProfile& profile, bool seedBooks) {
+    auto created = SimServer::create({1, QStringLiteral(":/sim/data"), 20, seedBooks});
     if (!created) ADD_FAILURE() << qPrintable(created.error());
     server = std::move(*created);
     if (!server->start(0)) ADD_FAILURE() << "the simulator does not listen";

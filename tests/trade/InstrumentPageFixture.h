@@ -15,7 +15,9 @@ class Window;
 class BVTradeDetailsViewController;
 
 struct InstrumentPageOnSimulator {
-    explicit InstrumentPageOnSimulator(const QString& futureId, const kit::DeviceProfile& profile = kit::DeviceProfile::phone());
+    // `seedBooks` off: the signed-in user starts without orders.
+    explicit InstrumentPageOnSimulator(const QString& futureId, const kit::DeviceProfile& profile = kit::DeviceProfile::phone(),
+                                       bool seedBooks = true);
     ~InstrumentPageOnSimulator();
 
     QString name() const;

@@ -293,5 +293,6 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
         p->strategies.asDriver(),
         p->tradeInfo.asDriver().compactMap(present),
         p->marginLevels.asDriver().compactMap(present),
+        contractDetailsDriver,
     };
 }

@@ -87,6 +87,7 @@ public:
         rx::Driver<QList<sys::JSON>> aiStrategyModels;
         rx::Driver<sys::JSON> tradeInfoModel;    // order-entry facts, for the bottom bar
         rx::Driver<sys::JSON> marginLevelModel;  // margin levels, for the bottom bar
+        rx::Driver<BVTradeDetailInfoModel> infoModel;  // the contract details, for the bottom bar
     };
 
     BVTradeDetailsMainViewModel();

@@ -11,6 +11,7 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "sys/UserDefaults.h"
 
 #include <memory>
 #include <tuple>
@@ -21,6 +22,11 @@ void storeTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSP
     store.positionList.accept(positions);
     store.entrustOrderList.accept(pending);
     store.userBillInfo.accept(bill);
+}
+
+void saveSelectedMulti(const QString& pick, const QString& hqProno, const rx::BehaviorRelay<QString>& target) {
+    target.accept(pick);
+    sys::UserDefaults::standard().set(pick, QStringLiteral("Config") + hqProno);
 }
 
 BVTradeOrderPath::Services BVTradeOrderPath::Services::live() {

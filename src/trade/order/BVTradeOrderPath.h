@@ -22,6 +22,10 @@ class JSON;
 void storeTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pending,
                     const BVBillInfo& bill);
 
+// A leverage picked for an instrument: into `target`, and remembered under "Config" followed by
+// the quote code.
+void saveSelectedMulti(const QString& pick, const QString& hqProno, const rx::BehaviorRelay<QString>& target);
+
 // The one way an order leaves the app. `tradeOrder` goes out once and is never sent again; after
 // an answer, or when the answer was lost after the request had gone (a time-out, a connection
 // lost), the positions, pending orders and bill of the account are reloaded into the store. The

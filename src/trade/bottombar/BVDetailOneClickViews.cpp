@@ -1,0 +1,510 @@
+#include "trade/bottombar/BVDetailOneClickViews.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/NumberText.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewDataSource.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/KeyboardManager.h"
+#include "network/BVAPISession.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/order/NumericTextFilter.h"
+#include "trade/orderform/BVTradeTipView.h"
+#include "trade/orderform/OrderFormStyle.h"
+
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QScreen>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using OrderFormStyle::s;
+
+double onePixel() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return 1.0 / (screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0);
+}
+
+kit::Label* smallLabel(kit::View* parent, const QString& text, double size, kit::FontWeight weight = kit::FontWeight::Regular) {
+    auto* label = new kit::Label;
+    label->setText(text);
+    label->setFont(appFont(s(size), weight));
+    parent->addSubview(label);
+    return label;
+}
+
+QSizeF fitted(const kit::Label* label) { return label->sizeThatFits(QSizeF(1e6, 1e6)); }
+
+bool rightToLeft(const kit::View* view) { return view->layoutDirection() == Qt::RightToLeft; }
+
+// x of a frame of `width` placed from the leading edge at `leading` in a box of `boxWidth`.
+double leadingX(const kit::View* view, double boxWidth, double leading, double width) {
+    return rightToLeft(view) ? boxWidth - leading - width : leading;
+}
+
+} // namespace
+
+// MARK: - Tag
+
+BVDetailOneClickTagView::BVDetailOneClickTagView(QWidget* parent) : kit::View(parent) {
+    setClipsToBounds(true);
+    setCornerRadius(3);
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#2F3037", "#F6F6F7"}));
+    m_label = new kit::Label;
+    m_label->setFont(appFont(s(7)));
+    kit::themeTextColor(m_label, OrderFormStyle::text());
+    addSubview(m_label);
+    applyVisibility(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+    QPointer<BVDetailOneClickTagView> self(this);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::switchOneClickOpen,
+        [self](const sys::Notification& n) {
+            const QVariant value = n.userInfo.value(QStringLiteral("value"));
+            if (self && value.typeId() == QMetaType::Bool) self->applyVisibility(value.toBool());
+        },
+        bag);
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::loginSuccess,
+        [self](const sys::Notification&) {
+            if (self) self->applyVisibility(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+        },
+        bag);
+}
+
+void BVDetailOneClickTagView::applyVisibility(bool quickOrder) { setHidden(!(quickOrder && isLoggedIn())); }
+
+void BVDetailOneClickTagView::updateTag(bool marketClosed) {
+    m_label->setText(sys::localized(marketClosed ? QStringLiteral("挂单交易") : QStringLiteral("一键")));
+    if (superview()) superview()->setNeedsLayout();
+}
+
+QSizeF BVDetailOneClickTagView::sizeThatFits(QSizeF) const {
+    const QSizeF text = fitted(m_label);
+    return {text.width() + s(12), text.height() + s(6)};
+}
+
+void BVDetailOneClickTagView::layoutSubviews() { m_label->setFrame(QRectF(s(6), s(3), bounds().width() - s(12), bounds().height() - s(6))); }
+
+// MARK: - Lots editor
+
+UnitTextField::UnitTextField(QWidget* parent) : kit::TextField(parent) {
+    m_unitLabel = new kit::Label;
+    m_unitLabel->setFont(appFont(s(14)));
+    m_unitLabel->setTextColor(QColor(170, 170, 170));
+    m_unitLabel->setUserInteractionEnabled(false);
+    m_unitLabel->setText(unit);
+    addSubview(m_unitLabel);
+    addAction(kit::ControlEvent::EditingChanged, [this] { layoutUnitLabel(); });
+}
+
+void UnitTextField::layoutUnitLabel() {
+    m_unitLabel->setText(unit);
+    const QSizeF size = fitted(m_unitLabel);
+    const QString shown = text();
+    const double w = shown.isEmpty() ? 0 : std::ceil(QFontMetricsF(font()).horizontalAdvance(shown));
+    const double width = bounds().width();
+    double end = w + 12;
+    if (alignment == kit::TextAlignment::Right) end = width - 12;
+    else if (alignment == kit::TextAlignment::Center) end = (w + width) * 0.5;
+    m_unitLabel->setFrame(QRectF(end + 6, (bounds().height() - size.height()) * 0.5, size.width(), size.height()));
+}
+
+void UnitTextField::layoutSubviews() {
+    kit::TextField::layoutSubviews();
+    layoutUnitLabel();
+}
+
+BVDetailOneClickEditView::BVDetailOneClickEditView(QWidget* parent) : kit::View(parent) {
+    setCornerRadius(6);
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, kit::ColorPicker{QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)});
+    const auto makeStep = [this](const QString& glyph) {
+        auto* button = new kit::Button;
+        button->setTitle(glyph);
+        button->titleLabel()->setFont(appFont(s(18), kit::FontWeight::Medium));
+        kit::Theme::bind(button, QStringLiteral("tint"), [button](int index) {
+            button->setTitleColor(OrderFormStyle::text().at(index));
+        });
+        addSubview(button);
+        return button;
+    };
+    m_minus = makeStep(QStringLiteral("−"));
+    m_plus = makeStep(QStringLiteral("+"));
+    m_field = new UnitTextField;
+    m_field->alignment = kit::TextAlignment::Center;
+    m_field->setTextAlignment(kit::TextAlignment::Center);
+    m_field->setFont(appFont(s(14), kit::FontWeight::Medium));
+    kit::Theme::bind(m_field, QStringLiteral("text"), [field = m_field](int index) { field->setTextColor(OrderFormStyle::text().at(index)); });
+    addSubview(m_field);
+    m_plus->addAction(kit::ControlEvent::TouchUpInside, [this] { plusButtonAction(); });
+    m_minus->addAction(kit::ControlEvent::TouchUpInside, [this] { minusButtonAction(); });
+    m_field->didBeginEditing = [this] { tipViewState.accept(false); };
+    m_field->didEndEditing = [this] { editingDidEnd(); };
+    m_field->addAction(kit::ControlEvent::EditingChanged, [this] { publish(filterLotsText(m_field->text())); });
+
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVDetailOneClickEditView> self(this);
+    bag.insert(minValue.asObservable().subscribe([self](const QString& min) {
+        if (self) self->minValueDidChange(min);
+    }));
+    bag.insert(manuaValue.asObservable().subscribe([self](const QString& value) {
+        if (self) self->updateStepButtons(value);
+    }));
+    publish(filterLotsText(m_field->text()));
+}
+
+QString BVDetailOneClickEditView::separator() const { return NumericTextFilter::localeSeparator(); }
+
+void BVDetailOneClickEditView::minValueDidChange(const QString& min) {
+    const QString sep = separator();
+    const qsizetype at = min.indexOf(sep);
+    if (at >= 0) {
+        m_characters = QStringLiteral("0123456789") + sep;
+        m_places = int(min.size() - at - sep.size());
+        m_field->setKeyboardType(isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad);
+    } else {
+        m_characters = QStringLiteral("0123456789");
+        m_places = 0;
+        m_field->setKeyboardType(kit::KeyboardType::NumberPad);
+    }
+}
+
+QString BVDetailOneClickEditView::filterLotsText(const QString& text) const {
+    if (text.isEmpty()) return text;
+    NumericTextFilter filter = NumericTextFilter::forLocale(m_places, m_characters.size() > 10, 6);
+    filter.separator = separator();
+    QString kept;
+    for (const QChar c : text)
+        if (m_characters.contains(c)) kept += c;
+    if (kept.isEmpty()) return kept;
+    return filter.filter(kept);
+}
+
+void BVDetailOneClickEditView::publish(const QString& text) {
+    manuaValue.accept(text);
+    if (m_field->text() != text) m_field->setText(text);
+    m_field->layoutUnitLabel();
+}
+
+void BVDetailOneClickEditView::editingDidEnd() {
+    tipViewState.accept(true);
+    QString text = m_field->text();
+    if (text.isEmpty()) return publish(filterLotsText(minValue.value()));
+    if (text.endsWith(separator())) text.chop(separator().size());
+    const std::optional<double> value = parsedDouble(text);
+    if (!value) return publish(filterLotsText(minValue.value()));
+    const double low = parsedDouble(minValue.value()).value_or(1);
+    const double high = parsedDouble(maxValue.value()).value_or(1);
+    if (*value < low) text = minValue.value();
+    else if (*value > high) text = maxValue.value();
+    publish(filterLotsText(text));
+}
+
+void BVDetailOneClickEditView::setRange(const QString& min, const QString& max) {
+    m_step = parsedDouble(removingGroupingSeparators(min, QLocale())).value_or(0);
+    m_max = parsedDouble(removingGroupingSeparators(max, QLocale())).value_or(0);
+    minValue.accept(min);
+    maxValue.accept(max);
+    const qsizetype at = min.indexOf(separator());
+    m_places = at < 0 ? 0 : int(min.size() - at - separator().size());
+    m_field->setText(min);
+    manuaValue.accept(min);
+    m_field->layoutUnitLabel();
+}
+
+void BVDetailOneClickEditView::plusButtonAction() {
+    const double value = parsedDouble(m_field->text()).value_or(0);
+    const QString text = formattedText(std::min(m_max, value + m_step), m_places, false);
+    m_field->setText(text);
+    manuaValue.accept(text);
+    m_field->layoutUnitLabel();
+}
+
+void BVDetailOneClickEditView::minusButtonAction() {
+    const double value = parsedDouble(m_field->text()).value_or(0);
+    const double next = std::max(m_step, value - m_step);
+    const QString text = next != 0 ? formattedText(next, m_places, false) : QString();
+    m_field->setText(text);
+    manuaValue.accept(text);
+    m_field->layoutUnitLabel();
+}
+
+void BVDetailOneClickEditView::updateStepButtons(const QString& value) {
+    const double v = parsedDouble(value).value_or(0);
+    const bool minus = v > m_step, plus = v < m_max;
+    m_minus->setUserInteractionEnabled(minus);
+    m_minus->setAlpha(minus ? 1 : 0.5);
+    m_plus->setUserInteractionEnabled(plus);
+    m_plus->setAlpha(plus ? 1 : 0.5);
+}
+
+void BVDetailOneClickEditView::layoutSubviews() {
+    const QRectF b = bounds();
+    const double side = s(20);
+    const double y = (b.height() - side) / 2;
+    m_minus->setFrame(QRectF(leadingX(this, b.width(), s(14), side), y, side, side));
+    m_plus->setFrame(QRectF(leadingX(this, b.width(), b.width() - s(14) - side, side), y, side, side));
+    m_field->setFrame(QRectF(s(60), 0, std::max(0.0, b.width() - s(120)), b.height()));
+}
+
+// MARK: - Leverage
+
+BVDetailOneClickLevelButton::BVDetailOneClickLevelButton(QWidget* parent) : kit::View(parent) {
+    setClipsToBounds(true);
+    setCornerRadius(6);
+    kit::themeBackgroundColor(this, kit::ColorPicker{QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)});
+    m_value = smallLabel(this, QStringLiteral("100X"), 13, kit::FontWeight::Medium);
+    kit::themeTextColor(m_value, OrderFormStyle::text());
+    m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(m_icon, QStringLiteral("tint"), [icon = m_icon](int index) { icon->setTintColor(OrderFormStyle::text().at(index)); });
+    addSubview(m_icon);
+    OrderFormStyle::onTap(this, [this] { openSheet(); });
+}
+
+void BVDetailOneClickLevelButton::updateSelection(const QString& multi) {
+    m_value->setText(multi + QLatin1Char('X'));
+    const qsizetype at = multis.indexOf(multi);
+    selectIndex = int(at);
+    if (superview()) superview()->setNeedsLayout();
+}
+
+void BVDetailOneClickLevelButton::openSheet() {
+    kit::KeyboardManager::resignFirstResponder();
+    kit::ViewController* screen = owningViewController(this);
+    if (!screen) return;
+    auto* sheet = new BVDetailOneClickLevelSelectView;
+    sheet->multis = multis;
+    sheet->selectIndex = selectIndex;
+    sheet->cashDeposit = cashDeposit;
+    QPointer<BVDetailOneClickLevelButton> self(this);
+    sheet->callBack = [self](const QString& pick) {
+        if (self) self->selectMultis.accept(pick);
+    };
+    presentPanModal(screen, sheet);
+}
+
+QSizeF BVDetailOneClickLevelButton::sizeThatFits(QSizeF) const {
+    return {s(8) + fitted(m_value).width() + s(3) + s(8) + s(8), s(30)};
+}
+
+void BVDetailOneClickLevelButton::layoutSubviews() {
+    const QRectF b = bounds();
+    const QSizeF text = fitted(m_value);
+    m_value->setFrame(QRectF(leadingX(this, b.width(), s(8), text.width()), (b.height() - text.height()) / 2, text.width(), text.height()));
+    m_icon->setFrame(QRectF(leadingX(this, b.width(), s(8) + text.width() + s(3), s(8)), (b.height() - s(8)) / 2, s(8), s(8)));
+}
+
+BVDetailOneClickLevelSelectCell::BVDetailOneClickLevelSelectCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::TableViewCell(reuseIdentifier, parent) {
+    setBackgroundColor(Qt::transparent);
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::View* content = contentView();
+    m_state = new kit::ImageView(kit::Image::named(QStringLiteral("mg_sel")));
+    content->addSubview(m_state);
+    m_number = smallLabel(content, QStringLiteral("100X"), 15, kit::FontWeight::Medium);
+    m_number->setAlpha(0.8);
+    kit::themeTextColor(m_number, OrderFormStyle::text());
+    m_value = smallLabel(content, QString(), 11);
+    m_value->setAlpha(0.5);
+    kit::themeTextColor(m_value, OrderFormStyle::text());
+    m_line = new kit::View;
+    kit::themeBackgroundColor(m_line, OrderFormStyle::text().withAlpha(0.1));
+    content->addSubview(m_line);
+    const auto& colours = BVTradeColorManager::shared();
+    m_sell = smallLabel(content, QStringLiteral("0.36"), 10);
+    m_sell->setTextColor(colours.selfDownColor());
+    m_vLine = new kit::View;
+    kit::themeBackgroundColor(m_vLine, OrderFormStyle::text().withAlpha(0.8));
+    content->addSubview(m_vLine);
+    m_buy = smallLabel(content, QStringLiteral("0.22"), 10);
+    m_buy->setTextColor(colours.selfUpColor());
+}
+
+void BVDetailOneClickLevelSelectCell::layoutSubviews() {
+    kit::TableViewCell::layoutSubviews();
+    kit::View* view = contentView();
+    {
+        const QRectF b = view->bounds();
+        const double w = b.width();
+        const auto place = [&](kit::View* v, double leading, double y, QSizeF size) {
+            v->setFrame(QRectF(leadingX(view, w, leading, size.width()), y, size.width(), size.height()));
+        };
+        place(m_state, w - s(16) - s(16), (b.height() - s(16)) / 2, QSizeF(s(16), s(16)));
+        place(m_number, s(16), s(10), fitted(m_number));
+        const QSizeF value = fitted(m_value);
+        const double valueY = b.height() - s(10) - value.height();
+        place(m_value, s(16), valueY, value);
+        place(m_line, s(16), b.height() - onePixel(), QSizeF(w - s(32), onePixel()));
+        const QSizeF sell = fitted(m_sell), buy = fitted(m_buy);
+        const double centre = valueY + value.height() / 2;
+        const double sellAt = s(16) + value.width() + s(6);
+        place(m_sell, sellAt, centre - sell.height() / 2, sell);
+        place(m_vLine, sellAt + sell.width() + s(5), centre - (sell.height() - 3) / 2, QSizeF(onePixel(), std::max(0.0, sell.height() - 3)));
+        place(m_buy, sellAt + sell.width() + s(5) + onePixel() + s(5), centre - buy.height() / 2, buy);
+    }
+}
+
+void BVDetailOneClickLevelSelectCell::setCheck(std::optional<bool> check) {
+    m_check = check;
+    if (!check) return;
+    m_state->setImage(*check ? kit::Image::named(QStringLiteral("mg_sel")) : kit::Image());
+    m_number->setAlpha(*check ? 1 : 0.8);
+    m_value->setAlpha(*check ? 1 : 0.5);
+    if (*check) {
+        kit::Theme::unbind(m_number, QStringLiteral("textColor"));
+        m_number->setTextColor(QColor(87, 113, 249));
+    } else {
+        kit::themeTextColor(m_number, OrderFormStyle::text());
+    }
+}
+
+struct BVDetailOneClickLevelSelectView::Rows : kit::TableViewDataSource, kit::TableViewDelegate {
+    BVDetailOneClickLevelSelectView* sheet = nullptr;
+    int numberOfRows(kit::TableView*, int) override { return int(sheet->multis.value_or(QStringList()).size()); }
+    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override {
+        auto* cell = static_cast<BVDetailOneClickLevelSelectCell*>(table->dequeueReusableCell(QStringLiteral("Cell"), path));
+        sheet->configureCell(cell, path.row);
+        return cell;
+    }
+    void didSelectRow(kit::TableView*, kit::IndexPath path) override { sheet->pickLevel(path.row); }
+};
+
+BVDetailOneClickLevelSelectView::BVDetailOneClickLevelSelectView() = default;
+BVDetailOneClickLevelSelectView::~BVDetailOneClickLevelSelectView() = default;
+
+void BVDetailOneClickLevelSelectView::configureCell(BVDetailOneClickLevelSelectCell* cell, int row) const {
+    const QString leverage = multis.value_or(QStringList()).value(row);
+    cell->setCheck(selectIndex && *selectIndex == row);
+    cell->numberLabel()->setText(leverage + QLatin1Char('X'));
+    cell->valueLabel()->setText(sys::localized(QStringLiteral("需付保证金")) + QStringLiteral(": USD"));
+    const double divisor = parsedDouble(leverage).value_or(1);
+    const auto amount = [divisor](double base) { return formattedText(base / divisor, 2, true); };
+    cell->sellCashLabel()->setText(amount(m_bases.second));
+    cell->buyCashLabel()->setText(amount(m_bases.first));
+}
+
+void BVDetailOneClickLevelSelectView::pickLevel(int row) {
+    if (callBack) callBack(multis.value_or(QStringList()).value(row));
+    dismiss(true);
+}
+
+BVPanModalFormHeight BVDetailOneClickLevelSelectView::longForm() const {
+    const qsizetype n = multis ? multis->size() : 1;
+    return BVPanModalFormHeight::content(std::min(screenHeight() - statusBarHeight(), s(42) + s(60) * double(n)));
+}
+
+kit::ScrollView* BVDetailOneClickLevelSelectView::trackedScrollView() const { return m_table; }
+
+void BVDetailOneClickLevelSelectView::viewDidLoad() {
+    m_rows = std::make_shared<Rows>();
+    m_rows->sheet = this;
+    m_table = OrderFormStyle::buildChoiceSheet(view(), QStringLiteral("选择杠杆"), m_rows.get(), m_rows.get());
+    m_table->setRowHeight(s(60));
+    m_table->registerCell<BVDetailOneClickLevelSelectCell>(QStringLiteral("Cell"));
+    if (!cashDeposit) return;
+    QPointer<BVDetailOneClickLevelSelectView> self(this);
+    objectDisposeBag(this).insert(cashDeposit->asObservable().subscribe([self](const std::pair<double, double>& bases) {
+        if (!self) return;
+        self->m_bases = bases;
+        self->m_table->reloadData();
+    }));
+}
+
+// MARK: - Margin line and bar
+
+BVDetailOneClickCashView::BVDetailOneClickCashView(QWidget* parent) : kit::View(parent) {
+    m_title = smallLabel(this, sys::localized(QStringLiteral("需付保证金")), 10);
+    kit::themeTextColor(m_title, OrderFormStyle::text().withAlpha(0.6));
+    // Until the first margins the line shows no figure.
+    m_buy = smallLabel(this, QStringLiteral("--"), 10);
+    m_line = new kit::View;
+    kit::themeBackgroundColor(m_line, OrderFormStyle::text().withAlpha(0.8));
+    addSubview(m_line);
+    m_sell = smallLabel(this, QStringLiteral("--"), 10);
+    const auto colour = [this] {
+        const auto& colours = BVTradeColorManager::shared();
+        m_buy->setTextColor(colours.selfUpColor());
+        m_sell->setTextColor(colours.selfDownColor());
+    };
+    colour();
+    QPointer<BVDetailOneClickCashView> self(this);
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::switchTradeColor,
+        [self](const sys::Notification&) {
+            if (!self) return;
+            const auto& colours = BVTradeColorManager::shared();
+            self->m_buy->setTextColor(colours.selfUpColor());
+            self->m_sell->setTextColor(colours.selfDownColor());
+        },
+        objectDisposeBag(this));
+}
+
+void BVDetailOneClickCashView::layoutSubviews() {
+    const QRectF b = bounds();
+    const double w = b.width();
+    const auto place = [&](kit::View* v, double leading, QSizeF size) {
+        v->setFrame(QRectF(leadingX(this, w, leading, size.width()), (b.height() - size.height()) / 2, size.width(), size.height()));
+    };
+    place(m_title, s(16), fitted(m_title));
+    const QSizeF buy = fitted(m_buy), sell = fitted(m_sell);
+    const double buyAt = w - s(16) - buy.width();
+    place(m_buy, buyAt, buy);
+    const double lineAt = buyAt - s(5) - onePixel();
+    place(m_line, lineAt, QSizeF(onePixel(), std::max(0.0, buy.height() - 3)));
+    place(m_sell, lineAt - s(5) - sell.width(), sell);
+}
+
+BVDetailOneClickOpenView::BVDetailOneClickOpenView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
+    setClipsToBounds(true);
+    m_change = new kit::Button;
+    m_change->setBackgroundImage(kit::Image::named(QStringLiteral("open_change")));
+    m_change->setHitAreaInsets({-10, -8, -10, -8});
+    addSubview(m_change);
+    m_level = new BVDetailOneClickLevelButton;
+    addSubview(m_level);
+    m_edit = new BVDetailOneClickEditView;
+    addSubview(m_edit);
+    m_cash = new BVDetailOneClickCashView;
+    addSubview(m_cash);
+    m_tip = new BVTradeTipView;
+    m_tip->layoutTriangle();
+    addSubview(m_tip);
+    QPointer<kit::View> tip(m_tip);
+    objectDisposeBag(this).insert(m_edit->tipViewState.asObservable().subscribe([tip](bool hidden) {
+        if (tip) tip->setHidden(hidden);
+    }));
+}
+
+void BVDetailOneClickOpenView::layoutSubviews() {
+    const QRectF b = bounds();
+    const double w = b.width();
+    const double change = s(26);
+    m_change->setFrame(QRectF(leadingX(this, w, w - s(16) - change, change), s(12), change, change));
+    const double levelWidth = m_level->sizeThatFits({}).width();
+    const double levelLeading = w - s(16) - change - s(12) - levelWidth;
+    m_level->setFrame(QRectF(leadingX(this, w, levelLeading, levelWidth), s(12) + change / 2 - s(15), levelWidth, s(30)));
+    const double editWidth = std::max(0.0, levelLeading - s(12) - s(16));
+    m_edit->setFrame(QRectF(leadingX(this, w, s(16), editWidth), s(10), editWidth, s(30)));
+    m_cash->setFrame(QRectF(0, b.height() - s(20), w, s(20)));
+    const QSizeF tip = m_tip->sizeThatFits(QSizeF(w, 1e6));
+    const QRectF edit = m_edit->frame();
+    m_tip->setFrame(QRectF(edit.center().x() - tip.width() / 2, edit.top() - s(2) - tip.height(), tip.width(), tip.height()));
+}

@@ -1,0 +1,127 @@
+// The bottom bar's piece of the instrument page: the bar, its view model and what the page opens
+// for it.
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVURLNavigator.h"
+#include "kit/controller/ViewController.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "trade/bottombar/BVDetailBottomView.h"
+#include "trade/bottombar/BVDetailOneClickViews.h"
+#include "trade/bottombar/BVTradeDetailBottomViewModel.h"
+#include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/market/BVMarketListActions.h"
+#include "trade/order/BVOrderPlacedHandler.h"
+#include "trade/orderform/BVInsufficientFundsAlertView.h"
+#include "trade/orderform/BVTradeMarginLevelViewController.h"
+
+#include <QPointer>
+
+namespace {
+
+using BottomVM = BVTradeDetailBottomViewModel;
+
+void openOrderForm(BVTradeDetailsViewController* page, const BottomVM::OrderFormTarget& target) {
+    QVariantMap fields{{QStringLiteral("futureId"), target.id},
+                       {QStringLiteral("hqProno"), target.hqProno},
+                       {QStringLiteral("orderType"), target.orderType}};
+    if (!target.lotSize.isEmpty()) fields.insert(QStringLiteral("lotSize"), target.lotSize);
+    BVRouteScreens::show(QStringLiteral("BVTradeConfigViewController"), fields, page, BVRoutePresentation::pushHidingBottomBar);
+}
+
+void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVTradeDetailsViewController& page, rx::DisposeBag& bag) {
+    auto vm = std::make_shared<BottomVM>();
+    QPointer<BVDetailBottomView> weakBar(bar);
+    QPointer<BVTradeDetailsViewController> weakPage(&page);
+    const auto onBar = [weakBar](auto apply) {
+        return [weakBar, apply](const auto& value) {
+            if (weakBar) apply(*weakBar, value);
+        };
+    };
+    const auto onPage = [weakPage](auto apply) {
+        return [weakPage, apply](const auto& value) {
+            if (weakPage) apply(*weakPage, value);
+        };
+    };
+    // Live quotes move the prices the one-click values and orders use.
+    const auto livePrices = rx::merge(out.pandelDataModel.asObservable(),
+                                      out.socketModel.asObservable().map([](const BVMarketSocketModel& q) {
+                                          return BVTradeDetailsPanelDataModel(q);
+                                      }));
+    const BottomVM::BottomOutput o = vm->transform({
+        out.defaultModel.asObservable(),
+        out.infoModel.asObservable(),
+        bar->optionalTiggler.asObservable(),
+        bar->earlyTiggler.asObservable(),
+        rx::empty<rx::Unit>(),
+        bar->buyTiggler.asObservable(),
+        bar->sellTiggler.asObservable(),
+        bar->buyOneClickTiggler.asObservable(),
+        bar->sellOneClickTiggler.asObservable(),
+        livePrices,
+        out.tradeInfoModel.asObservable().map([](const sys::JSON& j) { return BVTradeInfoModel(j); }),
+        out.marginLevelModel.asObservable().map([](const sys::JSON& j) { return BVTradeMarginLevelModel(j); }),
+        bar->oneClickView()->editView()->manuaValue.asObservable(),
+        bar->oneClickView()->levelButton()->selectMultis.asObservable().skip(1),
+    });
+    bag.insert(rx::Disposable::create([vm] {}));  // the view model lives as long as the page's bindings
+
+    bag.insert(out.buyPrice.drive(onBar([](BVDetailBottomView& b, const QString& v) { b.updateBuyPrice(v); })));
+    bag.insert(out.salePrice.drive(onBar([](BVDetailBottomView& b, const QString& v) { b.updateSellPrice(v); })));
+    bag.insert(out.isClosed.drive(onBar([](BVDetailBottomView& b, bool closed) { b.updateMarketClosed(closed); })));
+    bag.insert(o.isSelected.drive(onBar([](BVDetailBottomView& b, bool v) { b.updateIsSelected(v); })));
+    bag.insert(o.fixationNums.drive(onBar([](BVDetailBottomView& b, qint64 v) { b.updateAlertCount(v); })));
+    bag.insert(o.lotSizeUnit.drive(onBar([](BVDetailBottomView& b, const QString& v) { b.updateLotUnit(v); })));
+    bag.insert(o.minAndMaxNums.drive(onBar([](BVDetailBottomView& b, const std::pair<QString, QString>& v) {
+        b.updateLotRange(v.first, v.second);
+    })));
+    bag.insert(o.multis.drive(onBar([](BVDetailBottomView& b, const QStringList& v) { b.updateMultis(v); })));
+    bag.insert(o.currentMulti.drive(onBar([](BVDetailBottomView& b, const QString& v) { b.updateCurrentMulti(v); })));
+    bag.insert(o.cashDeposit.drive(onBar([](BVDetailBottomView& b, const std::pair<double, double>& v) { b.updateCashDeposit(v); })));
+    bag.insert(o.payCashDeposit.drive(onBar([](BVDetailBottomView& b, const std::pair<QString, QString>& v) {
+        b.updatePayCashDeposit(v);
+    })));
+    bag.insert(vm->hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+
+    bag.insert(bar->shareTiggler.subscribe(onPage([](BVTradeDetailsViewController& p, const rx::Unit&) { p.shareTapped(); })));
+    bag.insert(o.pushEarly.subscribe(onPage([](BVTradeDetailsViewController& p, const BottomVM::EarlyTarget& t) {
+        appNavigator().open(QStringLiteral("bv://trade/watch/setting/detail?a=%1&b=0").arg(t.id), &p);
+    })));
+    const auto form = onPage([](BVTradeDetailsViewController& p, const BottomVM::OrderFormTarget& t) { openOrderForm(&p, t); });
+    bag.insert(o.pushBuy.subscribe(form));
+    bag.insert(o.pushSell.subscribe(form));
+    bag.insert(o.openMoniExpired.subscribe([](const std::pair<QString, QString>&) {
+        BVProgressHUD::show(1, sys::localized(QStringLiteral("模拟账户到期")));
+    }));
+    bag.insert(o.openVerifytipVC.subscribe(onPage([](BVTradeDetailsViewController& p, const QString& status) {
+        BVMarketListActions::showVerifyTip(&p, status);
+    })));
+    bag.insert(o.openBinderTipVC.subscribe(onPage([](BVTradeDetailsViewController& p, const QString& kind) {
+        BVMarketListActions::showBinderTip(&p, kind);
+    })));
+    bag.insert(o.pushDeposit.subscribe(onPage([](BVTradeDetailsViewController& p, const QString& moni) { showInsufficientFunds(moni, &p); })));
+    bag.insert(o.pushMarginVC.subscribe(onPage([](BVTradeDetailsViewController& p, const BVTradeMarginWarning& warning) {
+        BVTradeMarginLevelViewController::present(&p, warning);
+    })));
+    // The placed order's attribution, message and sound, whether or not the page still shows.
+    bag.insert(o.orderPlaced.subscribe([](const BVTradeConfigModel& order) { BVOrderPlacedHandler::handle(order); }));
+}
+
+} // namespace
+
+namespace BVTradeBottomBar {
+
+void install() {
+    BVTradeDetailSlots::install(BVTradeDetailSlot::bottomBar, [] {
+        auto* bar = new BVDetailBottomView;
+        return BVTradeDetailPiece{bar, [bar](const BVTradeDetailPiece::Output& out, BVTradeDetailsViewController& page, rx::DisposeBag& bag) {
+                                      bindBar(bar, out, page, bag);
+                                  }};
+    });
+}
+
+} // namespace BVTradeBottomBar
