@@ -1,0 +1,136 @@
+#include "trade/bottombar/BVTradeNumberPendingViewModel.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "network/BVAPI.h"
+#include "network/BVApiManager.h"
+#include "network/BVJSONAble.h"
+#include "rx/MainScheduler.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "socket/BVWebSocketManager.h"
+#include "sys/JSON.h"
+#include "sys/NotificationCenter.h"
+
+QList<BVPSPositionItemModel> pendingOrdersForSymbol(const QList<BVPSPositionItemModel>& orders, const QString& symbol) {
+    QList<BVPSPositionItemModel> kept;
+    for (const BVPSPositionItemModel& order : orders)
+        if (order.hqProno == symbol) kept.append(order);
+    return kept;
+}
+
+QList<BVPSPositionItemModel> applyQuote(const BVMarketSocketModel& quote, QList<BVPSPositionItemModel> orders) {
+    for (BVPSPositionItemModel& order : orders) {
+        order.buyPrice = quote.buyPrice;
+        order.sellPrice = quote.salePrice;
+    }
+    return orders;
+}
+
+BVTradeNumberPendingViewModel::Services BVTradeNumberPendingViewModel::Services::live() {
+    Services s;
+    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
+    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
+    s.store = &BVGlobalDataManager::shared();
+    s.quotes = BVWebSocketManager::shared()
+                   .quoteSubject.asObservable()
+                   .compactMap([](const std::optional<BVMarketSocketModel>& q) { return q; })
+                   .observeOn(rx::MainScheduler::instance());
+    s.closeCompleted = [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); };
+    return s;
+}
+
+struct BVTradeNumberPendingViewModel::Private {
+    Services s;
+    QString code;
+    QList<BVPSPositionItemModel> stored;
+    rx::BehaviorRelay<QList<BVPSPositionItemModel>> shown{{}};
+    rx::PublishSubject<EditContext> pushEdit;
+    bool editing = false, cancelling = false;
+
+    explicit Private(Services services) : s(std::move(services)) {}
+
+    void refilter() {
+        stored = pendingOrdersForSymbol(s.store->entrustOrderList.value(), code);
+        shown.accept(stored);
+    }
+    std::optional<BVPSPositionItemModel> order(const QString& id) const {
+        for (const BVPSPositionItemModel& o : stored)
+            if (o.id == id) return o;
+        return std::nullopt;
+    }
+};
+
+BVTradeNumberPendingViewModel::BVTradeNumberPendingViewModel() : BVTradeNumberPendingViewModel(Services::live()) {}
+BVTradeNumberPendingViewModel::BVTradeNumberPendingViewModel(Services services)
+    : d(std::make_shared<Private>(std::move(services))) {}
+BVTradeNumberPendingViewModel::~BVTradeNumberPendingViewModel() { setDisposeBag(rx::DisposeBag()); }
+
+BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(const Input& input) {
+    const std::shared_ptr<Private> p = d;
+    const std::weak_ptr<Private> weak = d;
+    rx::DisposeBag& bag = disposeBag();
+    const ActivityIndicator* hud = &hudLoading;
+    const ActivityIndicator* inline_ = &loading;
+
+    bag.insert(input.prono.subscribe([p](const QString& code) {
+        p->code = code;
+        p->refilter();
+    }));
+    bag.insert(p->s.store->entrustOrderList.asObservable().subscribe([p](const auto&) { p->refilter(); }));
+    bag.insert(p->s.quotes.subscribe([p](const BVMarketSocketModel& quote) {
+        if (quote.prono.isEmpty() || quote.prono != p->code) return;
+        p->shown.accept(applyQuote(quote, p->stored));
+    }));
+
+    bag.insert(input.editTigger.subscribe([weak, hud, inline_](const QString& id) {
+        auto p = weak.lock();
+        if (!p || p->editing) return;
+        const auto order = p->order(id);
+        if (!order) return;
+        p->editing = true;
+        const auto done = [weak] {
+            if (auto q = weak.lock()) q->editing = false;
+        };
+        rx::zip(hud->track(p->s.requestJSON(BVAPI::tradeNeedInfo(order->qhid)).asObservable()),
+                inline_->track(p->s.requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable()),
+                [](const sys::JSON& info, const sys::JSON& levels) { return std::pair(info, levels); })
+            .take(1)
+            .subscribe(
+                [weak, id, done](const std::pair<sys::JSON, sys::JSON>& answers) {
+                    done();
+                    auto q = weak.lock();
+                    if (!q) return;
+                    // The order as the list holds it now.
+                    if (const auto latest = q->order(id))
+                        q->pushEdit.onNext({*latest, BVTradeInfoModel(answers.first), BVTradeMarginLevelModel(answers.second)});
+                },
+                [done](const rx::Error&) { done(); });
+    }));
+
+    bag.insert(input.deleteTigger.subscribe([weak, hud](const QString& id) {
+        auto p = weak.lock();
+        if (!p || p->cancelling) return;
+        const auto order = p->order(id);
+        if (!order) return;
+        p->cancelling = true;
+        const auto done = [weak] {
+            if (auto q = weak.lock()) q->cancelling = false;
+        };
+        const Services s = p->s;
+        const QString moni = order->moni;
+        hud->track(s.requestJSON(BVAPI::entrustOrderDelete(order->id, moni)).asObservable())
+            .take(1)
+            .flatMap([s, moni, hud](const sys::JSON&) { return hud->track(s.requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable()); })
+            .take(1)
+            .subscribe(
+                [s, done](const QList<sys::JSON>& list) {
+                    done();
+                    s.store->entrustOrderList.accept(recordList<BVPSPositionItemModel>(list));
+                    if (s.closeCompleted) s.closeCompleted();
+                },
+                [done](const rx::Error&) { done(); }, done);
+    }));
+
+    return {p->shown.asDriver(), p->pushEdit.asObservable()};
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "rx/Fwd.h"
+#include "trade/order/BVTradeInfoModel.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class BVAPI;
+class BVGlobalDataManager;
+struct BVMarketSocketModel;
+namespace sys {
+class JSON;
+}
+
+// One instrument's pending orders: the store's orders of its quote code with the live bid and
+// ask stamped on them; edit loads what the edit screen needs, cancel withdraws an order and
+// reloads the account's pending orders. Taps name their order by id; one edit and one cancel run
+// at a time, later taps are ignored while one runs.
+class BVTradeNumberPendingViewModel : public BVBaseViewModel {
+public:
+    struct Services {
+        std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
+        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
+        BVGlobalDataManager* store = nullptr;
+        rx::Observable<BVMarketSocketModel> quotes;  // on the main thread
+        std::function<void()> closeCompleted;        // "singleCloseComplete"
+        static Services live();
+    };
+    struct EditContext {
+        BVPSPositionItemModel order;
+        BVTradeInfoModel info;
+        BVTradeMarginLevelModel levels;
+    };
+    struct Input {
+        rx::Observable<QString> prono;
+        rx::Observable<QString> editTigger;    // order id
+        rx::Observable<QString> deleteTigger;  // order id, after the user confirmed
+    };
+    struct Output {
+        rx::Driver<QList<BVPSPositionItemModel>> list;
+        rx::Observable<EditContext> pushEdit;
+    };
+
+    BVTradeNumberPendingViewModel();
+    explicit BVTradeNumberPendingViewModel(Services services);
+    ~BVTradeNumberPendingViewModel() override;
+
+    Output transform(const Input& input);
+
+    struct Private;
+
+private:
+    std::shared_ptr<Private> d;
+};
+
+// The orders of one quote code, in store order.
+QList<BVPSPositionItemModel> pendingOrdersForSymbol(const QList<BVPSPositionItemModel>& orders, const QString& symbol);
+// The quote's bid and ask on every order; nothing else changes.
+QList<BVPSPositionItemModel> applyQuote(const BVMarketSocketModel& quote, QList<BVPSPositionItemModel> orders);
