@@ -9,6 +9,8 @@
 #include "positions/history/BVPSHistoryViewController.h"
 #include "positions/pending/BVEntrustOrderDetailViewController.h"
 #include "positions/pending/BVEntrustOrderViewController.h"
+#include "positions/instrument/BVTradeNumbersViewController.h"
+#include "positions/instrument/BVTradePositionBottomView.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
 #include "socket/BVUserSocketManager.h"
 #include "positions/tab/BVPositionsViewController.h"
@@ -31,6 +33,8 @@ void registerScreens() {
     BVRouteScreens::registerScreen(QStringLiteral("BVEntrustOrderDetailViewController"), [] { return new BVEntrustOrderDetailViewController; });
     BVRouteScreens::registerScreen(QStringLiteral("BVPSHistoryDetailViewController"), [] { return new BVPSHistoryDetailViewController; });
     BVRouteScreens::registerScreen(QStringLiteral("BVPSHistoryViewController"), [] { return new BVPSHistoryViewController; });
+    BVRouteScreens::registerScreen(QStringLiteral("BVTradeNumbersViewController"), [] { return new BVTradeNumbersViewController; });
+    BVInstrumentPositions::install();
 }
 
 } // namespace BVPositionsScreens

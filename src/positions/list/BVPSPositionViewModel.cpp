@@ -34,6 +34,7 @@ struct BVPSPositionViewModel::Shared {
     QList<BVPSPositionModel> shown;
     QSet<QString> running;
     QString account;
+    QString onlyCode;  // "" for every instrument
     // Both replay their latest to a new subscriber: the screen binds after the store's first list.
     rx::BehaviorRelay<QList<BVPSPositionModel>> list{{}};
     rx::BehaviorRelay<rx::Unit> reload{rx::Unit()};
@@ -58,6 +59,8 @@ BVPSPositionViewModel::~BVPSPositionViewModel() = default;
 
 QList<BVPSPositionModel> BVPSPositionViewModel::currentList() const { return m_shared->shown; }
 
+void BVPSPositionViewModel::showOnly(const QString& hqProno) { m_shared->onlyCode = hqProno; }
+
 BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const PSPositionInput& input) {
     std::weak_ptr<Shared> weak = m_shared;
     const rx::SchedulerPtr listQueue = m_services.listScheduler;
@@ -70,7 +73,11 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
     }));
     // A list from the store replaces the one quotes reprice, on the same queue, so a quote never
     // writes into a list that has been replaced; the screen then gets the list and a reload.
-    bag.insert(store.positionList.asObservable().subscribe([weak, listQueue, main](const QList<BVPSPositionModel>& groups) {
+    const QString onlyCode = m_shared->onlyCode;
+    bag.insert(store.positionList.asObservable().subscribe([weak, listQueue, main, onlyCode](const QList<BVPSPositionModel>& all) {
+        QList<BVPSPositionModel> groups = all;
+        if (!onlyCode.isEmpty())
+            groups.removeIf([&onlyCode](const BVPSPositionModel& group) { return group.hqProno != onlyCode; });
         listQueue->schedule([weak, main, groups] {
             auto shared = weak.lock();
             if (!shared) return;

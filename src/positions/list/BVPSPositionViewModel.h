@@ -43,6 +43,8 @@ public:
     ~BVPSPositionViewModel() override;
 
     PSPositionOutput transform(const PSPositionInput& input);
+    // Before transform: only the groups of this quote code (an instrument's own list).
+    void showOnly(const QString& hqProno);
 
     // The list as last published to the main thread.
     QList<BVPSPositionModel> currentList() const;

@@ -169,11 +169,14 @@ void BVPSPositionsViewController::viewDidLayoutSubviews() {
 
 void BVPSPositionsViewController::bindViewModel() {
     BVPSPositionViewModel::PSPositionInput input{d->closeGroupTigger.asObservable(), d->closeTigger.asObservable()};
+    d->viewModel->showOnly(hqProno);
     const auto output = d->viewModel->transform(input);
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVPSPositionsViewController> weak(this);
     output.list.subscribe([weak](const QList<BVPSPositionModel>& list) {
-        if (weak) weak->d->dataList = list;
+        if (!weak) return;
+        weak->d->dataList = list;
+        if (weak->listDidChange) weak->listDidChange(list);
     }).disposed(bag);
     output.reloadData.subscribe([weak](const rx::Unit&) {
         if (!weak) return;
@@ -187,6 +190,7 @@ void BVPSPositionsViewController::bindViewModel() {
         kit::CollectionViewCell* cell = weak->collectionView()->cellForItem(kit::IndexPath(0, update.index));
         if (auto* group = dynamic_cast<BVPSPositionsCell*>(cell)) group->configure(update.group);
         else if (auto* one = dynamic_cast<BVPSPositionsOneCell*>(cell)) one->configure(update.group);
+        if (weak->listDidChange) weak->listDidChange(weak->d->dataList);
     }).disposed(bag);
     d->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
     output.presentGroupOrder.subscribe([weak](const BVPSPositionModel& group) {

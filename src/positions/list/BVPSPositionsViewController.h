@@ -31,6 +31,10 @@ public:
     BVPSPositionViewModel* viewModel() const;
     const QList<BVPSPositionModel>& dataList() const;
     bool isUnfolded(const BVPSPositionModel& group) const;
+    // Set before the view loads: only this instrument's groups (the instrument page's lists).
+    QString hqProno;
+    // Every new or repriced list, for a host that sums it.
+    std::function<void(const QList<BVPSPositionModel>&)> listDidChange;
     // The paging container hears of every scroll of the list.
     std::function<void(kit::ScrollView*)> listViewDidScrollCallback;
 

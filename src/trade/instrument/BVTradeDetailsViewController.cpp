@@ -276,8 +276,20 @@ void BVTradeDetailsViewController::switchToInstrument(const QString& id) {
 }
 
 void BVTradeDetailsViewController::showPositions(bool expanded) {
+    const bool changed = d->positionsOpen != expanded;
     d->positionsOpen = expanded;
     d->positionCover->setHidden(!expanded);
+    layoutPage();
+    if (changed && positionsExpandChanged) positionsExpandChanged(expanded);
+}
+
+bool BVTradeDetailsViewController::positionsExpanded() const { return d->positionsOpen; }
+
+void BVTradeDetailsViewController::setPositionsCount(int total) {
+    d->ordersSum = total;
+    d->piece(Slot::positions)->setHidden(total == 0);
+    if (total == 0 && d->positionsOpen) showPositions(false);
+    d->scrollBottom = d->hasActivity || total > 0 ? scaledToWidth(36) : 0;
     layoutPage();
 }
 
@@ -402,7 +414,7 @@ void BVTradeDetailsViewController::bindViewModel() {
     })));
     bag.insert(out.activityModel.drive(onPage([](BVTradeDetailsViewController& p, const std::optional<BVTradeProductActivity>& a) {
         p.d->hasActivity = a.has_value() && p.d->pieces.at(Slot::activity).bind;
-        p.d->scrollBottom = p.d->hasActivity ? scaledToWidth(36) : 0;
+        p.d->scrollBottom = p.d->hasActivity || p.d->ordersSum > 0 ? scaledToWidth(36) : 0;
         p.layoutPage();
     })));
     for (auto& [slot, piece] : d->pieces)

@@ -44,6 +44,12 @@ public:
     void switchToInstrument(const QString& id);
     void showPositions(bool expanded);
     void collapsePositionsIfOpen();
+    bool positionsExpanded() const;
+    // The positions fold-out shows while the instrument has open positions or pending orders; the
+    // scroll content then ends above its strip.
+    void setPositionsCount(int total);
+    // Told of every expand or collapse the page makes (a tap on the cover, the count reaching 0).
+    std::function<void(bool expanded)> positionsExpandChanged;
     // The bottom bar's share button: the three share pictures, then the share screen.
     void shareTapped();
 

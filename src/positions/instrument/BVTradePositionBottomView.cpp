@@ -1,0 +1,301 @@
+#include "positions/instrument/BVTradePositionBottomView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/NumberText.h"
+#include "foundation/PositionProfit.h"
+#include "kit/Label.h"
+#include "kit/control/SegmentedControl.h"
+#include "kit/controller/ViewController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "positions/list/BVPSPositionsViewController.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "trade/bottombar/BVTradeDetailBottomViewModel.h"
+#include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+double s(double length) { return scaledToWidth(length); }
+
+const kit::ColorPicker& textPair() {
+    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
+    return picker;
+}
+
+const QColor kAccent(87, 113, 249);
+
+kit::Label* label(kit::View* parent, double size, kit::FontWeight weight, const QString& text = {}) {
+    auto* l = new kit::Label;
+    l->setFont(appFont(s(size), weight));
+    l->setText(text);
+    parent->addSubview(l);
+    return l;
+}
+
+kit::View* pill(kit::View* parent, const QColor& colour, kit::Label** number) {
+    auto* view = new kit::View;
+    view->setUserInteractionEnabled(false);
+    view->setClipsToBounds(true);
+    view->setCornerRadius(s(7));
+    view->setBackgroundColor(colour);
+    parent->addSubview(view);
+    *number = label(view, 10, kit::FontWeight::Medium, QStringLiteral("0"));
+    (*number)->setTextColor(Qt::white);
+    (*number)->setTextAlignment(kit::TextAlignment::Center);
+    return view;
+}
+
+QSizeF fitted(const kit::Label* l) { return l->sizeThatFits(QSizeF(1e6, 1e6)); }
+
+// A count pill centred on y, its leading edge at x (from the leading side).
+void placePill(kit::View* owner, kit::View* pillView, kit::Label* number, double x, double centreY) {
+    const double width = std::max(s(14), fitted(number).width() + s(8));
+    const bool rtl = owner->layoutDirection() == Qt::RightToLeft;
+    const double left = rtl ? owner->bounds().width() - x - width : x;
+    pillView->setFrame(QRectF(left, centreY - s(7), width, s(14)));
+    number->setFrame(QRectF(s(4), s(2), width - s(8), s(10)));
+}
+
+} // namespace
+
+// MARK: - Strip
+
+BVTradePositionTitleView::BVTradePositionTitleView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
+    setClipsToBounds(true);
+    m_title = label(this, 12, kit::FontWeight::Medium);
+    kit::themeTextColor(m_title, textPair());
+    m_numberBG = pill(this, kAccent, &m_number);
+    m_arrow = new kit::ImageView;
+    m_arrow->setAlpha(0.9);
+    kit::Theme::bind(m_arrow, QStringLiteral("tint"), [arrow = m_arrow](int index) { arrow->setTintColor(textPair().at(index)); });
+    addSubview(m_arrow);
+    m_value = label(this, 12, kit::FontWeight::Medium);
+    kit::themeTextColor(m_value, textPair());
+    updateArrowState(false);
+}
+
+void BVTradePositionTitleView::updateArrowState(bool isDown) {
+    // Only the two top corners curve; the bottom ones lie on the content below.
+    setCornerRadius(isDown ? s(12) : 0);
+    m_arrow->setImage(kit::Image::named(isDown ? QStringLiteral("position_arrow_down") : QStringLiteral("position_arrow_up"))
+                          .withRenderingMode(kit::Image::RenderingMode::Template));
+}
+
+void BVTradePositionTitleView::updateValue(double value) {
+    kit::Theme::unbind(m_value, QStringLiteral("textColor"));
+    const auto& colours = BVTradeColorManager::shared();
+    m_value->setTextColor(value > 0 ? colours.selfUpColor() : value < 0 ? colours.selfDownColor() : QColor(137, 150, 170));
+    m_value->setText(QStringLiteral("USD ") + (value > 0 ? QStringLiteral("+") : QString()) + formattedText(value, 2, true));
+    setNeedsLayout();
+}
+
+void BVTradePositionTitleView::setTitle(const QString& title) {
+    m_title->setText(title);
+    setNeedsLayout();
+}
+
+void BVTradePositionTitleView::setCount(int total) {
+    m_number->setText(QString::number(total));
+    setNeedsLayout();
+}
+
+void BVTradePositionTitleView::layoutSubviews() {
+    const QRectF b = bounds();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const auto x = [&](double leading, double width) { return rtl ? b.width() - leading - width : leading; };
+    const double cy = b.height() / 2;
+    const QSizeF title = fitted(m_title);
+    m_title->setFrame(QRectF(x(s(16), title.width()), cy - title.height() / 2, title.width(), title.height()));
+    placePill(this, m_numberBG, m_number, s(16) + title.width() + s(4), cy);
+    m_arrow->setFrame(QRectF(x(b.width() - s(16) - s(12), s(12)), cy - s(3.5), s(12), s(7)));
+    const QSizeF value = fitted(m_value);
+    m_value->setFrame(QRectF(x(b.width() - s(16) - s(12) - s(6) - value.width(), value.width()), cy - value.height() / 2, value.width(),
+                             value.height()));
+}
+
+// MARK: - Tabs
+
+BVTradePositionContentView::BVTradePositionContentView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
+    m_segment = new kit::SegmentedControl({sys::localized(QStringLiteral("持仓")), sys::localized(QStringLiteral("挂单"))});
+    m_segment->setSelectedSegmentIndex(0);
+    m_segment->setFont(appFont(s(13)), false);
+    m_segment->setFont(appFont(s(13), kit::FontWeight::Medium), true);
+    kit::themeBackgroundColor(m_segment, kit::ColorPicker{QColor(51, 51, 51, 13), QColor(255, 255, 255, 13)});
+    kit::Theme::bind(m_segment, QStringLiteral("titles"), [segment = m_segment](int index) {
+        segment->setTitleColor(textPair().at(index), false);
+        segment->setTitleColor(textPair().at(index), true);
+        segment->setSelectedSegmentTintColor(index == 0 ? QColor(255, 255, 255, 38) : QColor(Qt::white));
+    });
+    addSubview(m_segment);
+    m_leftPill = pill(this, kAccent, &m_leftNumber);
+    m_rightPill = pill(this, QColor(153, 153, 153), &m_rightNumber);
+    m_rightNumber->setText(QStringLiteral("99"));
+    m_segment->addAction(kit::ControlEvent::ValueChanged, [this] { switchTab(m_segment->selectedSegmentIndex()); });
+    m_pending = new kit::View;
+    m_pending->setHidden(true);
+    addSubview(m_pending);
+}
+
+void BVTradePositionContentView::updateCounts(int positions, int pending) {
+    m_leftNumber->setText(QString::number(positions));
+    m_rightNumber->setText(QString::number(pending));
+    setNeedsLayout();
+}
+
+void BVTradePositionContentView::switchTab(int index) {
+    const QColor other = kit::Theme::index() == 0 ? QColor(255, 255, 255, 128) : QColor(51, 51, 51, 128);
+    m_leftPill->setBackgroundColor(index == 0 ? kAccent : other);
+    m_rightPill->setBackgroundColor(index == 0 ? other : kAccent);
+    if (m_positions) m_positions->view()->setHidden(index != 0);
+    m_pending->setHidden(index == 0);
+}
+
+void BVTradePositionContentView::showInstrument(kit::ViewController* owner, const QString& hqProno) {
+    if (!owner || hqProno == m_hqProno) return;
+    m_hqProno = hqProno;
+    if (m_positions) {
+        m_positions->removeFromParent();
+        m_positions->deleteLater();
+    }
+    m_positions = new BVPSPositionsViewController;
+    m_positions->hqProno = hqProno;
+    QPointer<BVTradePositionContentView> self(this);
+    m_positions->listDidChange = [self](const QList<BVPSPositionModel>& groups) {
+        if (self) self->tootalProfitLoss.accept(BVInstrumentPositions::totalProfitLoss(groups));
+    };
+    owner->addChild(m_positions, this);
+    m_positions->view()->setHidden(m_segment->selectedSegmentIndex() != 0);
+    setNeedsLayout();
+}
+
+void BVTradePositionContentView::layoutSubviews() {
+    const QRectF b = bounds();
+    const double w = b.width();
+    m_segment->setFrame(QRectF(s(16), s(16), w - s(32), s(30)));
+    const double cy = s(16) + s(15);
+    // Each pill sits just after the title of its tab, both titles centred in their halves.
+    const QFont font = appFont(s(14), kit::FontWeight::Medium);
+    const auto afterTitle = [&](const QString& key, double centre) {
+        const double titleWidth = QFontMetricsF(font).horizontalAdvance(sys::localized(key));
+        return centre + titleWidth / 2 + s(4);
+    };
+    placePill(this, m_leftPill, m_leftNumber, afterTitle(QStringLiteral("持仓"), w / 2 - (w - s(32)) / 4), cy);
+    placePill(this, m_rightPill, m_rightNumber, afterTitle(QStringLiteral("挂单"), w / 2 + (w - s(32)) / 4), cy);
+    const QRectF list(0, s(46) + s(10), w, std::max(0.0, b.height() - s(56)));
+    if (m_positions) m_positions->view()->setFrame(list);
+    m_pending->setFrame(list);
+}
+
+// MARK: - Fold-out
+
+BVTradePositionBottomView::BVTradePositionBottomView(QWidget* parent) : kit::View(parent) {
+    setClipsToBounds(true);
+    m_content = new BVTradePositionContentView;
+    addSubview(m_content);
+    m_title = new BVTradePositionTitleView;
+    addSubview(m_title);
+    m_line = new kit::View;
+    m_line->setAlpha(0.1);
+    kit::themeBackgroundColor(m_line, textPair());
+    addSubview(m_line);
+    auto* tap = new kit::TapGestureRecognizer(m_title);
+    tap->addAction([this](kit::GestureRecognizer*) { toggleExpand(); });
+    m_title->addGestureRecognizer(tap);
+    QPointer<BVTradePositionTitleView> title(m_title);
+    objectDisposeBag(this).insert(m_content->tootalProfitLoss.asObservable().subscribe([title](double value) {
+        if (title) title->updateValue(value);
+    }));
+}
+
+void BVTradePositionBottomView::toggleExpand() {
+    m_expand = !m_expand;
+    if (expandStateDidChange) expandStateDidChange(m_expand);
+    m_title->updateArrowState(m_expand);
+}
+
+void BVTradePositionBottomView::setExpanded(bool expanded) {
+    m_expand = expanded;
+    m_title->updateArrowState(expanded);
+}
+
+void BVTradePositionBottomView::updateTitle(const QString& title) { m_title->setTitle(title); }
+
+void BVTradePositionBottomView::updateCounts(int positions, int pending) {
+    const int total = positions + pending;
+    setHidden(total == 0);
+    m_title->setCount(total);
+    m_content->updateCounts(positions, pending);
+}
+
+void BVTradePositionBottomView::layoutSubviews() {
+    const QRectF b = bounds();
+    const double strip = s(36);
+    m_title->setFrame(QRectF(0, 0, b.width(), strip));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double pixel = 1.0 / (screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0);
+    m_line->setFrame(QRectF(0, strip - pixel, b.width(), pixel));
+    m_content->setFrame(QRectF(0, strip, b.width(), std::max(0.0, s(358) - strip)));
+}
+
+namespace BVInstrumentPositions {
+
+double totalProfitLoss(const QList<BVPSPositionModel>& groups) {
+    double total = 0;
+    for (const BVPSPositionModel& group : groups)
+        for (const BVPSPositionItemModel& order : group.list) total += roundProfitLoss(order.profitLoss, PLRounding::Cents);
+    return total;
+}
+
+void install() {
+    BVTradeDetailSlots::install(BVTradeDetailSlot::positions, [] {
+        auto* fold = new BVTradePositionBottomView;
+        return BVTradeDetailPiece{fold, [fold](const BVTradeDetailPiece::Output& out, BVTradeDetailsViewController& page, rx::DisposeBag& bag) {
+                                      QPointer<BVTradePositionBottomView> weakFold(fold);
+                                      QPointer<BVTradeDetailsViewController> weakPage(&page);
+                                      fold->expandStateDidChange = [weakPage](bool expanded) {
+                                          if (weakPage) weakPage->showPositions(expanded);
+                                      };
+                                      page.positionsExpandChanged = [weakFold](bool expanded) {
+                                          if (weakFold) weakFold->setExpanded(expanded);
+                                      };
+                                      bag.insert(out.name.drive([weakFold](const QString& name) {
+                                          if (weakFold) weakFold->updateTitle(name);
+                                      }));
+                                      bag.insert(out.hqProno.drive([weakFold, weakPage](const QString& code) {
+                                          if (weakFold && weakPage) weakFold->contentView()->showInstrument(weakPage, code);
+                                      }));
+                                      // This instrument's orders in the store.
+                                      BVGlobalDataManager& store = BVGlobalDataManager::shared();
+                                      auto instrumentId = std::make_shared<QString>(page.futureId());
+                                      const auto recount = [weakFold, weakPage, &store, instrumentId] {
+                                          if (!weakFold || !weakPage) return;
+                                          const auto [positions, pending] = instrumentOrderCounts(
+                                              store.positionList.value(), store.entrustOrderList.value(), *instrumentId);
+                                          weakFold->updateCounts(positions, pending);
+                                          weakPage->setPositionsCount(positions + pending);
+                                      };
+                                      bag.insert(store.positionList.asObservable().subscribe([recount](const auto&) { recount(); }));
+                                      bag.insert(store.entrustOrderList.asObservable().subscribe([recount](const auto&) { recount(); }));
+                                      bag.insert(out.defaultModel.drive([recount, instrumentId](const BVTradeDetailsDefaultModel& m) {
+                                          *instrumentId = m.id;
+                                          recount();
+                                      }));
+                                  }};
+    });
+}
+
+} // namespace BVInstrumentPositions

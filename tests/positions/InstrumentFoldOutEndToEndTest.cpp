@@ -1,0 +1,85 @@
+// One-click orders from the instrument page's bottom bar against the simulated broker: one order
+// per tap run, the position in the fold-out with its count, and a quick close that empties it.
+#include "trade/InstrumentPageFixture.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
+#include "kit/window/Window.h"
+#include "positions/instrument/BVTradePositionBottomView.h"
+#include "positions/list/BVPSPositionCells.h"
+#include "positions/list/BVPSOrderRowView.h"
+#include "positions/list/BVPSPositionsViewController.h"
+#include "support/TestSupport.h"
+#include "trade/bottombar/BVDetailBottomView.h"
+#include "trade/bottombar/BVDetailOneClickViews.h"
+#include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/order/BVTradeOrderPath.h"
+
+#include <gtest/gtest.h>
+
+TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptiesIt) {
+    BVTradeBottomBar::install();
+    BVInstrumentPositions::install();
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVUserDefaults::set(true, BVUserDefaultsKey::quickOrder);
+    BVUserDefaults::set(true, BVUserDefaultsKey::quickClose);
+    {
+        InstrumentPageOnSimulator sim(QStringLiteral("135"), kit::DeviceProfile::phone(), false);
+        sim.signIn();
+        BVUserModel user;
+        user.isRealName = QStringLiteral("1");
+        user.openMoni = true;
+        store.userModel.accept(user);
+        store.moniAccount.accept(QStringLiteral("1"));
+        bool loaded = false;
+        BVTradeOrderPath::shared().reload(QStringLiteral("1"), [&loaded](bool) { loaded = true; });
+        ASSERT_TRUE(bvtest::waitUntil([&] { return loaded && store.fundsPanel.value().has_value(); }));
+
+        auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
+        auto* fold = sim.page->view()->findChild<BVTradePositionBottomView*>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(fold, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            return bar->showsOneClick() && bar->oneClickView()->cashView()->buyCashLabel()->text() != QLatin1String("--")
+                && bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.'));
+        }));
+        EXPECT_TRUE(fold->isHidden());
+        sim.window->layoutIfNeeded();
+
+        // A double tap places one order.
+        sim.tap(bar->buyButton());
+        sim.tap(bar->buyButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !store.positionList.value().isEmpty(); }));
+        EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/create_order")), 1);
+        EXPECT_EQ(store.positionList.value().first().futureId, "135");
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !fold->isHidden(); }));
+        EXPECT_EQ(fold->titleView()->numberLabel()->text(), "1");
+
+        // Unfolded, the card's close button closes the position at once.
+        sim.tap(fold->titleView());
+        EXPECT_TRUE(sim.page->positionsExpanded());
+        sim.window->layoutIfNeeded();
+        BVPSPositionsOneCell* card = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            sim.window->layoutIfNeeded();
+            card = fold->findChild<BVPSPositionsOneCell*>();
+            return card && card->isVisibleTo(sim.window.get());
+        }));
+        ASSERT_NE(card->orderView()->closeButton(), nullptr);
+        sim.tap(card->orderView()->closeButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return store.positionList.value().isEmpty(); }));
+        EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 1);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return fold->isHidden(); }));
+        EXPECT_FALSE(sim.page->positionsExpanded());
+    }
+    BVTradeDetailSlots::reset();
+    BVUserDefaults::set(false, BVUserDefaultsKey::quickOrder);
+    BVUserDefaults::set(false, BVUserDefaultsKey::quickClose);
+    store.positionList.accept({});
+    store.entrustOrderList.accept({});
+    store.userBillInfo.accept(std::nullopt);
+    store.userModel.accept(std::nullopt);
+    store.moniAccount.accept(QString());
+}
