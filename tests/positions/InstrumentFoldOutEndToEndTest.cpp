@@ -3,6 +3,8 @@
 #include "trade/InstrumentPageFixture.h"
 
 #include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "sys/NotificationCenter.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/Label.h"
 #include "kit/window/Window.h"
@@ -28,6 +30,7 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
     {
         InstrumentPageOnSimulator sim(QStringLiteral("135"), kit::DeviceProfile::phone(), false);
         sim.signIn();
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
         BVUserModel user;
         user.isRealName = QStringLiteral("1");
         user.openMoni = true;

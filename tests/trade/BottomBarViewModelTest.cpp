@@ -133,14 +133,18 @@ TEST_F(BottomBarViewModelTest, AlertCountReadsSignedDigitsOnlyAndFollowsAlertEve
     int id = 0;
     for (const auto& [text, expected] : cases) {
         records.onNext(record(QString::number(++id), text));
+        time.flush();
         EXPECT_EQ(counts->last(), expected) << text.toStdString();
     }
     alerts.onNext({"updatePriceAlertList", {}, {}});
+    time.flush();
     EXPECT_EQ(counts->last(), 0);
     alerts.onNext({"updatePriceAlertList", {}, {{"state", true}}});
+    time.flush();
     EXPECT_EQ(counts->last(), 1);
     // The same instrument again keeps the count.
     records.onNext(record(QString::number(id), "9"));
+    time.flush();
     EXPECT_EQ(counts->last(), 1);
 }
 
@@ -159,6 +163,7 @@ TEST_F(BottomBarViewModelTest, CountsThisInstrumentsOrdersOnly) {
     other.qhid = "8";
     store.positionList.accept({group("7", 3), group("8", 5), group("7", 1)});
     store.entrustOrderList.accept({pending, other, pending});
+    time.flush();
     EXPECT_EQ(counts->last(), std::pair(4, 2));
 }
 
@@ -168,11 +173,14 @@ TEST_F(BottomBarViewModelTest, LeverageChoicesRememberedLeverageAndMargins) {
     const auto pay = collect(out->payCashDeposit.asObservable(), bag);
     settings["ConfigQ7"] = "20";
     tradeInfo.onNext(info("100,50,20"));
+    time.flush();
     EXPECT_EQ(current->last(), "20");
     settings["ConfigQ7"] = "30";  // no longer offered
     tradeInfo.onNext(info("100,50,20"));
+    time.flush();
     EXPECT_EQ(current->last(), "50");
     lots.onNext("abc");
+    time.flush();
     EXPECT_EQ(pay->last().first, "0.00");
     BVTradeDetailsPanelDataModel p;
     p.buyPrice = 1000;
@@ -180,8 +188,10 @@ TEST_F(BottomBarViewModelTest, LeverageChoicesRememberedLeverageAndMargins) {
     panel.onNext(p);
     lots.onNext("1");
     multi.onNext("100");
+    time.flush();
     EXPECT_EQ(current->last(), "100");
     EXPECT_EQ(sys::UserDefaults::standard().string("ConfigQ7"), "100");
+    time.flush();
     EXPECT_EQ(pay->last(), std::pair(QString("1,000.00"), QString("900.00")));
 }
 
@@ -201,20 +211,25 @@ TEST_F(BottomBarViewModelTest, GateStopsPausedTradingExpiredDemoAndMissingContac
     user.moniExpireTime = "1700000000";
     store.userModel.accept(user);
     buy.onNext({});
+    time.flush();
     EXPECT_EQ(expired->last(), std::pair(QString("1"), QString("1700000000")));
     store.moniAccount.accept("0");
     user.email.clear();
     user.mobile.clear();
     store.userModel.accept(user);
     buy.onNext({});
+    time.flush();
     EXPECT_EQ(*binder, QStringList{"2"});
+    time.flush();
     EXPECT_TRUE(forms->isEmpty());
     user.email = "a@b.c";
     user.mobile = "1";
     store.userModel.accept(user);
     lots.onNext("0.5");
     buy.onNext({});
+    time.flush();
     ASSERT_EQ(forms->size(), 1);
+    time.flush();
     EXPECT_EQ(forms->last(), (VM::OrderFormTarget{"7", "Q7", 1, "0.5"}));
 }
 
@@ -222,10 +237,12 @@ TEST_F(BottomBarViewModelTest, OneClickStopsOnShortFundsAndSendsNothing) {
     rx::DisposeBag bag;
     const auto deposit = collect(out->pushDeposit, bag);
     signIn("1");
-    ready(1.0);  // 0.1 × 100 × 1.08 / 50 = 0.22 needed
+    ready(0.2);  // 0.1 × 100 × 1.08 / 50 = 0.22 needed
     buyOne.onNext({});
+    time.flush();
     EXPECT_EQ(*deposit, QStringList{"1"});
     EXPECT_TRUE(orders.isEmpty());
+    time.flush();
     EXPECT_FALSE(vm->isPlacingOneClickOrder());
 }
 
@@ -235,13 +252,17 @@ TEST_F(BottomBarViewModelTest, OneClickWarnsBelowTheLevelAndPlacesOnlyOnContinue
     signIn("1");
     ready(100000, 0.5, 0.0, "200");
     sellOne.onNext({});
+    time.flush();
     ASSERT_EQ(warnings->size(), 1);
+    time.flush();
     EXPECT_EQ(warnings->first().tipLevel, "100%");
     sellOne.onNext({});  // dropped while the warning waits
+    time.flush();
     EXPECT_EQ(warnings->size(), 1);
     warnings->first().cancel();
     EXPECT_TRUE(orders.isEmpty());
     sellOne.onNext({});
+    time.flush();
     ASSERT_EQ(warnings->size(), 2);
     warnings->last().sure();
     EXPECT_EQ(orders.size(), 1);
@@ -266,8 +287,11 @@ TEST_F(BottomBarViewModelTest, OneClickSellSendsTheSellSideAndOneOrderPerTap) {
     EXPECT_EQ(body.value("jiaoyi_price").toString(), "");
     EXPECT_EQ(body.value("moni").toString(), "1");
     orderAnswer.onNext(sys::JSON(QJsonObject{{"ordersn", "S1"}, {"ordertype", "2"}}));
+    time.flush();
     ASSERT_EQ(successes->size(), 1);
+    time.flush();
     EXPECT_EQ(successes->first().ordersn, "S1");
+    time.flush();
     EXPECT_FALSE(vm->isPlacingOneClickOrder());
     buyOne.onNext({});
     EXPECT_EQ(orders.size(), 2);
@@ -315,17 +339,22 @@ TEST_F(PendingListTest, ShowsThisInstrumentsOrdersWithItsLivePrices) {
     const auto lists = collect(out->list.asObservable(), bag);
     store.entrustOrderList.accept({order("1", "Q8"), order("2", "Q7"), order("3", "Q7")});
     prono.onNext("Q7");
+    time.flush();
     ASSERT_EQ(lists->last().size(), 2);
+    time.flush();
     EXPECT_EQ(lists->last().first().id, "2");
     BVMarketSocketModel quote;
     quote.prono = "Q8";
     quote.buyPrice = 9;
     quotes.onNext(quote);
+    time.flush();
     EXPECT_EQ(lists->last().first().buyPrice, 0);
     quote.prono = "Q7";
     quote.salePrice = 1.5;
     quotes.onNext(quote);
+    time.flush();
     EXPECT_EQ(lists->last().last().sellPrice, 1.5);
+    time.flush();
     EXPECT_EQ(lists->last().last().buyPrice, 9);
 }
 
@@ -338,11 +367,14 @@ TEST_F(PendingListTest, CancelWithdrawsTheOrderByIdOnceAndReloadsTheAccount) {
     cancel.onNext("3");  // a second tap while the first runs
     cancel.onNext("2");
     EXPECT_EQ(count(BVAPI::Case::entrustOrderDelete), 1);
+    time.flush();
     EXPECT_EQ(sent.first().body()->value("order_id").toString(), "3");
     cancelAnswer.onNext(sys::JSON(QJsonObject()));
     EXPECT_EQ(count(BVAPI::Case::entrustOrderList), 1);
     EXPECT_EQ(closes, 1);
+    time.flush();
     ASSERT_EQ(lists->last().size(), 1);
+    time.flush();
     EXPECT_EQ(lists->last().first().id, "2");
     cancel.onNext("9");  // no longer listed
     EXPECT_EQ(count(BVAPI::Case::entrustOrderDelete), 1);
@@ -354,10 +386,16 @@ TEST_F(PendingListTest, EditLoadsTheInstrumentsOrderEntryDataAndLevels) {
     store.entrustOrderList.accept({order("2", "Q7")});
     prono.onNext("Q7");
     edit.onNext("2");
+    time.flush();
     ASSERT_EQ(edits->size(), 1);
+    time.flush();
     EXPECT_EQ(edits->first().order.id, "2");
+    time.flush();
     EXPECT_EQ(edits->first().levels.tipsRate, "50");
-    EXPECT_EQ(sent.first().body()->value("future_id").toString(), "7");
+    time.flush();
+    const auto info = std::find_if(sent.cbegin(), sent.cend(), [](const BVAPI& a) { return a.kind() == BVAPI::Case::tradeNeedInfo; });
+    ASSERT_NE(info, sent.cend());
+    EXPECT_EQ(info->body()->value("future_id").toString(), "7");
 }
 
 TEST(OrderPriceText, PlainShortestDecimals) {

@@ -33,6 +33,9 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
     {
         InstrumentPageOnSimulator sim(QStringLiteral("135"), kit::DeviceProfile::phone(), false);
         sim.signIn();
+        BVUserModel user;  // the trading gate lets an open demo account through
+        user.openMoni = true;
+        store.userModel.accept(user);
         store.moniAccount.accept(QStringLiteral("1"));
         auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
         ASSERT_NE(bar, nullptr);
@@ -62,4 +65,5 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
     store.entrustOrderList.accept({});
     store.userBillInfo.accept(std::nullopt);
     store.moniAccount.accept(QString());
+    store.userModel.accept(std::nullopt);
 }

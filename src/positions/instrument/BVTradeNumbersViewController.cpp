@@ -14,21 +14,17 @@
 
 #include <QPointer>
 
-namespace {
-double s(double length) { return scaledToWidth(length); }
-} // namespace
-
 BVTradeNumbersViewController::BVTradeNumbersViewController() = default;
 BVTradeNumbersViewController::~BVTradeNumbersViewController() = default;
 
-BVPanModalFormHeight BVTradeNumbersViewController::longForm() const { return BVPanModalFormHeight::content(s(398)); }
+BVPanModalFormHeight BVTradeNumbersViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(398)); }
 
 void BVTradeNumbersViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
     kit::View* root = view();
     kit::themeBackgroundColor(root, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
     m_title = new kit::Label;
-    m_title->setFont(appFont(s(16), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     m_title->setAdjustsFontSizeToFitWidth(true);
     m_title->setMinimumScaleFactor(0.5);
     m_title->setTextAlignment(kit::TextAlignment::Center);
@@ -40,7 +36,7 @@ void BVTradeNumbersViewController::viewDidLoad() {
         button->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
     });
     m_close->setClipsToBounds(true);
-    m_close->setCornerRadius(s(12));
+    m_close->setCornerRadius(scaledToWidth(12));
     m_close->setHitAreaInsets({-10, -10, -10, -10});
     m_close->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
     root->addSubview(m_close);
@@ -71,8 +67,8 @@ void BVTradeNumbersViewController::viewDidLoad() {
 void BVTradeNumbersViewController::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
     const double w = view()->bounds().width();
-    m_title->setFrame(QRectF(s(16), s(12), w - s(32), s(22)));
-    m_close->setFrame(QRectF(w - s(16) - s(22), s(12), s(22), s(22)));
+    m_title->setFrame(QRectF(scaledToWidth(16), scaledToWidth(12), w - scaledToWidth(32), scaledToWidth(22)));
+    m_close->setFrame(QRectF(w - scaledToWidth(16) - scaledToWidth(22), scaledToWidth(12), scaledToWidth(22), scaledToWidth(22)));
     // The content's own tabs start 16 below its top; the sheet's start 42 below its own.
-    m_content->setFrame(QRectF(0, s(26), w, std::max(0.0, view()->bounds().height() - s(26))));
+    m_content->setFrame(QRectF(0, scaledToWidth(26), w, std::max(0.0, view()->bounds().height() - scaledToWidth(26))));
 }

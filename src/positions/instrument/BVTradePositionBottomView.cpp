@@ -27,45 +27,45 @@
 
 namespace {
 
-double s(double length) { return scaledToWidth(length); }
+double foldLength(double length) { return scaledToWidth(length); }
 
-const kit::ColorPicker& textPair() {
+const kit::ColorPicker& foldTextPair() {
     static const kit::ColorPicker picker = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
     return picker;
 }
 
-const QColor kAccent(87, 113, 249);
+const QColor kFoldAccent(87, 113, 249);
 
-kit::Label* label(kit::View* parent, double size, kit::FontWeight weight, const QString& text = {}) {
+kit::Label* foldLabel(kit::View* parent, double size, kit::FontWeight weight, const QString& text = {}) {
     auto* l = new kit::Label;
-    l->setFont(appFont(s(size), weight));
+    l->setFont(appFont(foldLength(size), weight));
     l->setText(text);
     parent->addSubview(l);
     return l;
 }
 
-kit::View* pill(kit::View* parent, const QColor& colour, kit::Label** number) {
+kit::View* countPill(kit::View* parent, const QColor& colour, kit::Label** number) {
     auto* view = new kit::View;
     view->setUserInteractionEnabled(false);
     view->setClipsToBounds(true);
-    view->setCornerRadius(s(7));
+    view->setCornerRadius(foldLength(7));
     view->setBackgroundColor(colour);
     parent->addSubview(view);
-    *number = label(view, 10, kit::FontWeight::Medium, QStringLiteral("0"));
+    *number = foldLabel(view, 10, kit::FontWeight::Medium, QStringLiteral("0"));
     (*number)->setTextColor(Qt::white);
     (*number)->setTextAlignment(kit::TextAlignment::Center);
     return view;
 }
 
-QSizeF fitted(const kit::Label* l) { return l->sizeThatFits(QSizeF(1e6, 1e6)); }
+QSizeF foldFitted(const kit::Label* l) { return l->sizeThatFits(QSizeF(1e6, 1e6)); }
 
 // A count pill centred on y, its leading edge at x (from the leading side).
 void placePill(kit::View* owner, kit::View* pillView, kit::Label* number, double x, double centreY) {
-    const double width = std::max(s(14), fitted(number).width() + s(8));
+    const double width = std::max(foldLength(14), foldFitted(number).width() + foldLength(8));
     const bool rtl = owner->layoutDirection() == Qt::RightToLeft;
     const double left = rtl ? owner->bounds().width() - x - width : x;
-    pillView->setFrame(QRectF(left, centreY - s(7), width, s(14)));
-    number->setFrame(QRectF(s(4), s(2), width - s(8), s(10)));
+    pillView->setFrame(QRectF(left, centreY - foldLength(7), width, foldLength(14)));
+    number->setFrame(QRectF(foldLength(4), foldLength(2), width - foldLength(8), foldLength(10)));
 }
 
 } // namespace
@@ -75,21 +75,21 @@ void placePill(kit::View* owner, kit::View* pillView, kit::Label* number, double
 BVTradePositionTitleView::BVTradePositionTitleView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
     setClipsToBounds(true);
-    m_title = label(this, 12, kit::FontWeight::Medium);
-    kit::themeTextColor(m_title, textPair());
-    m_numberBG = pill(this, kAccent, &m_number);
+    m_title = foldLabel(this, 12, kit::FontWeight::Medium);
+    kit::themeTextColor(m_title, foldTextPair());
+    m_numberBG = countPill(this, kFoldAccent, &m_number);
     m_arrow = new kit::ImageView;
     m_arrow->setAlpha(0.9);
-    kit::Theme::bind(m_arrow, QStringLiteral("tint"), [arrow = m_arrow](int index) { arrow->setTintColor(textPair().at(index)); });
+    kit::Theme::bind(m_arrow, QStringLiteral("tint"), [arrow = m_arrow](int index) { arrow->setTintColor(foldTextPair().at(index)); });
     addSubview(m_arrow);
-    m_value = label(this, 12, kit::FontWeight::Medium);
-    kit::themeTextColor(m_value, textPair());
+    m_value = foldLabel(this, 12, kit::FontWeight::Medium);
+    kit::themeTextColor(m_value, foldTextPair());
     updateArrowState(false);
 }
 
 void BVTradePositionTitleView::updateArrowState(bool isDown) {
     // Only the two top corners curve; the bottom ones lie on the content below.
-    setCornerRadius(isDown ? s(12) : 0);
+    setCornerRadius(isDown ? foldLength(12) : 0);
     m_arrow->setImage(kit::Image::named(isDown ? QStringLiteral("position_arrow_down") : QStringLiteral("position_arrow_up"))
                           .withRenderingMode(kit::Image::RenderingMode::Template));
 }
@@ -117,12 +117,12 @@ void BVTradePositionTitleView::layoutSubviews() {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const auto x = [&](double leading, double width) { return rtl ? b.width() - leading - width : leading; };
     const double cy = b.height() / 2;
-    const QSizeF title = fitted(m_title);
-    m_title->setFrame(QRectF(x(s(16), title.width()), cy - title.height() / 2, title.width(), title.height()));
-    placePill(this, m_numberBG, m_number, s(16) + title.width() + s(4), cy);
-    m_arrow->setFrame(QRectF(x(b.width() - s(16) - s(12), s(12)), cy - s(3.5), s(12), s(7)));
-    const QSizeF value = fitted(m_value);
-    m_value->setFrame(QRectF(x(b.width() - s(16) - s(12) - s(6) - value.width(), value.width()), cy - value.height() / 2, value.width(),
+    const QSizeF title = foldFitted(m_title);
+    m_title->setFrame(QRectF(x(foldLength(16), title.width()), cy - title.height() / 2, title.width(), title.height()));
+    placePill(this, m_numberBG, m_number, foldLength(16) + title.width() + foldLength(4), cy);
+    m_arrow->setFrame(QRectF(x(b.width() - foldLength(16) - foldLength(12), foldLength(12)), cy - foldLength(3.5), foldLength(12), foldLength(7)));
+    const QSizeF value = foldFitted(m_value);
+    m_value->setFrame(QRectF(x(b.width() - foldLength(16) - foldLength(12) - foldLength(6) - value.width(), value.width()), cy - value.height() / 2, value.width(),
                              value.height()));
 }
 
@@ -132,17 +132,17 @@ BVTradePositionContentView::BVTradePositionContentView(QWidget* parent) : kit::V
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
     m_segment = new kit::SegmentedControl({sys::localized(QStringLiteral("持仓")), sys::localized(QStringLiteral("挂单"))});
     m_segment->setSelectedSegmentIndex(0);
-    m_segment->setFont(appFont(s(13)), false);
-    m_segment->setFont(appFont(s(13), kit::FontWeight::Medium), true);
+    m_segment->setFont(appFont(foldLength(13)), false);
+    m_segment->setFont(appFont(foldLength(13), kit::FontWeight::Medium), true);
     kit::themeBackgroundColor(m_segment, kit::ColorPicker{QColor(51, 51, 51, 13), QColor(255, 255, 255, 13)});
     kit::Theme::bind(m_segment, QStringLiteral("titles"), [segment = m_segment](int index) {
-        segment->setTitleColor(textPair().at(index), false);
-        segment->setTitleColor(textPair().at(index), true);
+        segment->setTitleColor(foldTextPair().at(index), false);
+        segment->setTitleColor(foldTextPair().at(index), true);
         segment->setSelectedSegmentTintColor(index == 0 ? QColor(255, 255, 255, 38) : QColor(Qt::white));
     });
     addSubview(m_segment);
-    m_leftPill = pill(this, kAccent, &m_leftNumber);
-    m_rightPill = pill(this, QColor(153, 153, 153), &m_rightNumber);
+    m_leftPill = countPill(this, kFoldAccent, &m_leftNumber);
+    m_rightPill = countPill(this, QColor(153, 153, 153), &m_rightNumber);
     m_rightNumber->setText(QStringLiteral("99"));
     m_segment->addAction(kit::ControlEvent::ValueChanged, [this] { switchTab(m_segment->selectedSegmentIndex()); });
     m_pending = new kit::View;
@@ -158,8 +158,8 @@ void BVTradePositionContentView::updateCounts(int positions, int pending) {
 
 void BVTradePositionContentView::switchTab(int index) {
     const QColor other = kit::Theme::index() == 0 ? QColor(255, 255, 255, 128) : QColor(51, 51, 51, 128);
-    m_leftPill->setBackgroundColor(index == 0 ? kAccent : other);
-    m_rightPill->setBackgroundColor(index == 0 ? other : kAccent);
+    m_leftPill->setBackgroundColor(index == 0 ? kFoldAccent : other);
+    m_rightPill->setBackgroundColor(index == 0 ? other : kFoldAccent);
     if (m_positions) m_positions->view()->setHidden(index != 0);
     m_pending->setHidden(index == 0);
 }
@@ -185,17 +185,17 @@ void BVTradePositionContentView::showInstrument(kit::ViewController* owner, cons
 void BVTradePositionContentView::layoutSubviews() {
     const QRectF b = bounds();
     const double w = b.width();
-    m_segment->setFrame(QRectF(s(16), s(16), w - s(32), s(30)));
-    const double cy = s(16) + s(15);
+    m_segment->setFrame(QRectF(foldLength(16), foldLength(16), w - foldLength(32), foldLength(30)));
+    const double cy = foldLength(16) + foldLength(15);
     // Each pill sits just after the title of its tab, both titles centred in their halves.
-    const QFont font = appFont(s(14), kit::FontWeight::Medium);
+    const QFont font = appFont(foldLength(14), kit::FontWeight::Medium);
     const auto afterTitle = [&](const QString& key, double centre) {
         const double titleWidth = QFontMetricsF(font).horizontalAdvance(sys::localized(key));
-        return centre + titleWidth / 2 + s(4);
+        return centre + titleWidth / 2 + foldLength(4);
     };
-    placePill(this, m_leftPill, m_leftNumber, afterTitle(QStringLiteral("持仓"), w / 2 - (w - s(32)) / 4), cy);
-    placePill(this, m_rightPill, m_rightNumber, afterTitle(QStringLiteral("挂单"), w / 2 + (w - s(32)) / 4), cy);
-    const QRectF list(0, s(46) + s(10), w, std::max(0.0, b.height() - s(56)));
+    placePill(this, m_leftPill, m_leftNumber, afterTitle(QStringLiteral("持仓"), w / 2 - (w - foldLength(32)) / 4), cy);
+    placePill(this, m_rightPill, m_rightNumber, afterTitle(QStringLiteral("挂单"), w / 2 + (w - foldLength(32)) / 4), cy);
+    const QRectF list(0, foldLength(46) + foldLength(10), w, std::max(0.0, b.height() - foldLength(56)));
     if (m_positions) m_positions->view()->setFrame(list);
     m_pending->setFrame(list);
 }
@@ -210,7 +210,7 @@ BVTradePositionBottomView::BVTradePositionBottomView(QWidget* parent) : kit::Vie
     addSubview(m_title);
     m_line = new kit::View;
     m_line->setAlpha(0.1);
-    kit::themeBackgroundColor(m_line, textPair());
+    kit::themeBackgroundColor(m_line, foldTextPair());
     addSubview(m_line);
     auto* tap = new kit::TapGestureRecognizer(m_title);
     tap->addAction([this](kit::GestureRecognizer*) { toggleExpand(); });
@@ -243,12 +243,12 @@ void BVTradePositionBottomView::updateCounts(int positions, int pending) {
 
 void BVTradePositionBottomView::layoutSubviews() {
     const QRectF b = bounds();
-    const double strip = s(36);
+    const double strip = foldLength(36);
     m_title->setFrame(QRectF(0, 0, b.width(), strip));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double pixel = 1.0 / (screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0);
     m_line->setFrame(QRectF(0, strip - pixel, b.width(), pixel));
-    m_content->setFrame(QRectF(0, strip, b.width(), std::max(0.0, s(358) - strip)));
+    m_content->setFrame(QRectF(0, strip, b.width(), std::max(0.0, foldLength(358) - strip)));
 }
 
 namespace BVInstrumentPositions {

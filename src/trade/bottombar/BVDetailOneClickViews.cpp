@@ -26,6 +26,7 @@
 #include "trade/orderform/OrderFormStyle.h"
 
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QGuiApplication>
@@ -36,12 +37,12 @@ namespace {
 
 using OrderFormStyle::s;
 
-double onePixel() {
+double oneClickPixel() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return 1.0 / (screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0);
 }
 
-kit::Label* smallLabel(kit::View* parent, const QString& text, double size, kit::FontWeight weight = kit::FontWeight::Regular) {
+kit::Label* oneClickLabel(kit::View* parent, const QString& text, double size, kit::FontWeight weight = kit::FontWeight::Regular) {
     auto* label = new kit::Label;
     label->setText(text);
     label->setFont(appFont(s(size), weight));
@@ -49,13 +50,13 @@ kit::Label* smallLabel(kit::View* parent, const QString& text, double size, kit:
     return label;
 }
 
-QSizeF fitted(const kit::Label* label) { return label->sizeThatFits(QSizeF(1e6, 1e6)); }
+QSizeF oneClickFitted(const kit::Label* label) { return label->sizeThatFits(QSizeF(1e6, 1e6)); }
 
-bool rightToLeft(const kit::View* view) { return view->layoutDirection() == Qt::RightToLeft; }
+bool oneClickRtl(const kit::View* view) { return view->layoutDirection() == Qt::RightToLeft; }
 
 // x of a frame of `width` placed from the leading edge at `leading` in a box of `boxWidth`.
-double leadingX(const kit::View* view, double boxWidth, double leading, double width) {
-    return rightToLeft(view) ? boxWidth - leading - width : leading;
+double oneClickX(const kit::View* view, double boxWidth, double leading, double width) {
+    return oneClickRtl(view) ? boxWidth - leading - width : leading;
 }
 
 } // namespace
@@ -96,7 +97,7 @@ void BVDetailOneClickTagView::updateTag(bool marketClosed) {
 }
 
 QSizeF BVDetailOneClickTagView::sizeThatFits(QSizeF) const {
-    const QSizeF text = fitted(m_label);
+    const QSizeF text = oneClickFitted(m_label);
     return {text.width() + s(12), text.height() + s(6)};
 }
 
@@ -116,7 +117,7 @@ UnitTextField::UnitTextField(QWidget* parent) : kit::TextField(parent) {
 
 void UnitTextField::layoutUnitLabel() {
     m_unitLabel->setText(unit);
-    const QSizeF size = fitted(m_unitLabel);
+    const QSizeF size = oneClickFitted(m_unitLabel);
     const QString shown = text();
     const double w = shown.isEmpty() ? 0 : std::ceil(QFontMetricsF(font()).horizontalAdvance(shown));
     const double width = bounds().width();
@@ -151,6 +152,7 @@ BVDetailOneClickEditView::BVDetailOneClickEditView(QWidget* parent) : kit::View(
     m_field->alignment = kit::TextAlignment::Center;
     m_field->setTextAlignment(kit::TextAlignment::Center);
     m_field->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_field->lineEdit()->setFocusPolicy(Qt::ClickFocus);  // the keyboard only when tapped
     kit::Theme::bind(m_field, QStringLiteral("text"), [field = m_field](int index) { field->setTextColor(OrderFormStyle::text().at(index)); });
     addSubview(m_field);
     m_plus->addAction(kit::ControlEvent::TouchUpInside, [this] { plusButtonAction(); });
@@ -259,8 +261,8 @@ void BVDetailOneClickEditView::layoutSubviews() {
     const QRectF b = bounds();
     const double side = s(20);
     const double y = (b.height() - side) / 2;
-    m_minus->setFrame(QRectF(leadingX(this, b.width(), s(14), side), y, side, side));
-    m_plus->setFrame(QRectF(leadingX(this, b.width(), b.width() - s(14) - side, side), y, side, side));
+    m_minus->setFrame(QRectF(oneClickX(this, b.width(), s(14), side), y, side, side));
+    m_plus->setFrame(QRectF(oneClickX(this, b.width(), b.width() - s(14) - side, side), y, side, side));
     m_field->setFrame(QRectF(s(60), 0, std::max(0.0, b.width() - s(120)), b.height()));
 }
 
@@ -270,7 +272,7 @@ BVDetailOneClickLevelButton::BVDetailOneClickLevelButton(QWidget* parent) : kit:
     setClipsToBounds(true);
     setCornerRadius(6);
     kit::themeBackgroundColor(this, kit::ColorPicker{QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)});
-    m_value = smallLabel(this, QStringLiteral("100X"), 13, kit::FontWeight::Medium);
+    m_value = oneClickLabel(this, QStringLiteral("100X"), 13, kit::FontWeight::Medium);
     kit::themeTextColor(m_value, OrderFormStyle::text());
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_icon, QStringLiteral("tint"), [icon = m_icon](int index) { icon->setTintColor(OrderFormStyle::text().at(index)); });
@@ -301,14 +303,14 @@ void BVDetailOneClickLevelButton::openSheet() {
 }
 
 QSizeF BVDetailOneClickLevelButton::sizeThatFits(QSizeF) const {
-    return {s(8) + fitted(m_value).width() + s(3) + s(8) + s(8), s(30)};
+    return {s(8) + oneClickFitted(m_value).width() + s(3) + s(8) + s(8), s(30)};
 }
 
 void BVDetailOneClickLevelButton::layoutSubviews() {
     const QRectF b = bounds();
-    const QSizeF text = fitted(m_value);
-    m_value->setFrame(QRectF(leadingX(this, b.width(), s(8), text.width()), (b.height() - text.height()) / 2, text.width(), text.height()));
-    m_icon->setFrame(QRectF(leadingX(this, b.width(), s(8) + text.width() + s(3), s(8)), (b.height() - s(8)) / 2, s(8), s(8)));
+    const QSizeF text = oneClickFitted(m_value);
+    m_value->setFrame(QRectF(oneClickX(this, b.width(), s(8), text.width()), (b.height() - text.height()) / 2, text.width(), text.height()));
+    m_icon->setFrame(QRectF(oneClickX(this, b.width(), s(8) + text.width() + s(3), s(8)), (b.height() - s(8)) / 2, s(8), s(8)));
 }
 
 BVDetailOneClickLevelSelectCell::BVDetailOneClickLevelSelectCell(const QString& reuseIdentifier, QWidget* parent)
@@ -318,22 +320,22 @@ BVDetailOneClickLevelSelectCell::BVDetailOneClickLevelSelectCell(const QString& 
     kit::View* content = contentView();
     m_state = new kit::ImageView(kit::Image::named(QStringLiteral("mg_sel")));
     content->addSubview(m_state);
-    m_number = smallLabel(content, QStringLiteral("100X"), 15, kit::FontWeight::Medium);
+    m_number = oneClickLabel(content, QStringLiteral("100X"), 15, kit::FontWeight::Medium);
     m_number->setAlpha(0.8);
     kit::themeTextColor(m_number, OrderFormStyle::text());
-    m_value = smallLabel(content, QString(), 11);
+    m_value = oneClickLabel(content, QString(), 11);
     m_value->setAlpha(0.5);
     kit::themeTextColor(m_value, OrderFormStyle::text());
     m_line = new kit::View;
     kit::themeBackgroundColor(m_line, OrderFormStyle::text().withAlpha(0.1));
     content->addSubview(m_line);
     const auto& colours = BVTradeColorManager::shared();
-    m_sell = smallLabel(content, QStringLiteral("0.36"), 10);
+    m_sell = oneClickLabel(content, QStringLiteral("0.36"), 10);
     m_sell->setTextColor(colours.selfDownColor());
     m_vLine = new kit::View;
     kit::themeBackgroundColor(m_vLine, OrderFormStyle::text().withAlpha(0.8));
     content->addSubview(m_vLine);
-    m_buy = smallLabel(content, QStringLiteral("0.22"), 10);
+    m_buy = oneClickLabel(content, QStringLiteral("0.22"), 10);
     m_buy->setTextColor(colours.selfUpColor());
 }
 
@@ -344,20 +346,20 @@ void BVDetailOneClickLevelSelectCell::layoutSubviews() {
         const QRectF b = view->bounds();
         const double w = b.width();
         const auto place = [&](kit::View* v, double leading, double y, QSizeF size) {
-            v->setFrame(QRectF(leadingX(view, w, leading, size.width()), y, size.width(), size.height()));
+            v->setFrame(QRectF(oneClickX(view, w, leading, size.width()), y, size.width(), size.height()));
         };
         place(m_state, w - s(16) - s(16), (b.height() - s(16)) / 2, QSizeF(s(16), s(16)));
-        place(m_number, s(16), s(10), fitted(m_number));
-        const QSizeF value = fitted(m_value);
+        place(m_number, s(16), s(10), oneClickFitted(m_number));
+        const QSizeF value = oneClickFitted(m_value);
         const double valueY = b.height() - s(10) - value.height();
         place(m_value, s(16), valueY, value);
-        place(m_line, s(16), b.height() - onePixel(), QSizeF(w - s(32), onePixel()));
-        const QSizeF sell = fitted(m_sell), buy = fitted(m_buy);
+        place(m_line, s(16), b.height() - oneClickPixel(), QSizeF(w - s(32), oneClickPixel()));
+        const QSizeF sell = oneClickFitted(m_sell), buy = oneClickFitted(m_buy);
         const double centre = valueY + value.height() / 2;
         const double sellAt = s(16) + value.width() + s(6);
         place(m_sell, sellAt, centre - sell.height() / 2, sell);
-        place(m_vLine, sellAt + sell.width() + s(5), centre - (sell.height() - 3) / 2, QSizeF(onePixel(), std::max(0.0, sell.height() - 3)));
-        place(m_buy, sellAt + sell.width() + s(5) + onePixel() + s(5), centre - buy.height() / 2, buy);
+        place(m_vLine, sellAt + sell.width() + s(5), centre - (sell.height() - 3) / 2, QSizeF(oneClickPixel(), std::max(0.0, sell.height() - 3)));
+        place(m_buy, sellAt + sell.width() + s(5) + oneClickPixel() + s(5), centre - buy.height() / 2, buy);
     }
 }
 
@@ -430,14 +432,14 @@ void BVDetailOneClickLevelSelectView::viewDidLoad() {
 // MARK: - Margin line and bar
 
 BVDetailOneClickCashView::BVDetailOneClickCashView(QWidget* parent) : kit::View(parent) {
-    m_title = smallLabel(this, sys::localized(QStringLiteral("需付保证金")), 10);
+    m_title = oneClickLabel(this, sys::localized(QStringLiteral("需付保证金")), 10);
     kit::themeTextColor(m_title, OrderFormStyle::text().withAlpha(0.6));
     // Until the first margins the line shows no figure.
-    m_buy = smallLabel(this, QStringLiteral("--"), 10);
+    m_buy = oneClickLabel(this, QStringLiteral("--"), 10);
     m_line = new kit::View;
     kit::themeBackgroundColor(m_line, OrderFormStyle::text().withAlpha(0.8));
     addSubview(m_line);
-    m_sell = smallLabel(this, QStringLiteral("--"), 10);
+    m_sell = oneClickLabel(this, QStringLiteral("--"), 10);
     const auto colour = [this] {
         const auto& colours = BVTradeColorManager::shared();
         m_buy->setTextColor(colours.selfUpColor());
@@ -460,14 +462,14 @@ void BVDetailOneClickCashView::layoutSubviews() {
     const QRectF b = bounds();
     const double w = b.width();
     const auto place = [&](kit::View* v, double leading, QSizeF size) {
-        v->setFrame(QRectF(leadingX(this, w, leading, size.width()), (b.height() - size.height()) / 2, size.width(), size.height()));
+        v->setFrame(QRectF(oneClickX(this, w, leading, size.width()), (b.height() - size.height()) / 2, size.width(), size.height()));
     };
-    place(m_title, s(16), fitted(m_title));
-    const QSizeF buy = fitted(m_buy), sell = fitted(m_sell);
+    place(m_title, s(16), oneClickFitted(m_title));
+    const QSizeF buy = oneClickFitted(m_buy), sell = oneClickFitted(m_sell);
     const double buyAt = w - s(16) - buy.width();
     place(m_buy, buyAt, buy);
-    const double lineAt = buyAt - s(5) - onePixel();
-    place(m_line, lineAt, QSizeF(onePixel(), std::max(0.0, buy.height() - 3)));
+    const double lineAt = buyAt - s(5) - oneClickPixel();
+    place(m_line, lineAt, QSizeF(oneClickPixel(), std::max(0.0, buy.height() - 3)));
     place(m_sell, lineAt - s(5) - sell.width(), sell);
 }
 
@@ -497,12 +499,12 @@ void BVDetailOneClickOpenView::layoutSubviews() {
     const QRectF b = bounds();
     const double w = b.width();
     const double change = s(26);
-    m_change->setFrame(QRectF(leadingX(this, w, w - s(16) - change, change), s(12), change, change));
+    m_change->setFrame(QRectF(oneClickX(this, w, w - s(16) - change, change), s(12), change, change));
     const double levelWidth = m_level->sizeThatFits({}).width();
     const double levelLeading = w - s(16) - change - s(12) - levelWidth;
-    m_level->setFrame(QRectF(leadingX(this, w, levelLeading, levelWidth), s(12) + change / 2 - s(15), levelWidth, s(30)));
+    m_level->setFrame(QRectF(oneClickX(this, w, levelLeading, levelWidth), s(12) + change / 2 - s(15), levelWidth, s(30)));
     const double editWidth = std::max(0.0, levelLeading - s(12) - s(16));
-    m_edit->setFrame(QRectF(leadingX(this, w, s(16), editWidth), s(10), editWidth, s(30)));
+    m_edit->setFrame(QRectF(oneClickX(this, w, s(16), editWidth), s(10), editWidth, s(30)));
     m_cash->setFrame(QRectF(0, b.height() - s(20), w, s(20)));
     const QSizeF tip = m_tip->sizeThatFits(QSizeF(w, 1e6));
     const QRectF edit = m_edit->frame();
