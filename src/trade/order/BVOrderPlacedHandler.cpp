@@ -1,13 +1,14 @@
 #include "trade/order/BVOrderPlacedHandler.h"
 
-#include "base/BVProgressHUD.h"
-#include "foundation/BVSoundPlayer.h"
+#include "base/popup/BVShowTradeMessage.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"
 #include "trade/order/BVTradeConfigModel.h"
+
+#include <QSet>
 
 namespace BVOrderPlacedHandler {
 
@@ -19,14 +20,19 @@ void handle(const BVTradeConfigModel& order) {
 }
 
 void announce(const BVTradeConfigModel& order) {
-    BVSoundPlayer::shared().play(QStringLiteral("order_submit"), QStringLiteral("mp3"), 0, 1.0f);
+    // One card and sound per order, however many times it is reported.
+    static QSet<QString> announced;
+    if (!order.ordersn.isEmpty()) {
+        if (announced.contains(order.ordersn)) return;
+        announced.insert(order.ordersn);
+    }
     const bool market = order.buyType == QLatin1String("1");
-    const QString title = sys::localized(market ? QStringLiteral("开仓成功") : QStringLiteral("挂单成功"));
-    const QString side = sys::localized(order.orderType == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出"));
-    const QString price = sys::localized(market ? QStringLiteral("成交价") : QStringLiteral("挂单价"));
-    BVProgressHUD::show(1, QStringLiteral("%1\n%2 %3 %4%5\n%6 %7")
-                               .arg(title, order.qhname, side, localizedDecimalText(order.nums), order.tradeUnit, price,
-                                    formattedDecimal(order.price, order.jingDu, true)));
+    BVShowTradeMessage::showOpenSuccess(
+        sys::localized(market ? QStringLiteral("开仓成功") : QStringLiteral("挂单成功")),
+        sys::localized(order.orderType == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出")),
+        localizedDecimalText(order.nums) + order.tradeUnit,
+        sys::localized(market ? QStringLiteral("成交价") : QStringLiteral("挂单价")), formattedDecimal(order.price, order.jingDu, true),
+        order.qhname);
 }
 
 } // namespace BVOrderPlacedHandler
