@@ -7,6 +7,7 @@
 #include "sys/NotificationCenter.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/Label.h"
+#include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "positions/instrument/BVTradePositionBottomView.h"
 #include "positions/list/BVPSPositionCells.h"
@@ -20,6 +21,15 @@
 #include "trade/order/BVTradeOrderPath.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+void picture(kit::Window* window, const QString& name) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    window->layoutIfNeeded();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window, 2), dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+} // namespace
 
 TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptiesIt) {
     BVTradeBottomBar::install();
@@ -49,7 +59,7 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
                 && bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.'));
         }));
         EXPECT_TRUE(fold->isHidden());
-        sim.window->layoutIfNeeded();
+        picture(sim.window.get(), QStringLiteral("instrument-bar-one-click-phone"));
 
         // A double tap places one order.
         sim.tap(bar->buyButton());
@@ -70,6 +80,7 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
             card = fold->findChild<BVPSPositionsOneCell*>();
             return card && card->isVisibleTo(sim.window.get());
         }));
+        picture(sim.window.get(), QStringLiteral("instrument-fold-out-phone"));
         ASSERT_NE(card->orderView()->closeButton(), nullptr);
         sim.tap(card->orderView()->closeButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return store.positionList.value().isEmpty(); }));
