@@ -5,6 +5,7 @@
 #include "kit/window/DeviceProfile.h"
 #include "kit/window/Window.h"
 #include "sys/Haptics.h"
+#include "sys/Localization.h"
 #include "trade/order/BVOrderPlacedHandler.h"
 #include "trade/order/BVTradeConfigModel.h"
 
@@ -26,8 +27,8 @@ TEST(TradeMessage, OneOpenedCardPerOrderNumber) {
     BVOrderPlacedHandler::announce(order);
     auto* card = qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current());
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->titleLabel()->text(), "开仓成功");
-    EXPECT_EQ(card->typeLabel()->text(), "卖出");
+    EXPECT_EQ(card->titleLabel()->text(), sys::localized(QStringLiteral("开仓成功")));
+    EXPECT_EQ(card->typeLabel()->text(), sys::localized(QStringLiteral("卖出")));
     EXPECT_EQ(card->priceLabel()->text(), "1.2345");
     EXPECT_EQ(card->appNameLabel()->text(), "EURUSD");
     BVOrderPlacedHandler::announce(order);  // the same order reported again
@@ -39,7 +40,7 @@ TEST(TradeMessage, OneOpenedCardPerOrderNumber) {
     auto* second = qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current());
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, card);
-    EXPECT_EQ(second->titleLabel()->text(), "挂单成功");
-    EXPECT_EQ(second->priceTitleLabel()->text(), "挂单价");
+    EXPECT_EQ(second->titleLabel()->text(), sys::localized(QStringLiteral("挂单成功")));
+    EXPECT_EQ(second->priceTitleLabel()->text(), sys::localized(QStringLiteral("挂单价")));
     EXPECT_EQ(sys::Haptics::recorded().size(), 2);
 }
