@@ -34,6 +34,15 @@ function(bv_pch_includes owner)
   target_include_directories(${owner} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
 endfunction()
 
+# A source includes the moc output of its own header at its end (#include "moc_<name>.cpp"), so that
+# the meta-object code compiles with the header the source has already read. AUTOMOC's collection
+# file of a target is then empty, or holds only the outputs of headers no source includes; it skips
+# the precompiled header, which would cost it more than the few lines it compiles.
+function(bv_moc_collection_without_pch target)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # One precompiled header for all code and one for all tests, built once each: a header of its own per
 # target would cost every target seconds for the same work. The lowest layer and the test support
 # library build them; everything else reuses theirs (the flags that matter to a precompiled header are
@@ -46,6 +55,7 @@ function(bv_use_pch target)
     target_precompile_headers(${target} REUSE_FROM bv_rx)
   endif()
   target_compile_options(${target} PRIVATE -Winvalid-pch)
+  bv_moc_collection_without_pch(${target})
 endfunction()
 
 # The tests' header adds GoogleTest. Its owner links nothing but QtCore and GoogleTest, so that no
@@ -53,6 +63,7 @@ endfunction()
 function(bv_use_test_pch target)
   target_precompile_headers(${target} REUSE_FROM bv_testpch)
   target_compile_options(${target} PRIVATE -Winvalid-pch)
+  bv_moc_collection_without_pch(${target})
 endfunction()
 
 # bv_add_layer(<name> DEPS <targets...> [QT <Qt6 targets...>] [BATCH <files per batch>])

@@ -175,3 +175,5 @@ void StreamServer::dropAllConnections() {
         socket->deleteLater();
     }
 }
+
+#include "moc_StreamServer.cpp"

@@ -104,3 +104,5 @@ BVListErrorView* BVListErrorView::make(std::function<void()> onReload) {
     }).disposed(objectDisposeBag(view));
     return view;
 }
+
+#include "moc_BVErrorView.cpp"

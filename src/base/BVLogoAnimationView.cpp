@@ -8,3 +8,5 @@ BVLogoAnimationView::BVLogoAnimationView(const QString& name, double speed, QWid
 }
 
 BVLogoAnimationView::~BVLogoAnimationView() = default;
+
+#include "moc_BVLogoAnimationView.cpp"

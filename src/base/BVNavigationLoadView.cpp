@@ -109,3 +109,5 @@ void BVNavigationLoadView::layoutSubviews() {
     const bool inWindow = dynamic_cast<kit::Window*>(rootView()) != nullptr;
     if (inWindow && !isHidden() && !isSpinning()) startRotation();
 }
+
+#include "moc_BVNavigationLoadView.cpp"

@@ -33,3 +33,5 @@ BVProgressCustemView::BVProgressCustemView(QWidget* parent)
 BVProgressCustemView::~BVProgressCustemView() = default;
 
 QSizeF BVProgressCustemView::intrinsicContentSize() const { return {scaledToWidth(50), scaledToWidth(50)}; }
+
+#include "moc_BVProgressCustemView.cpp"

@@ -194,3 +194,5 @@ void BVProgressHUD::layoutSubviews() {
     }
     m_label->setFrame(QRectF(QPointF((bezel.width() - textSize.width()) / 2, y), textSize));
 }
+
+#include "moc_BVProgressHUD.cpp"

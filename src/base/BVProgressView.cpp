@@ -86,3 +86,5 @@ void BVProgressView::draw(QPainter& painter, const QRectF& rect) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(fill, gradient);
 }
+
+#include "moc_BVProgressView.cpp"

@@ -53,3 +53,5 @@ void BVTradeBaseNavBar::setupUI() {
     content->addSubview(balance);
     balance->makeConstraints([](kit::ConstraintMaker& make) { make.trailing().top().bottom().equalToSuperview(); });
 }
+
+#include "moc_BVTradeBaseNavBar.cpp"

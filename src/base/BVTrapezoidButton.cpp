@@ -54,3 +54,5 @@ void BVTrapezoidButton::draw(QPainter& painter, const QRectF& rect) {
     }
     kit::Button::draw(painter, rect);
 }
+
+#include "moc_BVTrapezoidButton.cpp"

@@ -113,3 +113,5 @@ void BaseNavigationBar::layoutSubviews() {
     m_leftButtonLeading.updateOffset(scaledToWidth(16));
     m_leftButtonWidth.updateOffset(scaledToWidth(60));
 }
+
+#include "moc_BaseNavigationBar.cpp"

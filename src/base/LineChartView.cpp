@@ -56,3 +56,5 @@ void LineChartView::draw(QPainter& painter, const QRectF& rect) {
     painter.setPen(QPen(color, 1));
     painter.drawPath(line);
 }
+
+#include "moc_LineChartView.cpp"

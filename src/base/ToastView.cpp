@@ -18,3 +18,5 @@ QSizeF ToastLabel::intrinsicContentSize() const {
     QSizeF size = kit::Label::intrinsicContentSize();
     return {size.width() + 10, size.height()};
 }
+
+#include "moc_ToastView.cpp"

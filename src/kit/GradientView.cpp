@@ -46,3 +46,5 @@ void GradientView::draw(QPainter& painter, const QRectF& rect) {
 }
 
 } // namespace kit
+
+#include "moc_GradientView.cpp"

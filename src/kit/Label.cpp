@@ -222,3 +222,5 @@ void Label::touchesEnded(const Touch& t) {
 }
 
 } // namespace kit
+
+#include "moc_Label.cpp"

@@ -160,3 +160,5 @@ void ShapeView::draw(QPainter& painter, const QRectF&) {
 }
 
 } // namespace kit
+
+#include "moc_ShapeView.cpp"

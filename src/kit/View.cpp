@@ -753,3 +753,5 @@ void View::mouseReleaseEvent(QMouseEvent* e) { dispatchMouse(this, e); }
 void View::wheelEvent(QWheelEvent* e) { dispatchWheel(this, e); }
 
 } // namespace kit
+
+#include "moc_View.cpp"

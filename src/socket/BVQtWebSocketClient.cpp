@@ -108,3 +108,5 @@ void BVQtWebSocketClient::onHandshakeTimeout() {
     m_closeRequested = false;
     emitEvent(BVWebSocketEvent::failure(BVWebSocketError{QStringLiteral("Opening handshake timed out"), {}, false}));
 }
+
+#include "moc_BVQtWebSocketClient.cpp"

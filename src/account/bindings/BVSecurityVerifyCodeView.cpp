@@ -77,3 +77,5 @@ void BVSecurityVerifyCodeView::layoutSubviews() {
     m_send->setFrame({bounds().width() - sendWidth, 0, sendWidth, h});
     m_field->setFrame({scaledToWidth(12), 0, bounds().width() - sendWidth - scaledToWidth(32), h});
 }
+
+#include "moc_BVSecurityVerifyCodeView.cpp"

@@ -102,3 +102,5 @@ void BVCodeNotFoundViewController::viewDidLoad() {
         make.centerX().equalToSuperview();
     });
 }
+
+#include "moc_BVCodeNotFoundViewController.cpp"

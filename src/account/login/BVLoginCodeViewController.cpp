@@ -33,3 +33,5 @@ void BVLoginCodeViewController::viewDidLoad() {
     bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
     m_sendCodeSubject.onNext({});  // the first code goes without a tap
 }
+
+#include "moc_BVLoginCodeViewController.cpp"

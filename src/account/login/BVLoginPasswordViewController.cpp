@@ -49,3 +49,5 @@ void BVLoginPasswordViewController::viewDidLoad() {
     }));
     bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
 }
+
+#include "moc_BVLoginPasswordViewController.cpp"

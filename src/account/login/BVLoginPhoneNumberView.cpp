@@ -174,3 +174,5 @@ void BVLoginPhoneNumberView::layoutSubviews() {
     const double fieldX = x + m_selectWidth + scaledToWidth(8);
     m_field->setFrame({fieldX, 0, bounds().width() - fieldX - scaledToWidth(8), h});
 }
+
+#include "moc_BVLoginPhoneNumberView.cpp"

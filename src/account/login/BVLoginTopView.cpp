@@ -77,3 +77,5 @@ void BVLoginTopView::layoutSubviews() {
     m_logo->setFrame({(w - logo.width()) / 2, h - scaledToWidth(85) - logo.height(), logo.width(), logo.height()});
     m_close->setFrame({scaledToWidth(16), scaledToWidth(16) + 60, 60, navigationBarHeight()});
 }
+
+#include "moc_BVLoginTopView.cpp"

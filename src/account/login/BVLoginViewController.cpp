@@ -130,3 +130,5 @@ void BVLoginViewController::bindViewModel() {
         if (weak) weak->dismiss(true);
     }));
 }
+
+#include "moc_BVLoginViewController.cpp"

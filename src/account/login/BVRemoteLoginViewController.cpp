@@ -63,3 +63,5 @@ void BVRemoteLoginViewController::viewDidLoad() {
         dismissPanModal(this, true, [action] { if (action) action(); });
     }));
 }
+
+#include "moc_BVRemoteLoginViewController.cpp"

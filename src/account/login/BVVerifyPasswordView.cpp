@@ -71,3 +71,5 @@ void BVLoginLineView::layoutSubviews() {
     m_left->setFrame({0, h / 2, std::max(0.0, x - gap), 1});
     m_right->setFrame({x + tip.width() + gap, h / 2, std::max(0.0, w - x - tip.width() - gap), 1});
 }
+
+#include "moc_BVVerifyPasswordView.cpp"

@@ -75,3 +75,5 @@ void BVPositionSelectCell::layoutSubviews() {
     place(m_equityTitleLabel, width - inset - valueWidth - scaledToWidth(2) - m_equityTitleLabel->intrinsicContentSize().width());
     place(m_tipLabel, width - inset - m_tipLabel->intrinsicContentSize().width());
 }
+
+#include "moc_BVPositionSelectCell.cpp"

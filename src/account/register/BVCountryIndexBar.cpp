@@ -174,3 +174,5 @@ void BVCountryIndexBar::updateSelection(double y) {
     sys::Haptics::play(sys::Haptics::Kind::ImpactMedium);
     if (didSelectIndex) didSelectIndex(index, m_labels.at(index)->text());
 }
+
+#include "moc_BVCountryIndexBar.cpp"

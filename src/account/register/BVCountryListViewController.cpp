@@ -244,3 +244,5 @@ void BVCountryListViewController::viewDidLoad() {
         weak->m_search->reloadData();
     }));
 }
+
+#include "moc_BVCountryListViewController.cpp"

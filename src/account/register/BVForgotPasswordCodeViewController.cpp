@@ -43,3 +43,5 @@ void BVForgotPasswordCodeViewController::viewDidLoad() {
     bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
     m_sendCodeSubject.onNext({});  // the first code goes once, as the screen opens
 }
+
+#include "moc_BVForgotPasswordCodeViewController.cpp"

@@ -97,3 +97,5 @@ void BVForgotPasswordViewController::viewDidLoad() {
         if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
     }));
 }
+
+#include "moc_BVForgotPasswordViewController.cpp"

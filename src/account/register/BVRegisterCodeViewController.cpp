@@ -38,3 +38,5 @@ void BVRegisterCodeViewController::viewDidLoad() {
     }));
     bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
 }
+
+#include "moc_BVRegisterCodeViewController.cpp"

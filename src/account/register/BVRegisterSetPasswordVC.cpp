@@ -109,3 +109,5 @@ void BVRegisterSetPasswordVC::handleRegisterSuccess() {
     else
         BVConsole::print(QStringLiteral("[register] BVRegisterVerifyViewController is not built yet"));
 }
+
+#include "moc_BVRegisterSetPasswordVC.cpp"

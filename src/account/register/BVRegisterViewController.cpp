@@ -222,3 +222,5 @@ void BVRegisterViewController::bindViewModel() {
         });
     }));
 }
+
+#include "moc_BVRegisterViewController.cpp"

@@ -81,3 +81,5 @@ void BVResetPasswordViewController::handleResetSuccess() {
     if (auto* tabs = window ? dynamic_cast<kit::TabBarController*>(window->rootViewController()) : nullptr) tabs->setSelectedIndex(3);
     sys::Dispatch::mainAfter(100, [] { BVProgressHUD::show(3, sys::localized(QStringLiteral("密码修改成功，请重新登录"))); });
 }
+
+#include "moc_BVResetPasswordViewController.cpp"

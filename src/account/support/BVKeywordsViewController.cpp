@@ -111,3 +111,5 @@ void BVKeywordsViewController::viewDidLayoutSubviews() {
     m_contentLabel->setFrame(QRectF(0, 0, width, height));
     m_scrollView->setContentSize(QSizeF(width, height));
 }
+
+#include "moc_BVKeywordsViewController.cpp"

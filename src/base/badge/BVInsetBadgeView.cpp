@@ -60,3 +60,5 @@ void BVPositionLeverView::setLeverage(const QString& multi) {
     label()->setText(multi + QStringLiteral("X"));
     invalidateIntrinsicContentSize();
 }
+
+#include "moc_BVInsetBadgeView.cpp"

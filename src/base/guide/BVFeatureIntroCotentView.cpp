@@ -53,3 +53,5 @@ BVFeatureIntroCotentView::BVFeatureIntroCotentView(QWidget* parent)
 void BVFeatureIntroCotentView::knowButtonAction() {
     if (m_delegateObject && m_delegate) m_delegate->featureIntroKnowButtonTapped();
 }
+
+#include "moc_BVFeatureIntroCotentView.cpp"

@@ -188,3 +188,5 @@ void FSPageControl::draw(QPainter& painter, const QRectF&) {
     }
     painter.restore();
 }
+
+#include "moc_FSPageControl.cpp"

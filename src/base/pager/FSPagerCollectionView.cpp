@@ -22,3 +22,5 @@ void FSPagerCollectionView::setContentInset(const kit::Insets& inset) {
     kit::ScrollView::setContentInset({});
     if (inset.top > 0) setContentOffset(contentOffset() + QPointF(0, inset.top));
 }
+
+#include "moc_FSPagerCollectionView.cpp"

@@ -338,3 +338,5 @@ void FSPagerView::flipNext() {
     const int item = (p.item() + 1) % m_numberOfItems;
     m_collectionView->setContentOffset(m_layout->contentOffsetCentring(kit::IndexPath::forItem(item, section)), true);
 }
+
+#include "moc_FSPagerView.cpp"

@@ -2,3 +2,5 @@
 
 FSPagerViewCell::FSPagerViewCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent) {}
+
+#include "moc_FSPagerViewCell.cpp"

@@ -124,3 +124,5 @@ void BVAlertsNotPassedViewController::setupUI() {
         make.height().equalTo(scaledToWidth(44));
     });
 }
+
+#include "moc_BVAlertsNotPassedViewController.cpp"

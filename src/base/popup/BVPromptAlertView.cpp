@@ -79,3 +79,5 @@ void BVPromptAlertView::layoutSubviews() {
     const QRectF b = bounds();
     m_box->setFrame(QRectF(b.center().x() - w / 2, b.center().y() - h / 2, w, h));
 }
+
+#include "moc_BVPromptAlertView.cpp"

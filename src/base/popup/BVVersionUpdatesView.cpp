@@ -165,3 +165,5 @@ void BVVersionUpdatesView::layoutSubviews() {
     const double side = scaledToWidth(closeSide);
     m_closeButton->setFrame(QRectF(b.center().x() - side / 2, cardRect.bottom() + scaledToWidth(closeGap), side, side));
 }
+
+#include "moc_BVVersionUpdatesView.cpp"

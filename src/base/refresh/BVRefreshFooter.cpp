@@ -49,3 +49,5 @@ void BVRefreshFooter::apply(BVFooterState state) {
 BVFooterState footerStateAfterError(bool isLoadingSkeleton, int rowCount) {
     return isLoadingSkeleton || rowCount == 0 ? BVFooterState::Hidden : BVFooterState::Default;
 }
+
+#include "moc_BVRefreshFooter.cpp"

@@ -96,3 +96,5 @@ void BVRefreshHeader::scrollViewContentOffsetDidChange(QPointF offset) {
     const double progress = offset.y() / (screenHeight() / -3);
     for (kit::LottieView* logo : {loadingView(), loadingDarkView()}) logo->setCurrentProgress(progress);
 }
+
+#include "moc_BVRefreshHeader.cpp"

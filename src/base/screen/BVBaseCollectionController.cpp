@@ -33,3 +33,5 @@ kit::CollectionView* BVBaseCollectionControllerCore::collectionView() {
 kit::ScrollView* BVBaseCollectionControllerCore::listView() { return collectionView(); }
 
 int BVBaseCollectionControllerCore::itemCount() { return itemsIn(collectionView()); }
+
+#include "moc_BVBaseCollectionController.cpp"

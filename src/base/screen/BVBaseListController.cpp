@@ -135,3 +135,5 @@ kit::Image BVBaseListController::emptyImage(kit::ScrollView*) {
 double BVBaseListController::emptySpacing(kit::ScrollView*) { return scaledToWidth(m_spacing); }
 
 void BVBaseListController::emptyStateTapped(kit::ScrollView*, kit::View*) { didTapEmptyView.onNext(rx::Unit{}); }
+
+#include "moc_BVBaseListController.cpp"

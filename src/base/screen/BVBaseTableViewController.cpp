@@ -51,3 +51,5 @@ void BVBaseTableControllerCore::emptyStateTapped(kit::ScrollView*, kit::View*) {
     QWidget* focused = QApplication::focusWidget();
     if (focused && isViewLoaded() && view()->isAncestorOf(focused)) focused->clearFocus();
 }
+
+#include "moc_BVBaseTableViewController.cpp"

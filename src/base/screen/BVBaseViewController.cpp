@@ -43,3 +43,5 @@ void BVBaseViewControllerCore::viewDidLoad() {
     });
 }
 
+
+#include "moc_BVBaseViewController.cpp"

@@ -87,3 +87,5 @@ void BaseViewController::viewDidLayoutSubviews() {
 void BaseViewController::viewSafeAreaInsetsDidChange() {
     kit::performWithoutAnimation([this] { view()->layoutIfNeeded(); });
 }
+
+#include "moc_BaseViewController.cpp"

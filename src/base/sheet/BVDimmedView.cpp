@@ -152,3 +152,5 @@ void BVDimmedView::applyDimState() {
 void BVDimmedView::didTap() {
     if (m_tapHandler) m_tapHandler();
 }
+
+#include "moc_BVDimmedView.cpp"

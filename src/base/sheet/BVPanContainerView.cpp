@@ -16,3 +16,5 @@ bool BVPanContainerView::event(QEvent* e) {
         onReturnedToWindow();
     return handled;
 }
+
+#include "moc_BVPanContainerView.cpp"

@@ -21,3 +21,5 @@ void BVPanIndicatorView::apply(BVPanIndicatorState state) {
     m_bar->setFrame(pulled ? QRectF(-barWidth * 0.1, 0, barWidth * 1.2, barHeight) : QRectF(0, 0, barWidth, barHeight));
 }
 
+
+#include "moc_BVPanIndicatorView.cpp"

@@ -237,3 +237,5 @@ void BVPanModalGestureHandler::keyboardWillHide(std::optional<double> duration, 
     if (!p || !p->avoidsKeyboard() || !m_host->panContainer()) return;
     m_host->setSheetTranslation(0, std::max(duration.value_or(0.25), 0.1));
 }
+
+#include "moc_BVPanModalGestureHandler.cpp"

@@ -49,3 +49,5 @@ bool BVPanModalNavigationController::showsIndicator() const {
     auto* p = top();
     return p ? p->showsIndicator() : BVPanModalPresentable::showsIndicator();
 }
+
+#include "moc_BVPanModalNavigationController.cpp"

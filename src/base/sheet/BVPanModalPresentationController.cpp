@@ -452,3 +452,5 @@ void BVPanModalPresentationController::tearDown() {
     m_dimmedView = nullptr;
     m_indicatorView = nullptr;
 }
+
+#include "moc_BVPanModalPresentationController.cpp"

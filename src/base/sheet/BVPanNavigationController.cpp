@@ -129,3 +129,5 @@ BV_NOTIFY(sheetDidLayoutForPresentation, (), ())
 BV_NOTIFY(sheetWillDismiss, (), ())
 BV_NOTIFY(sheetDidDismiss, (), ())
 #undef BV_NOTIFY
+
+#include "moc_BVPanNavigationController.cpp"

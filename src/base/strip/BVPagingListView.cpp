@@ -264,3 +264,5 @@ void BVPagingListView::layoutSubviews() {
     const double width = m_container->bounds().width();
     m_container->scrollView()->setContentOffset({width * selectedIndex(), 0});
 }
+
+#include "moc_BVPagingListView.cpp"

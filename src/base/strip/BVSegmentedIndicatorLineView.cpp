@@ -78,3 +78,5 @@ void BVSegmentedIndicatorLineView::selectItem(const QRectF& r, double c, BVSegme
         setFrame(target);
     }
 }
+
+#include "moc_BVSegmentedIndicatorLineView.cpp"

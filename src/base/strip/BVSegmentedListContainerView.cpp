@@ -48,3 +48,5 @@ void BVSegmentedListContainerView::layoutSubviews() {
     for (size_t i = 0; i < m_lists.size(); ++i) m_lists[i]->setFrame({size.width() * double(i), 0, size.width(), size.height()});
     m_scrollView->setContentSize({size.width() * double(m_lists.size()), size.height()});
 }
+
+#include "moc_BVSegmentedListContainerView.cpp"

@@ -48,3 +48,5 @@ void BVDepositPanelValueView::draw(QPainter& painter, const QRectF& rect) {
     painter.fillPath(path, gradient);
     kit::View::draw(painter, rect);
 }
+
+#include "moc_BVDepositPanelValueView.cpp"

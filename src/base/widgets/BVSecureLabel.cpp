@@ -26,3 +26,5 @@ bool toggleSecretMode() {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchSecretMode, {}, {{BVNotificationKey::state, next}});
     return next;
 }
+
+#include "moc_BVSecureLabel.cpp"

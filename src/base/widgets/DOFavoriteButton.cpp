@@ -171,3 +171,5 @@ void DOFavoriteButton::draw(QPainter& p, const QRectF&) {
         p.restore();
     }
 }
+
+#include "moc_DOFavoriteButton.cpp"

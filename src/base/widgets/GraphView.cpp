@@ -30,3 +30,5 @@ QPainterPath GraphView::graphPath(const std::vector<QPointF>& points, QSizeF siz
 }
 
 void GraphView::layoutSubviews() { setPath(graphPath(dataPoints, bounds().size())); }
+
+#include "moc_GraphView.cpp"

@@ -14,3 +14,5 @@ void BVKLineViewV2::paintEvent(QPaintEvent*) {
     staticContainerLayer.paint(painter);
     overlayLayer.paint(painter);
 }
+
+#include "moc_BVKLineViewV2.cpp"

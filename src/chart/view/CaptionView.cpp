@@ -113,3 +113,5 @@ void CaptionView::paintEvent(QPaintEvent*) {
         painter.drawStaticText(QPointF(frame.left(), frame.top() + (frame.height() - l.size.height()) / 2), l.laidOut);
     }
 }
+
+#include "moc_CaptionView.cpp"

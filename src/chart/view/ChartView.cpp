@@ -379,3 +379,5 @@ void ChartView::render() {
 
     if (onDidDisplayRange) onDidDisplayRange(range);
 }
+
+#include "moc_ChartView.cpp"

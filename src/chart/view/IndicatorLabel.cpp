@@ -75,3 +75,5 @@ QPainterPath IndicatorOpenLabel::shapePath(QSizeF size) const {
 QSizeF IndicatorOpenLabel::sizeThatFits(QSizeF proposed) const {
     return QSizeF(std::min(labelTextWidth(), std::max(proposed.width() - 6, 0.0)) + 6, proposed.height());
 }
+
+#include "moc_IndicatorLabel.cpp"

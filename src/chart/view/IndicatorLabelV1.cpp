@@ -46,3 +46,5 @@ QSizeF IndicatorLabelV1::sizeThatFits(QSizeF proposed) const {
     const double room = proposed.width() == maxWidth ? maxWidth : proposed.width() - m_triangleWidth;
     return QSizeF(std::min(labelTextWidth(), std::max(room, 0.0)) + m_triangleWidth, proposed.height());
 }
+
+#include "moc_IndicatorLabelV1.cpp"

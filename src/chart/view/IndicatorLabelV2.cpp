@@ -105,3 +105,5 @@ void IndicatorLabelV2::alertButtonAction() {
     }
     if (routes.openLoginRoute) routes.openLoginRoute(screen);
 }
+
+#include "moc_IndicatorLabelV2.cpp"

@@ -64,3 +64,5 @@ void IndicatorLabelV3::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void IndicatorLabelV3::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+#include "moc_IndicatorLabelV3.cpp"

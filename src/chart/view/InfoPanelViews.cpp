@@ -73,3 +73,5 @@ BVKLineCandleInfoView::BVKLineCandleInfoView(QWidget* parent) : InfoPanelView(pa
     increaseLabel = addRow(QStringLiteral("涨跌额"), &increaseTitleLabel);
     amplitudeLabel = addRow(QStringLiteral("涨跌幅"), &amplitudeTitleLabel);
 }
+
+#include "moc_InfoPanelViews.cpp"

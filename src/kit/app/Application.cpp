@@ -302,3 +302,5 @@ QString toString(LifecycleEvent event) {
 }
 
 } // namespace kit
+
+#include "moc_Application.cpp"

@@ -14,3 +14,5 @@ CollectionReusableView::CollectionReusableView(std::unique_ptr<Private> data, co
 QSizeF CollectionReusableView::preferredLayoutSize(QSizeF estimate) { return estimate; }
 
 } // namespace kit
+
+#include "moc_CollectionReusableView.cpp"

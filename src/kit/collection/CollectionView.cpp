@@ -589,3 +589,5 @@ bool CollectionView::handleTap(QPointF p) {
 }
 
 } // namespace kit
+
+#include "moc_CollectionView.cpp"

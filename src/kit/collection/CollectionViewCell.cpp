@@ -60,3 +60,5 @@ void CollectionViewCell::draw(QPainter& painter, const QRectF& rect) {
 }
 
 } // namespace kit
+
+#include "moc_CollectionViewCell.cpp"

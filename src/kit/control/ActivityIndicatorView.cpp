@@ -60,3 +60,5 @@ void ActivityIndicatorView::draw(QPainter& painter, const QRectF& rect) {
 }
 
 } // namespace kit
+
+#include "moc_ActivityIndicatorView.cpp"

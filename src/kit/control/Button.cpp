@@ -184,3 +184,5 @@ void themeTitleColor(Button* button, const ColorPicker& picker, unsigned state) 
 }
 
 } // namespace kit
+
+#include "moc_Button.cpp"

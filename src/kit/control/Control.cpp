@@ -135,3 +135,5 @@ void Control::touchesCancelled(const Touch& t) {
 }
 
 } // namespace kit
+
+#include "moc_Control.cpp"

@@ -69,3 +69,5 @@ void PageControl::draw(QPainter& painter, const QRectF& rect) {
 }
 
 } // namespace kit
+
+#include "moc_PageControl.cpp"

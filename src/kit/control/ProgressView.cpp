@@ -57,3 +57,5 @@ void ProgressView::draw(QPainter& painter, const QRectF& rect) {
 }
 
 } // namespace kit
+
+#include "moc_ProgressView.cpp"

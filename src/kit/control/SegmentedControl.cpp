@@ -95,3 +95,5 @@ void SegmentedControl::draw(QPainter& painter, const QRectF& rect) {
 }
 
 } // namespace kit
+
+#include "moc_SegmentedControl.cpp"

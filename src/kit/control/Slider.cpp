@@ -143,3 +143,5 @@ void Slider::draw(QPainter& painter, const QRectF& rect) {
 }
 
 } // namespace kit
+
+#include "moc_Slider.cpp"

@@ -106,3 +106,5 @@ void Stepper::draw(QPainter& painter, const QRectF& rect) {
 }
 
 } // namespace kit
+
+#include "moc_Stepper.cpp"

@@ -80,3 +80,5 @@ void Switch::draw(QPainter& painter, const QRectF& rect) {
 }
 
 } // namespace kit
+
+#include "moc_Switch.cpp"

@@ -267,3 +267,5 @@ bool TextField::eventFilter(QObject* watched, QEvent* e) {
 }
 
 } // namespace kit
+
+#include "moc_TextField.cpp"

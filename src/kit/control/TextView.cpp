@@ -70,3 +70,5 @@ bool TextView::eventFilter(QObject* watched, QEvent* e) {
 }
 
 } // namespace kit
+
+#include "moc_TextView.cpp"

@@ -317,3 +317,5 @@ void AlertController::viewDidAppear(bool) {
 }
 
 } // namespace kit
+
+#include "moc_AlertController.cpp"

@@ -83,3 +83,5 @@ void DimmingPresentationController::containerViewWillLayoutSubviews() {
 }
 
 } // namespace kit
+
+#include "moc_DimmingPresentationController.cpp"

@@ -337,3 +337,5 @@ void NavigationController::barVisibilityMayChange() {
 }
 
 } // namespace kit
+
+#include "moc_NavigationController.cpp"

@@ -30,3 +30,5 @@ void PresentationController::dismiss(bool animated, std::function<void()> comple
 }
 
 } // namespace kit
+
+#include "moc_PresentationController.cpp"

@@ -91,3 +91,5 @@ ShareRecord ShareSheet::save() {
 rx::Observable<ShareRecord> ShareSheet::saved() { return relay().asObservable(); }
 
 } // namespace kit
+
+#include "moc_ShareSheet.cpp"

@@ -240,3 +240,5 @@ TabBarControllerDelegate* TabBarController::delegate() const { return d_func()->
 void TabBarController::setDelegate(TabBarControllerDelegate* d) { d_func()->delegate = d; }
 
 } // namespace kit
+
+#include "moc_TabBarController.cpp"

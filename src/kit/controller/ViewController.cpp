@@ -231,3 +231,7 @@ ViewController* topViewController(ViewController* from) {
 }
 
 } // namespace kit
+
+#include "moc_ViewController.cpp"
+
+#include "moc_ControllerView.cpp"

@@ -161,3 +161,5 @@ bool EmptyState::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace kit
+
+#include "moc_EmptyState.cpp"

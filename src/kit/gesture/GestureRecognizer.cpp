@@ -110,3 +110,5 @@ void detachRecognizer(GestureRecognizer* r) {
 }
 
 } // namespace kit
+
+#include "moc_GestureRecognizer.cpp"

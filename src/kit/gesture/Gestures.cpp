@@ -234,3 +234,5 @@ void SwipeGestureRecognizer::touchesEnded(const Touch& t) {
 }
 
 } // namespace kit
+
+#include "moc_Gestures.cpp"

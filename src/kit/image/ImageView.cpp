@@ -99,3 +99,5 @@ void themeTintColor(ImageView* view, const ColorPicker& picker) {
 }
 
 } // namespace kit
+
+#include "moc_ImageView.cpp"

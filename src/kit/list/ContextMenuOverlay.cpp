@@ -89,3 +89,5 @@ void ContextMenuOverlay::touchesEnded(const Touch& t) {
 }
 
 } // namespace kit
+
+#include "moc_ContextMenuOverlay.cpp"

@@ -501,3 +501,5 @@ void TableView::longPress(QPointF p) {
 }
 
 } // namespace kit
+
+#include "moc_TableView.cpp"

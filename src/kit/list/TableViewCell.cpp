@@ -110,3 +110,5 @@ void TableViewHeaderFooterView::layoutSubviews() {
 }
 
 } // namespace kit
+
+#include "moc_TableViewCell.cpp"

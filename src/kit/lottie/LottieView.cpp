@@ -148,3 +148,5 @@ void LottieView::draw(QPainter& painter, const QRectF& rect) {
 }
 
 } // namespace kit
+
+#include "moc_LottieView.cpp"

@@ -126,3 +126,5 @@ void VideoPlayer::fail(const QString& error) {
 }
 
 } // namespace kit
+
+#include "moc_VideoPlayer.cpp"

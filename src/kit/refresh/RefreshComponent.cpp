@@ -45,3 +45,5 @@ void RefreshComponent::scrollViewDidScroll(ScrollView* sv) { scrollViewContentOf
 void RefreshComponent::scrollViewWillEndDragging(ScrollView*, QPointF, QPointF*) { scrollViewPanEnded(); }
 
 } // namespace kit
+
+#include "moc_RefreshComponent.cpp"

@@ -87,3 +87,5 @@ void RefreshFooter::scrollViewPanEnded() {
 }
 
 } // namespace kit
+
+#include "moc_RefreshFooter.cpp"

@@ -88,3 +88,5 @@ void RefreshHeader::scrollViewPanEnded() {
 }
 
 } // namespace kit
+
+#include "moc_RefreshHeader.cpp"

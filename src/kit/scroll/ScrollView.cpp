@@ -596,3 +596,5 @@ void ScrollView::wheelEvent(QWheelEvent* e) {
 }
 
 } // namespace kit
+
+#include "moc_ScrollView.cpp"

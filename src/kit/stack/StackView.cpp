@@ -265,3 +265,5 @@ void StackView::rebuild() {
 }
 
 } // namespace kit
+
+#include "moc_StackView.cpp"

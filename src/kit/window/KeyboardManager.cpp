@@ -55,3 +55,5 @@ bool KeyboardManager::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace kit
+
+#include "moc_KeyboardManager.cpp"

@@ -236,3 +236,5 @@ void showAsWindow(View* view) {
 }
 
 } // namespace kit
+
+#include "moc_Window.cpp"

@@ -146,3 +146,5 @@ void BVPSOrderRowView::layoutSubviews() {
     const double profitWidth = labelWidth(m_profitLossLabel);
     place(m_profitLossLabel, closeX - s(10) - profitWidth, closeY, profitWidth, s(18));
 }
+
+#include "moc_BVPSOrderRowView.cpp"

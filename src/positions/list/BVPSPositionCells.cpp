@@ -304,3 +304,5 @@ double positionCardHeight(const BVPSPositionModel& group, bool unfolded) {
     if (group.list.size() == 1) return cs(122);
     return cs(105) + (unfolded ? cs(80) * double(group.list.size()) : 0);
 }
+
+#include "moc_BVPSPositionCells.cpp"

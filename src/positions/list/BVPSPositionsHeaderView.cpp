@@ -99,3 +99,5 @@ void BVPSPositionsHeaderView::layoutSubviews() {
     m_profitLossLabel->setFrame({closeX - rs(10) - widthOf(m_profitLossLabel), arrowTop + rs(3.5) - rs(9), widthOf(m_profitLossLabel), rs(18)});
     m_sepLineView->setFrame({rs(16), b.height() - 0.5, std::max(0.0, width - rs(32)), 0.5});
 }
+
+#include "moc_BVPSPositionsHeaderView.cpp"

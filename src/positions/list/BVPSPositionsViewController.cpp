@@ -240,3 +240,5 @@ void BVPSPositionsViewController::openOrder(const QString& ordersn) {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailPositionClick, {},
                                                   {{QStringLiteral("ordersn"), ordersn}});
 }
+
+#include "moc_BVPSPositionsViewController.cpp"

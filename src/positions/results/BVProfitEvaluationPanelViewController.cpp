@@ -75,3 +75,5 @@ void BVProfitEvaluationPanelViewController::finish(const std::function<void()>& 
         if (completion) completion();
     });
 }
+
+#include "moc_BVProfitEvaluationPanelViewController.cpp"

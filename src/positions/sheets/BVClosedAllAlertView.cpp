@@ -88,3 +88,5 @@ void BVClosedAllAlertView::sureButtonAction() {
 }
 
 void BVClosedAllAlertView::cancelButtonAction() { BVAlertView::hideAlert(); }
+
+#include "moc_BVClosedAllAlertView.cpp"

@@ -225,3 +225,5 @@ void BVMarginLevelViewController::finish(const std::function<void()>& then) {
         if (then) then();
     });
 }
+
+#include "moc_BVMarginLevelViewController.cpp"

@@ -174,3 +174,5 @@ void BVPositionUserChangeView::layoutSubviews() {
         m_rows[i]->setFrame({16, scaledToWidth(10) + double(i) * (scaledToWidth(50) + scaledToWidth(10)), rowWidth, scaledToWidth(50)});
     m_dismissView->setFrame({0, top + height, b.width(), std::max(0.0, b.height() - top - height)});
 }
+
+#include "moc_BVPositionUserChangeView.cpp"

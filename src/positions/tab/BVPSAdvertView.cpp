@@ -167,3 +167,5 @@ void BVPSAdvertView::layoutSubviews() {
     d->pageControl->setFrame({0, b.height() - scaledToWidth(8) - scaledToWidth(6), b.width(), scaledToWidth(6)});
     d->closeButton->setFrame({b.width() - scaledToWidth(16), 0, scaledToWidth(16), scaledToWidth(16)});
 }
+
+#include "moc_BVPSAdvertView.cpp"

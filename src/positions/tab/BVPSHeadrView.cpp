@@ -446,3 +446,5 @@ void BVPSHeadrView::closeAdvert() {
         });
     });
 }
+
+#include "moc_BVPSHeadrView.cpp"

@@ -88,3 +88,5 @@ void BVPositionNavegationBar::backAction() {
     kit::ViewController* owner = owningViewController(this);
     if (owner && owner->navigationController()) owner->navigationController()->popViewController(true);
 }
+
+#include "moc_BVPositionNavegationBar.cpp"

@@ -203,3 +203,5 @@ BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(pare
         if (weak) openFromView(weak, QStringLiteral("bv://user/login"));
     }).disposed(objectDisposeBag(this));
 }
+
+#include "moc_BVPositionStateViews.cpp"

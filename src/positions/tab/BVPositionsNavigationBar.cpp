@@ -121,3 +121,5 @@ void BVPositionsNavigationBar::toggle() {
     center.post(BVNotificationName::positionUser, QVariant::fromValue<QObject*>(this), {{QStringLiteral("state"), m_isOpen}});
     center.post(BVNotificationName::balanceInfo, {}, {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
 }
+
+#include "moc_BVPositionsNavigationBar.cpp"

@@ -323,3 +323,5 @@ void BVPositionsViewController::oneClickCloseButtonAction() {
     };
     BVAlertView::showAlert(alert);
 }
+
+#include "moc_BVPositionsViewController.cpp"

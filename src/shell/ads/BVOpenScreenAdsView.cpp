@@ -113,3 +113,5 @@ BVOpenScreenAdsView* BVOpenScreenAdsView::showIfDue(kit::Window* window, rx::Sch
     view->show();
     return view;
 }
+
+#include "moc_BVOpenScreenAdsView.cpp"

@@ -24,3 +24,5 @@ void BVDemoIntrinsicViewController::viewDidLoad() {
         make.bottom().equalToSuperview().offset(-32);
     });
 }
+
+#include "moc_BVDemoIntrinsicViewController.cpp"

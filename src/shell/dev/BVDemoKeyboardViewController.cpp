@@ -18,3 +18,5 @@ void BVDemoKeyboardViewController::viewDidLoad() {
         make.height().equalTo(40);
     });
 }
+
+#include "moc_BVDemoKeyboardViewController.cpp"

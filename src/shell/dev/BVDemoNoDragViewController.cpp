@@ -16,3 +16,5 @@ void BVDemoNoDragViewController::viewDidLoad() {
 }
 
 void BVDemoNoDragViewController::didTapClose() { dismiss(true); }
+
+#include "moc_BVDemoNoDragViewController.cpp"

@@ -38,3 +38,5 @@ void BVDemoRuntimeAPIViewController::didTapToShort() {
 void BVDemoRuntimeAPIViewController::didTapRelayout() {
     if (auto* pc = panModalPresentationController(this)) pc->refreshLayout();
 }
+
+#include "moc_BVDemoRuntimeAPIViewController.cpp"

@@ -31,3 +31,5 @@ void BVDemoScrollableViewController::viewDidLoad() {
     view()->addSubview(m_table);
     m_table->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 }
+
+#include "moc_BVDemoScrollableViewController.cpp"

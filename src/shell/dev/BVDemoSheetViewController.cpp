@@ -34,3 +34,5 @@ kit::Button* BVDemoSheetViewController::makeButton(const QString& title) {
     button->setTitleColor(GlobalPicker::themeBlueColor());
     return button;
 }
+
+#include "moc_BVDemoSheetViewController.cpp"

@@ -23,3 +23,5 @@ void BVDemoThreeFormsViewController::stateWillChange(BVPanModalState state) {
 void BVDemoThreeFormsViewController::stateDidChange(BVPanModalState state) {
     if (m_stateLabel) m_stateLabel->setText(QStringLiteral("didChange → ") + stateName(state));
 }
+
+#include "moc_BVDemoThreeFormsViewController.cpp"

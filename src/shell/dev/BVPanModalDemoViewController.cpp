@@ -82,3 +82,5 @@ void BVPanModalDemoViewController::viewDidLoad() {
     view()->addSubview(m_table);
     m_table->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 }
+
+#include "moc_BVPanModalDemoViewController.cpp"

@@ -27,3 +27,5 @@ BVFeatureIntroView::BVFeatureIntroView(QWidget* parent)
         make.width().lessThanOrEqualTo(scaledToWidth(260));
     });
 }
+
+#include "moc_BVFeatureIntroView.cpp"

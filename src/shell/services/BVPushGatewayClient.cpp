@@ -134,3 +134,5 @@ void BVPushGatewayClient::pollOnce(std::function<void()> done) {
         if (done) done();
     });
 }
+
+#include "moc_BVPushGatewayClient.cpp"

@@ -133,3 +133,5 @@ void BVSceneDelegate::followAppearance(kit::Appearance appearance) {
         BVConsole::print(QString::fromUtf8(step.line));
     }
 }
+
+#include "moc_BVSceneDelegate.cpp"

@@ -323,3 +323,5 @@ void BVTabBarViewController::handleLogoutSuccess() {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::signOut);
     setSelectedIndex(0);
 }
+
+#include "moc_BVTabBarViewController.cpp"

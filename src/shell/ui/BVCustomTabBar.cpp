@@ -166,3 +166,5 @@ void BVCustomTabBar::layoutSubviews() {
     }
     if (!m_isDragging && m_selectedIndex >= 0) placeIndicator(m_selectedIndex * width);
 }
+
+#include "moc_BVCustomTabBar.cpp"

@@ -76,3 +76,5 @@ void BVCustomTabBarItem::layoutSubviews() {
     }
     m_badge->setCornerRadius(m_badge->frame().height() / 2);
 }
+
+#include "moc_BVCustomTabBarItem.cpp"

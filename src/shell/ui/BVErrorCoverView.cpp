@@ -85,3 +85,5 @@ void BVErrorCoverView::layoutSubviews() {
     y += s(t.buttonHeight) + s(20);
     m_card->setFrame({(bounds().width() - cardWidth) / 2, (bounds().height() - y) / 2, cardWidth, y});
 }
+
+#include "moc_BVErrorCoverView.cpp"

@@ -17,3 +17,5 @@ BVPingShowCell::BVPingShowCell(const QString& reuseIdentifier, QWidget* parent)
     const double inset = scaledToWidth(16);
     m_titleLabel->makeConstraints([inset](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(inset); });
 }
+
+#include "moc_BVPingShowCell.cpp"

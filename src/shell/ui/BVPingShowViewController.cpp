@@ -73,3 +73,5 @@ kit::TableViewCell* BVPingShowViewController::cellForRow(kit::TableView* table, 
     cell->titleLabel()->setText(m_list.value(path.row));
     return cell;
 }
+
+#include "moc_BVPingShowViewController.cpp"

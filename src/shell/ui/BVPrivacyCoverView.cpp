@@ -45,3 +45,5 @@ void BVPrivacyCoverView::layoutSubviews() {
     m_shield->setFrame({left, bottom - text.height() / 2 - 6, 12, 12});
     m_line->setFrame({left + 16, bottom - text.height(), text.width(), text.height()});
 }
+
+#include "moc_BVPrivacyCoverView.cpp"

@@ -88,3 +88,5 @@ void BVSplashView::layoutSubviews() {
     m_noNetwork->setFrame(bounds());
     m_errorCover->setFrame(bounds());
 }
+
+#include "moc_BVSplashView.cpp"

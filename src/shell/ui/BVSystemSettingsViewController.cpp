@@ -59,3 +59,5 @@ void BVSystemSettingsViewController::viewDidLoad() {
         .subscribe([](bool on) { sys::NotificationAuthorization::setStatus(on ? Status::authorized : Status::denied); })
         .disposed(objectDisposeBag(this));
 }
+
+#include "moc_BVSystemSettingsViewController.cpp"

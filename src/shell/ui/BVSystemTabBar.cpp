@@ -138,3 +138,5 @@ void BVSystemTabBar::layoutSubviews() {
         m_buttons[i]->setFrame({slot * width, 0, width, kItemHeight});
     }
 }
+
+#include "moc_BVSystemTabBar.cpp"

@@ -22,3 +22,5 @@ void BVTabPlaceholderPage::layoutSubviews() {
     m_bar->setFrame({0, 0, bounds().width(), top});
     m_title->setFrame({16, top - barHeight, bounds().width() - 32, barHeight});
 }
+
+#include "moc_BVTabPlaceholderPage.cpp"

@@ -8,3 +8,5 @@ BVTabPlaceholderViewController::BVTabPlaceholderViewController(const QString& ti
 }
 
 void BVTabPlaceholderViewController::loadView() { setView(new BVTabPlaceholderPage(title())); }
+
+#include "moc_BVTabPlaceholderViewController.cpp"

@@ -146,3 +146,5 @@ void BVAlertPermissionsViewController::setupUI() {
         make.height().equalTo(scaledToWidth(44));
     });
 }
+
+#include "moc_BVAlertPermissionViews.cpp"

@@ -107,3 +107,5 @@ void BVAlertsListViewController::deleteButtonTapped(int index) {
     };
     BVAlertView::showAlert(tip);
 }
+
+#include "moc_BVAlertsListViewController.cpp"

@@ -231,3 +231,5 @@ kit::AttributedText BVAlertsEmptyState::emptyTitle(kit::ScrollView*) {
 kit::Image BVAlertsEmptyState::emptyImage(kit::ScrollView*) {
     return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("bv_empty_lt") : QStringLiteral("bv_empty"));
 }
+
+#include "moc_BVAlertsListViews.cpp"

@@ -250,3 +250,5 @@ void BVHubMarketMonitorViewController::monitorSwitchChanged(int index) {
     };
     BVAlertView::showAlert(tip);
 }
+
+#include "moc_BVHubMarketListScreens.cpp"

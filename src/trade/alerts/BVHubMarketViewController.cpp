@@ -136,3 +136,5 @@ void BVHubMarketViewController::viewDidLayoutSubviews() {
     if (scroll->contentOffset().x() != index * scroll->bounds().width() && !scroll->isDragging())
         scroll->setContentOffset({index * scroll->bounds().width(), 0});
 }
+
+#include "moc_BVHubMarketViewController.cpp"

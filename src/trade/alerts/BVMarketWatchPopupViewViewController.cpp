@@ -182,3 +182,5 @@ void BVMarketWatchPopupViewViewController::bindViewModel() {
         })
         .disposed(bag);
 }
+
+#include "moc_BVMarketWatchPopupViewViewController.cpp"

@@ -215,3 +215,5 @@ void BVPriceAlertsChangeView::buttonAction(kit::Button* sender) {
     styleSideButton(sell ? m_sellButton : m_buyButton, &side);
     styleSideButton(sell ? m_buyButton : m_sellButton, nullptr);
 }
+
+#include "moc_BVPriceAlertsChangeView.cpp"

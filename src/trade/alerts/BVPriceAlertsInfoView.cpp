@@ -101,3 +101,5 @@ void BVPriceAlertsInfoView::setChangeColor(const QColor& color) {
     m_chgAmountValueLabel->setTextColor(color);
     m_chgValueLabel->setTextColor(color);
 }
+
+#include "moc_BVPriceAlertsInfoView.cpp"

@@ -187,3 +187,5 @@ void BVPriceAlertsWatchSettingView::showFrequency(const QString& frequency) {
     showFrequencyChoice(m_onceButton->stateImageView, once);
     showFrequencyChoice(m_everyButton->stateImageView, !once);
 }
+
+#include "moc_BVPriceAlertsSettingView.cpp"

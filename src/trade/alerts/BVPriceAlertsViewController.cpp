@@ -170,3 +170,5 @@ void BVPriceAlertsViewController::openAlertList() {
     list->futuresId = futureId();
     presentPanModal(this, list);
 }
+
+#include "moc_BVPriceAlertsViewController.cpp"

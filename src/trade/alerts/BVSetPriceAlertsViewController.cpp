@@ -80,3 +80,5 @@ void BVSetPriceAlertsViewController::bindViewModel() {
         .disposed(bag);
     m_viewModel->hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
 }
+
+#include "moc_BVSetPriceAlertsViewController.cpp"

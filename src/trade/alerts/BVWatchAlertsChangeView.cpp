@@ -111,3 +111,5 @@ void BVWatchAlertsChangeView::updateSideButtons(bool isSell) {
     styleSideButton(isSell ? m_sellButton : m_buyButton, &side);
     styleSideButton(isSell ? m_buyButton : m_sellButton, nullptr);
 }
+
+#include "moc_BVWatchAlertsChangeView.cpp"

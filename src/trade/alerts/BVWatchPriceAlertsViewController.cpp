@@ -105,3 +105,5 @@ void BVWatchPriceAlertsViewController::bindViewModel() {
         .disposed(bag);
     m_viewModel->hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
 }
+
+#include "moc_BVWatchPriceAlertsViewController.cpp"

@@ -264,3 +264,5 @@ void BVDetailBottomView::layoutSubviews() {
     m_earlyBadge->setFrame(QRectF(x(badgeTrailing - badgeWidth, badgeWidth), iconTop - s(4), badgeWidth, s(14)));
     m_earlyNumber->setFrame(QRectF(s(4), s(2), badgeWidth - s(8), s(10)));
 }
+
+#include "moc_BVDetailBottomView.cpp"

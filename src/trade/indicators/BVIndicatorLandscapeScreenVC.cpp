@@ -564,3 +564,5 @@ void BVIndicatorLandscapeScreenVC::showRecoverButtonTapped() {
     m_disPlayView->mainView()->reloadList();
     m_disPlayView->secondaryView()->reloadList();
 }
+
+#include "moc_BVIndicatorLandscapeScreenVC.cpp"

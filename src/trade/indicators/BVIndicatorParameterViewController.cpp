@@ -202,3 +202,5 @@ bool BVIndicatorParameterViewController::shouldLeave() {
 }
 
 BVIndicationConfirmViewController* BVIndicatorParameterViewController::confirmSheet() const { return m_sheet; }
+
+#include "moc_BVIndicatorParameterViewController.cpp"

@@ -186,3 +186,5 @@ void BVIndicatorRowCell::layoutSubviews() {
     m_lineView->setFrame(QRectF(inset, b.height() - hairline, b.width() - 2 * inset, hairline));
     if (isInterfaceRightToLeft()) mirrorSubviews(contentView(), b.width());
 }
+
+#include "moc_BVIndicatorRowCells.cpp"

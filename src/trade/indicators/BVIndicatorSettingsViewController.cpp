@@ -173,3 +173,5 @@ kit::View* BVIndicatorSettingsViewController::viewForFooter(kit::TableView*, int
     if (section == 0) return new kit::View;
     return new BVIndicatorFooterView;
 }
+
+#include "moc_BVIndicatorSettingsViewController.cpp"

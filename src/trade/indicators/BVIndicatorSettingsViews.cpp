@@ -153,3 +153,5 @@ void BVIndicationConfirmViewController::viewDidLayoutSubviews() {
     m_saveButton->setFrame(QRectF(s(22), top, width - 2 * s(22), s(44)));
     m_cancelButton->setFrame(QRectF(s(22), top + s(44), width - 2 * s(22), s(44)));
 }
+
+#include "moc_BVIndicatorSettingsViews.cpp"

@@ -63,3 +63,5 @@ void BVLSIndicationConfirmView::layoutSubviews() {
     const double height = sureTop + 2 * s(44);
     m_bgCoverView->setFrame(QRectF((bounds().width() - width) / 2, (bounds().height() - height) / 2, width, height));
 }
+
+#include "moc_BVLSIndicationConfirmView.cpp"

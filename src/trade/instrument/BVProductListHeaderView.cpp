@@ -130,3 +130,5 @@ void BVProductListHeaderView::layoutSubviews() {
     }
     m_collectionView->setContentSize(QSizeF(content, b.height()));
 }
+
+#include "moc_BVProductListHeaderView.cpp"

@@ -81,3 +81,5 @@ void BVProductListViewController::bindViewModel() {
     bindPullDown(vm.refreshInputs.beginHeaderRefresh, vm.refreshOutputs.endHeaderRefreshRespond, vm.error.asDriver());
     getData.onNext(rx::Unit{});
 }
+
+#include "moc_BVProductListViewController.cpp"

@@ -212,3 +212,5 @@ void BVTradeDetailMenuViewController::viewDidLayoutSubviews() {
     for (const auto& [index, page] : d->lists) page->view()->setFrame(QRectF(index * pages.width(), 0, pages.width(), pages.height()));
     searchTableView()->setFrame(QRectF(0, top, b.width(), b.height() - top));
 }
+
+#include "moc_BVTradeDetailMenuViewController.cpp"

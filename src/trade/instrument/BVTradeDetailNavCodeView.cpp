@@ -104,3 +104,5 @@ BVTradeConfigNavCodeView::BVTradeConfigNavCodeView(const QRectF& frame, QWidget*
 }
 
 BVTradeConfigNavCodeView::~BVTradeConfigNavCodeView() = default;
+
+#include "moc_BVTradeDetailNavCodeView.cpp"

@@ -159,3 +159,5 @@ void BVTradeDetailNavegationBar::setPanel(const BVTradeDetailsPanelDataShowModel
     pageScrollView()->setValues(panel.current.value, panel.current.color, panel.rate.value,
                                 panel.rate.color.value_or(QColor(137, 150, 170)));
 }
+
+#include "moc_BVTradeDetailNavegationBar.cpp"

@@ -28,3 +28,5 @@ void BVTradeDetailOptionalViewController::bindViewModel() {
     bindPullDown(m_viewModel->baseRefreshInputs.beginHeaderRefresh, m_viewModel->baserefreshOutputs.endHeaderRefreshRespond,
                  m_viewModel->error.asDriver());
 }
+
+#include "moc_BVTradeDetailOptionalViewController.cpp"

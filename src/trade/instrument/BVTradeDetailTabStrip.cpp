@@ -85,3 +85,5 @@ void BVTradeDetailTabStrip::draw(QPainter& painter, const QRectF& rect) {
         painter.fillPath(path, QColor(0x57, 0x71, 0xF9));
     }
 }
+
+#include "moc_BVTradeDetailTabStrip.cpp"

@@ -447,3 +447,5 @@ void BVTradeDetailsViewController::bindRefresh() {
         if (header) header->endRefreshing();
     }));
 }
+
+#include "moc_BVTradeDetailsViewController.cpp"

@@ -45,3 +45,5 @@ void BVTradeMenuHeaderView::layoutSubviews() {
     const double left = scaledToWidth(10) + icon + scaledToWidth(10);
     m_textField->setFrame(QRectF(left, 0, std::max(0.0, b.width() - left - scaledToWidth(12)), b.height()));
 }
+
+#include "moc_BVTradeMenuHeaderView.cpp"

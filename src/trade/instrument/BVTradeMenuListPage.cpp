@@ -171,3 +171,5 @@ void BVTradeMenuListPage::bindPullDown(const rx::Observer<rx::Unit>& begin, cons
         if (header) header->endRefreshing();
     }));
 }
+
+#include "moc_BVTradeMenuListPage.cpp"

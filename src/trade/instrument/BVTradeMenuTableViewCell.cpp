@@ -111,3 +111,5 @@ void BVTradeMenuTableViewCell::setCheck(bool check) {
     tint.setAlphaF(0.2f);
     setBackgroundColor(check ? tint : QColor(Qt::transparent));
 }
+
+#include "moc_BVTradeMenuTableViewCell.cpp"

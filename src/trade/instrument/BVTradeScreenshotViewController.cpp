@@ -40,3 +40,5 @@ void BVTradeScreenshotViewController::viewDidLayoutSubviews() {
     centerImaegView()->setFrame(QRectF(0, 0, width, height));
     bgScrollView()->setContentSize(QSizeF(width, height));
 }
+
+#include "moc_BVTradeScreenshotViewController.cpp"

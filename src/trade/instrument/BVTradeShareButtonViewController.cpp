@@ -60,3 +60,5 @@ void BVTradeShareButtonViewController::bottomViewAction(int action) {
     };
     present(sheet, true);
 }
+
+#include "moc_BVTradeShareButtonViewController.cpp"

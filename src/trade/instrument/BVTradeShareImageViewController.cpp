@@ -187,3 +187,5 @@ void BVTradeShareImageBottomView::layoutSubviews() {
         x += width + scaledToWidth(8);
     }
 }
+
+#include "moc_BVTradeShareImageViewController.cpp"

@@ -95,3 +95,5 @@ void TranslucentPopupViewController::slideOutAndDismiss() {
 }
 
 void TranslucentPopupViewController::dismissPopup() { slideOutAndDismiss(); }
+
+#include "moc_TranslucentPopupViewController.cpp"

@@ -39,3 +39,5 @@ BVChartLoadingView::BVChartLoadingView(QWidget* parent)
         make.centerX().equalToSuperview();
     });
 }
+
+#include "moc_BVChartLoadingView.cpp"

@@ -20,3 +20,5 @@ BVChartContainerView::BVChartContainerView(ChartView* chart, QWidget* parent) : 
 }
 
 void BVChartContainerView::layoutSubviews() { keepNewestBarInView(*m_chart, m_laidOutWidth); }
+
+#include "moc_BVChartNewestInView.cpp"

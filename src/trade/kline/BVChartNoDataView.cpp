@@ -25,3 +25,5 @@ BVChartNoDataView::BVChartNoDataView(QWidget* parent)
         make.centerX().equalToSuperview();
     });
 }
+
+#include "moc_BVChartNoDataView.cpp"

@@ -100,3 +100,5 @@ void BVKLineSwitchMoreButton::stateChanged() {
     kit::Button::stateChanged();
     m_tLabel->setAlpha(isSelected() ? 1.0 : 0.7);
 }
+
+#include "moc_BVChartSettingsButtons.cpp"

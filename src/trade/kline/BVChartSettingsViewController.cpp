@@ -377,3 +377,5 @@ void BVChartSettingsViewController::setSliderTouching(bool touching) {
         kit::themeBackgroundColor(m_bgView, chartSettingsBackground());
     }
 }
+
+#include "moc_BVChartSettingsViewController.cpp"

@@ -285,3 +285,5 @@ void BVChartView::presentLandscapeChart() {
     screen->setModalPresentationStyle(kit::ModalPresentationStyle::FullScreen);
     owner->present(screen, true);
 }
+
+#include "moc_BVChartView.cpp"

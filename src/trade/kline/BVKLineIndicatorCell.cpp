@@ -25,3 +25,5 @@ void BVKLineIndicatorCell::configure(const QString& title, bool isSelected) {
         kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     }
 }
+
+#include "moc_BVKLineIndicatorCell.cpp"

@@ -178,3 +178,5 @@ void BVKLineIndicatorSwitchView::didSelect(int section, int item) {
     if (m_placement == Placement::landscapeColumn)
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineIndicatorSettUpdate);
 }
+
+#include "moc_BVKLineIndicatorSwitchView.cpp"

@@ -61,3 +61,5 @@ void BVKLineIntroView::dismissForGood() {
     removeFromSuperview();
     deleteLater();
 }
+
+#include "moc_BVKLineIntroView.cpp"

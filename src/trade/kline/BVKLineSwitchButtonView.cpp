@@ -107,3 +107,5 @@ void BVKLineSwitchButtonView::draw(QPainter& painter, const QRectF& rect) {
         painter.drawText(itemFrame(i), Qt::AlignCenter, m_titles[i]);
     }
 }
+
+#include "moc_BVKLineSwitchButtonView.cpp"

@@ -71,3 +71,5 @@ void BVKLineSwitchMoreView::didSelect(int index) {
     if (m_delegate && m_delegateLife) m_delegate->didSelectMorePeriod(m_titles[index], m_periods[index]);
     m_collectionView->reloadData();
 }
+
+#include "moc_BVKLineSwitchMoreView.cpp"

@@ -79,3 +79,5 @@ void BVKLineSwitchView::openMarketSettings() {
 }
 
 void BVKLineSwitchView::openTradingSetup() { pushScreen(QStringLiteral("BVTradingSetupViewController"), {}); }
+
+#include "moc_BVKLineSwitchView.cpp"

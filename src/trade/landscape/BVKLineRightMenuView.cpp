@@ -174,3 +174,5 @@ void BVKLineRightMenuView::indicatorButtonAction() {
             qDebug() << "open BVIndicatorLandscapeScreenVC";
     hideMenu();
 }
+
+#include "moc_BVKLineRightMenuView.cpp"

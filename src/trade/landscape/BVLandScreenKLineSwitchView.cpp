@@ -65,3 +65,5 @@ void BVLandScreenKLineSwitchView::layoutSubviews() {
     m_setButtonOffset = offset;
     placeSetButton();
 }
+
+#include "moc_BVLandScreenKLineSwitchView.cpp"

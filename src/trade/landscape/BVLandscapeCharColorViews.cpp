@@ -222,3 +222,5 @@ BVLandscapeChartSetPriceView::BVLandscapeChartSetPriceView(QWidget* parent) : BV
 
 BVLandscapeChartSetTypeView::BVLandscapeChartSetTypeView(QWidget* parent)
     : BVChartSetTypeView(scaledToWidth(30), scaledToWidth(234) / 3, parent) {}
+
+#include "moc_BVLandscapeCharColorViews.cpp"

@@ -200,3 +200,5 @@ void BVLandscapeScreenKLineNavBar::setPanelData(const BVTradeDetailsPanelDataSho
     m_values[close]->setText(panel.close.value);
     kit::themeTextColor(m_values[close], kit::ColorPicker{QColor::fromRgbF(1, 1, 1, 0.5), QColor(51, 51, 51, 128)});
 }
+
+#include "moc_BVLandscapeScreenKLineNavBar.cpp"

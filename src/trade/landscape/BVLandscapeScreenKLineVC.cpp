@@ -274,3 +274,5 @@ void BVLandscapeScreenKLineVC::close() {
     if (m_delegate && m_delegateLife) m_delegate->scrollToLatest();
     dismiss(false);
 }
+
+#include "moc_BVLandscapeScreenKLineVC.cpp"

@@ -241,3 +241,5 @@ void BVLeftDetailMenuViewController::viewDidLayoutSubviews() {
     for (const auto& [index, list] : d->lists) list->view()->setFrame(QRectF(index * page.width(), 0, page.width(), page.height()));
     tableView()->setFrame(QRectF(0, tabsTop, b.width(), std::max(0.0, b.height() - tabsTop)));
 }
+
+#include "moc_BVLeftDetailMenuViewController.cpp"

@@ -18,3 +18,5 @@ BVLeftOptionalViewController::BVLeftOptionalViewController(std::shared_ptr<BVTra
     : BVTradeDetailOptionalViewController(std::move(viewModel), parent) {
     switchNotification = BVNotificationName::sideProductDetailSwitch;
 }
+
+#include "moc_BVLeftListViewController.cpp"

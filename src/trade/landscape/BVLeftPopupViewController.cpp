@@ -110,3 +110,5 @@ void BVLeftPopupViewController::dismissPopup() {
         if (weak && weak->presentingViewController()) weak->dismiss(false);
     });
 }
+
+#include "moc_BVLeftPopupViewController.cpp"

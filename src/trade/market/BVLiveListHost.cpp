@@ -119,3 +119,5 @@ void BVLiveListHost::bindMarketOutput(const BVMarketListViewModel::FundsDetailOu
 }
 
 void BVLiveListHost::reportVisibleRows() { scrollDidEnd.accept(m_presenter->visibleRows()); }
+
+#include "moc_BVLiveListHost.cpp"

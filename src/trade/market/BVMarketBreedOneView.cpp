@@ -40,3 +40,5 @@ BVMarketBreedOneView::BVMarketBreedOneView(const QString& reuseIdentifier, QWidg
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
 }
+
+#include "moc_BVMarketBreedOneView.cpp"

@@ -21,3 +21,5 @@ BVMarketBreedTwoView::BVMarketBreedTwoView(const QString& reuseIdentifier, QWidg
 }
 
 void BVMarketBreedTwoView::setPriceTitle(const QString& title) { m_sellPriceLabel->setText(title); }
+
+#include "moc_BVMarketBreedTwoView.cpp"

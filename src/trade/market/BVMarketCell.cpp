@@ -193,3 +193,5 @@ kit::View* BVMarketCell::makeLeverTag(kit::Label** label) {
     *label = text;
     return tag;
 }
+
+#include "moc_BVMarketCell.cpp"

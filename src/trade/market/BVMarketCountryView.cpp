@@ -161,3 +161,5 @@ void layoutRegionChips(kit::ScrollView* strip, const std::vector<kit::Button*>& 
     }
     strip->setContentSize({width, height});
 }
+
+#include "moc_BVMarketCountryView.cpp"

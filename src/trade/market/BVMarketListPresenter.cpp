@@ -176,3 +176,5 @@ void BVMarketListPresenter::showMenu(QPointF contentPoint) {
     if (menu.actions.empty() || !cell) return;
     kit::ContextMenuOverlay::show(m_collectionView->rootView(), cell, menu);
 }
+
+#include "moc_BVMarketListPresenter.cpp"

@@ -105,3 +105,5 @@ void BVTradeFirstCollectionViewCell::fill(const BVProductModel& model, bool roun
     m_closeImageView->setHidden(!closed);
     if (closed) m_priceLabel->setTextColor(BVMarketCellColors::closed());
 }
+
+#include "moc_BVTradeFirstCollectionViewCell.cpp"

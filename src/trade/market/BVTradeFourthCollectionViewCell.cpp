@@ -140,3 +140,5 @@ void BVTradeFourthCollectionViewCell::configureMarket(const BVProductModel& mark
     kit::themeTextColor(m_titleLabel, marketModel.selected == QLatin1String("1") ? kit::ColorPicker({GlobalPicker::themeBlueColor()})
                                                                                  : GlobalPicker::themeTextPrimary());
 }
+
+#include "moc_BVTradeFourthCollectionViewCell.cpp"

@@ -64,3 +64,5 @@ void BVTradeMarketChildViewController::viewWillAppear(bool animated) {
     BVBaseCollectionController<BVTradeMarketChildViewModel>::viewWillAppear(animated);
     m_host->reportVisibleRows();
 }
+
+#include "moc_BVTradeMarketChildViewController.cpp"

@@ -45,3 +45,5 @@ BVTradeMarketHeaderView::BVTradeMarketHeaderView(QWidget* parent) : kit::View(pa
         })
         .disposed(objectDisposeBag(this));
 }
+
+#include "moc_BVTradeMarketHeaderView.cpp"

@@ -32,3 +32,5 @@ void BVTradeMarketHotViewController::viewDidAppear(bool animated) {
     BVBaseCollectionController<BVTradeMarketHotViewModel>::viewDidAppear(animated);
     m_host->reportVisibleRows();
 }
+
+#include "moc_BVTradeMarketHotViewController.cpp"

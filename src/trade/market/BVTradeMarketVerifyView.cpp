@@ -70,3 +70,5 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
 }
 
 BVTradeMarketVerifyView::~BVTradeMarketVerifyView() = default;
+
+#include "moc_BVTradeMarketVerifyView.cpp"

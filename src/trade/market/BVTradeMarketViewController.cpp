@@ -60,3 +60,5 @@ void BVTradeMarketViewController::viewDidLoad() {
         if (paging && value.typeId() == QMetaType::Bool) paging->headerScrollEnabled = value.toBool();
     }, objectDisposeBag(this));
 }
+
+#include "moc_BVTradeMarketViewController.cpp"

@@ -146,3 +146,5 @@ void BVTradeSecondCollectionViewCell::configureMarket(const BVProductModel& mark
     showFavoriteMark(marketModel.selected == QLatin1String("1"), m_likeImageView, m_codeLabel, m_titleLabel);
     configure(marketModel);
 }
+
+#include "moc_BVTradeSecondCollectionViewCell.cpp"

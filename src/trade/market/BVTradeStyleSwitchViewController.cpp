@@ -92,3 +92,5 @@ void BVTradeStyleSwitchViewController::viewDidLayoutSubviews() {
         m_previews[size_t(i)]->setFrame({rtl ? width - x - size.width() : x, y, size.width(), size.height()});
     }
 }
+
+#include "moc_BVTradeStyleSwitchViewController.cpp"

@@ -102,3 +102,5 @@ void BVTradeThirdCollectionViewCell::configureMarket(const BVProductModel& marke
     showFavoriteMark(marketModel.selected == QLatin1String("1"), m_likeImageView, m_codeLabel, m_titleLabel);
     configure(marketModel);
 }
+
+#include "moc_BVTradeThirdCollectionViewCell.cpp"

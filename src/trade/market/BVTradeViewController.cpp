@@ -127,3 +127,5 @@ void BVTradeViewController::viewWillAppear(bool animated) {
     }
     qInfo().noquote() << QStringLiteral("trade popup chain: trading");
 }
+
+#include "moc_BVTradeViewController.cpp"

@@ -149,3 +149,5 @@ void BVEntrustConditionView::setJingdu(int digits) {
     if (digits == 0) m_field->setKeyboardType(kit::KeyboardType::NumberPad);
     else m_field->setKeyboardType(isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad);
 }
+
+#include "moc_BVEntrustConditionView.cpp"

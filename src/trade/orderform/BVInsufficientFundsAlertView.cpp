@@ -100,3 +100,5 @@ void showInsufficientFunds(const QString& moni, kit::ViewController* screen) {
                             weak ? weak->navigationController() : nullptr);
     }));
 }
+
+#include "moc_BVInsufficientFundsAlertView.cpp"

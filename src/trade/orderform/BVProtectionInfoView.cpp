@@ -64,3 +64,5 @@ void BVProtectionInfoView::refreshMinLabel() {
     if (floatingProfitForMinFloor) minimum = std::max(minimum, *floatingProfitForMinFloor);
     m_minLabel->setText(sys::localized(QStringLiteral("最小")) + QStringLiteral(": $") + formattedText(minimum, 2, true));
 }
+
+#include "moc_BVProtectionInfoView.cpp"

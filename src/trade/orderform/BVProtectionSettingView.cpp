@@ -158,3 +158,5 @@ void BVProtectionSettingView::setJingdu(int digits) {
     if (digits == 0) m_field->setKeyboardType(kit::KeyboardType::NumberPad);
     else m_field->setKeyboardType(isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad);
 }
+
+#include "moc_BVProtectionSettingView.cpp"

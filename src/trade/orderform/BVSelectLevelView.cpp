@@ -151,3 +151,5 @@ void BVTradeLevelViewController::viewDidLoad() {
         }));
     }
 }
+
+#include "moc_BVSelectLevelView.cpp"

@@ -208,3 +208,5 @@ void BVTradeCofigTypeViewController::viewDidLoad() {
     m_table->registerCell<BVTradeCofigTypeCell>(QStringLiteral("TypeCell"));
     m_table->registerCell<BVTradeCofigTypeCloseCell>(QStringLiteral("TypeCloseCell"));
 }
+
+#include "moc_BVTradeCofigTypeView.cpp"

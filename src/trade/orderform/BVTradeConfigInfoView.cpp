@@ -122,3 +122,5 @@ BVTradeConfigInfoView::BVTradeConfigInfoView(QWidget* parent) : kit::View(parent
 void BVTradeConfigInfoView::cashDepositText(const QString& amount) { m_cashValue->setText(summaryAmount(amount)); }
 void BVTradeConfigInfoView::serviceChargeText(const QString& amount) { m_chargeValue->setText(summaryAmount(amount)); }
 void BVTradeConfigInfoView::totalText(const QString& amount) { m_totalValue->setText(summaryAmount(amount)); }
+
+#include "moc_BVTradeConfigInfoView.cpp"

@@ -98,3 +98,5 @@ void BVTradeConfigNavegationBar::leftButtonAction() {
     kit::ViewController* owner = owningViewController(this);
     if (kit::NavigationController* navigation = owner ? owner->navigationController() : nullptr) navigation->popViewController(true);
 }
+
+#include "moc_BVTradeConfigNavegationBar.cpp"

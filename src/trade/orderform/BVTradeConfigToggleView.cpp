@@ -80,3 +80,5 @@ void BVTradeConfigToggleView::updateSelectedFlags(int side) {
     m_buy->setSelected(side == 1);
     m_sell->setSelected(side == 2);
 }
+
+#include "moc_BVTradeConfigToggleView.cpp"

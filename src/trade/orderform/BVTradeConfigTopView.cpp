@@ -79,3 +79,5 @@ BVTradeConfigMarketClosedTipView::BVTradeConfigMarketClosedTipView(QWidget* pare
         make.bottom().equalToSuperview();
     });
 }
+
+#include "moc_BVTradeConfigTopView.cpp"

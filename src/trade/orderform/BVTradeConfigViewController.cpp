@@ -400,3 +400,5 @@ void registerScreens() {
 }
 
 } // namespace BVTradeOrderFormScreens
+
+#include "moc_BVTradeConfigViewController.cpp"

@@ -201,3 +201,5 @@ void BVTradeMarginLevelViewController::present(kit::ViewController* from, const 
     };
     presentPanModal(from, sheet);
 }
+
+#include "moc_BVTradeMarginLevelViewController.cpp"

@@ -216,3 +216,5 @@ void BVTradeNumbersView::reloadStrip() {
     }
     m_strip->setContentSize({std::max(0.0, x - s(6)), s(32)});
 }
+
+#include "moc_BVTradeNumbersView.cpp"

@@ -174,3 +174,5 @@ void BVTradeProtectionView::bindRules(const RuleOutputs& out) {
     auto target = price;
     bag.insert(out.price.subscribe([target](const QString& v) { target.accept(v); }));
 }
+
+#include "moc_BVTradeProtectionView.cpp"

@@ -64,3 +64,5 @@ void BVTradeSelectCouponView::couponValue(const QString& value) {
 }
 
 void BVTradeSelectCouponView::couponCount(int count) { m_value->setText(QString::number(count) + sys::localized(QStringLiteral("张"))); }
+
+#include "moc_BVTradeSelectCouponView.cpp"

@@ -38,3 +38,5 @@ QPainterPath BVTradeSideButton::trapezoidPath() const {
     path.closeSubpath();
     return path;
 }
+
+#include "moc_BVTradeSideButton.cpp"

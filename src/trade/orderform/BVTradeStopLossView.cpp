@@ -18,3 +18,5 @@ BVTradeStopLossView::BVTradeStopLossView(QWidget* parent)
 }
 
 BVTradeStopLossView::~BVTradeStopLossView() = default;
+
+#include "moc_BVTradeStopLossView.cpp"

@@ -267,3 +267,5 @@ void BVTradeSuccessViewController::seeAction() {
     BVGlobalDataManager::shared().positionIndex = index;
     sys::NotificationCenter::defaultCenter().post(QStringLiteral("seePositionEnturstList"), {}, {{QStringLiteral("index"), index}});
 }
+
+#include "moc_BVTradeSuccessViewController.cpp"

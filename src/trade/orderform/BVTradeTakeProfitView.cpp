@@ -18,3 +18,5 @@ BVTradeTakeProfitView::BVTradeTakeProfitView(QWidget* parent)
 }
 
 BVTradeTakeProfitView::~BVTradeTakeProfitView() = default;
+
+#include "moc_BVTradeTakeProfitView.cpp"

@@ -46,3 +46,5 @@ void BVTradeTipView::layoutTriangle() {
         make.size().equalTo(QSizeF(s(8), s(6)));
     });
 }
+
+#include "moc_BVTradeTipView.cpp"

@@ -497,3 +497,5 @@ BVDataView::BVDataView(QWidget* parent) : kit::View(parent) {
         make.height().equalTo(BVPanelParts::hairlineThickness());
     });
 }
+
+#include "moc_BVDataView.cpp"

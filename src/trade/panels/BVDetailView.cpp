@@ -535,3 +535,5 @@ void BVDetailView::showInfo(int row) {
     const QString text = row == count - 2 ? sys::localized(QStringLiteral("隔夜费描述")) : desList.value(row);
     BVPanelParts::openGlossary(this, valueList.at(row).title, text);
 }
+
+#include "moc_BVDetailView.cpp"

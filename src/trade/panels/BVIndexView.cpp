@@ -408,3 +408,5 @@ kit::View* BVIndexView::viewForFooter(kit::TableView*, int) {
     footer->setBackgroundColor(Qt::transparent);
     return footer;
 }
+
+#include "moc_BVIndexView.cpp"

@@ -251,3 +251,5 @@ void BVIndicatorPieChartView::rotateNeedle(double angle) {
 double BVIndicatorPieChartView::shownNeedleAngle() const {
     return m_pointerImageView->valueForKeyPath(QStringLiteral("transform.rotation")).toDouble();
 }
+
+#include "moc_BVIndicatorPieChartView.cpp"

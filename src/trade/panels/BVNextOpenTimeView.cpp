@@ -70,3 +70,5 @@ rx::Observer<std::optional<QStringList>> BVNextOpenTimeView::weekTimeArrayBinder
 rx::Observer<QString> BVNextOpenTimeView::tdateTypeBinder() {
     return kit::binder<QString, BVNextOpenTimeView>(this, [](BVNextOpenTimeView* view, const QString& type) { view->tdateType = type; });
 }
+
+#include "moc_BVNextOpenTimeView.cpp"

@@ -140,3 +140,5 @@ void BVOpenInfoView::apply(const BVTradeDetailsPanelDataShowModel& display) {
     m_closeView->valueLabel()->setText(display.close.value);
     m_closeView->valueLabel()->setTextColor(kit::Theme::index() == 0 ? QColor(255, 255, 255, 128) : QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.5f));
 }
+
+#include "moc_BVOpenInfoView.cpp"

@@ -243,3 +243,5 @@ std::optional<double> BVTradeClosedDetailViewController::heightForRow(kit::Table
 
 kit::View* BVTradeClosedDetailViewController::viewForHeader(kit::TableView*, int) { return new BVTradeClosedDetailHeaderView; }
 kit::View* BVTradeClosedDetailViewController::viewForFooter(kit::TableView*, int) { return new BVTradeClosedDetailFooterView; }
+
+#include "moc_BVTradeClosedDetailViewController.cpp"

@@ -215,3 +215,5 @@ void BVTradeClosedView::showTradingHours() {
     if (m_model && m_model->tradeStatus == QStringLiteral("0")) return;
     BVPanelParts::openTradingHours(this, weekTimeArray, tdateType);
 }
+
+#include "moc_BVTradeClosedView.cpp"

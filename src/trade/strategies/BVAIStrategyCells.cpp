@@ -73,3 +73,5 @@ void BVAIStrategyOverCell::configure(const BVAIStrategyModel& model) {
     }
     m_analysisLabel->setAttributedText(text);
 }
+
+#include "moc_BVAIStrategyCells.cpp"

@@ -382,3 +382,5 @@ void BVAIStrategyDetailNowView::configure(const BVAIStrategyModel& model) {
     slView->b = BVAIStrategyDisplay::outOfRangeExplanation(QStringLiteral("止损价格超出范围描述"), model.pattern, sl);
     pendingView->configure(model);
 }
+
+#include "moc_BVAIStrategyDetailNowView.cpp"

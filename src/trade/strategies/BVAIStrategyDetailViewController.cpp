@@ -149,3 +149,5 @@ void BVAIStrategyDetailViewController::bindViewModel() {
         s.errorView()->raise();
     })));
 }
+
+#include "moc_BVAIStrategyDetailViewController.cpp"

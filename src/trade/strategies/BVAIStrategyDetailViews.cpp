@@ -201,3 +201,5 @@ void BVStrategyDetailScroll::layout() {
     }
     scroll->setContentSize({width, height});
 }
+
+#include "moc_BVAIStrategyDetailViews.cpp"

@@ -79,3 +79,5 @@ BVAIStrategyNowViewController::BVAIStrategyNowViewController(QObject* parent)
 
 BVAIStrategyOverViewController::BVAIStrategyOverViewController(QObject* parent)
     : BVPagedListScreen<BVAIStrategyListScreenCore, BVAIStrategyOverViewModel>(true, parent) {}
+
+#include "moc_BVAIStrategyListScreens.cpp"

@@ -71,3 +71,5 @@ void BVAIStrategyOverDetailViewController::bindViewModel() {
     }));
     getData.onNext(rx::Unit{});
 }
+
+#include "moc_BVAIStrategyOverDetailViewController.cpp"

@@ -134,3 +134,5 @@ void BVAIStrategyViewController::viewDidLoad() {
 BVAIStrategySubViewController* BVAIStrategyViewController::category(int index) {
     return m_pages ? qobject_cast<BVAIStrategySubViewController*>(m_pages->page(index)) : nullptr;
 }
+
+#include "moc_BVAIStrategyViewController.cpp"

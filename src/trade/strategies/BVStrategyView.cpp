@@ -258,3 +258,5 @@ void install() {
 }
 
 } // namespace BVStrategySection
+
+#include "moc_BVStrategyView.cpp"

@@ -80,3 +80,5 @@ void BVTradeAddCountryView::layoutSubviews() {
     m_lineView->setFrame({0, b.height() - 0.5, b.width(), 0.5});
     layoutRegionChips(m_scrollView, m_chips, b.width());
 }
+
+#include "moc_BVTradeAddCountryView.cpp"

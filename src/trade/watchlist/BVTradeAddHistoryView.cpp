@@ -146,3 +146,5 @@ void BVTradeAddHistoryView::layoutSubviews() {
     m_lineView->setFrame({s(16), b.height() - 0.5, std::max(0.0, b.width() - s(32)), 0.5});
     reportHeight();
 }
+
+#include "moc_BVTradeAddHistoryView.cpp"

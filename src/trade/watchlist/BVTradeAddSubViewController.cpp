@@ -82,3 +82,5 @@ void BVTradeAddSubViewController::viewDidLoad() {
     bindAddListLoading(vm, view(), bag);
     m_getData.accept(rx::Unit{});
 }
+
+#include "moc_BVTradeAddSubViewController.cpp"

@@ -88,3 +88,5 @@ void BVTradeAddTableViewCell::normalButtonAction() {
     }
     appNavigator().open(QStringLiteral("bv://user/login"), owningViewController(this));
 }
+
+#include "moc_BVTradeAddTableViewCell.cpp"

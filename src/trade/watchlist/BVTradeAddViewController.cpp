@@ -148,3 +148,5 @@ void BVTradeAddViewController::viewDidAppear(bool animated) {
     BVBaseTableViewController<BVTradeAddViewModel>::viewDidAppear(animated);
     m_navBar->searchView()->textField()->becomeFirstResponder();
 }
+
+#include "moc_BVTradeAddViewController.cpp"

@@ -70,3 +70,5 @@ void BVTradeEditBottomView::layoutSubviews() {
     const double deleteWidth = std::ceil(QFontMetricsF(appFont(s(14), kit::FontWeight::Medium)).horizontalAdvance(m_delectButton->title())) + s(52);
     m_delectButton->setFrame({rtl ? s(16) : b.width() - s(16) - deleteWidth, s(7), deleteWidth, s(32)});
 }
+
+#include "moc_BVTradeEditBottomView.cpp"

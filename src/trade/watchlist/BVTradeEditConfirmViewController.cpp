@@ -72,3 +72,5 @@ void BVTradeEditConfirmViewController::viewDidLoad() {
         if (weak) weak->answer(false);
     }).disposed(bag);
 }
+
+#include "moc_BVTradeEditConfirmViewController.cpp"

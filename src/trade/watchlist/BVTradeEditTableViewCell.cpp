@@ -112,3 +112,5 @@ void BVTradeEditHeaderView::layoutSubviews() {
     centreOn(m_stickyLabel, editRowPinSlot(b));
     centreOn(m_sortLabel, editRowSortSlot(b));
 }
+
+#include "moc_BVTradeEditTableViewCell.cpp"

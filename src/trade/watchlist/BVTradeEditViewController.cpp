@@ -228,3 +228,5 @@ void BVTradeEditViewController::bindViewModel() {
     bag.insert(m_viewModel.hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
     m_tableView->reloadData();
 }
+
+#include "moc_BVTradeEditViewController.cpp"

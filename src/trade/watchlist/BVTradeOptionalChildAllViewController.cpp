@@ -77,3 +77,5 @@ void BVTradeOptionalChildAllViewController::viewWillAppear(bool animated) {
         if (self) self->m_host->reportVisibleRows();
     });
 }
+
+#include "moc_BVTradeOptionalChildAllViewController.cpp"

@@ -85,3 +85,5 @@ BVTradeOptionalNoDataFooterView::BVTradeOptionalNoDataFooterView(const QString& 
     });
     onTap(this, [this] { openAddFrom(this, true); });
 }
+
+#include "moc_BVTradeOptionalFooterView.cpp"

@@ -95,3 +95,5 @@ void BVTradeOptionalViewController::viewDidLoad() {
     });
     m_pages->page(0);
 }
+
+#include "moc_BVTradeOptionalViewController.cpp"

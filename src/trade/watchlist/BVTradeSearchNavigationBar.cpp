@@ -103,3 +103,5 @@ void BVTradeSearchNavigationBar::layoutSubviews() {
     const double width = std::max(0.0, b.width() - back - trail);
     m_searchView->setFrame({rtl ? trail : back, top + (barHeight - 32) / 2, width, 32});
 }
+
+#include "moc_BVTradeSearchNavigationBar.cpp"

@@ -37,3 +37,5 @@ BVTradeSearchView::BVTradeSearchView(QWidget* parent) : kit::View(parent) {
     });
     addGestureRecognizer(tap);
 }
+
+#include "moc_BVTradeSearchView.cpp"

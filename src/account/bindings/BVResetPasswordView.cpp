@@ -1,0 +1,3 @@
+#include "account/bindings/BVResetPasswordView.h"
+
+#include "moc_BVResetPasswordView.cpp"
