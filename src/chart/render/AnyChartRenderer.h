@@ -9,8 +9,7 @@
 class AnyChartRenderer {
 public:
     template <class R>
-    AnyChartRenderer(std::shared_ptr<R> renderer)
-        : m_base(std::move(renderer)), m_processor(m_base->quoteProcessor()) {}
+    AnyChartRenderer(std::shared_ptr<R> renderer) : AnyChartRenderer(std::shared_ptr<ChartRenderer>(std::move(renderer)), 0) {}
 
     const std::optional<AnyQuoteProcessor>& processor() const { return m_processor; }
     ChartRenderer* base() const { return m_base.get(); }
@@ -29,6 +28,9 @@ public:
     friend bool operator==(const AnyChartRenderer& a, const AnyChartRenderer& b) { return a.m_base == b.m_base; }
 
 private:
+    // The one body of every renderer type's constructor.
+    AnyChartRenderer(std::shared_ptr<ChartRenderer> renderer, int);
+
     std::shared_ptr<ChartRenderer> m_base;
     std::optional<AnyQuoteProcessor> m_processor;
 };

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+template class IndicatorLineSet<BOLLConfiguration, BollingerBandsAlgorithm>;
+
 std::size_t BOLLConfiguration::hash() const {
     return IndicatorKey::combine(period, standardDeviationMultiplier, lowerColor, middleColor, upperColor);
 }

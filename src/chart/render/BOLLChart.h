@@ -18,6 +18,9 @@ struct BOLLConfiguration {
     friend bool operator==(const BOLLConfiguration&, const BOLLConfiguration&) = default;
 };
 
+// The line set's bodies compile once, in BOLLChart.cpp.
+extern template class IndicatorLineSet<BOLLConfiguration, BollingerBandsAlgorithm>;
+
 // Bollinger bands over the candles. The lines switched on are drawn, captioned and counted in the
 // pane's range; with every line off the bands have no say in the range and no caption.
 class BOLLChart : public IndicatorLineSet<BOLLConfiguration, BollingerBandsAlgorithm> {

@@ -21,9 +21,8 @@ struct ChartGroup {
 // Collects renderers line by line, with conditions and loops in the host's own code.
 class ChartRendererBuilder {
 public:
-    template <class R>
-    ChartRendererBuilder& add(std::shared_ptr<R> renderer) {
-        m_list.emplace_back(std::move(renderer));
+    ChartRendererBuilder& add(AnyChartRenderer renderer) {
+        m_list.push_back(std::move(renderer));
         return *this;
     }
     template <class R>

@@ -2,6 +2,8 @@
 
 #include "chart/indicators/IndicatorKey.h"
 
+template class IndicatorLineSet<KDJConfiguration, KDJAlgorithm>;
+
 std::size_t KDJConfiguration::hash() const {
     return IndicatorKey::combine(period, kPeriod, dPeriod, kColor, dColor, jColor);
 }

@@ -19,6 +19,9 @@ struct KDJConfiguration {
     friend bool operator==(const KDJConfiguration&, const KDJConfiguration&) = default;
 };
 
+// The line set's bodies compile once, in KDJChart.cpp.
+extern template class IndicatorLineSet<KDJConfiguration, KDJAlgorithm>;
+
 // The KDJ pane: K, D and J lines, each shown while switched on.
 class KDJChart : public IndicatorLineSet<KDJConfiguration, KDJAlgorithm> {
 public:

@@ -3,6 +3,8 @@
 #include "chart/indicators/IndicatorKey.h"
 #include "foundation/GlobalPicker.h"
 
+template class IndicatorLineSet<MACDConfiguration, MACDAlgorithm>;
+
 std::size_t MACDConfiguration::hash() const {
     return IndicatorKey::combine(shorterPeroid, longerPeroid, deaPeroid, diffColor, deaColor, minBarHeight);
 }

@@ -19,6 +19,9 @@ struct MACDConfiguration {
     friend bool operator==(const MACDConfiguration&, const MACDConfiguration&) = default;
 };
 
+// The line set's bodies compile once, in MACDChart.cpp.
+extern template class IndicatorLineSet<MACDConfiguration, MACDAlgorithm>;
+
 // The MACD pane: DIF and DEA lines, each shown while switched on, over an up/down histogram of
 // twice their difference.
 class MACDChart : public IndicatorLineSet<MACDConfiguration, MACDAlgorithm> {

@@ -6,6 +6,11 @@
 #include "chart/indicators/VolumeAlgorithm.h"
 #include "chart/render/LineIndicatorChart.h"
 
+// The line charts' bodies compile once, in MAChart.cpp.
+extern template class LineIndicatorChart<MAConfiguration, MovingAverageAlgorithm>;
+extern template class LineIndicatorChart<EMAConfiguration, ExponentialMovingAverageAlgorithm>;
+extern template class LineIndicatorChart<VolumeConfiguration, VolumeAlgorithm>;
+
 // Simple moving average of the close, over the candles.
 class MAChart : public LineIndicatorChart<MAConfiguration, MovingAverageAlgorithm> {
 public:

@@ -1,5 +1,8 @@
 #include "chart/render/RSIChart.h"
 
+template class IndicatorLineSet<RSIConfiguration, RSIAlgorithm>;
+template class IndicatorLineSet<WRConfiguration, WRAlgorithm>;
+
 namespace {
 
 // One line named "<name>(<period>):" in its colour.

@@ -8,6 +8,10 @@
 using RSIConfiguration = LineConfiguration<struct RSITag>;
 using WRConfiguration = LineConfiguration<struct WRTag>;
 
+// The line sets' bodies compile once, in RSIChart.cpp.
+extern template class IndicatorLineSet<RSIConfiguration, RSIAlgorithm>;
+extern template class IndicatorLineSet<WRConfiguration, WRAlgorithm>;
+
 // One RSI line of the RSI pane, captioned "RSI(<period>):<value>".
 class RSIChart : public IndicatorLineSet<RSIConfiguration, RSIAlgorithm> {
 public:

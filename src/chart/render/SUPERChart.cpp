@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+template class IndicatorLineSet<SUPERConfiguration, SUPERAlgorithm>;
+
 std::size_t SUPERConfiguration::hash() const { return IndicatorKey::combine(period, multiplier); }
 
 namespace {

@@ -12,6 +12,9 @@ struct SUPERConfiguration {
     friend bool operator==(const SUPERConfiguration&, const SUPERConfiguration&) = default;
 };
 
+// The line set's bodies compile once, in SUPERChart.cpp.
+extern template class IndicatorLineSet<SUPERConfiguration, SUPERAlgorithm>;
+
 // The SUPER trend line over the candles, rising stretches in the up colour and falling ones in the
 // down colour, each with a light fill between the line and the closes.
 class SUPERChart : public IndicatorLineSet<SUPERConfiguration, SUPERAlgorithm> {

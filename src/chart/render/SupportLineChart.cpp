@@ -1,5 +1,7 @@
 #include "chart/render/SupportLineChart.h"
 
+template class IndicatorLineSet<SupportLineConfiguration, SupportLineAlgorithm>;
+
 namespace {
 const SupportLineIndicator& pivotLines(const void* e) { return *static_cast<const SupportLineIndicator*>(e); }
 } // namespace

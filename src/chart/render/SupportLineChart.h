@@ -11,6 +11,9 @@ struct SupportLineConfiguration {
     friend bool operator==(const SupportLineConfiguration&, const SupportLineConfiguration&) = default;
 };
 
+// The line set's bodies compile once, in SupportLineChart.cpp.
+extern template class IndicatorLineSet<SupportLineConfiguration, SupportLineAlgorithm>;
+
 // Resistance (up colour) and support (down colour) lines over the candles, 2 points wide.
 class SupportLineChart : public IndicatorLineSet<SupportLineConfiguration, SupportLineAlgorithm> {
 public:
