@@ -20,9 +20,14 @@ public:
     long long count() const;
 
     // `source`, counted while subscribed.
-    template <class T> rx::Observable<T> track(const rx::Observable<T>& source) const;
+    template <class T> rx::Observable<T> track(const rx::Observable<T>& source) const {
+        return rx::Observable<T>(trackedSource(source.source()));
+    }
 
 private:
+    // The counting does not look at the elements, so it is built once, over the untyped stream.
+    rx::SourceRef trackedSource(const rx::SourceRef& source) const;
+
     struct Counter {
         std::recursive_mutex lock;
         rx::BehaviorRelay<long long> relay{0};
@@ -32,20 +37,6 @@ private:
     std::shared_ptr<Counter> m_counter;
     rx::Driver<bool> m_loading;
 };
-
-template <class T>
-rx::Observable<T> ActivityIndicator::track(const rx::Observable<T>& source) const {
-    return rx::Observable<T>::create([counter = m_counter, source](const rx::Observer<T>& observer) {
-        counter->increment();
-        auto decrementOnce = rx::Disposable::create([counter] { counter->decrement(); });
-        rx::Disposable inner = source.doOn({}, {}, {}, {}, [decrementOnce] { decrementOnce.dispose(); })
-                                   .subscribe(observer);
-        return rx::Disposable::create([inner, decrementOnce] {
-            inner.dispose();
-            decrementOnce.dispose();
-        });
-    });
-}
 
 // `source`, counted by `indicator` while subscribed.
 template <class T>

@@ -19,18 +19,15 @@ public:
     rx::Observable<rx::Error> asObservable() const { return m_subject.asObservable(); }
 
     // `source`, reporting its failure here before the failure goes on downstream.
-    template <class T> rx::Observable<T> track(const rx::Observable<T>& source) const;
+    template <class T> rx::Observable<T> track(const rx::Observable<T>& source) const {
+        return rx::Observable<T>(trackedSource(source.source()));
+    }
 
 private:
-    static void noteTracking();
+    // The reporting does not look at the elements, so it is built once, over the untyped stream.
+    rx::SourceRef trackedSource(const rx::SourceRef& source) const;
     rx::PublishSubject<rx::Error> m_subject;
 };
-
-template <class T>
-rx::Observable<T> ErrorTracker::track(const rx::Observable<T>& source) const {
-    noteTracking();
-    return source.doOnError([subject = m_subject](const rx::Error& e) { subject.onNext(e); });
-}
 
 // `source` with its failure also handed to `tracker`; values and completion are untouched.
 template <class T>
