@@ -105,6 +105,9 @@ public:
 
 private:
     struct Private;
+    // The loads of the instrument's records and their reloads (BVTradeDetailsLoad.cpp).
+    void bindLoads(const TradeDetailsInput& input);
+
     std::shared_ptr<Private> d;
 };
 
