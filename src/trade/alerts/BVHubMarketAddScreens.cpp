@@ -52,3 +52,5 @@ void BVHubMarketAddTableViewCell::configure(const BVProductModel& model) {
     m_hasReminder = model.priceReminder == QLatin1String("1");
     collectBtn()->setTintColor(m_hasReminder ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().at(kit::Theme::index()));
 }
+
+#include "moc_BVHubMarketAddScreens.cpp"
