@@ -100,3 +100,5 @@ void showOpenSuccess(const QString& title, const QString& type, const QString& n
 }
 
 } // namespace BVShowTradeMessage
+
+#include "moc_BVShowTradeMessage.cpp"

@@ -72,3 +72,5 @@ void BVRecordFilterPanel::hide(bool animated) {
         weak->didHide();
     });
 }
+
+#include "moc_BVRecordFilterPanel.cpp"

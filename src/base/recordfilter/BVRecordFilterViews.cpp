@@ -128,3 +128,5 @@ void BVRecordFilterButtonBar::layoutSubviews() {
     m_resetButton->setFrame({rtl ? half : 0, 0, half, bounds().height()});
     m_sureButton->setFrame({rtl ? 0 : half, 0, half, bounds().height()});
 }
+
+#include "moc_BVRecordFilterViews.cpp"

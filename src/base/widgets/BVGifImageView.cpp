@@ -35,3 +35,5 @@ void BVGifImageView::playGif(const QString& name) {
 }
 
 bool BVGifImageView::isPlaying() const { return m_movie && m_movie->state() == QMovie::Running; }
+
+#include "moc_BVGifImageView.cpp"

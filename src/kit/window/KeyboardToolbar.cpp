@@ -101,3 +101,5 @@ void KeyboardToolbar::layoutSubviews() {
 }
 
 } // namespace kit
+
+#include "moc_KeyboardToolbar.cpp"

@@ -108,3 +108,5 @@ void BVCloseAllAffirmAlertIpadViewController::viewDidLoad() {
         if (weak) dismissPanModal(weak, true);
     });
 }
+
+#include "moc_BVCloseAllAffirmAlertIpadViewController.cpp"

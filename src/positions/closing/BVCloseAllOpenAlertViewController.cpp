@@ -107,3 +107,5 @@ void BVCloseAllOpenAlertViewController::viewDidLoad() {
         if (weak) dismissPanModal(weak, true);
     });
 }
+
+#include "moc_BVCloseAllOpenAlertViewController.cpp"

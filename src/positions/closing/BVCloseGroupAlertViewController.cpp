@@ -51,3 +51,5 @@ void BVCloseGroupAlertViewController::bindViewModel() {
         if (weak) weak->setLoading(loading);
     }).disposed(m_bag);
 }
+
+#include "moc_BVCloseGroupAlertViewController.cpp"

@@ -108,3 +108,5 @@ void BVCloseGuideViewController::viewDidLoad() {
             if (gif->gifName() != quickCloseGifName(index)) gif->playGif(quickCloseGifName(index));
         });
 }
+
+#include "moc_BVCloseGuideViewController.cpp"

@@ -55,3 +55,5 @@ void BVClosePositionAlertViewController::bindViewModel() {
         if (weak) weak->setLoading(loading);
     }).disposed(m_bag);
 }
+
+#include "moc_BVClosePositionAlertViewController.cpp"

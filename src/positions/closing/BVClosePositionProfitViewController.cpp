@@ -135,3 +135,5 @@ void BVClosePositionProfitViewController::viewWillDisappear(bool animated) {
     m_loadingView->stop();
     m_loadingView->removeFromSuperview();
 }
+
+#include "moc_BVClosePositionProfitViewController.cpp"

@@ -252,3 +252,5 @@ void BVCloseSheetViewController::finishClose() {
         if (done) done();
     });
 }
+
+#include "moc_BVCloseSheetViewController.cpp"

@@ -104,3 +104,5 @@ void BVPositionDeliveredViewController::leave(std::function<void()> then) {
         if (then) then();
     });
 }
+
+#include "moc_BVPositionDeliveredViewController.cpp"

@@ -168,3 +168,5 @@ void BVPLExplainViewController::updateHeight() {
         presentation->moveToState(BVPanModalState::longForm, true);
     }
 }
+
+#include "moc_BVPLExplainViewController.cpp"

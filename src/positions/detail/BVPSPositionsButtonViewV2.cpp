@@ -70,3 +70,5 @@ void BVPSPositionsButtonViewV2::showStoredIndex() {
     const qint64 index = BVUserDefaults::integer(BVUserDefaultsKey::kLineIndex);
     m_segmentedView->setSelectedSegmentIndex(int(index) - 1);
 }
+
+#include "moc_BVPSPositionsButtonViewV2.cpp"

@@ -87,3 +87,5 @@ void BVPositionIntroView::featureIntroKnowButtonTapped() {
 bool BVPositionIntroView::shouldShow() { return !BVUserDefaults::boolValue(BVUserDefaultsKey::positionIntroViewShow); }
 
 void BVPositionIntroView::markShown() { BVUserDefaults::set(true, BVUserDefaultsKey::positionIntroViewShow); }
+
+#include "moc_BVPositionDetailBottomView.cpp"

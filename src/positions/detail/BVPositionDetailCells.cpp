@@ -180,3 +180,5 @@ void BVPositionDetailTextCell::configure(const QString& title, const QString& va
     m_titleLabel->setText(title);
     m_valueLabel->setText(value);
 }
+
+#include "moc_BVPositionDetailCells.cpp"

@@ -417,3 +417,5 @@ void BVPositionDetailHeaderView::applyQuote(const BVMarketSocketModel& quote) {
     if (merged->appended) m_chartView->append(merged->bar);
     else m_chartView->replaceLast(merged->bar);
 }
+
+#include "moc_BVPositionDetailHeaderView.cpp"

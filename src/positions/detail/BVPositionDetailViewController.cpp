@@ -305,3 +305,5 @@ void BVPositionDetailViewController::viewDidAppear(bool animated) {
     BVBaseViewController<BVPositionDetailViewModel>::viewDidAppear(animated);
     if (m_pendingDelivered) showDelivered(*m_pendingDelivered);
 }
+
+#include "moc_BVPositionDetailViewController.cpp"

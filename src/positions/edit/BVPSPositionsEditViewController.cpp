@@ -325,3 +325,5 @@ void BVPSPositionsEditViewController::showDelivered(const QString& number) {
     };
     presentPanModal(this, notice);
 }
+
+#include "moc_BVPSPositionsEditViewController.cpp"

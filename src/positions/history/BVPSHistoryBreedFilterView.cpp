@@ -156,3 +156,5 @@ void BVPSHistoryBreedFilterView::layoutSubviews() {
     d->searchView->setFrame({cs(16), cs(10), width - cs(32), cs(32)});
     d->tableView->setFrame({0, cs(52), width, std::max(0.0, contentHeight() - cs(52))});
 }
+
+#include "moc_BVPSHistoryBreedFilterView.cpp"

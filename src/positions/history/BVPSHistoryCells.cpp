@@ -127,3 +127,5 @@ void BVPSHistoryOverCell::layoutOwn(double width, double lotsX, double lotsCente
     place.fitEnding(m_nowLabel, closeX - cs(2) - cs(12) - cs(2), lotsCenter, cs(17));
     setIdRight(place.fitEnding(m_plLabel, width - cs(16), idCenter, cs(18)));
 }
+
+#include "moc_BVPSHistoryCells.cpp"

@@ -168,3 +168,5 @@ void BVPSHistoryDetailViewController::viewDidLayoutSubviews() {
     d->rowsView->setFrame({0, rowsTop, width, d->rowsView->contentHeight()});
     d->scroll->setContentSize({width, rowsTop + d->rowsView->contentHeight() + bottomSafeAreaInset() + cs(20)});
 }
+
+#include "moc_BVPSHistoryDetailViewController.cpp"

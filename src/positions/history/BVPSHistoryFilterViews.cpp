@@ -118,3 +118,5 @@ void BVPSHistoryTimeFilterView::layoutSubviews() {
     m_daysLabel->setFrame({historyPanelScaled(16), historyPanelScaled(174), width - historyPanelScaled(32), historyPanelScaled(32)});
     m_affirmView->setFrame({0, contentHeight() - historyPanelScaled(44), width, historyPanelScaled(44)});
 }
+
+#include "moc_BVPSHistoryFilterViews.cpp"

@@ -104,3 +104,5 @@ void BVPSHistoryHeaderView::layoutSubviews() {
     m_orderButton->setFrame({(width - buttonWidth) / 2, 0, buttonWidth, bounds().height()});
     m_breedButton->setFrame({breedX, 0, buttonWidth, bounds().height()});
 }
+
+#include "moc_BVPSHistoryHeaderView.cpp"

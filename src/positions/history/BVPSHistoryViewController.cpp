@@ -242,3 +242,5 @@ void BVPSHistoryViewController::selectRow(int index) {
         + QString::fromUtf8(QUrl::toPercentEncoding(d->listData.at(index).ordersn));
     BVURLNavigator::shared().open(route, navigationController());
 }
+
+#include "moc_BVPSHistoryViewController.cpp"

@@ -72,3 +72,5 @@ void BVTradeNumbersViewController::viewDidLayoutSubviews() {
     // The content's own tabs start 16 below its top; the sheet's start 42 below its own.
     m_content->setFrame(QRectF(0, scaledToWidth(26), w, std::max(0.0, view()->bounds().height() - scaledToWidth(26))));
 }
+
+#include "moc_BVTradeNumbersViewController.cpp"

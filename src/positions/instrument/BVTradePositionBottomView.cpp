@@ -299,3 +299,5 @@ void install() {
 }
 
 } // namespace BVInstrumentPositions
+
+#include "moc_BVTradePositionBottomView.cpp"

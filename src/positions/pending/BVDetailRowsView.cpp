@@ -93,3 +93,5 @@ void BVDetailRowsView::layoutSubviews() {
         }
     }
 }
+
+#include "moc_BVDetailRowsView.cpp"

@@ -91,3 +91,5 @@ void BVEntrustDeleteAlertView::sureButtonAction() {
 }
 
 void BVEntrustDeleteAlertView::cancelButtonAction() { BVAlertView::hideAlert(); }
+
+#include "moc_BVEntrustDeleteAlertView.cpp"

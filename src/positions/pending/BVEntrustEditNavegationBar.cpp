@@ -60,3 +60,5 @@ void BVEntrustEditNavegationBar::backAction() {
     if (kit::ViewController* owner = owningViewController(this))
         if (kit::NavigationController* navigation = owner->navigationController()) navigation->popViewController(true);
 }
+
+#include "moc_BVEntrustEditNavegationBar.cpp"

@@ -135,3 +135,5 @@ void BVEntrustOrderCell::layoutSubviews() {
     const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, priceX - cs(8) - cs(16)));
     place(m_orderIDLabel, cs(16), idCenter - cs(8.5), idWidth, cs(17));
 }
+
+#include "moc_BVEntrustOrderCell.cpp"

@@ -186,3 +186,5 @@ void BVEntrustOrderDetailViewController::leaveAfterFill(const QString& ordersn, 
                                       nav.data());
     });
 }
+
+#include "moc_BVEntrustOrderDetailViewController.cpp"

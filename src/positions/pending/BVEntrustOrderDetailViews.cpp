@@ -172,3 +172,5 @@ void BVEntrustOrderDetailBottomView::layoutSubviews() {
     place(m_editButton, cs(16), cs(10), half, cs(44));
     place(m_deleteButton, cs(16) + half + cs(11), cs(10), half, cs(44));
 }
+
+#include "moc_BVEntrustOrderDetailViews.cpp"

@@ -73,3 +73,5 @@ void BVEntrustOrderEditSynopsisView::layoutSubviews() {
         value->setFrame({center - valueWidth / 2, captionY - cs(6) - cs(18), valueWidth, cs(18)});
     }
 }
+
+#include "moc_BVEntrustOrderEditSynopsisView.cpp"

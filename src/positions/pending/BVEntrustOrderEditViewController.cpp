@@ -308,3 +308,5 @@ void BVEntrustOrderEditViewController::leaveAfterFill(const QString& ordersn, bo
                                       nav.data());
     });
 }
+
+#include "moc_BVEntrustOrderEditViewController.cpp"

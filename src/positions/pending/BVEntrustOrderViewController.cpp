@@ -172,3 +172,5 @@ void BVEntrustOrderViewController::selectCard(int index) {
     const QString route = QStringLiteral("bv://pending/order/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(row.ordersn));
     BVURLNavigator::shared().open(route, navigationController());
 }
+
+#include "moc_BVEntrustOrderViewController.cpp"

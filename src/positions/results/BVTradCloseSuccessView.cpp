@@ -182,3 +182,5 @@ void showCloseAllSuccess(const QList<BVCloseSummaryItem>& items) {
 }
 
 } // namespace BVShowTradeMessage
+
+#include "moc_BVTradCloseSuccessView.cpp"

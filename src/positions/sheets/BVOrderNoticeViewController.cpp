@@ -96,3 +96,5 @@ void BVOrderNoticeViewController::cancelButtonAction() { close(&BVOrderNoticeVie
 
 BVEntrustDeliveredViewController::BVEntrustDeliveredViewController(QObject* parent)
     : BVOrderNoticeViewController(QStringLiteral("此订单已成交"), QStringLiteral("此订单已经成交，您可以查看交易详情了解具体原因"), parent) {}
+
+#include "moc_BVOrderNoticeViewController.cpp"

@@ -510,3 +510,5 @@ void BVDetailOneClickOpenView::layoutSubviews() {
     const QRectF edit = m_edit->frame();
     m_tip->setFrame(QRectF(edit.center().x() - tip.width() / 2, edit.top() - s(2) - tip.height(), tip.width(), tip.height()));
 }
+
+#include "moc_BVDetailOneClickViews.cpp"

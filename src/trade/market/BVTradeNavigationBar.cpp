@@ -47,3 +47,5 @@ void BVTradeNavigationBar::titleSelected() {
     sys::NotificationCenter::defaultCenter().post(QStringLiteral("balanceInfo"), QVariant::fromValue<QObject*>(this),
                                                   {{QStringLiteral("state"), false}});
 }
+
+#include "moc_BVTradeNavigationBar.cpp"
