@@ -3,16 +3,24 @@
 #include "account/login/BVLoginPhoneNumberView.h"
 #include "account/login/BVLoginTopView.h"
 #include "account/register/BVCountryIndexBar.h"
+#include "foundation/AudioSession.h"
 #include "foundation/BVLanguageManager.h"
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/ViewController.h"
+#include "kit/window/Keyboard.h"
+#include "kit/window/Window.h"
 #include "kit/image/ImageView.h"
 #include "kit/media/VideoPlayer.h"
 #include "rx/Rx.h"
 #include "support/VirtualTime.h"
 #include "sys/Haptics.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPainterPath>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -144,18 +152,18 @@ TEST(LoginViews, TheResendCountdownRunsSixtySecondsOnTheClock) {
 
 // The header's still placeholder: up at first and after a playback failure (this machine decodes
 // no MP4), faded out over a quarter second once the video shows.
-TEST(LoginViews, TheHeaderPlaceholderGivesWayToThePlayingVideoOnly) {
+TEST(LoginViews, TheHeaderPlaceholderFadesOnceTheVideoPlaysAndReturnsOnFailure) {
     bvtest::VirtualTime time;
     kit::Clock::Mock clock{time.scheduler};
     BVLoginTopView header;
+    EXPECT_EQ(AudioSession::shared().category(), "ambient");  // other apps' audio goes on
+    EXPECT_TRUE(AudioSession::shared().isActive());
     kit::ImageView* still = header.videoPlaceholderImageView();
     EXPECT_FALSE(still->isHidden());
-    time.scheduler->advanceBy(std::chrono::milliseconds(0));
-    EXPECT_FALSE(header.player()->isPlaying());  // the MP4 is not played here
-    EXPECT_FALSE(still->isHidden());
     EXPECT_DOUBLE_EQ(still->alpha(), 1);
-
-    header.videoReady();
+    time.scheduler->advanceBy(std::chrono::milliseconds(0));
+    EXPECT_TRUE(header.player()->isPlaying());  // the bundled loop, from its first frame
+    EXPECT_EQ(header.player()->currentFrame(), 0);
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     EXPECT_FALSE(still->isHidden());  // fading
     time.scheduler->advanceBy(std::chrono::milliseconds(200));
@@ -165,4 +173,41 @@ TEST(LoginViews, TheHeaderPlaceholderGivesWayToThePlayingVideoOnly) {
     header.videoFailed();
     EXPECT_FALSE(still->isHidden());
     EXPECT_DOUBLE_EQ(still->alpha(), 1);
+}
+
+// Typing an address shows the matching domains on the strip above the keys; a tap on one
+// completes the field from within that chip's own tap, and the strip hides once complete.
+TEST(LoginViews, TheSuggestionStripRidesTheKeyboardAndCompletesTheAddress) {
+    bvtest::VirtualTime time;
+    kit::Clock::Mock clock{time.scheduler};
+    auto window = std::make_unique<kit::Window>();
+    auto* root = new kit::ViewController;
+    window->setRootViewController(root);
+    auto* account = new BVLoginPhoneNumberView;
+    root->view()->addSubview(account);
+    account->setFrame({16, 200, 343, 48});
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->layoutIfNeeded();
+
+    account->textField()->becomeFirstResponder();
+    time.scheduler->advanceBy(std::chrono::milliseconds(500));
+    BVLoginEmailTipsView* strip = account->emailTipView();
+    EXPECT_EQ(kit::Keyboard::accessory(window.get()), strip);
+    EXPECT_NEAR(strip->convertRect(strip->bounds(), nullptr).top(), kit::Keyboard::frame(window.get()).top(), 1);
+    QTest::keyClicks(account->textField()->lineEdit(), "alex@g");
+    EXPECT_FALSE(strip->isHidden());
+    window->layoutIfNeeded();
+    QList<kit::Button*> chips;
+    for (kit::Button* b : strip->findChildren<kit::Button*>())
+        if (!b->isHidden()) chips.append(b);
+    ASSERT_EQ(chips.size(), 2);
+    kit::Button* gmail = chips.first()->title() == "@gmail.com" ? chips.first() : chips.last();
+    gmail->sendActions(kit::ControlEvent::TouchUpInside);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(account->textField()->text(), "alex@gmail.com");
+    EXPECT_EQ(account->accountValueRelay.value(), "alex@gmail.com");
+    EXPECT_TRUE(strip->isHidden());
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -115,6 +115,21 @@ TEST_F(RefreshTest, HeaderRefreshesOnlyWhenLetGoPastItsHeight) {
     }
 }
 
+// A refresh that ends quickly, while the let-go list still springs back towards the header's
+// room, leaves the list at its start, not pulled down by the header's height.
+TEST_F(RefreshTest, RefreshEndingDuringTheSpringBackLeavesTheListAtItsStart) {
+    auto* header = new BVRefreshHeader;
+    header->attach(list);
+    drag(100, 600);
+    EXPECT_EQ(header->state(), RefreshState::Refreshing);
+    for (int i = 0; i < 5; ++i) frame();
+    ASSERT_LT(list->contentOffset().y(), -kit::RefreshHeader::defaultHeight) << "still springing back";
+    header->endRefreshing();
+    settle();
+    EXPECT_DOUBLE_EQ(list->contentOffset().y(), 0);
+    delete header;
+}
+
 TEST_F(RefreshTest, HeaderLogoFollowsThePullAndTheTheme) {
     auto* header = new BVRefreshHeader;
     header->attach(list);

@@ -105,7 +105,13 @@ void BVLoginEmailTipsView::show(const QString& text) {
     m_text = text;
     const BVEmailSuggestions suggestions = emailSuggestions(text);
     setHidden(!suggestions.visible);
-    qDeleteAll(m_chips);
+    // A tap on a chip completes the field, which comes back here while the chip still delivers its
+    // tap: the old chips go once control returns to the event loop, and stop answering now.
+    m_bag.dispose();
+    for (kit::Button* chip : std::as_const(m_chips)) {
+        chip->setHidden(true);
+        chip->deleteLater();
+    }
     m_chips.clear();
     for (const QString& suffix : suggestions.suffixes) {
         auto* chip = new kit::Button(suffix);

@@ -12,6 +12,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/media/VideoPlayer.h"
 #include "kit/theme/Theme.h"
+#include "foundation/AudioSession.h"
 #include "sys/Localization.h"
 
 #include <QFile>
@@ -40,6 +41,9 @@ BVLoginTopView::BVLoginTopView(QWidget* parent)
     m_close->setTitle(QStringLiteral("✕"));
     m_close->setTitleColor(Qt::white);
     addSubview(m_close);
+    // The header's video plays without interrupting other audio.
+    AudioSession::shared().setCategory(QStringLiteral("ambient"), QString());
+    AudioSession::shared().setActive(true);
     m_player->setURL(videoURL());
     m_player->setLooping(true);
     m_player->play();

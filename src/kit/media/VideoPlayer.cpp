@@ -3,6 +3,7 @@
 #include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/media/VideoFileReader.h"
 #include "rx/Disposable.h"
 
 #include <QFile>
@@ -19,6 +20,49 @@ QString readablePath(const QUrl& url) {
     return url.isLocalFile() ? url.toLocalFile() : url.toString();
 }
 
+// Where the frames come from: an animated image's reader or a video file's decoder.
+class FrameSource {
+public:
+    virtual ~FrameSource() = default;
+    virtual QImage read() = 0;
+    virtual int nextImageDelay() const = 0;
+    virtual bool rewind() = 0;
+};
+
+class AnimatedImageSource final : public FrameSource {
+public:
+    explicit AnimatedImageSource(const QString& path) : m_path(path), m_reader(std::make_unique<QImageReader>(path)) {}
+    bool isValid() const { return m_reader->canRead() && m_reader->supportsAnimation(); }
+    QImage read() override { return m_reader->read(); }
+    int nextImageDelay() const override { return m_reader->nextImageDelay(); }
+    bool rewind() override {
+        m_reader = std::make_unique<QImageReader>(m_path);
+        return m_reader->canRead();
+    }
+
+private:
+    QString m_path;
+    std::unique_ptr<QImageReader> m_reader;
+};
+
+class VideoFileSource final : public FrameSource {
+public:
+    explicit VideoFileSource(const QString& path) : m_reader(path) {}
+    bool isValid() const { return m_reader.isValid(); }
+    QImage read() override { return m_reader.read(); }
+    int nextImageDelay() const override { return m_reader.nextImageDelay(); }
+    bool rewind() override { return m_reader.rewind(); }
+
+private:
+    VideoFileReader m_reader;
+};
+
+std::unique_ptr<FrameSource> openFrames(const QString& path) {
+    if (auto image = std::make_unique<AnimatedImageSource>(path); image->isValid()) return image;
+    if (auto video = std::make_unique<VideoFileSource>(path); video->isValid()) return video;
+    return nullptr;
+}
+
 } // namespace
 
 struct VideoPlayer::Playback {
@@ -28,7 +72,7 @@ struct VideoPlayer::Playback {
     bool playing = false;
     bool announcedReady = false;
     int frame = -1;
-    std::unique_ptr<QImageReader> reader;
+    std::unique_ptr<FrameSource> reader;
     rx::Disposable nextFrame;
 };
 
@@ -75,11 +119,8 @@ void VideoPlayer::start(bool fromBeginning) {
         p.frame = -1;
         const QString path = readablePath(p.url);
         if (p.url.isEmpty() || !QFile::exists(path)) return fail(QStringLiteral("no such video"));
-        p.reader = std::make_unique<QImageReader>(path);
-        if (!p.reader->canRead() || !p.reader->supportsAnimation()) {
-            p.reader.reset();
-            return fail(QStringLiteral("this machine cannot decode the video"));
-        }
+        p.reader = openFrames(path);
+        if (!p.reader) return fail(QStringLiteral("this machine cannot decode the video"));
     }
     p.playing = true;
     // Frames come from the clock, as a player's from its own thread: never inside play().
@@ -93,8 +134,7 @@ void VideoPlayer::showNextFrame() {
     Playback& p = *m_playback;
     if (!p.playing || !p.reader) return;
     QImage image = p.reader->read();
-    if (image.isNull() && p.looping && p.frame >= 0) {
-        p.reader = std::make_unique<QImageReader>(readablePath(p.url));
+    if (image.isNull() && p.looping && p.frame >= 0 && p.reader->rewind()) {
         p.frame = -1;
         image = p.reader->read();
     }

@@ -9,10 +9,10 @@
 
 namespace kit {
 
-// The video player of the screens. This machine has no video decoder: the player shows the frames
-// of what its image readers can decode frame by frame (animated images), timed on the kit clock,
-// and reports any other file (an MP4, say) or a missing one as a playback failure, so that its
-// owner keeps a still picture. The first frame on screen is "ready".
+// The video player of the screens: shows the frames of a video file (MP4 and what else the installed
+// decoders read) or of an animated image, one after another on the kit clock, decoding each frame
+// when it is due. It has no sound. A missing or undecodable file is reported as a playback failure,
+// so that its owner keeps a still picture. The first frame on screen is "ready".
 class VideoPlayer : public View {
     Q_OBJECT
 public:

@@ -60,6 +60,10 @@ void RefreshHeader::setState(RefreshState state) {
         Insets inset = sv->contentInset();
         inset.top = m_insetTopBefore;
         sv->setContentInset(inset);
+        // A list still springing back towards the header's room would stop there, pulled down.
+        const double start = sv->minimumContentOffset().y();
+        if (!sv->isDragging() && !sv->isTracking() && sv->contentOffset().y() < start)
+            sv->setContentOffset(QPointF(sv->contentOffset().x(), start), true);
         setPullingPercent(0);
     }
 }
