@@ -104,8 +104,13 @@ QString Localization::lookup(const QString& source) { return lookup(source, lang
 
 QString Localization::lookup(const QString& source, const QString& code) {
     const auto table = tableFor(code);
-    const auto it = table->constFind(source);
-    return it == table->constEnd() ? source : *it;
+    if (const auto it = table->constFind(source); it != table->constEnd()) return *it;
+    // A text the language's table lacks shows its English entry, and without one its source. The
+    // Chinese languages show the source at once: a Chinese reader reads it better than English.
+    if (code == QLatin1String("en") || code.startsWith(QLatin1String("zh"))) return source;
+    const auto english = tableFor(QStringLiteral("en"));
+    const auto it = english->constFind(source);
+    return it == english->constEnd() ? source : *it;
 }
 
 void Localization::reload() {

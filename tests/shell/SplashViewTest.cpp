@@ -10,16 +10,27 @@
 
 namespace {
 
-// A language without its own slogan shows the English one, never the lookup key.
+// The slogan is the language's own, or the English one in a language without it; never the lookup key.
 TEST(SplashView, TheSloganIsNeverTheRawKey) {
     const QString saved = sys::Localization::language();
-    for (const char* language : {"en", "de", "ja", "ar", "zh-Hans"}) {
-        sys::Localization::setLanguage(QLatin1String(language));
+    struct Case {
+        const char* language;
+        QString slogan;
+    };
+    const Case cases[] = {
+        {"en", "Brisvale is your best choice"},
+        {"de", "Brisvale ist deine beste Wahl"},
+        {"zh-Hans", "Brisvale是您的最佳选择"},
+        {"no-such-language", "Brisvale is your best choice"},
+        {"zh-HK", "Brisvale is your best choice"},  // no table, and the source is only a key
+    };
+    for (const Case& c : cases) {
+        sys::Localization::setLanguage(QLatin1String(c.language));
         BVSplashView splash(std::make_shared<BVSplashViewModel>());
         QStringList texts;
         for (kit::View* v : splash.subviews())
             if (auto* label = qobject_cast<kit::Label*>(v)) texts.append(label->text());
-        EXPECT_EQ(texts, QStringList{QStringLiteral("Brisvale is your best choice")}) << language;
+        EXPECT_EQ(texts, QStringList{c.slogan}) << c.language;
     }
     sys::Localization::setLanguage(saved);
 }

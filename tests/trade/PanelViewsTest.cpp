@@ -303,7 +303,7 @@ TEST_F(ClosedBannerTest, CountsDownInTheLastHalfHour) {
 
 TEST_F(ClosedBannerTest, ALanguageWithoutThisTextStillShowsTheTimeLeft) {
     const QString language = sys::Localization::language();
-    sys::Localization::setLanguage(QStringLiteral("ar")); // no table of its own: the bare text
+    sys::Localization::setLanguage(QStringLiteral("zh-HK")); // no table: the bare source, without a placeholder
     push("1", QString::number(startSeconds + 754));
     EXPECT_EQ(bottom(), QStringLiteral("距离开市还剩 12:34"));
     sys::Localization::setLanguage(language);
