@@ -1,5 +1,7 @@
 #include "SimAlertBook.h"
 
+#include "SimTexts.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -190,8 +192,11 @@ QJsonArray SimAlertBook::pushes() const {
 }
 
 void SimAlertBook::queue(const QString& userId, const QString& title, const QString& body, const QString& route, qint64 time) {
-    m_pushes.append(Push{QString::number(m_pushes.size() + 1), userId, title, body, route, time});
+    const QString language = m_languages.value(userId);
+    m_pushes.append(Push{QString::number(m_pushes.size() + 1), userId, simText(title, language), simText(body, language), route, time});
 }
+
+void SimAlertBook::setUserLanguage(const QString& userId, const QString& language) { m_languages.insert(userId, language); }
 
 QSet<QString> SimAlertBook::watchedInstruments() const {
     QSet<QString> ids;

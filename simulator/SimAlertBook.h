@@ -73,6 +73,9 @@ public:
     QJsonArray notificationGroups(const QString& userId, const QStringList& ids) const;
     bool setOption(const QString& userId, const QString& optionId, const QString& value);
 
+    // The language of the user's app (its requests' "language" header): pushes are written in it.
+    void setUserLanguage(const QString& userId, const QString& language);
+
     // Push registrations: the device's registration id linked to the user who signed in on it.
     void linkRegistration(const QString& registrationId, const QString& userId);
     // Pushes for the user of `registrationId` that this registration has not received yet.
@@ -102,6 +105,7 @@ private:
     QHash<QString, std::vector<PriceAlert>> m_alerts;  // by instrument id
     QHash<QString, Watch> m_watches;                     // by user id + "/" + instrument id
     QHash<QString, QString> m_options;                   // by user id + "/" + option id
+    QHash<QString, QString> m_languages;                 // by user id
     QHash<QString, QString> m_registrations;             // registration id -> user id
     QHash<QString, int> m_delivered;                     // registration id -> pushes handed over
     QHash<QString, History> m_history;                   // by instrument id + "/" + side

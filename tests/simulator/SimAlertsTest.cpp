@@ -87,6 +87,24 @@ TEST(SimAlertBook, PendingPushesReachTheRegistrationOfTheirUserOnce) {
     EXPECT_TRUE(book.takePending("unknown").isEmpty());
 }
 
+// Pushes speak the language of the user's app; users whose app asked in no Chinese get English.
+TEST(SimAlertBook, PushesAreWrittenInTheLanguageOfTheirUsersApp) {
+    SimAlertBook book;
+    book.setUserLanguage("u1", "zh-Hans");
+    book.setUserLanguage("u2", "zh-Hant");
+    book.setUserLanguage("u3", "de");
+    for (const char* user : {"u1", "u2", "u3"}) book.addAlert(user, kAlertEuro, 1, "1.10000", 1.1, 1, 1.0);
+    book.priceMoved(kAlertEuro, 1.2, 1.19, kAlertNoon);
+    const QJsonArray pushes = book.pushes();
+    ASSERT_EQ(pushes.size(), 3);
+    QHash<QString, QJsonObject> byUser;
+    for (const QJsonValue& push : pushes) byUser.insert(push["user"].toString(), push.toObject());
+    EXPECT_EQ(byUser["u1"]["title"].toString(), "价格提醒：Euro / US Dollar");
+    EXPECT_EQ(byUser["u1"]["body"].toString(), "买入价已涨至1.10000（现价1.20000）。");
+    EXPECT_EQ(byUser["u2"]["body"].toString(), "買入價已漲至1.10000（現價1.20000）。");
+    EXPECT_EQ(byUser["u3"]["body"].toString(), "The buy price has risen to 1.10000 (now 1.20000).");
+}
+
 struct AlertAnswer {
     int status = 0;
     QJsonValue response;

@@ -1,5 +1,6 @@
 // The simulator against a real HTTP client on the loopback interface.
 #include "simulator/SimServer.h"
+#include "simulator/SimTexts.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -38,6 +39,7 @@ protected:
         QNetworkRequest request(base.resolved(QUrl(path)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
         request.setRawHeader("token", token);
+        if (!language.isEmpty()) request.setRawHeader("language", language);
         QNetworkReply* reply = manager.sendCustomRequest(request, method, body);
         bvtest::waitUntil([&] { return reply->isFinished(); });
         Answer answer;
@@ -56,6 +58,7 @@ protected:
 
     std::unique_ptr<SimServer> server;
     QUrl base;
+    QByteArray language;  // the "language" header of the calls, none when empty
     QNetworkAccessManager manager;
 };
 
@@ -150,6 +153,33 @@ TEST_F(SimulatorTest, RefusesBadInputWithClearMessagesAndKeepsWorking) {
     EXPECT_FALSE(call("GET", "app.user/userinfo", {}, token).response().toObject().contains(QStringLiteral("password")));
     call("GET", "app.user/logout", {}, token);
     EXPECT_EQ(call("GET", "app.user/userinfo", {}, token).status, 401);
+}
+
+// Failure messages a screen shows come in the language of the request: Chinese for the Chinese
+// languages, English for the others; the values in them stay as they are.
+TEST_F(SimulatorTest, FailureMessagesFollowTheLanguageOfTheRequest) {
+    struct Case {
+        QByteArray language;
+        QString signedOut, wrongPassword;
+    };
+    const Case cases[] = {
+        {{}, "Please log in again", "Incorrect account or password"},
+        {"en", "Please log in again", "Incorrect account or password"},
+        {"de", "Please log in again", "Incorrect account or password"},
+        {"zh-Hans", "请重新登录", "账号或密码错误"},
+        {"zh-Hant", "請重新登入", "帳號或密碼錯誤"},
+    };
+    const QByteArray wrong = R"({"email":"demo@brisvale.example","mobile":"","password":"wrong","device_uuid":""})";
+    for (const Case& c : cases) {
+        language = c.language;
+        const Answer signedOut = call("GET", "app.user/userinfo");
+        EXPECT_EQ(signedOut.status, 401);
+        EXPECT_EQ(signedOut.message(), c.signedOut) << c.language.constData();
+        EXPECT_EQ(call("POST", "app.user/two_step_login", wrong).message(), c.wrongPassword) << c.language.constData();
+    }
+    EXPECT_EQ(simText(QStringLiteral("Lots must lie between 0.01 and 50"), QStringLiteral("zh-Hans")), "交易数量须在0.01至50之间");
+    EXPECT_EQ(simText(QStringLiteral("Unknown instrument: 7%1"), QStringLiteral("zh-Hant")), "未知的產品：7%1");
+    EXPECT_EQ(simText(QStringLiteral("Missing field: moni"), QStringLiteral("zh-Hans")), "Missing field: moni");  // for developers
 }
 
 TEST_F(SimulatorTest, FaultsApplyToTheNextRequestsOfAPathAndCountThem) {
