@@ -1,6 +1,8 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/strip/BVPagingListView.h"
+#include "kit/Label.h"
 #include "kit/Touch.h"
+#include "kit/control/Button.h"
 #include "kit/anim/Clock.h"
 #include "kit/scroll/ScrollView.h"
 #include "rx/SharingScheduler.h"
@@ -154,3 +156,26 @@ TEST_F(PagingListTest, PagesAreAnnouncedBeforeTheySlideInAndSelectedOnce) {
     EXPECT_EQ(selected, std::vector<int>{1});
     EXPECT_EQ(paging->titleBar()->selectedIndex(), 1);
 }
+
+namespace {
+
+// Each title's button is as wide as its label lays the title out, also where marks reach past the
+// last letter's advance (the Hindi vowel sign of "रणनीति"): no title is cut short.
+TEST(PagingTitleBar, EveryTitleGetsTheRoomItsLabelNeeds) {
+    kit::View root;
+    root.setFrame({0, 0, 375, 44});
+    auto* bar = new BVPagingTitleBar;
+    root.addSubview(bar);
+    bar->setTitles({QStringLiteral("वॉचलिस्ट"), QStringLiteral("बाज़ार"), QStringLiteral("AI रणनीति"), QStringLiteral("Markets")});
+    bar->setFrame({0, 0, 375, 44});
+    bar->layoutIfNeeded();
+    int buttons = 0;
+    for (kit::View* view : bar->subviews())
+        if (auto* button = qobject_cast<kit::Button*>(view)) {
+            ++buttons;
+            EXPECT_GE(button->frame().width() + 0.01, button->titleLabel()->intrinsicContentSize().width()) << qPrintable(button->title());
+        }
+    EXPECT_EQ(buttons, 4);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/text/TextMeasure.h"
 #include "kit/theme/Theme.h"
 #include "rx/DisposeBag.h"
 #include "rx/Observable.h"
@@ -106,11 +107,21 @@ void BVPagingTitleBar::restyle() {
     setNeedsLayout();
 }
 
+namespace {
+
+// The room a title takes: its advance, or the width its label lays it out in where that is wider
+// (marks that reach past the last letter's advance, as Devanagari vowel signs do).
+double pagingTitleWidth(const QString& title, const QFont& font) {
+    return std::max(std::ceil(QFontMetricsF(font).horizontalAdvance(title)) + 2, std::ceil(kit::measureText(title, font, 0, 1).width()) + 2);
+}
+
+} // namespace
+
 QSizeF BVPagingTitleBar::intrinsicContentSize() const {
     const QFont font = appFont(scaledToWidth(m_fontSize), m_selectedWeight);
     double width = scaledToWidth(16);
     for (size_t i = 0; i < m_buttons.size(); ++i) {
-        width += std::ceil(QFontMetricsF(font).horizontalAdvance(m_buttons[i]->title())) + 2;
+        width += pagingTitleWidth(m_buttons[i]->title(), font);
         if (!m_badges[i]->isHidden())
             width += scaledToWidth(3) + std::max(scaledToWidth(14), m_badges[i]->intrinsicContentSize().width() + scaledToWidth(8));
         if (i + 1 < m_buttons.size()) width += scaledToWidth(m_spacing);
@@ -125,7 +136,7 @@ void BVPagingTitleBar::layoutSubviews() {
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         kit::Button* button = m_buttons[size_t(i)];
         const QFont font = appFont(scaledToWidth(m_fontSize), m_selectedWeight);
-        const double w = std::ceil(QFontMetricsF(font).horizontalAdvance(button->title())) + 2;
+        const double w = pagingTitleWidth(button->title(), font);
         const double left = rtl ? width - x - w : x;
         button->setFrame({left, 0, w, bounds().height()});
         kit::Label* badge = m_badges[size_t(i)];
