@@ -1,4 +1,5 @@
 // The texts and looks of the market cells.
+#include "foundation/BVLanguageManager.h"
 #include "support/TestSupport.h"
 #include "trade/market/BVMarketPriceText.h"
 
@@ -38,6 +39,21 @@ TEST(MarketPriceText, ChangeBetweenRoundedPricesOnTheChosenSide) {
     EXPECT_EQ(fall.changeText, "-0.010");
     EXPECT_EQ(fall.trend, BVMarketTrend::fall);
     EXPECT_EQ(BVMarketPriceText::make(pricedRow(1.2, 0, 0, 0), false).percentText, "--") << "no reference close";
+}
+
+// Right to left, the change texts start with a left-to-right mark, so that the sign stays before
+// the number instead of moving behind it ("0.41%+").
+TEST(MarketPriceText, SignsStayBeforeTheNumberRightToLeft) {
+    const bvtest::LocaleScope locale("C");
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    const BVMarketPriceText rise = BVMarketPriceText::make(pricedRow(1.2347, 1.2301, 1.2335, 1.2335), false);
+    const BVMarketPriceText fall = BVMarketPriceText::make(pricedRow(1.2201, 1.2301, 0, 0), false);
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    const QString mark(QChar(0x200E));
+    EXPECT_EQ(rise.changeText, mark + "+0.005");
+    EXPECT_EQ(rise.percentText, mark + "+0.41%");
+    EXPECT_EQ(fall.changeText, mark + "-0.010");
+    EXPECT_EQ(BVMarketPriceText::make(pricedRow(1.2347, 1.2301, 1.2335, 1.2335), false).percentText, "+0.41%");
 }
 
 TEST(MarketPriceText, SpreadInPointsAndTheClosedLook) {

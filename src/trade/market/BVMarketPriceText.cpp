@@ -1,5 +1,6 @@
 #include "trade/market/BVMarketPriceText.h"
 
+#include "base/RightToLeft.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/NumberText.h"
 #include "foundation/Rounding.h"
@@ -20,8 +21,10 @@ BVMarketPriceText BVMarketPriceText::make(const BVProductModel& row, bool sellSi
     const QString sign = shownChange > 0 ? QStringLiteral("+") : QString();
     text.trend = shownChange > 0 ? BVMarketTrend::rise : shownChange < 0 ? BVMarketTrend::fall : BVMarketTrend::unchanged;
     text.priceText = formattedText(price, digits);
-    text.changeText = sign + formattedText(shownChange, digits);
-    text.percentText = close == 0 ? QStringLiteral("--") : sign + formattedText(shownChange / close * 100, 2) + QLatin1Char('%');
+    // Right to left, a left-to-right mark first keeps the sign before the number ("+0.41%", not "0.41%+").
+    const QString lead = isInterfaceRightToLeft() ? QString(QChar(0x200E)) + sign : sign;
+    text.changeText = lead + formattedText(shownChange, digits);
+    text.percentText = close == 0 ? QStringLiteral("--") : lead + formattedText(shownChange / close * 100, 2) + QLatin1Char('%');
     return text;
 }
 
