@@ -237,7 +237,8 @@ BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* abo
 
 void BVAIStrategyLevelsBody::configure(const BVAIStrategyModel& model) {
     using namespace BVAIStrategyDisplay;
-    entryPriceLabel->setText(QStringLiteral("@") + priceText(model.entryPrice, model.jingdu));
+    // Right to left the mark keeps "@" before the price.
+    entryPriceLabel->setText(BVPanelParts::signedNumberText(QStringLiteral("@") + priceText(model.entryPrice, model.jingdu)));
     entryPriceLabel->setTextColor(directionColor(model.trend));
     takeProfitValueLabel->setText(priceText(model.takeProfit, model.jingdu));
     stopLossValueLabel->setText(priceText(model.stopLoss, model.jingdu));
