@@ -41,3 +41,9 @@ void BVAlertView::hide() {
     m_showView->removeFromSuperview();
     m_showView->deleteLater();
 }
+
+void BVAlertView::hideAlertAndCallBlock(const std::function<void()>& block) {
+    const std::function<void()> run = block;
+    hideAlert();
+    if (run) run();
+}

@@ -3,6 +3,7 @@
 #include "kit/View.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace kit {
 class View;
@@ -24,6 +25,10 @@ public:
 
     static void showAlert(kit::View* view) { shared().show(view); }
     static void hideAlert() { shared().hide(); }
+    // The body of an alert view's two buttons: the view goes first, then `block` runs (if set),
+    // so that a block may show the next alert. The block is copied first: it may belong to the
+    // view that goes.
+    static void hideAlertAndCallBlock(const std::function<void()>& block);
 
 private:
     QPointer<kit::View> m_showView;

@@ -1,6 +1,7 @@
 #include "kit/Label.h"
 #include "kit/View.h"
 #include "kit/anim/Clock.h"
+#include "kit/app/Application.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/AlertController.h"
 #include "kit/controller/NavigationController.h"
@@ -318,4 +319,34 @@ TEST_F(AlertFixture, AListThatEndsEditingOnDragDoesSoWhenDraggedOnly) {
         list->setContentOffset({0, 0});
     }
     manager.setEnabled(before);
+}
+
+// The keys are drawn in the look the edited field asks for; a field that leaves it to the system
+// gets the system's look.
+TEST_F(AlertFixture, TheKeyboardTakesTheLookOfTheFieldBeingEdited) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    auto* dark = new TextField;
+    auto* light = new TextField;
+    auto* plain = new TextField;
+    dark->setKeyboardAppearance(KeyboardAppearance::Dark);
+    light->setKeyboardAppearance(KeyboardAppearance::Light);
+    for (TextField* f : {dark, light, plain}) root->view()->addSubview(f);
+    window->layoutIfNeeded();
+    Application::shared().setFallbackAppearance(Appearance::Dark);
+    const struct {
+        TextField* field;
+        bool darkKeys;
+    } cases[] = {{dark, true}, {light, false}, {plain, true}};
+    for (const auto& c : cases) {
+        c.field->becomeFirstResponder();
+        run();
+        EXPECT_EQ(Keyboard::hasDarkKeys(window.get()), c.darkKeys);
+    }
+    Application::shared().setFallbackAppearance(Appearance::Light);
+    light->becomeFirstResponder();
+    plain->becomeFirstResponder();
+    run();
+    EXPECT_FALSE(Keyboard::hasDarkKeys(window.get()));
+    Application::shared().setFallbackAppearance(Appearance::Unspecified);
 }

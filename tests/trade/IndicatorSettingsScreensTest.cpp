@@ -2,14 +2,18 @@
 // landscape panel's pages, list and leave.
 #include "base/BVAlertView.h"
 #include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/Label.h"
+#include "kit/app/Application.h"
 #include "kit/control/Button.h"
+#include "kit/control/SegmentedControl.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -249,4 +253,83 @@ TEST_F(IndicatorScreens, LandscapePanelInItsOwnStackLeavesWithoutEdits) {
     EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(parameterPosts, 0);
+}
+
+// Each indicator's tables in the landscape panel: where they sit and how tall their rows are.
+TEST_F(IndicatorScreens, LandscapeTablesTakeEachIndicatorsPlaceAndRowHeights) {
+    window->setOrientation(kit::Orientation::Landscape);
+    auto* root = new kit::ViewController;
+    window->setRootViewController(root);
+    auto* panel = new BVIndicatorLandscapeScreenVC(&store);
+    root->present(panel, false);
+    run();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    struct Case {
+        const char* name;
+        double top, height;  // the number table; height 0: down to 14 above the bottom
+        double rowHeight;
+        double lineHeight, lineRowHeight;  // two panels only
+    };
+    const Case cases[] = {
+        {"MA", 27, 0, 54, 0, 0},     {"VOL", 64, 108, 54, 0, 0},    {"RSI", 64, 162, 54, 0, 0},
+        {"SUPER", 64, 115, 57, 0, 0}, {"S&R", 64, 57, 57, 0, 0},    {"BOLL", 64, 146, 73, 171, 43},
+        {"MACD", 64, 171, 57, 146, 52},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->switchView()->pick(QString::fromUtf8(c.name));
+        run();
+        auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+        ASSERT_TRUE(set);
+        kit::TableView* numbers = set->tableForRow(0);
+        const QRectF b = set->bounds();
+        EXPECT_NEAR(numbers->frame().top(), s(c.top), 0.01);
+        EXPECT_NEAR(numbers->frame().height(), c.height > 0 ? s(c.height) : b.height() - s(c.top) - s(14), 0.01);
+        EXPECT_NEAR(set->heightForRow(numbers, {0, 0}).value(), s(c.rowHeight), 0.01);
+        if (c.lineHeight == 0) {
+            EXPECT_EQ(set->linePanel(), nullptr);
+            EXPECT_NEAR(numbers->frame().left(), s(120), 0.01);
+            EXPECT_NEAR(b.width() - numbers->frame().right(), s(120), 0.01);
+            continue;
+        }
+        ASSERT_TRUE(set->linePanel());
+        kit::TableView* lines = set->tableForRow(int(set->editor().rows().size()) - 1);
+        EXPECT_NEAR(numbers->frame().left(), s(36), 0.01);
+        EXPECT_NEAR(b.width() / 2 - numbers->frame().right(), s(8), 0.01);
+        EXPECT_NEAR(set->linePanel()->frame().left() - b.width() / 2, s(8), 0.01);
+        EXPECT_NEAR(b.width() - set->linePanel()->frame().right(), s(36), 0.01);
+        EXPECT_NEAR(set->linePanel()->frame().height(), s(c.lineHeight), 0.01);
+        EXPECT_NEAR(lines->frame().bottom(), set->linePanel()->bounds().bottom(), 0.01);
+        EXPECT_NEAR(set->heightForRow(lines, {0, 0}).value(), s(c.lineRowHeight), 0.01);
+    }
+}
+
+// The bar's page control takes the app's look, or the system's while the app follows it, and
+// changes with either; the rows' keyboards follow the theme.
+TEST_F(IndicatorScreens, LandscapeBarFollowsTheSystemLookWhenAskedAndKeyboardsTheTheme) {
+    kit::Application& application = kit::Application::shared();
+    application.setFallbackAppearance(kit::Appearance::Light);
+    kit::Theme::setIndex(0);
+    const QColor white(Qt::white), dark(0x33, 0x33, 0x33);
+    for (bool follow : {false, true}) {
+        SCOPED_TRACE(follow);
+        BVUserDefaults::set(follow, BVUserDefaultsKey::followSystem);
+        BVLandscapeScreenNavBar bar;
+        kit::SegmentedControl* segments = bar.segmentView();
+        EXPECT_EQ(segments->titleColor(true), follow ? dark : white);
+        application.setFallbackAppearance(kit::Appearance::Dark);
+        EXPECT_EQ(segments->titleColor(true), white);
+        kit::Theme::setIndex(1);
+        EXPECT_EQ(segments->titleColor(true), follow ? white : dark);
+        application.setFallbackAppearance(kit::Appearance::Light);
+        kit::Theme::setIndex(0);
+    }
+    application.setFallbackAppearance(kit::Appearance::Unspecified);
+    BVUserDefaults::set(false, BVUserDefaultsKey::followSystem);
+
+    BVMATableViewCell row(QStringLiteral("Line"));
+    EXPECT_EQ(row.valueTextField()->keyboardAppearance(), kit::KeyboardAppearance::Dark);
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(row.valueTextField()->keyboardAppearance(), kit::KeyboardAppearance::Light);
+    kit::Theme::setIndex(0);
 }

@@ -19,8 +19,10 @@ public:
     void setSelectedSegmentIndex(int index); // from code: no event; out of range selects none
     void setFont(const QFont& font, bool selected = false);
     void setTitleColor(const QColor& c, bool selected = false);
+    QColor titleColor(bool selected = false) const { return selected ? m_selectedColor : m_color; }
     // The fill behind the selected segment (white unless set).
     void setSelectedSegmentTintColor(const QColor& c);
+    QColor selectedSegmentTintColor() const { return m_tint; }
     rx::Observable<int> selectedIndex() const;
 
     QSizeF intrinsicContentSize() const override;

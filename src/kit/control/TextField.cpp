@@ -79,6 +79,7 @@ struct TextField::Private : Control::Private {
     QLineEdit* edit = nullptr;
     EditValidator* validator = nullptr;
     KeyboardType keyboard = KeyboardType::Default;
+    KeyboardAppearance appearance = KeyboardAppearance::Default;
     QPointer<View> left, right;
     QPointer<View> accessory;
     ViewMode leftMode = ViewMode::Always, rightMode = ViewMode::Always;
@@ -171,6 +172,8 @@ void TextField::setKeyboardType(KeyboardType k) {
     d->validator->kind = k;
     d->edit->setInputMethodHints(hintsFor(k));
 }
+KeyboardAppearance TextField::keyboardAppearance() const { return d_func()->appearance; }
+void TextField::setKeyboardAppearance(KeyboardAppearance a) { d_func()->appearance = a; }
 void TextField::setClearButtonMode(ViewMode mode) { d_func()->edit->setClearButtonEnabled(mode != ViewMode::Never); }
 
 void TextField::setLeftView(View* view, ViewMode mode) {

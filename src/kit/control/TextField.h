@@ -12,6 +12,8 @@ namespace kit {
 
 enum class KeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, EmailAddress, DecimalPad };
 enum class ViewMode { Never, WhileEditing, UnlessEditing, Always };
+// How the keyboard looks while the field is edited; Default follows the system's look.
+enum class KeyboardAppearance { Default, Light, Dark };
 
 // One line of editable text over a QLineEdit: placeholder in its own colour, secure entry,
 // keyboard kinds (input hints, and what the number and phone kinds accept), a clear button, side
@@ -36,6 +38,8 @@ public:
     void setSecureTextEntry(bool on);
     KeyboardType keyboardType() const;
     void setKeyboardType(KeyboardType k);
+    KeyboardAppearance keyboardAppearance() const;
+    void setKeyboardAppearance(KeyboardAppearance a);
     void setClearButtonMode(ViewMode mode);
     void setLeftView(View* view, ViewMode mode = ViewMode::Always);
     void setRightView(View* view, ViewMode mode = ViewMode::Always);

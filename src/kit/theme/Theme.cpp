@@ -3,6 +3,7 @@
 #include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/View.h"
+#include "kit/control/TextField.h"
 #include "kit/image/Image.h"
 #include "sys/NotificationCenter.h"
 
@@ -93,6 +94,12 @@ void themeBorderColor(View* view, const ColorPicker& picker) {
 
 void themeTextColor(Label* label, const ColorPicker& picker) {
     Theme::bind(label, QStringLiteral("textColor"), [label, picker](int i) { label->setTextColor(picker.at(i)); });
+}
+
+void themeKeyboardAppearance(TextField* field) {
+    Theme::bind(field, QStringLiteral("keyboardAppearance"), [field](int i) {
+        field->setKeyboardAppearance(i == 0 ? KeyboardAppearance::Dark : KeyboardAppearance::Light);
+    });
 }
 
 } // namespace kit

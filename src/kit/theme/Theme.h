@@ -13,6 +13,7 @@ namespace kit {
 class Image;
 class View;
 class Label;
+class TextField;
 
 // One colour per theme index (0 dark, 1 light); the last one serves higher indexes.
 class ColorPicker {
@@ -64,5 +65,7 @@ public:
 void themeBackgroundColor(View* view, const ColorPicker& picker);
 void themeBorderColor(View* view, const ColorPicker& picker);
 void themeTextColor(Label* label, const ColorPicker& picker);
+// The keyboard of `field` dark in the dark theme (index 0) and light in the light one.
+void themeKeyboardAppearance(TextField* field);
 
 } // namespace kit

@@ -1,6 +1,7 @@
 #include "kit/window/Keyboard.h"
 
 #include "kit/anim/Clock.h"
+#include "kit/app/Application.h"
 #include "kit/scroll/Tween.h"
 #include "kit/control/TextField.h"
 #include "kit/window/KeyboardManager.h"
@@ -23,7 +24,13 @@ public:
     KeyboardView() {
         setObjectName(QStringLiteral("keyboard"));
         setProperty("kitOverlay", true);
-        setBackgroundColor(QColor(0xD1, 0xD4, 0xDA));
+        setDark(false);
+    }
+    bool dark = false; // the keys' look, from the field being edited
+    void setDark(bool on) {
+        dark = on;
+        setBackgroundColor(on ? QColor(0x2B, 0x2B, 0x2D) : QColor(0xD1, 0xD4, 0xDA));
+        update();
     }
     bool up = false; // shown, or rising
     std::vector<QPointer<View>> editing; // the fields that hold the focus
@@ -64,12 +71,24 @@ protected:
             const double w = (rect.width() - gap * (keys + 1)) / keys;
             for (int k = 0; k < keys; ++k) {
                 const bool wide = r == 3 && k == 2; // the space bar
-                p.setBrush(r == 3 && !wide ? QColor(0xAB, 0xB0, 0xBA) : Qt::white);
+                const bool special = r == 3 && !wide;
+                if (dark) p.setBrush(special ? QColor(0x47, 0x47, 0x47) : QColor(0x6B, 0x6B, 0x6B));
+                else p.setBrush(special ? QColor(0xAB, 0xB0, 0xBA) : QColor(Qt::white));
                 p.drawRoundedRect(QRectF(gap + k * (w + gap), y, w, rowHeight), 5, 5);
             }
         }
     }
 };
+
+// A field asks for light or dark keys; any other view, or a field that leaves it to the system,
+// gets the system's look.
+bool wantsDarkKeys(View* field) {
+    if (auto* textField = qobject_cast<TextField*>(field)) {
+        if (textField->keyboardAppearance() == KeyboardAppearance::Dark) return true;
+        if (textField->keyboardAppearance() == KeyboardAppearance::Light) return false;
+    }
+    return Application::shared().systemAppearance() == Appearance::Dark;
+}
 
 KeyboardView* keyboardOf(const Window* window) {
     if (!window) return nullptr;
@@ -179,6 +198,7 @@ void Keyboard::fieldDidBeginEditing(View* field, View* accessory) {
     KeyboardView* kb = ensureKeyboard(w);
     kb->pendingHide.dispose();
     kb->editing.push_back(field);
+    kb->setDark(wantsDarkKeys(field));
     const double before = kb->accessoryHeight();
     if (!accessory && KeyboardManager::shared().showsToolbar())
         if (auto* textField = qobject_cast<TextField*>(field)) accessory = kb->toolbarFor(textField);
@@ -192,6 +212,11 @@ void Keyboard::fieldDidBeginEditing(View* field, View* accessory) {
     }
     // Up with the accessory's room; already up, the keys move for a new accessory's height.
     if (!kb->up || kb->accessoryHeight() != before) move(w, kb, true);
+}
+
+bool Keyboard::hasDarkKeys(const Window* w) {
+    const KeyboardView* kb = keyboardOf(w);
+    return kb && kb->dark;
 }
 
 View* Keyboard::accessory(const Window* w) {

@@ -36,6 +36,8 @@ public:
     static bool isVisible(const Window* window);
     // Where the keyboard is (or is going), in the window; empty while hidden.
     static QRectF frame(const Window* window);
+    // Whether the keys are drawn dark, as the field edited last asked (its keyboard appearance).
+    static bool hasDarkKeys(const Window* window);
     // The accessory view riding on the keyboard now, if any.
     static View* accessory(const Window* window);
 };

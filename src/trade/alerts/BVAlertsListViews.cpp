@@ -169,12 +169,8 @@ BVAlertsListTipVie::BVAlertsListTipVie(const QString& tipSource, QWidget* parent
         b->setClipsToBounds(true);
     }
     for (kit::View* v : std::initializer_list<kit::View*>{titleLabel, tipLabel, sureButton, cancelButton}) bgCoverView->addSubview(v);
-    const auto hideThen = [](const std::function<void()>& block) {
-        BVAlertView::hideAlert();
-        if (block) block();
-    };
-    sureButton->tap().subscribe([this, hideThen](const rx::Unit&) { hideThen(sureBlock); }).disposed(objectDisposeBag(this));
-    cancelButton->tap().subscribe([this, hideThen](const rx::Unit&) { hideThen(cancelBlock); }).disposed(objectDisposeBag(this));
+    sureButton->tap().subscribe([this](const rx::Unit&) { BVAlertView::hideAlertAndCallBlock(sureBlock); }).disposed(objectDisposeBag(this));
+    cancelButton->tap().subscribe([this](const rx::Unit&) { BVAlertView::hideAlertAndCallBlock(cancelBlock); }).disposed(objectDisposeBag(this));
     setupUI();
 }
 

@@ -6,6 +6,7 @@
 #include "base/BVLoading.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ButtonLayout.h"
+#include "base/InterfaceStyle.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVUserDefaultsKey.h"
@@ -77,15 +78,7 @@ void BVPriceAlertsViewController::setupUI() {
     m_segmentView->setFont(appFont(scaledToWidth(13)));
     m_segmentView->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium), true);
     // The control's own look follows the app's theme (or the system's look when the app follows it).
-    kit::Theme::bind(m_segmentView, QStringLiteral("segmentTitles"), [segment = m_segmentView](int index) {
-        const bool dark = BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem)
-                              ? kit::Application::shared().systemAppearance() == kit::Appearance::Dark
-                              : index == 0;
-        const QColor text = dark ? QColor(Qt::white) : QColor(0x33, 0x33, 0x33);
-        segment->setTitleColor(text);
-        segment->setTitleColor(text, true);
-        segment->setSelectedSegmentTintColor(dark ? QColor(99, 99, 102) : QColor(Qt::white));
-    });
+    bindSegmentedControlStyle(m_segmentView);
     m_segmentView->setSelectedSegmentIndex(m_showIndex);
     view()->addSubview(m_segmentView);
     m_segmentView->makeConstraints([this](kit::ConstraintMaker& make) {

@@ -4,6 +4,7 @@
 #include "base/BVAlertView.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ButtonLayout.h"
+#include "base/InterfaceStyle.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
@@ -118,12 +119,8 @@ BVLandscapeScreenNavBar::BVLandscapeScreenNavBar(QWidget* parent)
     m_segmentView->setTitles({sys::localized(QStringLiteral("参数设置")), sys::localized(QStringLiteral("指标说明")),
                               sys::localized(QStringLiteral("指标展示"))});
     m_segmentView->setSelectedSegmentIndex(0);
-    // The selected segment sits on a white plate in both themes.
-    m_segmentView->setTitleColor(QColor(0x33, 0x33, 0x33), true);
-    kit::Theme::bind(m_segmentView, QStringLiteral("segmentColors"), [segments = m_segmentView](int theme) {
-        segments->setTitleColor(theme == 0 ? QColor(Qt::white) : QColor(0x33, 0x33, 0x33));
-        segments->setBackgroundColor(theme == 0 ? QColor::fromRgbF(0.2, 0.2, 0.2, 0.05) : QColor::fromRgbF(1, 1, 1, 0.05));
-    });
+    kit::themeBackgroundColor(m_segmentView, kit::ColorPicker({QColor(51, 51, 51, 13), QColor(255, 255, 255, 13)}));
+    bindSegmentedControlStyle(m_segmentView);
     const QString arrow = isInterfaceRightToLeft() ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr");
     m_leftButton->setImage(kit::Image::named(arrow).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_leftButton, QStringLiteral("tint"), [b = m_leftButton](int theme) {
@@ -246,24 +243,37 @@ void BVLandscapeScreenSwitchView::didSelectRow(kit::TableView* table, kit::Index
 
 BVLScreenSetView::BVLScreenSetView(BVIndicatorParameterEditor& editor, QWidget* parent) : kit::View(parent), m_editor(editor) {
     kit::themeBackgroundColor(this, landscapePage());
-    const bool twoPanels = editor.info().setKind == BVIndicatorSetKind::twoPanel;
-    if (twoPanels)
+    const BVIndicatorSetKind kind = editor.info().setKind;
+    if (kind == BVIndicatorSetKind::twoPanel)
         for (const BVIndicatorRow& r : editor.rows())
             if (r.kind == BVIndicatorRow::Kind::number) ++m_numberCount;
+    // Line rows keep the portrait row's 16 from the sides; number and switch rows 14.
+    const double edge = kind == BVIndicatorSetKind::lines ? 16 : 14;
+    const auto plate = [](kit::View* v) {
+        v->setCornerRadius(14);
+        v->setClipsToBounds(true);
+        kit::themeBackgroundColor(v, landscapePlate());
+    };
     m_numbers = landscapePlainTable(this, this);
+    plate(m_numbers);
+    addSubview(m_numbers);
     QList<kit::TableView*> tables{m_numbers};
-    if (twoPanels) {
+    if (kind == BVIndicatorSetKind::twoPanel) {
+        m_linePanel = new kit::View;
+        plate(m_linePanel);
+        m_linePanelTitle = new kit::Label(sys::localized(QStringLiteral("指标线")));
+        kit::themeTextColor(m_linePanelTitle, GlobalPicker::themeTextPrimary());
+        m_linePanelTitle->setAlpha(0.6);
         m_lines = landscapePlainTable(this, this);
+        m_linePanel->addSubview(m_linePanelTitle);
+        m_linePanel->addSubview(m_lines);
+        addSubview(m_linePanel);
         tables << m_lines;
     }
     for (kit::TableView* t : tables) {
-        t->registerCell(QStringLiteral("Number"), [] { return new BVBOLLTableViewCell(QStringLiteral("Number"), true); });
-        t->registerCell(QStringLiteral("Line"), [] { return new BVMATableViewCell(QStringLiteral("Line"), true); });
-        t->registerCell(QStringLiteral("Switch"), [] { return new BVBOLLColorTableViewCell(QStringLiteral("Switch"), true); });
-        t->setCornerRadius(14);
-        t->setClipsToBounds(true);
-        kit::themeBackgroundColor(t, landscapePlate());
-        addSubview(t);
+        t->registerCell(QStringLiteral("Number"), [edge] { return new BVBOLLTableViewCell(QStringLiteral("Number"), edge); });
+        t->registerCell(QStringLiteral("Line"), [edge] { return new BVMATableViewCell(QStringLiteral("Line"), edge); });
+        t->registerCell(QStringLiteral("Switch"), [edge] { return new BVBOLLColorTableViewCell(QStringLiteral("Switch"), edge); });
     }
 }
 
@@ -302,21 +312,37 @@ kit::TableViewCell* BVLScreenSetView::cellForRow(kit::TableView* table, kit::Ind
     return cell;
 }
 
-std::optional<double> BVLScreenSetView::heightForRow(kit::TableView*, kit::IndexPath) { return landscapeScaled(40); }
+std::optional<double> BVLScreenSetView::heightForRow(kit::TableView* table, kit::IndexPath) {
+    const BVLandscapeSetSizes& sizes = m_editor.info().landscape;
+    return landscapeScaled(table == m_lines ? sizes.lineRowHeight : sizes.rowHeight);
+}
 
 void BVLScreenSetView::layoutSubviews() {
     kit::View::layoutSubviews();
     const auto s = [](double v) { return landscapeScaled(v); };
-    const QRectF b = bounds().adjusted(s(20), s(20), -s(20) - safeAreaInsets().right, -s(20));
-    const auto height = [&](kit::TableView* t) { return std::min(b.height(), numberOfRows(t, 0) * s(40)); };
-    if (!m_lines) {
-        m_numbers->setFrame(QRectF(b.left(), b.top(), b.width(), height(m_numbers)));
+    const QRectF b = bounds();
+    const BVLandscapeSetSizes& sizes = m_editor.info().landscape;
+    if (!m_linePanel) {
+        // One table 120 in from both sides: the long line lists fill the height, the short
+        // tables sit 64 down at their own height.
+        const QRectF table = sizes.height > 0 ? QRectF(s(120), s(64), b.width() - s(240), s(sizes.height))
+                                              : QRectF(s(120), s(27), b.width() - s(240), b.height() - s(27) - s(14));
+        m_numbers->setFrame(table);
         return;
     }
-    const double half = (b.width() - s(18)) / 2;
-    m_numbers->setFrame(QRectF(b.left(), b.top(), half, height(m_numbers)));
-    m_lines->setFrame(QRectF(b.left() + half + s(18), b.top(), half, height(m_lines)));
-    if (isInterfaceRightToLeft()) mirrorSubviews(this, bounds().width());
+    // The numbers left of the centre, the line switches right of it, each 8 from it and 36 in.
+    const double centre = b.width() / 2;
+    m_numbers->setFrame(QRectF(s(36), s(64), centre - s(8) - s(36), s(sizes.height)));
+    m_linePanel->setFrame(QRectF(centre + s(8), s(64), b.width() - s(36) - centre - s(8), s(sizes.lineHeight)));
+    m_linePanelTitle->setFont(appFont(s(13)));
+    const QSizeF title = m_linePanelTitle->intrinsicContentSize();
+    m_linePanelTitle->setFrame(QRectF(s(14), s(12), title.width(), title.height()));
+    const double tableTop = s(12) + title.height() + s(12);
+    m_lines->setFrame(QRectF(0, tableTop, m_linePanel->bounds().width(), m_linePanel->bounds().height() - tableTop));
+    if (isInterfaceRightToLeft()) {
+        mirrorSubviews(this, b.width());
+        mirrorSubviews(m_linePanel, m_linePanel->bounds().width());
+    }
 }
 
 BVLScreenIntroduceView::BVLScreenIntroduceView(const BVIndicatorInfo& info, QWidget* parent)
@@ -337,18 +363,19 @@ BVLScreenIntroduceView::BVLScreenIntroduceView(const BVIndicatorInfo& info, QWid
 void BVLScreenIntroduceView::layoutSubviews() {
     kit::View::layoutSubviews();
     const auto s = [](double v) { return landscapeScaled(v); };
-    m_scrollView->setFrame(bounds());
+    const bool rtl = isInterfaceRightToLeft();
+    const double leading = s(94), trailing = s(97);
+    const double width = std::max(0.0, bounds().width() - leading - trailing);
+    m_scrollView->setFrame(QRectF(rtl ? trailing : leading, s(20), width, bounds().height() - s(20)));
     m_titleLabel->setFont(appFont(s(16), kit::FontWeight::Medium));
     m_contentLabel->setFont(appFont(s(13)));
-    const double width = bounds().width() - 2 * s(20) - safeAreaInsets().right;
     const double titleHeight = m_titleLabel->sizeThatFits(QSizeF(width, 1e6)).height();
-    m_titleLabel->setFrame(QRectF(s(20), s(20), width, titleHeight));
+    m_titleLabel->setFrame(QRectF(0, s(12), width, titleHeight));
+    const double contentTop = s(12) + titleHeight + s(15);
     const double contentHeight = m_contentLabel->sizeThatFits(QSizeF(width, 1e6)).height();
-    m_contentLabel->setFrame(QRectF(s(20), s(20) + titleHeight + s(12), width, contentHeight));
-    m_scrollView->setContentSize(QSizeF(bounds().width(), s(20) + titleHeight + s(12) + contentHeight + s(20)));
-    if (isInterfaceRightToLeft()) {
-        for (kit::Label* l : {m_titleLabel, m_contentLabel}) l->setTextAlignment(kit::TextAlignment::Right);
-    }
+    m_contentLabel->setFrame(QRectF(0, contentTop, width, contentHeight));
+    m_scrollView->setContentSize(QSizeF(width, contentTop + contentHeight + 20));
+    for (kit::Label* l : {m_titleLabel, m_contentLabel}) l->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
 }
 
 // ---- display page ------------------------------------------------------------------------------

@@ -86,6 +86,8 @@ public:
     ~BVLScreenSetView() override;
 
     BVIndicatorParameterEditor& editor() const { return m_editor; }
+    // The panel of the line switches on two-panel views, else none.
+    kit::View* linePanel() const { return m_linePanel; }
     // The table of the rows from `index` on (numbers, then lines on two-panel views).
     kit::TableView* tableForRow(int index) const;
     void reload();
@@ -103,6 +105,8 @@ private:
     BVIndicatorParameterEditor& m_editor;
     kit::TableView* m_numbers = nullptr;
     kit::TableView* m_lines = nullptr;
+    kit::View* m_linePanel = nullptr;  // two-panel views: "指标线" over the line switches
+    kit::Label* m_linePanelTitle = nullptr;
     int m_numberCount = 0;
 };
 

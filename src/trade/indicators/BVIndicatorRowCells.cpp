@@ -40,8 +40,8 @@ void mirrorSubviews(kit::View* container, double width) {
     }
 }
 
-BVIndicatorRowCell::BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicatorRow::Kind kind, bool landscape)
-    : kit::TableViewCell(reuseIdentifier), m_kind(kind), m_landscape(landscape) {
+BVIndicatorRowCell::BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicatorRow::Kind kind, double edge)
+    : kit::TableViewCell(reuseIdentifier), m_kind(kind), m_edge(edge) {
     setSelectionStyle(kit::CellSelectionStyle::None);
     setBackgroundColor(Qt::transparent);
     kit::View* content = contentView();
@@ -74,6 +74,7 @@ BVIndicatorRowCell::BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicat
         m_valueTextField->setTextAlignment(kit::TextAlignment::Center);
         m_valueTextField->setTextColor(GlobalPicker::themeBlueColor());
         m_valueTextField->setPlaceholderColor(kit::rgb(191, 191, 191));
+        kit::themeKeyboardAppearance(m_valueTextField);
         m_valueTextField->shouldChangeCharacters = [this](int start, int length, const QString& r) { return typed(start, length, r); };
         m_valueTextField->didEndEditing = [this] {
             m_valueTextField->setText(m_field.endEditing(m_valueTextField->text()));
@@ -155,9 +156,8 @@ void BVIndicatorRowCell::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const double midY = b.height() / 2;
-    const double titleSize = m_landscape ? 10 : 13;
-    m_titleLabel->setFont(appFont(s(titleSize), kit::FontWeight::Medium));
-    double x = s(m_landscape ? 12 : 16);
+    m_titleLabel->setFont(appFont(s(13), kit::FontWeight::Medium));
+    double x = s(m_edge);
     if (m_selectButton) {
         const double d = s(14);
         m_selectButton->setFrame(QRectF(x, midY - d / 2, d, d));
@@ -166,14 +166,13 @@ void BVIndicatorRowCell::layoutSubviews() {
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(QRectF(x, midY - title.height() / 2, title.width(), title.height()));
     if (m_colorView) {
-        const double d = s(m_landscape ? 12 : 16);
-        m_colorView->setFrame(QRectF(s(m_landscape ? 110 : 158), midY - d / 2, d, d));
+        const double d = s(16);
+        m_colorView->setFrame(QRectF(s(m_edge + 142), midY - d / 2, d, d));
     }
     if (m_valueTextField) {
-        const double d = s(14), gap = s(2), fieldWidth = s(m_landscape ? 50 : 70);
-        const double fontSize = m_landscape ? 12 : 14;
-        m_valueTextField->setFont(appFont(s(fontSize)));
-        double right = b.width() - s(m_landscape ? 12 : 16);
+        const double d = s(14), gap = s(2), fieldWidth = s(70);
+        m_valueTextField->setFont(appFont(s(14)));
+        double right = b.width() - s(m_edge);
         m_plusButton->setFrame(QRectF(right - d, midY - d / 2, d, d));
         right -= d + gap;
         const double fieldHeight = s(30);
@@ -182,7 +181,7 @@ void BVIndicatorRowCell::layoutSubviews() {
         m_minusButton->setFrame(QRectF(right - d, midY - d / 2, d, d));
     }
     const double hairline = 1.0 / ChartScreen::scale();
-    const double inset = s(m_landscape ? 12 : 16);
+    const double inset = s(m_edge);
     m_lineView->setFrame(QRectF(inset, b.height() - hairline, b.width() - 2 * inset, hairline));
     if (isInterfaceRightToLeft()) mirrorSubviews(contentView(), b.width());
 }

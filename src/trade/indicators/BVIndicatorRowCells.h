@@ -29,8 +29,9 @@ void mirrorSubviews(kit::View* container, double width);
 class BVIndicatorRowCell : public kit::TableViewCell {
     Q_OBJECT
 public:
-    // Landscape rows are drawn smaller, on the panel's own colours.
-    BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicatorRow::Kind kind, bool landscape = false);
+    // `edge`: how far the controls and the separator keep from the row's sides, in design points
+    // (the landscape panel's number and switch rows keep 14); the swatch keeps 142 more.
+    BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicatorRow::Kind kind, double edge = 16);
     ~BVIndicatorRowCell() override;
 
     // Title, value, switch, colour and limits of `row`, which sits at `tag` among the owner's rows.
@@ -64,7 +65,7 @@ private:
     bool typed(int start, int length, const QString& replacement);
 
     BVIndicatorRow::Kind m_kind;
-    bool m_landscape;
+    double m_edge;
     int m_tag = 0;
     BVWholeNumberField m_field;
     QString m_colorHex;
@@ -81,22 +82,22 @@ private:
 class BVBOLLTableViewCell : public BVIndicatorRowCell {
     Q_OBJECT
 public:
-    explicit BVBOLLTableViewCell(const QString& reuseIdentifier, bool landscape = false)
-        : BVIndicatorRowCell(reuseIdentifier, BVIndicatorRow::Kind::number, landscape) {}
+    explicit BVBOLLTableViewCell(const QString& reuseIdentifier, double edge = 16)
+        : BVIndicatorRowCell(reuseIdentifier, BVIndicatorRow::Kind::number, edge) {}
 };
 
 // The line row with a period: MA, EMA, VOL, RSI and WR.
 class BVMATableViewCell : public BVIndicatorRowCell {
     Q_OBJECT
 public:
-    explicit BVMATableViewCell(const QString& reuseIdentifier, bool landscape = false)
-        : BVIndicatorRowCell(reuseIdentifier, BVIndicatorRow::Kind::line, landscape) {}
+    explicit BVMATableViewCell(const QString& reuseIdentifier, double edge = 16)
+        : BVIndicatorRowCell(reuseIdentifier, BVIndicatorRow::Kind::line, edge) {}
 };
 
 // The line switch-and-colour row of BOLL, MACD and KDJ.
 class BVBOLLColorTableViewCell : public BVIndicatorRowCell {
     Q_OBJECT
 public:
-    explicit BVBOLLColorTableViewCell(const QString& reuseIdentifier, bool landscape = false)
-        : BVIndicatorRowCell(reuseIdentifier, BVIndicatorRow::Kind::lineSwitch, landscape) {}
+    explicit BVBOLLColorTableViewCell(const QString& reuseIdentifier, double edge = 16)
+        : BVIndicatorRowCell(reuseIdentifier, BVIndicatorRow::Kind::lineSwitch, edge) {}
 };

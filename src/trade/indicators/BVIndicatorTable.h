@@ -37,6 +37,16 @@ struct BVIndicatorRow {
     bool differsFrom(const BVIndicatorRow& other) const { return value != other.value || isOpen != other.isOpen; }
 };
 
+// The landscape panel's tables of an indicator, in design points: the row height and the table's
+// height (0: from 27 below the panel's top to 14 above its bottom); two-panel indicators add their
+// line panel's.
+struct BVLandscapeSetSizes {
+    double rowHeight;
+    double height;
+    double lineRowHeight = 0;
+    double lineHeight = 0;
+};
+
 struct BVIndicatorInfo {
     BVIndicator indicator;
     const char* name;          // the stored name: switch key, order entry; "S&R" for CYX
@@ -45,6 +55,7 @@ struct BVIndicatorInfo {
     const char* title;         // the screens' title, as it stands
     BVIndicatorSetKind setKind;
     const char* glossaryTitle; // the introduction's title key; its text key adds "描述"
+    BVLandscapeSetSizes landscape;
 };
 
 namespace BVIndicatorTable {

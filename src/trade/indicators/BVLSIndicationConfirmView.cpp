@@ -15,20 +15,22 @@ BVLSIndicationConfirmView::BVLSIndicationConfirmView(const QString& tip, std::fu
       m_titleLabel(new kit::Label(sys::localized(QStringLiteral("温馨提示")))), m_tipLabel(new kit::Label(tip)),
       m_sureButton(new kit::Button(sureTitle.isEmpty() ? sys::localized(QStringLiteral("保存")) : sureTitle)),
       m_cancelButton(new kit::Button(cancelTitle.isEmpty() ? sys::localized(QStringLiteral("放弃")) : cancelTitle)) {
-    setBackgroundColor(QColor::fromRgbF(0, 0, 0, 0.4));
+    setBackgroundColor(QColor::fromRgbF(0, 0, 0, 0.7));
     kit::themeBackgroundColor(m_bgCoverView, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
-    m_bgCoverView->setCornerRadius(12);
+    m_bgCoverView->setCornerRadius(20);
     m_bgCoverView->setClipsToBounds(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_tipLabel->setNumberOfLines(0);
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
     m_sureButton->setTitleColor(Qt::white);
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_sureButton->setCornerRadius(12);
     m_sureButton->setClipsToBounds(true);
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_cancelButton->setBackgroundColor(Qt::transparent);
+    m_cancelButton->setCornerRadius(12);
+    m_cancelButton->setClipsToBounds(true);
     m_sureButton->addAction(kit::ControlEvent::TouchUpInside, [this] { sureButtonAction(); });
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { cancelButtonAction(); });
     addSubview(m_bgCoverView);
@@ -37,19 +39,16 @@ BVLSIndicationConfirmView::BVLSIndicationConfirmView(const QString& tip, std::fu
         m_bgCoverView->addSubview(v);
 }
 
-// The presenter lets go of the overlay before the block runs, so a block may show the next one.
-void BVLSIndicationConfirmView::hideAlertAndCallBlock(const std::function<void()>& block) {
-    const std::function<void()> run = block;
-    BVAlertView::hideAlert();
-    if (run) run();
-}
+void BVLSIndicationConfirmView::sureButtonAction() { BVAlertView::hideAlertAndCallBlock(m_sureBlock); }
+void BVLSIndicationConfirmView::cancelButtonAction() { BVAlertView::hideAlertAndCallBlock(m_cancelBlock); }
 
 void BVLSIndicationConfirmView::layoutSubviews() {
     kit::View::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
     m_titleLabel->setFont(appFont(s(16), kit::FontWeight::Medium));
     m_tipLabel->setFont(appFont(s(14)));
-    for (kit::Button* b : {m_sureButton, m_cancelButton}) b->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Semibold));
+    m_sureButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_cancelButton->titleLabel()->setFont(appFont(s(14)));
     const double width = s(260);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(QRectF((width - title.width()) / 2, s(24), title.width(), title.height()));

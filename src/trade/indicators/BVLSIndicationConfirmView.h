@@ -18,8 +18,8 @@ public:
     BVLSIndicationConfirmView(const QString& tip, std::function<void()> sureBlock, std::function<void()> cancelBlock,
                               const QString& sureTitle = {}, const QString& cancelTitle = {});
 
-    void sureButtonAction() { hideAlertAndCallBlock(m_sureBlock); }
-    void cancelButtonAction() { hideAlertAndCallBlock(m_cancelBlock); }
+    void sureButtonAction();
+    void cancelButtonAction();
 
     kit::View* bgCoverView() const { return m_bgCoverView; }
     kit::Label* tipLabel() const { return m_tipLabel; }
@@ -28,8 +28,6 @@ protected:
     void layoutSubviews() override;
 
 private:
-    static void hideAlertAndCallBlock(const std::function<void()>& block);
-
     std::function<void()> m_sureBlock, m_cancelBlock;
     kit::View* m_bgCoverView;
     kit::Label* m_titleLabel;

@@ -1,0 +1,29 @@
+#include "base/InterfaceStyle.h"
+
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/app/Application.h"
+#include "kit/control/SegmentedControl.h"
+#include "kit/theme/Theme.h"
+
+#include <QObject>
+
+bool interfaceStyleIsDark(int themeIndex) {
+    if (BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem))
+        return kit::Application::shared().systemAppearance() == kit::Appearance::Dark;
+    return themeIndex == 0;
+}
+
+void bindInterfaceStyle(QObject* owner, std::function<void(bool dark)> apply) {
+    kit::Theme::bind(owner, QStringLiteral("interfaceStyle"), [apply](int index) { apply(interfaceStyleIsDark(index)); });
+    QObject::connect(&kit::Application::shared(), &kit::Application::appearanceChanged, owner,
+                     [apply] { apply(interfaceStyleIsDark(kit::Theme::index())); });
+}
+
+void bindSegmentedControlStyle(kit::SegmentedControl* control) {
+    bindInterfaceStyle(control, [control](bool dark) {
+        const QColor text = dark ? QColor(Qt::white) : QColor(0x33, 0x33, 0x33);
+        control->setTitleColor(text);
+        control->setTitleColor(text, true);
+        control->setSelectedSegmentTintColor(dark ? QColor(99, 99, 102) : QColor(Qt::white));
+    });
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+namespace kit {
+class SegmentedControl;
+}
+
+// The look forced on a control that has a light and a dark style of its own (a segmented control):
+// with "BVFollowSystem" on, the system's look, else dark for theme 0 and light for the other.
+bool interfaceStyleIsDark(int themeIndex);
+
+// Calls `apply` with that look now, after every theme switch and after every change of the
+// system's look, while `owner` lives.
+void bindInterfaceStyle(QObject* owner, std::function<void(bool dark)> apply);
+
+// A segmented control drawn in that look, as the system draws one: white titles on a grey
+// selected plate when dark, dark titles on a white plate when light.
+void bindSegmentedControlStyle(kit::SegmentedControl* control);
