@@ -33,7 +33,6 @@ struct Label::Private : View::Private {
     int pressedIndex = -1;
     // Measuring is the costly part of a label; keep the last block per width.
     mutable std::optional<std::pair<double, TextBlock>> cache;
-    mutable std::optional<std::pair<double, TextBlock>> drawCache;
 };
 
 Label::Label(QWidget* parent) : View(std::make_unique<Private>(), parent) {
@@ -74,7 +73,7 @@ QColor Label::textColor() const { return d_func()->color; }
 void Label::setTextColor(const QColor& color) {
     auto* d = d_func();
     d->color = color;
-    d->drawCache.reset();
+    d->cache.reset();  // the block carries the colour it draws in; the size stays
     update();
 }
 TextAlignment Label::textAlignment() const { return d_func()->alignment; }
@@ -114,7 +113,6 @@ void Label::setMinimumScaleFactor(double f) {
 void Label::textChanged() {
     auto* d = d_func();
     d->cache.reset();
-    d->drawCache.reset();
     invalidateIntrinsicContentSize();
     update();
 }

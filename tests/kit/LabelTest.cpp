@@ -165,3 +165,29 @@ TEST(Text, TapsOnLinksAndTappableRanges) {
     tapAt(390); // past the end of the text
     EXPECT_EQ(more, 1);
 }
+
+// A label already drawn at its width draws in a new colour once given one (a theme switch, a
+// selected tab's title), though nothing about its size changed.
+TEST(Text, ANewColourShowsOnTheNextDrawAtTheSameWidth) {
+    Label label("Trade");
+    label.setFont(systemFont(20, FontWeight::Bold));
+    label.setFrame({0, 0, 120, 40});
+    const auto inkIsRed = [&label] {
+        QImage img(label.frame().size().toSize(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        label.render(&img);
+        int red = 0, blue = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() > 200 && c.blue() < 80) ++red;
+                if (c.blue() > 200 && c.red() < 80) ++blue;
+            }
+        EXPECT_GT(red + blue, 0);
+        return red > blue;
+    };
+    label.setTextColor(Qt::red);
+    EXPECT_TRUE(inkIsRed());
+    label.setTextColor(Qt::blue);
+    EXPECT_FALSE(inkIsRed());
+}
