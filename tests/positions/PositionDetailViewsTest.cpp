@@ -5,6 +5,10 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVNotificationName.h"
+#include "sys/NotificationCenter.h"
+#include "trade/kline/BVChartSettingsButtons.h"
+#include "kit/controller/ViewController.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
@@ -14,6 +18,7 @@
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
 #include "positions/detail/BVPLExplainViewController.h"
+#include "positions/detail/BVPSPositionsButtonViewV2.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailCells.h"
 #include "positions/results/BVTradCloseSuccessView.h"
@@ -160,3 +165,52 @@ TEST_F(DetailViewsTest, CloseBannerHeights) {
 }
 
 } // namespace
+
+TEST(DetailPeriodButtons, SixPeriodsAndAMoreButtonThatReusesItsPeriodOnceThenOpensTheList) {
+    using K = BVUserDefaultsKey;
+    BVUserDefaults::set(2, K::kLineIndex);
+    BVUserDefaults::set(1, K::kLineShowIndex);  // "4时" shown on the more button
+    kit::Window window(kit::DeviceProfile::phone());
+    window.setRootViewController(new kit::ViewController);
+    window.makeKeyAndVisible();
+    auto* bar = new BVPSPositionsButtonView;
+    window.rootViewController()->view()->addSubview(bar);
+    bar->setFrame({0, 100, 375, 24});
+    window.layoutIfNeeded();
+    QList<QVariant> states;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::kLineTimePeriod, [&](const sys::Notification& n) {
+        states.append(n.userInfo.value(QStringLiteral("state")));
+    }, bag);
+    EXPECT_TRUE(bar->button(2)->isSelected());
+    EXPECT_EQ(bar->moreButton()->tLabel()->text(), sys::localized(QStringLiteral("4时")));
+
+    bar->buttonAction(1);
+    EXPECT_EQ(BVUserDefaults::string(K::kLinePeriod), "1m");
+    EXPECT_EQ(BVUserDefaults::integer(K::kLineIndex), 1);
+    EXPECT_TRUE(bar->button(1)->isSelected() && !bar->button(2)->isSelected());
+    // The first tap on "more" after a period button takes its four hours again.
+    bar->moreButtonAction();
+    EXPECT_FALSE(bar->isPopoverShown());
+    EXPECT_EQ(BVUserDefaults::string(K::kLinePeriod), "4h");
+    EXPECT_EQ(BVUserDefaults::integer(K::kLineInterval), 240);
+    EXPECT_EQ(BVUserDefaults::integer(K::kLineIndex), 7);
+    // The next opens the list; a choice there stores that period and closes it.
+    bar->moreButtonAction();
+    EXPECT_TRUE(bar->isPopoverShown());
+    bar->moreView()->didSelect(2);
+    EXPECT_FALSE(bar->isPopoverShown());
+    EXPECT_EQ(BVUserDefaults::string(K::kLinePeriod), "1w");
+    EXPECT_EQ(BVUserDefaults::integer(K::kLineInterval), 10080);
+    EXPECT_EQ(bar->moreButton()->tLabel()->text(), sys::localized(QStringLiteral("周")));
+    EXPECT_EQ(states, (QList<QVariant>{true, false, false}));
+
+    // The landscape chart's choice moves the selection.
+    BVUserDefaults::set(4, K::kLineIndex);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::landscapeKLineTimePeriod);
+    EXPECT_TRUE(bar->button(4)->isSelected());
+    EXPECT_FALSE(bar->moreButton()->isSelected());
+    BVUserDefaults::set(2, K::kLineIndex);
+    BVUserDefaults::set(QStringLiteral("5m"), K::kLinePeriod);
+    BVUserDefaults::set(100, K::kLineShowIndex);
+}

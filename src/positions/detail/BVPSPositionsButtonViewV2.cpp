@@ -1,74 +1,192 @@
 #include "positions/detail/BVPSPositionsButtonViewV2.h"
 
-#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
-#include "kit/control/SegmentedControl.h"
-#include "kit/layout/ConstraintMaker.h"
-#include "kit/theme/Theme.h"
-#include "rx/Rx.h"
+#include "kit/Label.h"
+#include "kit/anim/Animate.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/window/Window.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/kline/BVChartSettingsButtons.h"
+#include "trade/kline/BVKLinePeriods.h"
 
-#include <QPointer>
+#include <algorithm>
 
-const std::vector<BVPeriodItem>& periodItems() {
-    static const std::vector<BVPeriodItem> items{{"分时", "1m", 1, 1},    {"5分", "5m", 5, 2},  {"15分", "15m", 15, 3},
-                                                 {"30分", "30m", 30, 4}, {"1时", "1h", 60, 5}, {"日", "1d", 1440, 6},
-                                                 {"1分", "1m", 1, 7}};
-    return items;
+BVPSPositionsButtonViewV2::BVPSPositionsButtonViewV2(QWidget* parent)
+    : BVPeriodSegmentedView(kit::ColorPicker::hex({"#151A20", "#FAFAFA"}), parent) {}
+
+namespace {
+
+// The extra periods of the "more" list, by "KLineShowIndex".
+struct DetailExtraPeriod {
+    const char* title;
+    const char* period;
+    int minutes;
+};
+constexpr std::array<DetailExtraPeriod, 4> kDetailExtraPeriods{{{"1分", "1m", 1}, {"4时", "4h", 240}, {"周", "1w", 10080}, {"月", "1y", 43200}}};
+constexpr int kNoExtraPeriod = 100;
+
+kit::Image detailTriangle(bool up) {
+    return kit::Image::named(up ? QStringLiteral("trade_triangle_up") : QStringLiteral("trade_triangle"))
+        .withRenderingMode(kit::Image::RenderingMode::Template);
 }
 
-QStringList makePeriodTitleDataSource() {
-    QStringList titles;
-    for (const BVPeriodItem& item : periodItems()) titles.append(sys::localized(QString::fromUtf8(item.title)));
-    return titles;
+} // namespace
+
+BVPSPositionsButtonView::BVPSPositionsButtonView(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(Qt::transparent);
+    m_indicatorView = new kit::View;
+    m_indicatorView->setCornerRadius(4);
+    kit::themeBackgroundColor(m_indicatorView, kit::ColorPicker::hex({"#FFFFFF", "#333333"}).withAlpha(0.12));
+    addSubview(m_indicatorView);
+    for (int tag = 1; tag <= 6; ++tag) {
+        auto* button = new BVKLineSwitchNormalButton;
+        button->tLabel()->setText(sys::localized(QString::fromUtf8(BVKLinePeriods::tabs().at(size_t(tag - 1)).title)));
+        button->addAction(kit::ControlEvent::TouchUpInside, [this, tag] { buttonAction(tag); });
+        addSubview(button);
+        m_buttons.at(size_t(tag - 1)) = button;
+    }
+    m_moreButton = new BVKLineSwitchMoreButton;
+    m_moreButton->addAction(kit::ControlEvent::TouchUpInside, [this] { moreButtonAction(); });
+    addSubview(m_moreButton);
+    m_moreView = new BVKLineSwitchMoreView;
+    m_moreView->setDelegate(this, this);
+    showMoreTitle();
+    showStoredPeriod();
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::landscapeKLineTimePeriod, [this](const sys::Notification&) { showStoredPeriod(); }, objectDisposeBag(this));
 }
 
-void selectChartPeriod(int i) {
-    if (i < 0 || i >= int(periodItems().size())) return;
-    const BVPeriodItem& item = periodItems().at(size_t(i));
-    BVUserDefaults::set(QString::fromLatin1(item.period), BVUserDefaultsKey::kLinePeriod);
-    BVUserDefaults::set(item.interval, BVUserDefaultsKey::kLineInterval);
-    BVUserDefaults::set(item.index, BVUserDefaultsKey::kLineIndex);
-    BVGlobalDataManager::shared().kLineInterval = item.interval;
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineTimePeriod, {}, {{QStringLiteral("state"), i == 0}});
+BVPSPositionsButtonView::~BVPSPositionsButtonView() {
+    closePopover();
+    if (m_moreView && !m_moreView->parent()) delete m_moreView.data();
 }
 
-BVPSPositionsButtonViewV2::BVPSPositionsButtonViewV2(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
-    m_segmentedView = new kit::SegmentedControl(makePeriodTitleDataSource());
-    m_segmentedView->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
-    m_segmentedView->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium), true);
-    kit::Theme::bind(m_segmentedView, QStringLiteral("periodColors"), [control = m_segmentedView](int theme) {
-        const QColor title = theme == 0 ? QColor(Qt::white) : QColor(Qt::black);
-        QColor unselected = title;
-        unselected.setAlphaF(0.8f);
-        control->setTitleColor(unselected);
-        control->setTitleColor(title, true);
-        QColor pill = theme == 0 ? QColor(Qt::white) : QColor(51, 51, 51);
-        pill.setAlphaF(0.12f);
-        control->setSelectedSegmentTintColor(pill);
-        control->setBackgroundColor(Qt::transparent);
-    });
-    addSubview(m_segmentedView);
-    m_segmentedView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().bottom().trailing().equalToSuperview();
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-    });
-    showStoredIndex();
-    m_segmentedView->selectedIndex().subscribe([](int index) { selectChartPeriod(index); }).disposed(m_bag);
-    QPointer<BVPSPositionsButtonViewV2> weak(this);
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::landscapeKLineTimePeriod, [weak](const sys::Notification&) {
-        if (weak) weak->showStoredIndex();
-    }, m_bag);
+void BVPSPositionsButtonView::showMoreTitle() {
+    const qint64 shown = BVUserDefaults::integer(BVUserDefaultsKey::kLineShowIndex);
+    if (shown >= 0 && shown < qint64(kDetailExtraPeriods.size()))
+        m_moreButton->setTipString(sys::localized(QString::fromUtf8(kDetailExtraPeriods.at(size_t(shown)).title)));
+    else m_moreButton->setTipString(sys::localized(QStringLiteral("更多")));
 }
 
-void BVPSPositionsButtonViewV2::showStoredIndex() {
+// The stored period's button, or the more button for "KLineIndex" 7.
+void BVPSPositionsButtonView::showStoredPeriod() {
     const qint64 index = BVUserDefaults::integer(BVUserDefaultsKey::kLineIndex);
-    m_segmentedView->setSelectedSegmentIndex(int(index) - 1);
+    kit::Button* target = nullptr;
+    if (index >= 1 && index <= 6) target = m_buttons.at(size_t(index - 1));
+    if (index == 7) {
+        target = m_moreButton;
+        m_moreClickNumbers = 1;
+    }
+    selectOnly(target);
+    moveIndicator(target, false);
+}
+
+void BVPSPositionsButtonView::selectOnly(kit::Button* button) {
+    m_selected = button;
+    for (kit::Button* b : m_buttons) b->setSelected(b == button);
+    m_moreButton->setSelected(m_moreButton == button);
+}
+
+void BVPSPositionsButtonView::moveIndicator(kit::Button* button, bool animated) {
+    m_indicatorView->setHidden(!button);
+    if (!button) return;
+    const auto place = [this, button] { m_indicatorView->setFrame(button->frame()); };
+    if (animated) kit::animate(0.3, place);
+    else place();
+}
+
+void BVPSPositionsButtonView::buttonAction(int tag) {
+    if (tag < 1 || tag > 6) return;
+    m_moreClickNumbers = 0;
+    kit::Button* button = m_buttons.at(size_t(tag - 1));
+    selectOnly(button);
+    moveIndicator(button, true);
+    BVKLinePeriods::selectPeriod(tag - 1, BVNotificationName::kLineTimePeriod);
+}
+
+void BVPSPositionsButtonView::applyExtraPeriod(int showIndex) {
+    const DetailExtraPeriod& extra = kDetailExtraPeriods.at(size_t(showIndex));
+    BVUserDefaults::set(7, BVUserDefaultsKey::kLineIndex);
+    BVUserDefaults::set(QString::fromLatin1(extra.period), BVUserDefaultsKey::kLinePeriod);
+    BVUserDefaults::set(extra.minutes, BVUserDefaultsKey::kLineInterval);
+    BVGlobalDataManager::shared().kLineInterval = extra.minutes;
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineTimePeriod, {}, {{QStringLiteral("state"), false}});
+}
+
+void BVPSPositionsButtonView::moreButtonAction() {
+    ++m_moreClickNumbers;
+    selectOnly(m_moreButton);
+    moveIndicator(m_moreButton, true);
+    const qint64 shown = BVUserDefaults::integer(BVUserDefaultsKey::kLineShowIndex);
+    const bool hasExtra = shown >= 0 && shown < qint64(kDetailExtraPeriods.size());
+    if (hasExtra && m_moreClickNumbers == 1) {
+        applyExtraPeriod(int(shown));
+        return;
+    }
+    if (hasExtra) m_moreButton->triangleImageView()->setImage(detailTriangle(true));
+    if (m_popoverView || !m_moreView) return;
+    // The list hangs under the more button, over a catcher that closes it on a tap beside it.
+    kit::Window* window = kit::Window::keyWindow();
+    if (!window) return;
+    auto* catcher = new kit::View;
+    catcher->setBackgroundColor(Qt::transparent);
+    window->addSubview(catcher);
+    catcher->setFrame(window->bounds());
+    auto* tap = new kit::TapGestureRecognizer(catcher);
+    tap->addAction([this](kit::GestureRecognizer*) { closePopover(); });
+    catcher->addGestureRecognizer(tap);
+    auto* list = new kit::View;
+    list->setCornerRadius(10);
+    list->setClipsToBounds(true);
+    catcher->addSubview(list);
+    const QRectF anchor = m_moreButton->convertRect(m_moreButton->bounds(), window);
+    const double width = scaledToWidth(58) * 4;
+    const double left = std::clamp(anchor.right() - width, scaledToWidth(8), window->bounds().width() - width - scaledToWidth(8));
+    list->setFrame({left, anchor.bottom() + 4, width, scaledToWidth(32)});
+    list->addSubview(m_moreView);
+    m_moreView->setFrame(list->bounds());
+    m_popoverView = catcher;
+}
+
+void BVPSPositionsButtonView::closePopover() {
+    m_moreButton->triangleImageView()->setImage(detailTriangle(false));
+    if (!m_popoverView) return;
+    if (m_moreView) {
+        m_moreView->removeFromSuperview();
+        m_moreView->setParent(nullptr);
+    }
+    m_popoverView->removeFromSuperview();
+    m_popoverView->deleteLater();
+    m_popoverView = nullptr;
+}
+
+void BVPSPositionsButtonView::didSelectMorePeriod(const QString& title, const QString& period) {
+    m_moreButton->setTipString(title);
+    closePopover();
+    for (size_t i = 0; i < kDetailExtraPeriods.size(); ++i)
+        if (QLatin1String(kDetailExtraPeriods[i].period) == period) {
+            applyExtraPeriod(int(i));
+            return;
+        }
+}
+
+void BVPSPositionsButtonView::layoutSubviews() {
+    const QRectF b = bounds();
+    const double width = (screenWidth() - scaledToWidth(32)) / 7;
+    double x = scaledToWidth(16);
+    for (kit::Button* button : m_buttons) {
+        button->setFrame({x, 0, width, b.height()});
+        x += width;
+    }
+    m_moreButton->setFrame({x, 0, width, b.height()});
+    if (m_selected) m_indicatorView->setFrame(m_selected->frame());
 }
 
 #include "moc_BVPSPositionsButtonViewV2.cpp"

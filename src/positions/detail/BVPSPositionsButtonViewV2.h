@@ -1,41 +1,57 @@
 #pragma once
 
-#include "kit/View.h"
-#include "rx/DisposeBag.h"
+#include "trade/kline/BVKLineSwitchMoreView.h"
+#include "trade/kline/BVPeriodSegmentedView.h"
 
-#include <QString>
-#include <QStringList>
-#include <vector>
+#include <QPointer>
+#include <array>
 
-namespace kit {
-class SegmentedControl;
-}
+class BVKLineSwitchMoreButton;
+class BVKLineSwitchNormalButton;
 
-// One chart period of the detail pages' selector.
-struct BVPeriodItem {
-    const char* title;   // localisation key
-    const char* period;  // "KLinePeriod"
-    int interval;        // "KLineInterval", minutes
-    int index;           // "KLineIndex"
-};
-// The seven items: time-share, 5, 15, 30 minutes, hour, day, one-minute candles.
-const std::vector<BVPeriodItem>& periodItems();
-// The localised titles of the seven items.
-QStringList makePeriodTitleDataSource();
-// Chooses item `i` for the whole app: stores period, interval and index, sets the store's interval
-// and posts "kLineTimePeriod" with {"state": true} for the time-share item alone.
-void selectChartPeriod(int i);
-
-// The period strip under the small chart of the position and pending-order details. It shows the
-// stored "KLineIndex" and follows the landscape chart's changes.
-class BVPSPositionsButtonViewV2 : public kit::View {
+// The period strip under the small chart of the position and pending-order details.
+class BVPSPositionsButtonViewV2 : public BVPeriodSegmentedView {
     Q_OBJECT
 public:
     explicit BVPSPositionsButtonViewV2(QWidget* parent = nullptr);
-    kit::SegmentedControl* segmentedView() const { return m_segmentedView; }
+};
+
+// The button form of the detail pages' period strip: six period buttons and a "more" button whose
+// list offers one minute, four hours, week and month. The chosen period is the app's, stored and
+// announced as the segmented form does; a first tap on "more" after a period button takes the extra
+// period shown on it again, a later tap (or one while it reads "更多") opens the list.
+class BVPSPositionsButtonView : public kit::View, public BVKLineSwitchMoreViewDelegate {
+    Q_OBJECT
+public:
+    explicit BVPSPositionsButtonView(QWidget* parent = nullptr);
+    ~BVPSPositionsButtonView() override;
+
+    void buttonAction(int tag);  // 1 to 6
+    void moreButtonAction();
+    void didSelectMorePeriod(const QString& title, const QString& period) override;
+    // Closes the list (also when the user taps beside it).
+    void closePopover();
+
+    BVKLineSwitchNormalButton* button(int tag) const { return m_buttons.at(size_t(tag - 1)); }
+    BVKLineSwitchMoreButton* moreButton() const { return m_moreButton; }
+    kit::View* indicatorView() const { return m_indicatorView; }
+    BVKLineSwitchMoreView* moreView() const { return m_moreView.data(); }
+    bool isPopoverShown() const { return m_popoverView != nullptr; }
+    int moreClickNumbers() const { return m_moreClickNumbers; }
+
+    void layoutSubviews() override;
 
 private:
-    void showStoredIndex();
-    kit::SegmentedControl* m_segmentedView = nullptr;
-    rx::DisposeBag m_bag;
+    void showStoredPeriod();
+    void selectOnly(kit::Button* button);
+    void moveIndicator(kit::Button* button, bool animated);
+    void showMoreTitle();
+    void applyExtraPeriod(int showIndex);
+    std::array<BVKLineSwitchNormalButton*, 6> m_buttons{};
+    BVKLineSwitchMoreButton* m_moreButton = nullptr;
+    kit::View* m_indicatorView = nullptr;
+    QPointer<BVKLineSwitchMoreView> m_moreView;  // parentless while the list is closed
+    QPointer<kit::View> m_popoverView;
+    kit::Button* m_selected = nullptr;
+    int m_moreClickNumbers = 0;
 };

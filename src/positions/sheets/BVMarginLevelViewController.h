@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
+#include "base/sheet/BVMarginLevelRulesCompletions.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/controller/ViewController.h"
 #include "kit/text/AttributedText.h"
@@ -39,15 +40,12 @@ kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex);
 // The sheet that explains forced liquidation under a header of the margin-level bands, with
 // "调整资产" and "知道了". It never navigates: after the adjust button it closes and calls
 // `moniCompletion` (demo account) or `completion` with the verification state (real account).
-class BVMarginLevelViewController : public kit::ViewController, public BVPanModalPresentable {
+class BVMarginLevelViewController : public kit::ViewController, public BVPanModalPresentable, public BVMarginLevelRulesCompletions {
     Q_OBJECT
 public:
     explicit BVMarginLevelViewController(QObject* parent = nullptr);
     explicit BVMarginLevelViewController(BVGlobalDataManager* store, QObject* parent = nullptr);
     ~BVMarginLevelViewController() override;
-
-    std::function<void()> moniCompletion;
-    std::function<void(const QString&)> completion;
 
     const QStringList& sectionData() const { return m_sectionData; }
     const QStringList& data() const { return m_data; }

@@ -129,6 +129,17 @@ ChartOption storedChartOptions(bool hasVolume) {
     return options;
 }
 
+ChartOption shownMainChartOptions() {
+    using K = BVUserDefaultsKey;
+    static const std::pair<K, std::uint64_t> flags[] = {{K::CYXS, ChartOption::supportResistance}, {K::MAS, ChartOption::ma},
+                                                        {K::EMAS, ChartOption::ema},                {K::BOLLS, ChartOption::boll},
+                                                        {K::SARS, ChartOption::sar},                {K::SUPERS, ChartOption::superTrend}};
+    ChartOption options;
+    for (const auto& [key, option] : flags)
+        if (BVUserDefaults::boolValue(key)) options.insert(option);
+    return options;
+}
+
 std::vector<AnyChartRenderer> makeMainChartRenderers(const State& state) {
     const BVChartIndicatorManage& store = setupIndicators(state.indicators);
     const bool dark = setupIsDark();
@@ -177,10 +188,17 @@ std::vector<AnyChartRenderer> makeMainChartRenderers(const State& state) {
             list.add(std::make_shared<SUPERChart>(P::superPeriod(store.superModel), P::superMultiplier(store.superModel)));
         list.add(std::make_shared<ExtremePriceIndicator>(kit::ColorPicker::hex({"#FFFFFF", "#333333"})));
     }
-    list.add(std::make_shared<LatestPriceIndicator>(makeLatestPriceFillColorPicker(), 14, 36, 80));
-    auto tag = std::make_shared<MainSelectedYIndicator>(16, 36, 80);
-    styleSetupTag(*tag->label);
-    list.add(tag);
+    list.add(std::make_shared<LatestPriceIndicator>(state.latestPriceFill.isEmpty() ? makeLatestPriceFillColorPicker() : state.latestPriceFill,
+                                                    14, 36, 80));
+    if (state.plainSelectedPrice) {
+        auto tag = std::make_shared<SelectedYIndicator>(16, 36, 80);
+        styleSetupTag(*tag->label);
+        list.add(tag);
+    } else {
+        auto tag = std::make_shared<MainSelectedYIndicator>(16, 36, 80);
+        styleSetupTag(*tag->label);
+        list.add(tag);
+    }
     if (state.isTimeShare) list.add(std::make_shared<BVTimeInfoPreviewPanel>(scaledToWidth(116), scaledToWidth(85)));
     else list.add(std::make_shared<BVCandleInfoPreviewPanel>(scaledToWidth(116), scaledToWidth(126)));
     return list.build();

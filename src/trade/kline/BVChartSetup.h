@@ -3,6 +3,7 @@
 #include "chart/model/ChartOption.h"
 #include "chart/render/AnyChartRenderer.h"
 #include "chart/render/ChartGroup.h"
+#include "kit/theme/Theme.h"
 
 #include <QString>
 #include <vector>
@@ -25,11 +26,18 @@ struct State {
     bool wholeNumberOscillators = false;
     // The indicator parameters; the app-wide store when none.
     const BVChartIndicatorManage* indicators = nullptr;
+    // The latest-price tag's fill per theme; the instrument chart's when empty.
+    kit::ColorPicker latestPriceFill;
+    // The long-press price label without the price-alert button (the order form's chart).
+    bool plainSelectedPrice = false;
 };
 
 // The indicators drawn now: those whose switch and shown flag ("MA" and "MAS", ...) are both on;
 // volume also needs the instrument to have volume data.
 ChartOption storedChartOptions(bool hasVolume);
+// The price-pane indicators whose shown flag ("S&RS", "MAS", "EMAS", "BOLLS", "SARS", "SUPERS") is
+// on, whatever their switches; the order form's chart reads them once.
+ChartOption shownMainChartOptions();
 
 std::vector<ChartGroup> makeChartGroups(const State& state);
 ChartDescriptor makeChartDescriptor(const State& state);

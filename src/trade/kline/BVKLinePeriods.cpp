@@ -3,6 +3,7 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
 #include <optional>
@@ -18,6 +19,12 @@ const std::array<BVKLinePeriod, 7>& tabs() {
                                                 {"日", "1d", 1440},
                                                 {"1分", "1m", 1}}};
     return t;
+}
+
+QStringList makePeriodTitleDataSource() {
+    QStringList titles;
+    for (const BVKLinePeriod& tab : tabs()) titles.append(sys::localized(QString::fromUtf8(tab.title)));
+    return titles;
 }
 
 std::optional<int> storedTabIndex() {

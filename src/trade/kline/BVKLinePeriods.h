@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <optional>
@@ -17,6 +18,8 @@ struct BVKLinePeriod {
 namespace BVKLinePeriods {
 
 const std::array<BVKLinePeriod, 7>& tabs();
+// The localised titles of the seven tabs, in their order.
+QStringList makePeriodTitleDataSource();
 
 // The stored tab, counted from 0; none for a stored "KLineIndex" outside 1 to 7.
 std::optional<int> storedTabIndex();

@@ -27,7 +27,7 @@ TabMetrics tabMetrics(BVKLineSwitchButtonView::Placement p) {
 } // namespace
 
 BVKLineSwitchButtonView::BVKLineSwitchButtonView(Placement placement, QWidget* parent) : kit::View(parent), m_placement(placement) {
-    for (const auto& tab : BVKLinePeriods::tabs()) m_titles << sys::localized(QString::fromUtf8(tab.title));
+    m_titles = BVKLinePeriods::makePeriodTitleDataSource();
     if (placement == Placement::instrumentPage) kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
     else setBackgroundColor(Qt::transparent);
     m_selected = BVKLinePeriods::storedTabIndex();

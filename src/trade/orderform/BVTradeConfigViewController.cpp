@@ -29,14 +29,17 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
 #include "sys/Localization.h"
 #include "trade/orderform/BVEntrustConditionView.h"
 #include "trade/orderform/BVSelectLevelView.h"
+#include "trade/orderform/BVTradeCofigChartView.h"
 #include "trade/orderform/BVTradeCofigTypeView.h"
 #include "trade/orderform/BVTradeConfigInfoView.h"
 #include "trade/orderform/BVTradeConfigNavegationBar.h"
 #include "trade/orderform/BVTradeConfigToggleView.h"
 #include "trade/orderform/BVTradeConfigTopView.h"
+#include "trade/orderform/BVTradeCouponViewController.h"
 #include "trade/orderform/BVTradeNumbersView.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
 #include "trade/orderform/BVTradeStopLossView.h"
@@ -127,8 +130,7 @@ void BVTradeConfigViewController::setupUI() {
     m_content = new kit::View;
     m_scroll->addSubview(m_content);
     m_topView = new BVTradeConfigTopView;
-    m_chartView = new kit::View;
-    m_chartView->setClipsToBounds(true);
+    m_chartView = new BVTradeCofigChartView;
     m_toggleView = new BVTradeConfigToggleView(m_orderType);
     m_typeView = new BVTradeCofigTypeView;
     m_closedTip = new BVTradeConfigMarketClosedTipView;
@@ -292,6 +294,8 @@ void BVTradeConfigViewController::bindViewModel() {
         m_stopLossView->stopLessOnSubject().asObservable(),
         m_stopLossView->stopLossPrice().asObservable(),
         confirmPublish.asObservable(),
+        m_topView->chartTogger.asObservable(),
+        m_chartView->loadMoreData.asObservable(),
     });
     getData.onNext(rx::Unit{});
 
@@ -358,10 +362,29 @@ void BVTradeConfigViewController::bindViewModel() {
     bag.insert(out.coupenEnable.drive(onPage([](Page& p, bool on) { p.m_couponView->couponEnable(on); })));
     bag.insert(out.moniAccount.drive(onPage([](Page& p, const QString& moni) { p.showDemoAccount(moni == QLatin1String("1")); })));
 
+    bag.insert(out.lineModel.drive(onPage([](Page& p, const QuoteList& bars) {
+        p.m_chartView->lineModel(bars);
+        p.m_chartView->showNoData(bars.empty());
+    })));
+    bag.insert(out.prependModel.drive(onPage([](Page& p, const QuoteList& bars) { p.m_chartView->prependModel(bars); })));
+    bag.insert(out.socketModel.drive(onPage([](Page& p, const BVMarketSocketModel& quote) { p.m_chartView->socketModel(quote); })));
+    bag.insert(out.orderType.drive(onPage([](Page& p, int side) { p.m_chartView->orderType(side); })));
+    bag.insert(vm.kLineLoading.asDriver().drive(onPage([](Page& p, bool loading) { p.m_chartView->showLoading(loading); })));
+
     bag.insert(out.toast.subscribe([](const QString& text) { BVProgressHUD::show(1, text); }));
     bag.insert(out.orderSuccessSubject.subscribe([](const BVTradeConfigModel& order) { BVOrderPlacedHandler::handle(order); }));
     bag.insert(out.pushOrderDetail.subscribe(onPage([](Page& p, const BVTradeConfigModel& order) { p.showOrderPlaced(order); })));
     bag.insert(out.pushDeposit.subscribe(onPage([](Page& p, const QString& moni) { showInsufficientFunds(moni, &p); })));
+    bag.insert(out.pushCouponSelect.subscribe(onPage([](Page& p, const std::pair<QList<BVDepositCouponsItemModel>, std::optional<BVDepositCouponsItemModel>>& offer) {
+        auto* sheet = new BVTradeCouponViewController;
+        sheet->couponsModel = offer.first;
+        sheet->selectedModel = offer.second;
+        QPointer<BVTradeConfigViewController> page(&p);
+        sheet->selectOnModel = [page](const std::optional<BVDepositCouponsItemModel>& coupon) {
+            if (page) page->couponSelectModel.accept(coupon);
+        };
+        presentPanModal(&p, sheet);
+    })));
     bag.insert(out.pushMarginVC.subscribe(onPage([](Page& p, const BVTradeMarginWarning& warning) {
         BVTradeMarginLevelViewController::present(&p, warning);
     })));
@@ -371,6 +394,8 @@ void BVTradeConfigViewController::bindViewModel() {
         p.errorView()->showBelowNavigationBar();
         p.errorView()->raise();
     })));
+    // A tablet opens with the chart shown: its bars load at once.
+    if (m_topView->lineButton()->isSelected()) m_topView->chartTogger.onNext(true);
 }
 
 QList<BVTradeProtectionView*> BVTradeConfigViewController::protectionBlocks() const {

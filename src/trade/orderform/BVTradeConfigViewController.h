@@ -15,6 +15,7 @@ class Button;
 class ScrollView;
 class View;
 }
+class BVTradeCofigChartView;
 class BVTradeConfigNavegationBar;
 class BVTradeConfigTopView;
 class BVTradeConfigToggleView;
@@ -61,7 +62,7 @@ public:
     kit::Button* configButton() const { return m_configButton; }
     kit::Button* entrustConfigButton() const { return m_entrustButton; }
     BVTradeConfigTopView* topView() const { return m_topView; }
-    kit::View* chartView() const { return m_chartView; }
+    BVTradeCofigChartView* chartView() const { return m_chartView; }
     BVTradeConfigToggleView* toggleView() const { return m_toggleView; }
     BVTradeCofigTypeView* typeView() const { return m_typeView; }
     BVTradeConfigMarketClosedTipView* closeMarkerTipView() const { return m_closedTip; }
@@ -122,7 +123,7 @@ private:
     kit::Button* m_configButton = nullptr;
     kit::Button* m_entrustButton = nullptr;
     BVTradeConfigTopView* m_topView = nullptr;
-    kit::View* m_chartView = nullptr;
+    BVTradeCofigChartView* m_chartView = nullptr;
     BVTradeConfigToggleView* m_toggleView = nullptr;
     BVTradeCofigTypeView* m_typeView = nullptr;
     BVTradeConfigMarketClosedTipView* m_closedTip = nullptr;

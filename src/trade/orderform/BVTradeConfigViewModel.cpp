@@ -21,6 +21,7 @@
 #include "trade/order/BVTradeOrderPath.h"
 #include "trade/order/TradeOrderParams.h"
 #include "trade/order/TradeOrderRules.h"
+#include "trade/orderform/BVTradeConfigCandles.h"
 
 namespace {
 
@@ -338,6 +339,10 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
         if (!price.isEmpty()) p->defaultStopLoss.accept(price);
     }));
     bag.insert(input.confirmTiggler.subscribe([p](const rx::Unit&) { p->confirm(p); }));
+    const BVTradeConfigCandles::Output candles = BVTradeConfigCandles::bind(
+        {input.chartTogger, p->orderType.asObservable(), input.loadMoreData, [p] { return p->futureId; }, p->s.requestList, &kLineLoading,
+         &hudLoading},
+        bag);
 
     return {
         p->jingdu.asDriver(),
@@ -382,5 +387,7 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
         p->buyType.asDriver(),
         presentOnly(p->quote),
         p->toast.asObservable(),
+        candles.lineModel,
+        candles.prependModel,
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
+#include "chart/model/KLineModelV2.h"
 #include "foundation/BVDepositCouponsItemModel.h"
 #include "rx/Fwd.h"
 #include "rx/Unit.h"
@@ -75,6 +76,9 @@ public:
         rx::Observable<rx::Unit> stopLessOnSubject;
         rx::Observable<QString> stopLossPrice;
         rx::Observable<rx::Unit> confirmTiggler;
+        // The chart was shown (true) or hidden (false); older bars before this start are wanted.
+        rx::Observable<bool> chartTogger;
+        rx::Observable<qint64> loadMoreData;
     };
 
     struct TradeConfigOutput {
@@ -121,6 +125,9 @@ public:
         rx::Driver<BVMarketSocketModel> socketModel;
         // A failed take-profit or stop-loss check: its message, shown as a toast.
         rx::Observable<QString> toast;
+        // The chart's bars: whole lists and older pages, never empty.
+        rx::Driver<QuoteList> lineModel;
+        rx::Driver<QuoteList> prependModel;
     };
 
     BVTradeConfigViewModel();
@@ -130,6 +137,8 @@ public:
     TradeConfigOutput transform(const TradeConfigInput& input);
     // Whether a confirmation runs now (checks, warning, request or reload).
     bool isConfirming() const;
+    // The chart's loads started by showing it.
+    ActivityIndicator kLineLoading;
 
 private:
     struct Private;

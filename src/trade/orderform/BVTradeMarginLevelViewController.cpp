@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/sheet/BVMarginLevelRulesCompletions.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
@@ -177,10 +178,31 @@ void BVTradeMarginLevelViewController::nextButtonAction() {
     BVUserDefaults::set(!m_next->isSelected(), BVUserDefaultsKey::marginRatioReminder);
 }
 
-// The rules sheet belongs to the positions area; it opens by class name once that area has it.
+// The rules sheet belongs to the positions area and is made by class name. Its adjust action
+// closes it, then this warning, then runs this warning's own completion.
 void BVTradeMarginLevelViewController::knowButtonAction() {
-    if (!BVRouteScreens::show(QStringLiteral("BVMarginLevelViewController"), {}, this, BVRoutePresentation::presentSheet))
+    QObject* made = BVRouteScreens::makeScreen(QStringLiteral("BVMarginLevelViewController"));
+    auto* rules = qobject_cast<kit::ViewController*>(made);
+    auto* completions = dynamic_cast<BVMarginLevelRulesCompletions*>(made);
+    if (!rules || !completions) {
+        delete made;
         qDebug().noquote() << "BVMarginLevelViewController is not available yet";
+        return;
+    }
+    QPointer<BVTradeMarginLevelViewController> weak(this);
+    completions->moniCompletion = [weak] {
+        if (!weak) return;
+        weak->dismiss(true, [then = weak->moniCompletion] {
+            if (then) then();
+        });
+    };
+    completions->completion = [weak](const QString& status) {
+        if (!weak) return;
+        weak->dismiss(true, [then = weak->completion, status] {
+            if (then) then(status);
+        });
+    };
+    presentPanModal(this, rules);
 }
 
 void BVTradeMarginLevelViewController::present(kit::ViewController* from, const BVTradeMarginWarning& warning) {

@@ -1,0 +1,82 @@
+#include "base/widgets/BVActivityTagViews.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "kit/Label.h"
+#include "kit/layout/ConstraintMaker.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+BVActivityIndicateView::BVActivityIndicateView(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(Qt::transparent);
+    m_termLabel = new kit::Label;
+    m_termLabel->setTextColor(Qt::white);
+    m_termLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_termLabel->setFont(appFont(scaledToWidth(12)));
+    addSubview(m_termLabel);
+    const double shift = isInterfaceRightToLeft() ? 2 : -2;
+    m_termLabel->makeConstraints([shift](kit::ConstraintMaker& make) {
+        make.centerY().equalToSuperview();
+        make.centerX().equalToSuperview().offset(shift);
+    });
+}
+
+// The body leaves 5 points at the trailing end for the arrow, which is half as tall as the tag.
+void BVActivityIndicateView::draw(QPainter& painter, const QRectF& rect) {
+    const QRectF r = bounds();
+    if (color && !r.isEmpty()) {
+        const bool rtl = isInterfaceRightToLeft();
+        QPainterPath body;
+        body.addRoundedRect(QRectF(rtl ? 5 : 0, 0, r.width() - 5, r.height()), 5, 5);
+        const double d = r.height() * 0.25;
+        const double midY = r.center().y();
+        QPainterPath arrow;
+        if (rtl) {
+            arrow.moveTo(5, midY - d);
+            arrow.lineTo(0, midY);
+            arrow.lineTo(5, midY + d);
+        } else {
+            arrow.moveTo(r.right() - 5, midY - d);
+            arrow.lineTo(r.right(), midY);
+            arrow.lineTo(r.right() - 5, midY + d);
+        }
+        arrow.closeSubpath();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(body, *color);
+        painter.fillPath(arrow, *color);
+    }
+    kit::View::draw(painter, rect);
+}
+
+BVActivityValueView::BVActivityValueView(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(Qt::transparent);
+    setCornerRadius(5);
+    setClipsToBounds(true);
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setTextColor(Qt::white);
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_titleLabel->setFont(appFont(scaledToWidth(12)));
+    addSubview(m_titleLabel);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview();
+        make.leading().equalToSuperview().offset(scaledToWidth(5)).priority(kit::Priority::high);
+        make.trailing().equalToSuperview().offset(-scaledToWidth(5)).priority(kit::Priority::high);
+        make.width().greaterThanOrEqualTo(20);
+    });
+}
+
+void BVActivityValueView::draw(QPainter& painter, const QRectF& rect) {
+    const QRectF r = bounds();
+    if (!r.isEmpty()) {
+        QLinearGradient gradient(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+        gradient.setColorAt(0.01, QColor(255, 143, 31));
+        gradient.setColorAt(1.0, QColor(250, 81, 81));
+        painter.fillRect(r, gradient);
+    }
+    kit::View::draw(painter, rect);
+}
+
+#include "moc_BVActivityTagViews.cpp"

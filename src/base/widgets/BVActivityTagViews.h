@@ -1,0 +1,43 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+namespace kit {
+class Label;
+}
+
+// A voucher or task condition: a white label on a coloured tag with rounded corners and a small
+// arrow at its trailing end. Nothing is drawn until `color` is set; the colours ignore the theme.
+class BVActivityIndicateView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVActivityIndicateView(QWidget* parent = nullptr);
+
+    std::optional<QColor> color;
+    std::optional<QString> title; // kept for the owner, not shown
+    kit::Label* termLabel() const { return m_termLabel; }
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    kit::Label* m_termLabel = nullptr;
+};
+
+// A value badge: white text on an orange-to-red gradient with corners of 5.
+class BVActivityValueView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVActivityValueView(QWidget* parent = nullptr);
+    kit::Label* titleLabel() const { return m_titleLabel; }
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    kit::Label* m_titleLabel = nullptr;
+};

@@ -1,0 +1,150 @@
+#include "trade/orderform/BVTradeCofigChartView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "chart/model/BVChartConfiguration.h"
+#include "chart/model/InstrumentReference.h"
+#include "chart/model/NumberFormatter.h"
+#include "chart/render/ChartGroup.h"
+#include "chart/render/ChartSetup.h"
+#include "chart/view/ChartDescriptor.h"
+#include "chart/view/ChartView.h"
+#include "foundation/BVTradeColorManager.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "socket/BVMarketSocketModel.h"
+#include "trade/kline/BVCandleFeed.h"
+#include "trade/kline/BVChartLoadingView.h"
+#include "trade/kline/BVChartNoDataView.h"
+#include "trade/kline/BVChartSetup.h"
+#include "trade/kline/BVKLinePeriods.h"
+#include "trade/orderform/OrderFormStyle.h"
+
+#include <QPointer>
+
+namespace {
+
+// One device pixel.
+constexpr double kOrderChartHairline = 0.5;
+
+kit::View* orderChartHairline(double alpha) {
+    auto* line = new kit::View;
+    kit::themeBackgroundColor(line, OrderFormStyle::text().withAlpha(alpha));
+    return line;
+}
+
+} // namespace
+
+BVTradeConfigButtonView::BVTradeConfigButtonView(QWidget* parent) : BVPeriodSegmentedView(OrderFormStyle::card(), parent) {}
+
+BVTradeCofigChartView::BVTradeCofigChartView(QWidget* parent) : kit::View(parent) {
+    using OrderFormStyle::s;
+    m_isTimeShare = BVKLinePeriods::isTimeShare();
+    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    setClipsToBounds(true);
+
+    m_chartView = new ChartView;
+    kit::View* kLineLineView = orderChartHairline(0.1);
+    kit::View* topLineView = orderChartHairline(0.3);
+    m_buttonView = new BVTradeConfigButtonView;
+    kit::View* dividLineView = orderChartHairline(0.1);
+    m_noDataView = new BVChartNoDataView;
+    m_loadingView = new BVChartLoadingView;
+    for (kit::View* v : std::initializer_list<kit::View*>{m_chartView, kLineLineView, topLineView, m_buttonView, dividLineView, m_noDataView,
+                                                          m_loadingView})
+        addSubview(v);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_chartView, m_noDataView, m_loadingView})
+        kit::themeBackgroundColor(v, OrderFormStyle::card());
+    m_chartView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(s(278));
+    });
+    kLineLineView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.bottom().equalTo(m_chartView->anchors().bottom());
+        make.height().equalTo(kOrderChartHairline);
+    });
+    topLineView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(kOrderChartHairline);
+    });
+    m_buttonView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalTo(m_chartView->anchors().bottom()).offset(6);
+        make.height().equalTo(s(24));
+    });
+    dividLineView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(s(6));
+        make.height().equalTo(kOrderChartHairline);
+    });
+    // No data covers the chart only, so the periods stay usable; loading covers both.
+    m_noDataView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.bottom().equalTo(m_buttonView->anchors().top());
+    });
+    m_loadingView->makeConstraints([dividLineView](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.bottom().equalTo(dividLineView->anchors().bottom());
+    });
+
+    m_chartOptions = BVChartSetup::shownMainChartOptions();
+    BVChartConfiguration configuration = m_chartView->configuration();
+    configuration.captionPadding = QMarginsF(0, 0, 60, 0);
+    configuration.style.upColor = BVTradeColorManager::shared().selfUpColor();
+    configuration.style.downColor = BVTradeColorManager::shared().selfDownColor();
+    configuration.gridInterval = {screenWidth() / 5, 60};
+    configuration.captionFont = appFont(s(8));
+    m_chartView->setConfiguration(configuration);
+    m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
+    reloadDescriptor();
+    QPointer<BVTradeCofigChartView> weak(this);
+    m_chartView->onWillDisplayRange = [weak](BarRange range) {
+        if (!weak || weak->m_chartView->data().empty() || !weak->m_chartView->isAtLeadingEdge(range)) return;
+        weak->loadMoreData.onNext(weak->m_chartView->data().front().start);
+    };
+}
+
+BVTradeCofigChartView::~BVTradeCofigChartView() { m_chartView->onWillDisplayRange = nullptr; }
+
+// The price pane in the instrument's decimals with the time axis below; built anew for each bar
+// list, so it follows the stored period's drawing, the theme and the indicator parameters.
+void BVTradeCofigChartView::reloadDescriptor() {
+    using OrderFormStyle::s;
+    BVChartSetup::State state;
+    state.chartOptions = m_chartOptions;
+    state.isTimeShare = m_isTimeShare;
+    state.mainHeight = s(260);
+    state.pricePrecision = priceDigits();
+    state.latestPriceFill = OrderFormStyle::card();
+    state.plainSelectedPrice = true;
+    std::vector<ChartGroup> groups;
+    groups.push_back(ChartGroup{s(260), {10, 20}, BVChartSetup::makeMainChartRenderers(state),
+                                NumberFormatter::fixedFractionDigits(state.pricePrecision)});
+    groups.push_back(ChartGroup{s(18), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
+    m_chartView->setDescriptor(ChartDescriptor(0, std::move(groups)));
+}
+
+void BVTradeCofigChartView::lineModel(const QuoteList& bars) {
+    m_isTimeShare = BVKLinePeriods::isTimeShare();
+    reloadDescriptor();
+    m_chartView->replaceData(bars);
+}
+
+void BVTradeCofigChartView::prependModel(const QuoteList& bars) { m_chartView->prependData(bars); }
+
+// A candle that starts before the newest bar (a late quote) is dropped rather than overwriting it.
+void BVTradeCofigChartView::socketModel(const BVMarketSocketModel& quote) {
+    if (m_chartView->data().empty()) return;
+    const auto merged = BVCandleFeed::mergeLiveQuote(m_chartView->data().back(), quote, BVKLinePeriods::storedPeriod(), m_isBuyPirce);
+    if (!merged) return;
+    if (merged->appended) m_chartView->append(merged->bar);
+    else m_chartView->replaceLast(merged->bar);
+}
+
+void BVTradeCofigChartView::orderType(int side) { m_isBuyPirce = side == 1; }
+
+void BVTradeCofigChartView::showNoData(bool noData) { m_noDataView->setHidden(!noData); }
+
+void BVTradeCofigChartView::showLoading(bool loading) { m_loadingView->setHidden(!loading); }
+
+#include "moc_BVTradeCofigChartView.cpp"

@@ -1,0 +1,168 @@
+// The order form's voucher picker and cards, and the margin-level rules sheet opened from the
+// margin warning.
+#include "base/sheet/BVMarginLevelRulesCompletions.h"
+#include "base/sheet/BVPanModal.h"
+#include "base/widgets/BVActivityTagViews.h"
+#include "foundation/BVRouteScreens.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/controller/ViewController.h"
+#include "kit/empty/EmptyState.h"
+#include "support/WindowTest.h"
+#include "sys/Localization.h"
+#include "trade/orderform/BVTradeCouponViewController.h"
+#include "trade/orderform/BVTradeMarginLevelViewController.h"
+#include "trade/orderform/OrderFormStyle.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+BVDepositCouponsItemModel pickerVoucher(const QString& id, const QString& money, const QString& lots = QStringLiteral("1")) {
+    BVDepositCouponsItemModel v;
+    v.id = id;
+    v.name = QStringLiteral("Voucher ") + id;
+    v.money = money;
+    v.tradeNums = lots;
+    v.expiretime = QString::number(QDateTime::currentSecsSinceEpoch() + 30 * 3600);
+    return v;
+}
+
+class VoucherSheetTest : public bvtest::WindowTest {
+protected:
+    kit::ViewController* page = new kit::ViewController;
+    std::vector<std::optional<QString>> reported;  // the ids handed back
+
+    void SetUp() override {
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+    }
+    BVTradeCouponViewController* open(std::optional<QList<BVDepositCouponsItemModel>> list, std::optional<BVDepositCouponsItemModel> chosen) {
+        auto* sheet = new BVTradeCouponViewController;
+        sheet->couponsModel = std::move(list);
+        sheet->selectedModel = std::move(chosen);
+        sheet->selectOnModel = [this](const std::optional<BVDepositCouponsItemModel>& v) {
+            reported.push_back(v ? std::optional(v->id) : std::nullopt);
+        };
+        presentPanModal(page, sheet);
+        run();
+        return sheet;
+    }
+};
+
+} // namespace
+
+TEST_F(VoucherSheetTest, MarksTheChosenVoucherByIdAndReportsOnlyOnConfirm) {
+    // Two vouchers share the chosen id: the later one is marked.
+    auto* sheet = open(QList{pickerVoucher("7", "5"), pickerVoucher("9", "10"), pickerVoucher("9", "20")}, pickerVoucher("9", "10"));
+    EXPECT_EQ(sheet->selectIndex, 2);
+    sheet->toggleItem(0);
+    EXPECT_EQ(sheet->selectIndex, 0);
+    sheet->toggleItem(0);  // the marked card again clears the mark
+    EXPECT_EQ(sheet->selectIndex, -1);
+    sheet->toggleItem(1);
+    sheet->confirmSelection();
+    sheet->confirmSelection();  // once only
+    run();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], std::optional<QString>("9"));
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+}
+
+TEST_F(VoucherSheetTest, AVoucherNoLongerOfferedMarksNoneAndClosingKeepsTheFormsChoice) {
+    auto* sheet = open(QList{pickerVoucher("7", "5")}, pickerVoucher("3", "1"));
+    EXPECT_EQ(sheet->selectIndex, -1);
+    sheet->toggleItem(0);
+    sheet->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run();
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+
+    // Confirming without a tap reports nothing: the form's voucher is cleared.
+    auto* again = open(QList{pickerVoucher("7", "5")}, pickerVoucher("3", "1"));
+    again->confirmSelection();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_FALSE(reported[0].has_value());
+}
+
+TEST_F(VoucherSheetTest, AnEmptyListShowsItsNoticeAndTheConfirmButtonSitsAboveTheHomeIndicator) {
+    auto* sheet = open(QList<BVDepositCouponsItemModel>(), std::nullopt);
+    kit::EmptyState* empty = kit::EmptyState::of(sheet->collectionView());
+    EXPECT_TRUE(empty->isShown());
+    EXPECT_EQ(empty->titleLabel()->text(), sys::localized(QStringLiteral("暂无抵金券")));
+    const QRectF sure = sheet->sureButton()->frame();
+    EXPECT_NEAR(sheet->view()->bounds().height() - sure.bottom(), 34 + OrderFormStyle::s(6), 0.5);
+    sheet->confirmSelection();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_FALSE(reported[0].has_value());
+}
+
+TEST(VoucherCard, ShowsTheVoucherAndKeepsExactlyTwoTagsWhenReused) {
+    BVCouponRedemptionCell card;
+    card.setFrame({0, 0, 343, 101});
+    card.configure(pickerVoucher("12", "1234.5", "3"));
+    EXPECT_EQ(card.titleLabel()->text(), "Voucher 12");
+    EXPECT_EQ(card.idLabel()->text(), "ID:12");
+    EXPECT_EQ(card.valueLabel()->text(), "+1,234.5");
+    EXPECT_EQ(card.timeLabel()->text(), sys::localized(QStringLiteral("优惠券到期天")).arg(QStringLiteral("1")));
+    ASSERT_EQ(card.tagViews().size(), 2u);
+    auto* condition = qobject_cast<BVActivityIndicateView*>(card.tagViews()[0]);
+    auto* lots = qobject_cast<BVActivityValueView*>(card.tagViews()[1]);
+    ASSERT_TRUE(condition && lots);
+    EXPECT_EQ(condition->termLabel()->text(), sys::localized(QStringLiteral("条件")));
+    EXPECT_EQ(condition->color, QColor(87, 113, 249));
+    EXPECT_EQ(lots->titleLabel()->text(), QStringLiteral("3") + sys::localized(QStringLiteral("手")));
+    EXPECT_DOUBLE_EQ(card.itemSize()[0].height(), card.itemSize()[1].height());
+
+    card.configure(pickerVoucher("13", "5", "1"));
+    ASSERT_EQ(card.tagViews().size(), 2u);
+    EXPECT_EQ(qobject_cast<BVActivityValueView*>(card.tagViews()[1])->titleLabel()->text(),
+              QStringLiteral("1") + sys::localized(QStringLiteral("手")));
+}
+
+namespace {
+
+// Stands in for the positions area's rules sheet: reports whatever the test says.
+class FakeRulesSheet : public kit::ViewController, public BVPanModalPresentable, public BVMarginLevelRulesCompletions {
+public:
+    BVPanModalFormHeight longForm() const override { return BVPanModalFormHeight::content(300); }
+};
+
+class MarginRulesTest : public bvtest::WindowTest {
+protected:
+    kit::ViewController* page = new kit::ViewController;
+    FakeRulesSheet* rules = nullptr;
+    void SetUp() override {
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        BVRouteScreens::registerScreen(QStringLiteral("BVMarginLevelViewController"), [this] {
+            rules = new FakeRulesSheet;
+            return rules;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(MarginRulesTest, TheRulesSheetsAdjustActionClosesTheWarningThenRunsItsCompletion) {
+    auto* warning = new BVTradeMarginLevelViewController;
+    int adjusted = 0, cancelled = 0;
+    QStringList deposits;
+    warning->moniCompletion = [&] { ++adjusted; };
+    warning->completion = [&](const QString& state) { deposits << state; };
+    warning->cancelBlock = [&] { ++cancelled; };
+    presentPanModal(page, warning);
+    run();
+    warning->knowButtonAction();
+    run();
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(warning->presentedViewController(), rules);
+
+    rules->dismiss(true, [r = rules] { r->completion(QStringLiteral("3")); });
+    run();
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+    EXPECT_EQ(deposits, QStringList({"3"}));
+    EXPECT_EQ(adjusted, 0);
+    EXPECT_EQ(cancelled, 1);  // the order waits no longer
+}
