@@ -336,6 +336,7 @@ void BVUserSocketManager::reloadAfterClose() {
 }
 
 void BVUserSocketManager::showOpenNotice(const BVMarketSocketEnturstModel& order) {
+    if (m_env.presenter.claimOpenNotice && !m_env.presenter.claimOpenNotice(order.ordersn)) return;
     const BVTradeOpenNotice notice{
         sys::localized(QStringLiteral("开仓成功")),
         sys::localized(order.orderType == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出")),
@@ -343,6 +344,7 @@ void BVUserSocketManager::showOpenNotice(const BVMarketSocketEnturstModel& order
         sys::localized(QStringLiteral("成交价")),
         groupedDecimalText(order.price),
         order.proName,
+        order.ordersn,
     };
     BVSoundPlayer::shared().play(QStringLiteral("order_submit"), QStringLiteral("mp3"), 0, 1.0);
     m_env.presenter.showOpenNotice(notice);

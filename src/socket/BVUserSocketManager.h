@@ -26,6 +26,7 @@ struct BVTradeCloseNotice {
 // Texts of the notice shown when a pending order was filled.
 struct BVTradeOpenNotice {
     QString title, type, number, priceTitle, price, appName;
+    QString ordersn;
 };
 
 // The app-wide stream of the signed-in user's events. After each handshake it logs the user in
@@ -53,6 +54,9 @@ public:
     struct Presenter {
         std::function<void(const BVTradeCloseNotice&)> showCloseNotice;
         std::function<void(const BVTradeOpenNotice&)> showOpenNotice;
+        // Whether the opened notice of this order number is still to be shown (its sound too);
+        // an order announced already, by its answer or an earlier event, gets none. Unset: always.
+        std::function<bool(const QString& ordersn)> claimOpenNotice;
         // Whether a screen exists to show the signed-out-elsewhere sheet on.
         std::function<bool()> canPresentRemoteLogin;
         // Shows the sheet; it calls exactly one of the two actions after closing itself.

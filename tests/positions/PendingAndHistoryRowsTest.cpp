@@ -1,20 +1,32 @@
 // What the pending-order cards, the history rows and the history filter panels show and choose.
 #include "PositionsFixture.h"
 #include "base/BVAlertView.h"
+#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVTradeColorManager.h"
 #include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
+#include "kit/empty/EmptyState.h"
 #include "kit/image/ImageView.h"
 #include "kit/window/Window.h"
+#include "network/BVAPI.h"
 #include "positions/history/BVPSHistoryCells.h"
 #include "positions/history/BVPSHistoryFilterModels.h"
 #include "positions/history/BVPSHistoryTexts.h"
+#include "positions/instrument/BVTradeNumberPendingView.h"
+#include "positions/instrument/BVTradePositionBottomView.h"
 #include "positions/pending/BVEntrustDeleteAlertView.h"
 #include "positions/pending/BVEntrustOrderCell.h"
 #include "positions/pending/BVEntrustOrderTexts.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "support/VirtualTime.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "trade/bottombar/BVTradeNumberPendingViewModel.h"
 
 #include <QTimeZone>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -191,3 +203,84 @@ TEST_F(RowsTest, TimeFilterPresetsCountBackFromEachRequestAndCustomDaysAreWhole)
 }
 
 } // namespace
+
+// The fold-out's pending tab: this instrument's pending orders as cards, a card tap that marks the
+// order seen in the app-wide list (by its id) and the empty notice.
+namespace {
+
+BVPSPositionItemModel foldOutPendingOrder(const QString& id, const QString& code, const QString& isNew = QStringLiteral("0")) {
+    BVPSPositionItemModel o;
+    o.id = id;
+    o.ordersn = QStringLiteral("SN") + id;
+    o.hqProno = code;
+    o.qhid = code;
+    o.isNew = isNew;
+    o.moni = QStringLiteral("1");
+    return o;
+}
+
+struct FoldOutPendingTab {
+    bvtest::VirtualTime time;
+    QList<BVAPI> sent;
+    rx::PublishSubject<BVMarketSocketModel> quotes;
+    std::shared_ptr<BVTradeNumberPendingViewModel> vm = std::make_shared<BVTradeNumberPendingViewModel>(BVTradeNumberPendingViewModel::Services{
+        [this](const BVAPI& api) {
+            sent.append(api);
+            return rx::Single<sys::JSON>::just(sys::JSON());
+        },
+        [this](const BVAPI& api) {
+            sent.append(api);
+            return rx::Single<QList<sys::JSON>>::just({});
+        },
+        &BVGlobalDataManager::shared(), quotes.asObservable(), [] {}});
+    BVTradeNumberPendingView view{vm};
+    FoldOutPendingTab() { view.setFrame({0, 0, 375, 322}); }
+    ~FoldOutPendingTab() { BVGlobalDataManager::shared().entrustOrderList.accept({}); }
+    void settle() {
+        time.flush();
+        view.layoutIfNeeded();
+    }
+};
+
+} // namespace
+
+TEST(InstrumentPendingTab, ShowsOnlyThisInstrumentsOrdersAndATapMarksTheOrderSeenByItsId) {
+    FoldOutPendingTab tab;
+    BVGlobalDataManager::shared().entrustOrderList.accept(
+        {foldOutPendingOrder("1", "XAUUSD"), foldOutPendingOrder("2", "EURUSD", "1"), foldOutPendingOrder("3", "XAUUSD"), foldOutPendingOrder("4", "EURUSD")});
+    tab.view.pronoSubject.onNext(QStringLiteral("EURUSD"));
+    tab.settle();
+    ASSERT_EQ(tab.view.rows().size(), 2);
+    EXPECT_EQ(tab.view.rows()[0].id, "2");
+    EXPECT_EQ(tab.view.rows()[1].id, "4");
+    EXPECT_FALSE(kit::EmptyState::of(tab.view.collectionView())->isShown());
+
+    tab.view.selectCard(0);
+    tab.settle();
+    const QList<BVPSPositionItemModel> stored = BVGlobalDataManager::shared().entrustOrderList.value();
+    // Order "2" is second in the app-wide list though first on the card list.
+    EXPECT_EQ(stored[1].isNew, "0");
+    EXPECT_EQ(stored[0].isNew, "0");
+    EXPECT_EQ(tab.view.rows()[0].isNew, "0");
+    tab.view.selectCard(7);  // a row that is not there does nothing
+}
+
+TEST(InstrumentPendingTab, AnInstrumentWithoutPendingOrdersShowsTheNotice) {
+    FoldOutPendingTab tab;
+    BVGlobalDataManager::shared().entrustOrderList.accept({foldOutPendingOrder("1", "XAUUSD")});
+    tab.view.pronoSubject.onNext(QStringLiteral("EURUSD"));
+    tab.settle();
+    EXPECT_TRUE(tab.view.rows().isEmpty());
+    kit::EmptyState* empty = kit::EmptyState::of(tab.view.collectionView());
+    EXPECT_TRUE(empty->isShown());
+    EXPECT_EQ(empty->titleLabel()->text(), sys::localized(QStringLiteral("当前无挂单")));
+}
+
+TEST(InstrumentPendingTab, TheFoldOutsSecondTabShowsThePendingList) {
+    BVTradePositionContentView content;
+    content.setFrame({0, 0, 375, 322});
+    content.switchTab(1);
+    EXPECT_FALSE(content.pendingView()->isHidden());
+    content.switchTab(0);
+    EXPECT_TRUE(content.pendingView()->isHidden());
+}

@@ -296,6 +296,26 @@ TEST_F(UserStreamTest, TradeEventsShowNoticesAndReload) {
     o.dispose();
 }
 
+TEST_F(UserStreamTest, AnOrderAnnouncedAlreadyGetsNoSecondOpenNoticeNorSound) {
+    QStringList claimed;
+    stream->presenter().claimOpenNotice = [&](const QString& ordersn) {
+        claimed << ordersn;
+        return ordersn != "P1";  // P1 was announced by its order's answer
+    };
+    handshake();
+    shown.clear();
+    requests.clear();
+    BVSoundPlayer::shared().play(QStringLiteral("order_sound"), QStringLiteral("mp3"), 0, 1.0);
+    receive(R"({"type":"position","data":{"ordersn":"P1","ordertype":"1","nums":"3","trade_unit":"lot","price":"2350.5"}})");
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(BVSoundPlayer::shared().audioPlayer()->resource, ":/sounds/order_sound.mp3");
+    // The lists reload all the same.
+    EXPECT_EQ(requests, (QStringList{"positions:0", "orders:0", "bill"}));
+    receive(R"({"type":"position","data":{"ordersn":"P2","ordertype":"2","nums":"1","trade_unit":"lot","price":"10"}})");
+    EXPECT_EQ(shown, QStringList{"open:Sell|1lot|10"});
+    EXPECT_EQ(claimed, (QStringList{"P1", "P2"}));
+}
+
 TEST_F(UserStreamTest, KickoutOnlyForThisDevice) {
     handshake();
     receive(R"({"type":"kickout","data":{"device_uid":"DEVICE-2","title":"bye"}})");

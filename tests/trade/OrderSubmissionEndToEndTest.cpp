@@ -9,7 +9,11 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
+#include "base/BVProgressHUD.h"
 #include "network/BVApiManager.h"
+#include "rx/MainScheduler.h"
+#include "socket/BVWebSocketManager.h"
+#include "sys/Localization.h"
 #include "network/BVBaseURLManager.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
@@ -137,6 +141,35 @@ TEST(OrderSubmission, ALostAnswerIsNeverSentAgainAndTheReloadedListsShowTheOrder
     ASSERT_TRUE(bvtest::waitUntil([&] { return !form.page->viewModel().isConfirming(); }));
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
     EXPECT_EQ(form.successSheet(), nullptr);  // no confirmation of an outcome nobody answered
+    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("订单结果未确认，请查看持仓")));
+}
+
+TEST(OrderSubmission, AStreamDroppedWhileTheOrderIsUnderWayLeavesItsAnswerStanding) {
+    OrderFormOnSimulator form;
+    // The page's quotes come from a stream of the simulator's, which drops while the order runs.
+    const quint16 port = form.server->stream().port();
+    BVWebSocketManager stream(BVWebSocketManager::Environment{
+        {}, [port] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port))); }, rx::MainScheduler::instance(),
+        BVWebSocketManager::config()});
+    stream.socketManager()->connect();
+    stream.currentSymbols.onNext({QStringLiteral("XAUUSD")});
+    BVTradeConfigViewModel::Services services = BVTradeConfigViewModel::Services::live();
+    services.quotes = stream.quoteSubject.asObservable().observeOn(rx::MainScheduler::instance());
+    auto page = new BVTradeConfigViewController;
+    page->setFutureId(QStringLiteral("135"));
+    page->setViewModel(std::make_shared<BVTradeConfigViewModel>(services));
+    form.page = page;
+    form.navigation = new kit::NavigationController(page);
+    form.window->setRootViewController(form.navigation);
+    form.window->layoutIfNeeded();
+    ASSERT_TRUE(form.ready());
+    form.fault({{"delayMs", 400}});
+    form.page->confirmPublish.onNext(rx::Unit{});
+    bvtest::waitUntil([] { return false; }, 100);
+    form.server->stream().dropAllConnections();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+    EXPECT_EQ(form.openOrders(), 1);
 }
 
 TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {

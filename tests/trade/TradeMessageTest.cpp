@@ -1,14 +1,32 @@
 // The order-opened card: one card with its haptic per order number, a newer order's card in front.
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
 #include "base/popup/BVShowTradeMessage.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/TextHelpers.h"
 #include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
 #include "kit/controller/ViewController.h"
+#include "kit/lottie/LottieView.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/window/DeviceProfile.h"
 #include "kit/window/Window.h"
+#include "socket/BVUserSocketManager.h"
+#include "support/WindowTest.h"
 #include "sys/Haptics.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "trade/bottombar/BVDetailOneClickViews.h"
 #include "trade/order/BVOrderPlacedHandler.h"
 #include "trade/order/BVTradeConfigModel.h"
+#include "trade/orderform/BVTradeSuccessViewController.h"
+#include "trade/strategies/BVAIStrategyDetailNowView.h"
 
+#include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(TradeMessage, OneOpenedCardPerOrderNumber) {
@@ -43,4 +61,162 @@ TEST(TradeMessage, OneOpenedCardPerOrderNumber) {
     EXPECT_EQ(second->titleLabel()->text(), sys::localized(QStringLiteral("挂单成功")));
     EXPECT_EQ(second->priceTitleLabel()->text(), sys::localized(QStringLiteral("挂单价")));
     EXPECT_EQ(sys::Haptics::recorded().size(), 2);
+}
+
+TEST(TradeMessage, TheStreamsOpenedNoticeAndTheOrdersAnswerShareOneCardPerOrder) {
+    kit::Window window(kit::DeviceProfile::phone());
+    window.setRootViewController(new kit::ViewController);
+    window.makeKeyAndVisible();
+    BVOrderPlacedHandler::installUserStreamNotices();
+    auto& presenter = BVUserSocketManager::shared().presenter();
+    // The stream's event first: its card shows; the order's answer after it adds none.
+    ASSERT_TRUE(presenter.claimOpenNotice("BV-S1"));
+    presenter.showOpenNotice({QStringLiteral("T"), QStringLiteral("B"), QStringLiteral("1lot"), QStringLiteral("P"), QStringLiteral("2"),
+                              QStringLiteral("XAUUSD"), QStringLiteral("BV-S1")});
+    auto* card = qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->appNameLabel()->text(), "XAUUSD");
+    BVTradeConfigModel order;
+    order.ordersn = QStringLiteral("BV-S1");
+    BVOrderPlacedHandler::announce(order);
+    EXPECT_EQ(BVFloatingEntry::current(), card);
+    // The answer first: the stream's event finds the order claimed.
+    order.ordersn = QStringLiteral("BV-S2");
+    BVOrderPlacedHandler::announce(order);
+    EXPECT_FALSE(presenter.claimOpenNotice("BV-S2"));
+    // An order without a number is always shown.
+    EXPECT_TRUE(BVOrderPlacedHandler::claim(QString()));
+    EXPECT_TRUE(BVOrderPlacedHandler::claim(QString()));
+}
+
+TEST(TradeMessage, TheCloseAllSummaryGrowsWithItsProductsAndLeavesTheOpenedCardAlone) {
+    using BVShowTradeMessage::closeAllAttributes;
+    const struct {
+        int products;
+        double height, seconds;
+    } rows[] = {{1, 80, 2.5}, {3, 160, 3.5}, {0, 40, 2}};
+    for (const auto& row : rows) {
+        EXPECT_DOUBLE_EQ(closeAllAttributes(row.products).height, scaledToWidth(row.height)) << row.products;
+        EXPECT_DOUBLE_EQ(closeAllAttributes(row.products).displayDuration, row.seconds) << row.products;
+    }
+    EXPECT_DOUBLE_EQ(BVShowTradeMessage::tradeMessageAttributes().height, scaledToWidth(80));
+    EXPECT_DOUBLE_EQ(BVShowTradeMessage::tradeMessageAttributes().displayDuration, 2);
+}
+
+// The one-click trading sheets, the success page's box that turns one-click trading on through
+// them, and the strategy order's take-profit and stop-loss rows.
+namespace {
+
+class OneClickSheetTest : public bvtest::WindowTest {
+protected:
+    kit::ViewController* page = new kit::ViewController;
+    QList<QVariant> posted;
+    rx::DisposeBag bag;
+    void SetUp() override {
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        BVUserDefaults::set(false, BVUserDefaultsKey::quickOrder);
+        sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchOneClickOpen, [this](const sys::Notification& n) {
+            posted.append(n.userInfo.value(QStringLiteral("value")));
+        }, bag);
+    }
+    void TearDown() override {
+        BVUserDefaults::set(false, BVUserDefaultsKey::quickOrder);
+        bvtest::WindowTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(OneClickSheetTest, ConfirmRunsTheCompletionOnceBeforeClosingAndCancelRunsNothing) {
+    auto* sheet = new BVOneClickAffirmAlertViewController;
+    int runs = 0;
+    bool presentedDuringRun = false;
+    sheet->completion = [&] {
+        ++runs;
+        presentedDuringRun = page->presentedViewController() == sheet;
+    };
+    presentPanModal(page, sheet);
+    run();
+    EXPECT_TRUE(sheet->loadingView()->isAnimationPlaying());
+    EXPECT_EQ(sheet->loadingView()->animationName(), "quick_open_light");
+    sheet->saveButtonAction();
+    sheet->saveButtonAction();
+    run();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(presentedDuringRun);
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+
+    auto* cancelled = new BVOneClickAffirmAlertViewController;
+    cancelled->completion = [&] { ++runs; };
+    presentPanModal(page, cancelled);
+    run();
+    cancelled->cancelButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+}
+
+TEST_F(OneClickSheetTest, TheHeightGrowsWithTheDescriptionUpToTheScreenAndTheContentScrollsOnlyVertically) {
+    BVOneClickAlertViewController about;
+    BVOneClickAffirmAlertViewController affirm;
+    const double width = screenWidth() - scaledToWidth(32);
+    const double tip = wrappedTextHeight(about.tipStr, appFont(scaledToWidth(14)), width);
+    EXPECT_DOUBLE_EQ(about.sheetHeight(), std::min(screenHeight() - navigationBarTotalHeight(), scaledToWidth(142) + width * 720 / 978 + tip));
+    EXPECT_DOUBLE_EQ(affirm.sheetHeight() - about.sheetHeight(), scaledToWidth(186) - scaledToWidth(142));
+    about.tipStr = QString(4000, QLatin1Char('x')).replace(QRegularExpression("(x{20})"), "\\1 ");
+    EXPECT_DOUBLE_EQ(about.sheetHeight(), screenHeight() - navigationBarTotalHeight());
+    EXPECT_FALSE(about.allowsDragToDismiss());
+
+    auto* sheet = new BVOneClickAlertViewController;
+    presentPanModal(page, sheet);
+    run();
+    sheet->scrollView()->setContentOffset({30, 10});
+    EXPECT_EQ(sheet->scrollView()->contentOffset().x(), 0);
+    sheet->dismissButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run();
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+}
+
+TEST_F(OneClickSheetTest, TheSuccessPagesBoxTurnsOneClickOnOnlyAfterTheConfirmationAndOffAtOnce) {
+    auto* success = new BVTradeSuccessViewController;
+    BVTradeConfigModel order;
+    order.ordersn = QStringLiteral("BV9");
+    success->model = order;
+    presentPanModal(page, success);
+    run();
+    kit::Button* box = success->rememberButton();
+    ASSERT_FALSE(box->isSelected());
+    box->sendActions(kit::ControlEvent::TouchUpInside);
+    run();
+    auto* confirm = qobject_cast<BVOneClickAffirmAlertViewController*>(success->presentedViewController());
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(box->isSelected());  // nothing changes before the answer
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+    confirm->saveButtonAction();
+    run();
+    EXPECT_TRUE(box->isSelected());
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+    box->sendActions(kit::ControlEvent::TouchUpInside);
+    run();
+    EXPECT_FALSE(box->isSelected());
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+    EXPECT_EQ(posted, (QList<QVariant>{true, false}));
+}
+
+TEST(StrategyProtectionRows, AnOutOfRangeValueKeepsTheSwitchOffAndExplainsWhy) {
+    BVTakeProfitRowView takeProfit;
+    BVStopLossRowView stopLoss;
+    EXPECT_EQ(takeProfit.tpTitleLabel()->text(), sys::localized(QStringLiteral("止盈")));
+    EXPECT_EQ(takeProfit.a, sys::localized(QStringLiteral("止盈价格超出范围")));
+    EXPECT_EQ(stopLoss.tpTitleLabel()->text(), sys::localized(QStringLiteral("止损")));
+    EXPECT_EQ(stopLoss.a, sys::localized(QStringLiteral("止损价格超出范围")));
+    std::vector<bool> states;
+    rx::DisposeBag bag;
+    bag.insert(takeProfit.isOn.asObservable().subscribe([&](bool on) { states.push_back(on); }));
+    takeProfit.isValid = false;
+    takeProfit.tpSwitch()->setOn(true);
+    takeProfit.switchAction();
+    EXPECT_FALSE(takeProfit.tpSwitch()->isOn());
+    EXPECT_TRUE(std::find(states.begin(), states.end(), true) == states.end());
 }

@@ -89,6 +89,18 @@ const BVFloatingEntryAttributes& tradeMessageAttributes() {
 void showOpenSuccess(const QString& title, const QString& type, const QString& number, const QString& priceTitle,
                      const QString& price, const QString& name) {
     BVSoundPlayer::shared().play(QStringLiteral("order_submit"), QStringLiteral("mp3"), 0, 1.0f);
+    showOpenCard(title, type, number, priceTitle, price, name);
+}
+
+BVFloatingEntryAttributes closeAllAttributes(int products) {
+    BVFloatingEntryAttributes a = makeAttributes();
+    a.height = scaledToWidth((products - 1) * 40.0 + 80);
+    a.displayDuration = products * 0.5 + 2;
+    return a;
+}
+
+void showOpenCard(const QString& title, const QString& type, const QString& number, const QString& priceTitle, const QString& price,
+                  const QString& name) {
     auto* card = new BVTradeOpenSuccessView;
     card->titleLabel()->setText(title);
     card->typeLabel()->setText(type);

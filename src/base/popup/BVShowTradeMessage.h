@@ -36,7 +36,14 @@ private:
 // Trade results as floating cards with a sound; every trade card shares one set of attributes.
 namespace BVShowTradeMessage {
 const BVFloatingEntryAttributes& tradeMessageAttributes();
-// The order-opened card: title, direction, lots, price caption, price, instrument name.
+// The order-opened card: title, direction, lots, price caption, price, instrument name; with the
+// order sound.
 void showOpenSuccess(const QString& title, const QString& type, const QString& number, const QString& priceTitle,
                      const QString& price, const QString& name);
+// The same card without the sound, for callers that played it.
+void showOpenCard(const QString& title, const QString& type, const QString& number, const QString& priceTitle, const QString& price,
+                  const QString& name);
+// The close-all summary of `products` lines: (n - 1) x 40 + 80 high (scaled), shown n x 0.5 + 2 s;
+// built anew on each call, so the other trade cards keep their own size and time.
+BVFloatingEntryAttributes closeAllAttributes(int products);
 } // namespace BVShowTradeMessage

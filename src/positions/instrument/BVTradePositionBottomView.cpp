@@ -15,6 +15,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
+#include "positions/instrument/BVTradeNumberPendingView.h"
 #include "positions/list/BVPSPositionsViewController.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -145,7 +146,7 @@ BVTradePositionContentView::BVTradePositionContentView(QWidget* parent) : kit::V
     m_rightPill = countPill(this, QColor(153, 153, 153), &m_rightNumber);
     m_rightNumber->setText(QStringLiteral("99"));
     m_segment->addAction(kit::ControlEvent::ValueChanged, [this] { switchTab(m_segment->selectedSegmentIndex()); });
-    m_pending = new kit::View;
+    m_pending = new BVTradeNumberPendingView;
     m_pending->setHidden(true);
     addSubview(m_pending);
 }
@@ -178,6 +179,7 @@ void BVTradePositionContentView::showInstrument(kit::ViewController* owner, cons
         if (self) self->tootalProfitLoss.accept(BVInstrumentPositions::totalProfitLoss(groups));
     };
     owner->addChild(m_positions, this);
+    m_pending->pronoSubject.onNext(hqProno);
     m_positions->view()->setHidden(m_segment->selectedSegmentIndex() != 0);
     setNeedsLayout();
 }

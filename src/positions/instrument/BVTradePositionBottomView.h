@@ -15,6 +15,7 @@ class SegmentedControl;
 class ViewController;
 } // namespace kit
 struct BVPSPositionModel;
+class BVTradeNumberPendingView;
 
 // The strip of the positions fold-out: instrument name, count badge, floating profit and arrow.
 class BVTradePositionTitleView : public kit::View {
@@ -56,7 +57,7 @@ public:
     kit::View* leftContentView() const { return m_leftPill; }
     kit::View* rightContentView() const { return m_rightPill; }
     BVPSPositionsViewController* positionList() const { return m_positions; }
-    kit::View* pendingView() const { return m_pending; }
+    BVTradeNumberPendingView* pendingView() const { return m_pending; }
     void layoutSubviews() override;
 
 private:
@@ -67,7 +68,7 @@ private:
     kit::View* m_rightPill = nullptr;
     kit::Label* m_rightNumber = nullptr;
     QPointer<BVPSPositionsViewController> m_positions;
-    kit::View* m_pending = nullptr;
+    BVTradeNumberPendingView* m_pending = nullptr;
     QString m_hqProno;
 };
 

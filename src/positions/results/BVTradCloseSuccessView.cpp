@@ -2,20 +2,18 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "base/popup/BVShowTradeMessage.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "kit/window/Window.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "socket/BVUserSocketManager.h"
-#include "sys/Dispatch.h"
 #include "sys/Localization.h"
 
 #include <QPointer>
-#include <chrono>
 
 namespace {
 
@@ -49,27 +47,13 @@ kit::Label* bannerTitle() {
     return title;
 }
 
-// At the top of the key window, inset 106 on tablets and 14 on phones, for `seconds`. The caller
-// plays the trade sound first.
+// A floating trade card (inset 106 on tablets and 14 on phones), `height` before scaling, for
+// `seconds`; a newer card pushes it out. The caller plays the trade sound first.
 void presentBanner(kit::View* banner, double height, double seconds) {
-    kit::Window* window = kit::Window::keyWindow();
-    if (!window) {
-        banner->deleteLater();
-        return;
-    }
-    const double inset = isIPad() ? 106 : 14;
-    window->addSubview(banner);
-    banner->makeConstraints([height, inset](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(statusBarHeight() + 4);
-        make.leading().equalToSuperview().offset(inset);
-        make.trailing().equalToSuperview().offset(-inset);
-        make.height().equalTo(bs(height));
-    });
-    banner->raise();
-    QPointer<kit::View> guard(banner);
-    sys::Dispatch::mainAfter(std::chrono::milliseconds(qint64(seconds * 1000)), [guard] {
-        if (guard) guard->deleteLater();
-    });
+    BVFloatingEntryAttributes attributes = BVShowTradeMessage::tradeMessageAttributes();
+    attributes.height = bs(height);
+    attributes.displayDuration = seconds;
+    BVFloatingEntry::display(banner, attributes);
 }
 
 } // namespace
@@ -178,7 +162,7 @@ void showCloseAllSuccess(const QList<BVCloseSummaryItem>& items) {
     auto* banner = new BVTradCloseAllSuccessView;
     for (const BVCloseSummaryItem& item : items) banner->products.append({item.lotsText, item.unit, item.profitText, item.productName});
     banner->setupUI();
-    presentBanner(banner, closeBannerHeight(int(items.size())), closeAllDuration(int(items.size())));
+    BVFloatingEntry::display(banner, BVShowTradeMessage::closeAllAttributes(int(items.size())));
 }
 
 } // namespace BVShowTradeMessage

@@ -9,12 +9,15 @@
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
+#include "kit/lottie/LottieView.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/KeyboardManager.h"
 #include "network/BVAPISession.h"
@@ -510,5 +513,162 @@ void BVDetailOneClickOpenView::layoutSubviews() {
     const QRectF edit = m_edit->frame();
     m_tip->setFrame(QRectF(edit.center().x() - tip.width() / 2, edit.top() - s(2) - tip.height(), tip.width(), tip.height()));
 }
+
+// MARK: - One-click trading sheets
+
+namespace {
+
+double oneClickLength(double v) { return scaledToWidth(v); }
+
+const QColor kOneClickAccent(87, 113, 249);
+
+kit::Button* oneClickButton(const QString& titleKey, bool filled, kit::FontWeight weight) {
+    auto* button = new kit::Button(sys::localized(titleKey));
+    button->setBackgroundColor(filled ? kOneClickAccent : QColor(Qt::transparent));
+    button->setCornerRadius(12);
+    button->setClipsToBounds(true);
+    button->setTitleColor(filled ? QColor(Qt::white) : kOneClickAccent);
+    button->titleLabel()->setFont(appFont(oneClickLength(14), weight));
+    return button;
+}
+
+} // namespace
+
+BVOneClickSheetBase::BVOneClickSheetBase(double contentConstant, QObject* parent)
+    : kit::ViewController(parent), tipStr(sys::localized(QStringLiteral("快捷开仓描述"))), m_contentConstant(contentConstant) {}
+
+double BVOneClickSheetBase::sheetHeight() const {
+    const double width = screenWidth() - oneClickLength(32);
+    const double tip = wrappedTextHeight(tipStr, appFont(oneClickLength(14)), width);
+    return std::min(screenHeight() - navigationBarTotalHeight(), oneClickLength(m_contentConstant) + width * 720 / 978 + tip);
+}
+
+BVPanModalFormHeight BVOneClickSheetBase::longForm() const { return BVPanModalFormHeight::content(sheetHeight()); }
+
+void BVOneClickSheetBase::viewDidLoad() {
+    kit::ViewController::viewDidLoad();
+    kit::View* root = view();
+    kit::themeBackgroundColor(root, kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    const kit::ColorPicker text = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("快捷开仓")));
+    m_titleLabel->setFont(appFont(oneClickLength(18), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, text);
+    root->addSubview(m_titleLabel);
+    m_scrollView = new kit::ScrollView;
+    m_scrollView->setBackgroundColor(Qt::transparent);
+    m_scrollView->setShowsVerticalScrollIndicator(false);
+    m_scrollView->setShowsHorizontalScrollIndicator(false);
+    m_scrollView->setAlwaysBounceVertical(true);
+    m_scrollView->setAlwaysBounceHorizontal(false);
+    m_scrollView->setDelegate(this);
+    root->addSubview(m_scrollView);
+    m_tipLabel = new kit::Label(tipStr);
+    m_tipLabel->setFont(appFont(oneClickLength(14)));
+    m_tipLabel->setNumberOfLines(0);
+    m_tipLabel->setAlpha(0.8);
+    kit::themeTextColor(m_tipLabel, text);
+    m_scrollView->addSubview(m_tipLabel);
+    m_loadingView = new kit::LottieView(QStringLiteral("quick_open_light"));
+    m_loadingView->setLoopMode(kit::LottieLoopMode::Loop);
+    m_scrollView->addSubview(m_loadingView);
+    m_loadingView->play();
+}
+
+// The scroll moves only up and down.
+void BVOneClickSheetBase::scrollViewDidScroll(kit::ScrollView* view) {
+    if (view->contentOffset().x() != 0) view->setContentOffset({0, view->contentOffset().y()});
+}
+
+void BVOneClickSheetBase::viewDidLayoutSubviews() {
+    kit::ViewController::viewDidLayoutSubviews();
+    const QRectF b = view()->bounds();
+    const double side = oneClickLength(16);
+    const double titleHeight = m_titleLabel->sizeThatFits({b.width() - 2 * side, 1000}).height();
+    m_titleLabel->setFrame({side, oneClickLength(22), b.width() - 2 * side, titleHeight});
+    const double buttonsTop = layoutButtons(b.width(), b.height() - oneClickLength(12) - bottomSafeAreaInset());
+    const double scrollTop = oneClickLength(22) + titleHeight + oneClickLength(14);
+    const double width = b.width() - 2 * side;
+    m_scrollView->setFrame({side, scrollTop, width, std::max(0.0, buttonsTop - oneClickLength(12) - scrollTop)});
+    const double tipHeight = wrappedTextHeight(tipStr, m_tipLabel->font(), width);
+    m_tipLabel->setFrame({0, 0, width, tipHeight});
+    const double animationTop = tipHeight + oneClickLength(16);
+    m_loadingView->setFrame({0, animationTop, width, width * 720 / 978});
+    m_scrollView->setContentSize({width, animationTop + width * 720 / 978});
+}
+
+BVOneClickAlertViewController::BVOneClickAlertViewController(QObject* parent) : BVOneClickSheetBase(142, parent) {}
+
+void BVOneClickAlertViewController::viewDidLoad() {
+    BVOneClickSheetBase::viewDidLoad();
+    m_dismissButton = oneClickButton(QStringLiteral("知道了"), true, kit::FontWeight::Medium);
+    m_dismissButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
+    m_dismissButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
+    view()->addSubview(m_dismissButton);
+}
+
+double BVOneClickAlertViewController::layoutButtons(double width, double bottom) {
+    const double height = oneClickLength(44);
+    const double buttonWidth = m_dismissButton->sizeThatFits({width, height}).width();
+    m_dismissButton->setFrame({(width - buttonWidth) / 2, bottom - height, buttonWidth, height});
+    return bottom - height;
+}
+
+BVOneClickAffirmAlertViewController::BVOneClickAffirmAlertViewController(QObject* parent) : BVOneClickSheetBase(186, parent) {}
+
+void BVOneClickAffirmAlertViewController::viewDidLoad() {
+    BVOneClickSheetBase::viewDidLoad();
+    m_saveButton = oneClickButton(QStringLiteral("确认打开"), true, kit::FontWeight::Semibold);
+    m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { saveButtonAction(); });
+    view()->addSubview(m_saveButton);
+    m_cancelButton = oneClickButton(QStringLiteral("取消"), false, kit::FontWeight::Semibold);
+    m_cancelButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
+    m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
+    view()->addSubview(m_cancelButton);
+}
+
+double BVOneClickAffirmAlertViewController::layoutButtons(double width, double bottom) {
+    const double cancelHeight = oneClickLength(44);
+    const double cancelWidth = m_cancelButton->sizeThatFits({width, cancelHeight}).width();
+    m_cancelButton->setFrame({(width - cancelWidth) / 2, bottom - cancelHeight, cancelWidth, cancelHeight});
+    const double saveHeight = oneClickLength(45);
+    const double saveWidth = screenWidth() - oneClickLength(44);
+    const double top = bottom - cancelHeight - saveHeight;
+    m_saveButton->setFrame({(width - saveWidth) / 2, top, saveWidth, saveHeight});
+    return top;
+}
+
+// Runs the completion once, before the sheet starts to close.
+void BVOneClickAffirmAlertViewController::saveButtonAction() {
+    if (m_saved) return;
+    m_saved = true;
+    if (completion) completion();
+    dismiss(true);
+}
+
+namespace BVOneClickTrading {
+
+namespace {
+void storeOneClick(bool on) {
+    BVUserDefaults::set(on, BVUserDefaultsKey::quickOrder);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), on}});
+}
+} // namespace
+
+void requestChange(kit::ViewController* from, bool on, std::function<void(bool on)> didChange) {
+    if (!on) {
+        storeOneClick(false);
+        if (didChange) didChange(false);
+        return;
+    }
+    if (!from) return;
+    auto* sheet = new BVOneClickAffirmAlertViewController;
+    sheet->completion = [didChange] {
+        storeOneClick(true);
+        if (didChange) didChange(true);
+    };
+    presentPanModal(from, sheet);
+}
+
+} // namespace BVOneClickTrading
 
 #include "moc_BVDetailOneClickViews.cpp"

@@ -5,6 +5,7 @@
 #include "kit/control/TextField.h"
 #include "kit/controller/ViewController.h"
 #include "kit/list/TableViewCell.h"
+#include "kit/scroll/ScrollViewDelegate.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishSubject.h"
 
@@ -17,6 +18,8 @@ namespace kit {
 class Button;
 class ImageView;
 class Label;
+class LottieView;
+class ScrollView;
 class TableView;
 } // namespace kit
 class BVTradeTipView;
@@ -205,3 +208,81 @@ private:
     BVTradeTipView* m_tip = nullptr;
     BVDetailOneClickCashView* m_cash = nullptr;
 };
+
+// The sheets that explain one-click trading: title, description and a looping animation in a
+// vertical scroll, over the sheet's buttons. They cannot be dragged down; their height grows with
+// the description up to the screen less the navigation bar.
+class BVOneClickSheetBase : public kit::ViewController, public BVPanModalPresentable, private kit::ScrollViewDelegate {
+    Q_OBJECT
+public:
+    QString tipStr;
+
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Label* tipLabel() const { return m_tipLabel; }
+    kit::LottieView* loadingView() const { return m_loadingView; }
+    kit::ScrollView* scrollView() const { return m_scrollView; }
+    // min(H − navigation bar, C + (W − 32) × 720 / 978 + the description's height), C by sheet.
+    double sheetHeight() const;
+
+    BVPanModalFormHeight longForm() const override;
+    bool allowsDragToDismiss() const override { return false; }
+    bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }
+    bool playsPresentationHaptic() const override { return false; }
+
+protected:
+    explicit BVOneClickSheetBase(double contentConstant, QObject* parent = nullptr);
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    // The buttons under the scroll; returns the top of the topmost.
+    virtual double layoutButtons(double width, double bottom) = 0;
+
+private:
+    void scrollViewDidScroll(kit::ScrollView* view) override;
+    double m_contentConstant;
+    kit::Label* m_titleLabel = nullptr;
+    kit::Label* m_tipLabel = nullptr;
+    kit::LottieView* m_loadingView = nullptr;
+    kit::ScrollView* m_scrollView = nullptr;
+};
+
+// The description sheet with its "知道了" button.
+class BVOneClickAlertViewController : public BVOneClickSheetBase {
+    Q_OBJECT
+public:
+    explicit BVOneClickAlertViewController(QObject* parent = nullptr);
+    kit::Button* dismissButton() const { return m_dismissButton; }
+
+protected:
+    void viewDidLoad() override;
+    double layoutButtons(double width, double bottom) override;
+
+private:
+    kit::Button* m_dismissButton = nullptr;
+};
+
+// The confirmation sheet: "确认打开" runs `completion` and closes, "取消" only closes.
+class BVOneClickAffirmAlertViewController : public BVOneClickSheetBase {
+    Q_OBJECT
+public:
+    explicit BVOneClickAffirmAlertViewController(QObject* parent = nullptr);
+    std::function<void()> completion;
+    void saveButtonAction();
+    kit::Button* saveButton() const { return m_saveButton; }
+    kit::Button* cancelButton() const { return m_cancelButton; }
+
+protected:
+    void viewDidLoad() override;
+    double layoutButtons(double width, double bottom) override;
+
+private:
+    kit::Button* m_saveButton = nullptr;
+    kit::Button* m_cancelButton = nullptr;
+    bool m_saved = false;
+};
+
+namespace BVOneClickTrading {
+// Turns one-click trading on after the confirmation sheet, presented from `from`; `didChange`
+// hears the new state. Turning it off needs no confirmation. Either way the setting is stored and
+// "switchOneClickOpen" is posted with {"value": on}.
+void requestChange(kit::ViewController* from, bool on, std::function<void(bool on)> didChange);
+} // namespace BVOneClickTrading

@@ -5,6 +5,7 @@
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/ViewController.h"
+#include "network/BVAPISession.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/JSON.h"
@@ -102,6 +103,19 @@ void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVT
     })));
     bag.insert(o.openBinderTipVC.subscribe(onPage([](BVTradeDetailsViewController& p, const QString& kind) {
         BVMarketListActions::showBinderTip(&p, kind);
+    })));
+    // The instrument's positions and pending orders as a sheet; signed out, the login page.
+    bag.insert(o.pushPositionList.subscribe(onPage([](BVTradeDetailsViewController& p, const BottomVM::PositionListTarget& t) {
+        if (!isLoggedIn()) {
+            appNavigator().open(QStringLiteral("bv://user/login"), &p);
+            return;
+        }
+        BVRouteScreens::show(QStringLiteral("BVTradeNumbersViewController"),
+                             {{QStringLiteral("hqProno"), t.hqProno},
+                              {QStringLiteral("name"), t.name},
+                              {QStringLiteral("positionCount"), t.positions},
+                              {QStringLiteral("orderCount"), t.pending}},
+                             &p, BVRoutePresentation::presentSheet);
     })));
     bag.insert(o.pushDeposit.subscribe(onPage([](BVTradeDetailsViewController& p, const QString& moni) { showInsufficientFunds(moni, &p); })));
     bag.insert(o.pushMarginVC.subscribe(onPage([](BVTradeDetailsViewController& p, const BVTradeMarginWarning& warning) {

@@ -4,6 +4,7 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
+#include "socket/BVUserSocketManager.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"
 #include "trade/order/BVTradeConfigModel.h"
@@ -19,13 +20,25 @@ void handle(const BVTradeConfigModel& order) {
     if (BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder)) announce(order);
 }
 
-void announce(const BVTradeConfigModel& order) {
-    // One card and sound per order, however many times it is reported.
+bool claim(const QString& ordersn) {
     static QSet<QString> announced;
-    if (!order.ordersn.isEmpty()) {
-        if (announced.contains(order.ordersn)) return;
-        announced.insert(order.ordersn);
-    }
+    if (ordersn.isEmpty()) return true;
+    if (announced.contains(ordersn)) return false;
+    announced.insert(ordersn);
+    return true;
+}
+
+void installUserStreamNotices() {
+    BVUserSocketManager::Presenter& presenter = BVUserSocketManager::shared().presenter();
+    presenter.claimOpenNotice = [](const QString& ordersn) { return claim(ordersn); };
+    // The stream played the sound already.
+    presenter.showOpenNotice = [](const BVTradeOpenNotice& n) {
+        BVShowTradeMessage::showOpenCard(n.title, n.type, n.number, n.priceTitle, n.price, n.appName);
+    };
+}
+
+void announce(const BVTradeConfigModel& order) {
+    if (!claim(order.ordersn)) return;
     const bool market = order.buyType == QLatin1String("1");
     BVShowTradeMessage::showOpenSuccess(
         sys::localized(market ? QStringLiteral("开仓成功") : QStringLiteral("挂单成功")),

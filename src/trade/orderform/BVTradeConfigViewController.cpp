@@ -422,6 +422,7 @@ namespace BVTradeOrderFormScreens {
 
 void registerScreens() {
     BVRouteScreens::registerScreen(QStringLiteral("BVTradeConfigViewController"), [] { return new BVTradeConfigViewController; });
+    BVOrderPlacedHandler::installUserStreamNotices();
 }
 
 } // namespace BVTradeOrderFormScreens

@@ -20,9 +20,11 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/bottombar/BVDetailOneClickViews.h"
 #include "trade/orderform/OrderFormStyle.h"
 
 #include <QClipboard>
+#include <QPointer>
 #include <QGuiApplication>
 
 using OrderFormStyle::s;
@@ -182,11 +184,12 @@ kit::View* BVTradeSuccessViewController::makeBottom() {
         make.leading().equalToSuperview().offset(s(16));
         make.top().equalTo(m_resume->anchors().bottom()).offset(s(10));
     });
+    // Turning one-click trading on asks first, as the trade settings do; the box follows the answer.
     m_remember->addAction(kit::ControlEvent::TouchUpInside, [this] {
-        const bool on = !m_remember->isSelected();
-        m_remember->setSelected(on);
-        BVUserDefaults::set(on, BVUserDefaultsKey::quickOrder);
-        if (on) OrderFormStyle::openGlossary(m_remember, QStringLiteral("快捷开仓"), QStringLiteral("快捷开仓描述"));
+        QPointer<kit::Button> box(m_remember);
+        BVOneClickTrading::requestChange(this, !m_remember->isSelected(), [box](bool on) {
+            if (box) box->setSelected(on);
+        });
     });
     return bar;
 }

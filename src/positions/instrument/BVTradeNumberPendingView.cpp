@@ -1,0 +1,146 @@
+#include "positions/instrument/BVTradeNumberPendingView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+#include "positions/pending/BVEntrustOrderCell.h"
+#include "positions/pending/BVEntrustOrderEditViewController.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "trade/bottombar/BVTradeNumberPendingViewModel.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+const QString kPendingCellId = QStringLiteral("PendingCell");
+}
+
+struct BVTradeNumberPendingView::Private : kit::CollectionViewDataSource,
+                                           kit::CollectionViewDelegateFlowLayout,
+                                           kit::EmptyStateSource,
+                                           BVEntrustOrderCellDelegate {
+    BVTradeNumberPendingView* view = nullptr;
+    std::shared_ptr<BVTradeNumberPendingViewModel> viewModel;
+    kit::CollectionView* collection = nullptr;
+    QList<BVPSPositionItemModel> rows;
+    rx::PublishSubject<QString> editTigger, deleteTigger;
+
+    int numberOfItems(kit::CollectionView*, int) override { return int(rows.size()); }
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* list, kit::IndexPath path) override {
+        auto* cell = static_cast<BVEntrustOrderCell*>(list->dequeueReusableCell(kPendingCellId, path));
+        cell->delegate = this;
+        cell->tag = path.item();
+        kit::themeBackgroundColor(cell, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+        if (path.item() < rows.size()) cell->configure(rows.at(path.item()));
+        return cell;
+    }
+    std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
+        return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(126));
+    }
+    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return kit::Insets{scaledToWidth(6), scaledToWidth(16), scaledToWidth(16), scaledToWidth(16)};
+    }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(12); }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
+    void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { view->selectCard(path.item()); }
+    kit::AttributedText emptyTitle(kit::ScrollView*) override {
+        kit::TextAttributes attributes;
+        attributes.font = appFont(scaledToWidth(12), kit::FontWeight::Medium);
+        attributes.color = QColor(102, 102, 102);
+        return kit::AttributedText(sys::localized(QStringLiteral("当前无挂单")), attributes);
+    }
+    kit::Image emptyImage(kit::ScrollView*) override {
+        return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("bv_empty_lt") : QStringLiteral("bv_empty"));
+    }
+    double emptySpacing(kit::ScrollView*) override { return 6; }
+    // The cards name their order by id, so a list that changed since the tap cannot misdirect it.
+    void entrustOrderCellDidTapEdit(int index) override {
+        if (index >= 0 && index < rows.size()) editTigger.onNext(rows.at(index).id);
+    }
+    void entrustOrderCellDidConfirmDelete(int, const QString& orderId) override { deleteTigger.onNext(orderId); }
+};
+
+BVTradeNumberPendingView::BVTradeNumberPendingView(QWidget* parent)
+    : BVTradeNumberPendingView(std::make_shared<BVTradeNumberPendingViewModel>(), parent) {}
+
+BVTradeNumberPendingView::BVTradeNumberPendingView(std::shared_ptr<BVTradeNumberPendingViewModel> viewModel, QWidget* parent)
+    : kit::View(parent), d(std::make_unique<Private>()) {
+    d->view = this;
+    d->viewModel = std::move(viewModel);
+    setBackgroundColor(Qt::transparent);
+    d->collection = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
+    kit::themeBackgroundColor(d->collection, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
+    d->collection->setAlwaysBounceVertical(true);
+    d->collection->registerCell<BVEntrustOrderCell>(kPendingCellId);
+    d->collection->setDataSource(d.get());
+    d->collection->setCollectionDelegate(d.get());
+    kit::EmptyState* empty = kit::EmptyState::of(d->collection);
+    empty->setSource(d.get());
+    empty->setItemCount([this] { return int(d->rows.size()); });
+    addSubview(d->collection);
+    bindViewModel();
+}
+
+BVTradeNumberPendingView::~BVTradeNumberPendingView() {
+    kit::EmptyState::of(d->collection)->setSource(nullptr);
+    d->collection->setDataSource(nullptr);
+    d->collection->setCollectionDelegate(nullptr);
+}
+
+kit::CollectionView* BVTradeNumberPendingView::collectionView() const { return d->collection; }
+
+const QList<BVPSPositionItemModel>& BVTradeNumberPendingView::rows() const { return d->rows; }
+
+void BVTradeNumberPendingView::bindViewModel() {
+    const auto out = d->viewModel->transform({pronoSubject.asObservable(), d->editTigger.asObservable(), d->deleteTigger.asObservable()});
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVTradeNumberPendingView> weak(this);
+    bag.insert(out.list.drive([weak](const QList<BVPSPositionItemModel>& rows) {
+        if (!weak) return;
+        weak->d->rows = rows;
+        weak->d->collection->reloadData();
+        kit::EmptyState::of(weak->d->collection)->reload();
+    }));
+    bag.insert(out.pushEdit.subscribe([weak](const BVTradeNumberPendingViewModel::EditContext& context) {
+        kit::ViewController* owner = weak ? owningViewController(weak) : nullptr;
+        if (!owner || !owner->navigationController()) return;
+        auto* edit = new BVEntrustOrderEditViewController;
+        edit->positionModel = context.order;
+        edit->tradeInfoModel = context.info;
+        edit->marginLevelModel = context.levels;
+        owner->navigationController()->pushViewController(edit, true);
+    }));
+}
+
+// The order is marked seen in the app-wide list (found by its id), then its detail opens.
+void BVTradeNumberPendingView::selectCard(int index) {
+    if (index < 0 || index >= d->rows.size()) return;
+    const BVPSPositionItemModel row = d->rows.at(index);
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    if (row.isNew == QLatin1String("1")) {
+        QList<BVPSPositionItemModel> stored = store.entrustOrderList.value();
+        for (BVPSPositionItemModel& order : stored)
+            if (order.id == row.id) order.isNew = QStringLiteral("0");
+        store.entrustOrderList.accept(stored);
+    }
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner || !owner->navigationController()) return;
+    BVURLNavigator::shared().open(QStringLiteral("bv://pending/order/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(row.ordersn)),
+                                  owner->navigationController());
+}
+
+void BVTradeNumberPendingView::layoutSubviews() { d->collection->setFrame(bounds()); }
+
+#include "moc_BVTradeNumberPendingView.cpp"
