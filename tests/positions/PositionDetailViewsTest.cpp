@@ -10,6 +10,7 @@
 #include "trade/kline/BVChartSettingsButtons.h"
 #include "kit/controller/ViewController.h"
 #include "kit/Label.h"
+#include "sys/Localization.h"
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"

@@ -217,13 +217,14 @@ TEST(OrderFormChart, CoversAndOlderBarsAtTheLeadingEdge) {
     chart.chartView()->onWillDisplayRange({0, 10});
     EXPECT_TRUE(wanted.empty());  // no bars, no request
     QuoteList bars;
-    for (int i = 0; i < 5; ++i) bars.push_back(orderChartBar(600 + 300 * i, 10));
+    for (int i = 0; i < 300; ++i) bars.push_back(orderChartBar(600 + 300 * i, 10));  // wider than the chart
     chart.lineModel(bars);
+    chart.chartView()->setContentOffset({0, 0});
     chart.chartView()->onWillDisplayRange({0, 5});
     ASSERT_EQ(wanted.size(), 1u);
     EXPECT_EQ(wanted[0], 600);
     chart.prependModel({orderChartBar(300, 9)});
-    EXPECT_EQ(chart.chartView()->data().size(), 6u);
+    EXPECT_EQ(chart.chartView()->data().size(), 301u);
     EXPECT_EQ(chart.chartView()->data().front().start, 300);
 }
 

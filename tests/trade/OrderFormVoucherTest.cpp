@@ -159,7 +159,12 @@ TEST_F(MarginRulesTest, TheRulesSheetsAdjustActionClosesTheWarningThenRunsItsCom
     ASSERT_TRUE(rules);
     EXPECT_EQ(warning->presentedViewController(), rules);
 
-    rules->dismiss(true, [r = rules] { r->completion(QStringLiteral("3")); });
+    // The rules sheet closes itself, then reports.
+    const auto report = rules->completion;
+    rules->dismiss(true);
+    run();
+    EXPECT_EQ(page->presentedViewController(), warning);
+    report(QStringLiteral("3"));
     run();
     EXPECT_EQ(page->presentedViewController(), nullptr);
     EXPECT_EQ(deposits, QStringList({"3"}));

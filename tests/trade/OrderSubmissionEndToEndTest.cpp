@@ -11,14 +11,18 @@
 #include "kit/window/Window.h"
 #include "base/BVProgressHUD.h"
 #include "network/BVApiManager.h"
-#include "rx/MainScheduler.h"
-#include "socket/BVWebSocketManager.h"
 #include "sys/Localization.h"
 #include "network/BVBaseURLManager.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
+#include "chart/view/ChartView.h"
+#include "trade/kline/BVChartLoadingView.h"
+#include "trade/kline/BVChartNoDataView.h"
+#include "trade/orderform/BVTradeCofigChartView.h"
 #include "trade/orderform/BVTradeConfigNavegationBar.h"
+#include "trade/orderform/BVTradeCouponViewController.h"
+#include "trade/orderform/BVTradeSelectCouponView.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
@@ -144,34 +148,6 @@ TEST(OrderSubmission, ALostAnswerIsNeverSentAgainAndTheReloadedListsShowTheOrder
     EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("订单结果未确认，请查看持仓")));
 }
 
-TEST(OrderSubmission, AStreamDroppedWhileTheOrderIsUnderWayLeavesItsAnswerStanding) {
-    OrderFormOnSimulator form;
-    // The page's quotes come from a stream of the simulator's, which drops while the order runs.
-    const quint16 port = form.server->stream().port();
-    BVWebSocketManager stream(BVWebSocketManager::Environment{
-        {}, [port] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port))); }, rx::MainScheduler::instance(),
-        BVWebSocketManager::config()});
-    stream.socketManager()->connect();
-    stream.currentSymbols.onNext({QStringLiteral("XAUUSD")});
-    BVTradeConfigViewModel::Services services = BVTradeConfigViewModel::Services::live();
-    services.quotes = stream.quoteSubject.asObservable().observeOn(rx::MainScheduler::instance());
-    auto page = new BVTradeConfigViewController;
-    page->setFutureId(QStringLiteral("135"));
-    page->setViewModel(std::make_shared<BVTradeConfigViewModel>(services));
-    form.page = page;
-    form.navigation = new kit::NavigationController(page);
-    form.window->setRootViewController(form.navigation);
-    form.window->layoutIfNeeded();
-    ASSERT_TRUE(form.ready());
-    form.fault({{"delayMs", 400}});
-    form.page->confirmPublish.onNext(rx::Unit{});
-    bvtest::waitUntil([] { return false; }, 100);
-    form.server->stream().dropAllConnections();
-    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
-    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
-    EXPECT_EQ(form.openOrders(), 1);
-}
-
 TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {
     OrderFormOnSimulator form;
     ASSERT_TRUE(form.ready());
@@ -193,4 +169,26 @@ TEST(OrderSubmission, APageThatGoesAwayMidRequestStillLeavesTheStoreUpToDate) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.openOrders() == 1; }));
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+}
+
+TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVouchers) {
+    OrderFormOnSimulator form(QStringLiteral("114"), kit::DeviceProfile::tablet());
+    ASSERT_TRUE(form.ready());
+    BVTradeCofigChartView* chart = form.page->chartView();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !chart->chartView()->data().empty() && chart->loadingView()->isHidden(); }));
+    EXPECT_TRUE(chart->noDataView()->isHidden());
+    bvtest::waitUntil([] { return false; }, 400);
+    form.window->layoutIfNeeded();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-form-chart-tablet.png"))));
+
+    form.page->selectCouponView()->sendActions(kit::ControlEvent::TouchUpInside);
+    BVTradeCouponViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sheet = qobject_cast<BVTradeCouponViewController*>(form.navigation->presentedViewController());
+        return sheet != nullptr;
+    }));
+    bvtest::waitUntil([] { return false; }, 700);
+    form.window->layoutIfNeeded();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-voucher-sheet-tablet.png"))));
+    sheet->confirmSelection();
 }

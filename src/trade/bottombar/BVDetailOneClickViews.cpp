@@ -537,6 +537,12 @@ kit::Button* oneClickButton(const QString& titleKey, bool filled, kit::FontWeigh
 BVOneClickSheetBase::BVOneClickSheetBase(double contentConstant, QObject* parent)
     : kit::ViewController(parent), tipStr(sys::localized(QStringLiteral("快捷开仓描述"))), m_contentConstant(contentConstant) {}
 
+kit::ScrollView* BVOneClickSheetBase::scrollView() const { return m_scrollView.data(); }
+
+BVOneClickSheetBase::~BVOneClickSheetBase() {
+    if (m_scrollView) m_scrollView->setDelegate(nullptr);
+}
+
 double BVOneClickSheetBase::sheetHeight() const {
     const double width = screenWidth() - oneClickLength(32);
     const double tip = wrappedTextHeight(tipStr, appFont(oneClickLength(14)), width);

@@ -9,6 +9,7 @@
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishSubject.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -220,7 +221,7 @@ public:
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* tipLabel() const { return m_tipLabel; }
     kit::LottieView* loadingView() const { return m_loadingView; }
-    kit::ScrollView* scrollView() const { return m_scrollView; }
+    kit::ScrollView* scrollView() const;
     // min(H − navigation bar, C + (W − 32) × 720 / 978 + the description's height), C by sheet.
     double sheetHeight() const;
 
@@ -231,6 +232,7 @@ public:
 
 protected:
     explicit BVOneClickSheetBase(double contentConstant, QObject* parent = nullptr);
+    ~BVOneClickSheetBase() override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
     // The buttons under the scroll; returns the top of the topmost.
@@ -242,7 +244,7 @@ private:
     kit::Label* m_titleLabel = nullptr;
     kit::Label* m_tipLabel = nullptr;
     kit::LottieView* m_loadingView = nullptr;
-    kit::ScrollView* m_scrollView = nullptr;
+    QPointer<kit::ScrollView> m_scrollView;
 };
 
 // The description sheet with its "知道了" button.

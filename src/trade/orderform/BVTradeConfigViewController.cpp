@@ -362,14 +362,22 @@ void BVTradeConfigViewController::bindViewModel() {
     bag.insert(out.coupenEnable.drive(onPage([](Page& p, bool on) { p.m_couponView->couponEnable(on); })));
     bag.insert(out.moniAccount.drive(onPage([](Page& p, const QString& moni) { p.showDemoAccount(moni == QLatin1String("1")); })));
 
-    bag.insert(out.lineModel.drive(onPage([](Page& p, const QuoteList& bars) {
-        p.m_chartView->lineModel(bars);
-        p.m_chartView->showNoData(bars.empty());
+    // The chart may go before the view model's loads end (the page's view goes first).
+    QPointer<BVTradeCofigChartView> chart(m_chartView);
+    const auto onChart = [chart](auto apply) {
+        return [chart, apply](const auto& value) {
+            if (chart) apply(*chart, value);
+        };
+    };
+    using Chart = BVTradeCofigChartView;
+    bag.insert(out.lineModel.drive(onChart([](Chart& c, const QuoteList& bars) {
+        c.lineModel(bars);
+        c.showNoData(bars.empty());
     })));
-    bag.insert(out.prependModel.drive(onPage([](Page& p, const QuoteList& bars) { p.m_chartView->prependModel(bars); })));
-    bag.insert(out.socketModel.drive(onPage([](Page& p, const BVMarketSocketModel& quote) { p.m_chartView->socketModel(quote); })));
-    bag.insert(out.orderType.drive(onPage([](Page& p, int side) { p.m_chartView->orderType(side); })));
-    bag.insert(vm.kLineLoading.asDriver().drive(onPage([](Page& p, bool loading) { p.m_chartView->showLoading(loading); })));
+    bag.insert(out.prependModel.drive(onChart([](Chart& c, const QuoteList& bars) { c.prependModel(bars); })));
+    bag.insert(out.socketModel.drive(onChart([](Chart& c, const BVMarketSocketModel& quote) { c.socketModel(quote); })));
+    bag.insert(out.orderType.drive(onChart([](Chart& c, int side) { c.orderType(side); })));
+    bag.insert(vm.kLineLoading.asDriver().drive(onChart([](Chart& c, bool loading) { c.showLoading(loading); })));
 
     bag.insert(out.toast.subscribe([](const QString& text) { BVProgressHUD::show(1, text); }));
     bag.insert(out.orderSuccessSubject.subscribe([](const BVTradeConfigModel& order) { BVOrderPlacedHandler::handle(order); }));

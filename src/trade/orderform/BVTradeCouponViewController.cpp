@@ -268,7 +268,7 @@ void BVTradeCouponViewController::configureCell(BVCouponRedemptionCell* cell, in
 
 void BVTradeCouponViewController::toggleItem(int item) {
     selectIndex = item == selectIndex ? -1 : item;
-    m_collectionView->reloadData();
+    if (m_collectionView) m_collectionView->reloadData();
 }
 
 // Reports once: a second tap while the sheet closes does nothing.
@@ -285,6 +285,8 @@ void BVTradeCouponViewController::confirmSelection() {
 
 BVPanModalFormHeight BVTradeCouponViewController::longForm() const { return BVPanModalFormHeight::content(s(430)); }
 
-kit::ScrollView* BVTradeCouponViewController::trackedScrollView() const { return m_collectionView; }
+kit::ScrollView* BVTradeCouponViewController::trackedScrollView() const { return m_collectionView.data(); }
+
+kit::CollectionView* BVTradeCouponViewController::collectionView() const { return m_collectionView.data(); }
 
 #include "moc_BVTradeCouponViewController.cpp"

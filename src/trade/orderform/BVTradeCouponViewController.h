@@ -6,6 +6,7 @@
 #include "kit/controller/ViewController.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSizeF>
 #include <functional>
 #include <memory>
@@ -74,7 +75,7 @@ public:
     void toggleItem(int item);
     void confirmSelection();
 
-    kit::CollectionView* collectionView() const { return m_collectionView; }
+    kit::CollectionView* collectionView() const;
     kit::Button* sureButton() const { return m_sureButton; }
     kit::Button* closeButton() const { return m_closeButton; }
 
@@ -90,7 +91,7 @@ protected:
 private:
     struct Cards;
     std::unique_ptr<Cards> m_cards;
-    kit::CollectionView* m_collectionView = nullptr;
+    QPointer<kit::CollectionView> m_collectionView;
     kit::Button* m_sureButton = nullptr;
     kit::Button* m_closeButton = nullptr;
     bool m_reported = false;
