@@ -14,6 +14,7 @@
 #include "socket/BVMarketSocketModel.h"
 #include "trade/kline/BVCandleFeed.h"
 #include "trade/kline/BVChartLoadingView.h"
+#include "trade/kline/BVChartNewestInView.h"
 #include "trade/kline/BVChartNoDataView.h"
 #include "trade/kline/BVChartSetup.h"
 #include "trade/kline/BVKLinePeriods.h"
@@ -129,6 +130,9 @@ void BVTradeCofigChartView::lineModel(const QuoteList& bars) {
     reloadDescriptor();
     m_chartView->replaceData(bars);
 }
+
+// Bars shown before the chart had its width are scrolled to the newest once it has one.
+void BVTradeCofigChartView::layoutSubviews() { keepNewestBarInView(*m_chartView, m_laidOutChartWidth); }
 
 void BVTradeCofigChartView::prependModel(const QuoteList& bars) { m_chartView->prependData(bars); }
 

@@ -50,9 +50,12 @@ public:
     bool isBuyPrice() const { return m_isBuyPirce; }
     const ChartOption& chartOptions() const { return m_chartOptions; }
 
+    void layoutSubviews() override;
+
 private:
     void reloadDescriptor();
     ChartView* m_chartView = nullptr;
+    double m_laidOutChartWidth = 0;
     BVTradeConfigButtonView* m_buttonView = nullptr;
     BVChartNoDataView* m_noDataView = nullptr;
     BVChartLoadingView* m_loadingView = nullptr;

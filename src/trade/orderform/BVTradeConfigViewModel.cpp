@@ -340,8 +340,12 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
     }));
     bag.insert(input.confirmTiggler.subscribe([p](const rx::Unit&) { p->confirm(p); }));
     const BVTradeConfigCandles::Output candles = BVTradeConfigCandles::bind(
-        {input.chartTogger, p->orderType.asObservable(), input.loadMoreData, [p] { return p->futureId; }, p->s.requestList, &kLineLoading,
-         &hudLoading},
+        {input.chartTogger, p->orderType.asObservable(), input.loadMoreData,
+         [weak = std::weak_ptr<Private>(p)] {
+             const auto alive = weak.lock();
+             return alive ? alive->futureId : QString();
+         },
+         p->s.requestList, &kLineLoading, &hudLoading},
         bag);
 
     return {
