@@ -1,7 +1,10 @@
 #include "account/BVAccountScreens.h"
 
 #include "account/login/BVLoginScreens.h"
+#include "account/panels/BVTradeBalanceInfoView.h"
+#include "account/panels/BVTradeBalanceSelectView.h"
 #include "account/support/BVKeywordsViewController.h"
+#include "base/BVTradeBaseNavBar.h"
 #include "foundation/BVRouteScreens.h"
 
 namespace BVAccountScreens {
@@ -9,6 +12,8 @@ namespace BVAccountScreens {
 void registerScreens() {
     BVRouteScreens::registerScreen(QStringLiteral("BVKeywordsViewController"), [] { return new BVKeywordsViewController; });
     BVLoginScreens::registerScreens();
+    BVTradeBalanceSelectView::registerScreen();
+    BVTradeBaseNavBar::setBalanceInfoViewFactory([] { return new BVTradeBalanceInfoView; });
 }
 
 } // namespace BVAccountScreens

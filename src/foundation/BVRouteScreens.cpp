@@ -27,6 +27,15 @@ QObject* makeScreen(const QString& className) {
     return found == registry().makers.cend() || !*found ? nullptr : (*found)();
 }
 
+bool makeAndCall(const QString& className, const char* method) {
+    QObject* made = makeScreen(className);
+    if (!made) return false;
+    const QByteArray signature = QByteArray(method) + "()";
+    if (made->metaObject()->indexOfMethod(signature.constData()) >= 0) QMetaObject::invokeMethod(made, method);
+    delete made;
+    return true;
+}
+
 void setPresenter(Presenter presenter) { registry().presenter = std::move(presenter); }
 
 bool show(const QString& className, const QVariantMap& fields, QObject* context, BVRoutePresentation presentation) {

@@ -27,6 +27,9 @@ using Presenter = std::function<bool(QObject* screen, QObject* context, BVRouteP
 void registerScreen(const QString& className, Maker maker);
 bool hasScreen(const QString& className);
 QObject* makeScreen(const QString& className);
+// Makes the object, calls its invokable `method` (no arguments) if it has one and deletes it; false
+// when no maker is registered.
+bool makeAndCall(const QString& className, const char* method);
 
 void setPresenter(Presenter presenter);
 // Makes the screen, sets `fields` on it and shows it; false when any of the three is missing or fails.

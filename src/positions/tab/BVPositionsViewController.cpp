@@ -1,11 +1,13 @@
 #include "positions/tab/BVPositionsViewController.h"
 
+#include "account/panels/BVTradeBalanceSelectView.h"
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/screen/InterfaceStyle.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVGlobalDataManager.h"
@@ -69,11 +71,13 @@ struct BVPositionsViewController::Private {
     BVPositionUnverifiedView* unverifiedView = nullptr;
     BVPositionUnloggedView* unloggedView = nullptr;
     QPointer<BVPositionUserChangeView> selectView;
+    QPointer<BVTradeBalanceSelectView> billSelectView;
     BVRefreshHeader* refreshHeader = nullptr;
     // Every page's list pulls to refresh the tab.
     std::vector<QPointer<BVRefreshHeader>> refreshHeaders;
     double headerHeight = 0;
     bool isShowAdPopup = false;
+    kit::Appearance interfaceStyle{};  // Unspecified until a theme change
     bool hasNoPosition = true;
     rx::BehaviorRelay<int> selectIndex{0};
     rx::PublishSubject<rx::Unit> closeAllPosition;
@@ -94,6 +98,7 @@ BVPositionsViewController::BVPositionsViewController(const BVPositionsServices& 
 
 BVPositionsViewController::~BVPositionsViewController() {
     if (d->selectView) d->selectView->deleteLater();
+    if (d->billSelectView) d->billSelectView->deleteLater();
 }
 
 BVPositionsNavigationBar* BVPositionsViewController::navBar() const { return d->navBar; }
@@ -103,6 +108,8 @@ kit::Button* BVPositionsViewController::oneClickCloseButton() const { return d->
 BVPositionUnverifiedView* BVPositionsViewController::unverifiedView() const { return d->unverifiedView; }
 BVPositionUnloggedView* BVPositionsViewController::unloggedView() const { return d->unloggedView; }
 BVPositionUserChangeView* BVPositionsViewController::selectView() const { return d->selectView; }
+BVTradeBalanceSelectView* BVPositionsViewController::billSelectView() const { return d->billSelectView; }
+kit::Appearance BVPositionsViewController::overrideUserInterfaceStyle() const { return d->interfaceStyle; }
 BVPositionsViewModel* BVPositionsViewController::viewModel() const { return d->viewModel.get(); }
 BVRefreshHeader* BVPositionsViewController::refreshHeader() const { return d->refreshHeader; }
 
@@ -125,7 +132,9 @@ void BVPositionsViewController::viewDidLoad() {
         if (weak && index.canConvert<int>()) weak->selectSegment(index.toInt());
     }, bag);
     sys::NotificationCenter::defaultCenter().addObserver(kit::Theme::updateNotification, [weak](const sys::Notification&) {
-        if (weak) weak->d->pagingView->titleBar()->setNumbers(weak->d->pagingView->titleBar()->numbers());
+        if (!weak) return;
+        weak->d->pagingView->titleBar()->setNumbers(weak->d->pagingView->titleBar()->numbers());
+        weak->d->interfaceStyle = followedInterfaceStyle();
     }, bag);
     bindViewModel();
 }
@@ -230,7 +239,8 @@ void BVPositionsViewController::endRefreshing() {
         if (header) header->endRefreshing();
 }
 
-// The account panel lives on the key window, under the bar, from the tab's first appearance.
+// The account panel lives on the key window, under the bar, from the tab's first appearance; so
+// does the funds drop-down when the positions tab is the launch tab.
 void BVPositionsViewController::placeSelectView() {
     if (d->selectView) return;
     kit::Window* window = this->window() ? this->window() : currentKeyWindow();
@@ -238,6 +248,13 @@ void BVPositionsViewController::placeSelectView() {
     d->selectView = new BVPositionUserChangeView(d->services);
     window->addSubview(d->selectView);
     d->selectView->setFrame({0, navigationBarTotalHeight(), window->bounds().width(), window->bounds().height() - navigationBarTotalHeight()});
+    if (BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex) != 2) return;
+    d->billSelectView = new BVTradeBalanceSelectView(d->services.store);
+    window->addSubview(d->billSelectView);
+    d->billSelectView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+    });
 }
 
 void BVPositionsViewController::viewDidAppear(bool animated) {
@@ -250,8 +267,8 @@ void BVPositionsViewController::viewWillAppear(bool animated) {
     placeSelectView();
     if (!d->isShowAdPopup) {
         d->isShowAdPopup = true;
-        // The positions popup chain belongs to the start-up popups; it runs here once it exists.
-        BVRouteScreens::show(QStringLiteral("BVPositionPopupChain"), {}, this, BVRoutePresentation::presentSheet);
+        // The positions popup chain belongs to the start-up popups; its starter is made by class name.
+        BVRouteScreens::makeAndCall(QStringLiteral("BVPositionPopupManager"), "startPopupChain");
     }
     d->pagingView->titleBar()->setNumbers(d->pagingView->titleBar()->numbers());
 }

@@ -12,9 +12,11 @@ class BVPositionUnverifiedView;
 class BVPositionUserChangeView;
 class BVPSHeadrView;
 class BVPSPositionsViewController;
+class BVTradeBalanceSelectView;
 class BVRefreshHeader;
 struct BVPositionsServices;
 namespace kit {
+enum class Appearance;
 class Button;
 class ViewController;
 } // namespace kit
@@ -37,6 +39,10 @@ public:
     BVPositionUnverifiedView* unverifiedView() const;
     BVPositionUnloggedView* unloggedView() const;
     BVPositionUserChangeView* selectView() const;
+    // The funds drop-down, placed when the positions tab is the launch tab.
+    BVTradeBalanceSelectView* billSelectView() const;
+    // The look the screen asks for since the last theme change (Unspecified before any).
+    kit::Appearance overrideUserInterfaceStyle() const;
     BVPSPositionsViewController* positionsPage() const;
     BVPositionsViewModel* viewModel() const;
     BVRefreshHeader* refreshHeader() const;

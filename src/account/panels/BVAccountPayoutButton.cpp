@@ -1,0 +1,53 @@
+#include "account/panels/BVAccountPayoutButton.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "kit/GradientView.h"
+#include "kit/Label.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+BVAccountFundsButton::BVAccountFundsButton(const Look& look, QWidget* parent) : kit::Button(parent) {
+    m_bgLayer = new kit::GradientView;
+    m_bgLayer->setUserInteractionEnabled(false);
+    m_bgLayer->setLocations(look.locations);
+    m_bgLayer->setStartPoint(look.start);
+    m_bgLayer->setEndPoint(look.end);
+    addSubview(m_bgLayer);
+    m_label = new kit::Label(sys::localized(QString::fromUtf8(look.titleKey)));
+    m_label->setTextColor(Qt::white);
+    m_label->setTextAlignment(kit::TextAlignment::Center);
+    m_label->setUserInteractionEnabled(false);
+    addSubview(m_label);
+    QPointer<kit::GradientView> layer(m_bgLayer);
+    const std::vector<QColor> dark = look.dark;
+    const std::vector<QColor> light = look.light;
+    kit::Theme::bind(this, QStringLiteral("fundsButtonGradient"), [layer, dark, light](int index) {
+        if (layer) layer->setColors(index == 0 ? dark : light);
+    });
+}
+
+void BVAccountFundsButton::layoutSubviews() {
+    kit::Button::layoutSubviews();
+    setCornerRadius(scaledToWidth(21));
+    setClipsToBounds(true);
+    m_bgLayer->setFrame(bounds());
+    m_bgLayer->setCornerRadius(scaledToWidth(21));
+    m_label->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    m_label->setFrame(bounds());
+}
+
+BVAccountPayoutButton::BVAccountPayoutButton(QWidget* parent)
+    : BVAccountFundsButton({"出金", {QColor(50, 131, 238), QColor(21, 107, 221)}, {QColor(162, 153, 255), QColor(123, 111, 255)},
+                            {0, 1}, {0.05, 0.25}, {0.9, 0.9}},
+                           parent) {}
+
+BVAccountDepositButton::BVAccountDepositButton(QWidget* parent)
+    : BVAccountFundsButton({"入金", {QColor(248, 90, 14), QColor(251, 79, 67), QColor(251, 79, 67)},
+                            {QColor(255, 114, 114), QColor(255, 114, 114), QColor(255, 114, 114)}, {0, 0.98, 1}, {0.01, 0.02},
+                            {0.99, 0.99}},
+                           parent) {}
+
+#include "moc_BVAccountPayoutButton.cpp"

@@ -1,0 +1,204 @@
+#include "account/panels/BVTradeBalanceInfoView.h"
+
+#include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/widgets/BVSecureLabel.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/anim/Animate.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
+#include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
+#include "sys/Localization.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+#include <chrono>
+#include <numbers>
+
+struct BVTradeBalanceInfoView::Private {
+    rx::PublishSubject<rx::Unit> taps;
+};
+
+BVTradeBalanceInfoView::BVTradeBalanceInfoView(QWidget* parent) : BVTradeBalanceInfoView(&BVGlobalDataManager::shared(), parent) {}
+
+BVTradeBalanceInfoView::BVTradeBalanceInfoView(BVGlobalDataManager* store, QWidget* parent)
+    : kit::View(parent), d(std::make_unique<Private>()) {
+    setBackgroundColor(Qt::transparent);
+    setHidden(!isLoggedIn());
+    setupUI();
+
+    QPointer<BVTradeBalanceInfoView> weak(this);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    const rx::SchedulerPtr main = rx::SharingScheduler::current();
+    store->moniAccount.asObservable()
+        .observeOn(main)
+        .subscribe([weak](const QString& account) {
+            if (!weak) return;
+            const bool hidden = account == QLatin1String("0");
+            weak->m_demoLabel->setText(hidden ? QString() : sys::localized(QStringLiteral("模拟")));
+            weak->m_demoView->setHidden(hidden);
+            weak->invalidateIntrinsicContentSize();
+            weak->setNeedsLayout();
+        })
+        .disposed(bag);
+    store->fundsPanelSelectIndex.asObservable()
+        .subscribe([weak](int index) {
+            if (!weak) return;
+            weak->m_titleLabel->setText(balanceFigureTitles().value(index));
+            weak->invalidateIntrinsicContentSize();
+            weak->setNeedsLayout();
+        })
+        .disposed(bag);
+    auto panels = store->fundsPanel.asObservable().compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; });
+    rx::combineLatest(store->fundsPanelSelectIndex.asObservable(), panels)
+        .observeOn(main)
+        .subscribe([weak](const std::tuple<int, FundsPanelModel>& pair) {
+            if (!weak) return;
+            const auto& [index, panel] = pair;
+            weak->m_valueLabel->setValue(balanceFigureText(index, balanceFigureValue(panel, index)));
+            QColor fixed;
+            if (index == 1 && panel.floatingPnL != 0)
+                fixed = panel.floatingPnL > 0 ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor();
+            if (index == 5) fixed = marginLevelColor(panel).value_or(QColor());
+            weak->m_fixedValueColor = fixed;
+            weak->applyValueColor();
+            weak->invalidateIntrinsicContentSize();
+            weak->setNeedsLayout();
+        })
+        .disposed(bag);
+    d->taps.asObservable()
+        .throttle(std::chrono::milliseconds(500), main)
+        .subscribe([weak](const rx::Unit&) {
+            if (weak) weak->tapStep();
+        })
+        .disposed(bag);
+
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    center.addObserver(BVNotificationName::loginSuccess, [weak](const sys::Notification&) {
+        if (weak) weak->setHidden(false);
+    }, bag);
+    center.addObserver(BVNotificationName::signOut, [weak](const sys::Notification&) {
+        if (weak) weak->setHidden(true);
+    }, bag);
+    center.addObserver(BVNotificationName::switchSecretMode, [weak](const sys::Notification& note) {
+        const QVariant state = note.userInfo.value(BVNotificationKey::state);
+        if (weak) weak->m_valueLabel->setSecureMode(state.typeId() == QMetaType::Bool && state.toBool());
+    }, bag);
+    center.addObserver(BVNotificationName::balanceTransform, [weak](const sys::Notification&) {
+        if (!weak || !weak->m_isOpen) return;
+        weak->m_isOpen = false;
+        weak->turnArrow(std::numbers::pi);
+    }, bag);
+    auto* recogniser = new kit::TapGestureRecognizer(this);
+    recogniser->addAction([weak](kit::GestureRecognizer*) {
+        if (weak) weak->tap();
+    });
+    addGestureRecognizer(recogniser);
+}
+
+BVTradeBalanceInfoView::~BVTradeBalanceInfoView() = default;
+
+void BVTradeBalanceInfoView::setupUI() {
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setAlpha(0.8);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    // The name hugs the trailing side in either script direction.
+    m_titleLabel->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+    m_valueLabel = new BVSecureLabel;
+    m_iconViewImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_demoView = new kit::View;
+    m_demoView->setBackgroundColor(QColor(135, 124, 255));
+    m_demoView->setCornerRadius(2);
+    m_demoView->setClipsToBounds(true);
+    m_demoLabel = new kit::Label;
+    m_demoLabel->setTextColor(Qt::white);
+    m_demoLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_demoView->addSubview(m_demoLabel);
+    for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_valueLabel, m_iconViewImageView, m_demoView}) {
+        view->setUserInteractionEnabled(false);
+        addSubview(view);
+    }
+    applyFonts();
+    QPointer<BVTradeBalanceInfoView> weak(this);
+    kit::Theme::bind(this, QStringLiteral("balanceInfo"), [weak](int index) {
+        if (!weak) return;
+        weak->m_iconViewImageView->setTintColor(GlobalPicker::themeTextPrimary().at(index));
+        weak->applyValueColor();
+    });
+}
+
+void BVTradeBalanceInfoView::applyValueColor() {
+    m_valueLabel->setTextColor(m_fixedValueColor.isValid() ? m_fixedValueColor : GlobalPicker::themeTextPrimary().current());
+}
+
+void BVTradeBalanceInfoView::tap() { d->taps.onNext(rx::Unit()); }
+
+void BVTradeBalanceInfoView::turnArrow(double by) {
+    m_arrowRotation += by;
+    QPointer<kit::ImageView> arrow(m_iconViewImageView);
+    const double angle = m_arrowRotation;
+    kit::animate(0.3, [arrow, angle] {
+        if (arrow) arrow->setRotation(angle);
+    });
+}
+
+void BVTradeBalanceInfoView::tapStep() {
+    turnArrow(-std::numbers::pi);
+    m_isOpen = !m_isOpen;
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    center.post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this), {{BVNotificationKey::state, m_isOpen}});
+    center.post(BVNotificationName::positionUser, {}, {{BVNotificationKey::state, false}, {BVNotificationKey::animation, false}});
+}
+
+void BVTradeBalanceInfoView::applyFonts() {
+    m_titleLabel->setFont(appFont(scaledToWidth(10)));
+    m_valueLabel->setFont(appFont(12, kit::FontWeight::Semibold));
+    m_demoLabel->setFont(appFont(scaledToWidth(10)));
+}
+
+QSizeF BVTradeBalanceInfoView::intrinsicContentSize() const {
+    const double trailing = scaledToWidth(32);
+    // A hidden badge has no text: its insets remain.
+    const double badge = m_demoLabel->intrinsicContentSize().width() + scaledToWidth(6);
+    const double valueRow = badge + scaledToWidth(6) + m_valueLabel->intrinsicContentSize().width() + trailing;
+    const double titleRow = m_titleLabel->intrinsicContentSize().width() + trailing;
+    return {std::max(valueRow, titleRow), -1};
+}
+
+void BVTradeBalanceInfoView::layoutSubviews() {
+    applyFonts();
+    const QRectF b = bounds();
+    const double centre = b.height() / 2;
+    const bool rtl = isInterfaceRightToLeft();
+    // Places a frame measured from the leading edge.
+    const auto place = [&b, rtl](kit::View* view, double leading, double top, double width, double height) {
+        view->setFrame({rtl ? b.width() - leading - width : leading, top, width, height});
+    };
+    const double trailing = scaledToWidth(32);
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    place(m_titleLabel, 0, centre, std::max(0.0, b.width() - trailing), title.height());
+    const QSizeF value = m_valueLabel->intrinsicContentSize();
+    const double valueLeading = b.width() - trailing - value.width();
+    place(m_valueLabel, valueLeading, centre - value.height(), value.width(), value.height());
+    const double valueCentre = centre - value.height() / 2;
+    const double arrow = scaledToWidth(8);
+    place(m_iconViewImageView, b.width() - scaledToWidth(16) - arrow, valueCentre - arrow / 2, arrow, arrow);
+    const double badgeHeight = scaledToWidth(14);
+    const double badgeWidth = std::max(0.0, valueLeading - scaledToWidth(6));
+    place(m_demoView, 0, valueCentre - badgeHeight / 2, badgeWidth, badgeHeight);
+    const double inset = scaledToWidth(3);
+    m_demoLabel->setFrame({inset, 0, std::max(0.0, badgeWidth - 2 * inset), badgeHeight});
+}
+
+#include "moc_BVTradeBalanceInfoView.cpp"

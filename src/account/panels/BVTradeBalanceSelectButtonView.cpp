@@ -1,0 +1,167 @@
+#include "account/panels/BVTradeBalanceSelectButtonView.h"
+
+#include "account/panels/BVAccountPayoutButton.h"
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVURLNavigator.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/TabBarController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "rx/SharingScheduler.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+
+namespace {
+
+// Closes the funds drop-down at once.
+void closeDropDownAtOnce(QObject* sender) {
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo,
+                                                  sender ? QVariant::fromValue<QObject*>(sender) : QVariant(),
+                                                  {{BVNotificationKey::state, false}, {BVNotificationKey::animation, false}});
+}
+
+} // namespace
+
+BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(QWidget* parent)
+    : BVTradeBalanceSelectButtonView(&BVGlobalDataManager::shared(), parent) {}
+
+BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVGlobalDataManager* store, QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    setCornerRadius(20);
+    setMaskedCorners(kit::BottomCorners);
+    m_withdralButton = new BVAccountPayoutButton;
+    m_depositButton = new BVAccountDepositButton;
+    m_demoAddButton = new kit::Button(sys::localized(QStringLiteral("重置余额")));
+    m_demoAddButton->setTitleColor(Qt::white);
+    m_demoAddButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_demoAddButton->setCornerRadius(20);
+    m_demoAddButton->setClipsToBounds(true);
+
+    QPointer<BVTradeBalanceSelectButtonView> weak(this);
+    m_withdralButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->withdrawAction();
+    });
+    m_depositButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->depositAction();
+    });
+    m_demoAddButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->demoAddButtonAction();
+    });
+
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    const rx::SchedulerPtr main = rx::SharingScheduler::current();
+    store->userModel.asObservable()
+        .compactMap([](const std::optional<BVUserModel>& user) { return user; })
+        .observeOn(main)
+        .subscribe([weak](const BVUserModel& user) {
+            if (weak) weak->m_isRealName = user.isRealName;
+        })
+        .disposed(bag);
+    // The latest of the account kind and the server's switch decides withdraw and deposit.
+    store->moniAccount.asObservable()
+        .observeOn(main)
+        .subscribe([weak](const QString& account) {
+            if (!weak) return;
+            const bool demo = account == QLatin1String("1");
+            weak->m_demoAddButton->setHidden(!demo);
+            weak->m_depositButton->setHidden(demo);
+            weak->m_withdralButton->setHidden(demo);
+        })
+        .disposed(bag);
+    store->uiConfigClose.asObservable()
+        .observeOn(main)
+        .subscribe([weak](bool closed) {
+            if (!weak) return;
+            weak->m_depositButton->setHidden(closed);
+            weak->m_withdralButton->setHidden(closed);
+        })
+        .disposed(bag);
+    setupUI();
+}
+
+BVTradeBalanceSelectButtonView::~BVTradeBalanceSelectButtonView() = default;
+
+void BVTradeBalanceSelectButtonView::setupUI() {
+    addSubview(m_depositButton);
+    addSubview(m_withdralButton);
+    addSubview(m_demoAddButton);
+}
+
+void BVTradeBalanceSelectButtonView::layoutSubviews() {
+    const double width = bounds().width();
+    const double inset = scaledToWidth(16);
+    const double gap = scaledToWidth(5);
+    const double height = scaledToWidth(40);
+    const double centre = width / 2;
+    const bool rtl = isInterfaceRightToLeft();
+    const QRectF leading{inset, 0, centre - gap - inset, height};
+    const QRectF trailing{centre + gap, 0, width - inset - centre - gap, height};
+    m_withdralButton->setFrame(rtl ? trailing : leading);
+    m_depositButton->setFrame(rtl ? leading : trailing);
+    m_demoAddButton->setFrame({inset, 0, width - 2 * inset, height});
+    m_demoAddButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+}
+
+kit::NavigationController* BVTradeBalanceSelectButtonView::selectedNavigation(const kit::View* view) {
+    const kit::Window* window = nullptr;
+    for (const kit::View* v = view; v && !window; v = v->superview()) window = qobject_cast<const kit::Window*>(v);
+    if (!window) return nullptr;
+    auto* tabs = qobject_cast<kit::TabBarController*>(window->rootViewController());
+    if (!tabs) return nullptr;
+    const std::vector<kit::ViewController*> screens = tabs->viewControllers();
+    const int index = tabs->selectedIndex();
+    if (index < 0 || index >= int(screens.size())) return nullptr;
+    return qobject_cast<kit::NavigationController*>(screens[size_t(index)]);
+}
+
+void BVTradeBalanceSelectButtonView::fundsAction(const QString& route, const QString& tip) {
+    QPointer<kit::NavigationController> navigation = selectedNavigation(this);
+    if (!navigation) return;
+    if (m_isRealName == QLatin1String("1")) {
+        closeDropDownAtOnce(this);
+        BVURLNavigator::shared().open(route, navigation);
+        return;
+    }
+    kit::ViewController* top = navigation->topViewController();
+    if (!top) return;
+    auto* sheet = new BVAlertsNotPassedViewController;
+    sheet->tipsStr = tip;
+    QPointer<BVTradeBalanceSelectButtonView> weak(this);
+    sheet->completion = [weak, navigation] {
+        closeDropDownAtOnce(weak);
+        const bool form = weak && weak->m_isRealName == QLatin1String("3");
+        BVURLNavigator::shared().open(form ? QStringLiteral("bv://account/user/real/name/verifi")
+                                           : QStringLiteral("bv://account/verification/status"),
+                                      navigation);
+    };
+    // The drop-down stays open behind the sheet.
+    presentPanModal(top, sheet);
+}
+
+void BVTradeBalanceSelectButtonView::withdrawAction() {
+    fundsAction(QStringLiteral("bv://account/withdraw/funds"), sys::localized(QStringLiteral("请先完成身份验证，再申请出金")));
+}
+
+void BVTradeBalanceSelectButtonView::depositAction() {
+    fundsAction(QStringLiteral("bv://account/deposit"), sys::localized(QStringLiteral("请先完成身份验证，才能入金交易")));
+}
+
+void BVTradeBalanceSelectButtonView::demoAddButtonAction() {
+    kit::NavigationController* navigation = selectedNavigation(this);
+    if (!navigation) return;
+    closeDropDownAtOnce(this);
+    BVURLNavigator::shared().open(QStringLiteral("bv://account/adjusting/assets"), navigation);
+}
+
+#include "moc_BVTradeBalanceSelectButtonView.cpp"

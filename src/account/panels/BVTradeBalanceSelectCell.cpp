@@ -1,0 +1,38 @@
+#include "account/panels/BVTradeBalanceSelectCell.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/widgets/BVSecureLabel.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
+
+BVTradeBalanceSelectCell::BVTradeBalanceSelectCell(QWidget* parent) : kit::View(parent) {
+    setClipsToBounds(true);
+    setCornerRadius(12);
+    m_titleLabel = new kit::Label;
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    m_valueLabel = new BVSecureLabel;
+    addSubview(m_titleLabel);
+    addSubview(m_valueLabel);
+}
+
+BVTradeBalanceSelectCell::~BVTradeBalanceSelectCell() = default;
+
+void BVTradeBalanceSelectCell::layoutSubviews() {
+    m_titleLabel->setFont(appFont(scaledToWidth(10)));
+    m_valueLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    const double width = bounds().width();
+    const double inset = scaledToWidth(12);
+    const double edge = scaledToWidth(8);
+    const bool rtl = isInterfaceRightToLeft();
+    const auto place = [width, inset, rtl](kit::Label* label, double top) {
+        const QSizeF size = label->intrinsicContentSize();
+        const double w = std::min(size.width(), std::max(0.0, width - inset));
+        label->setFrame({rtl ? width - inset - w : inset, top, w, size.height()});
+    };
+    place(m_titleLabel, edge);
+    place(m_valueLabel, bounds().height() - edge - m_valueLabel->intrinsicContentSize().height());
+}
+
+#include "moc_BVTradeBalanceSelectCell.cpp"

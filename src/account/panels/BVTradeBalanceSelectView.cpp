@@ -1,0 +1,234 @@
+#include "account/panels/BVTradeBalanceSelectView.h"
+
+#include "account/panels/BVTradeBalanceSelectButtonView.h"
+#include "account/panels/BVTradeBalanceSelectCell.h"
+#include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/widgets/BVSecureLabel.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/anim/Animate.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/theme/Theme.h"
+#include "rx/SharingScheduler.h"
+#include "rx/Rx.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr double kRowsHeight = 200;
+constexpr double kButtonsHeight = 56;
+
+void postBalanceClose(QObject* sender) {
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(sender),
+                                                  {{BVNotificationKey::state, false}});
+}
+
+void onTap(kit::View* view, std::function<void()> action) {
+    auto* tap = new kit::TapGestureRecognizer(view);
+    tap->addAction([action](kit::GestureRecognizer*) { action(); });
+    view->addGestureRecognizer(tap);
+}
+
+} // namespace
+
+struct BVTradeBalanceSelectView::Private {
+    BVGlobalDataManager* store;
+    std::unique_ptr<BVTradeBalanceSelectViewModel> viewModel;
+    rx::BehaviorRelay<bool> expandRelay{false};
+    QList<BVBalanceRow> rows;
+    // The last "balanceInfo" heard: a repeat of it is ignored.
+    bool heardAny = false;
+    QPointer<QObject> lastSender;
+    bool lastHadSender = false;
+    QVariantMap lastInfo;
+};
+
+BVTradeBalanceSelectView::BVTradeBalanceSelectView(QWidget* parent) : BVTradeBalanceSelectView(&BVGlobalDataManager::shared(), parent) {}
+
+BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVGlobalDataManager* store, QWidget* parent)
+    : kit::View(parent), d(std::make_unique<Private>()) {
+    d->store = store;
+    d->viewModel = std::make_unique<BVTradeBalanceSelectViewModel>(store, rx::SharingScheduler::current());
+    setBackgroundColor(Qt::transparent);
+    setHidden(true);
+    m_bgView = new kit::View;
+    m_bgView->setBackgroundColor(QColor(0, 0, 0, 153));
+    m_bgView->setClipsToBounds(true);
+    addSubview(m_bgView);
+    m_rowsCollectionView = new kit::View;
+    kit::themeBackgroundColor(m_rowsCollectionView, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    m_bgView->addSubview(m_rowsCollectionView);
+    QPointer<BVTradeBalanceSelectView> weak(this);
+    for (int i = 0; i < 6; ++i) {
+        auto* cell = new BVTradeBalanceSelectCell;
+        m_rowsCollectionView->addSubview(cell);
+        onTap(cell, [weak, i] {
+            if (weak) weak->selectRow(i);
+        });
+        m_cells.push_back(cell);
+    }
+    m_buttonView = new BVTradeBalanceSelectButtonView(store);
+    m_bgView->addSubview(m_buttonView);
+    m_dismissView = new kit::View;
+    m_dismissView->setBackgroundColor(Qt::transparent);
+    m_bgView->addSubview(m_dismissView);
+    onTap(m_dismissView, [weak] {
+        if (weak) weak->dismissTap();
+    });
+
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    center.addObserver(BVNotificationName::balanceInfo, [weak](const sys::Notification& note) {
+        if (weak) weak->handleBalanceInfo(note.object.value<QObject*>(), note.userInfo);
+    }, bag);
+    center.addObserver(kit::Theme::updateNotification, [weak](const sys::Notification&) {
+        if (weak) weak->reloadRows();
+    }, bag);
+    center.addObserver(BVNotificationName::switchSecretMode, [weak](const sys::Notification&) {
+        if (weak) weak->reloadRows();
+    }, bag);
+    const auto output = d->viewModel->transform({d->expandRelay.asObservable()});
+    output.list.subscribe([weak](const QList<BVBalanceRow>& rows) {
+        if (!weak) return;
+        weak->d->rows = rows;
+        weak->reloadRows();
+    }).disposed(bag);
+}
+
+BVTradeBalanceSelectView::~BVTradeBalanceSelectView() = default;
+
+void BVTradeBalanceSelectView::registerScreen() {
+    BVRouteScreens::registerScreen(QStringLiteral("BVTradeBalanceSelectView"), [] { return new BVTradeBalanceSelectView; });
+}
+
+bool BVTradeBalanceSelectView::isExpanded() const { return d->expandRelay.value(); }
+
+BVTradeBalanceSelectCell* BVTradeBalanceSelectView::cell(int index) const {
+    return index >= 0 && index < int(m_cells.size()) ? m_cells[size_t(index)] : nullptr;
+}
+
+void BVTradeBalanceSelectView::handleBalanceInfo(QObject* sender, const QVariantMap& info) {
+    const bool repeat = d->heardAny && d->lastInfo == info && d->lastHadSender == (sender != nullptr) && d->lastSender == sender;
+    d->heardAny = true;
+    d->lastSender = sender;
+    d->lastHadSender = sender != nullptr;
+    d->lastInfo = info;
+    if (repeat) return;
+    const QVariant state = info.value(BVNotificationKey::state);
+    if (state.typeId() != QMetaType::Bool) return;
+    if (state.toBool()) {
+        open();
+        return;
+    }
+    const QVariant animation = info.value(BVNotificationKey::animation);
+    close(animation.typeId() != QMetaType::Bool || animation.toBool());
+}
+
+void BVTradeBalanceSelectView::open() {
+    setHidden(false);
+    d->expandRelay.accept(true);
+    QPointer<BVTradeBalanceSelectView> weak(this);
+    kit::animate(0.3, [weak] {
+        if (!weak) return;
+        weak->m_rowsTop = 0;
+        weak->m_bgView->setBackgroundColor(QColor(0, 0, 0, 153));
+        weak->layoutSubviews();
+    });
+}
+
+void BVTradeBalanceSelectView::close(bool animated) {
+    d->expandRelay.accept(false);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceTransform);
+    const double closedTop = -(kRowsHeight + kButtonsHeight);
+    if (!animated) {
+        m_rowsTop = closedTop;
+        m_bgView->setBackgroundColor(Qt::transparent);
+        setHidden(true);
+        layoutSubviews();
+        return;
+    }
+    QPointer<BVTradeBalanceSelectView> weak(this);
+    kit::animate(0.3, [weak, closedTop] {
+        if (!weak) return;
+        weak->m_rowsTop = closedTop;
+        weak->m_bgView->setBackgroundColor(Qt::transparent);
+        weak->layoutSubviews();
+    }, [weak](bool) {
+        if (weak && !weak->isExpanded()) weak->setHidden(true);
+    });
+}
+
+void BVTradeBalanceSelectView::selectRow(int index) {
+    if (index < 0 || index > 5) return;
+    BVUserDefaults::set(index, BVUserDefaultsKey::fundingPanel);
+    d->store->fundsPanelSelectIndex.accept(index);
+    postBalanceClose(this);
+}
+
+void BVTradeBalanceSelectView::dismissTap() { postBalanceClose(this); }
+
+void BVTradeBalanceSelectView::reloadRows() {
+    const bool secure = secretModeOn();
+    const int chosen = int(BVUserDefaults::integer(BVUserDefaultsKey::fundingPanel));
+    const bool dark = kit::Theme::index() == 0;
+    for (int i = 0; i < int(m_cells.size()); ++i) {
+        BVTradeBalanceSelectCell* cell = m_cells[size_t(i)];
+        if (i < d->rows.size()) {
+            const BVBalanceRow& row = d->rows.at(i);
+            cell->titleLabel()->setText(row.title);
+            cell->valueLabel()->setSecureMode(secure);
+            cell->valueLabel()->setValue(balanceFigureText(i, row.value));
+            cell->valueLabel()->setTextColor(row.color);
+        }
+        if (i == chosen) {
+            QColor fill = GlobalPicker::themeBlueColor();
+            fill.setAlphaF(0.2f);
+            QColor border = GlobalPicker::themeBlueColor();
+            border.setAlphaF(0.6f);
+            cell->setBackgroundColor(fill);
+            cell->setBorderColor(border);
+            cell->setBorderWidth(1);
+        } else {
+            cell->setBackgroundColor(dark ? QColor(47, 48, 55) : QColor(246, 246, 247));
+            cell->setBorderColor(Qt::transparent);
+            cell->setBorderWidth(0);
+        }
+        cell->setNeedsLayout();
+    }
+}
+
+void BVTradeBalanceSelectView::layoutSubviews() {
+    const QRectF b = bounds();
+    m_bgView->setFrame(b);
+    const double rowsHeight = scaledToWidth(kRowsHeight);
+    const double buttonsHeight = scaledToWidth(kButtonsHeight);
+    const double top = scaledToWidth(m_rowsTop);
+    m_rowsCollectionView->setFrame({0, top, b.width(), rowsHeight});
+    // Two columns of three, 10 apart, inset 16 at the sides and 10 at the top.
+    const double inset = scaledToWidth(16);
+    const double spacing = scaledToWidth(10);
+    const double itemWidth = (b.width() - scaledToWidth(42)) / 2 - 1;
+    const double itemHeight = scaledToWidth(50);
+    const bool rtl = isInterfaceRightToLeft();
+    for (int i = 0; i < int(m_cells.size()); ++i) {
+        const int column = i % 2;
+        const int line = i / 2;
+        const double leadingX = column == 0 ? inset : b.width() - inset - itemWidth;
+        const double x = rtl ? b.width() - leadingX - itemWidth : leadingX;
+        m_cells[size_t(i)]->setFrame({x, spacing + line * (itemHeight + spacing), itemWidth, itemHeight});
+    }
+    m_buttonView->setFrame({0, top + rowsHeight, b.width(), buttonsHeight});
+    const double dismissTop = top + rowsHeight + buttonsHeight;
+    m_dismissView->setFrame({0, dismissTop, b.width(), std::max(0.0, b.height() - dismissTop)});
+}
+
+#include "moc_BVTradeBalanceSelectView.cpp"

@@ -1,0 +1,86 @@
+#include "account/panels/BVTradeBalanceSelectViewModel.h"
+
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/NumberText.h"
+#include "kit/theme/Theme.h"
+#include "rx/SharingScheduler.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <cmath>
+
+QStringList balanceFigureTitles() {
+    QStringList titles;
+    for (const char* key : {"净值", "盈亏", "余额", "可用余额", "保证金", "保证金水平"}) titles.append(sys::localized(QString::fromUtf8(key)));
+    return titles;
+}
+
+double balanceFigureValue(const FundsPanelModel& panel, int index) {
+    switch (index) {
+    case 0: return panel.equity;
+    case 1: return panel.floatingPnL;
+    case 2: return panel.balance;
+    case 3: return panel.usableBalance;
+    case 4: return panel.margin;
+    case 5: return panel.marginLevel * 100;
+    default: return 0;
+    }
+}
+
+std::optional<QColor> marginLevelColor(const FundsPanelModel& panel) {
+    if (panel.margin == 0) return std::nullopt;
+    const double level = panel.marginLevel;
+    if (std::isnan(level)) return QColor(Qt::white);
+    if (level < 1) return QColor(236, 67, 86);
+    if (level <= 2) return QColor(255, 195, 0);
+    return QColor(20, 179, 116);
+}
+
+QList<BVBalanceRow> makeBalanceRows(const FundsPanelModel& panel, const QStringList& titles, int themeIndex, const QColor& up,
+                                    const QColor& down) {
+    const QColor neutral = QColor::fromRgbF(themeIndex == 0 ? 1.0f : 0.2f, themeIndex == 0 ? 1.0f : 0.2f, themeIndex == 0 ? 1.0f : 0.2f);
+    const double pnl = panel.floatingPnL;
+    const QColor pnlColor = pnl > 0 ? up : pnl < 0 ? down : neutral;
+    QList<BVBalanceRow> rows;
+    for (int i = 0; i < 6; ++i) {
+        QColor color = neutral;
+        if (i == 1) color = pnlColor;
+        if (i == 5) color = marginLevelColor(panel).value_or(neutral);
+        rows.append({titles.value(i), balanceFigureValue(panel, i), color});
+    }
+    return rows;
+}
+
+QString balanceFigureText(int index, double value) {
+    if (index < 0 || index > 5) return QStringLiteral("--");
+    const QString text = formattedDecimal(QString::asprintf("%f", value), 2);
+    if (index == 1) return (value > 0 ? QStringLiteral("$+") : QStringLiteral("$")) + text;
+    if (index == 5) return value != 0 ? text + QStringLiteral("%") : QStringLiteral("--%");
+    return QStringLiteral("$") + text;
+}
+
+BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel()
+    : BVTradeBalanceSelectViewModel(&BVGlobalDataManager::shared(), rx::SharingScheduler::current()) {}
+
+BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel(BVGlobalDataManager* store, rx::SchedulerPtr mainScheduler)
+    : m_store(store), m_main(std::move(mainScheduler)) {}
+
+BVTradeBalanceSelectViewModel::~BVTradeBalanceSelectViewModel() = default;
+
+BVTradeBalanceSelectViewModel::BalanceOutput BVTradeBalanceSelectViewModel::transform(const BalanceInput& input) {
+    const QStringList titles = balanceFigureTitles();
+    // Handles on the relays: the subscriptions keep them as long as they run.
+    rx::BehaviorRelay<bool> expanded(false);
+    rx::BehaviorRelay<QList<BVBalanceRow>> list{QList<BVBalanceRow>()};
+    disposeBag().insert(input.expandRelay.subscribe([expanded](bool open) { expanded.accept(open); }));
+    auto panels = m_store->fundsPanel.asObservable().compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; });
+    disposeBag().insert(rx::combineLatest(panels, expanded.asObservable())
+                            .filter([](const std::tuple<FundsPanelModel, bool>& pair) { return std::get<1>(pair); })
+                            .subscribe([list, titles](const std::tuple<FundsPanelModel, bool>& pair) {
+                                const BVTradeColorManager& colors = BVTradeColorManager::shared();
+                                list.accept(makeBalanceRows(std::get<0>(pair), titles, kit::Theme::index(), colors.selfUpColor(),
+                                                             colors.selfDownColor()));
+                            }));
+    return {list.asObservable().observeOn(m_main)};
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class BVGlobalDataManager;
+struct FundsPanelModel;
+
+// One figure of the funds drop-down: its name, the raw amount and the amount's colour.
+struct BVBalanceRow {
+    QString title;
+    double value = 0;
+    QColor color;
+    friend bool operator==(const BVBalanceRow&, const BVBalanceRow&) = default;
+};
+
+// The six figures, in the order the stored choice counts them: equity, floating profit, balance,
+// available balance, margin and margin level (in per cent). Neutral amounts are white in the dark
+// theme (index 0) and dark grey otherwise; the profit takes the rise or fall colour, the margin
+// level its band's colour while margin is held.
+QList<BVBalanceRow> makeBalanceRows(const FundsPanelModel& panel, const QStringList& titles, int themeIndex, const QColor& up,
+                                    const QColor& down);
+// The six figures' names in the current language.
+QStringList balanceFigureTitles();
+// Figure `index` of the panel (the margin level in per cent); 0 beyond the six.
+double balanceFigureValue(const FundsPanelModel& panel, int index);
+
+// The margin level's colour while margin is held: red below 1, amber from 1 to 2, green above 2,
+// white when not a number; nullopt without margin (the caller's neutral colour).
+std::optional<QColor> marginLevelColor(const FundsPanelModel& panel);
+
+// The text of figure `index` as the balance button and the drop-down show it: two fraction digits
+// with grouping in the current locale, "$" in front ("$+" for a profit above 0), the margin level
+// followed by "%" ("--%" at exactly 0); "--" for an index beyond the six.
+QString balanceFigureText(int index, double value);
+
+// The figures of the funds drop-down under the trade bars. Rows are built from the store's funds
+// panel only while the drop-down is open (and at once when it opens); closed, the last rows stay.
+class BVTradeBalanceSelectViewModel : public BVBaseViewModel {
+public:
+    struct BalanceInput {
+        rx::Observable<bool> expandRelay;
+    };
+    struct BalanceOutput {
+        rx::Observable<QList<BVBalanceRow>> list;  // on the main scheduler, latest replayed
+    };
+
+    BVTradeBalanceSelectViewModel();
+    BVTradeBalanceSelectViewModel(BVGlobalDataManager* store, rx::SchedulerPtr mainScheduler);
+    ~BVTradeBalanceSelectViewModel() override;
+
+    BalanceOutput transform(const BalanceInput& input);
+
+private:
+    BVGlobalDataManager* m_store;
+    rx::SchedulerPtr m_main;
+};

@@ -1,0 +1,479 @@
+// The funds drop-down under the trade bars: its figures and their texts, rows built only while it
+// is open, opening and closing on "balanceInfo", the choice of the bar's figure, secret mode, and
+// the action strip's buttons and routes.
+#include "support/WindowTest.h"
+#include "support/VirtualTime.h"
+#include "support/TestSupport.h"
+
+#include "account/panels/BVAccountPayoutButton.h"
+#include "account/panels/BVTradeBalanceInfoView.h"
+#include "account/panels/BVTradeBalanceSelectButtonView.h"
+#include "account/panels/BVTradeBalanceSelectCell.h"
+#include "account/panels/BVTradeBalanceSelectView.h"
+#include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "base/widgets/BVSecureLabel.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/TabBarController.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <cmath>
+
+namespace {
+
+FundsPanelModel fundsPanel(double pnl, double margin, double level) {
+    FundsPanelModel panel;
+    panel.balance = 1000;
+    panel.floatingPnL = pnl;
+    panel.equity = 1000 + pnl;
+    panel.margin = margin;
+    panel.usableBalance = panel.equity - margin;
+    panel.marginLevel = level;
+    return panel;
+}
+
+const QColor kUp(20, 179, 116);
+const QColor kDown(236, 67, 86);
+
+} // namespace
+
+TEST(BalanceDropDownRows, FiguresAndColours) {
+    const QStringList titles = balanceFigureTitles();
+    QList<BVBalanceRow> rows = makeBalanceRows(fundsPanel(-3.2, 100, 10), titles, 0, kUp, kDown);
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows.at(0).title, sys::localized("净值"));
+    EXPECT_EQ(rows.at(5).title, sys::localized("保证金水平"));
+    EXPECT_DOUBLE_EQ(rows.at(1).value, -3.2);
+    EXPECT_EQ(rows.at(1).color, kDown);
+    for (int i : {0, 2, 3, 4}) EXPECT_EQ(rows.at(i).color, QColor(Qt::white)) << i;
+    EXPECT_DOUBLE_EQ(rows.at(5).value, 1000);
+    const QColor lightNeutral = makeBalanceRows(fundsPanel(-3.2, 100, 10), titles, 1, kUp, kDown).at(0).color;
+    EXPECT_EQ(lightNeutral, QColor::fromRgbF(0.2f, 0.2f, 0.2f));
+    EXPECT_EQ(makeBalanceRows(fundsPanel(5, 100, 10), titles, 0, kUp, kDown).at(1).color, kUp);
+    EXPECT_EQ(makeBalanceRows(fundsPanel(0, 100, 10), titles, 1, kUp, kDown).at(1).color, lightNeutral);
+
+    struct Level {
+        double margin, level;
+        QColor color;
+    };
+    for (const Level& c : {Level{100, 0.8, QColor(236, 67, 86)}, Level{100, 1.0, QColor(255, 195, 0)}, Level{100, 2.0, QColor(255, 195, 0)},
+                           Level{100, 2.01, QColor(20, 179, 116)}, Level{100, 2.5, QColor(20, 179, 116)},
+                           Level{100, std::nan(""), QColor(Qt::white)}, Level{0, 0.5, QColor::fromRgbF(0.2f, 0.2f, 0.2f)}}) {
+        SCOPED_TRACE(c.level);
+        const BVBalanceRow row = makeBalanceRows(fundsPanel(0, c.margin, c.level), titles, 1, kUp, kDown).at(5);
+        EXPECT_EQ(row.color, c.color);
+    }
+}
+
+TEST(BalanceDropDownRows, FigureTexts) {
+    {
+        bvtest::LocaleScope english{"en_US"};
+        struct Case {
+            int index;
+            double value;
+            const char* text;
+        };
+        for (const Case& c : {Case{1, 12.5, "$+12.50"}, Case{1, -12.5, "$-12.50"}, Case{1, 0, "$0.00"}, Case{5, 150, "150.00%"},
+                              Case{5, 0, "--%"}, Case{0, 1234567.891, "$1,234,567.89"}, Case{3, 0, "$0.00"}, Case{6, 5, "--"},
+                              Case{-1, 5, "--"}}) {
+            EXPECT_EQ(balanceFigureText(c.index, c.value), QString::fromUtf8(c.text)) << c.index << " " << c.value;
+        }
+    }
+    bvtest::LocaleScope german{"de_DE"};
+    EXPECT_EQ(balanceFigureText(0, 1234567.891), "$1.234.567,89");
+}
+
+TEST(BalanceDropDownViewModel, RowsAreBuiltOnlyWhileOpen) {
+    bvtest::VirtualTime time;
+    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    BVTradeBalanceSelectViewModel viewModel(&store, time.scheduler);
+    rx::BehaviorRelay<bool> expand(false);
+    std::vector<QList<BVBalanceRow>> lists;
+    rx::DisposeBag bag;
+    viewModel.transform({expand.asObservable()}).list.subscribe([&](const QList<BVBalanceRow>& rows) { lists.push_back(rows); }).disposed(bag);
+    store.fundsPanel.accept(fundsPanel(1, 100, 10));
+    time.flush();
+    ASSERT_FALSE(lists.empty());
+    EXPECT_TRUE(lists.back().isEmpty()) << "closed: no rows yet";
+
+    expand.accept(true);
+    time.flush();
+    ASSERT_EQ(lists.back().size(), 6);
+    EXPECT_DOUBLE_EQ(lists.back().at(1).value, 1);
+    store.fundsPanel.accept(fundsPanel(2, 100, 10));
+    time.flush();
+    EXPECT_DOUBLE_EQ(lists.back().at(1).value, 2) << "open: figures follow the panel";
+
+    expand.accept(false);
+    const size_t seen = lists.size();
+    store.fundsPanel.accept(fundsPanel(3, 100, 10));
+    time.flush();
+    EXPECT_EQ(lists.size(), seen) << "closed: quotes rebuild nothing";
+    EXPECT_DOUBLE_EQ(lists.back().at(1).value, 2);
+    expand.accept(true);
+    time.flush();
+    EXPECT_DOUBLE_EQ(lists.back().at(1).value, 3) << "reopening shows the latest figures";
+}
+
+namespace {
+
+struct BalanceDropDown : bvtest::WindowTest {
+    bvtest::VirtualTime time;
+    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    BVTradeBalanceSelectView* view = nullptr;
+    int transforms = 0;
+    rx::DisposeBag notes;
+    int oldTheme = kit::Theme::index();
+
+    void SetUp() override {
+        // The app registers its defaults at start-up; the balance is the chosen figure at first.
+        BVUserDefaults::registerDefaults({{BVUserDefaultsKey::fundingPanel, qint64(2)}});
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::fundingPanel);
+        BVUserDefaults::set(false, BVUserDefaultsKey::equityKey);
+        sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::balanceTransform,
+                                                             [this](const sys::Notification&) { ++transforms; }, notes);
+        view = new BVTradeBalanceSelectView(&store);
+        window->addSubview(view);
+        view->setFrame({0, 88, window->bounds().width(), window->bounds().height() - 88});
+        store.fundsPanel.accept(fundsPanel(-12.5, 100, 1.5));
+        settle();
+    }
+    void TearDown() override {
+        kit::Theme::setIndex(oldTheme);
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::fundingPanel);
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::equityKey);
+        bvtest::WindowTest::TearDown();
+    }
+    void settle(int ms = 1000) {
+        time.flush();
+        run(ms);
+        time.flush();
+        window->layoutIfNeeded();
+    }
+    static void post(const QVariantMap& info, QObject* sender = nullptr) {
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo,
+                                                      sender ? QVariant::fromValue<QObject*>(sender) : QVariant(), info);
+    }
+    bool highlighted(int index) const { return view->cell(index)->borderWidth() == 1; }
+};
+
+} // namespace
+
+TEST_F(BalanceDropDown, OpensShowsTheFiguresAndClosesWithOrWithoutAnimation) {
+    bvtest::LocaleScope english{"en_US"};
+    EXPECT_TRUE(view->isHidden());
+    QObject button;
+    post({{"state", true}}, &button);
+    settle();
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_TRUE(view->isExpanded());
+    EXPECT_DOUBLE_EQ(view->rowsTop(), 0);
+    EXPECT_EQ(view->cell(1)->valueLabel()->text(), "$-12.50");
+    EXPECT_EQ(view->cell(5)->valueLabel()->text(), "150.00%");
+    EXPECT_EQ(view->cell(5)->valueLabel()->textColor(), QColor(255, 195, 0));
+    EXPECT_EQ(view->cell(0)->titleLabel()->text(), sys::localized("净值"));
+    EXPECT_TRUE(highlighted(2)) << "nothing stored: the balance is the chosen figure";
+    EXPECT_FALSE(highlighted(0));
+    EXPECT_LT(view->cell(0)->frame().right(), view->cell(1)->frame().left());
+    EXPECT_DOUBLE_EQ(view->dismissView()->frame().top(), view->buttonView()->frame().bottom());
+
+    post({{"state", "yes"}});
+    settle();
+    EXPECT_TRUE(view->isExpanded()) << "a state that is not a truth value is ignored";
+
+    post({{"state", false}, {"animation", false}});
+    EXPECT_TRUE(view->isHidden()) << "closed at once";
+    EXPECT_FALSE(view->isExpanded());
+    EXPECT_EQ(transforms, 1);
+
+    post({{"state", true}}, &button);
+    settle();
+    post({{"state", false}});
+    EXPECT_FALSE(view->isHidden()) << "hidden when the animation ends";
+    settle();
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_EQ(transforms, 2);
+    EXPECT_DOUBLE_EQ(view->rowsTop(), -256);
+}
+
+TEST_F(BalanceDropDown, TheSameNoticeTwiceInARowCountsOnce) {
+    QObject button;
+    post({{"state", true}}, &button);
+    settle();
+    view->dismissTap();
+    settle();
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_EQ(transforms, 1);
+    view->dismissTap();
+    settle();
+    EXPECT_EQ(transforms, 1) << "a repeat of the last notice changes nothing";
+    post({{"state", true}}, &button);
+    settle();
+    EXPECT_TRUE(view->isExpanded());
+    post({{"state", true}}, &button);
+    post({{"state", false}}, &button);
+    settle();
+    EXPECT_TRUE(view->isHidden());
+}
+
+TEST_F(BalanceDropDown, ChoosingAFigureStoresItAndClosesThePanel) {
+    std::vector<int> chosen;
+    rx::DisposeBag bag;
+    store.fundsPanelSelectIndex.asObservable().skip(1).subscribe([&](int index) { chosen.push_back(index); }).disposed(bag);
+    QObject button;
+    post({{"state", true}}, &button);
+    settle();
+    view->selectRow(3);
+    settle();
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::fundingPanel), 3);
+    EXPECT_EQ(chosen, std::vector<int>{3});
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_EQ(transforms, 1);
+    post({{"state", true}}, &button);
+    settle();
+    EXPECT_TRUE(highlighted(3));
+    EXPECT_FALSE(highlighted(2));
+}
+
+TEST_F(BalanceDropDown, SecretModeAndThemeReloadTheFigures) {
+    bvtest::LocaleScope english{"en_US"};
+    QObject button;
+    post({{"state", true}}, &button);
+    settle();
+    EXPECT_EQ(view->cell(0)->valueLabel()->text(), "$987.50");
+    toggleSecretMode();
+    EXPECT_EQ(view->cell(0)->valueLabel()->text(), "******");
+    EXPECT_EQ(view->cell(0)->valueLabel()->value(), "$987.50");
+    EXPECT_EQ(view->cell(0)->titleLabel()->text(), sys::localized("净值"));
+    toggleSecretMode();
+    EXPECT_EQ(view->cell(0)->valueLabel()->text(), "$987.50");
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(view->cell(0)->backgroundColor(), QColor(246, 246, 247));
+    kit::Theme::setIndex(0);
+    EXPECT_EQ(view->cell(0)->backgroundColor(), QColor(47, 48, 55));
+}
+
+namespace {
+
+struct BalanceActions : BalanceDropDown {
+    kit::NavigationController* navigation = nullptr;
+    QStringList opened;
+    int closesAtOnce = 0;
+
+    void SetUp() override {
+        auto* tabs = new kit::TabBarController;
+        navigation = new kit::NavigationController(new kit::ViewController);
+        tabs->setViewControllers({new kit::NavigationController(new kit::ViewController), navigation});
+        tabs->setSelectedIndex(1);
+        window->setRootViewController(tabs);
+        window->makeKeyAndVisible();
+        for (const char* route : {"bv://account/withdraw/funds", "bv://account/deposit", "bv://account/adjusting/assets",
+                                  "bv://account/user/real/name/verifi", "bv://account/verification/status"})
+            BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject* context) {
+                opened << url.toString() + (context == navigation ? QString() : QStringLiteral(" (elsewhere)"));
+                return true;
+            });
+        BalanceDropDown::SetUp();
+        sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::balanceInfo, [this](const sys::Notification& note) {
+            if (note.userInfo.value("state") == QVariant(false) && note.userInfo.value("animation") == QVariant(false)) ++closesAtOnce;
+        }, notes);
+    }
+    void TearDown() override {
+        BVURLNavigator::shared().reset();
+        BalanceDropDown::TearDown();
+    }
+    void signIn(const QString& account, const QString& isRealName) {
+        BVUserModel user;
+        user.isRealName = isRealName;
+        store.userModel.accept(user);
+        store.moniAccount.accept(account);
+        settle();
+    }
+    BVTradeBalanceSelectButtonView* buttons() const { return view->buttonView(); }
+};
+
+} // namespace
+
+TEST_F(BalanceActions, ButtonsFollowTheAccountAndTheServersSwitch) {
+    signIn("1", "0");
+    EXPECT_FALSE(buttons()->demoAddButton()->isHidden());
+    EXPECT_TRUE(buttons()->depositButton()->isHidden());
+    EXPECT_TRUE(buttons()->withdralButton()->isHidden());
+    signIn("0", "0");
+    EXPECT_TRUE(buttons()->demoAddButton()->isHidden());
+    EXPECT_FALSE(buttons()->depositButton()->isHidden());
+    store.uiConfigClose.accept(true);
+    settle();
+    EXPECT_TRUE(buttons()->depositButton()->isHidden());
+    EXPECT_TRUE(buttons()->withdralButton()->isHidden());
+    EXPECT_TRUE(buttons()->demoAddButton()->isHidden());
+    EXPECT_EQ(buttons()->withdralButton()->label()->text(), sys::localized("出金"));
+}
+
+TEST_F(BalanceActions, VerifiedUsersGoStraightOthersAreAskedToVerifyFirst) {
+    QObject button;
+    post({{"state", true}}, &button);
+    signIn("0", "1");
+    buttons()->withdrawAction();
+    settle();
+    EXPECT_EQ(opened, QStringList{"bv://account/withdraw/funds"});
+    EXPECT_EQ(closesAtOnce, 1);
+    EXPECT_TRUE(view->isHidden());
+
+    post({{"state", true}}, &button);
+    signIn("0", "3");
+    opened.clear();
+    buttons()->depositAction();
+    settle();
+    EXPECT_TRUE(opened.isEmpty());
+    auto* sheet = qobject_cast<BVAlertsNotPassedViewController*>(navigation->topViewController()->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->tipsStr, sys::localized("请先完成身份验证，才能入金交易"));
+    EXPECT_TRUE(view->isExpanded()) << "the drop-down stays open behind the sheet";
+    ASSERT_TRUE(sheet->completion);
+    const auto verify = sheet->completion;
+    dismissPanModal(sheet, false);
+    settle();
+    verify();
+    settle();
+    EXPECT_EQ(opened, QStringList{"bv://account/user/real/name/verifi"});
+    EXPECT_TRUE(view->isHidden());
+
+    signIn("0", "2");
+    opened.clear();
+    buttons()->withdrawAction();
+    settle();
+    sheet = qobject_cast<BVAlertsNotPassedViewController*>(navigation->topViewController()->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->tipsStr, sys::localized("请先完成身份验证，再申请出金"));
+    const auto verifyAgain = sheet->completion;
+    dismissPanModal(sheet, false);
+    settle();
+    verifyAgain();
+    EXPECT_EQ(opened, QStringList{"bv://account/verification/status"});
+
+    signIn("1", "0");
+    opened.clear();
+    buttons()->demoAddButtonAction();
+    EXPECT_EQ(opened, QStringList{"bv://account/adjusting/assets"}) << "no gate for the demo reset";
+}
+
+namespace {
+
+struct BalanceButton : bvtest::WindowTest {
+    bvtest::VirtualTime time;
+    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    BVTradeBalanceInfoView* button = nullptr;
+    std::vector<QVariant> states;
+    int positionUserCloses = 0;
+    rx::DisposeBag notes;
+
+    void SetUp() override {
+        BVUserDefaults::set(false, BVUserDefaultsKey::equityKey);
+        sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+        center.addObserver(BVNotificationName::balanceInfo, [this](const sys::Notification& note) {
+            if (note.object.value<QObject*>() == button) states.push_back(note.userInfo.value("state"));
+        }, notes);
+        center.addObserver(BVNotificationName::positionUser, [this](const sys::Notification& note) {
+            if (note.userInfo.value("state") == QVariant(false) && note.userInfo.value("animation") == QVariant(false)) ++positionUserCloses;
+        }, notes);
+        button = new BVTradeBalanceInfoView(&store);
+        window->addSubview(button);
+        button->setFrame({200, 44, 160, 44});
+        flush();
+    }
+    void TearDown() override {
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::equityKey);
+        bvtest::WindowTest::TearDown();
+    }
+    void flush() {
+        time.flush();
+        window->layoutIfNeeded();
+    }
+};
+
+} // namespace
+
+TEST_F(BalanceButton, ShowsTheChosenFigureWithItsNameAndTheDemoBadge) {
+    bvtest::LocaleScope english{"en_US"};
+    store.fundsPanelSelectIndex.accept(5);
+    flush();
+    EXPECT_EQ(button->titleLabel()->text(), sys::localized("保证金水平"));
+    EXPECT_TRUE(button->valueLabel()->text().isEmpty()) << "no funds panel yet";
+    store.fundsPanel.accept(fundsPanel(0, 100, 1.5));
+    flush();
+    EXPECT_EQ(button->valueLabel()->text(), "150.00%");
+    EXPECT_EQ(button->valueLabel()->textColor(), QColor(255, 195, 0));
+    store.fundsPanelSelectIndex.accept(1);
+    store.fundsPanel.accept(fundsPanel(12.5, 100, 1.5));
+    flush();
+    EXPECT_EQ(button->valueLabel()->text(), "$+12.50");
+    EXPECT_EQ(button->valueLabel()->textColor(), BVTradeColorManager::shared().selfUpColor());
+    store.fundsPanel.accept(fundsPanel(0, 0, 0));
+    store.fundsPanelSelectIndex.accept(5);
+    flush();
+    EXPECT_EQ(button->valueLabel()->text(), "--%");
+    EXPECT_EQ(button->valueLabel()->textColor(), GlobalPicker::themeTextPrimary().current());
+
+    EXPECT_FALSE(button->demoView()->isHidden()) << "account not known yet";
+    store.moniAccount.accept("0");
+    flush();
+    EXPECT_TRUE(button->demoView()->isHidden());
+    const double realWidth = button->intrinsicContentSize().width();
+    store.moniAccount.accept("1");
+    flush();
+    EXPECT_FALSE(button->demoView()->isHidden());
+    EXPECT_EQ(button->demoLabel()->text(), sys::localized("模拟"));
+    EXPECT_GT(button->intrinsicContentSize().width(), realWidth);
+
+    toggleSecretMode();
+    EXPECT_EQ(button->valueLabel()->text(), "******");
+    toggleSecretMode();
+    EXPECT_EQ(button->valueLabel()->text(), "--%");
+}
+
+TEST_F(BalanceButton, TapsOpenAndCloseTheDropDownOncePerHalfSecond) {
+    button->tap();
+    flush();
+    EXPECT_EQ(states, std::vector<QVariant>{QVariant(true)});
+    EXPECT_EQ(positionUserCloses, 1);
+    EXPECT_TRUE(button->isOpen());
+    time.scheduler->advanceBy(std::chrono::milliseconds(200));
+    button->tap();
+    flush();
+    EXPECT_EQ(states.size(), 1u) << "a tap within 500 ms waits for the window's end";
+    time.scheduler->advanceBy(std::chrono::milliseconds(300));
+    flush();
+    EXPECT_EQ(states, (std::vector<QVariant>{QVariant(true), QVariant(false)}));
+    EXPECT_FALSE(button->isOpen());
+    run(1000);
+    EXPECT_NEAR(button->iconViewImageView()->rotation(), -2 * M_PI, 1e-9) << "two half turns";
+
+    time.scheduler->advanceBy(std::chrono::milliseconds(600));
+    button->tap();
+    flush();
+    EXPECT_TRUE(button->isOpen());
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceTransform);
+    EXPECT_FALSE(button->isOpen()) << "the drop-down closed from elsewhere";
+    run(1000);
+    EXPECT_NEAR(button->iconViewImageView()->rotation(), -2 * M_PI, 1e-9) << "the arrow turned back";
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceTransform);
+    run(1000);
+    EXPECT_NEAR(button->iconViewImageView()->rotation(), -2 * M_PI, 1e-9) << "closed already: no turn";
+
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::signOut);
+    EXPECT_TRUE(button->isHidden());
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    EXPECT_FALSE(button->isHidden());
+}
