@@ -16,6 +16,9 @@
 #include "shell/ads/BVOpenScreenAdsViewModel.h"
 #include "base/guide/BVFeatureIntroCotentView.h"
 #include "shell/guide/BVFeatureIntroView.h"
+#include "shell/popups/BVPopupChain.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVUserDefaultsKey.h"
 #include "shell/records/BVOpenScreenAdsModel.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/services/BVAppDelegate.h"
@@ -166,6 +169,40 @@ TEST_F(OpenScreenAdsViewTest, TheStoredAdvertShowsOverTheWindowWhenDueAndCountsT
     EXPECT_EQ(view->frame(), window.bounds());
     EXPECT_EQ(view->viewModel().seconds(), 2);
     EXPECT_EQ(BVOpenScreenAdsModel::load()->showNums, "1");
+}
+
+// The trade and positions tabs' popup starters, made by class name, put the stored advert over the
+// window only when their tab is the launch tab.
+TEST_F(OpenScreenAdsViewTest, PopupStartersShowTheAdvertOnTheirLaunchTabOnly) {
+    BVOpenScreenAdsModel record;
+    record.id = "8";
+    record.resourceUrl = "https://cdn.example/ad.png";
+    record.jumpUrl = "bv://trade/add";
+    record.standingTime = "2";
+    record.showNums = "10";
+    BVOpenScreenAdsModel::save(record);
+    QDir().mkpath(sys::DataFolder::path() + "/ads");
+    QFile::copy(writeImage("starter.png", Qt::blue), sys::DataFolder::path() + "/ads/ad.png");
+    sys::UserDefaults::standard().set(QString("ad.png"), kLastDownloadedImageFileNameKey);
+    BVPopupChain::registerStarters();
+    const auto adverts = [this] { return window.findChildren<BVOpenScreenAdsView*>().size(); };
+    struct Case {
+        const char* starter;
+        int launchTab;
+        qsizetype shown;
+    };
+    for (const Case& c : {Case{"BVTradePopupManager", 0, 0}, Case{"BVTradePopupManager", 2, 0}, Case{"BVTradePopupManager", 1, 1},
+                          Case{"BVPositionPopupManager", 1, 0}, Case{"BVPositionPopupManager", 2, 1}}) {
+        SCOPED_TRACE(c.starter + std::to_string(c.launchTab));
+        BVUserDefaults::set(c.launchTab, BVUserDefaultsKey::tabBarIndex);
+        const qsizetype before = adverts();
+        EXPECT_TRUE(BVRouteScreens::makeAndCall(QString::fromLatin1(c.starter), "startPopupChain"));
+        EXPECT_EQ(adverts() - before, c.shown);
+    }
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::tabBarIndex);
+    for (BVOpenScreenAdsView* view : window.findChildren<BVOpenScreenAdsView*>()) view->closeButtonAction();
+    BVRouteScreens::registerScreen("BVTradePopupManager", nullptr);
+    BVRouteScreens::registerScreen("BVPositionPopupManager", nullptr);
 }
 
 TEST_F(OpenScreenAdsViewTest, PicturesOfTheAdvertAndTheGuideBubble) {

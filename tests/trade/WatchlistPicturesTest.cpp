@@ -38,6 +38,7 @@
 #include "trade/watchlist/BVTradeAddViewController.h"
 #include "trade/watchlist/BVTradeEditViewController.h"
 #include "trade/watchlist/BVTradeSearchNavigationBar.h"
+#include "kit/app/Application.h"
 #include "rx/Rx.h"
 
 #include <QDir>
@@ -190,6 +191,23 @@ TEST_F(WatchlistPictures, TradeTabStartsItsPopupChainOnceAndPlacesTheSwitcherOnT
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::tabBarIndex);
     BVRouteScreens::registerScreen(QStringLiteral("BVTradePopupManager"), nullptr);
     BVRouteScreens::registerScreen(QStringLiteral("BVTradeBalanceSelectView"), nullptr);
+}
+
+// After a theme change the trade tab asks for the theme's look unless the app follows the system.
+TEST_F(WatchlistPictures, TradeTabFollowsTheThemeOrTheSystem) {
+    window->setProfile(kit::DeviceProfile::phone());
+    auto* tab = new BVTradeViewController;
+    open(tab);
+    EXPECT_EQ(tab->overrideUserInterfaceStyle(), kit::Appearance::Unspecified);
+    BVUserDefaults::set(false, BVUserDefaultsKey::followSystem);
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(tab->overrideUserInterfaceStyle(), kit::Appearance::Light);
+    kit::Theme::setIndex(0);
+    EXPECT_EQ(tab->overrideUserInterfaceStyle(), kit::Appearance::Dark);
+    BVUserDefaults::set(true, BVUserDefaultsKey::followSystem);
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(tab->overrideUserInterfaceStyle(), kit::Appearance::Unspecified) << "following the system";
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::followSystem);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "kit/app/Application.h"
 #include "network/BVConsole.h"
 #include "positions/BVPositionsScreens.h"
+#include "shell/popups/BVPopupChain.h"
 #include "shell/routing/BVAccountModuleEntry.h"
 #include "shell/routing/BVHomeModuleEntry.h"
 #include "shell/routing/BVPositionRoutes.h"
@@ -42,6 +43,7 @@ void BVAppDelegate::registerRoutes() {
     BVTradeScreens::registerScreens();
     BVPositionsScreens::registerScreens();
     BVAccountScreens::registerScreens();
+    BVPopupChain::registerStarters();
     BVAccountModuleEntry::registerRoutes();
     BVTradeModuleEntry::registerRoutes();
     BVPositionRoutes::registerRoutes();

@@ -20,8 +20,9 @@ BVTradeMarketHeaderView::BVTradeMarketHeaderView(QWidget* parent) : kit::View(pa
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     auto* search = new BVTradeSearchView;
     addSubview(search);
+    // The field fills the header's 32 points from its top.
     search->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(10));
+        make.top().equalToSuperview();
         make.leading().equalToSuperview().offset(s(16));
         make.width().equalTo(screenWidth() - s(64));
         make.height().equalTo(32);

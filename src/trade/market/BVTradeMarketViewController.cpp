@@ -36,7 +36,7 @@ kit::ViewController* BVTradeMarketViewController::page(int index) { return m_pag
 void BVTradeMarketViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(42), 14, 20);
-    m_pagingView->setHeaderView(new BVTradeMarketHeaderView, scaledToWidth(52));
+    m_pagingView->setHeaderView(new BVTradeMarketHeaderView, 32);
     // A title tap shows its page at once.
     m_pagingView->animatesTitleTaps = false;
 

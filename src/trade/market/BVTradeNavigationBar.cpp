@@ -1,5 +1,6 @@
 #include "trade/market/BVTradeNavigationBar.h"
 
+#include "base/BVHasDisposeBag.h"
 #include "base/BVNavigationLoadView.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
@@ -7,7 +8,13 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
+#include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+
+#include <QPointer>
+#include <chrono>
 
 BVTradeNavigationBar::BVTradeNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
     setupUI();
@@ -21,6 +28,10 @@ void BVTradeNavigationBar::setupUI() {
     m_loadView = new BVNavigationLoadView;
     addSubview(m_loadView);
     m_loadView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    QPointer<BVTradeNavigationBar> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(kit::Theme::updateNotification, [weak](const sys::Notification&) {
+        if (weak) weak->themeUpdate();
+    }, objectDisposeBag(this));
 }
 
 void BVTradeNavigationBar::holdTitleBar(BVPagingTitleBar* titles) {
@@ -32,15 +43,43 @@ void BVTradeNavigationBar::holdTitleBar(BVPagingTitleBar* titles) {
     titles->setCompressionResistancePriority(kit::Priority::required - 1, kit::Axis::Horizontal);
     kit::View* content = contentView();
     content->addSubview(titles);
+    placeTitleBar();
+    m_laidOutScale = scaledToWidth(1);
+    // The strip of the network's absence lies over the titles.
+    bringSubviewToFront(m_loadView);
+}
+
+void BVTradeNavigationBar::placeTitleBar() {
     kit::View* balance = balanceInfoView();
-    titles->makeConstraints([balance](kit::ConstraintMaker& make) {
+    m_segmentedView->remakeConstraints([balance](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(-scaledToWidth(4));
         make.leading().equalToSuperview();
         make.trailing().equalTo(balance->anchors().leading());
         make.height().equalTo(48);
     });
-    // The strip of the network's absence lies over the titles.
-    bringSubviewToFront(m_loadView);
+}
+
+void BVTradeNavigationBar::themeUpdate() {
+    if (!m_segmentedView) return;
+    // The selected title is solid white or black, the others the same at 0.8 (the title bar's own
+    // theme colours); restyling reloads them.
+    m_segmentedView->setSelectedStyle({}, kit::FontWeight::Medium);
+}
+
+void BVTradeNavigationBar::layoutSubviews() {
+    BVTradeBaseNavBar::layoutSubviews();
+    const double scale = scaledToWidth(1);
+    if (!m_segmentedView || scale == m_laidOutScale) return;
+    // Another screen width: the titles' fonts, gaps and insets and their place take the new scale,
+    // and the titles reload once the layout has settled.
+    m_laidOutScale = scale;
+    m_segmentedView->setItemSpacing(16);
+    m_segmentedView->setTitleFontSize(16);
+    placeTitleBar();
+    QPointer<BVPagingTitleBar> titles(m_segmentedView);
+    rx::SharingScheduler::current()->scheduleAfter(std::chrono::milliseconds(100), [titles] {
+        if (titles) titles->setTitleFontSize(16);
+    });
 }
 
 void BVTradeNavigationBar::titleSelected() {

@@ -2,7 +2,9 @@
 
 #include "base/BVNavigationLoadView.h"
 #include "base/BaseNavigationBar.h"
+#include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "base/screen/InterfaceStyle.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
@@ -15,6 +17,7 @@
 #include "kit/window/Window.h"
 #include "network/BVAPISession.h"
 #include "sys/Localization.h"
+#include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 #include "trade/market/BVLazyPages.h"
 #include "trade/market/BVTradeMarketViewController.h"
@@ -85,6 +88,10 @@ void BVTradeViewController::viewDidLoad() {
     pages->page(first);
     m_pagingView->selectIndex(first, false);
     if (BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex) == 1) placeSelectView();
+    QPointer<BVTradeViewController> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(kit::Theme::updateNotification, [weak](const sys::Notification&) {
+        if (weak) weak->m_interfaceStyle = followedInterfaceStyle();
+    }, objectDisposeBag(this));
 }
 
 // The account switcher panel lies on the key window below the navigation bar and opens and
@@ -120,12 +127,8 @@ void BVTradeViewController::viewWillAppear(bool animated) {
     if (m_isShowAdPopup) return;
     m_isShowAdPopup = true;
     // The chain keeps itself alive once started; its starter is dropped at once.
-    if (QObject* starter = BVRouteScreens::makeScreen(QStringLiteral("BVTradePopupManager"))) {
-        if (starter->metaObject()->indexOfMethod("startPopupChain()") >= 0) QMetaObject::invokeMethod(starter, "startPopupChain");
-        delete starter;
-        return;
-    }
-    qInfo().noquote() << QStringLiteral("trade popup chain: trading");
+    if (!BVRouteScreens::makeAndCall(QStringLiteral("BVTradePopupManager"), "startPopupChain"))
+        qInfo().noquote() << QStringLiteral("trade popup chain: trading");
 }
 
 #include "moc_BVTradeViewController.cpp"

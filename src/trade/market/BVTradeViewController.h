@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <memory>
 
+namespace kit {
+enum class Appearance;
+}
+
 class BVLazyPages;
 class BVPagingListView;
 class BVTradeNavigationBar;
@@ -29,6 +33,8 @@ public:
     bool isShowAdPopup() const { return m_isShowAdPopup; }
     // The account switcher panel, when made.
     QObject* selectView() const { return m_selectView; }
+    // The look the screen asks for since the last theme change (Unspecified before any).
+    kit::Appearance overrideUserInterfaceStyle() const { return m_interfaceStyle; }
 
 protected:
     void viewDidLoad() override;
@@ -39,6 +45,7 @@ protected:
 private:
     void placeSelectView();
     bool m_isShowAdPopup = false;
+    kit::Appearance m_interfaceStyle{};  // Unspecified
     QPointer<QObject> m_selectView;
     BVTradeNavigationBar* m_navBar = nullptr;
     BVPagingListView* m_pagingView = nullptr;
