@@ -20,6 +20,22 @@ kit::Label* selectRowLabel() {
 }
 } // namespace
 
+void applyAccountTileLook(kit::View* tile, bool selected) {
+    if (selected) {
+        QColor fill = GlobalPicker::themeBlueColor();
+        fill.setAlphaF(0.2f);
+        QColor border = GlobalPicker::themeBlueColor();
+        border.setAlphaF(0.6f);
+        tile->setBackgroundColor(fill);
+        tile->setBorderColor(border);
+        tile->setBorderWidth(1);
+    } else {
+        tile->setBackgroundColor(kit::Theme::index() == 0 ? QColor(0x2F, 0x30, 0x37) : QColor(0xF6, 0xF6, 0xF7));
+        tile->setBorderColor(Qt::transparent);
+        tile->setBorderWidth(0);
+    }
+}
+
 BVPositionSelectCell::BVPositionSelectCell(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
     setCornerRadius(12);
@@ -45,18 +61,7 @@ void BVPositionSelectCell::configure(const BVPositionSelectModel& model, bool is
     m_tipLabel->setHidden(model.isSelected);
     m_equityValueLabel->setHidden(!model.isSelected);
     m_equityTitleLabel->setHidden(!model.isSelected);
-    if (model.isSelected) {
-        QColor fill = GlobalPicker::themeBlueColor();
-        fill.setAlphaF(0.2f);
-        QColor border = GlobalPicker::themeBlueColor();
-        border.setAlphaF(0.6f);
-        setBackgroundColor(fill);
-        setBorderColor(border);
-        setBorderWidth(1);
-    } else {
-        setBackgroundColor(kit::Theme::index() == 0 ? QColor(0x2F, 0x30, 0x37) : QColor(0xF6, 0xF6, 0xF7));
-        setBorderWidth(0);
-    }
+    applyAccountTileLook(this, model.isSelected);
     setNeedsLayout();
 }
 

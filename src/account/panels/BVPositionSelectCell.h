@@ -3,6 +3,10 @@
 #include "kit/View.h"
 
 struct BVPositionSelectModel;
+
+// The look of the account panels' tiles: blue-tinted with a blue border when selected, else the
+// theme's tile colour without a border.
+void applyAccountTileLook(kit::View* tile, bool selected);
 namespace kit { class Label; }
 
 // One row of the account switcher: the account name, and on the active row "净值: " and its equity

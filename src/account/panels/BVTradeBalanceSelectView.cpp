@@ -1,5 +1,6 @@
 #include "account/panels/BVTradeBalanceSelectView.h"
 
+#include "account/panels/BVPositionSelectCell.h"
 #include "account/panels/BVTradeBalanceSelectButtonView.h"
 #include "account/panels/BVTradeBalanceSelectCell.h"
 #include "account/panels/BVTradeBalanceSelectViewModel.h"
@@ -11,7 +12,6 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVUserDefaultsKey.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
@@ -179,7 +179,6 @@ void BVTradeBalanceSelectView::dismissTap() { postBalanceClose(this); }
 void BVTradeBalanceSelectView::reloadRows() {
     const bool secure = secretModeOn();
     const int chosen = int(BVUserDefaults::integer(BVUserDefaultsKey::fundingPanel));
-    const bool dark = kit::Theme::index() == 0;
     for (int i = 0; i < int(m_cells.size()); ++i) {
         BVTradeBalanceSelectCell* cell = m_cells[size_t(i)];
         if (i < d->rows.size()) {
@@ -189,19 +188,7 @@ void BVTradeBalanceSelectView::reloadRows() {
             cell->valueLabel()->setValue(balanceFigureText(i, row.value));
             cell->valueLabel()->setTextColor(row.color);
         }
-        if (i == chosen) {
-            QColor fill = GlobalPicker::themeBlueColor();
-            fill.setAlphaF(0.2f);
-            QColor border = GlobalPicker::themeBlueColor();
-            border.setAlphaF(0.6f);
-            cell->setBackgroundColor(fill);
-            cell->setBorderColor(border);
-            cell->setBorderWidth(1);
-        } else {
-            cell->setBackgroundColor(dark ? QColor(47, 48, 55) : QColor(246, 246, 247));
-            cell->setBorderColor(Qt::transparent);
-            cell->setBorderWidth(0);
-        }
+        applyAccountTileLook(cell, i == chosen);
         cell->setNeedsLayout();
     }
 }
