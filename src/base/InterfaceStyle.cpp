@@ -13,6 +13,11 @@ bool interfaceStyleIsDark(int themeIndex) {
     return themeIndex == 0;
 }
 
+kit::Appearance followedInterfaceStyle() {
+    if (BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem)) return kit::Appearance::Unspecified;
+    return kit::Theme::index() == 1 ? kit::Appearance::Light : kit::Appearance::Dark;
+}
+
 void bindInterfaceStyle(QObject* owner, std::function<void(bool dark)> apply) {
     kit::Theme::bind(owner, QStringLiteral("interfaceStyle"), [apply](int index) { apply(interfaceStyleIsDark(index)); });
     QObject::connect(&kit::Application::shared(), &kit::Application::appearanceChanged, owner,

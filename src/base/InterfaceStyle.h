@@ -4,8 +4,9 @@
 
 class QObject;
 namespace kit {
+enum class Appearance;
 class SegmentedControl;
-}
+} // namespace kit
 
 // The look forced on a control that has a light and a dark style of its own (a segmented control):
 // with "BVFollowSystem" on, the system's look, else dark for theme 0 and light for the other.
@@ -18,3 +19,7 @@ void bindInterfaceStyle(QObject* owner, std::function<void(bool dark)> apply);
 // A segmented control drawn in that look, as the system draws one: white titles on a grey
 // selected plate when dark, dark titles on a white plate when light.
 void bindSegmentedControlStyle(kit::SegmentedControl* control);
+
+// The look a screen asks for after a theme change: none of its own (the system's) while the app
+// follows the system, else light for the light theme and dark otherwise.
+kit::Appearance followedInterfaceStyle();

@@ -1,10 +1,10 @@
 #include "trade/market/BVTradeViewController.h"
 
+#include "base/BVHasDisposeBag.h"
 #include "base/BVNavigationLoadView.h"
 #include "base/BaseNavigationBar.h"
-#include "base/BVHasDisposeBag.h"
+#include "base/InterfaceStyle.h"
 #include "base/ScreenMetrics.h"
-#include "base/screen/InterfaceStyle.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
