@@ -5,17 +5,52 @@ set(BV_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
 # Unity builds compile a target's files in batches, so that each batch loads the precompiled header
 # and instantiates the shared templates once: eight files of code, or four of tests (their files are
 # larger), keep every batch within seconds. Layers of view models, whose files each instantiate many
-# stream operators, and the heaviest test programs take smaller batches (BATCH). Batches can hide a missing include and let names from
+# stream operators, and the heaviest test programs take smaller batches (BATCH), their heaviest folders
+# and files batches of their own (BATCHES). Batches can hide a missing include and let names from
 # unnamed namespaces of one batch meet: BV_UNITY_BUILD=OFF compiles every file by itself, and a file's
 # own helpers get names that say what they are for. A test fixture in an unnamed namespace is fine in
 # a batch, so GCC's warning about it (meant for headers) is off.
 option(BV_UNITY_BUILD "Compile each target's files in batches" ON)
 
+#
+# bv_unity(<target> <files per batch> [<folder or file> <files per batch>]...)
+# A folder or file (relative to the calling folder) listed with a size of its own is batched apart from
+# the target's other files, so that its heavy files (each about 4 CPU s or more alone) do not meet in one
+# batch above 10 s; a file given 1 compiles by itself. The other files keep the target's size and order.
 function(bv_unity target batch)
-  if(BV_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  if(NOT BV_UNITY_BUILD)
+    return()
   endif()
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  if(ARGC EQUAL 2)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    set(key all)
+    set(size ${batch})
+    set(rest ${ARGN})
+    while(rest)
+      list(POP_FRONT rest path n)
+      set(full ${CMAKE_CURRENT_SOURCE_DIR}/${path})
+      if(source STREQUAL full OR source MATCHES "^${full}/")
+        string(MAKE_C_IDENTIFIER "${path}" key)
+        set(size ${n})
+        break()
+      endif()
+    endwhile()
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR index "${count_${key}} / ${size}")
+    math(EXPR count_${key} "${count_${key}} + 1")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${key}_${index}")
+  endforeach()
 endfunction()
 
 # Test programs' own files are not optimised: they run once, and unoptimised they compile about a third
@@ -66,10 +101,11 @@ function(bv_use_test_pch target)
   bv_moc_collection_without_pch(${target})
 endfunction()
 
-# bv_add_layer(<name> DEPS <targets...> [QT <Qt6 targets...>] [BATCH <files per batch>])
+# bv_add_layer(<name> DEPS <targets...> [QT <Qt6 targets...>] [BATCH <files per batch>]
+#              [BATCHES <folder or file> <files per batch>...])
 # Globs every .cpp/.h under the calling folder into the static library bv_<name>.
 function(bv_add_layer name)
-  cmake_parse_arguments(ARG "" "BATCH" "DEPS;QT" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH" "DEPS;QT;BATCHES" ${ARGN})
   if(NOT ARG_BATCH)
     set(ARG_BATCH 8)
   endif()
@@ -79,14 +115,14 @@ function(bv_add_layer name)
   target_include_directories(bv_${name} PUBLIC ${BV_SRC_DIR})
   target_link_libraries(bv_${name} PUBLIC ${ARG_DEPS} Qt6::Core ${ARG_QT})
   bv_use_pch(bv_${name})
-  bv_unity(bv_${name} ${ARG_BATCH})
+  bv_unity(bv_${name} ${ARG_BATCH} ${ARG_BATCHES})
   bv_warnings(bv_${name})
 endfunction()
 
-# bv_add_test(<name> DEPS <targets...> [BATCH <files per batch>])
+# bv_add_test(<name> DEPS <targets...> [BATCH <files per batch>] [BATCHES <file> <files per batch>...])
 # Globs every .cpp under the calling folder into test_<name>, run by CTest offscreen.
 function(bv_add_test name)
-  cmake_parse_arguments(ARG "" "BATCH" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH" "DEPS;BATCHES" ${ARGN})
   if(NOT ARG_BATCH)
     set(ARG_BATCH 4)
   endif()
@@ -99,7 +135,7 @@ function(bv_add_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} bv_testsupport GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   bv_use_test_pch(test_${name})
-  bv_unity(test_${name} ${ARG_BATCH})
+  bv_unity(test_${name} ${ARG_BATCH} ${ARG_BATCHES})
   bv_test_flags(test_${name})
   bv_warnings(test_${name})
   gtest_discover_tests(test_${name}
