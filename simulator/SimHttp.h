@@ -16,6 +16,7 @@ struct SimRequest {
     QHash<QByteArray, QByteArray> headers;
     QByteArray body;
     QString remoteAddress;
+    QString query; // the target's query, percent-encoded as sent
 
     QByteArray header(const QByteArray& lowerName) const { return headers.value(lowerName); }
 };

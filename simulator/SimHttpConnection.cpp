@@ -79,7 +79,9 @@ bool SimHttpConnection::readHead() {
     }
     SimRequest request;
     request.method = requestLine[0];
-    request.path = QUrl(QString::fromLatin1(requestLine[1])).path();
+    const QUrl target(QString::fromLatin1(requestLine[1]));
+    request.path = target.path();
+    request.query = target.query(QUrl::FullyEncoded);
     request.remoteAddress = m_socket->peerAddress().toString();
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];

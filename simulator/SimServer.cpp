@@ -1,4 +1,5 @@
 #include "SimServer.h"
+#include "SimPages.h"
 
 #include "SimHttpConnection.h"
 
@@ -79,6 +80,14 @@ void SimServer::handle(SimRequest request, QTcpSocket* socket) {
     if (request.path == QLatin1String("/push/pending") && request.method == "POST") {
         const QString registration = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("registration")).toString();
         socket->write(SimReply::ok(m_state.alertBook().takePending(registration)).http());
+        return;
+    }
+    if (request.path.startsWith(QLatin1String("/pmsync/"))) {
+        socket->write(simStrategyPicture(request).http());
+        return;
+    }
+    if (request.path.startsWith(QLatin1String("/pages/"))) {
+        socket->write(simWebPage(request).http());
         return;
     }
     if (!request.path.startsWith(QLatin1String("/api/"))) {

@@ -24,7 +24,16 @@ void addStartupRoutes(SimRouter& router) {
                }});
     router.add(QStringLiteral("app.common/last_version"), contentRoute(QStringLiteral("version")));
     router.add(QStringLiteral("app.index/get_statement"), contentRoute(QStringLiteral("statement")));
-    router.add(QStringLiteral("app.index/get_webview_url"), contentRoute(QStringLiteral("webviewUrl")));
+    // The AI pattern pages are served by the simulator itself, at the address the app called.
+    router.add(QStringLiteral("app.index/get_webview_url"), {"POST", false, {}, [](SimCall& call) {
+                   QJsonObject urls = call.state.content(QStringLiteral("webviewUrl")).toObject();
+                   QJsonObject pattern = urls.value(QStringLiteral("ai_pattern")).toObject();
+                   const QByteArray host = call.request.header("host");
+                   if (!host.isEmpty())
+                       pattern.insert(QStringLiteral("url"), QStringLiteral("http://%1%2").arg(QString::fromLatin1(host), pattern.value(QStringLiteral("url")).toString()));
+                   urls.insert(QStringLiteral("ai_pattern"), pattern);
+                   return SimReply::ok(urls);
+               }});
     router.add(QStringLiteral("app.user/app_advertising"), contentRoute(QStringLiteral("openScreenAd")));
     router.add(QStringLiteral("app.index/notice_dialog"), contentRoute(QStringLiteral("notices")));
     router.add(QStringLiteral("app.activity/activity_dialog"), contentRoute(QStringLiteral("activityPopups")));

@@ -53,9 +53,9 @@ BVWebSocketManager::BVWebSocketManager(Environment environment)
     if (!m_env.decode) m_env.decode = rx::makeSerialScheduler(QStringLiteral("com.brisvale.websocket.decode"));
 
     rx::combineLatest(currentSymbols.asObservable(), positionSymbols.asObservable(),
-                      entrustOrderSymbols.asObservable(), tempSymbols.asObservable(),
-                      [](const QSet<QString>& a, const QSet<QString>& b, const QSet<QString>& c,
-                         const QSet<QString>& d) { return QSet<QString>(a).unite(b).unite(c).unite(d); })
+                      entrustOrderSymbols.asObservable(), tempSymbols.asObservable(), m_heldSymbols.asObservable(),
+                      [](const QSet<QString>& a, const QSet<QString>& b, const QSet<QString>& c, const QSet<QString>& d,
+                         const QSet<QString>& e) { return QSet<QString>(a).unite(b).unite(c).unite(d).unite(e); })
         .distinctUntilChanged()
         .subscribe([this](const QSet<QString>& symbols) { symbolsChanged(symbols); })
         .disposed(m_disposeBag);
@@ -66,6 +66,34 @@ BVWebSocketManager::BVWebSocketManager(Environment environment)
             if (auto alive = weak.lock()) (*alive)->decodeSocketText(text);
         })
         .disposed(m_disposeBag);
+}
+
+rx::Disposable BVWebSocketManager::holdSymbols(const QSet<QString>& symbols) {
+    QSet<QString> held;
+    {
+        std::lock_guard lock(m_symbolsMutex);
+        for (const QString& symbol : symbols) ++m_holds[symbol];
+        held = QSet<QString>(m_holds.keyBegin(), m_holds.keyEnd());
+    }
+    m_heldSymbols.onNext(held);
+    return rx::Disposable::create([weak = std::weak_ptr<BVWebSocketManager*>(m_alive), symbols] {
+        auto alive = weak.lock();
+        if (!alive) return;
+        BVWebSocketManager* self = *alive;
+        QSet<QString> left;
+        {
+            std::lock_guard lock(self->m_symbolsMutex);
+            for (const QString& symbol : symbols)
+                if (auto it = self->m_holds.find(symbol); it != self->m_holds.end() && --it.value() <= 0) self->m_holds.erase(it);
+            left = QSet<QString>(self->m_holds.keyBegin(), self->m_holds.keyEnd());
+        }
+        self->m_heldSymbols.onNext(left);
+    });
+}
+
+QSet<QString> BVWebSocketManager::heldSymbols() const {
+    std::lock_guard lock(m_symbolsMutex);
+    return QSet<QString>(m_holds.keyBegin(), m_holds.keyEnd());
 }
 
 BVWebSocketManager::~BVWebSocketManager() {

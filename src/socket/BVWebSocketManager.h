@@ -7,6 +7,7 @@
 #include "socket/BVMarketSocketStateModel.h"
 #include "socket/BVSocketManager.h"
 
+#include <QHash>
 #include <QSet>
 
 class BVGlobalDataManager;
@@ -45,6 +46,11 @@ public:
 
     rx::PublishSubject<QString> socketText;
 
+    // A screen's own claim on quotes: `symbols` stay subscribed while the returned disposable
+    // lives, whatever the four sets above are set to meanwhile. Claims of several screens add up.
+    rx::Disposable holdSymbols(const QSet<QString>& symbols);
+    QSet<QString> heldSymbols() const;
+
     // The connection, created on first use; callers start the stream with its connect().
     std::shared_ptr<BVSocketManager> socketManager();
 
@@ -69,6 +75,8 @@ private:
     std::atomic<bool> m_isConnected{false};
     mutable std::mutex m_symbolsMutex;
     QSet<QString> m_backgroundSymbols;
+    QHash<QString, int> m_holds; // guarded by m_symbolsMutex
+    rx::BehaviorSubject<QSet<QString>> m_heldSymbols{{}};
     // Lets the connection's callbacks find out that the stream is gone.
     std::shared_ptr<BVWebSocketManager*> m_alive;
     rx::DisposeBag m_disposeBag;

@@ -157,6 +157,37 @@ TEST_F(PagingListTest, PagesAreAnnouncedBeforeTheySlideInAndSelectedOnce) {
     EXPECT_EQ(paging->titleBar()->selectedIndex(), 1);
 }
 
+// A paging list in another's page (the strategy page's categories with their running and ended
+// lists): a drag in the inner list first moves the outer header away, and brings it back last.
+TEST_F(PagingListTest, AnInnerPagingListSharesItsListsDragsWithTheOuterHeader) {
+    paging->removeFromSuperview();
+    auto* outer = new BVPagingListView;
+    root.addSubview(outer);
+    outer->setFrame({0, 0, 375, 812});
+    outer->setHeaderView(new kit::View, 100);
+    auto* inner = new BVPagingListView;
+    inner->titleBarHeight = 40;
+    auto* list = new kit::ScrollView;
+    list->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    list->setContentSize({375, 2000});
+    list->setAlwaysBounceVertical(true);
+    inner->setPages({"Running"}, {list});
+    outer->setPages({"All", "Forex"}, {inner, new kit::View});
+    outer->layoutSubviews();
+    inner->layoutSubviews();
+
+    drag({100, 600}, {100, 400});
+    settle();
+    EXPECT_DOUBLE_EQ(outer->headerOffset(), 100);
+    EXPECT_GT(list->contentOffset().y(), 50);
+    EXPECT_LT(list->contentOffset().y(), 100);
+
+    drag({100, 300}, {100, 700});
+    settle();
+    EXPECT_DOUBLE_EQ(outer->headerOffset(), 0);
+    EXPECT_DOUBLE_EQ(list->contentOffset().y(), 0);
+}
+
 namespace {
 
 // Each title's button is as wide as its label lays the title out, also where marks reach past the

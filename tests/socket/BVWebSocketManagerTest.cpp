@@ -70,6 +70,27 @@ TEST_F(MarketStreamTest, SendsTheUnionOnlyWhenItChanges) {
     EXPECT_TRUE(stream.backgroundSymbols().isEmpty());
 }
 
+// A screen's claim outlasts the screen-in-front set being replaced beneath it, and claims add up.
+TEST_F(MarketStreamTest, HeldSymbolsStayUntilTheirLastClaimEnds) {
+    handshake();
+    stream.currentSymbols.onNext({"A"});
+    rx::Disposable first = stream.holdSymbols({"B"});
+    rx::Disposable second = stream.holdSymbols({"B", "C"});
+    run();
+    stream.currentSymbols.onNext({"D"});
+    run();
+    EXPECT_EQ(sent().back(), (Set{"B", "C", "D"}));
+    second.dispose();
+    run();
+    EXPECT_EQ(sent().back(), (Set{"B", "D"}));
+    EXPECT_EQ(stream.heldSymbols(), Set{"B"});
+    first.dispose();
+    first.dispose();
+    run();
+    EXPECT_EQ(sent().back(), Set{"D"});
+    EXPECT_TRUE(stream.heldSymbols().isEmpty());
+}
+
 TEST_F(MarketStreamTest, SetsChangedWhileDisconnectedGoOutOnceAfterTheHandshake) {
     stream.currentSymbols.onNext({"A"});
     stream.entrustOrderSymbols.onNext({"C"});

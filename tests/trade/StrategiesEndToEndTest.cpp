@@ -22,6 +22,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "trade/strategies/BVAIStrategyCells.h"
+#include "trade/bottombar/BVDetailOneClickViews.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 #include "trade/strategies/BVAIStrategyDetailViewController.h"
 #include "trade/strategies/BVAIStrategyDetailViews.h"

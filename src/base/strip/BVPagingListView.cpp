@@ -241,9 +241,28 @@ void BVPagingListView::setHeaderOffset(double offset) {
     if (onHeaderOffset) onHeaderOffset(offset);
 }
 
-double BVPagingListView::nestedPreScroll(kit::ScrollView*, double delta, double pastStart) {
+namespace {
+// The next view above `from` that shares its lists' drags.
+kit::NestedScrollParent* outerNestedScrollParent(const kit::View* from) {
+    for (kit::View* v = from->superview(); v; v = v->superview())
+        if (auto* parent = dynamic_cast<kit::NestedScrollParent*>(v)) return parent;
+    return nullptr;
+}
+} // namespace
+
+double BVPagingListView::nestedPreScroll(kit::ScrollView* list, double delta, double pastStart) {
+    // Paging lists inside paging lists: going up, the outer header scrolls away before this one;
+    // coming down, this one comes back before the outer one.
+    kit::NestedScrollParent* outer = outerNestedScrollParent(this);
+    double taken = outer && delta > 0 ? outer->nestedPreScroll(list, delta, pastStart) : 0;
+    taken += ownPreScroll(delta - taken, pastStart);
+    if (outer && delta < 0) taken += outer->nestedPreScroll(list, delta - taken, pastStart);
+    return taken;
+}
+
+double BVPagingListView::ownPreScroll(double delta, double pastStart) {
     double taken = 0;
-    if (!headerScrollEnabled) return 0;
+    if (!headerScrollEnabled || delta == 0) return 0;
     if (delta > 0) {
         // A list pulled past its start goes back to it before the header moves.
         const double forHeader = delta - std::max(0.0, -pastStart);

@@ -67,7 +67,8 @@ private:
 // Screens that list by category (the market page, the watchlist, the add screen) share it.
 // The header scrolls away: a drag up in any page's list first moves header and titles up until
 // the titles reach the top, where they stay; a drag down brings the header back once the list is
-// at its start, and only then does the list itself pull past its start (its own refresh).
+// at its start, and only then does the list itself pull past its start (its own refresh). A
+// paging list inside another one's page shares the drags with the outer one's header too.
 class BVPagingListView : public kit::View, public kit::NestedScrollParent {
     Q_OBJECT
 public:
@@ -103,6 +104,7 @@ public:
 
 private:
     struct Events;
+    double ownPreScroll(double delta, double pastStart);
     void pageSettled();
     void pagesScrolled();
     void report(int index);

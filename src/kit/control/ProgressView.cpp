@@ -56,6 +56,16 @@ void ProgressView::draw(QPainter& painter, const QRectF& rect) {
     painter.drawRoundedRect(filled, radius, radius);
 }
 
+void ProgressView::setProgressTintColor(const QColor& c) {
+    m_tint = c;
+    update();
+}
+
+void ProgressView::setTrackTintColor(const QColor& c) {
+    m_track = c;
+    update();
+}
+
 } // namespace kit
 
 #include "moc_ProgressView.cpp"

@@ -13,6 +13,9 @@ public:
 
     double progress() const;
     void setProgress(double progress, bool animated = false);
+    // The filled part's colour and the rest's (clear: none).
+    void setProgressTintColor(const QColor& c);
+    void setTrackTintColor(const QColor& c);
 
     QSizeF intrinsicContentSize() const override { return {-1, 4}; }
     QVariant valueForKeyPath(const QString& keyPath) const override;

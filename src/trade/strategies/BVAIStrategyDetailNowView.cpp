@@ -1,5 +1,7 @@
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 
+#include "base/BVHasDisposeBag.h"
+#include "rx/Rx.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
@@ -8,6 +10,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
+#include "trade/bottombar/BVDetailOneClickViews.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
@@ -212,75 +215,21 @@ void BVAIStrategyLevelButton::tapped() {
     presentPanModal(owner, sheet);
 }
 
-BVAIStrategyLotsEditView::BVAIStrategyLotsEditView(QWidget* parent) : kit::View(parent) {
-    setClipsToBounds(true);
-    setCornerRadius(6);
-    kit::themeBackgroundColor(this, kit::ColorPicker{QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)});
-    const auto stepButton = [this](const QString& text, int direction) {
-        auto* button = new kit::Button(text);
-        button->setTitleColor(GlobalPicker::themeTextPrimary().current());
-        button->titleLabel()->setFont(appFont(sv(16), kit::FontWeight::Medium));
-        button->addAction(kit::ControlEvent::TouchUpInside, [this, direction] { step(direction); });
-        return button;
-    };
-    kit::Button* minus = stepButton(QStringLiteral("−"), -1);
-    kit::Button* plus = stepButton(QStringLiteral("+"), 1);
-    m_field = new kit::TextField;
-    m_field->setKeyboardType(kit::KeyboardType::DecimalPad);
-    m_field->setTextAlignment(kit::TextAlignment::Center);
-    m_field->setTextColor(GlobalPicker::themeTextPrimary().current());
-    m_field->setFont(appFont(sv(14), kit::FontWeight::Medium));
-    m_unit = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.6);
-    for (kit::View* v : std::initializer_list<kit::View*>{minus, m_field, m_unit, plus}) addSubview(v);
-    minus->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().top().bottom().equalToSuperview();
-        make.width().equalTo(sv(36));
-    });
-    plus->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().top().bottom().equalToSuperview();
-        make.width().equalTo(sv(36));
-    });
-    m_field->makeConstraints([minus, this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(minus->anchors().trailing());
-        make.trailing().equalTo(m_unit->anchors().leading()).offset(-sv(4));
-        make.top().bottom().equalToSuperview();
-    });
-    m_unit->makeConstraints([plus](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(plus->anchors().leading());
-        make.centerY().equalToSuperview();
-    });
-    m_field->addAction(kit::ControlEvent::EditingChanged, [this] { manuaValue.accept(canonicalDecimalString(m_field->text())); });
-}
-
-void BVAIStrategyLotsEditView::setLotRange(const QString& min, const QString& max) {
-    m_min = parsedDouble(min).value_or(0.01);
-    m_max = parsedDouble(max).value_or(0);
-    m_field->setText(min);
-    manuaValue.accept(canonicalDecimalString(min));
-}
-
-void BVAIStrategyLotsEditView::setUnit(const QString& unit) { m_unit->setText(unit); }
-
-void BVAIStrategyLotsEditView::step(int direction) {
-    const double now = parsedDouble(m_field->text()).value_or(m_min);
-    double next = std::round((now + direction * m_min) / m_min) * m_min;
-    next = std::max(m_min, m_max > 0 ? std::min(m_max, next) : next);
-    const int digits = std::max(0, int(std::ceil(-std::log10(m_min) - 1e-9)));
-    const QString text = formattedText(next, digits, false);
-    m_field->setText(text);
-    manuaValue.accept(canonicalDecimalString(text));
-}
-
 BVAIStrategyDetailNowView::BVAIStrategyDetailNowView(QWidget* parent) : kit::View(parent) {
     using namespace BVStrategyViews;
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setCornerRadius(12);
     levelButton = new BVAIStrategyLevelButton;
-    editView = new BVAIStrategyLotsEditView;
+    editView = new BVDetailOneClickEditView;
     tipView = new BVTradeTipView;
     tipView->setHidden(true);
     tipView->setContent(QStringLiteral("1-100"));
     tipView->layoutTriangle();
+    // The range shows above the lots while they are edited.
+    QPointer<BVTradeTipView> tip(tipView);
+    objectDisposeBag(this).insert(editView->tipViewState.asObservable().subscribe([tip](bool hidden) {
+        if (tip) tip->setHidden(hidden);
+    }));
     kit::View* line1 = BVPanelParts::hairline();
     tpView = new BVTakeProfitRowView;
     slView = new BVStopLossRowView;

@@ -9,6 +9,7 @@
 #include <optional>
 
 struct BVAIStrategyModel;
+class BVDetailOneClickEditView;
 class BVTradeTipView;
 namespace kit {
 class Button;
@@ -104,25 +105,6 @@ private:
     kit::Label* m_value;
 };
 
-// The lots editor: minus, the lots, plus, within a range stepping by its minimum.
-class BVAIStrategyLotsEditView : public kit::View {
-    Q_OBJECT
-public:
-    explicit BVAIStrategyLotsEditView(QWidget* parent = nullptr);
-    // The lots as typed, canonical; the minimum after every range.
-    rx::BehaviorRelay<QString> manuaValue{QString()};
-    void setLotRange(const QString& min, const QString& max);
-    void setUnit(const QString& unit);
-    void step(int direction);
-    kit::TextField* field() const { return m_field; }
-
-private:
-    kit::TextField* m_field;
-    kit::Label* m_unit;
-    double m_min = 0.01;
-    double m_max = 0;
-};
-
 // The order card of a running strategy: lots and leverage, the take-profit, stop-loss and pending
 // rows, the order button and the margins. It turns the user's taps into streams; the screen writes
 // the view model's answers into its views.
@@ -140,7 +122,7 @@ public:
     rx::PublishSubject<rx::Unit> confirmTiggler;
 
     BVAIStrategyLevelButton* levelButton;
-    BVAIStrategyLotsEditView* editView;
+    BVDetailOneClickEditView* editView;
     BVTradeTipView* tipView;
     BVTakeProfitRowView* tpView;
     BVStopLossRowView* slView;

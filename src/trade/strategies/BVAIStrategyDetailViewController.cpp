@@ -20,6 +20,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "trade/bottombar/BVDetailOneClickViews.h"
 #include "trade/order/BVOrderPlacedHandler.h"
 #include "trade/orderform/BVInsufficientFundsAlertView.h"
 #include "trade/orderform/BVTradeMarginLevelViewController.h"
@@ -100,11 +101,15 @@ void BVAIStrategyDetailViewController::bindViewModel() {
         s.m_stack->layout();
     })));
     bag.insert(out.buttonTitle.drive(onScreen([](Screen& s, const QString& title) { s.m_nowView->actionButton->setTitle(title); })));
-    bag.insert(out.lotSizeUnit.drive(onScreen([](Screen& s, const QString& unit) { s.m_nowView->editView->setUnit(unit); })));
+    bag.insert(out.lotSizeUnit.drive(onScreen([](Screen& s, const QString& unit) {
+        UnitTextField* field = s.m_nowView->editView->editTextField();
+        field->unit = unit;
+        field->layoutUnitLabel();
+    })));
     bag.insert(out.minAndMaxNums.drive(onScreen([](Screen& s, const std::pair<QString, QString>& range) {
         s.m_nowView->tipView->setContent(sys::localized(QStringLiteral("可输入范围")) + QStringLiteral(": ") + range.first + QLatin1Char('-') +
                                          range.second);
-        s.m_nowView->editView->setLotRange(range.first, range.second);
+        s.m_nowView->editView->setRange(range.first, range.second);
     })));
     bag.insert(out.multis.drive(onScreen([](Screen& s, const QStringList& multis) {
         s.m_nowView->levelButton->multis = QStringList(multis.rbegin(), multis.rend());

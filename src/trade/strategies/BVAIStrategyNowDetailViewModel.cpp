@@ -50,11 +50,17 @@ BVAIStrategyNowDetailViewModel::Services BVAIStrategyNowDetailViewModel::Service
     s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
     s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
     s.quotes = stream.quoteSubject.asObservable().observeOn(rx::MainScheduler::instance());
-    s.followQuotes = [&stream](const QString& code, bool on) {
-        QSet<QString> symbols = stream.currentSymbols.value();
-        if (on) symbols.insert(code);
-        else symbols.remove(code);
-        stream.currentSymbols.onNext(symbols);
+    // A claim of the stream's own, so that the screens beneath, which set the stream's symbols of
+    // the screen in front, neither lose theirs nor take this one away.
+    auto holds = std::make_shared<QHash<QString, rx::Disposable>>();
+    s.followQuotes = [&stream, holds](const QString& code, bool on) {
+        if (on && !holds->contains(code)) holds->insert(code, stream.holdSymbols({code}));
+        if (!on) {
+            if (auto it = holds->find(code); it != holds->end()) {
+                it.value().dispose();
+                holds->erase(it);
+            }
+        }
     };
     s.fundsPanel = [&store] { return store.fundsPanel.value(); };
     s.fundsPanels = store.fundsPanel.asObservable();

@@ -15,6 +15,14 @@
 
 namespace BVStrategyViews {
 
+kit::View* makeAccentDot() {
+    auto* dot = new kit::View;
+    dot->setBackgroundColor(GlobalPicker::themeBlueColor());
+    dot->setCornerRadius(scaledToWidth(3));
+    dot->setClipsToBounds(true);
+    return dot;
+}
+
 kit::Label* makePrimaryLabel(double size, AppFontWeight weight, double alpha) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(size), weight));

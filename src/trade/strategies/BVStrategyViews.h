@@ -22,6 +22,8 @@ kit::Label* lazyLabelRegular14Primary(kit::Label*& storage);
 kit::ImageView* lazyTemplateImageView(kit::ImageView*& storage, const QString& imageName);
 // A new pill: clipped, corner radius 10 (scaled), border 1, border white or #333333 at 0.2.
 kit::View* makePatternTagBackgroundView();
+// A dot of 6 (scaled) in the accent colour, marking a titled row.
+kit::View* makeAccentDot();
 // A label of `size` and `weight` in the primary colour at `alpha`.
 kit::Label* makePrimaryLabel(double size, AppFontWeight weight = kit::FontWeight::Regular, double alpha = 1);
 

@@ -1,0 +1,83 @@
+#include "base/web/BVWebScreenSupport.h"
+
+#include "kit/control/ProgressView.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "kit/web/WebView.h"
+#include "sys/Dispatch.h"
+
+#include <QJsonObject>
+#include <memory>
+
+WeakScriptMessageDelegate::WeakScriptMessageDelegate(QObject* screen, BVScriptMessageHandler* scriptDelegate)
+    : m_screen(screen), m_scriptDelegate(scriptDelegate) {}
+
+void WeakScriptMessageDelegate::didReceiveScriptMessage(const QString& name, const QJsonValue& body) const {
+    if (m_screen) m_scriptDelegate->didReceiveScriptMessage(name, body);
+}
+
+void WeakScriptMessageDelegate::install(kit::WebView* webView, const QString& name, QObject* screen, BVScriptMessageHandler* scriptDelegate) {
+    auto delegate = std::make_shared<WeakScriptMessageDelegate>(screen, scriptDelegate);
+    webView->addScriptMessageHandler(name, [delegate, name](const QJsonValue& body) { delegate->didReceiveScriptMessage(name, body); });
+}
+
+kit::ProgressView* makeWebProgressView() {
+    auto* bar = new kit::ProgressView;
+    bar->setProgress(0.5);
+    bar->setProgressTintColor(QColor(87, 113, 249));
+    bar->setTrackTintColor(Qt::transparent);
+    bar->setHidden(true);
+    return bar;
+}
+
+namespace BVWebScreen {
+
+QString themeName() { return kit::Theme::index() != 0 ? QStringLiteral("light") : QStringLiteral("dark"); }
+
+void bindProgress(kit::WebView* webView, kit::ProgressView* bar) {
+    QPointer<kit::ProgressView> weakBar(bar);
+    auto resetLater = [weakBar] {
+        sys::Dispatch::mainAfter(250, [weakBar] {
+            if (!weakBar) return;
+            weakBar->setProgress(0, false);
+            weakBar->setHidden(true);
+        });
+    };
+    webView->estimatedProgressChanged = [weakBar, resetLater](double p) {
+        if (!weakBar) return;
+        weakBar->setHidden(p >= 1);
+        weakBar->setProgress(p, true);
+        if (p >= 1) resetLater();
+    };
+    webView->didStartProvisionalNavigation = [weakBar] {
+        if (!weakBar) return;
+        weakBar->setHidden(false);
+        weakBar->setProgress(0, false);
+    };
+    webView->didFinishNavigation = [weakBar, resetLater] {
+        if (!weakBar) return;
+        weakBar->setProgress(1, true);
+        resetLater();
+    };
+    webView->didFailNavigation = [weakBar](const QString&) {
+        if (!weakBar) return;
+        weakBar->setProgress(0, false);
+        weakBar->setHidden(true);
+    };
+}
+
+bool isOpenTrade(const QString& name, const QJsonValue& body) {
+    if (name != QLatin1String("nativeBridge")) return false;
+    const QString openTrade = QStringLiteral("openTrade");
+    if (body.isString()) return body.toString() == openTrade;
+    if (!body.isObject()) return false;
+    const QJsonValue action = body.toObject().value(QStringLiteral("action"));
+    return action.isString() && action.toString() == openTrade;
+}
+
+void handleNativeBridge(kit::ViewController* screen, const QString& name, const QJsonValue& body) {
+    if (!screen || !isOpenTrade(name, body)) return;
+    if (kit::NavigationController* navigation = screen->navigationController()) navigation->popViewController(true);
+}
+
+} // namespace BVWebScreen

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QPointer>
+#include <QString>
+
+namespace kit {
+class ProgressView;
+class ViewController;
+class WebView;
+} // namespace kit
+
+// What a web screen answers to its page's script messages.
+class BVScriptMessageHandler {
+public:
+    virtual ~BVScriptMessageHandler() = default;
+    virtual void didReceiveScriptMessage(const QString& name, const QJsonValue& body) = 0;
+};
+
+// The handler a web screen registers with its web view: it forwards each message to the screen
+// while the screen lives and drops it afterwards, so the web view never keeps its screen alive.
+class WeakScriptMessageDelegate {
+public:
+    WeakScriptMessageDelegate(QObject* screen, BVScriptMessageHandler* scriptDelegate);
+    void didReceiveScriptMessage(const QString& name, const QJsonValue& body) const;
+    // Registers a delegate for `scriptDelegate` (which `screen` is) under `name`.
+    static void install(kit::WebView* webView, const QString& name, QObject* screen, BVScriptMessageHandler* scriptDelegate);
+
+private:
+    QPointer<QObject> m_screen;
+    BVScriptMessageHandler* m_scriptDelegate;
+};
+
+// The thin bar of a web screen's page load: accent blue on a clear track, hidden until a load
+// starts.
+kit::ProgressView* makeWebProgressView();
+
+namespace BVWebScreen {
+
+// The page's theme name: "light" for the light theme, "dark" otherwise.
+QString themeName();
+// Shows a load's progress on `bar`: shown from the start of a navigation, full at its end and
+// then, 0.25 s later, empty and hidden; a failed navigation hides it at once.
+void bindProgress(kit::WebView* webView, kit::ProgressView* bar);
+// The message that takes the user back to trading: "openTrade" under "nativeBridge", as the
+// body itself or as the "action" of a dictionary body.
+bool isOpenTrade(const QString& name, const QJsonValue& body);
+// The web screens' answer to their page's messages: "openTrade" pops the screen; nothing else
+// is answered.
+void handleNativeBridge(kit::ViewController* screen, const QString& name, const QJsonValue& body);
+
+} // namespace BVWebScreen

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QJsonValue>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace kit {
+
+// What draws a web view's page and runs its script. The kit's own is the page view (WebPageView.h:
+// simple HTML pages over the network, the script of WebScript.h); tests install a recording one.
+class WebBackend {
+public:
+    // How the backend reports to its web view; set by the view before anything is loaded.
+    struct Events {
+        std::function<void()> started;             // a navigation began
+        std::function<void(double)> progress;      // estimated progress, 0 to 1
+        std::function<void()> finished;            // the page is shown
+        std::function<void(const QString&)> failed; // the navigation failed, with the reason
+        // The page's script posted `body` to the handler `name`.
+        std::function<void(const QString& name, const QJsonValue& body)> message;
+    };
+    using Result = std::function<void(const QJsonValue& result, const QString& error)>;
+
+    virtual ~WebBackend() = default;
+    // The widget that shows the page; the web view takes it in and sizes it. Null: nothing drawn.
+    virtual QWidget* widget() = 0;
+    virtual void load(const QUrl& url, int timeoutMs) = 0;
+    // Runs `script` in the page; `done` (may be empty) gets its result or an error, later.
+    virtual void evaluate(const QString& script, Result done) = 0;
+    virtual void stop() = 0;
+    Events events;
+};
+
+// A web page in a view: loads an address, tells its estimated progress and how navigations end,
+// runs script in the page and hands the messages the page's script posts
+// (window.webkit.messageHandlers.<name>.postMessage(body)) to the handler registered under that
+// name; a message for a name without a handler is dropped.
+class WebView : public View {
+    Q_OBJECT
+public:
+    using BackendMaker = std::function<std::unique_ptr<WebBackend>()>;
+
+    explicit WebView(QWidget* parent = nullptr);
+    WebView(std::unique_ptr<WebBackend> backend, QWidget* parent = nullptr);
+    ~WebView() override;
+
+    // The backend of the web views made from now on (none: the page view). Returns the one before.
+    static BackendMaker setBackendMaker(BackendMaker maker);
+    WebBackend* backend() const;
+
+    // Loads `url` when it is an http or https address; any other fails the navigation at once.
+    void load(const QUrl& url, int timeoutMs = 15000);
+    QUrl url() const;
+    bool isLoading() const;
+    double estimatedProgress() const;
+    void evaluateJavaScript(const QString& script, WebBackend::Result done = {});
+
+    void addScriptMessageHandler(const QString& name, std::function<void(const QJsonValue& body)> handler);
+    void removeScriptMessageHandler(const QString& name);
+    bool hasScriptMessageHandler(const QString& name) const;
+
+    // The navigation's answers and each new estimated progress.
+    std::function<void()> didStartProvisionalNavigation;
+    std::function<void()> didFinishNavigation;
+    std::function<void(const QString& error)> didFailNavigation;
+    std::function<void(double progress)> estimatedProgressChanged;
+
+    void layoutSubviews() override;
+
+private:
+    struct Private;
+    Private* d_func() const;
+    void connectBackend();
+};
+
+} // namespace kit

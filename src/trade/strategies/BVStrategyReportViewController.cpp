@@ -1,0 +1,417 @@
+#include "trade/strategies/BVStrategyReportViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/GradientView.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "trade/strategies/BVStrategyDetailViewController.h"
+#include "trade/strategies/BVStrategyViews.h"
+
+#include <QPointer>
+#include <cmath>
+
+namespace {
+
+double rw(double v) { return scaledToWidth(v); }
+
+const QString kReportCell = QStringLiteral("Cell");
+const QString kReportHeader = QStringLiteral("Header");
+const QString kReportFooter = QStringLiteral("Footer");
+const QString kReportProductCell = QStringLiteral("BVStrategyReportProductListCell");
+const QColor kReportBarColor(178, 213, 253);
+
+// The band behind a card's title: solid at the leading end, fading out, in the theme's blues.
+kit::GradientView* makeReportStripe(QPointF startPoint) {
+    auto* stripe = new kit::GradientView;
+    stripe->setLocations({0, 0.98});
+    stripe->setStartPoint(startPoint);
+    stripe->setEndPoint({0, 0});
+    kit::Theme::bind(stripe, QStringLiteral("stripe"), [stripe](int index) {
+        if (index == 0) stripe->setColors({QColor(35, 101, 172, 0), QColor(18, 42, 83)});
+        else stripe->setColors({QColor(175, 214, 255, 0), QColor(226, 237, 255)});
+    });
+    return stripe;
+}
+
+void pinReportStripe(kit::GradientView* stripe) {
+    stripe->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview();
+        make.top().equalToSuperview().offset(rw(14));
+        make.width().equalTo(rw(128));
+        make.height().equalTo(rw(32));
+    });
+}
+
+kit::Label* makeReportLabel(double size, AppFontWeight weight, const QColor& color, const QString& text) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(rw(size), weight));
+    label->setTextColor(color);
+    label->setText(text);
+    return label;
+}
+
+// The report's chart picture, the variant of the theme at creation.
+void loadReportPicture(kit::ImageView* view) {
+    const int theme = kit::Theme::index();
+    view->setImageUrl(BVStrategyAnalysisSource::chartPictureUrl(theme),
+                      kit::Image::named(theme == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle")));
+}
+
+} // namespace
+
+BVStrategyReportProductContentView::BVStrategyReportProductContentView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    setCornerRadius(16);
+    setClipsToBounds(true);
+    m_gradientView = makeReportStripe({1, 0});
+    m_titleLabel = makeReportLabel(18, kit::FontWeight::Medium, GlobalPicker::themeBlueColor(), QStringLiteral("市场总结"));
+    m_contentLabel = BVStrategyViews::makePrimaryLabel(14);
+    m_contentLabel->setNumberOfLines(0);
+    m_contentLabel->setText(summaryParagraph().repeated(3));
+    addSubview(m_gradientView);
+    addSubview(m_titleLabel);
+    addSubview(m_contentLabel);
+    pinReportStripe(m_gradientView);
+    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(14));
+        make.centerY().equalTo(m_gradientView->anchors().centerY());
+    });
+    m_contentLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(16));
+        make.trailing().equalToSuperview().offset(-rw(16));
+        make.top().equalToSuperview().offset(rw(56));
+        make.bottom().equalToSuperview().offset(-rw(16));
+    });
+}
+
+QString BVStrategyReportProductContentView::summaryParagraph() {
+    return QStringLiteral("周一，美国主要股指收盘时涨幅有所收窄，道琼斯工业平均指数收跌 49 点(-0.12%)至40,539 点，标准普尔 500 指数收升 4 "
+                          "点(+0.08%)至 5,463 点，纳斯达克 100 指数上涨 35 点(+0.19%)至 19,059 "
+                          "点。投资者正在等待美国联储局周三的利率决定，以及周五将公布的7月官方就业报告。");
+}
+
+BVStrategyReportTitleView::BVStrategyReportTitleView(const QString& title, const QString& paragraph, QWidget* parent) : kit::View(parent) {
+    titleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Medium);
+    titleLabel->setText(title);
+    circleView = BVStrategyViews::makeAccentDot();
+    disLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.5);
+    disLabel->setNumberOfLines(0);
+    disLabel->setText(paragraph);
+    for (kit::View* v : std::initializer_list<kit::View*>{titleLabel, circleView, disLabel}) addSubview(v);
+    titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(24));
+        make.top().equalToSuperview();
+    });
+    circleView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(14));
+        make.centerY().equalTo(titleLabel->anchors().centerY());
+        make.width().height().equalTo(rw(6));
+    });
+    disLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(24));
+        make.trailing().equalToSuperview().offset(-rw(22));
+        make.top().equalTo(titleLabel->anchors().bottom()).offset(rw(4));
+        make.bottom().equalToSuperview().offset(-rw(2));
+    });
+}
+
+BVStrategyReportProductListCell::BVStrategyReportProductListCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::CollectionViewCell(reuseIdentifier, parent) {
+    setBackgroundColor(Qt::transparent);
+    titleLabel = BVStrategyViews::makePrimaryLabel(13, kit::FontWeight::Medium);
+    valueLabel = makeReportLabel(14, kit::FontWeight::Semibold, QColor(244, 53, 71), QStringLiteral("+0.23%"));
+    changeLabel = makeReportLabel(14, kit::FontWeight::Semibold, QColor(244, 53, 71), QStringLiteral("74.532"));
+    for (kit::View* v : std::initializer_list<kit::View*>{titleLabel, valueLabel, changeLabel}) contentView()->addSubview(v);
+    titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview();
+        make.centerY().equalToSuperview();
+    });
+    valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview();
+        make.centerY().equalToSuperview();
+    });
+    changeLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-rw(78));
+        make.centerY().equalToSuperview();
+    });
+}
+
+// The instrument card's five rows, each showing its cell's built-in content.
+struct BVStrategyReportProductListView::Rows : kit::CollectionViewDataSource {
+    const QStringList items{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("3")};
+    int numberOfItems(kit::CollectionView*, int) override { return int(items.size()); }
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
+        return view->dequeueReusableCell(kReportProductCell, path);
+    }
+};
+
+BVStrategyReportProductListView::BVStrategyReportProductListView(QWidget* parent) : kit::View(parent), m_rows(std::make_unique<Rows>()) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    setCornerRadius(16);
+    setClipsToBounds(true);
+    gradientView = makeReportStripe({1, 0});
+    timeLabel = makeReportLabel(18, kit::FontWeight::Medium, GlobalPicker::themeBlueColor(), QStringLiteral("2024-07-30"));
+    subscrilbeButton = new kit::Button;
+    subscrilbeButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    subscrilbeButton->setCornerRadius(rw(16));
+    subscrilbeButton->setClipsToBounds(true);
+    auto* subscribe = makeReportLabel(14, kit::FontWeight::Medium, Qt::white, QStringLiteral("订阅"));
+    subscribe->setUserInteractionEnabled(false);
+    subscrilbeButton->addSubview(subscribe);
+    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    layout->setItemSize({screenWidth() - rw(58), rw(22)});
+    layout->setMinimumInteritemSpacing(0);
+    layout->setMinimumLineSpacing(rw(10));
+    layout->setSectionInset({rw(12), rw(14), 0, rw(14)});
+    collectionView = new kit::CollectionView(std::move(layout));
+    collectionView->setBackgroundColor(Qt::transparent);
+    collectionView->setAlwaysBounceVertical(true);
+    collectionView->registerCell<BVStrategyReportProductListCell>(kReportProductCell);
+    collectionView->setDataSource(m_rows.get());
+    for (kit::View* v : std::initializer_list<kit::View*>{gradientView, timeLabel, subscrilbeButton, collectionView}) addSubview(v);
+    pinReportStripe(gradientView);
+    timeLabel->makeConstraints([this](kit::ConstraintMaker& make) { make.center().equalTo(gradientView); });
+    subscrilbeButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-rw(14));
+        make.top().equalToSuperview().offset(rw(14));
+        make.height().equalTo(rw(32));
+    });
+    subscribe->makeConstraints([](kit::ConstraintMaker& make) {
+        make.centerY().equalToSuperview();
+        make.leading().equalToSuperview().offset(rw(28));
+        make.trailing().equalToSuperview().offset(-rw(28));
+    });
+    collectionView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalTo(gradientView->anchors().bottom());
+    });
+}
+
+BVStrategyReportProductListView::~BVStrategyReportProductListView() { collectionView->setDataSource(nullptr); }
+
+BVStrategyReportHeaderView::BVStrategyReportHeaderView(const QString& reuseIdentifier, QWidget* parent)
+    : kit::CollectionReusableView(reuseIdentifier, parent) {
+    topImageView = new kit::ImageView(kit::Image::named(QStringLiteral("strategy_report_top_bg_cn")));
+    topImageView->setContentMode(kit::ContentMode::ScaleAspectFill);
+    topImageView->setClipsToBounds(true);
+    gradientView = new kit::GradientView;
+    gradientView->setColors({QColor(194, 221, 253, 0), QColor(21, 26, 32)});
+    gradientView->setLocations({0, 1});
+    gradientView->setStartPoint({0.5, 0});
+    gradientView->setEndPoint({0.5, 0.25});
+    // Decided once: the fade into the dark page shows only when made in the dark theme.
+    gradientView->setHidden(kit::Theme::index() == 1);
+    listView = new BVStrategyReportProductListView;
+    contentView = new BVStrategyReportProductContentView;
+    for (kit::View* v : std::initializer_list<kit::View*>{topImageView, gradientView, listView, contentView}) addSubview(v);
+    topImageView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(rw(667));
+    });
+    gradientView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalToSuperview().offset(rw(340));
+        make.height().equalTo(rw(396));
+    });
+    listView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(15));
+        make.trailing().equalToSuperview().offset(-rw(15));
+        make.top().equalToSuperview().offset(rw(360));
+        make.height().equalTo(rw(222));
+    });
+    contentView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(15));
+        make.trailing().equalToSuperview().offset(-rw(15));
+        make.top().equalTo(listView->anchors().bottom()).offset(rw(12));
+    });
+}
+
+double BVStrategyReportHeaderView::fittedHeight(double width) {
+    BVStrategyReportHeaderView header;
+    header.setFrame({0, 0, width, rw(2000)});
+    header.layoutIfNeeded();
+    return std::ceil(header.contentView->frame().bottom());
+}
+
+BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::CollectionViewCell(reuseIdentifier, parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    setCornerRadius(16);
+    kit::View* content = contentView();
+    gradientView = makeReportStripe({-1, 0});
+    titleLabel = makeReportLabel(16, kit::FontWeight::Semibold, GlobalPicker::themeBlueColor(), QStringLiteral("美国原油(WTI)期货(U4)当日内："));
+    stateLabel = makeReportLabel(16, kit::FontWeight::Semibold, QColor(20, 179, 116), QStringLiteral("下跌趋势"));
+    turningPointLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Medium, 0.9);
+    turningPointLabel->setText(QStringLiteral("转折点：1.4567"));
+    title1View = new BVStrategyReportTitleView(QStringLiteral("交易策略"), QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45。"));
+    title2View = new BVStrategyReportTitleView(QStringLiteral("备选策略"), QStringLiteral("在 77.50 上，看涨，目标价位定在 78.10 ，然后为 78.60。"));
+    title3View = new BVStrategyReportTitleView(QStringLiteral("技术点评"), QStringLiteral("RSI技术指标在50%中性区域之下。"));
+    imageView = new kit::ImageView;
+    imageView->setContentMode(kit::ContentMode::ScaleAspectFill);
+    imageView->setClipsToBounds(true);
+    loadReportPicture(imageView);
+    button = new kit::Button;
+    button->setTitle(QStringLiteral("立即交易"));
+    button->setTitleColor(Qt::white);
+    button->titleLabel()->setFont(appFont(rw(14), kit::FontWeight::Medium));
+    button->setBackgroundColor(GlobalPicker::themeBlueColor());
+    button->setCornerRadius(12);
+    button->setClipsToBounds(true);
+    for (kit::View* v : std::initializer_list<kit::View*>{gradientView, titleLabel, stateLabel, turningPointLabel, title1View, title2View,
+                                                          title3View, imageView, button})
+        content->addSubview(v);
+    pinReportStripe(gradientView);
+    titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(14));
+        make.top().equalToSuperview().offset(rw(16));
+    });
+    stateLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-rw(16));
+        make.centerY().equalTo(titleLabel->anchors().centerY());
+    });
+    turningPointLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(14));
+        make.top().equalTo(gradientView->anchors().bottom()).offset(rw(10));
+    });
+    kit::View* above = turningPointLabel;
+    for (BVStrategyReportTitleView* paragraph : {title1View, title2View, title3View}) {
+        paragraph->makeConstraints([above](kit::ConstraintMaker& make) {
+            make.leading().trailing().equalToSuperview();
+            make.top().equalTo(above->anchors().bottom()).offset(rw(10));
+        });
+        above = paragraph;
+    }
+    imageView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(14));
+        make.trailing().equalToSuperview().offset(-rw(14));
+        make.top().equalTo(title3View->anchors().bottom()).offset(rw(10));
+        make.height().equalTo(rw(254));
+    });
+    button->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(14));
+        make.trailing().equalToSuperview().offset(-rw(14));
+        make.height().equalTo(rw(44));
+        make.top().equalTo(imageView->anchors().bottom()).offset(rw(20));
+        make.bottom().equalToSuperview().offset(-rw(12));
+    });
+}
+
+BVStrategyReportFooterView::BVStrategyReportFooterView(const QString& reuseIdentifier, QWidget* parent)
+    : kit::CollectionReusableView(reuseIdentifier, parent) {
+    titleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.9);
+    titleLabel->setText(QStringLiteral("免责声明"));
+    tipLabel = BVStrategyViews::makePrimaryLabel(10, kit::FontWeight::Regular, 0.5);
+    tipLabel->setNumberOfLines(0);
+    tipLabel->setText(BVStrategyDetailFooterView::disclaimer());
+    addSubview(titleLabel);
+    addSubview(tipLabel);
+    titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(rw(10));
+        make.centerX().equalToSuperview();
+    });
+    tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(titleLabel->anchors().bottom()).offset(rw(4));
+        make.leading().equalToSuperview().offset(rw(16));
+        make.width().equalTo(screenWidth() - rw(32));
+    });
+}
+
+BVStrategyReportViewController::BVStrategyReportViewController(QObject* parent) : BaseViewController(parent) {}
+
+BVStrategyReportViewController::~BVStrategyReportViewController() {
+    if (!m_collectionView) return;
+    m_collectionView->setDataSource(nullptr);
+    m_collectionView->setCollectionDelegate(nullptr);
+}
+
+double BVStrategyReportViewController::barAlpha(double offsetY) {
+    const double alpha = offsetY / navigationBarTotalHeight();
+    if (std::isnan(alpha)) return 0;
+    return std::clamp(alpha, 0.0, 1.0);
+}
+
+void BVStrategyReportViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(QStringLiteral("策略报告"));
+    BaseNavigationBar* bar = xNavBar();
+    bar->titleLabel()->setAlpha(0);
+    QColor clear = kReportBarColor;
+    clear.setAlphaF(0);
+    bar->setBackgroundColor(clear);
+
+    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    layout->setMinimumInteritemSpacing(0);
+    layout->setEstimatedItemSize({screenWidth() - rw(30), rw(100)});
+    m_collectionView = new kit::CollectionView(std::move(layout));
+    m_collectionView->registerCell<BVStrategyReportCollectionViewCell>(kReportCell);
+    m_collectionView->registerSupplementaryView<BVStrategyReportHeaderView>(kit::CollectionView::elementKindSectionHeader, kReportHeader);
+    m_collectionView->registerSupplementaryView<BVStrategyReportFooterView>(kit::CollectionView::elementKindSectionFooter, kReportFooter);
+    kit::themeBackgroundColor(m_collectionView, kit::ColorPicker::hex({"#151A20", "#B2D5FD"}));
+    m_collectionView->setAlwaysBounceVertical(true);
+    m_collectionView->setDataSource(this);
+    m_collectionView->setCollectionDelegate(this);
+    view()->addSubview(m_collectionView);
+    m_collectionView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    bar->setXtintColor(kit::ColorPicker::hex({"#333333", "#333333"}));
+    view()->bringSubviewToFront(bar);
+}
+
+int BVStrategyReportViewController::numberOfItems(kit::CollectionView*, int) { return 3; }
+
+kit::CollectionViewCell* BVStrategyReportViewController::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
+    return view->dequeueReusableCell(kReportCell, path);
+}
+
+kit::CollectionReusableView* BVStrategyReportViewController::viewForSupplementaryElement(kit::CollectionView* view, const QString& kind,
+                                                                                         kit::IndexPath path) {
+    if (kind == kit::CollectionView::elementKindSectionHeader) return view->dequeueReusableSupplementaryView(kind, kReportHeader, path);
+    return view->dequeueReusableSupplementaryView(kind, kReportFooter, path);
+}
+
+std::optional<kit::Insets> BVStrategyReportViewController::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    return kit::Insets{rw(12), rw(15), rw(12), rw(15)};
+}
+
+std::optional<double> BVStrategyReportViewController::minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) { return rw(10); }
+
+std::optional<double> BVStrategyReportViewController::minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    return rw(10);
+}
+
+std::optional<QSizeF> BVStrategyReportViewController::referenceSizeForHeader(kit::CollectionView* view, kit::CollectionViewLayout*, int) {
+    // Measured on a header of its own whenever the width changes.
+    const double width = view->bounds().width();
+    if (width != m_headerWidth) {
+        m_headerWidth = width;
+        m_headerHeight = BVStrategyReportHeaderView::fittedHeight(width);
+    }
+    return QSizeF(width, m_headerHeight);
+}
+
+std::optional<QSizeF> BVStrategyReportViewController::referenceSizeForFooter(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    return QSizeF(screenWidth(), rw(98) + bottomSafeAreaInset());
+}
+
+void BVStrategyReportViewController::scrollViewDidScroll(kit::ScrollView* scrollView) {
+    // The page does not pull down past its top.
+    if (scrollView->contentOffset().y() <= 0 && scrollView->contentOffset() != QPointF(0, 0)) {
+        scrollView->setContentOffset({0, 0});
+        return;
+    }
+    const double alpha = barAlpha(scrollView->contentOffset().y());
+    QColor color = kReportBarColor;
+    color.setAlphaF(float(alpha));
+    xNavBar()->setBackgroundColor(color);
+    xNavBar()->titleLabel()->setAlpha(alpha);
+}
+
+#include "moc_BVStrategyReportViewController.cpp"

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "base/screen/BaseViewController.h"
+#include "kit/View.h"
+#include "kit/collection/CollectionReusableView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/collection/CollectionViewDataSource.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace kit {
+class Button;
+class CollectionView;
+class GradientView;
+class ImageView;
+class Label;
+} // namespace kit
+
+// The market summary card of the strategy report: a colour band fading to the right with its
+// title, and the built-in summary under it. Its height follows the text.
+class BVStrategyReportProductContentView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVStrategyReportProductContentView(QWidget* parent = nullptr);
+    static QString summaryParagraph();
+    kit::GradientView* gradientView() const { return m_gradientView; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Label* contentLabel() const { return m_contentLabel; }
+
+private:
+    kit::GradientView* m_gradientView;
+    kit::Label* m_titleLabel;
+    kit::Label* m_contentLabel;
+};
+
+// A headed paragraph of a report card: a dot, the title, the paragraph under it.
+class BVStrategyReportTitleView : public kit::View {
+    Q_OBJECT
+public:
+    BVStrategyReportTitleView(const QString& title, const QString& paragraph, QWidget* parent = nullptr);
+    kit::Label* titleLabel = nullptr;
+    kit::View* circleView = nullptr;
+    kit::Label* disLabel = nullptr;
+};
+
+// One row of the instrument card.
+class BVStrategyReportProductListCell : public kit::CollectionViewCell {
+    Q_OBJECT
+public:
+    explicit BVStrategyReportProductListCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
+    kit::Label* titleLabel = nullptr;
+    kit::Label* valueLabel = nullptr;
+    kit::Label* changeLabel = nullptr;
+};
+
+// The instrument card of the report's header: the report date on a band, a subscribe button and
+// five rows.
+class BVStrategyReportProductListView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVStrategyReportProductListView(QWidget* parent = nullptr);
+    ~BVStrategyReportProductListView() override;
+    kit::GradientView* gradientView = nullptr;
+    kit::Label* timeLabel = nullptr;
+    kit::Button* subscrilbeButton = nullptr;
+    kit::CollectionView* collectionView = nullptr;
+
+private:
+    struct Rows;
+    std::unique_ptr<Rows> m_rows;
+};
+
+// The report's header: the top picture, a fade into the page in the dark theme, the instrument
+// card and the market summary card. Its height ends at the summary card's bottom.
+class BVStrategyReportHeaderView : public kit::CollectionReusableView {
+    Q_OBJECT
+public:
+    explicit BVStrategyReportHeaderView(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
+    // The height a header takes at `width`, measured on a header of its own.
+    static double fittedHeight(double width);
+    kit::ImageView* topImageView = nullptr;
+    kit::GradientView* gradientView = nullptr;
+    BVStrategyReportProductListView* listView = nullptr;
+    BVStrategyReportProductContentView* contentView = nullptr;
+};
+
+// One report card: instrument and period, trend, turning point, three headed paragraphs, the chart
+// picture and a trade button.
+class BVStrategyReportCollectionViewCell : public kit::CollectionViewCell {
+    Q_OBJECT
+public:
+    explicit BVStrategyReportCollectionViewCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
+    kit::GradientView* gradientView = nullptr;
+    kit::Label* titleLabel = nullptr;
+    kit::Label* stateLabel = nullptr;
+    kit::Label* turningPointLabel = nullptr;
+    BVStrategyReportTitleView* title1View = nullptr;
+    BVStrategyReportTitleView* title2View = nullptr;
+    BVStrategyReportTitleView* title3View = nullptr;
+    kit::ImageView* imageView = nullptr;
+    kit::Button* button = nullptr;
+};
+
+// The disclaimer at the report's foot.
+class BVStrategyReportFooterView : public kit::CollectionReusableView {
+    Q_OBJECT
+public:
+    explicit BVStrategyReportFooterView(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
+    kit::Label* titleLabel = nullptr;
+    kit::Label* tipLabel = nullptr;
+};
+
+// The strategy report ("bv://home/strategy/report"): built-in content only, three report cards
+// under the header; the navigation bar fades in as the page scrolls up.
+class BVStrategyReportViewController : public BaseViewController,
+                                       public kit::CollectionViewDataSource,
+                                       public kit::CollectionViewDelegateFlowLayout {
+    Q_OBJECT
+public:
+    explicit BVStrategyReportViewController(QObject* parent = nullptr);
+    ~BVStrategyReportViewController() override;
+    kit::CollectionView* collectionView() const { return m_collectionView; }
+    // The bar's alpha for a content offset: offset ÷ the bar's height, within 0 and 1.
+    static double barAlpha(double offsetY);
+
+    int numberOfItems(kit::CollectionView*, int section) override;
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override;
+    kit::CollectionReusableView* viewForSupplementaryElement(kit::CollectionView* view, const QString& kind, kit::IndexPath path) override;
+    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override;
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override;
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override;
+    std::optional<QSizeF> referenceSizeForHeader(kit::CollectionView*, kit::CollectionViewLayout*, int) override;
+    std::optional<QSizeF> referenceSizeForFooter(kit::CollectionView*, kit::CollectionViewLayout*, int) override;
+    void scrollViewDidScroll(kit::ScrollView* scrollView) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    QPointer<kit::CollectionView> m_collectionView;
+    double m_headerWidth = -1;
+    double m_headerHeight = 0;
+};

@@ -1,0 +1,109 @@
+#include "trade/strategies/BVTacticsViews.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "sys/NotificationCenter.h"
+#include "trade/strategies/BVStrategyViews.h"
+
+#include <QPointer>
+
+namespace {
+kit::Image tacticsArrow(bool rising) {
+    return kit::Image::named(rising ? QStringLiteral("direction_red") : QStringLiteral("direction_green"))
+        .withRenderingMode(kit::Image::RenderingMode::Template);
+}
+} // namespace
+
+BVTacticsStateView::BVTacticsStateView(QWidget* parent) : kit::View(parent) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    setClipsToBounds(true);
+    setCornerRadius(2);
+    m_iconImageView = new kit::ImageView(tacticsArrow(true));
+    addSubview(m_iconImageView);
+    m_iconImageView->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(2));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(s(12));
+    });
+    m_tagLabel = new kit::Label;
+    m_tagLabel->setFont(appFont(s(10)));
+    m_tagLabel->setText(QStringLiteral("日内"));
+    addSubview(m_tagLabel);
+    m_tagLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_iconImageView->anchors().trailing());
+        make.trailing().equalToSuperview().offset(-s(4));
+        make.centerY().equalToSuperview();
+    });
+    applyColor();
+    QPointer<BVTacticsStateView> self(this);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchTradeColor, [self](const sys::Notification&) {
+        if (self) self->applyColor();
+    }, objectDisposeBag(this));
+}
+
+BVTacticsStateView::~BVTacticsStateView() = default;
+
+QColor BVTacticsStateView::directionColor() const {
+    return m_direction == QLatin1String("up") ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor();
+}
+
+void BVTacticsStateView::applyColor() {
+    const QColor color = directionColor();
+    QColor tint = color;
+    tint.setAlphaF(0.2f);
+    setBackgroundColor(tint);
+    m_iconImageView->setTintColor(color);
+    m_tagLabel->setTextColor(color);
+}
+
+void BVTacticsStateView::setDirection(const QString& direction) {
+    m_direction = direction;
+    m_iconImageView->setImage(tacticsArrow(direction == QLatin1String("up")));
+    applyColor();
+}
+
+void BVTacticsStateView::setTagStr(const QString& text) {
+    m_tagStr = text;
+    m_tagLabel->setText(text);
+}
+
+BVTacticsTableViewCell::BVTacticsTableViewCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    setBackgroundColor(Qt::transparent);
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    m_titleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.9);
+    m_dotView = BVStrategyViews::makeAccentDot();
+    m_subTitleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.5);
+    m_subTitleLabel->setNumberOfLines(0);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_dotView, m_subTitleLabel}) contentView()->addSubview(v);
+    m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(26));
+        make.top().equalToSuperview().offset(s(12));
+    });
+    m_dotView->makeConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.centerY().equalTo(m_titleLabel->anchors().centerY());
+        make.width().height().equalTo(s(6));
+    });
+    m_subTitleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(26));
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.bottom().equalToSuperview();
+    });
+}
+
+double BVTacticsTableViewCell::rowHeight(const QString& value) {
+    return scaledToWidth(32) + wrappedTextHeight(value, appFont(scaledToWidth(12)), screenWidth() - scaledToWidth(42));
+}
+
+#include "moc_BVTacticsViews.cpp"

@@ -1,0 +1,220 @@
+// The analyst strategy pages with built-in content: the detail page with its header, the strategy
+// report, the direction tag and the strategy panel row; pictures of both pages on phone and
+// tablet, dark and light, and in Arabic, to $BV_SCREENSHOT_DIR (else the test's data folder).
+#include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/GradientView.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "base/BaseNavigationBar.h"
+#include "simulator/SimPages.h"
+#include "support/TestSupport.h"
+#include "sys/NotificationCenter.h"
+#include "trade/strategies/BVStrategyDetailViewController.h"
+#include "trade/strategies/BVStrategyReportViewController.h"
+#include "trade/strategies/BVTacticsViews.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShownScreen {
+    std::unique_ptr<kit::Window> window;
+    explicit ShownScreen(kit::ViewController* screen, const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
+        window = std::make_unique<kit::Window>(profile);
+        window->setRootViewController(new kit::NavigationController(screen));
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+    }
+    ~ShownScreen() {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QColor withAlpha(QColor c, double alpha) {
+    c.setAlphaF(float(alpha));
+    return c;
+}
+
+} // namespace
+
+TEST(StrategyPages, TheDirectionTagTakesTheRiseLookOnlyForUp) {
+    BVTacticsStateView tag;
+    const QColor up = BVTradeColorManager::shared().selfUpColor(), down = BVTradeColorManager::shared().selfDownColor();
+    ASSERT_NE(up, down);
+    EXPECT_EQ(tag.tagLabel()->text(), "日内");
+    EXPECT_EQ(tag.direction(), "up");
+    const std::pair<const char*, QColor> looks[] = {{"up", up}, {"UP", down}, {"", down}, {"down", down}, {"up", up}, {"up", up}};
+    for (const auto& [direction, color] : looks) {
+        tag.setDirection(QString::fromUtf8(direction));
+        EXPECT_EQ(tag.tagLabel()->textColor(), color) << direction;
+        EXPECT_EQ(tag.backgroundColor(), withAlpha(color, 0.2)) << direction;
+        EXPECT_EQ(tag.iconImageView()->tintColor(), color) << direction;
+    }
+    tag.setTagStr("H4");
+    EXPECT_EQ(tag.tagLabel()->text(), "H4");
+
+    // New rise and fall colours reach the tag with the colour-switch notice.
+    const qint64 scheme = BVUserDefaults::integer(BVUserDefaultsKey::tradeTypeKey);
+    BVUserDefaults::set(scheme == 0 ? 1 : 0, BVUserDefaultsKey::tradeTypeKey);
+    BVTradeColorManager::shared().reloadColors();
+    EXPECT_EQ(tag.tagLabel()->textColor(), up) << "unchanged until the notice";
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchTradeColor);
+    EXPECT_EQ(tag.tagLabel()->textColor(), BVTradeColorManager::shared().selfUpColor());
+    EXPECT_EQ(tag.iconImageView()->tintColor(), BVTradeColorManager::shared().selfUpColor());
+    BVUserDefaults::set(scheme, BVUserDefaultsKey::tradeTypeKey);
+    BVTradeColorManager::shared().reloadColors();
+}
+
+TEST(StrategyPages, TheStrategyRowWrapsItsValueUnderItsTitle) {
+    ShownScreen shown(new kit::ViewController);
+    const QString value = QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45。").repeated(4);
+    BVTacticsTableViewCell cell;
+    cell.titleLabel()->setText("交易策略");
+    cell.subTitleLabel()->setText(value);
+    const double height = BVTacticsTableViewCell::rowHeight(value);
+    EXPECT_GT(height, scaledToWidth(32) + 3 * scaledToWidth(12));
+    cell.setFrame({0, 0, screenWidth(), height});
+    cell.layoutIfNeeded();
+    EXPECT_NEAR(cell.titleLabel()->frame().top(), scaledToWidth(12), 0.5);
+    EXPECT_GE(cell.subTitleLabel()->frame().top(), cell.titleLabel()->frame().bottom() - 0.5);
+    EXPECT_NEAR(cell.subTitleLabel()->frame().bottom(), height, 0.5);
+}
+
+TEST(StrategyPages, TheAnalystDetailShowsItsBuiltInStrategy) {
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    auto* page = new BVStrategyDetailViewController;
+    ShownScreen shown(page);
+    EXPECT_EQ(page->title(), "策略详情");
+    kit::TableView* table = page->showTableView();
+    ASSERT_EQ(table->numberOfRows(0), 5);
+    // Seven lines make the last row taller than the first.
+    EXPECT_GT(table->rectForRow({0, 4}).height(), table->rectForRow({0, 0}).height() + 5 * scaledToWidth(12));
+    table->scrollToRow({0, 4}, kit::ScrollPosition::Bottom, false);
+    shown.window->layoutIfNeeded();
+    auto* levels = static_cast<BVStrategyDetailTableViewCell*>(table->cellForRow({0, 4}));
+    ASSERT_TRUE(levels);
+    EXPECT_EQ(levels->disLabel()->text().count('\n'), 6);
+    // The bar: 76 high plus the safe area, the tiles 10 above it.
+    BVStrategyDetailBottomView* bar = page->bottomView();
+    EXPECT_NEAR(bar->frame().height(), scaledToWidth(76) + bottomSafeAreaInset(), 0.5);
+    EXPECT_NEAR(bar->frame().height() - bar->buyView()->frame().bottom(), scaledToWidth(10) + bottomSafeAreaInset(), 0.5);
+    // The header: its height ends 16 under the 254-high picture.
+    auto* header = static_cast<BVStrategyDetailHeaderView*>(table->tableHeaderView());
+    EXPECT_NEAR(header->imageView()->frame().height(), scaledToWidth(254), 0.5);
+    EXPECT_NEAR(header->frame().height(), header->imageView()->frame().bottom() + scaledToWidth(16), 0.5);
+    EXPECT_TRUE(header->formLabel()->text().startsWith("来自:"));
+
+    // A theme switch recolours the texts and the footer; the tiles keep their colours.
+    const QColor sell = page->bottomView()->sellView()->backgroundColor();
+    const QColor footerDark = table->tableFooterView()->backgroundColor();
+    kit::Theme::setIndex(1);
+    EXPECT_NE(table->tableFooterView()->backgroundColor(), footerDark);
+    EXPECT_EQ(levels->titleLabel()->textColor(), QColor("#333333"));
+    EXPECT_EQ(page->bottomView()->sellView()->backgroundColor(), sell);
+    kit::Theme::setIndex(theme);
+}
+
+TEST(StrategyPages, TheReportFadesInItsBarAndKeepsItsTop) {
+    const int theme = kit::Theme::index();
+    for (int t : {0, 1}) {
+        kit::Theme::setIndex(t);
+        auto* page = new BVStrategyReportViewController;
+        ShownScreen shown(page);
+        kit::CollectionView* cards = page->collectionView();
+        EXPECT_EQ(cards->numberOfItems(0), 3);
+        auto* header = dynamic_cast<BVStrategyReportHeaderView*>(
+            cards->supplementaryView(kit::CollectionView::elementKindSectionHeader, {0, 0}));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->gradientView->isHidden(), t == 1) << "the fade shows only when made in the dark theme";
+        EXPECT_NEAR(header->frame().height(), header->contentView->frame().bottom(), 1);
+        const double bar = navigationBarTotalHeight();
+        const std::pair<double, double> offsets[] = {{bar / 2, 0.5}, {bar, 1.0}, {bar * 3, 1.0}, {0.0, 0.0}};
+        for (const auto& [offset, alpha] : offsets) {
+            cards->setContentOffset({0, offset});
+            EXPECT_NEAR(page->xNavBar()->titleLabel()->alpha(), alpha, 1e-9) << offset;
+            EXPECT_NEAR(page->xNavBar()->backgroundColor().alphaF(), alpha, 1e-3) << offset;
+        }
+        cards->setContentOffset({0, -40});
+        EXPECT_EQ(cards->contentOffset(), QPointF(0, 0)) << "no pulling down past the top";
+        EXPECT_EQ(BVStrategyReportViewController::barAlpha(std::nan("")), 0);
+    }
+    kit::Theme::setIndex(theme);
+}
+
+TEST(StrategyPages, PicturesOfTheAnalystDetailAndTheReport) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder() + "/shots";
+    const int theme = kit::Theme::index();
+    struct Look {
+        bool tablet;
+        int theme;
+        const char* language;
+    };
+    for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
+        kit::Theme::setIndex(look.theme);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        for (const char* name : {"analyst-detail", "report"}) {
+            kit::ViewController* screen = QString::fromLatin1(name) == "report" ? static_cast<kit::ViewController*>(new BVStrategyReportViewController)
+                                                                               : new BVStrategyDetailViewController;
+            ShownScreen shown(screen, look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+            shown.window->setLanguage(QString::fromLatin1(look.language));
+            shown.window->layoutIfNeeded();
+            const QImage image = kit::renderView(shown.window.get(), 2);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/strategy-%2-%3-%4%5.png")
+                                                       .arg(dir, QString::fromLatin1(name), look.tablet ? "tablet" : "phone",
+                                                            look.theme ? "light" : "dark", QString::fromLatin1(look.language) == "ar" ? "-ar" : "")));
+        }
+    }
+    // The report's bar at alpha 0, 0.5 and 1.
+    kit::Theme::setIndex(0);
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    auto* report = new BVStrategyReportViewController;
+    ShownScreen shown(report);
+    const std::pair<const char*, double> shares[] = {{"0", 0.0}, {"05", 0.5}, {"1", 1.0}};
+    for (const auto& [name, share] : shares) {
+        report->collectionView()->setContentOffset({0, navigationBarTotalHeight() * share});
+        shown.window->layoutIfNeeded();
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(shown.window.get(), 2),
+                                        QStringLiteral("%1/strategy-report-bar-%2-phone-dark.png").arg(dir, QString::fromLatin1(name))));
+    }
+    kit::Theme::setIndex(theme);
+}
+
+TEST(StrategyPages, TheSimulatorsChartPictureIsAnAnimatedGif) {
+    for (const bool dark : {true, false}) {
+        QByteArray bytes = simCandleChartGif(dark, 240, 180, 4);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, "gif");
+        EXPECT_EQ(reader.imageCount(), 4);
+        const QImage first = reader.read();
+        ASSERT_FALSE(first.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(first.size(), QSize(240, 180));
+        EXPECT_EQ(first.pixelColor(0, 0), dark ? QColor(0x20, 0x22, 0x2B) : QColor(Qt::white));
+        // Candles in both colours and the dashed turning point.
+        bool rise = false, fall = false, level = false;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x) {
+                const QColor c = first.pixelColor(x, y);
+                rise |= c == QColor(0x14, 0xB3, 0x74);
+                fall |= c == QColor(0xF4, 0x35, 0x47);
+                level |= c == QColor(0x57, 0x71, 0xF9);
+            }
+        EXPECT_TRUE(rise && fall && level);
+    }
+}
