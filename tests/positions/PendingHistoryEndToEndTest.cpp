@@ -15,7 +15,10 @@
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
+#include "positions/detail/BVPLExplainViewController.h"
+#include "positions/history/BVOrderShareViewController.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"
+#include "kit/control/Button.h"
 #include "positions/history/BVPSHistoryFilterViews.h"
 #include "positions/history/BVPSHistoryViewController.h"
 #include "positions/pending/BVDetailRowsView.h"
@@ -200,7 +203,7 @@ TEST(HistoryEndToEnd, FiltersPagingDeleteAndDetail) {
     auto* detail = new BVPSHistoryDetailViewController;
     detail->setOrdersn(history->listData().first().ordersn);
     broker.navigation->pushViewController(detail, false);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rowsView() && detail->rowsView()->rows().size() == 7; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 7; }));
     EXPECT_TRUE(detail->isCancel());
     broker.picture(QStringLiteral("history-detail-cancelled-phone-dark"));
     broker.navigation->popViewController(false);
@@ -209,9 +212,25 @@ TEST(HistoryEndToEnd, FiltersPagingDeleteAndDetail) {
     auto* closedDetail = new BVPSHistoryDetailViewController;
     closedDetail->setOrdersn(closed);
     broker.navigation->pushViewController(closedDetail, false);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return closedDetail->rowsView() && closedDetail->rowsView()->rows().size() == 13; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return closedDetail->rows().size() == 13; }));
     EXPECT_FALSE(closedDetail->isCancel());
     broker.picture(QStringLiteral("history-detail-phone-dark"));
+
+    // The share button loads the prices up to the close and opens the share card of this order.
+    closedDetail->contentView()->shareButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVOrderShareViewController*>(closedDetail->presentedViewController()); }));
+    auto* card = qobject_cast<BVOrderShareViewController*>(closedDetail->presentedViewController());
+    EXPECT_EQ(card->model->ordersn, closed);
+    EXPECT_FALSE(card->lineData.empty());
+    broker.picture(QStringLiteral("history-share-phone-dark"));
+    card->dismiss(false);
+
+    // The profit row's button explains the gross result.
+    closedDetail->positionDetailCellDidTapInfo();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVPLExplainViewController*>(closedDetail->presentedViewController()); }));
+    EXPECT_EQ(qobject_cast<BVPLExplainViewController*>(closedDetail->presentedViewController())->values().size(), closedDetail->pLModel().size());
+    EXPECT_FALSE(closedDetail->pLModel().isEmpty());
+    broker.picture(QStringLiteral("history-detail-explain-phone-dark"));
 }
 
 TEST(HistoryEndToEnd, PicturesOnTabletLightAndInArabic) {

@@ -21,6 +21,8 @@ namespace {
 
 double rs(double v) { return scaledToWidth(v); }
 
+} // namespace
+
 kit::Label* detailRowLabel(kit::View* parent, double alpha) {
     auto* label = new kit::Label;
     label->setFont(appFont(rs(12)));
@@ -52,7 +54,6 @@ void detailRowTitleConstraints(kit::Label* title) {
     });
 }
 
-} // namespace
 
 QColor detailProfitColor(double value) {
     if (value > 0) return BVTradeColorManager::shared().selfUpColor();

@@ -9,6 +9,7 @@
 namespace kit {
 class Button;
 class Label;
+class View;
 } // namespace kit
 
 // What the profit row's owner hears when its information button is tapped.
@@ -17,6 +18,12 @@ public:
     virtual ~BVPositionDetailCellDelegate() = default;
     virtual void positionDetailCellDidTapInfo() = 0;
 };
+
+// The parts of a detail row: a label of the row's font added to `parent`, the hairline at its
+// bottom, and the title's place (leading, 10 above and below, as many lines as it needs).
+kit::Label* detailRowLabel(kit::View* parent, double alpha);
+void detailRowHairline(kit::View* parent);
+void detailRowTitleConstraints(kit::Label* title);
 
 // The colour of a profit text as the detail rows read it: "$" and "," removed, the rest a C-locale
 // number (the whole text); above 0 rising, below falling, else neutral.

@@ -5,6 +5,7 @@
 #include "base/BVErrorView.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/NumberText.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/Label.h"
@@ -20,6 +21,7 @@
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/edit/BVPSPositionsEditViewController.h"
+#include "positions/history/BVOrderShareViewController.h"
 #include "positions/tab/BVPositionNavegationBar.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -266,11 +268,12 @@ void BVPositionDetailViewController::openHistory() {
 }
 
 void BVPositionDetailViewController::presentShare(const BVPositionDetailViewModel::ShareData& data) {
-    if (!BVRouteScreens::show(QStringLiteral("BVOrderShareViewController"),
-                              {{QStringLiteral("ordersn"), data.order.ordersn}, {QStringLiteral("pl"), data.netProfitLoss},
-                               {QStringLiteral("closePrice"), data.currentPrice}},
-                              this, BVRoutePresentation::presentFullScreen))
-        qDebug().noquote() << "BVOrderShareViewController is not available";
+    auto* card = new BVOrderShareViewController;
+    card->model = data.order;
+    for (const KLineModel& bar : data.bars) card->lineData.push_back(strictDouble(bar.closePrice).value_or(0));
+    card->pl = data.netProfitLoss;
+    card->closePrice = data.currentPrice;
+    present(card, true);
 }
 
 bool BVPositionDetailViewController::isVisible() {

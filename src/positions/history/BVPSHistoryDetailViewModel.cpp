@@ -1,6 +1,7 @@
 #include "positions/history/BVPSHistoryDetailViewModel.h"
 
 #include "base/RightToLeft.h"
+#include "positions/detail/BVPositionDetailViewModel.h"
 #include "foundation/DateText.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
@@ -145,13 +146,7 @@ QString BVPSHistoryDetailViewModel::shareCandlePeriod(const QString& openTime, c
     const auto open = strictDouble(openTime);
     const auto close = strictDouble(closeTime);
     if (!open || !close || *open > *close) return {};
-    const double minutes = (*close - *open) / 60;
-    if (minutes <= 30) return QStringLiteral("1m");
-    if (minutes < 120) return QStringLiteral("5m");
-    if (minutes < 360) return QStringLiteral("15m");
-    if (minutes < 720) return QStringLiteral("30m");
-    if (minutes < 1800) return QStringLiteral("1h");
-    return QStringLiteral("1d");
+    return periodForOrderAge((*close - *open) / 60, QStringLiteral("1d"));
 }
 
 BVPSHistoryDetailViewModel::Output BVPSHistoryDetailViewModel::transform(const Input& input) {

@@ -1,0 +1,46 @@
+#include "base/share/BVShareButton.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+
+#include <QDebug>
+
+BVShareButton::BVShareButton(const QString& imageName, const QString& title, QWidget* parent) : kit::Button(parent) {
+    setBackgroundColor(Qt::transparent);
+    m_bgView = new kit::View;
+    m_bgView->setUserInteractionEnabled(false);
+    m_bgView->setClipsToBounds(true);
+    m_bgView->setCornerRadius(scaledToWidth(22));
+    kit::themeBackgroundColor(m_bgView, kit::ColorPicker{QColor(255, 255, 255, 26), QColor(51, 51, 51, 26)});
+    m_nameImageView = new kit::ImageView;
+    if (kit::Image::exists(imageName)) m_nameImageView->setImage(kit::Image::named(imageName).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::themeTintColor(m_nameImageView, GlobalPicker::themeTextPrimary());
+    m_nameLabel = new kit::Label(title);
+    m_nameLabel->setUserInteractionEnabled(false);
+    m_nameLabel->setFont(appFont(scaledToWidth(12)));
+    m_nameLabel->setAlpha(0.9);
+    m_nameLabel->setNumberOfLines(0);
+    m_nameLabel->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_nameLabel, GlobalPicker::themeTextPrimary());
+    m_bgView->addSubview(m_nameImageView);
+    addSubview(m_bgView);
+    addSubview(m_nameLabel);
+}
+
+void BVShareButton::layoutSubviews() {
+    kit::Button::layoutSubviews();
+    const double w = bounds().width();
+    const double circle = scaledToWidth(44), icon = scaledToWidth(24);
+    m_bgView->setFrame(QRectF((w - circle) / 2, 0, circle, circle));
+    m_nameImageView->setFrame(QRectF((circle - icon) / 2, (circle - icon) / 2, icon, icon));
+    const double top = circle + scaledToWidth(8);
+    m_nameLabel->setFrame(QRectF(0, top, w, m_nameLabel->sizeThatFits({w, 1000}).height()));
+}
+
+void logShareCompletion(bool completed) { qInfo().noquote() << (completed ? "completed" : "canceled"); }
+
+#include "moc_BVShareButton.cpp"

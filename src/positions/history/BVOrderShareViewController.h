@@ -1,0 +1,92 @@
+#pragma once
+
+#include "foundation/BVPSPositionItemModel.h"
+#include "kit/View.h"
+#include "kit/controller/ViewController.h"
+
+#include <QImage>
+#include <QPointer>
+#include <optional>
+#include <vector>
+
+class BVOrderShareContentView;
+class BVOrderShareViewController;
+class BVShareButton;
+class BVShareCodeView;
+class BVShareLogoVoew;
+namespace kit {
+class Button;
+class Label;
+class ScrollView;
+class SegmentedControl;
+} // namespace kit
+
+// The sheet under a share card: amount or ratio, save, share and the cancel area that closes the
+// card.
+class BVOrderShareBottomView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVOrderShareBottomView(QWidget* parent = nullptr);
+    QPointer<BVOrderShareViewController> delegate;
+
+    kit::Button* disButton() const { return m_disButton; }
+    kit::Label* cancelLabel() const { return m_cancelLabel; }
+    BVShareButton* saveButton() const { return m_saveButton; }
+    BVShareButton* shareButton() const { return m_shareButton; }
+    kit::SegmentedControl* segmentView() const { return m_segmentView; }
+
+    void segmentValueAction();
+    void saveButtonAction();
+    void shareButtonAction();
+    void disButtonAction();
+    void layoutSubviews() override;
+
+private:
+    kit::Button* m_disButton;
+    kit::Label* m_cancelLabel;
+    BVShareButton* m_saveButton;
+    BVShareButton* m_shareButton;
+    kit::SegmentedControl* m_segmentView;
+};
+
+// One order as a picture to save or hand on: the logo band, the order's card and the invitation
+// band stacked in a scroll view over the dimmed screen that opened it, the sheet below. The
+// picture is rendered on the first save or share and kept until the theme or the shown value
+// changes. The opener sets `model` and `lineData` (and, for an open position, `pl` and
+// `closePrice`) before presenting it.
+class BVOrderShareViewController : public kit::ViewController {
+    Q_OBJECT
+public:
+    explicit BVOrderShareViewController(QObject* parent = nullptr);
+    ~BVOrderShareViewController() override;
+
+    std::optional<BVPSPositionItemModel> model;
+    std::vector<double> lineData; // closing prices of the instrument's bars, oldest first
+    std::optional<double> pl;
+    std::optional<double> closePrice;
+    QImage shareImage;
+
+    BVOrderShareBottomView* bottomView();
+    kit::ScrollView* bgScrollView();
+    BVShareLogoVoew* logoView();
+    BVOrderShareContentView* contentView() const { return m_contentView; }
+    BVShareCodeView* codeView();
+
+    // Save (1) or share (2): with a kept picture at once, else once it is rendered.
+    void perform(int action);
+    void handleRenderedImage(const QImage& image, int action);
+    void presentShareSheet(const QImage& image);
+    // The picture shown changed: the next save or share renders it again.
+    void dropShareImage() { shareImage = QImage(); }
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    BVOrderShareBottomView* m_bottomView = nullptr;
+    kit::ScrollView* m_bgScrollView = nullptr;
+    BVShareLogoVoew* m_logoView = nullptr;
+    BVOrderShareContentView* m_contentView = nullptr;
+    BVShareCodeView* m_codeView = nullptr;
+};

@@ -1,0 +1,233 @@
+// The order share card: its texts, the price line's points, the QR band, and the screen that
+// renders the card once per change and saves or shares it; pictures on phone and tablet.
+#include "base/ScreenMetrics.h"
+#include "base/share/BVShareButton.h"
+#include "base/share/BVShareCodeView.h"
+#include "base/share/BVShareLogoVoew.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/PhotoLibrary.h"
+#include "kit/Label.h"
+#include "kit/control/SegmentedControl.h"
+#include "kit/controller/ShareSheet.h"
+#include "kit/image/ImageView.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "positions/history/BVOrderShareContentView.h"
+#include "positions/history/BVOrderShareViewController.h"
+#include "positions/history/BVShareLineChartView.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace {
+
+BVPSPositionItemModel shareOrder(const QString& ykprice, const QString& moni = QStringLiteral("1")) {
+    return BVPSPositionItemModel(sys::JSON(QJsonObject{
+        {"ordersn", "H1"}, {"qhname", "Gold"}, {"ordertype", "1"}, {"multi", "100"}, {"moni", moni}, {"ykprice", ykprice},
+        {"saleprice", 2331.6}, {"baozhengjin", "50"}, {"price", 2318.4}, {"jingdu", "2"}, {"createtime", "1779291000"}}));
+}
+
+std::vector<double> sharePrices(int count) {
+    std::vector<double> prices;
+    for (int i = 0; i < count; ++i) prices.push_back(2300 + (i % 7) * 3.5 + i * 0.4);
+    return prices;
+}
+
+QString shareShot(const QString& name) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    QDir().mkpath(dir);
+    return dir + QStringLiteral("/positions-share-") + name + QStringLiteral(".png");
+}
+
+} // namespace
+
+TEST(OrderShareCard, AmountAndRatioTexts) {
+    bvtest::LocaleScope english("en_US");
+    EXPECT_EQ(BVOrderShareContentView::amountText(15.2), "USD +15.20");
+    EXPECT_EQ(BVOrderShareContentView::amountText(-3), "USD -3.00");
+    EXPECT_EQ(BVOrderShareContentView::amountText(0), "USD 0.00");
+    EXPECT_EQ(BVOrderShareContentView::amountText(12345.678), "USD +12,345.68");
+    struct Case { double profit, margin; const char* text; };
+    for (const Case& c : {Case{1, 50, "+2.00%"}, Case{-1, 50, "-2.00%"}, Case{0, 50, "+0.00%"}, Case{0.004, 50, "+0.008%"},
+                          Case{-0.0001, 50, "-0.0002%"}, Case{0.000001, 50, "+0.000002%"}, Case{0.000000001, 50, "+0.00000000%"}, Case{1, 0, "--%"}, Case{1, -5, "--%"}})
+        EXPECT_EQ(BVOrderShareContentView::percentText(c.profit, c.margin), c.text) << c.profit << " / " << c.margin;
+}
+
+TEST(OrderShareCard, TitleColourAndDemoTagFollowTheOrder) {
+    sys::Localization::setLanguage(QStringLiteral("en"));
+    const QColor up = BVTradeColorManager::shared().selfUpColor(), down = BVTradeColorManager::shared().selfDownColor();
+    struct Case { QString ykprice; std::optional<double> pl; QString title; QString amount; QColor colour; };
+    for (const Case& c : {Case{"15.2", std::nullopt, sys::localized("订单盈利"), "USD +15.20", up},
+                          Case{"15.2", -3.0, sys::localized("当前订单亏损"), "USD -3.00", down},
+                          Case{"0", std::nullopt, sys::localized("订单亏损"), "USD 0.00", down},
+                          Case{"abc", std::nullopt, sys::localized("订单亏损"), "USD 0.00", down},
+                          Case{"-1", 4.0, sys::localized("当前订单盈利"), "USD +4.00", up}}) {
+        BVOrderShareContentView view(shareOrder(c.ykprice), {}, c.pl, std::nullopt);
+        EXPECT_EQ(view.orderTitle()->text(), c.title) << c.ykprice.toStdString();
+        EXPECT_EQ(view.valueLabel()->text(), c.amount);
+        EXPECT_EQ(view.valueLabel()->textColor(), c.colour);
+    }
+    for (const auto& [moni, shown] : {std::pair{"1", true}, std::pair{"0", false}, std::pair{"2", false}}) {
+        BVOrderShareContentView view(shareOrder("1", moni), {}, std::nullopt, std::nullopt);
+        view.setFrame({0, 0, 343, 300});
+        view.layoutIfNeeded();
+        EXPECT_EQ(!view.demoView()->isHidden(), shown) << moni;
+        EXPECT_EQ(view.demoLabel()->text(), shown ? sys::localized("模拟") : QString());
+        const double shift = view.bgView()->frame().center().x() - 343.0 / 2;
+        EXPECT_NEAR(shift, QLatin1String(moni) == QLatin1String("0") ? scaledToWidth(5) : 0, 0.01) << moni;
+    }
+}
+
+TEST(OrderShareCard, PriceLinePlacesTheOpeningAmongTheBars) {
+    const QDateTime now(QDate(2026, 5, 20), QTime(15, 30), QTimeZone::utc());
+    const auto ago = [&](double minutes) { return QString::number(double(now.toSecsSinceEpoch()) - minutes * 60, 'f', 0); };
+    BVShareLineChartView line;
+    line.configure(sharePrices(100), true, 2, ago(10), 2400, 1000, now);
+    EXPECT_EQ(line.openIndex(), 90);
+    ASSERT_EQ(line.dataPoints().size(), 102u);
+    EXPECT_EQ(line.dataPoints()[90], 1000);
+    EXPECT_EQ(line.dataPoints().back(), 2400);
+
+    BVShareLineChartView empty;
+    empty.configure({}, true, 2, ago(5), 2, 1, now);
+    EXPECT_EQ(empty.dataPoints(), (std::vector<double>{1, 2}));
+    BVShareLineChartView unknown;
+    unknown.configure({}, false, 2, QStringLiteral("x"), 2, 1, now);
+    EXPECT_EQ(unknown.dataPoints(), (std::vector<double>{2, 1}));
+    EXPECT_EQ(unknown.openIndex(), 1);
+    BVShareLineChartView future;
+    future.configure(sharePrices(3), true, 2, ago(-60), 2, 1, now);
+    EXPECT_EQ(future.openIndex(), 1);
+    BVShareLineChartView longAgo;
+    longAgo.configure(sharePrices(30), true, 2, ago(60 * 1440), 2, 1, now);
+    EXPECT_EQ(longAgo.openIndex(), 0);
+
+    // The line keeps to the upper half; a flat series runs along the middle.
+    BVShareLineChartView flat;
+    flat.configure({5, 5, 5}, true, 2, ago(1), 5, 5, now);
+    flat.setFrame({0, 0, 300, 120});
+    const QRectF plot = flat.plotRect();
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(flat.pointAt(i).y(), plot.center().y());
+    line.setFrame({0, 0, 300, 120});
+    EXPECT_DOUBLE_EQ(line.pointAt(101).y(), plot.top());        // the highest, the last price
+    EXPECT_DOUBLE_EQ(line.pointAt(90).y(), plot.center().y());  // the lowest, the opening price
+    EXPECT_DOUBLE_EQ(line.pointAt(101).x(), plot.right());
+    EXPECT_DOUBLE_EQ(line.pointAt(0).x(), plot.left());
+
+    struct Period { const char* text; double minutes; };
+    for (const Period& p : {Period{"1m", 1}, Period{"5m", 5}, Period{"1h", 60}, Period{"2h", 120}, Period{"1d", 1440}, Period{"xm", 1},
+                            Period{"", 1}, Period{"1w", 1}})
+        EXPECT_EQ(BVShareLineChartView::barMinutes(p.text), p.minutes) << p.text;
+    EXPECT_EQ(BVShareLineChartView::barPeriod(ago(30), now), "1m");
+    EXPECT_EQ(BVShareLineChartView::barPeriod(ago(-5), now), "1d");
+    EXPECT_EQ(BVShareLineChartView::barPeriod(QStringLiteral("later"), now), "");
+}
+
+TEST(OrderShareCard, QrBandEncodesTheInviteLinkOfTheUser) {
+    const QImage code = BVShareCodeView::qrCodeImage(QStringLiteral("https://brisvale.example/r/ABC123"), 132, kit::Image());
+    ASSERT_FALSE(code.isNull());
+    EXPECT_EQ(code.size(), QSize(132, 132));
+    // No quiet zone: the finder pattern starts in the corner, dark ring then light ring.
+    EXPECT_EQ(qGray(code.pixel(0, 0)), 0);
+    EXPECT_EQ(qGray(code.pixel(131, 0)), 0);
+    EXPECT_TRUE(BVShareCodeView::qrCodeImage(QString(), 132, kit::Image()).isNull());
+    const QImage withIcon = BVShareCodeView::qrCodeImage(QStringLiteral("https://brisvale.example/r/ABC123"), 132,
+                                                         kit::Image::named(QStringLiteral("app_logo")));
+    const QRgb middle = withIcon.pixel(54, 66);
+    EXPECT_NE(qRed(middle), qBlue(middle)) << "the icon sits in the middle";
+
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    const auto saved = store.userModel.value();
+    BVUserModel user(sys::JSON(QJsonObject{{"recom_url", "https://brisvale.example/r/ABC123"}}));
+    store.userModel.accept(user);
+    BVShareCodeView band;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !band.codeView()->image().isNull(); }));
+    const kit::Image first = band.codeView()->image();
+    store.userModel.accept(std::nullopt);
+    bvtest::waitUntil([] { return false; }, 50);
+    EXPECT_EQ(band.codeView()->image(), first) << "signing out keeps the last code";
+    store.userModel.accept(saved);
+}
+
+TEST(OrderShareCard, LogoFollowsTheLanguage) {
+    for (const auto& [code, name] : {std::pair{"zh-Hant", "share_logo_zh"}, std::pair{"zh-Hans", "share_logo_zh"}, std::pair{"vi", "share_logo_vi"},
+                                     std::pair{"th", "share_logo_th"}, std::pair{"vi-VN", "share_logo_en"}, std::pair{"de", "share_logo_en"}})
+        EXPECT_EQ(BVShareLogoVoew::logoName(code), name) << code;
+}
+
+TEST(OrderShareCard, SavesOnceRenderedAndSharesTheChosenValue) {
+    sys::Localization::setLanguage(QStringLiteral("en"));
+    PhotoLibrary::setAuthorizationStatus(PhotoLibrary::Status::authorized);
+    kit::Window window(kit::DeviceProfile::phone());
+    auto* root = new kit::ViewController;
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    auto* card = new BVOrderShareViewController;
+    card->model = shareOrder("15.2");
+    card->lineData = sharePrices(30);
+    root->present(card, false);
+    window.layoutIfNeeded();
+    EXPECT_EQ(card->contentView()->valueLabel()->text(), "USD +15.20");
+
+    card->bottomView()->saveButtonAction();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !card->shareImage.isNull(); }));
+    const qint64 rendered = card->shareImage.cacheKey();
+    card->bottomView()->saveButtonAction();
+    EXPECT_EQ(card->shareImage.cacheKey(), rendered) << "a second save reuses the picture";
+
+    card->bottomView()->segmentView()->setSelectedSegmentIndex(1);
+    card->bottomView()->segmentValueAction();
+    EXPECT_EQ(card->contentView()->valueLabel()->text(), "+30.40%");
+    EXPECT_TRUE(card->shareImage.isNull());
+    card->bottomView()->shareButtonAction();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<kit::ShareSheet*>(card->presentedViewController()) != nullptr; }));
+    EXPECT_NE(card->shareImage.cacheKey(), rendered);
+    auto* sheet = qobject_cast<kit::ShareSheet*>(card->presentedViewController());
+    const kit::ShareRecord record = sheet->save();
+    EXPECT_TRUE(record.complete);
+    EXPECT_EQ(record.files.size(), 2);
+    card->dismiss(false);
+
+    kit::Theme::setIndex(1);
+    EXPECT_TRUE(card->shareImage.isNull()) << "a theme change drops the picture";
+    kit::Theme::setIndex(0);
+}
+
+TEST(OrderShareCard, PicturesOnPhoneAndTablet) {
+    sys::Localization::setLanguage(QStringLiteral("en"));
+    struct Look { kit::DeviceProfile profile; int theme; int segment; QString name; };
+    for (const Look& look : {Look{kit::DeviceProfile::phone(), 0, 0, "amount-phone-dark"}, Look{kit::DeviceProfile::phone(), 1, 1, "ratio-phone-light"},
+                             Look{kit::DeviceProfile::tablet(), 0, 0, "amount-tablet-dark"}}) {
+        kit::Theme::setIndex(look.theme);
+        BVGlobalDataManager::shared().userModel.accept(BVUserModel(sys::JSON(QJsonObject{{"recom_url", "https://brisvale.example/r/ABC123"}})));
+        kit::Window window(look.profile);
+        auto* root = new kit::ViewController;
+        window.setRootViewController(root);
+        window.makeKeyAndVisible();
+        auto* card = new BVOrderShareViewController;
+        card->model = shareOrder(look.segment ? "-8.5" : "15.2");
+        card->lineData = sharePrices(30);
+        root->present(card, false);
+        window.layoutIfNeeded();
+        if (look.segment) {
+            card->bottomView()->segmentView()->setSelectedSegmentIndex(1);
+            card->bottomView()->segmentValueAction();
+        }
+        const bool tablet = look.profile.name == kit::DeviceProfile::tablet().name;
+        EXPECT_NEAR(card->bgScrollView()->frame().x(), (tablet ? 60 : 16) * window.bounds().width() / (tablet ? 768 : 375), 0.5);
+        bvtest::waitUntil([] { return false; }, 100);
+        window.layoutIfNeeded();
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(&window, 2), shareShot(look.name)));
+    }
+    BVGlobalDataManager::shared().userModel.accept(std::nullopt);
+    kit::Theme::setIndex(0);
+}
