@@ -6,6 +6,7 @@
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
+#include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
@@ -59,24 +60,24 @@ void BVPSHistoryOrderFilterView::layoutSubviews() {
 }
 
 BVPSHistoryTimeFilterView::BVPSHistoryTimeFilterView(QWidget* parent)
-    : BVRecordFilterPanel(QStringLiteral("Time"), historyPanelScaled(274), parent) {
+    : BVRecordFilterPanel(QStringLiteral("Time"), historyPanelScaled(274), parent), m_diyHeight(BVDetailTimeDIYView::closedHeight()) {
     m_selectView = new BVRecordFilterOptionGrid(2);
-    m_diyTitleLabel = new kit::Label(sys::localized(QStringLiteral("自定义")));
-    m_diyTitleLabel->setFont(appFont(historyPanelScaled(13), kit::FontWeight::Medium));
-    kit::themeTextColor(m_diyTitleLabel, GlobalPicker::themeTextPrimary());
-    m_daysLabel = new kit::Label;
-    m_daysLabel->setFont(appFont(historyPanelScaled(13)));
-    m_daysLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_daysLabel, GlobalPicker::themeTextPrimary().withAlpha(0.7));
-    kit::themeBackgroundColor(m_daysLabel, GlobalPicker::themeTextPrimary().withAlpha(0.05));
-    m_daysLabel->setCornerRadius(historyPanelScaled(6));
-    m_daysLabel->setClipsToBounds(true);
+    m_diyView = new BVDetailTimeDIYView;
+    m_diyView->delegate = this;
+    m_diyView->setMinDate(QDate(2000, 1, 1));
     m_affirmView = new BVRecordFilterButtonBar;
-    for (kit::View* view : std::initializer_list<kit::View*>{m_selectView, m_diyTitleLabel, m_daysLabel, m_affirmView})
-        contentView()->addSubview(view);
+    for (kit::View* view : std::initializer_list<kit::View*>{m_selectView, m_diyView, m_affirmView}) contentView()->addSubview(view);
     m_selectView->selectIndex = [this](int, int option) {
         m_model.selectPreset(option);
         refresh();
+    };
+    m_diyView->startTimeChange = [this](const QDate& day) {
+        m_model.setStartDay(day, now());
+        m_selectView->setGroups(m_model.dataSource());
+    };
+    m_diyView->endTimeChange = [this](const QDate& day) {
+        m_model.setEndDay(day, now());
+        m_selectView->setGroups(m_model.dataSource());
     };
     m_affirmView->resetButton()->addAction(kit::ControlEvent::TouchUpInside, [this] {
         m_model.reset();
@@ -92,11 +93,21 @@ BVPSHistoryTimeFilterView::BVPSHistoryTimeFilterView(QWidget* parent)
     refresh();
 }
 
+// The grid and the custom days show the pending range; a shown start closes an open day picker.
 void BVPSHistoryTimeFilterView::refresh() {
     m_selectView->setGroups(m_model.dataSource());
-    const auto [first, last] = m_model.shownDays(now());
-    const QString format = QStringLiteral("dd-MM-yyyy");
-    m_daysLabel->setText(first.toString(format) + QStringLiteral("  —  ") + last.toString(format));
+    const QDateTime moment = now();
+    const auto [first, last] = m_model.shownDays(moment);
+    m_diyView->setMaxDate(moment.date());
+    m_diyView->setEndDate(last);
+    m_diyView->setStartDate(first);
+}
+
+void BVPSHistoryTimeFilterView::diyStateChanged(bool isOpen, double height) {
+    const double picker = historyPanelScaled(216);
+    setContentHeight(contentHeight() + (isOpen ? picker : -picker));
+    m_diyHeight = height;
+    kit::animate(0.3, [this] { layoutIfNeeded(); });
 }
 
 void BVPSHistoryTimeFilterView::backdropTapped() {
@@ -112,10 +123,7 @@ void BVPSHistoryTimeFilterView::layoutSubviews() {
     BVRecordFilterPanel::layoutSubviews();
     const double width = contentView()->bounds().width();
     m_selectView->setFrame({0, 0, width, historyPanelScaled(128)});
-    const bool rtl = isInterfaceRightToLeft();
-    m_diyTitleLabel->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
-    m_diyTitleLabel->setFrame({historyPanelScaled(16), historyPanelScaled(144), width - historyPanelScaled(32), historyPanelScaled(26)});
-    m_daysLabel->setFrame({historyPanelScaled(16), historyPanelScaled(174), width - historyPanelScaled(32), historyPanelScaled(32)});
+    m_diyView->setFrame({0, historyPanelScaled(128 + 16), width, m_diyHeight});
     m_affirmView->setFrame({0, contentHeight() - historyPanelScaled(44), width, historyPanelScaled(44)});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/recordfilter/BVDetailTimeDIYView.h"
 #include "base/recordfilter/BVRecordFilterPanel.h"
 #include "positions/history/BVPSHistoryFilterModels.h"
 
@@ -35,9 +36,10 @@ private:
     BVRecordFilterButtonBar* m_buttonView;
 };
 
-// The history's date-range panel ("Time"): four presets and the days they cover, "重置" and
-// "确定". Confirming calls `hideSelf` with the title, then `timeConfig` with the range.
-class BVPSHistoryTimeFilterView : public BVRecordFilterPanel {
+// The history's date-range panel ("Time"): four presets, the custom days with their pickers,
+// "重置" and "确定". Confirming calls `hideSelf` with the title, then `timeConfig` with the range.
+// The panel grows while a day picker is open.
+class BVPSHistoryTimeFilterView : public BVRecordFilterPanel, public BVDetailTimeDIYDelegate {
     Q_OBJECT
 public:
     explicit BVPSHistoryTimeFilterView(QWidget* parent = nullptr);
@@ -47,7 +49,8 @@ public:
     BVPSHistoryTimeFilterViewModel& viewModel() { return m_model; }
     BVRecordFilterOptionGrid* selectView() const { return m_selectView; }
     BVRecordFilterButtonBar* affirmView() const { return m_affirmView; }
-    kit::Label* daysLabel() const { return m_daysLabel; }
+    BVDetailTimeDIYView* diyView() const { return m_diyView; }
+    void diyStateChanged(bool isOpen, double height) override;
     void layoutSubviews() override;
 
 protected:
@@ -58,7 +61,7 @@ private:
     void refresh();
     BVPSHistoryTimeFilterViewModel m_model;
     BVRecordFilterOptionGrid* m_selectView;
-    kit::Label* m_diyTitleLabel;
-    kit::Label* m_daysLabel;
+    BVDetailTimeDIYView* m_diyView;
+    double m_diyHeight;
     BVRecordFilterButtonBar* m_affirmView;
 };

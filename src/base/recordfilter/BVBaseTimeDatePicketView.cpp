@@ -1,0 +1,243 @@
+#include "base/recordfilter/BVBaseTimeDatePicketView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+// One wheel: rows 40 points high, the selected one in the middle. A drag ends on a whole row and
+// reports it; rows chosen from code are not reported.
+class BVDateWheelColumn : public kit::ScrollView, private kit::ScrollViewDelegate {
+public:
+    static constexpr double kRowHeight = 40;
+    std::function<void(int row)> settled;
+
+    BVDateWheelColumn() {
+        setShowsVerticalScrollIndicator(false);
+        setAlwaysBounceVertical(true);
+        setDelegate(this);
+    }
+
+    void setRows(const QStringList& titles) {
+        while (m_labels.size() > titles.size()) delete m_labels.takeLast();
+        while (m_labels.size() < titles.size()) {
+            auto* label = new kit::Label;
+            label->setTextAlignment(kit::TextAlignment::Center);
+            kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+            addSubview(label);
+            m_labels.append(label);
+        }
+        for (int i = 0; i < titles.size(); ++i) m_labels[i]->setText(titles.at(i));
+        setNeedsLayout();
+    }
+
+    void selectRow(int row, bool animated) {
+        m_selected = row;
+        for (int i = 0; i < m_labels.size(); ++i)
+            m_labels[i]->setFont(appFont(scaledToWidth(14), i == row ? kit::FontWeight::Semibold : kit::FontWeight::Regular));
+        layoutIfNeeded();
+        setContentOffset({0, row * kRowHeight - inset()}, animated);
+    }
+
+    void layoutSubviews() override {
+        kit::ScrollView::layoutSubviews();
+        const double width = bounds().width();
+        const kit::Insets wanted{inset(), 0, inset(), 0};
+        if (contentInset() != wanted) {
+            setContentInset(wanted);
+            setContentOffset({0, m_selected * kRowHeight - inset()});
+        }
+        for (int i = 0; i < m_labels.size(); ++i) m_labels[i]->setFrame({0, i * kRowHeight, width, kRowHeight});
+        setContentSize({width, m_labels.size() * kRowHeight});
+    }
+
+private:
+    double inset() const { return std::max(0.0, (bounds().height() - kRowHeight) / 2); }
+    int rowAt(double offsetY) const {
+        if (m_labels.isEmpty()) return 0;
+        return std::clamp(int(std::lround((offsetY + inset()) / kRowHeight)), 0, int(m_labels.size()) - 1);
+    }
+    void finish() {
+        if (!m_userMoved) return;
+        m_userMoved = false;
+        const int row = rowAt(contentOffset().y());
+        selectRow(row, true);
+        if (settled) settled(row);
+    }
+    void scrollViewWillBeginDragging(kit::ScrollView*) override { m_userMoved = true; }
+    void scrollViewWillEndDragging(kit::ScrollView*, QPointF, QPointF* target) override {
+        target->setY(rowAt(target->y()) * kRowHeight - inset());
+    }
+    void scrollViewDidEndDragging(kit::ScrollView*, bool willDecelerate) override {
+        if (!willDecelerate) finish();
+    }
+    void scrollViewDidEndDecelerating(kit::ScrollView*) override { finish(); }
+
+    QList<kit::Label*> m_labels;
+    int m_selected = 0;
+    bool m_userMoved = false;
+};
+
+BVBaseTimeDatePicketView::BVBaseTimeDatePicketView(QWidget* parent) : kit::View(parent) {
+    const QDate today = QDate::currentDate();
+    if (today.isValid()) {
+        m_selectedYear = today.year();
+        m_selectedMonth = today.month();
+        m_selectedDay = today.day();
+    }
+    for (int year = 1900; year <= 2100; ++year) m_years.append(year);
+    for (int month = 1; month <= 12; ++month) m_months.append(month);
+}
+
+BVBaseTimeDatePicketView::~BVBaseTimeDatePicketView() = default;
+
+void BVBaseTimeDatePicketView::build() {
+    m_selectionBand = new kit::View;
+    m_selectionBand->setUserInteractionEnabled(false);
+    kit::themeBackgroundColor(m_selectionBand, kit::ColorPicker{QColor(255, 255, 255, 20), QColor(51, 51, 51, 15)});
+    addSubview(m_selectionBand);
+    for (int c = 0; c < 3; ++c) {
+        auto* column = new BVDateWheelColumn;
+        column->settled = [this, c](int row) { didSelectRow(row, c); };
+        addSubview(column);
+        m_columns[c] = column;
+    }
+    reloadColumns(false);
+}
+
+int BVBaseTimeDatePicketView::daysIn(int year, int month) {
+    const QDate first(year, month, 1);
+    const QDate next = month == 12 ? QDate(year + 1, 1, 1) : QDate(year, month + 1, 1);
+    if (!first.isValid() || !next.isValid()) return 30;
+    return int(first.daysTo(next));
+}
+
+BVBaseTimeDatePicketView::Field BVBaseTimeDatePicketView::fieldOf(int component) const {
+    for (Field field : {Field::Day, Field::Month, Field::Year})
+        if (componentOf(field) == component) return field;
+    return Field::Year;
+}
+
+int BVBaseTimeDatePicketView::numberOfRows(int component) const {
+    if (component < 0 || component > 2) return 0;
+    switch (fieldOf(component)) {
+    case Field::Day: return int(m_days.size());
+    case Field::Month: return int(m_months.size());
+    case Field::Year: return int(m_years.size());
+    }
+    return 0;
+}
+
+QString BVBaseTimeDatePicketView::rowTitle(int component, int row) const {
+    if (row < 0 || row >= numberOfRows(component)) return {};
+    switch (fieldOf(component)) {
+    case Field::Day: return dayTitle(m_days.at(row));
+    case Field::Month: return monthTitle(m_months.at(row));
+    case Field::Year: return yearTitle(m_years.at(row));
+    }
+    return {};
+}
+
+int BVBaseTimeDatePicketView::selectedRow(int component) const {
+    switch (fieldOf(component)) {
+    case Field::Day: return std::max(0, int(m_days.indexOf(m_selectedDay)));
+    case Field::Month: return m_selectedMonth - 1;
+    case Field::Year: return int(m_years.indexOf(m_selectedYear));
+    }
+    return 0;
+}
+
+QDate BVBaseTimeDatePicketView::currentDate() const { return QDate(m_selectedYear, m_selectedMonth, m_selectedDay); }
+
+void BVBaseTimeDatePicketView::setCurrentDate(const QDate& day) { select(day, false); }
+
+void BVBaseTimeDatePicketView::didSelectRow(int row, int component) {
+    if (row < 0 || row >= numberOfRows(component)) return;
+    const Field field = fieldOf(component);
+    if (field == Field::Day) {
+        m_selectedDay = m_days.at(row);
+    } else {
+        if (field == Field::Year) m_selectedYear = m_years.at(row);
+        else m_selectedMonth = m_months.at(row);
+        // The day stays within the month's days.
+        m_days.clear();
+        for (int day = 1, count = daysIn(m_selectedYear, m_selectedMonth); day <= count; ++day) m_days.append(day);
+        if (!m_days.contains(m_selectedDay) && !m_days.isEmpty()) m_selectedDay = m_days.last();
+        reloadColumns(true);
+    }
+    const QDate picked = currentDate();
+    if (minDate && picked.isValid() && picked < *minDate) select(*minDate, true);
+    else if (maxDate && picked.isValid() && picked > *maxDate) select(*maxDate, true);
+    else if (field == Field::Day) reloadColumns(true);
+    const QDate settled = currentDate();
+    if (settled.isValid() && onDateSelected) onDateSelected(settled);
+}
+
+void BVBaseTimeDatePicketView::select(const QDate& day, bool animated) {
+    if (!day.isValid()) return;
+    m_selectedYear = day.year();
+    m_selectedMonth = day.month();
+    m_selectedDay = day.day();
+    m_days.clear();
+    for (int d = 1, count = daysIn(m_selectedYear, m_selectedMonth); d <= count; ++d) m_days.append(d);
+    reloadColumns(animated);
+}
+
+void BVBaseTimeDatePicketView::reloadColumns(bool animated) {
+    if (m_days.isEmpty())
+        for (int d = 1, count = daysIn(m_selectedYear, m_selectedMonth); d <= count; ++d) m_days.append(d);
+    for (int c = 0; c < 3; ++c) {
+        if (!m_columns[c]) continue;
+        QStringList titles;
+        for (int row = 0, n = numberOfRows(c); row < n; ++row) titles.append(rowTitle(c, row));
+        m_columns[c]->setRows(titles);
+        m_columns[c]->selectRow(selectedRow(c), animated);
+    }
+}
+
+void BVBaseTimeDatePicketView::layoutSubviews() {
+    const double width = bounds().width(), height = bounds().height();
+    const double row = BVDateWheelColumn::kRowHeight;
+    if (m_selectionBand) m_selectionBand->setFrame({0, (height - row) / 2, width, row});
+    const bool rtl = isRightToLeft();
+    for (int c = 0; c < 3; ++c) {
+        if (!m_columns[c]) continue;
+        const int slot = rtl ? 2 - c : c;
+        m_columns[c]->setFrame({slot * width / 3, 0, width / 3, height});
+    }
+}
+
+BVDetailTimeDatePicketView::BVDetailTimeDatePicketView(QWidget* parent) : BVBaseTimeDatePicketView(parent) { build(); }
+
+int BVDetailTimeDatePicketView::componentOf(Field field) const {
+    return field == Field::Day ? 0 : field == Field::Month ? 1 : 2;
+}
+
+QString BVDetailTimeDatePicketView::dayTitle(int day) const { return QString::number(day) + sys::localized(QStringLiteral("日")); }
+QString BVDetailTimeDatePicketView::monthTitle(int month) const { return QString::number(month) + sys::localized(QStringLiteral("月")); }
+QString BVDetailTimeDatePicketView::yearTitle(int year) const { return QString::number(year) + QStringLiteral("年"); }
+
+BVDetailTimeDateEnPicketView::BVDetailTimeDateEnPicketView(QWidget* parent) : BVBaseTimeDatePicketView(parent) {
+    const QLocale locale(BVLanguageManager::shared().currentLanguage());
+    for (int month = 1; month <= 12; ++month) m_monthStrings.append(locale.toString(QDate(2020, month, 1), QStringLiteral("MMM")));
+    build();
+}
+
+int BVDetailTimeDateEnPicketView::componentOf(Field field) const {
+    return field == Field::Month ? 0 : field == Field::Day ? 1 : 2;
+}
+
+QString BVDetailTimeDateEnPicketView::dayTitle(int day) const { return QString::number(day); }
+QString BVDetailTimeDateEnPicketView::monthTitle(int month) const { return m_monthStrings.value(month - 1); }
+QString BVDetailTimeDateEnPicketView::yearTitle(int year) const { return QString::number(year); }
+
+#include "moc_BVBaseTimeDatePicketView.cpp"

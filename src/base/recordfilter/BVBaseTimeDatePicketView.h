@@ -1,0 +1,92 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QDate>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class BVDateWheelColumn;
+
+// A wheel date picker of three columns: day, month and year (or month, day and year). A day the
+// user settles on is kept within the earliest and latest day and then reported; setting the
+// current day only moves the wheels.
+class BVBaseTimeDatePicketView : public kit::View {
+    Q_OBJECT
+public:
+    enum class Field { Day, Month, Year };
+    ~BVBaseTimeDatePicketView() override;
+
+    std::function<void(const QDate& day)> onDateSelected;
+    std::optional<QDate> minDate;
+    std::optional<QDate> maxDate;
+    QDate currentDate() const;
+    void setCurrentDate(const QDate& day);
+
+    int selectedYear() const { return m_selectedYear; }
+    int selectedMonth() const { return m_selectedMonth; }
+    int selectedDay() const { return m_selectedDay; }
+    const QList<int>& days() const { return m_days; }
+    // The column of each field, and what a column shows.
+    virtual int componentOf(Field field) const = 0;
+    int numberOfRows(int component) const;
+    QString rowTitle(int component, int row) const;
+    int selectedRow(int component) const;
+    // What a wheel settling on `row` of `component` does (the user's choice): the selection
+    // follows, the day stays within its month, the day within the range, and it is reported.
+    void didSelectRow(int row, int component);
+    static int daysIn(int year, int month);
+
+    void layoutSubviews() override;
+
+protected:
+    explicit BVBaseTimeDatePicketView(QWidget* parent = nullptr);
+    void build(); // subclasses call it once their titles are ready
+    virtual QString monthTitle(int month) const = 0;
+    virtual QString dayTitle(int day) const = 0;
+    virtual QString yearTitle(int year) const = 0;
+
+private:
+    Field fieldOf(int component) const;
+    void select(const QDate& day, bool animated);
+    void reloadColumns(bool animated);
+    int m_selectedYear = 2020;
+    int m_selectedMonth = 1;
+    int m_selectedDay = 1;
+    QList<int> m_years;
+    QList<int> m_months;
+    QList<int> m_days;
+    BVDateWheelColumn* m_columns[3] = {};
+    kit::View* m_selectionBand = nullptr;
+};
+
+// Day, month and year with the suffixes "日", "月" and "年".
+class BVDetailTimeDatePicketView : public BVBaseTimeDatePicketView {
+    Q_OBJECT
+public:
+    explicit BVDetailTimeDatePicketView(QWidget* parent = nullptr);
+    int componentOf(Field field) const override;
+
+protected:
+    QString monthTitle(int month) const override;
+    QString dayTitle(int day) const override;
+    QString yearTitle(int year) const override;
+};
+
+// Month (its short name in the interface language), day and year.
+class BVDetailTimeDateEnPicketView : public BVBaseTimeDatePicketView {
+    Q_OBJECT
+public:
+    explicit BVDetailTimeDateEnPicketView(QWidget* parent = nullptr);
+    int componentOf(Field field) const override;
+    const QStringList& monthStrings() const { return m_monthStrings; }
+
+protected:
+    QString monthTitle(int month) const override;
+    QString dayTitle(int day) const override;
+    QString yearTitle(int year) const override;
+
+private:
+    QStringList m_monthStrings;
+};

@@ -1,0 +1,162 @@
+#include "base/recordfilter/BVDetailTimeDIYView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "base/capture/SnapshotKit.h"
+#include "base/recordfilter/BVBaseTimeDatePicketView.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+
+namespace {
+
+double diyScaled(double length) { return scaledToWidth(length); }
+
+QString diyDayText(const QDate& day) { return day.toString(QStringLiteral("dd-MM-yyyy")); }
+
+kit::Button* diyDayButton() {
+    auto* button = new kit::Button;
+    button->setCornerRadius(8);
+    button->setBorderWidth(1);
+    button->setBorderColor(Qt::transparent);
+    button->setClipsToBounds(true);
+    kit::themeBackgroundColor(button, kit::ColorPicker::hex({"#2C3136", "#EEEEEE"}));
+    kit::Theme::bind(button, QStringLiteral("titleColor"), [button](int theme) { button->setTitleColor(GlobalPicker::themeTextPrimary().at(theme)); });
+    button->titleLabel()->setFont(appFont(diyScaled(12)));
+    return button;
+}
+
+} // namespace
+
+BVDetailTimeDIYView::BVDetailTimeDIYView(QWidget* parent) : kit::View(parent) {
+    const QDate today = QDate::currentDate();
+    m_minDate = m_maxDate = m_startMaxDate = m_endMinDate = today;
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("自定义")));
+    m_titleLabel->setFont(appFont(diyScaled(14), kit::FontWeight::Medium));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_startButton = diyDayButton();
+    m_endButton = diyDayButton();
+    m_lineView = new kit::View;
+    m_lineView->setCornerRadius(0.5);
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary());
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_startButton, m_endButton, m_lineView}) addSubview(v);
+    m_startButton->addAction(kit::ControlEvent::TouchUpInside, [this] { startButtonAction(); });
+    m_endButton->addAction(kit::ControlEvent::TouchUpInside, [this] { endButtonAction(); });
+    installPicker();
+    QPointer<BVDetailTimeDIYView> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::languageDidChange, [weak](const sys::Notification&) {
+        if (weak) weak->installPicker();
+    }, objectDisposeBag(this));
+}
+
+BVDetailTimeDIYView::~BVDetailTimeDIYView() = default;
+
+double BVDetailTimeDIYView::closedHeight() { return diyScaled(86); }
+double BVDetailTimeDIYView::openHeight() { return diyScaled(302); }
+
+// The picker's kind follows the interface language: day, month, year for Chinese, else month
+// names first. A new picker takes the old one's place and state.
+void BVDetailTimeDIYView::installPicker() {
+    const bool chinese = BVLanguageManager::shared().currentLanguage().startsWith(QLatin1String("zh"));
+    BVBaseTimeDatePicketView* picker = chinese ? static_cast<BVBaseTimeDatePicketView*>(new BVDetailTimeDatePicketView)
+                                               : static_cast<BVBaseTimeDatePicketView*>(new BVDetailTimeDateEnPicketView);
+    if (m_pickerView) {
+        picker->minDate = m_pickerView->minDate;
+        picker->maxDate = m_pickerView->maxDate;
+        picker->setCurrentDate(m_pickerView->currentDate());
+        m_pickerView->removeFromSuperview();
+        m_pickerView->deleteLater();
+    }
+    picker->setHidden(!m_isOpen);
+    QPointer<BVDetailTimeDIYView> weak(this);
+    picker->onDateSelected = [weak](const QDate& day) {
+        if (weak) weak->picked(day);
+    };
+    m_pickerView = picker;
+    addSubview(picker);
+    setNeedsLayout();
+}
+
+void BVDetailTimeDIYView::picked(const QDate& day) {
+    if (m_cuttentIndex == 0) {
+        m_endMinDate = day;
+        m_startButton->setTitle(diyDayText(day));
+        if (startTimeChange) startTimeChange(day);
+    } else {
+        m_startMaxDate = day;
+        m_endButton->setTitle(diyDayText(day));
+        if (endTimeChange) endTimeChange(day);
+    }
+}
+
+void BVDetailTimeDIYView::open(kit::Button* edited, kit::Button* other) {
+    other->setBorderColor(Qt::transparent);
+    edited->setBorderColor(GlobalPicker::themeBlueColor());
+    if (m_isOpen) {
+        other->setUserInteractionEnabled(true);
+        edited->setUserInteractionEnabled(false);
+        return;
+    }
+    m_isOpen = true;
+    m_pickerView->setHidden(false);
+    if (delegate) delegate->diyStateChanged(true, openHeight());
+}
+
+void BVDetailTimeDIYView::startButtonAction() {
+    m_cuttentIndex = 0;
+    open(m_startButton, m_endButton);
+    m_pickerView->minDate = m_minDate;
+    m_pickerView->maxDate = m_startMaxDate;
+    m_pickerView->setCurrentDate(m_endMinDate);
+}
+
+void BVDetailTimeDIYView::endButtonAction() {
+    m_cuttentIndex = 1;
+    open(m_endButton, m_startButton);
+    m_pickerView->minDate = m_endMinDate;
+    m_pickerView->maxDate = m_maxDate;
+    m_pickerView->setCurrentDate(m_startMaxDate);
+}
+
+void BVDetailTimeDIYView::setStartDate(const QDate& day) {
+    m_endMinDate = day;
+    m_startButton->setTitle(diyDayText(day));
+    if (!m_isOpen) return;
+    m_isOpen = false;
+    m_pickerView->setHidden(true);
+    for (kit::Button* button : {m_startButton, m_endButton}) {
+        button->setUserInteractionEnabled(true);
+        button->setBorderColor(Qt::transparent);
+    }
+    if (delegate) delegate->diyStateChanged(false, closedHeight());
+}
+
+void BVDetailTimeDIYView::setEndDate(const QDate& day) {
+    m_startMaxDate = day;
+    m_endButton->setTitle(diyDayText(day));
+}
+
+void BVDetailTimeDIYView::layoutSubviews() {
+    const double width = bounds().width();
+    const double s = diyScaled(1);
+    const bool rtl = isRightToLeft();
+    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? width - x - w : x, y, w, h}); };
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    place(m_titleLabel, 16 * s, 0, std::min(title.width(), width - 32 * s), title.height());
+    const double buttonWidth = std::max(0.0, width / 2 - 8 * s - 16 * s);
+    place(m_startButton, 16 * s, 30 * s, buttonWidth, 40 * s);
+    place(m_endButton, width / 2 + 8 * s, 30 * s, buttonWidth, 40 * s);
+    m_lineView->setFrame({(width - 6 * s) / 2, 50 * s, 6 * s, 1 / SnapshotKit::screenScale()});
+    place(m_pickerView, 20 * s, (30 + 40 + 16) * s, std::max(0.0, width - 40 * s), 200 * s);
+}
+
+#include "moc_BVDetailTimeDIYView.cpp"

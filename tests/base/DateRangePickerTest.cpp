@@ -1,0 +1,104 @@
+// The custom days of a date-range panel: the wheel pickers' columns, the day kept within its month
+// and the range, and the row that opens and closes its picker.
+#include "base/recordfilter/BVBaseTimeDatePicketView.h"
+#include "base/recordfilter/BVDetailTimeDIYView.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
+#include "kit/control/Button.h"
+#include "support/TestSupport.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DiyStates : BVDetailTimeDIYDelegate {
+    std::vector<std::pair<bool, double>> calls;
+    void diyStateChanged(bool isOpen, double height) override { calls.emplace_back(isOpen, height); }
+};
+
+} // namespace
+
+TEST(DateRangePicker, ColumnsFollowTheLanguage) {
+    BVDetailTimeDatePicketView chinese;
+    EXPECT_EQ(chinese.componentOf(BVBaseTimeDatePicketView::Field::Day), 0);
+    EXPECT_EQ(chinese.componentOf(BVBaseTimeDatePicketView::Field::Year), 2);
+    EXPECT_EQ(chinese.numberOfRows(2), 201);
+    EXPECT_EQ(chinese.rowTitle(2, 0), "1900年");
+    EXPECT_EQ(chinese.numberOfRows(3), 0);
+    EXPECT_EQ(chinese.rowTitle(3, 0), "");
+
+    BVDetailTimeDateEnPicketView english;
+    EXPECT_EQ(english.componentOf(BVBaseTimeDatePicketView::Field::Month), 0);
+    EXPECT_EQ(english.monthStrings().size(), 12);
+    const QLocale interface(BVLanguageManager::shared().currentLanguage());
+    EXPECT_EQ(english.monthStrings().at(2), interface.toString(QDate(2020, 3, 1), QStringLiteral("MMM")));
+    EXPECT_EQ(english.rowTitle(0, 2), english.monthStrings().at(2));
+    EXPECT_EQ(english.rowTitle(1, 4), "5");
+}
+
+TEST(DateRangePicker, DayStaysInItsMonthAndInTheRange) {
+    BVDetailTimeDatePicketView picker;
+    std::vector<QDate> reported;
+    picker.onDateSelected = [&](const QDate& day) { reported.push_back(day); };
+    const int month = picker.componentOf(BVBaseTimeDatePicketView::Field::Month);
+    const int year = picker.componentOf(BVBaseTimeDatePicketView::Field::Year);
+    const int day = picker.componentOf(BVBaseTimeDatePicketView::Field::Day);
+
+    picker.setCurrentDate(QDate(2023, 3, 31));
+    EXPECT_TRUE(reported.empty()) << "setting the day from code reports nothing";
+    picker.didSelectRow(1, month);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported.back(), QDate(2023, 2, 28));
+    EXPECT_EQ(picker.days().size(), 28);
+    picker.setCurrentDate(QDate(2024, 3, 31));
+    picker.didSelectRow(1, month);
+    EXPECT_EQ(reported.back(), QDate(2024, 2, 29));
+
+    picker.minDate = QDate(2000, 1, 1);
+    picker.maxDate = QDate(2024, 6, 15);
+    picker.didSelectRow(1999 - 1900, year);
+    EXPECT_EQ(reported.back(), QDate(2000, 1, 1));
+    EXPECT_EQ(picker.currentDate(), QDate(2000, 1, 1));
+    picker.setCurrentDate(QDate(2024, 6, 10));
+    picker.didSelectRow(19, day);
+    EXPECT_EQ(reported.back(), QDate(2024, 6, 15)) << "a day after the latest is pulled back to it";
+}
+
+TEST(DateRangePicker, RowOpensItsPickerOnceAndClosesOnAShownStart) {
+    BVDetailTimeDIYView row;
+    DiyStates states;
+    row.delegate = &states;
+    row.setMinDate(QDate(2000, 1, 1));
+    row.setMaxDate(QDate(2024, 6, 15));
+    row.setEndDate(QDate(2024, 6, 15));
+    row.setStartDate(QDate(2024, 3, 15));
+    EXPECT_TRUE(states.calls.empty());
+
+    std::vector<QDate> starts, ends;
+    row.startTimeChange = [&](const QDate& d) { starts.push_back(d); };
+    row.endTimeChange = [&](const QDate& d) { ends.push_back(d); };
+    row.startButtonAction();
+    ASSERT_EQ(states.calls.size(), 1u);
+    EXPECT_EQ(states.calls.back(), std::make_pair(true, BVDetailTimeDIYView::openHeight()));
+    EXPECT_FALSE(row.pickerView()->isHidden());
+    EXPECT_EQ(row.pickerView()->currentDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(row.pickerView()->maxDate, QDate(2024, 6, 15));
+    // A start picked after the end is pulled back to the end.
+    const int month = row.pickerView()->componentOf(BVBaseTimeDatePicketView::Field::Month);
+    row.pickerView()->didSelectRow(8, month);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts.back(), QDate(2024, 6, 15));
+    EXPECT_EQ(row.startButton()->title(), "15-06-2024");
+
+    row.endButtonAction();
+    EXPECT_EQ(states.calls.size(), 1u) << "switching the edited end tells nothing";
+    EXPECT_EQ(row.cuttentIndex(), 1);
+    EXPECT_EQ(row.pickerView()->minDate, QDate(2024, 6, 15));
+
+    row.setStartDate(QDate(2024, 5, 1));
+    ASSERT_EQ(states.calls.size(), 2u);
+    EXPECT_EQ(states.calls.back(), std::make_pair(false, BVDetailTimeDIYView::closedHeight()));
+    EXPECT_TRUE(row.pickerView()->isHidden());
+    EXPECT_FALSE(row.isOpen());
+}
