@@ -9,7 +9,7 @@ struct PositionsTabTest : bvtest::PositionsFixture {
     std::unique_ptr<BVPositionsViewModel> viewModel;
     rx::BehaviorRelay<int> segment{0};
     rx::PublishSubject<rx::Unit> closeAll;
-    rx::PublishSubject<std::pair<QDateTime, QDateTime>> range;
+    rx::PublishSubject<BVPSHistoryRange> range;
     rx::PublishSubject<std::pair<QString, QString>> order;
     rx::PublishSubject<QString> breed;
     BVPositionsViewModel::PositionsOutput output;
@@ -121,14 +121,20 @@ TEST_F(PositionsTabTest, HistoryPullSendsTheFirstPageOfTheLastThreeMonthsCounted
     now = now.addDays(1);
     pull();
     EXPECT_EQ(lastBody(BVAPI::Case::positionHistory).value("endtime").toString(), QString::number(now.toSecsSinceEpoch()));
-    // A chosen range goes as chosen.
+    // A chosen custom range goes as chosen; a chosen preset counts back from each pull.
     const QDateTime from(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()), to(QDate(2026, 2, 1), QTime(0, 0), QTimeZone::utc());
-    range.onNext({from, to});
+    range.onNext(BVPSHistoryRange::custom(from, to));
     order.onNext({"3", "1"});
     pull();
     body = lastBody(BVAPI::Case::positionHistory);
     EXPECT_EQ(body.value("starttime").toString(), QString::number(from.toSecsSinceEpoch()));
     EXPECT_EQ(body.value("endtime").toString(), QString::number(to.toSecsSinceEpoch()));
+    range.onNext(BVPSHistoryRange{BVPSHistoryRange::Preset::Week, {}, {}});
+    now = now.addDays(1);
+    pull();
+    body = lastBody(BVAPI::Case::positionHistory);
+    EXPECT_EQ(body.value("starttime").toString(), QString::number(now.addDays(-7).toSecsSinceEpoch()));
+    EXPECT_EQ(body.value("endtime").toString(), QString::number(now.toSecsSinceEpoch()));
     EXPECT_EQ(body.value("status").toString(), "3");
     EXPECT_EQ(body.value("ordertype").toString(), "1");
 }

@@ -1,6 +1,8 @@
 #include "positions/tab/BVPositionsViewController.h"
 
 #include "account/panels/BVTradeBalanceSelectView.h"
+#include "positions/history/BVPSHistoryViewController.h"
+
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/BVHasDisposeBag.h"
@@ -25,6 +27,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
+#include "positions/history/BVPSHistoryViewController.h"
 #include "positions/list/BVPSPositionsViewController.h"
 #include "positions/sheets/BVClosedAllAlertView.h"
 #include "positions/switching/BVPositionUserChangeView.h"
@@ -81,7 +84,9 @@ struct BVPositionsViewController::Private {
     bool hasNoPosition = true;
     rx::BehaviorRelay<int> selectIndex{0};
     rx::PublishSubject<rx::Unit> closeAllPosition;
-    rx::PublishSubject<std::pair<QDateTime, QDateTime>> queryTime;
+    rx::PublishSubject<BVPSHistoryRange> queryTime;
+    // The first page of history each pull of the history page loads, handed to that page.
+    rx::PublishSubject<QList<BVPSPositionItemModel>> historyLists;
     rx::PublishSubject<std::pair<QString, QString>> queryOrder;
     rx::PublishSubject<QString> queryBreed;
 };
@@ -174,6 +179,7 @@ void BVPositionsViewController::setupUI() {
         if (index == 0) page = new BVPSPositionsViewController(services);
         else if (index == 1) page = segmentPage(QStringLiteral("BVEntrustOrderViewController"), titles.at(1));
         else page = segmentPage(QStringLiteral("BVPSHistoryViewController"), titles.at(2));
+        if (auto* history = qobject_cast<BVPSHistoryViewController*>(page); history && weak) weak->attachHistory(history);
         if (weak) weak->attachRefresh(page);
         return page;
     });
@@ -218,6 +224,27 @@ void BVPositionsViewController::setupUI() {
     p->unloggedView = new BVPositionUnloggedView;
     view()->addSubview(p->unloggedView);
     p->unloggedView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+// The history page takes the lists of the tab's pulls and tells the tab its filters, so that a pull
+// reloads what the page shows; opening a filter panel scrolls the funds card away.
+void BVPositionsViewController::attachHistory(BVPSHistoryViewController* history) {
+    Private* p = d.get();
+    history->resetHistoryList = p->historyLists.asObservable();
+    QPointer<BVPositionsViewController> weak(this);
+    history->constrainToTop = [weak] {
+        if (weak) weak->d->pagingView->setHeaderOffset(std::floor(weak->d->headerHeight));
+    };
+    rx::DisposeBag& bag = objectDisposeBag(history);
+    bag.insert(history->queryTime().subscribe([weak](const BVPSHistoryRange& range) {
+        if (weak) weak->d->queryTime.onNext(range);
+    }));
+    bag.insert(history->queryOrder().subscribe([weak](const std::pair<QString, QString>& order) {
+        if (weak) weak->d->queryOrder.onNext(order);
+    }));
+    bag.insert(history->queryBreed().subscribe([weak](const QString& breed) {
+        if (weak) weak->d->queryBreed.onNext(breed);
+    }));
 }
 
 // A page's list (its first scroll view) pulls to refresh the tab, unless the page refreshes it itself.
@@ -309,6 +336,9 @@ void BVPositionsViewController::bindViewModel() {
     }).disposed(bag);
     output.orderNumber.subscribe([weak](const std::pair<int, int>& counts) {
         if (weak) weak->d->pagingView->titleBar()->setNumbers({counts.first, counts.second, -1});
+    }).disposed(bag);
+    output.resetHistoryList.subscribe([weak](const QList<BVPSPositionItemModel>& list) {
+        if (weak) weak->d->historyLists.onNext(list);
     }).disposed(bag);
     p->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
     p->viewModel->baserefreshOutputs.endHeaderRefreshRespond.asObservable().subscribe([weak](const rx::Unit&) {

@@ -11,6 +11,7 @@ class BVPositionUnloggedView;
 class BVPositionUnverifiedView;
 class BVPositionUserChangeView;
 class BVPSHeadrView;
+class BVPSHistoryViewController;
 class BVPSPositionsViewController;
 class BVTradeBalanceSelectView;
 class BVRefreshHeader;
@@ -64,6 +65,7 @@ protected:
 private:
     struct Private;
     void setupUI();
+    void attachHistory(BVPSHistoryViewController* history);
     void attachRefresh(kit::ViewController* page);
     void endRefreshing();
     void placeSelectView();

@@ -37,7 +37,7 @@ std::pair<int, int> positionOrderCounts(const QList<BVPSPositionModel>& groups, 
 
 struct BVPositionsViewModel::State {
     int segment = 0;
-    std::optional<std::pair<QDateTime, QDateTime>> range;  // none: the default, counted at each request
+    BVPSHistoryRange range;  // the preset ranges count back from each request
     QString status;
     QString orderType;
     QString breed;
@@ -49,10 +49,6 @@ BVPositionsViewModel::BVPositionsViewModel(BVPositionsServices services) : m_ser
 
 BVPositionsViewModel::~BVPositionsViewModel() = default;
 
-std::pair<QDateTime, QDateTime> BVPositionsViewModel::defaultHistoryRange(const QDateTime& now) {
-    return {now.addMonths(-3), now};
-}
-
 BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const PositionsInput& input) {
     auto state = std::make_shared<State>();
     BVGlobalDataManager& store = *m_services.store;
@@ -60,7 +56,7 @@ BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const Posi
 
     bag.insert(store.moniAccount.asObservable().subscribe([state](const QString& account) { state->account = account; }));
     bag.insert(input.segmentSelectIndex.subscribe([state](int index) { state->segment = index; }));
-    bag.insert(input.queryTime.subscribe([state](const std::pair<QDateTime, QDateTime>& range) { state->range = range; }));
+    bag.insert(input.queryTime.subscribe([state](const BVPSHistoryRange& range) { state->range = range; }));
     bag.insert(input.queryOrder.subscribe([state](const std::pair<QString, QString>& order) {
         state->status = order.first;
         state->orderType = order.second;
@@ -119,7 +115,7 @@ rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr
             return rx::Unit();
         }));
     }
-    const auto range = state->range ? *state->range : defaultHistoryRange(m_services.now());
+    const auto range = state->range.resolve(m_services.now());
     const BVAPI history = BVAPI::positionHistory(state->breed, double(range.first.toSecsSinceEpoch()),
                                                  double(range.second.toSecsSinceEpoch()), state->orderType,
                                                  state->status, account, 1, 20);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
+#include "positions/history/BVPSHistoryRange.h"
 #include "positions/tab/BVPositionsServices.h"
 
 #include <QDateTime>
@@ -20,7 +21,7 @@ public:
     struct PositionsInput {
         rx::Observable<int> segmentSelectIndex;        // 0 open, 1 pending, 2 history
         rx::Observable<rx::Unit> closeAllPosition;
-        rx::Observable<std::pair<QDateTime, QDateTime>> queryTime;  // a chosen history range
+        rx::Observable<BVPSHistoryRange> queryTime;  // a chosen history range, resolved at each request
         rx::Observable<std::pair<QString, QString>> queryOrder;     // (status, order type)
         rx::Observable<QString> queryBreed;                         // instrument id
     };
@@ -37,8 +38,6 @@ public:
 
     PositionsOutput transform(const PositionsInput& input);
 
-    // The history range sent when none was chosen: three calendar months back from `now`.
-    static std::pair<QDateTime, QDateTime> defaultHistoryRange(const QDateTime& now);
 
 private:
     struct State;
