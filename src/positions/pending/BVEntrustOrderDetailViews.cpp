@@ -16,10 +16,13 @@
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/gesture/Gestures.h"
+#include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
+#include "positions/detail/BVPSPositionsButtonViewV2.h"
 #include "positions/pending/BVEntrustDeleteAlertView.h"
 #include "positions/pending/BVOrderCardStyle.h"
 #include "socket/BVMarketSocketModel.h"
@@ -32,6 +35,7 @@
 #include "trade/kline/BVKLinePeriods.h"
 
 #include <QPointer>
+#include <QUrl>
 
 using BVOrderCardStyle::cs;
 
@@ -47,21 +51,48 @@ BVEntrustOrderDetailInfoView::BVEntrustOrderDetailInfoView(QWidget* parent) : BV
         BVURLNavigator::shared().open(weak->m_route, owner ? owner->navigationController() : nullptr);
     });
     addGestureRecognizer(tap);
+    m_infoImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_info")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_infoImageView->setTintColor(QColor(77, 77, 77));
+    m_infoButton = new kit::Button;
+    m_infoButton->setBackgroundColor(Qt::transparent);
+    addSubview(m_infoImageView);
+    addSubview(m_infoButton);
+    m_infoButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (!weak) return;
+        if (kit::ViewController* owner = owningViewController(weak)) BVURLNavigator::shared().open(priceExplanationRoute(), owner);
+    });
+}
+
+QString BVEntrustOrderDetailInfoView::priceExplanationRoute() {
+    return appendingQueryItems(QStringLiteral("bv://page/keywords"), {{QStringLiteral("a"), sys::localized(QStringLiteral("说明"))},
+                                                                      {QStringLiteral("b"), sys::localized(QStringLiteral("挂单当前价格说明"))}});
 }
 
 void BVEntrustOrderDetailInfoView::configure(const BVPSPositionItemModel& model) {
     BVEntrustOrderEditSynopsisView::configure(model);
-    m_route = QStringLiteral("bv://trade/product/detail?a=%1&b=%2").arg(model.qhid, model.prono);
+    m_route = QStringLiteral("bv://trade/product/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(model.qhid)) +
+              QStringLiteral("&b=") + QString::fromUtf8(QUrl::toPercentEncoding(model.prono));
+}
+
+void BVEntrustOrderDetailInfoView::layoutSubviews() {
+    BVEntrustOrderEditSynopsisView::layoutSubviews();
+    const QRectF caption = nowLabel()->frame();
+    const double icon = cs(12);
+    const double x = isInterfaceRightToLeft() ? caption.left() - cs(4) - icon : caption.right() + cs(4);
+    m_infoImageView->setFrame({x, caption.center().y() - icon / 2, icon, icon});
+    m_infoButton->setFrame({x + icon / 2 - cs(18), caption.center().y() - cs(18), cs(36), cs(36)});
 }
 
 BVEntrustOrderDetailHeaderView::BVEntrustOrderDetailHeaderView(QWidget* parent)
     : kit::View(parent), m_chartView(new ChartView), m_kLineLineView(BVOrderCardStyle::hairline()),
-      m_topLineView(new kit::View), m_noDataView(new BVChartNoDataView), m_loadingView(new BVChartLoadingView),
+      m_topLineView(new kit::View), m_buttonView(new BVPSPositionsButtonViewV2), m_dividLineView(BVOrderCardStyle::hairline()),
+      m_noDataView(new BVChartNoDataView), m_loadingView(new BVChartLoadingView),
       m_infoView(new BVEntrustOrderDetailInfoView) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     kit::themeBackgroundColor(m_chartView, GlobalPicker::themeBackgroundPage());
     kit::themeBackgroundColor(m_topLineView, GlobalPicker::themeTextPrimary().withAlpha(0.3));
-    for (kit::View* part : std::initializer_list<kit::View*>{m_chartView, m_kLineLineView, m_topLineView, m_noDataView, m_loadingView, m_infoView})
+    for (kit::View* part : std::initializer_list<kit::View*>{m_chartView, m_kLineLineView, m_topLineView, m_buttonView, m_dividLineView,
+                                                             m_noDataView, m_loadingView, m_infoView})
         addSubview(part);
     m_noDataView->setHidden(true);
     m_loadingView->setHidden(true);
@@ -132,10 +163,15 @@ void BVEntrustOrderDetailHeaderView::layoutSubviews() {
     m_chartView->setFrame({0, 0, width, chartHeight});
     m_kLineLineView->setFrame({0, chartHeight - BVOrderCardStyle::hairlineWidth(), width, BVOrderCardStyle::hairlineWidth()});
     m_topLineView->setFrame({0, 0, width, BVOrderCardStyle::hairlineWidth()});
-    // The covers end above the panel, so the panel stays readable without bars.
-    m_noDataView->setFrame({0, 0, width, chartHeight});
-    m_loadingView->setFrame({0, 0, width, chartHeight});
-    const double infoTop = chartHeight + cs(10);
+    // The period strip under the chart; the no-data cover ends above it, so that another period
+    // can still be chosen, and the loading cover spans both.
+    const double stripTop = chartHeight + 6;
+    m_buttonView->setFrame({0, stripTop, width, cs(24)});
+    const double dividerBottom = stripTop + cs(24) + cs(6);
+    m_dividLineView->setFrame({0, dividerBottom - BVOrderCardStyle::hairlineWidth(), width, BVOrderCardStyle::hairlineWidth()});
+    m_noDataView->setFrame({0, 0, width, stripTop});
+    m_loadingView->setFrame({0, 0, width, dividerBottom});
+    const double infoTop = dividerBottom + cs(10);
     m_infoView->setFrame({cs(16), infoTop, std::max(200.0, width - cs(32)), std::max(0.0, bounds().height() - infoTop - cs(6))});
     keepNewestBarInView(*m_chartView, m_laidOutChartWidth);
 }

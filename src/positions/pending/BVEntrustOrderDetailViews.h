@@ -9,11 +9,15 @@
 #include <vector>
 
 class BVChartLoadingView;
+class BVPSPositionsButtonViewV2;
 class BVChartNoDataView;
 class ChartView;
 struct BVMarketSocketModel;
 struct KLineModelV2;
-namespace kit { class Button; }
+namespace kit {
+class Button;
+class ImageView;
+} // namespace kit
 
 // The detail's panel: the summary of the change screen as a card; a tap opens the instrument.
 class BVEntrustOrderDetailInfoView : public BVEntrustOrderEditSynopsisView {
@@ -23,9 +27,15 @@ public:
     void configure(const BVPSPositionItemModel& model);
     // The route a tap opens; empty before an order is shown.
     QString instrumentRoute() const { return m_route; }
+    // The information icon beside the current price opens the glossary's explanation of it.
+    kit::Button* infoButton() const { return m_infoButton; }
+    static QString priceExplanationRoute();
+    void layoutSubviews() override;
 
 private:
     QString m_route;
+    kit::ImageView* m_infoImageView;
+    kit::Button* m_infoButton;
 };
 
 // The upper block of the pending-order detail: a compact chart of the order's instrument (candles
@@ -48,6 +58,7 @@ public:
 
     ChartView* chartView() const { return m_chartView; }
     BVChartNoDataView* noDataView() const { return m_noDataView; }
+    BVPSPositionsButtonViewV2* buttonView() const { return m_buttonView; }
     BVEntrustOrderDetailInfoView* infoView() const { return m_infoView; }
     double openPrice() const { return m_openPrice; }
     bool isBuyPirce() const { return m_isBuyPirce; }
@@ -59,6 +70,8 @@ private:
     ChartView* m_chartView;
     kit::View* m_kLineLineView;
     kit::View* m_topLineView;
+    BVPSPositionsButtonViewV2* m_buttonView;
+    kit::View* m_dividLineView;
     BVChartNoDataView* m_noDataView;
     BVChartLoadingView* m_loadingView;
     BVEntrustOrderDetailInfoView* m_infoView;

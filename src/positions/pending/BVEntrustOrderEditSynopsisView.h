@@ -19,6 +19,7 @@ public:
 
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* effortLabel() const { return m_effortLabel; }
+    kit::Label* nowLabel() const { return m_nowLabel; }
     kit::Label* nowValueLabel() const { return m_nowValueLabel; }
     kit::Label* ballValueLabel() const { return m_ballValueLabel; }
 
