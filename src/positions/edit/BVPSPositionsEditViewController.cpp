@@ -1,4 +1,6 @@
 #include "positions/edit/BVPSPositionsEditViewController.h"
+#include "positions/pending/BVEntrustEditNavegationBar.h"
+#include "kit/anim/Animate.h"
 
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
@@ -170,6 +172,9 @@ void BVPSPositionsEditViewController::viewDidLoad() {
     BVBaseViewController<BVPSPositionsEditViewModel>::viewDidLoad();
     kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
     setTitle(sys::localized(QStringLiteral("修改持仓单")));
+    xNavBar()->setHidden(true);
+    m_navBar = new BVEntrustEditNavegationBar;
+    m_navBar->setTitle(title());
     m_configButton = new kit::Button(sys::localized(QStringLiteral("保存")));
     m_configButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_configButton->setCornerRadius(12);
@@ -188,24 +193,28 @@ void BVPSPositionsEditViewController::viewDidLoad() {
         kit::themeBackgroundColor(block, kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
     view()->addSubview(m_configButton);
     view()->addSubview(m_bgScrollView);
+    view()->addSubview(m_navBar);
     for (kit::View* v : std::initializer_list<kit::View*>{m_synopsisView, m_setView, m_takeProfitView, m_stopLossView})
         m_bgScrollView->addSubview(v);
 
     // The take-profit block animates its changes, the stop-loss block takes them at once.
     QPointer<BVPSPositionsEditViewController> weak(this);
     m_takeProfitView->takeProfitSubject().asObservable().skip(1).subscribe([weak](double h) {
-        if (weak) weak->setBlockHeight(true, h);
+        if (weak) weak->setBlockHeight(true, h, true);
     }).disposed(m_bag);
     m_stopLossView->heights.asObservable().skip(1).subscribe([weak](double h) {
-        if (weak) weak->setBlockHeight(false, h);
+        if (weak) weak->setBlockHeight(false, h, false);
     }).disposed(m_bag);
     bindViewModel();
 }
 
-void BVPSPositionsEditViewController::setBlockHeight(bool takeProfit, double height) {
+// The take-profit block grows and shrinks over 0.3 s as it asks; the stop-loss block, and a block a
+// price opens, take their height at once.
+void BVPSPositionsEditViewController::setBlockHeight(bool takeProfit, double height, bool animated) {
     (takeProfit ? m_takeProfitHeight : m_stopLessHeight) = height;
     view()->setNeedsLayout();
-    viewDidLayoutSubviews();
+    if (animated) kit::animate(0.3, [this] { viewDidLayoutSubviews(); });
+    else viewDidLayoutSubviews();
 }
 
 void BVPSPositionsEditViewController::viewDidLayoutSubviews() {
@@ -213,6 +222,7 @@ void BVPSPositionsEditViewController::viewDidLayoutSubviews() {
     if (!m_bgScrollView) return;
     const QRectF b = view()->bounds();
     const double top = navigationBarTotalHeight();
+    m_navBar->setFrame({0, 0, b.width(), top});
     const double buttonTop = b.height() - bottomSafeAreaInset() - ys(8) - ys(44);
     m_configButton->setFrame({ys(22), buttonTop, b.width() - ys(44), ys(44)});
     m_bgScrollView->setFrame({0, top, b.width(), std::max(0.0, buttonTop - ys(8) - top)});
@@ -267,12 +277,12 @@ void BVPSPositionsEditViewController::bindViewModel() {
     output.defaultStopProfitPrice.subscribe([weak](const QString& price) {
         if (!weak) return;
         weak->m_takeProfitView->defaultPrice.accept(price);
-        weak->setBlockHeight(true, ys(190));
+        weak->setBlockHeight(true, ys(190), false);
     }).disposed(m_bag);
     output.defaultStoplossPrice.subscribe([weak](const QString& price) {
         if (!weak) return;
         weak->m_stopLossView->defaultPrice.accept(price);
-        weak->setBlockHeight(false, ys(190));
+        weak->setBlockHeight(false, ys(190), false);
     }).disposed(m_bag);
     output.stopProfitDefaultIsOpen.filter([](bool open) { return open; }).subscribe([weak](bool) {
         if (weak) weak->m_takeProfitView->switchOn();

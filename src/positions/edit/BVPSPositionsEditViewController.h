@@ -51,6 +51,8 @@ private:
 // Changes the take-profit and stop-loss of one open order with the order form's two blocks and
 // "保存". On success it reports the saved texts through `callback`, pops and toasts; when the order
 // closes meanwhile it shows the closed notice and returns below the order's detail screen.
+class BVEntrustEditNavegationBar;
+
 class BVPSPositionsEditViewController : public BVBaseViewController<BVPSPositionsEditViewModel> {
     Q_OBJECT
 public:
@@ -65,6 +67,7 @@ public:
     BVTradeTakeProfitView* takeProfitView() const { return m_takeProfitView; }
     BVTradeStopLossView* stopLossView() const { return m_stopLossView; }
     kit::Button* configButton() const { return m_configButton; }
+    BVEntrustEditNavegationBar* navBar() const { return m_navBar; }
     double takeProfitHeight() const { return m_takeProfitHeight; }
     double stopLossHeight() const { return m_stopLessHeight; }
 
@@ -77,8 +80,9 @@ protected:
 
 private:
     void bindViewModel();
-    void setBlockHeight(bool takeProfit, double height);
+    void setBlockHeight(bool takeProfit, double height, bool animated);
     void returnBelowDetail(std::function<void()> then);
+    BVEntrustEditNavegationBar* m_navBar = nullptr;
     BVPositionsEditSynopsisView* m_synopsisView = nullptr;
     kit::ScrollView* m_bgScrollView = nullptr;
     kit::View* m_setView = nullptr;
