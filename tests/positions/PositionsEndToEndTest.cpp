@@ -13,6 +13,13 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "network/BVResponseRecords.h"
+#include "kit/control/Button.h"
+#include "kit/window/Screenshot.h"
+#include "positions/closing/BVClosePositionAlertViewController.h"
+#include "positions/detail/BVPositionDetailBottomView.h"
+#include "positions/detail/BVPositionDetailHeaderView.h"
+#include "positions/detail/BVPositionDetailViewController.h"
+#include "positions/history/BVOrderShareViewController.h"
 #include "positions/list/BVPSPositionViewModel.h"
 #include "positions/list/BVPSPositionsViewController.h"
 #include "positions/results/BVCloseSuccessManage.h"
@@ -206,4 +213,63 @@ TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) 
     // The real account pulls to refresh as itself.
     ASSERT_TRUE(sim.refreshed(QStringLiteral("0")));
     EXPECT_EQ(orderCount(store.positionList.value()), 3);
+}
+
+// The detail of one seeded order on the simulator: its rows, its live figures, the share card with
+// the profit on screen, and a close confirmed twice that reaches the broker once.
+TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    // The detail reads the app's own quote stream.
+    BVWebSocketManager& quotes = BVWebSocketManager::shared();
+    quotes.bindStore(sim.store);
+    quotes.socketManager()->connect();
+    const QString number = sim.store.positionList.value().first().list.first().ordersn;
+    auto* detail = new BVPositionDetailViewController;
+    detail->setOrdersn(number);
+    sim.tab->navigationController()->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    const auto shot = [&](const QString& name) {
+        bvtest::waitUntil([] { return false; }, 400);
+        sim.window->layoutIfNeeded();
+        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(sim.window.get(), 2), dir + QStringLiteral("/positions-") + name + QStringLiteral(".png")));
+    };
+    shot(QStringLiteral("position-detail-phone-dark"));
+
+    // The share card carries the profit and the last price the screen shows.
+    BVOrderShareViewController* card = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        if (!detail->presentedViewController()) detail->headerView()->shareTigger.onNext(rx::Unit());
+        card = qobject_cast<BVOrderShareViewController*>(detail->presentedViewController());
+        return card != nullptr;
+    }, 8000));
+    EXPECT_EQ(card->model->ordersn, number);
+    EXPECT_TRUE(card->pl.has_value());
+    EXPECT_TRUE(card->closePrice.has_value());
+    shot(QStringLiteral("position-share-phone-dark"));
+    card->dismiss(false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->presentedViewController(); }));
+
+    // "平仓" asks; two taps of the confirmation close the order once.
+    detail->bottomView()->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    BVClosePositionAlertViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sheet = qobject_cast<BVClosePositionAlertViewController*>(detail->presentedViewController());
+        return sheet != nullptr;
+    }));
+    shot(QStringLiteral("position-close-sheet-phone-dark"));
+    sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        for (const QJsonValue& group : sim.brokerPositions(QStringLiteral("1")))
+            for (const QJsonValue& order : group[QStringLiteral("list")].toArray())
+                if (order[QStringLiteral("ordersn")].toString() == number) return false;
+        return true;
+    }, 8000));
+    bvtest::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 1);
+    quotes.socketManager()->disconnect();
 }
