@@ -1,7 +1,7 @@
 // One quote tick on an open position's detail: the view model's figures and both explanations,
 // and the header it feeds (the chart's last bar, the card's current price and net result), laid
 // out phone-wide offscreen. Ticks alternate between two prices, so every tick changes the figures.
-// Microseconds per tick on one core.
+// Time per tick on one core (the time column); `figures` counts the net results the header took.
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
@@ -10,7 +10,7 @@
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/BenchMain.h"
-#include "support/ImmediateScheduler.h"
+#include "support/PositionsBenchApp.h"
 #include "sys/JSON.h"
 
 #include <QJsonArray>
@@ -28,15 +28,9 @@ QJsonArray detailBars(qint64 end) {
     return bars;
 }
 
-struct DetailScreen {
-    std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<bench::ImmediateScheduler>();
-    BVGlobalDataManager store{{scheduler, nullptr}};
-    rx::PublishSubject<BVMarketSocketModel> quotes;
-    rx::PublishSubject<BVMarketSocketTradeModel> trades;
-    rx::PublishSubject<rx::Unit> never;
+struct DetailScreen : bench::PositionsBenchApp {
     rx::PublishSubject<QString> noLevels;
     rx::PublishSubject<qint64> noMore;
-    std::unique_ptr<BVCloseSuccessManage> closer;
     std::unique_ptr<BVPositionDetailViewModel> viewModel;
     std::unique_ptr<BVPositionDetailHeaderView> header;
     rx::DisposeBag bag;
@@ -44,29 +38,16 @@ struct DetailScreen {
     qint64 now = QDateTime::currentSecsSinceEpoch();
 
     DetailScreen() {
-        BVCloseSuccessManage::Environment env;
-        env.trades = trades.asObservable();
-        env.clock = scheduler;
-        closer = std::make_unique<BVCloseSuccessManage>(env);
         const QJsonObject order{{"id", "1"}, {"ordersn", "D1"}, {"qhid", "3"}, {"hq_prono", "EURUSD"}, {"qhname", "EUR/USD"},
                                 {"ordertype", "1"}, {"nums", "0.5"}, {"price", 1.1}, {"snums", "100000"}, {"rate", "1"},
                                 {"geye_amount", "-0.5"}, {"jingdu", "5"}, {"multi", "100"}, {"moni", "1"}, {"trade_unit", "lot"},
                                 {"createtime", QString::number(now - 3 * 3600)}, {"chicang2history", "0"}};
         const QJsonArray bars = detailBars(now);
-        BVPositionsServices services;
-        services.request = [order, bars](const BVAPI& api) {
+        const BVPositionsServices services = this->services([order, bars](const BVAPI& api) {
             if (api.kind() == BVAPI::Case::positionOrderDetail) return rx::Single<sys::JSON>::just(sys::JSON(order));
             if (api.kind() == BVAPI::Case::kLineData) return rx::Single<sys::JSON>::just(sys::JSON(bars));
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
-        };
-        services.store = &store;
-        services.closer = closer.get();
-        services.quotes = quotes.asObservable();
-        services.mainScheduler = scheduler;
-        services.listScheduler = scheduler;
-        services.now = [] { return QDateTime::currentDateTime(); };
-        services.quickClose = [] { return false; };
-        services.loginSuccess = never.asObservable();
+        });
         BVPositionDetailViewModel::Environment environment;
         environment.period = [] { return QStringLiteral("15m"); };
         environment.candleReloads = never.asObservable();
@@ -116,7 +97,6 @@ void BM_DetailQuoteTick(benchmark::State& state) {
         next ^= 1;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["us_per_tick"] = benchmark::Counter(double(state.iterations()) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["figures"] = double(screen.figures);
 }
 BENCHMARK(BM_DetailQuoteTick);

@@ -14,7 +14,7 @@
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/BenchMain.h"
-#include "support/ImmediateScheduler.h"
+#include "support/PositionsBenchApp.h"
 #include "sys/JSON.h"
 
 #include <QJsonArray>
@@ -47,37 +47,18 @@ QJsonArray benchPositions() {
     return groups;
 }
 
-struct PositionsTab {
-    std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<bench::ImmediateScheduler>();
-    BVGlobalDataManager store{{scheduler, nullptr}};
-    rx::PublishSubject<BVMarketSocketModel> quotes;
-    rx::PublishSubject<BVMarketSocketTradeModel> trades;
-    std::unique_ptr<BVCloseSuccessManage> closer;
+struct PositionsTab : bench::PositionsBenchApp {
     std::unique_ptr<BVPSPositionViewModel> listViewModel;
     std::unique_ptr<BVPSPositionsViewController> screen;
     std::unique_ptr<BVPSHeaderViewModel> header;
     rx::PublishSubject<BVPSGroupKey> closeGroup;
     rx::PublishSubject<QString> closeOrder;
-    rx::PublishSubject<rx::Unit> never;
     rx::DisposeBag bag;
     long long headerTexts = 0;
     long long updates = 0;
 
     explicit PositionsTab(bool withScreen, bool unfolded = false) {
-        BVCloseSuccessManage::Environment env;
-        env.trades = trades.asObservable();
-        env.clock = scheduler;
-        closer = std::make_unique<BVCloseSuccessManage>(env);
-        BVPositionsServices services;
-        services.request = [](const BVAPI&) { return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray())); };
-        services.store = &store;
-        services.closer = closer.get();
-        services.quotes = quotes.asObservable();
-        services.mainScheduler = scheduler;
-        services.listScheduler = scheduler;
-        services.now = [] { return QDateTime::currentDateTime(); };
-        services.quickClose = [] { return false; };
-        services.loginSuccess = never.asObservable();
+        const BVPositionsServices services = this->services([](const BVAPI&) { return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray())); });
         header = std::make_unique<BVPSHeaderViewModel>(services);
         const auto headerOutput = header->transform({never.asObservable(), never.asObservable()});
         bag.insert(headerOutput.textValue.subscribe([this](const BVPSHeaderTexts&) { ++headerTexts; }));

@@ -228,8 +228,9 @@ TEST(HistoryEndToEnd, FiltersPagingDeleteAndDetail) {
     // The profit row's button explains the gross result.
     closedDetail->positionDetailCellDidTapInfo();
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVPLExplainViewController*>(closedDetail->presentedViewController()); }));
-    EXPECT_EQ(qobject_cast<BVPLExplainViewController*>(closedDetail->presentedViewController())->values().size(), closedDetail->pLModel().size());
+    auto* explanation = qobject_cast<BVPLExplainViewController*>(closedDetail->presentedViewController());
     EXPECT_FALSE(closedDetail->pLModel().isEmpty());
+    EXPECT_TRUE(bvtest::waitUntil([&] { return explanation->values().size() == closedDetail->pLModel().size(); }));
     broker.picture(QStringLiteral("history-detail-explain-phone-dark"));
 }
 

@@ -2,12 +2,14 @@
 
 #include "base/collection/BVLimitedOfferFlowLayout.h"
 #include "base/sheet/BVPanModalPresentable.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/controller/ViewController.h"
 #include "positions/records/BVPLExplainModel.h"
 
 #include <QList>
+#include <QPointer>
 #include <optional>
 
 namespace kit {
@@ -72,5 +74,6 @@ private:
     kit::View* m_topView = nullptr;
     kit::Label* m_titleLabel = nullptr;
     kit::Button* m_closeButton = nullptr;
-    kit::CollectionView* m_collectionView = nullptr;
+    // The view may go before the sheet (a window closing takes its views first).
+    QPointer<kit::CollectionView> m_collectionView;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/screen/BVBaseViewController.h"
+#include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailCells.h"
@@ -67,7 +68,8 @@ private:
     std::optional<QString> m_ordersn;
     BVPositionNavegationBar* m_navBar = nullptr;
     BVPositionDetailHeaderView* m_headerView = nullptr;
-    kit::TableView* m_listTableView = nullptr;
+    // The view may go before the screen (a window closing takes its views first).
+    QPointer<kit::TableView> m_listTableView;
     BVPositionDetailBottomView* m_bottomView = nullptr;
     QPointer<BVPositionIntroView> m_introView;
     QPointer<BVPLExplainViewController> m_pLExplainVC;

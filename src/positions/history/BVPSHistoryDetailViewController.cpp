@@ -337,7 +337,6 @@ struct BVPSHistoryDetailViewController::Private {
     kit::TableView* table = nullptr;
     kit::View* header = nullptr;
     BVPSHistoryDetailContentView* contentView = nullptr;
-    kit::View* cancelHeader = nullptr;
     BVHistoryOrderCancelContentView* cancelContentView = nullptr;
     rx::PublishSubject<rx::Unit> getData;
     rx::PublishSubject<rx::Unit> shareTigger;
@@ -394,16 +393,14 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
     d->table->registerCell<BVPositionDetailCell>(QStringLiteral("PLCell"));
     d->table->registerCell<BVPositionDetailCouponCell>(QStringLiteral("CouponCell"));
     d->table->registerCell<BVPSHistoryCashCell>(QStringLiteral("CashCell"));
-    const auto makeHeader = [](kit::View* card) {
-        auto* header = new kit::View;
-        kit::themeBackgroundColor(header, GlobalPicker::themeBackgroundPage());
-        header->addSubview(card);
-        return header;
-    };
+    // One header holds both cards and shows the one of the record (the table would delete a
+    // header it is given another one for).
+    d->header = new kit::View;
+    kit::themeBackgroundColor(d->header, GlobalPicker::themeBackgroundPage());
     d->contentView = new BVPSHistoryDetailContentView;
-    d->header = makeHeader(d->contentView);
     d->cancelContentView = new BVHistoryOrderCancelContentView;
-    d->cancelHeader = makeHeader(d->cancelContentView);
+    d->header->addSubview(d->contentView);
+    d->header->addSubview(d->cancelContentView);
     auto* footer = new kit::View;
     footer->setFrame({0, 0, screenWidth(), bottomSafeAreaInset() + cs(20)});
     d->table->setTableFooterView(footer);
@@ -453,13 +450,16 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
 }
 
 void BVPSHistoryDetailViewController::showHeader() {
-    kit::View* shown = d->isCancel ? d->cancelHeader : d->header;
-    if (d->table->tableHeaderView() != shown) d->table->setTableHeaderView(shown);
+    if (!d->table) return;
+    d->contentView->setHidden(d->isCancel);
+    d->cancelContentView->setHidden(!d->isCancel);
+    if (d->table->tableHeaderView() != d->header) d->table->setTableHeaderView(d->header);
     viewDidLayoutSubviews();
 }
 
 void BVPSHistoryDetailViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
+    if (!d->table || !d->cancelContentView) return;  // laid out while the base screen builds
     const QRectF bounds = view()->bounds();
     const double width = bounds.width();
     const double top = navigationController() ? navigationBarTotalHeight() : cs(16);
@@ -471,11 +471,9 @@ void BVPSHistoryDetailViewController::viewDidLayoutSubviews() {
     d->contentView->setFrame({cs(16), 0, cardWidth, closedHeight});
     d->cancelContentView->setFrame({cs(16), 0, cardWidth, cancelHeight});
     const QRectF headerFrame(0, 0, width, (d->isCancel ? cancelHeight : closedHeight) + cs(6));
-    kit::View* shown = d->isCancel ? d->cancelHeader : d->header;
-    if (shown->frame() != headerFrame) {
-        d->header->setFrame({0, 0, width, closedHeight + cs(6)});
-        d->cancelHeader->setFrame({0, 0, width, cancelHeight + cs(6)});
-        d->table->setTableHeaderView(shown);
+    if (d->header->frame() != headerFrame) {
+        d->header->setFrame(headerFrame);
+        d->table->setTableHeaderView(d->header);
     }
 }
 

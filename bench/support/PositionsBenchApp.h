@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/BVGlobalDataManager.h"
+#include "positions/results/BVCloseSuccessManage.h"
+#include "positions/tab/BVPositionsServices.h"
+#include "rx/Rx.h"
+#include "socket/BVMarketSocketModel.h"
+#include "socket/UserEventRecords.h"
+#include "ImmediateScheduler.h"
+
+#include <QDateTime>
+#include <memory>
+
+namespace bench {
+
+// The positions screens' app for a benchmark: one immediate scheduler for everything, a store,
+// the quote and close-event streams, the close-result collector, and the services over them with
+// the requests given.
+struct PositionsBenchApp {
+    std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<ImmediateScheduler>();
+    BVGlobalDataManager store{{scheduler, nullptr}};
+    rx::PublishSubject<BVMarketSocketModel> quotes;
+    rx::PublishSubject<BVMarketSocketTradeModel> trades;
+    rx::PublishSubject<rx::Unit> never;
+    std::unique_ptr<BVCloseSuccessManage> closer;
+
+    BVPositionsServices services(std::function<rx::Single<sys::JSON>(const BVAPI&)> request) {
+        BVCloseSuccessManage::Environment env;
+        env.trades = trades.asObservable();
+        env.clock = scheduler;
+        closer = std::make_unique<BVCloseSuccessManage>(env);
+        BVPositionsServices s;
+        s.request = std::move(request);
+        s.store = &store;
+        s.closer = closer.get();
+        s.quotes = quotes.asObservable();
+        s.mainScheduler = scheduler;
+        s.listScheduler = scheduler;
+        s.now = [] { return QDateTime::currentDateTime(); };
+        s.quickClose = [] { return false; };
+        s.loginSuccess = never.asObservable();
+        return s;
+    }
+};
+
+} // namespace bench
