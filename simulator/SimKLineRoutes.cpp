@@ -56,9 +56,11 @@ void addKLineRoutes(SimRouter& router, StreamServer& stream) {
                    // Index 0 is the newest bar; the wanted ones end just before the bound.
                    qint64 first = 0;
                    if (!bound.isEmpty()) {
+                       // Seconds, whole or with a fraction (the position detail sends the moment it asks).
                        bool ok = false;
-                       const qint64 before = bound.toLongLong(&ok);
-                       if (!ok) return SimReply::fail(400, QStringLiteral("Bad time"));
+                       const double seconds = bound.toDouble(&ok);
+                       if (!ok || !std::isfinite(seconds)) return SimReply::fail(400, QStringLiteral("Bad time"));
+                       const qint64 before = qint64(std::floor(seconds));
                        first = before > newest->start ? 0 : (newest->start - before) / width + 1;
                    }
                    const qint64 last = std::min<qint64>(first + size, kSimHistoryBars);

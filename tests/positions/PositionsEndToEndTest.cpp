@@ -249,6 +249,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     EXPECT_EQ(card->model->ordersn, number);
     EXPECT_TRUE(card->pl.has_value());
     EXPECT_TRUE(card->closePrice.has_value());
+    EXPECT_FALSE(card->lineData.empty()) << "the prices up to the moment of the tap";
     shot(QStringLiteral("position-share-phone-dark"));
     card->dismiss(false);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->presentedViewController(); }));
