@@ -333,6 +333,8 @@ BVStrategyReportViewController::~BVStrategyReportViewController() {
     m_collectionView->setCollectionDelegate(nullptr);
 }
 
+kit::CollectionView* BVStrategyReportViewController::collectionView() const { return m_collectionView; }
+
 double BVStrategyReportViewController::barAlpha(double offsetY) {
     const double alpha = offsetY / navigationBarTotalHeight();
     if (std::isnan(alpha)) return 0;

@@ -120,7 +120,7 @@ class BVStrategyReportViewController : public BaseViewController,
 public:
     explicit BVStrategyReportViewController(QObject* parent = nullptr);
     ~BVStrategyReportViewController() override;
-    kit::CollectionView* collectionView() const { return m_collectionView; }
+    kit::CollectionView* collectionView() const;
     // The bar's alpha for a content offset: offset ÷ the bar's height, within 0 and 1.
     static double barAlpha(double offsetY);
 
