@@ -70,9 +70,13 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
         ASSERT_TRUE(bvtest::waitUntil([&] { return !fold->isHidden(); }));
         EXPECT_EQ(fold->titleView()->numberLabel()->text(), "1");
 
-        // Unfolded, the card's close button closes the position at once.
-        sim.tap(fold->titleView());
-        EXPECT_TRUE(sim.page->positionsExpanded());
+        // Unfolded, the card's close button closes the position at once. The tap is repeated until
+        // it reaches the bar: for a moment the order's confirmation may still lie in front of it.
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            sim.window->layoutIfNeeded();
+            if (!sim.page->positionsExpanded()) sim.tap(fold->titleView());
+            return sim.page->positionsExpanded();
+        }));
         sim.window->layoutIfNeeded();
         BVPSPositionsOneCell* card = nullptr;
         ASSERT_TRUE(bvtest::waitUntil([&] {
