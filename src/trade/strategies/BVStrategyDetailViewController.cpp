@@ -70,7 +70,7 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     const QColor up = BVTradeColorManager::shared().selfUpColor();
 
     m_symbolNameLabel = BVStrategyViews::makePrimaryLabel(16, kit::FontWeight::Medium);
-    m_symbolNameLabel->setText(QStringLiteral("美国原油"));
+    m_symbolNameLabel->setText(sys::localized(QStringLiteral("美国原油")));
     m_greenStateView = new kit::View;
     QColor tint = up;
     tint.setAlphaF(0.2f);
@@ -82,23 +82,23 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     auto* period = new kit::Label;
     period->setFont(appFont(sw(10)));
     period->setTextColor(up);
-    period->setText(QStringLiteral("日内"));
+    period->setText(sys::localized(QStringLiteral("日内")));
     m_greenStateView->addSubview(arrow);
     m_greenStateView->addSubview(period);
     m_titleLabel = BVStrategyViews::makePrimaryLabel(14);
-    m_titleLabel->setText(QStringLiteral("日内: 存在压力。"));
+    m_titleLabel->setText(sys::localized(QStringLiteral("日内: 存在压力。")));
     m_descriptionView = new kit::View;
     kit::themeBackgroundColor(m_descriptionView, kit::ColorPicker{QColor(255, 255, 255, 26), QColor(51, 51, 51, 26)});
     m_descriptionView->setCornerRadius(9);
     m_descriptionView->setClipsToBounds(true);
     m_descriptionLabel = BVStrategyViews::makePrimaryLabel(14);
     m_descriptionLabel->setNumberOfLines(0);
-    m_descriptionLabel->setText(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45 。"));
+    m_descriptionLabel->setText(sys::localized(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45 。")));
     m_descriptionView->addSubview(m_descriptionLabel);
     m_timeLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.5);
-    m_timeLabel->setText(QStringLiteral("2024年7月1日 22:55:22"));
+    m_timeLabel->setText(sys::localized(QStringLiteral("2024年7月1日 22:55:22")));
     m_formLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.5);
-    m_formLabel->setText(QStringLiteral("来自:") + BVStrategyAnalysisSource::providerName());
+    m_formLabel->setText(sys::localized(QStringLiteral("来自:")) + BVStrategyAnalysisSource::providerName());
     m_imageView = new kit::ImageView;
     m_imageView->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_imageView->setClipsToBounds(true);
@@ -198,16 +198,16 @@ BVStrategyDetailTableViewCell::BVStrategyDetailTableViewCell(const QString& reus
 }
 
 QString BVStrategyDetailFooterView::disclaimer() {
-    return QStringLiteral("交易策略的参考点位和分析观点由第三方提供商") + BVStrategyAnalysisSource::providerName() +
-           QStringLiteral("提供，且策略观点仅为分析员个人独立评估及判断，未考虑投资者的投资目标及财务状况。所有策略观点均不构成投资建议或推荐，"
-                          "仅供参考。我司亦不保证策略观点的准确性，对交易策略所透成的负面结果不承担任何责任");
+    return sys::localized(QStringLiteral("交易策略的参考点位和分析观点由第三方提供商")) + BVStrategyAnalysisSource::providerName() +
+           sys::localized(QStringLiteral("提供，且策略观点仅为分析员个人独立评估及判断，未考虑投资者的投资目标及财务状况。所有策略观点均不构成投资建议或推荐，"
+                          "仅供参考。我司亦不保证策略观点的准确性，对交易策略所透成的负面结果不承担任何责任"));
 }
 
 BVStrategyDetailFooterView::BVStrategyDetailFooterView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     const double width = screenWidth();
     m_titleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.9);
-    m_titleLabel->setText(QStringLiteral("免责声明"));
+    m_titleLabel->setText(sys::localized(QStringLiteral("免责声明")));
     m_disLabel = BVStrategyViews::makePrimaryLabel(10, kit::FontWeight::Regular, 0.5);
     m_disLabel->setNumberOfLines(0);
     m_disLabel->setText(disclaimer());
@@ -291,11 +291,11 @@ BVStrategyDetailViewController::~BVStrategyDetailViewController() = default;
 
 QList<BVStrategyDetailModel> BVStrategyDetailViewController::builtInRows() {
     return {
-        {QStringLiteral("转折点"), QStringLiteral("77.50")},
-        {QStringLiteral("交易策略"), QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45。")},
-        {QStringLiteral("备选策略"), QStringLiteral("在 77.50 上，看涨，目标价位定在 78.10 ，然后为 78.60。")},
-        {QStringLiteral("技术点评"), QStringLiteral("RSI技术指标在50%中性区域之下。")},
-        {QStringLiteral("支撑位和阻力位"), QStringLiteral("78.60\n78.10\n77.50\n76.70 收盘价\n76.00\n75.45\n74.65")},
+        {sys::localized(QStringLiteral("转折点")), QStringLiteral("77.50")},
+        {sys::localized(QStringLiteral("交易策略")), sys::localized(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45。"))},
+        {sys::localized(QStringLiteral("备选策略")), sys::localized(QStringLiteral("在 77.50 上，看涨，目标价位定在 78.10 ，然后为 78.60。"))},
+        {sys::localized(QStringLiteral("技术点评")), sys::localized(QStringLiteral("RSI技术指标在50%中性区域之下。"))},
+        {sys::localized(QStringLiteral("支撑位和阻力位")), sys::localized(QStringLiteral("78.60\n78.10\n77.50\n76.70 收盘价\n76.00\n75.45\n74.65"))},
     };
 }
 
@@ -319,7 +319,7 @@ kit::TableView* BVStrategyDetailViewController::showTableView() {
 
 void BVStrategyDetailViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setTitle(QStringLiteral("策略详情"));
+    setTitle(sys::localized(QStringLiteral("策略详情")));
     view()->addSubview(bottomView());
     view()->addSubview(showTableView());
     bottomView()->makeConstraints([](kit::ConstraintMaker& make) {

@@ -13,6 +13,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "sys/Localization.h"
 #include "trade/strategies/BVStrategyDetailViewController.h"
 #include "trade/strategies/BVStrategyViews.h"
 
@@ -73,7 +74,7 @@ BVStrategyReportProductContentView::BVStrategyReportProductContentView(QWidget* 
     setCornerRadius(16);
     setClipsToBounds(true);
     m_gradientView = makeReportStripe({1, 0});
-    m_titleLabel = makeReportLabel(18, kit::FontWeight::Medium, GlobalPicker::themeBlueColor(), QStringLiteral("市场总结"));
+    m_titleLabel = makeReportLabel(18, kit::FontWeight::Medium, GlobalPicker::themeBlueColor(), sys::localized(QStringLiteral("市场总结")));
     m_contentLabel = BVStrategyViews::makePrimaryLabel(14);
     m_contentLabel->setNumberOfLines(0);
     m_contentLabel->setText(summaryParagraph().repeated(3));
@@ -94,9 +95,9 @@ BVStrategyReportProductContentView::BVStrategyReportProductContentView(QWidget* 
 }
 
 QString BVStrategyReportProductContentView::summaryParagraph() {
-    return QStringLiteral("周一，美国主要股指收盘时涨幅有所收窄，道琼斯工业平均指数收跌 49 点(-0.12%)至40,539 点，标准普尔 500 指数收升 4 "
+    return sys::localized(QStringLiteral("周一，美国主要股指收盘时涨幅有所收窄，道琼斯工业平均指数收跌 49 点(-0.12%)至40,539 点，标准普尔 500 指数收升 4 "
                           "点(+0.08%)至 5,463 点，纳斯达克 100 指数上涨 35 点(+0.19%)至 19,059 "
-                          "点。投资者正在等待美国联储局周三的利率决定，以及周五将公布的7月官方就业报告。");
+                          "点。投资者正在等待美国联储局周三的利率决定，以及周五将公布的7月官方就业报告。"));
 }
 
 BVStrategyReportTitleView::BVStrategyReportTitleView(const QString& title, const QString& paragraph, QWidget* parent) : kit::View(parent) {
@@ -164,7 +165,7 @@ BVStrategyReportProductListView::BVStrategyReportProductListView(QWidget* parent
     subscrilbeButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     subscrilbeButton->setCornerRadius(rw(16));
     subscrilbeButton->setClipsToBounds(true);
-    auto* subscribe = makeReportLabel(14, kit::FontWeight::Medium, Qt::white, QStringLiteral("订阅"));
+    auto* subscribe = makeReportLabel(14, kit::FontWeight::Medium, Qt::white, sys::localized(QStringLiteral("订阅")));
     subscribe->setUserInteractionEnabled(false);
     subscrilbeButton->addSubview(subscribe);
     auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
@@ -248,19 +249,19 @@ BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QSt
     setCornerRadius(16);
     kit::View* content = contentView();
     gradientView = makeReportStripe({-1, 0});
-    titleLabel = makeReportLabel(16, kit::FontWeight::Semibold, GlobalPicker::themeBlueColor(), QStringLiteral("美国原油(WTI)期货(U4)当日内："));
-    stateLabel = makeReportLabel(16, kit::FontWeight::Semibold, QColor(20, 179, 116), QStringLiteral("下跌趋势"));
+    titleLabel = makeReportLabel(16, kit::FontWeight::Semibold, GlobalPicker::themeBlueColor(), sys::localized(QStringLiteral("美国原油(WTI)期货(U4)当日内：")));
+    stateLabel = makeReportLabel(16, kit::FontWeight::Semibold, QColor(20, 179, 116), sys::localized(QStringLiteral("下跌趋势")));
     turningPointLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Medium, 0.9);
-    turningPointLabel->setText(QStringLiteral("转折点：1.4567"));
-    title1View = new BVStrategyReportTitleView(QStringLiteral("交易策略"), QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45。"));
-    title2View = new BVStrategyReportTitleView(QStringLiteral("备选策略"), QStringLiteral("在 77.50 上，看涨，目标价位定在 78.10 ，然后为 78.60。"));
-    title3View = new BVStrategyReportTitleView(QStringLiteral("技术点评"), QStringLiteral("RSI技术指标在50%中性区域之下。"));
+    turningPointLabel->setText(sys::localized(QStringLiteral("转折点：1.4567")));
+    title1View = new BVStrategyReportTitleView(sys::localized(QStringLiteral("交易策略")), sys::localized(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45。")));
+    title2View = new BVStrategyReportTitleView(sys::localized(QStringLiteral("备选策略")), sys::localized(QStringLiteral("在 77.50 上，看涨，目标价位定在 78.10 ，然后为 78.60。")));
+    title3View = new BVStrategyReportTitleView(sys::localized(QStringLiteral("技术点评")), sys::localized(QStringLiteral("RSI技术指标在50%中性区域之下。")));
     imageView = new kit::ImageView;
     imageView->setContentMode(kit::ContentMode::ScaleAspectFill);
     imageView->setClipsToBounds(true);
     loadReportPicture(imageView);
     button = new kit::Button;
-    button->setTitle(QStringLiteral("立即交易"));
+    button->setTitle(sys::localized(QStringLiteral("立即交易")));
     button->setTitleColor(Qt::white);
     button->titleLabel()->setFont(appFont(rw(14), kit::FontWeight::Medium));
     button->setBackgroundColor(GlobalPicker::themeBlueColor());
@@ -308,7 +309,7 @@ BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QSt
 BVStrategyReportFooterView::BVStrategyReportFooterView(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionReusableView(reuseIdentifier, parent) {
     titleLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Regular, 0.9);
-    titleLabel->setText(QStringLiteral("免责声明"));
+    titleLabel->setText(sys::localized(QStringLiteral("免责声明")));
     tipLabel = BVStrategyViews::makePrimaryLabel(10, kit::FontWeight::Regular, 0.5);
     tipLabel->setNumberOfLines(0);
     tipLabel->setText(BVStrategyDetailFooterView::disclaimer());
@@ -343,7 +344,7 @@ double BVStrategyReportViewController::barAlpha(double offsetY) {
 
 void BVStrategyReportViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setTitle(QStringLiteral("策略报告"));
+    setTitle(sys::localized(QStringLiteral("策略报告")));
     BaseNavigationBar* bar = xNavBar();
     bar->titleLabel()->setAlpha(0);
     QColor clear = kReportBarColor;
