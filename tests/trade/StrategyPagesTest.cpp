@@ -22,6 +22,7 @@
 #include "trade/strategies/BVStrategyDetailViewController.h"
 #include "trade/strategies/BVStrategyReportViewController.h"
 #include "trade/strategies/BVTacticsViews.h"
+#include "sys/Localization.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -100,7 +101,7 @@ TEST(StrategyPages, TheAnalystDetailShowsItsBuiltInStrategy) {
     kit::Theme::setIndex(0);
     auto* page = new BVStrategyDetailViewController;
     ShownScreen shown(page);
-    EXPECT_EQ(page->title(), "策略详情");
+    EXPECT_EQ(page->title(), sys::localized("策略详情"));
     kit::TableView* table = page->showTableView();
     ASSERT_EQ(table->numberOfRows(0), 5);
     // Seven lines make the last row taller than the first.
@@ -118,7 +119,7 @@ TEST(StrategyPages, TheAnalystDetailShowsItsBuiltInStrategy) {
     auto* header = static_cast<BVStrategyDetailHeaderView*>(table->tableHeaderView());
     EXPECT_NEAR(header->imageView()->frame().height(), scaledToWidth(254), 0.5);
     EXPECT_NEAR(header->frame().height(), header->imageView()->frame().bottom() + scaledToWidth(16), 0.5);
-    EXPECT_TRUE(header->formLabel()->text().startsWith("来自:"));
+    EXPECT_TRUE(header->formLabel()->text().startsWith(sys::localized("来自:")));
 
     // A theme switch recolours the texts and the footer; the tiles keep their colours.
     const QColor sell = page->bottomView()->sellView()->backgroundColor();
