@@ -1,7 +1,11 @@
 // The texts and looks of the market cells.
+#include "base/strip/BVPagingListView.h"
 #include "foundation/BVLanguageManager.h"
+#include "kit/control/Button.h"
+#include "kit/theme/Theme.h"
 #include "support/TestSupport.h"
 #include "trade/market/BVMarketPriceText.h"
+#include "trade/market/BVTradeNavigationBar.h"
 
 #include <gtest/gtest.h>
 
@@ -71,3 +75,24 @@ TEST(MarketPriceText, SpreadInPointsAndTheClosedLook) {
 }
 
 } // namespace
+
+// The trade bar's titles take the new theme's colours when the theme changes: the selected one
+// solid, the others at 0.8.
+TEST(TradeNavigationBar, TitlesTakeTheNewThemesColours) {
+    kit::Theme::setIndex(0);
+    BVTradeNavigationBar bar(QRectF(0, 0, 375, 44));
+    auto* titles = new BVPagingTitleBar;
+    titles->setTitles({QStringLiteral("A"), QStringLiteral("B")});
+    bar.holdTitleBar(titles);
+    const auto colour = [titles](int index) {
+        return titles->findChildren<kit::Button*>().at(index)->titleColor();
+    };
+    for (int theme : {1, 0}) {
+        kit::Theme::setIndex(theme);
+        const QColor solid = theme == 0 ? QColor(Qt::white) : QColor(Qt::black);
+        QColor faded = solid;
+        faded.setAlphaF(0.8);
+        EXPECT_EQ(colour(0), solid) << theme;
+        EXPECT_EQ(colour(1), faded) << theme;
+    }
+}
