@@ -25,6 +25,12 @@
 #include "positions/pending/BVEntrustDeleteAlertView.h"
 #include "positions/pending/BVEntrustOrderCell.h"
 #include "positions/pending/BVEntrustOrderDetailViewController.h"
+#include "positions/pending/BVEntrustOrderDetailViews.h"
+#include "sys/Localization.h"
+#include "foundation/BVURLNavigator.h"
+#include "positions/detail/BVPSPositionsButtonViewV2.h"
+#include "trade/kline/BVChartNoDataView.h"
+#include "kit/control/SegmentedControl.h"
 #include "positions/pending/BVEntrustOrderEditViewController.h"
 #include "positions/pending/BVEntrustOrderViewController.h"
 #include "positions/pending/BVEntrustOrderViewModel.h"
@@ -37,6 +43,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QUrlQuery>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,6 +160,32 @@ TEST(PendingEndToEnd, TheDetailShowsTheOrderAndItsChangeIsAcceptedOrRefused) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rowsView() && detail->rowsView()->rows().size() == 6; }));
     EXPECT_EQ(detail->rowsView()->rows().at(1).value, pending.first().ordersn);
     broker.picture(QStringLiteral("pending-detail-phone-dark"));
+
+    // The period strip lies under the chart, out of the no-data cover's reach; another period loads
+    // the candles again.
+    BVEntrustOrderDetailHeaderView* header = detail->headerView();
+    ASSERT_TRUE(header);
+    broker.window->layoutIfNeeded();
+    EXPECT_LE(header->noDataView()->frame().bottom(), header->buttonView()->frame().top());
+    const QString candles = QStringLiteral("app.future/get_thread_data");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(candles) >= 1; }));
+    const int loads = broker.server->requestCount(candles);
+    kit::SegmentedControl* periods = header->buttonView()->segmentedView();
+    const int other = periods->selectedSegmentIndex() == 1 ? 2 : 1;
+    const QRectF strip = periods->convertRect(periods->bounds(), nullptr);
+    const double segment = strip.width() / 6;  // six periods
+    bvtest::tap(broker.window.get(), QPointF(strip.left() + segment * (other + 0.5), strip.center().y()));
+    EXPECT_EQ(periods->selectedSegmentIndex(), other);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(candles) == loads + 1; }));
+    // The icon beside the current price opens that price's explanation (the glossary sheet's route).
+    auto opened = std::make_shared<QUrl>();
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        *opened = url;
+        return true;
+    });
+    header->infoView()->infoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(QUrlQuery(*opened).queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded), sys::localized("挂单当前价格说明"));
+    EXPECT_EQ(*opened, QUrl(BVEntrustOrderDetailInfoView::priceExplanationRoute()));
 
     // The change screen: a price beyond twice the side price is refused by the broker, a fair one taken.
     auto* edit = new BVEntrustOrderEditViewController;
