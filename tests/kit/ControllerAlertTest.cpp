@@ -1,6 +1,7 @@
 #include "kit/Label.h"
 #include "kit/View.h"
 #include "kit/anim/Clock.h"
+#include "kit/control/Button.h"
 #include "kit/app/Application.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/AlertController.h"

@@ -9,6 +9,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
