@@ -179,6 +179,27 @@ TEST_F(TabBarControllerTest, RoutesPushOnTheSelectedTab) {
     EXPECT_EQ(stack(root, 2)->viewControllers().size(), 1u);
 }
 
+// Screens pushed above a tab's first screen pin their bars to their bottom edge: the tab bar gives way
+// to every one of them, also to those whose route does not ask, and comes back on the way home.
+TEST_F(TabBarControllerTest, ScreensPushedAboveATabsFirstScreenHideTheTabBar) {
+    BVTabBarViewController* root = makeRoot();
+    root->setSelectedIndex(1);
+    kit::NavigationController* trade = stack(root, 1);
+    auto* first = new Screen;
+    auto* second = new Screen;
+    trade->pushViewController(first, false);
+    EXPECT_TRUE(root->isTabBarHidden());
+    EXPECT_TRUE(root->customTabBar()->isHidden());
+    trade->pushViewController(second, false);
+    trade->popViewController(false);
+    EXPECT_TRUE(root->isTabBarHidden()) << "one pushed screen is still up";
+    trade->popToRootViewController(false);
+    scheduler->advanceBy(1s);
+    EXPECT_FALSE(root->isTabBarHidden());
+    EXPECT_FALSE(root->customTabBar()->isHidden());
+    EXPECT_FALSE(trade->viewControllers().front()->hidesBottomBarWhenPushed()) << "the first screen keeps its own";
+}
+
 // The theme given for the run holds over the system's look and over the stored choice when the tab
 // shell loads, and is not stored.
 TEST_F(TabBarControllerTest, AGivenThemeHoldsOverTheSystemAndTheStoredChoice) {

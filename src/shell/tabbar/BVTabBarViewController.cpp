@@ -128,14 +128,31 @@ void BVTabBarViewController::viewDidLoad() {
     openPendingRoute();
 }
 
+namespace {
+
+// The tab bar belongs to the tabs' first screens: every screen pushed above one hides it, so that
+// the bars those screens pin to their bottom edge are not covered.
+class TabStackDelegate final : public kit::NavigationControllerDelegate {
+public:
+    void willShow(kit::NavigationController* stack, kit::ViewController* vc, bool) override {
+        const auto screens = stack->viewControllers();
+        if (!screens.empty() && vc != screens.front()) vc->setHidesBottomBarWhenPushed(true);
+    }
+};
+
+} // namespace
+
 void BVTabBarViewController::buildTabs(bool floating) {
+    static TabStackDelegate stackDelegate;
     std::vector<kit::ViewController*> stacks;
     const QString positionsTitle = sys::localized(QStringLiteral("仓位"));
     for (const Tab& tab : kTabs) {
         const QString title = sys::localized(QString::fromUtf8(tab.title));
         kit::ViewController* root = makeRootScreen(tab, title);
         if (title == positionsTitle) m_positionVC = root;
-        stacks.push_back(new kit::NavigationController(root));
+        auto* stack = new kit::NavigationController(root);
+        stack->setDelegate(&stackDelegate);
+        stacks.push_back(stack);
     }
     setViewControllers(stacks);
     // On the flat bar the tabs carry their titles and images; the floating bar draws its own.
