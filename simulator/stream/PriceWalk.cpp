@@ -28,6 +28,7 @@ PriceWalk::PriceWalk(const StreamInstrument& instrument, quint64 seed, qint64 ut
     }
     m_day = windowStart(utcSeconds, 86400);
     m_dayOpen = m_dayHigh = m_dayLow = buyPrice();
+    m_previousClose = instrument.previousClose > 0 ? round(instrument.previousClose) : m_dayOpen;
 }
 
 double PriceWalk::round(double price) const { return std::round(price / m_tick) * m_tick; }
@@ -98,7 +99,7 @@ QJsonObject PriceWalk::step(qint64 utcSeconds, double volume, bool move) {
                                   {"last_sp1", candle.sale.close},
                                   {"volume", candle.volume}});
     }
-    return QJsonObject{{"no", m_instrument.code}, {"d", utcSeconds}, {"l", buy},          {"h", m_dayHigh},
+    return QJsonObject{{"no", m_instrument.code}, {"d", utcSeconds}, {"l", m_previousClose},          {"h", m_dayHigh},
                        {"o", m_dayLow},           {"bp1", buy},     {"sp1", sale},        {"op", m_dayOpen},
                        {"q", m_dayVolume},        {"thread", thread}};
 }

@@ -53,6 +53,7 @@ private:
     double m_spread;
     double m_tick;
     qint64 m_day = 0;
+    double m_previousClose = 0; // sent as the quote's closing price: the change of the day counts from it
     double m_dayOpen = 0, m_dayHigh = 0, m_dayLow = 0, m_dayVolume = 0;
     std::array<Candle, 5> m_candles;
 };

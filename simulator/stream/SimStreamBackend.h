@@ -17,7 +17,8 @@ public:
         const double buy = record.value(QStringLiteral("buy_price")).toString().toDouble();
         const double sale = record.value(QStringLiteral("sale_price")).toString().toDouble();
         const double mid = buy > 0 && sale > 0 ? (buy + sale) / 2 : inst->value(QStringLiteral("price")).toDouble();
-        return StreamInstrument{code, mid, inst->value(QStringLiteral("jingdu")).toInt(2), buy > sale ? buy - sale : 0};
+        return StreamInstrument{code, mid, inst->value(QStringLiteral("jingdu")).toInt(2), buy > sale ? buy - sale : 0,
+                                record.value(QStringLiteral("buy_close_price")).toString().toDouble()};
     }
 
     // As the instrument page's record has it, seeded states included.

@@ -10,6 +10,7 @@ struct StreamInstrument {
     double price = 0;    // a realistic starting price
     int digits = 2;      // price precision
     double spread = 0;   // buy minus sale; 0 picks a spread from the price and precision
+    double previousClose = 0; // the last session's closing buy price; 0 takes the starting buy price
 };
 
 struct StreamUser {

@@ -15,7 +15,7 @@ namespace {
 class FakeBroker : public StreamBackend {
 public:
     std::optional<StreamInstrument> instrument(const QString& code) const override {
-        if (code == "EURUSD") return StreamInstrument{code, 1.0850, 5, 0};
+        if (code == "EURUSD") return StreamInstrument{code, 1.0850, 5, 0, 1.0790};
         if (code == "XAUUSD") return StreamInstrument{code, 2350.0, 2, 0};
         return std::nullopt;
     }
@@ -63,6 +63,7 @@ TEST_F(StreamEndToEnd, QuotesFlowAgainAfterTheServerDropsEveryConnection) {
         EXPECT_EQ(last->prono, "EURUSD");
         EXPECT_GT(last->buyPrice, last->salePrice); // a real spread, buy side above sale side
         EXPECT_NEAR(last->buyPrice, 1.085, 0.01);
+        EXPECT_DOUBLE_EQ(last->closePrice, 1.0790) << "the day's change counts from the last session's close";
         ASSERT_TRUE(last->thread.has_value());
         EXPECT_EQ(last->thread->oneMinute.period, 1);
         EXPECT_GE(last->thread->sixtyMinutes.maxBuyPrice, last->thread->sixtyMinutes.minBuyPrice);
