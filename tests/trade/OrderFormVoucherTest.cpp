@@ -98,6 +98,27 @@ TEST_F(VoucherSheetTest, AnEmptyListShowsItsNoticeAndTheConfirmButtonSitsAboveTh
     EXPECT_FALSE(reported[0].has_value());
 }
 
+// The list sizes a card before its content view: both tags must still sit in the tag row.
+TEST_F(VoucherSheetTest, EveryCardShowsItsConditionAndLotsTagsInTheTagRowOnPhoneAndTablet) {
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        window->setProfile(profile);
+        run();
+        auto* sheet = open(QList{pickerVoucher("7", "5", "1"), pickerVoucher("9", "10", "20")}, std::nullopt);
+        for (int item = 0; item < 2; ++item) {
+            auto* card = static_cast<BVCouponRedemptionCell*>(sheet->collectionView()->cellForItem({0, item}));
+            ASSERT_NE(card, nullptr) << profile.name.toStdString() << item;
+            ASSERT_EQ(card->tagViews().size(), 2u);
+            for (kit::View* tag : card->tagViews()) {
+                const QRectF row(QPointF(), tag->superview()->bounds().size());
+                EXPECT_TRUE(row.contains(tag->frame())) << profile.name.toStdString() << " card " << item << " tag " << tag->frame().y();
+            }
+            EXPECT_LT(card->tagViews()[0]->frame().right(), card->tagViews()[1]->frame().left());
+        }
+        sheet->dismiss(false);
+        run();
+    }
+}
+
 TEST(VoucherCard, ShowsTheVoucherAndKeepsExactlyTwoTagsWhenReused) {
     BVCouponRedemptionCell card;
     card.setFrame({0, 0, 343, 101});

@@ -134,8 +134,10 @@ void BVCouponRedemptionCell::configure(const BVDepositCouponsItemModel& model) {
 // The tags flow from the leading edge and wrap when the row is full.
 void BVCouponRedemptionCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
-    // The tag area spans the card less 15 on the leading and 117 on the trailing side.
-    const double width = contentView()->bounds().width() - s(15) - s(117);
+    // The tag area spans the card less 15 on the leading and 117 on the trailing side. The card's
+    // own width, not its content view's: a list sizes the card first and its content view only
+    // after this pass, which then wrapped the second tag out of the row.
+    const double width = bounds().width() - s(15) - s(117);
     const bool rtl = isInterfaceRightToLeft();
     double x = 0, y = 0;
     for (size_t i = 0; i < m_tagViews.size(); ++i) {
