@@ -1,4 +1,5 @@
 #include "sys/Localization.h"
+#include "sys/LocalizedOr.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,16 @@ void Localization::reload() {
     LanguageState& s = languageState();
     QMutexLocker lock(&s.mutex);
     s.tables.clear();
+}
+
+} // namespace sys
+
+namespace sys {
+
+QString localizedOr(const char* key, const char* fallback) {
+    const QString source = QString::fromUtf8(key);
+    const QString text = Localization::lookup(source);
+    return text == source ? QString::fromUtf8(fallback) : text;
 }
 
 } // namespace sys

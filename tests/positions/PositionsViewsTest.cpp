@@ -4,11 +4,15 @@
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVURLNavigator.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/FormatPercent.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/theme/Theme.h"
+#include "kit/image/ImageView.h"
+#include "kit/image/Image.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
 #include "positions/tab/BVPSAdvertView.h"
 #include "positions/tab/BVPositionStateViews.h"
@@ -17,6 +21,7 @@
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
+#include "sys/LocalizedOr.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
@@ -76,6 +81,41 @@ TEST(PositionsViews, UnverifiedCoverTextsAndRoutes) {
     EXPECT_EQ(BVPositionUnverifiedView::routeFor("2"), "bv://account/user/real/name/verifi");
     BVPositionEmptyView empty;
     EXPECT_EQ(empty.tipLabel()->text(), sys::localized("当前无挂单"));
+}
+
+// The cover while nobody is signed in: five selling points whose rows grow with their texts, the
+// theme's pictures and background, and sign-in even from a view no screen shows.
+TEST(PositionsViews, SignedOutCoverRowsPicturesAndSignIn) {
+    BVPositionUnloggedView cover;
+    ASSERT_EQ(cover.titleList().size(), 5);
+    EXPECT_EQ(cover.titleList().front(), sys::localized("产品丰富"));
+    EXPECT_EQ(cover.subtitleList().back(), sys::localized("安全交易描述"));
+    EXPECT_NE(cover.subtitleList().back(), "安全交易描述") << "a key shows its text, not itself";
+    EXPECT_EQ(sys::localizedOr("没有这个键描述", "默认"), "默认") << "a key without an entry shows its default";
+
+    const double minimum = scaledToWidth(64);
+    EXPECT_DOUBLE_EQ(BVPositionUnloggedView::rowHeight("产品丰富", "SSL"), minimum);
+    EXPECT_GT(BVPositionUnloggedView::rowHeight("产品丰富", QString(40, u'多').repeated(4)), minimum);
+
+    const std::tuple<int, const char*, const char*> looks[] = {{0, "#151A20", "position_top_lt"}, {1, "#DAEFFF", "position_top"}};
+    for (const auto& [theme, background, picture] : looks) {
+        kit::Theme::setIndex(theme);
+        EXPECT_EQ(cover.backgroundColor(), QColor(background)) << theme;
+        EXPECT_EQ(cover.topImageView()->image().name(), picture) << theme;
+    }
+    kit::Theme::setIndex(0);
+
+    QList<QObject*> contexts;
+    int opened = 0;
+    BVURLNavigator::shared().handle("bv://user/login", [&](const QUrl&, const QVariantMap&, QObject* context) {
+        ++opened;
+        contexts << context;
+        return true;
+    });
+    cover.loginButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(contexts.value(0), nullptr) << "no screen shows the cover";
+    BVURLNavigator::shared().reset();
 }
 
 BVAdvertModel advert(const char* id, int showNums, const char* url = "bv://page/root?a=1", const char* login = "0") {

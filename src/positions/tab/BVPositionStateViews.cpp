@@ -7,7 +7,13 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/GradientView.h"
 #include "kit/Label.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/list/TableViewDataSource.h"
+#include "network/BVAPISession.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
@@ -17,6 +23,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "sys/LocalizedOr.h"
 
 #include <QPointer>
 
@@ -158,39 +165,176 @@ BVPositionUnverifiedView::BVPositionUnverifiedView(QWidget* parent) : kit::View(
     }).disposed(bag);
 }
 
-BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+namespace {
+
+// One selling point: its picture beside a title and a description.
+class BVPositionUnloggedCell : public kit::TableViewCell {
+public:
+    explicit BVPositionUnloggedCell(const QString& identifier) : kit::TableViewCell(identifier) {
+        setSelectionStyle(kit::CellSelectionStyle::None);
+        setBackgroundColor(Qt::transparent);
+        showImageView = new kit::ImageView;
+        titleLabel = new kit::Label;
+        titleLabel->setNumberOfLines(0);
+        titleLabel->setFont(appFont(vs(14), kit::FontWeight::Medium));
+        kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
+        subTitleLabel = new kit::Label;
+        subTitleLabel->setNumberOfLines(0);
+        subTitleLabel->setFont(appFont(vs(10)));
+        subTitleLabel->setAlpha(0.6);
+        kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextPrimary());
+        kit::View* content = contentView();
+        for (kit::View* view : std::initializer_list<kit::View*>{showImageView, titleLabel, subTitleLabel}) content->addSubview(view);
+        showImageView->makeConstraints([](kit::ConstraintMaker& make) {
+            make.top().equalToSuperview();
+            make.leading().equalToSuperview().offset(vs(45));
+            make.width().height().equalTo(vs(48));
+        });
+        titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+            make.leading().equalTo(showImageView->anchors().trailing()).offset(vs(16));
+            make.trailing().equalToSuperview().offset(-vs(45));
+            make.top().equalTo(showImageView->anchors().top());
+        });
+        subTitleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+            make.leading().trailing().equalTo(titleLabel);
+            make.top().equalTo(titleLabel->anchors().bottom()).offset(vs(4));
+        });
+    }
+    void setRow(int row, const QString& title, const QString& subtitle) {
+        const QString dark = QStringLiteral("ps_%1_lt").arg(row);
+        const QString light = QStringLiteral("ps_%1").arg(row);
+        QPointer<kit::ImageView> weak(showImageView);
+        kit::Theme::bind(showImageView, QStringLiteral("image"), [weak, dark, light](int index) {
+            if (weak) weak->setImage(kit::Image::named(index == 0 ? dark : light));
+        });
+        titleLabel->setText(title);
+        subTitleLabel->setText(subtitle);
+    }
+
+    kit::ImageView* showImageView;
+    kit::Label* titleLabel;
+    kit::Label* subTitleLabel;
+};
+
+kit::GradientView* fadingLine(QPointF from, QPointF to) {
+    auto* line = new kit::GradientView;
+    line->setAlpha(0.6);
+    line->setStartPoint(from);
+    line->setEndPoint(to);
+    kit::Theme::bind(line, QStringLiteral("colors"), [line](int index) {
+        const QColor colour = index == 0 ? QColor(Qt::white) : QColor(51, 51, 51);
+        QColor clear = colour;
+        clear.setAlpha(0);
+        line->setColors({colour, clear});
+        line->setLocations({0, 1});
+    });
+    return line;
+}
+
+} // namespace
+
+class BVPositionUnloggedView::Rows final : public kit::TableViewDataSource, public kit::TableViewDelegate {
+public:
+    explicit Rows(BVPositionUnloggedView* view) : m_view(view) {}
+    int numberOfRows(kit::TableView*, int) override { return int(m_view->m_titleList.size()); }
+    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override {
+        auto* cell = static_cast<BVPositionUnloggedCell*>(table->dequeueReusableCell(QStringLiteral("Cell"), path));
+        cell->setRow(path.row, m_view->m_titleList.value(path.row), m_view->m_subtitleList.value(path.row));
+        return cell;
+    }
+    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath path) override {
+        return rowHeight(m_view->m_titleList.value(path.row), m_view->m_subtitleList.value(path.row));
+    }
+
+private:
+    BVPositionUnloggedView* m_view;
+};
+
+double BVPositionUnloggedView::rowHeight(const QString& title, const QString& subtitle) {
+    const double width = screenWidth() - vs(196);
+    const double texts = wrappedTextHeight(title, appFont(vs(14), kit::FontWeight::Medium), width) +
+                         wrappedTextHeight(subtitle, appFont(vs(10)), width) + vs(20);
+    return std::max(vs(64), texts);
+}
+
+BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(parent), m_rows(std::make_unique<Rows>(this)) {
+    m_titleList = {sys::localized(QStringLiteral("产品丰富")), sys::localized(QStringLiteral("双向交易")),
+                   sys::localized(QStringLiteral("负数余额保护")), sys::localized(QStringLiteral("多重活动")),
+                   sys::localized(QStringLiteral("安全交易"))};
+    m_subtitleList = {sys::localizedOr("产品丰富描述", "能源、贵金属、指数、股票等10000+品种"),
+                      sys::localizedOr("双向交易描述", "全球热门期货、股票、指数等产品应有尽有"),
+                      sys::localizedOr("负数余额保护描述", "负数余额及时清零，提升风险管理能力"),
+                      sys::localizedOr("高额赠金描述", "多重优惠活动超级赠送"), sys::localizedOr("安全交易描述", "SSL技术加密")};
+    setHidden(isLoggedIn());
+    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#DAEFFF"}));
+
+    m_topImageView = new kit::ImageView;
+    bindThemeImage(m_topImageView, "position_top_lt", "position_top");
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundElevated());
     m_bgView->setCornerRadius(12);
+    m_bgView->setClipsToBounds(true);
+    m_logoImageView = new kit::ImageView(kit::Image::named(QStringLiteral("app_logo")));
+    m_titleImageView = new kit::ImageView;
+    bindThemeImage(m_titleImageView, "ps_logo_title_lt", "ps_logo_title");
+    m_leftLineView = fadingLine({1, 0.5}, {0, 0.5});
+    m_rightLineView = fadingLine({0, 0.5}, {1, 0.5});
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("让交易更简便")));
-    m_titleLabel->setFont(appFont(vs(18), kit::FontWeight::Semibold));
+    m_titleLabel->setFont(appFont(vs(12)));
+    m_titleLabel->setAlpha(0.8);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_subtitleLabel = new kit::Label(sys::localized(QStringLiteral("请登录您的账户或注册一个新账户")));
-    m_subtitleLabel->setFont(appFont(vs(14)));
-    m_subtitleLabel->setNumberOfLines(0);
-    m_subtitleLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_subtitleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.6));
     m_loginButton = accentButton();
     m_loginButton->setTitle(sys::localized(QStringLiteral("登录")));
+    m_showTableView = new kit::TableView(kit::TableStyle::Plain);
+    m_showTableView->setShowsVerticalScrollIndicator(false);
+    m_showTableView->setBounces(false);
+    m_showTableView->setSeparatorsVisible(false);
+    m_showTableView->setBackgroundColor(Qt::transparent);
+    m_showTableView->registerCell<BVPositionUnloggedCell>(QStringLiteral("Cell"));
+    m_showTableView->setDataSource(m_rows.get());
+    m_showTableView->setTableDelegate(m_rows.get());
+
+    addSubview(m_topImageView);
     addSubview(m_bgView);
-    m_bgView->addSubview(m_titleLabel);
-    m_bgView->addSubview(m_subtitleLabel);
-    m_bgView->addSubview(m_loginButton);
+    for (kit::View* view : std::initializer_list<kit::View*>{m_logoImageView, m_titleImageView, m_leftLineView, m_rightLineView,
+                                                             m_titleLabel, m_showTableView, m_loginButton})
+        m_bgView->addSubview(view);
+    m_topImageView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(vs(211));
+    });
     m_bgView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(statusBarHeight() + vs(60));
+        make.top().equalToSuperview().offset(vs(170));
         make.leading().equalToSuperview().offset(vs(16));
         make.trailing().equalToSuperview().offset(-vs(16));
-        make.bottom().equalToSuperview().offset(-(vs(16) + bottomSafeAreaInset() + 49));
+        make.bottom().equalToSuperview().offset(-(vs(16) + tabBarTotalHeight()));
     });
-    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vs(60));
+    m_logoImageView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(vs(26));
         make.centerX().equalToSuperview();
+        make.width().height().equalTo(vs(50));
     });
-    m_subtitleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(vs(12));
+    m_titleImageView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_logoImageView->anchors().bottom()).offset(vs(16));
+        make.centerX().equalToSuperview();
+        make.width().equalTo(vs(91.5));
+        make.height().equalTo(vs(12.5));
+    });
+    m_leftLineView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(vs(34));
+        make.trailing().equalTo(m_titleImageView->anchors().leading()).offset(-vs(10));
+        make.centerY().equalTo(m_titleImageView);
+        make.height().equalTo(2);
+    });
+    m_rightLineView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-vs(34));
+        make.leading().equalTo(m_titleImageView->anchors().trailing()).offset(vs(10));
+        make.centerY().equalTo(m_titleImageView);
+        make.height().equalTo(2);
+    });
+    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_titleImageView->anchors().bottom()).offset(vs(6));
+        make.centerX().equalToSuperview();
     });
     m_loginButton->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(vs(14));
@@ -198,10 +342,21 @@ BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(pare
         make.bottom().equalToSuperview().offset(-vs(14));
         make.height().equalTo(vs(44));
     });
+    m_showTableView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(vs(23));
+        make.bottom().equalTo(m_loginButton->anchors().top()).offset(-vs(23));
+    });
     QPointer<BVPositionUnloggedView> weak(this);
     m_loginButton->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) openFromView(weak, QStringLiteral("bv://user/login"));
+        // The sign-in screen is presented from the screen that shows this view, or opened without one.
+        if (weak) BVURLNavigator::shared().open(QStringLiteral("bv://user/login"), owningViewController(weak));
     }).disposed(objectDisposeBag(this));
+}
+
+BVPositionUnloggedView::~BVPositionUnloggedView() {
+    m_showTableView->setDataSource(nullptr);
+    m_showTableView->setTableDelegate(nullptr);
 }
 
 #include "moc_BVPositionStateViews.cpp"

@@ -2,8 +2,12 @@
 
 #include "kit/View.h"
 
+#include <QStringList>
+#include <memory>
+
 namespace kit {
 class Button;
+class GradientView;
 class ImageView;
 class Label;
 class TableView;
@@ -51,16 +55,34 @@ private:
     bool m_hasUser = false;
 };
 
-// What the positions tab shows while nobody is signed in: a card that invites to sign in.
+// What the positions tab shows while nobody is signed in: a picture across the top and over it a
+// card with the logo, a title picture between two fading lines, the slogan, five selling points
+// and the sign-in button. Hidden from the start when a user is signed in.
 class BVPositionUnloggedView : public kit::View {
     Q_OBJECT
 public:
     explicit BVPositionUnloggedView(QWidget* parent = nullptr);
+    ~BVPositionUnloggedView() override;
     kit::Button* loginButton() const { return m_loginButton; }
+    kit::ImageView* topImageView() const { return m_topImageView; }
+    kit::TableView* showTableView() const { return m_showTableView; }
+    const QStringList& titleList() const { return m_titleList; }
+    const QStringList& subtitleList() const { return m_subtitleList; }
+    // A row as tall as its texts at the screen's width, at least 64 scaled points.
+    static double rowHeight(const QString& title, const QString& subtitle);
 
 private:
+    class Rows;
+    kit::ImageView* m_topImageView;
     kit::View* m_bgView;
+    kit::ImageView* m_logoImageView;
+    kit::ImageView* m_titleImageView;
+    kit::GradientView* m_leftLineView;
+    kit::GradientView* m_rightLineView;
     kit::Label* m_titleLabel;
-    kit::Label* m_subtitleLabel;
     kit::Button* m_loginButton;
+    kit::TableView* m_showTableView;
+    QStringList m_titleList;
+    QStringList m_subtitleList;
+    std::unique_ptr<Rows> m_rows;
 };

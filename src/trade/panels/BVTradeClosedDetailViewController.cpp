@@ -14,6 +14,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 #include "sys/Localization.h"
+#include "sys/LocalizedOr.h"
 #include "trade/panels/BVPanelParts.h"
 #include "trade/panels/BVTradingHours.h"
 
@@ -26,21 +27,14 @@ namespace {
 
 const kit::ColorPicker& tradingSheetBackground() { return GlobalPicker::themeBackgroundElevatedAlt(); }
 
-// A translation, or the given text when the key has none.
-QString localizedOr(const char* key, const char* fallback) {
-    const QString source = QString::fromUtf8(key);
-    const QString text = sys::localized(source);
-    return text == source ? QString::fromUtf8(fallback) : text;
-}
-
 QString currentPeriodText() {
-    return localizedOr("当前时段描述", "当前时段:产品当前可交易的时段，该时间根据您设置的时区显示。");
+    return sys::localizedOr("当前时段描述", "当前时段:产品当前可交易的时段，该时间根据您设置的时区显示。");
 }
 QString nextPeriodText() {
-    return localizedOr("下一时段描述", "下一时段:产品在休市后的下一个可进行交易的时段，该时间根据您设置的时区显示。");
+    return sys::localizedOr("下一时段描述", "下一时段:产品在休市后的下一个可进行交易的时段，该时间根据您设置的时区显示。");
 }
 QString tradingHoursDisclaimer() {
-    return localizedOr("交易时间免责声明", "以上交易时间并未考虑节假日或市场特殊调整的影响。您可查看公告获悉最新变更。");
+    return sys::localizedOr("交易时间免责声明", "以上交易时间并未考虑节假日或市场特殊调整的影响。您可查看公告获悉最新变更。");
 }
 
 double descriptionHeight(const QString& text, double size) {
