@@ -7,6 +7,8 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/TextHelpers.h"
 #include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -22,8 +24,7 @@ void BVForgotPasswordViewController::viewDidLoad() {
     BVBaseViewController<BVForgotPasswordViewModel>::viewDidLoad();
     BVLoginForm::paintPage(this);
     kit::View* root = view();
-    auto* picture = new kit::Label(QString(QChar(0x1F512)));  // the lock picture "tf_off" stands in as a glyph
-    picture->setFont(appFont(scaledToWidth(48)));
+    auto* picture = new kit::ImageView(kit::Image::named(QStringLiteral("tf_off")));
     auto* title = BVLoginForm::title(QStringLiteral("重置密码"));
     m_avatar = new kit::Label;
     m_avatar->setFont(appFont(scaledToWidth(14)));

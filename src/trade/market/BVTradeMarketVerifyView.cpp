@@ -32,7 +32,10 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, kit::ColorPicker({QColor(255, 151, 31, 51), QColor(255, 143, 31, 26)}));
     const kit::ColorPicker tint = kit::ColorPicker::hex({"#FFFFFF", "#FF7272"});
-    auto* icon = new kit::ImageView(kit::Image::named(QStringLiteral("trade_card")));
+    const auto templated = [](const char* name) {
+        return kit::Image::named(QString::fromLatin1(name)).withRenderingMode(kit::Image::RenderingMode::Template);
+    };
+    auto* icon = new kit::ImageView(templated("trade_card"));
     addSubview(icon);
     icon->makeConstraints([s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
@@ -42,8 +45,10 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
     m_titleLabel->setFont(appFont(s(12)));
     kit::themeTextColor(m_titleLabel, tint);
     addSubview(m_titleLabel);
-    auto* arrow = new kit::ImageView(kit::Image::named(QStringLiteral("security_arrow_right")));
+    auto* arrow = new kit::ImageView(templated("security_arrow_right"));
     addSubview(arrow);
+    for (kit::ImageView* view : {icon, arrow})
+        kit::Theme::bind(view, QStringLiteral("tint"), [view, tint](int index) { view->setTintColor(tint.at(index)); });
     arrow->makeConstraints([s](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-s(16));
         make.centerY().equalToSuperview();
