@@ -1,7 +1,19 @@
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/strip/BVHomeSegmentedCell.h"
+#include "base/strip/BVHomeSegmentedTitleDataSource.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "base/strip/BVSegmentedNumberDataSource.h"
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
 
+#include "kit/Color.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/theme/Theme.h"
+
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,4 +135,115 @@ TEST(SegmentedIndicator, PlacesAndFollowsSwipes) {
     const QRectF before = line.frame();
     line.contentScrolled(a, 50, b, 30, 0.9);
     EXPECT_EQ(line.frame(), before);
+}
+
+namespace {
+
+// A strip of counting titles in a collection view, its cells made by the titles' data source.
+struct HomeStrip : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
+    BVHomeSegmentedTitleDataSource titles;
+    std::vector<BVSegmentedTitleItem> items;
+    kit::View root;
+    kit::CollectionViewFlowLayout* flow = new kit::CollectionViewFlowLayout;
+    kit::CollectionView* view = new kit::CollectionView(std::unique_ptr<kit::CollectionViewLayout>(flow));
+
+    explicit HomeStrip(const QStringList& names, int selected) {
+        titles.titles = names;
+        items = titles.makeItems(selected);
+        flow->setScrollDirection(kit::CollectionScrollDirection::Horizontal);
+        root.setFrame({0, 0, 375, 60});
+        root.addSubview(view);
+        view->setFrame({0, 0, 375, 40});
+        titles.registerCellClass(view);
+        view->setDataSource(this);
+        view->setCollectionDelegate(this);
+        root.layoutIfNeeded();
+    }
+    int numberOfItems(kit::CollectionView*, int) override { return int(items.size()); }
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* cv, kit::IndexPath path) override {
+        return titles.cellForItem(cv, path.item(), items[size_t(path.item())]);
+    }
+    std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath path) override {
+        return QSizeF(titles.widthForItem(items[size_t(path.item())]), 40);
+    }
+    BVHomeSegmentedCell* cell(int index) const {
+        return qobject_cast<BVHomeSegmentedCell*>(view->cellForItem(kit::IndexPath::forItem(index, 0)));
+    }
+};
+
+} // namespace
+
+// Items are at least 58 wide; a longer title takes its semibold width plus 24. Every item is a
+// number item whose badge is the decimal number without a formatter, with the scaled badge font.
+TEST(HomeSegmentedTitles, WidthRuleAndNumberItems) {
+    BVHomeSegmentedTitleDataSource ds;
+    ds.titles = {QStringLiteral("A"), QStringLiteral("A much longer category title")};
+    ds.numbers = {0};
+    const auto items = ds.makeItems(0);
+    EXPECT_DOUBLE_EQ(ds.widthForItem(items[0]), scaledToWidth(58));
+    const QFont semibold = appFont(scaledToWidth(13), kit::FontWeight::Semibold);
+    const double text = std::ceil(QFontMetricsF(semibold).horizontalAdvance(items[1].title));
+    ASSERT_GT(text + scaledToWidth(24), scaledToWidth(58));
+    EXPECT_DOUBLE_EQ(ds.widthForItem(items[1]), text + scaledToWidth(24));
+    for (const auto& item : items) {
+        EXPECT_TRUE(item.hasBadge);
+        EXPECT_EQ(item.numberString, QStringLiteral("0"));
+        EXPECT_EQ(item.numberFont, appFont(scaledToWidth(11)));
+        EXPECT_DOUBLE_EQ(item.numberHeight, 14);
+        EXPECT_DOUBLE_EQ(item.numberWidthIncrement, 10);
+    }
+    // The badge leaves the title's own width alone.
+    BVTradeSegmentedTitleDataSource plain;
+    plain.titles = ds.titles;
+    plain.titleNormalFont = ds.titleNormalFont;
+    EXPECT_DOUBLE_EQ(items[1].textWidth, plain.makeItems(0)[1].textWidth);
+}
+
+// The strip's cells are the pill cells, dequeued under the strip's identifier; in either theme
+// the selected title is the accent colour and the others the theme's text colour, on a pill of
+// that theme, 28 high across the top of the cell; a theme switch recolours them at once.
+TEST(HomeSegmentedTitles, PillCellsPerThemeAndSelection) {
+    kit::Theme::setIndex(0);
+    HomeStrip strip({QStringLiteral("Running"), QStringLiteral("Ended")}, 0);
+    ASSERT_NE(strip.cell(0), nullptr);
+    ASSERT_NE(strip.cell(1), nullptr);
+    EXPECT_EQ(strip.cell(0)->reuseIdentifier(), QStringLiteral("BVBVHomeSegmentedCell"));
+    struct Case { int theme; QColor selected, other, pill; };
+    for (const Case& c : {Case{0, QColor(87, 113, 249), QColor(0xFF, 0xFF, 0xFF), kit::withAlpha(Qt::white, 0.1)},
+                          Case{1, QColor(87, 113, 249), QColor(0x33, 0x33, 0x33), kit::withAlpha(QColor(51, 51, 51), 0.1)},
+                          Case{0, QColor(87, 113, 249), QColor(0xFF, 0xFF, 0xFF), kit::withAlpha(Qt::white, 0.1)}}) {
+        kit::Theme::setIndex(c.theme);
+        for (int i : {0, 1}) {
+            kit::Label* title = strip.cell(i)->titleLabel();
+            EXPECT_EQ(title->textColor(), i == 0 ? c.selected : c.other) << c.theme << " " << i;
+            EXPECT_EQ(title->backgroundColor(), c.pill) << c.theme << " " << i;
+        }
+    }
+    strip.root.layoutIfNeeded();
+    for (int i : {0, 1}) {
+        kit::Label* title = strip.cell(i)->titleLabel();
+        EXPECT_DOUBLE_EQ(title->cornerRadius(), 6);
+        EXPECT_TRUE(title->clipsToBounds());
+        EXPECT_EQ(title->frame(), QRectF(0, 0, strip.cell(i)->bounds().width(), scaledToWidth(28))) << i;
+    }
+
+    // Selecting the other title and refreshing the cells moves the accent.
+    strip.items = strip.titles.makeItems(1);
+    for (int i : {0, 1}) strip.cell(i)->reloadData(strip.items[size_t(i)]);
+    EXPECT_EQ(strip.cell(0)->titleLabel()->textColor(), QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(strip.cell(1)->titleLabel()->textColor(), QColor(87, 113, 249));
+}
+
+// An item that is no number item keeps the plain title's colours, also over a theme switch.
+TEST(HomeSegmentedTitles, OtherItemsKeepThePlainLook) {
+    kit::Theme::setIndex(0);
+    BVTradeSegmentedTitleDataSource plain;
+    plain.titles = {QStringLiteral("Forex")};
+    plain.titleSelectedColor = Qt::green;
+    BVHomeSegmentedCell cell(BVHomeSegmentedTitleDataSource::cellIdentifier);
+    cell.reloadData(plain.makeItems(0)[0]);
+    EXPECT_EQ(cell.titleLabel()->textColor(), QColor(Qt::green));
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(cell.titleLabel()->textColor(), QColor(Qt::green));
+    kit::Theme::setIndex(0);
 }

@@ -12,8 +12,12 @@ BVSegmentedNumberDataSource::BVSegmentedNumberDataSource() : badgeGap(scaledToWi
 void BVSegmentedNumberDataSource::refreshItem(BVSegmentedTitleItem& item, int i, int s) const {
     if (i < 0 || i >= itemCount()) return;
     BVTradeSegmentedTitleDataSource::refreshItem(item, i, s);
+    fillBadge(item, i);
+    item.textWidth = measure(item.title, i) + measure(QString::number(item.number), i) + badgeGap;
+}
+
+void BVSegmentedNumberDataSource::fillBadge(BVSegmentedTitleItem& item, int i) const {
     const int number = i < int(numbers.size()) ? numbers[i] : 0;
-    item.textWidth = measure(item.title, i) + measure(QString::number(number), i) + badgeGap;
     item.hasBadge = true;
     item.number = number;
     item.numberString = numberStringFormatterClosure ? numberStringFormatterClosure(number) : QString::number(number);

@@ -19,4 +19,8 @@ public:
     double badgeGap;
 
     void refreshItem(BVSegmentedTitleItem& item, int index, int selectedIndex) const override;
+
+protected:
+    // Marks `item` as a number item and gives it the badge of title `index` with the settings above.
+    void fillBadge(BVSegmentedTitleItem& item, int index) const;
 };

@@ -19,9 +19,10 @@ struct BVSegmentedTitleItem {
     double normalStrokeWidth = 0, currentStrokeWidth = 0, selectedStrokeWidth = -2;
     bool isMaskEnabled = false;
     bool isSelectedAnimable = false;
+    bool isSelected = false;
     QRectF indicatorRect;
 
-    // Count badges.
+    // Count badges; set on the items of the strips that count (number items).
     bool hasBadge = false;
     int number = 0;
     QString numberString;

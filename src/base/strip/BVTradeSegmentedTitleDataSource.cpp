@@ -49,6 +49,7 @@ void BVTradeSegmentedTitleDataSource::refreshItem(BVSegmentedTitleItem& item, in
     item.selectedStrokeWidth = titleSelectedStrokeWidth;
     item.normalStrokeWidth = 0;
     const bool selected = i == s;
+    item.isSelected = selected;
     item.currentColor = selected ? item.selectedColor : item.normalColor;
     item.currentZoomScale = selected ? titleSelectedZoomScale : 1;
     item.currentStrokeWidth = selected ? titleSelectedStrokeWidth : 0;
@@ -69,6 +70,8 @@ double BVTradeSegmentedTitleDataSource::contentWidth(const BVSegmentedTitleItem&
 }
 
 void BVTradeSegmentedTitleDataSource::selectionChange(BVSegmentedTitleItem& cur, BVSegmentedTitleItem& next) const {
+    cur.isSelected = false;
+    next.isSelected = true;
     cur.currentColor = cur.normalColor;
     cur.currentZoomScale = cur.normalZoomScale;
     cur.currentStrokeWidth = cur.normalStrokeWidth;

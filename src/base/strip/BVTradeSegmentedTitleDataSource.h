@@ -52,7 +52,7 @@ public:
     // Items for every title, refreshed for the selected index.
     std::vector<BVSegmentedTitleItem> makeItems(int selectedIndex) const;
     virtual void refreshItem(BVSegmentedTitleItem& item, int index, int selectedIndex) const;
-    double widthForItem(const BVSegmentedTitleItem& item) const;
+    virtual double widthForItem(const BVSegmentedTitleItem& item) const;
     double contentWidth(const BVSegmentedTitleItem& item) const;
     void selectionChange(BVSegmentedTitleItem& current, BVSegmentedTitleItem& next) const;
     void transition(BVSegmentedTitleItem& left, BVSegmentedTitleItem& right, double p) const;
