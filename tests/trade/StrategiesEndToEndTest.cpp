@@ -3,8 +3,10 @@
 // page's section. Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data folder)
 // as strategy-<screen>-<device>-<theme>.png.
 #include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/Label.h"
+#include "kit/Touch.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
@@ -18,6 +20,7 @@
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "trade/market/BVTradeViewController.h"
 #include "trade/orderform/BVTradeTipView.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
@@ -176,4 +179,88 @@ TEST(StrategiesEndToEnd, TheInstrumentSectionAndSheetFollowTheirStrategies) {
     EXPECT_DOUBLE_EQ(BVAIStrategyListViewController::topOffset(1),
                      screenHeight() - (scaledToWidth(48) + scaledToWidth(12) + scaledToWidth(240) + bottomSafeAreaInset()));
     EXPECT_DOUBLE_EQ(BVAIStrategyListViewController::topOffset(30), statusBarHeight() + 20);
+}
+
+// The categories' vertical scrolling goes along with the drags of the lists, never with the trade
+// tab's page scroller (nor when neither is known) or the category bar's own drag.
+TEST(StrategyPageGestures, TheVerticalScrollingSharesOnlyTheListsDrags) {
+    BVAIStrategyViewController page;
+    page.view();
+    kit::ScrollView tradePager, list;
+    QObject* bar = page.pagingView()->titleBar();
+    struct Case { const char* name; bool tradePagerSet; BVPagingGesture main, other; bool together; };
+    const Case cases[] = {
+        {"the trade tab's pager", true, {page.pagingView(), true}, {&tradePager, true}, false},
+        {"neither known", false, {page.pagingView(), true}, {nullptr, true}, false},
+        {"the category bar's drag", true, {page.pagingView(), true}, {bar, true}, false},
+        {"a list's drag", true, {page.pagingView(), true}, {&list, true}, true},
+        {"a list's drag, no pager known", false, {page.pagingView(), true}, {&list, true}, true},
+        {"a tap on a list", true, {page.pagingView(), true}, {&list, false}, false},
+        {"no drag of its own", true, {page.pagingView(), false}, {&list, true}, false},
+    };
+    for (const Case& c : cases) {
+        page.setNestContentScrollView(c.tradePagerSet ? &tradePager : nullptr);
+        EXPECT_EQ(page.shouldRecognizeSimultaneously(c.main, c.other), c.together) << c.name;
+        EXPECT_EQ(page.pagingView()->shouldRecognizeSimultaneously(c.main, c.other), c.together) << c.name;
+    }
+}
+
+// On the trade tab: a vertical drag in a running list moves the banner away; swiping the lists or
+// the trade tab's pages sideways, or dragging along the category titles, leaves it where it is.
+TEST(StrategyPageGestures, OnlyTheListsDragsMoveTheBanner) {
+    BVRouteScreens::registerScreen(QStringLiteral("BVAIStrategyViewController"), [] { return new BVAIStrategyViewController; });
+    auto* tab = new BVTradeViewController;
+    StrategiesOnSimulator sim(tab);
+    tab->pagingView()->selectIndex(2, false);
+    auto* page = qobject_cast<BVAIStrategyViewController*>(tab->page(2));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->nestContentScrollView(), tab->pagingView()->pageScrollView());
+    BVAIStrategySubViewController* all = page->category(0);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return strategyList(all, 0)->presenter()->models().size() == 15; }));
+    sim.window->layoutIfNeeded();
+    BVPagingListView* categories = page->pagingView();
+
+    double t = 1000;
+    const auto drag = [&](QPointF from, QPointF to) {
+        kit::View* target = sim.window->hitTest(from);
+        ASSERT_NE(target, nullptr);
+        const auto touch = [&](kit::Touch::Phase phase, QPointF p) {
+            kit::Touch touch;
+            touch.phase = phase;
+            touch.rootLocation = p;
+            touch.view = target;
+            touch.timestamp = t += 16;
+            return touch;
+        };
+        target->touchesBegan(touch(kit::Touch::Phase::Began, from));
+        for (int i = 1; i <= 20; ++i) target->touchesMoved(touch(kit::Touch::Phase::Moved, from + (to - from) * (i / 20.0)));
+        for (int i = 0; i < 10; ++i) target->touchesMoved(touch(kit::Touch::Phase::Moved, to));
+        target->touchesEnded(touch(kit::Touch::Phase::Ended, to));
+    };
+    const auto rootCentre = [&](kit::View* v) { return v->convertPoint(v->bounds().center(), nullptr); };
+
+    kit::ScrollView* running = strategyList(all, 0)->collectionView();
+    const QPointF inList = rootCentre(running);
+    const QPointF onBar = rootCentre(categories->titleBar());
+    struct Case { const char* name; QPointF from, to; bool moves; };
+    const Case cases[] = {
+        {"sideways across the list", inList, inList + QPointF(-150, -40), false},
+        {"sideways across the titles", onBar + QPointF(60, 0), onBar + QPointF(-90, -12), false},
+        {"up the titles", onBar, onBar + QPointF(10, -30), false},
+        {"up the list", inList, inList + QPointF(0, -150), true},
+    };
+    for (const Case& c : cases) {
+        categories->setHeaderOffset(0);
+        tab->pagingView()->selectIndex(2, false);
+        all->pagingView()->selectIndex(0, false);
+        sim.window->layoutIfNeeded();
+        drag(c.from, c.to);
+        EXPECT_EQ(categories->headerOffset() > 0, c.moves) << c.name;
+    }
+    // The trade tab's pager offering its moves is refused outright.
+    categories->setHeaderOffset(0);
+    EXPECT_DOUBLE_EQ(categories->nestedPreScroll(tab->pagingView()->pageScrollView(), 30, 0), 0);
+    EXPECT_DOUBLE_EQ(categories->headerOffset(), 0);
+    EXPECT_DOUBLE_EQ(categories->nestedPreScroll(running, 30, 0), 30);
+    BVRouteScreens::registerScreen(QStringLiteral("BVAIStrategyViewController"), nullptr);
 }

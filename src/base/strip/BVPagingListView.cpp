@@ -251,6 +251,8 @@ kit::NestedScrollParent* outerNestedScrollParent(const kit::View* from) {
 } // namespace
 
 double BVPagingListView::nestedPreScroll(kit::ScrollView* list, double delta, double pastStart) {
+    // A list's drag and a wheel turn over it alike count as a pan of the list.
+    if (shouldRecognizeSimultaneously && !shouldRecognizeSimultaneously({this, true}, {list, true})) return 0;
     // Paging lists inside paging lists: going up, the outer header scrolls away before this one;
     // coming down, this one comes back before the outer one.
     kit::NestedScrollParent* outer = outerNestedScrollParent(this);

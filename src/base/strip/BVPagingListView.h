@@ -62,6 +62,13 @@ private:
     kit::FontWeight m_selectedWeight = kit::FontWeight::Medium;
 };
 
+// One side of a drag the paging list is asked to share: the view the gesture belongs to, and
+// whether it is a drag (a pan) rather than a tap or a press.
+struct BVPagingGesture {
+    const QObject* view = nullptr;
+    bool isPan = true;
+};
+
 // The paging list container: a header on top, a title bar, and beneath it the pages side by
 // side, each a vertical list of its own. Tapping a title pages there; paging selects the title.
 // Screens that list by category (the market page, the watchlist, the add screen) share it.
@@ -98,6 +105,10 @@ public:
     bool animatesTitleTaps = true;
     // Off: the header holds still and the lists scroll alone.
     bool headerScrollEnabled = true;
+    // Asked before the drag of a scroller inside moves the header: whether the header's vertical
+    // scrolling (`main`, this view's) may go along with that drag (`other`). Refused, the scroller
+    // keeps the whole move. Unset: every drag inside is shared.
+    std::function<bool(const BVPagingGesture& main, const BVPagingGesture& other)> shouldRecognizeSimultaneously;
 
     void layoutSubviews() override;
     double nestedPreScroll(kit::ScrollView* list, double delta, double pastStart) override;

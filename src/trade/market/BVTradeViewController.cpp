@@ -13,6 +13,7 @@
 #include "kit/app/Application.h"
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 #include "network/BVAPISession.h"
@@ -28,10 +29,14 @@
 
 namespace {
 
-// The strategies page, made by class name; an empty titled page until it exists.
-kit::ViewController* strategiesPage() {
+// The strategies page, made by class name and told the tab's page scroller; an empty titled page
+// until it exists.
+kit::ViewController* strategiesPage(QObject* pageScroller) {
     if (QObject* made = BVRouteScreens::makeScreen(QStringLiteral("BVAIStrategyViewController"))) {
-        if (auto* screen = qobject_cast<kit::ViewController*>(made)) return screen;
+        if (auto* screen = qobject_cast<kit::ViewController*>(made)) {
+            screen->setProperty("nestContentScrollView", QVariant::fromValue(pageScroller));
+            return screen;
+        }
         delete made;
     }
     auto* page = new kit::ViewController;
@@ -74,10 +79,11 @@ void BVTradeViewController::viewDidLoad() {
     m_navBar->holdTitleBar(m_pagingView->titleBar());
     const QStringList titles{sys::localized(QStringLiteral("自选")), sys::localized(QStringLiteral("市场")),
                              sys::localized(QStringLiteral("AI策略"))};
-    m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, titles, [](int index) -> kit::ViewController* {
+    QObject* pageScroller = m_pagingView->pageScrollView();
+    m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, titles, [pageScroller](int index) -> kit::ViewController* {
         if (index == 0) return new BVTradeOptionalViewController;
         if (index == 1) return new BVTradeMarketViewController;
-        return strategiesPage();
+        return strategiesPage(pageScroller);
     });
     BVLazyPages* pages = m_pages.get();
     // A title change closes the account balance panel.

@@ -120,6 +120,9 @@ void BVAIStrategyViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(42), 14, 20);
     m_pagingView->setHeaderView(new BVAIStrategyHeaderView, scaledInt(96));
+    m_pagingView->shouldRecognizeSimultaneously = [this](const BVPagingGesture& main, const BVPagingGesture& other) {
+        return shouldRecognizeSimultaneously(main, other);
+    };
     // No categories: the banner over an empty page.
     const QStringList ids = typeIds();
     m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, titles(), [ids](int index) -> kit::ViewController* {
@@ -129,6 +132,13 @@ void BVAIStrategyViewController::viewDidLoad() {
         return page;
     });
     if (m_pages->count() > 0) m_pages->page(0);
+}
+
+bool BVAIStrategyViewController::shouldRecognizeSimultaneously(const BVPagingGesture& main, const BVPagingGesture& other) const {
+    // Swiping the trade tab's pages, or the category titles, leaves the categories where they are.
+    if (other.view == m_nestContentScrollView.data()) return false;
+    if (m_pagingView && other.isPan && other.view == m_pagingView->titleBar()) return false;
+    return main.isPan && other.isPan;
 }
 
 BVAIStrategySubViewController* BVAIStrategyViewController::category(int index) {

@@ -3,11 +3,13 @@
 #include "base/screen/BaseViewController.h"
 #include "kit/View.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
 class BVLazyPages;
 class BVPagingListView;
+struct BVPagingGesture;
 namespace kit {
 class ImageView;
 class Label;
@@ -58,9 +60,19 @@ private:
 // "all") with its running and ended strategies. Without categories the page stays empty.
 class BVAIStrategyViewController : public BaseViewController {
     Q_OBJECT
+    // The trade tab's horizontal page scroller, held weakly; the trade tab sets it when it makes
+    // this page.
+    Q_PROPERTY(QObject* nestContentScrollView READ nestContentScrollView WRITE setNestContentScrollView)
 public:
     explicit BVAIStrategyViewController(QObject* parent = nullptr);
     ~BVAIStrategyViewController() override;
+
+    QObject* nestContentScrollView() const { return m_nestContentScrollView; }
+    void setNestContentScrollView(QObject* scroller) { m_nestContentScrollView = scroller; }
+    // Whether the categories' vertical scrolling (`main`) goes along with another gesture: never
+    // with the trade tab's page scroller (nor when neither exists) or the category bar's own drag;
+    // otherwise when both are drags.
+    bool shouldRecognizeSimultaneously(const BVPagingGesture& main, const BVPagingGesture& other) const;
 
     // The category titles (the first one localised "全部") and their ids, from the app-wide list.
     static QStringList titles();
@@ -74,6 +86,7 @@ protected:
 private:
     BVPagingListView* m_pagingView = nullptr;
     std::unique_ptr<BVLazyPages> m_pages;
+    QPointer<QObject> m_nestContentScrollView;
 };
 
 namespace BVTradeStrategyScreens {
