@@ -18,9 +18,14 @@ namespace kit {
 
 namespace {
 
+// The widget's rectangle of a frame. A frame thinner than a point (a hairline) keeps one point
+// wherever it lies, instead of rounding to nothing at some positions.
 QRect pixelRect(const QRectF& r) {
     const int x = int(std::lround(r.x())), y = int(std::lround(r.y()));
-    return QRect(x, y, int(std::lround(r.right())) - x, int(std::lround(r.bottom())) - y);
+    int w = int(std::lround(r.right())) - x, h = int(std::lround(r.bottom())) - y;
+    if (w <= 0 && r.width() > 0) w = 1;
+    if (h <= 0 && r.height() > 0) h = 1;
+    return QRect(x, y, w, h);
 }
 
 } // namespace

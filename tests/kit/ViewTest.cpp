@@ -81,6 +81,31 @@ TEST(View, PaintsBackgroundCornersBorderAndChildShadows) {
     EXPECT_NEAR(img.pixelColor(50, 50).green(), 128, 2);
 }
 
+// Hairlines thinner than a point are painted one point wide wherever they lie, also where their
+// edges round to the same point.
+TEST(View, HairlinesArePaintedAtAnyPosition) {
+    for (double x : {10.0, 10.4, 10.667, 10.8}) {
+        View root;
+        root.setFrame({0, 0, 40, 40});
+        auto* vertical = new View;
+        root.addSubview(vertical);
+        vertical->setFrame({x, 5, 0.5, 30});
+        vertical->setBackgroundColor(rgb(255, 0, 0));
+        auto* horizontal = new View;
+        root.addSubview(horizontal);
+        horizontal->setFrame({20, x, 15, 0.5});
+        horizontal->setBackgroundColor(rgb(0, 0, 255));
+        const QImage img = renderOf(root);
+        int red = 0, blue = 0;
+        for (int i = 0; i < 40; ++i) {
+            red += img.pixelColor(i, 20) == QColor(255, 0, 0);
+            blue += img.pixelColor(30, i) == QColor(0, 0, 255);
+        }
+        EXPECT_EQ(red, 1) << x;
+        EXPECT_EQ(blue, 1) << x;
+    }
+}
+
 TEST(View, TagsNamesAndConversions) {
     View root;
     root.setFrame({0, 0, 300, 300});

@@ -39,3 +39,17 @@ TEST(PositionBadges, BadgesHugTheirText) {
     EXPECT_EQ(lever.leverLabel()->frame(), QRectF(scaledToWidth(4), scaledToWidth(2), 60 - scaledToWidth(8),
                                                   20 - scaledToWidth(4)));
 }
+
+// The cards pin the tags to 15 high, less than the text and its insets need: the text stays whole,
+// centred on the tag, and within it.
+TEST(PositionBadges, ATagLowerThanItsTextKeepsTheTextWhole) {
+    BVPositionTypeStateView tag;
+    tag.setOrderType("1");
+    tag.setFrame({0, 0, 40, 15});
+    tag.layoutIfNeeded();
+    const QRectF label = tag.stateLabel()->frame();
+    EXPECT_GE(label.height(), tag.stateLabel()->intrinsicContentSize().height());
+    EXPECT_NEAR(label.center().y(), 7.5, 1e-9);
+    EXPECT_GE(label.top(), 0);
+    EXPECT_LE(label.bottom(), 15);
+}

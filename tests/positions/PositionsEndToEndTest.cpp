@@ -27,6 +27,7 @@
 #include "positions/tab/BVPositionsNavigationBar.h"
 #include "positions/tab/BVPositionsServices.h"
 #include "positions/tab/BVPositionsViewController.h"
+#include "PositionsOnSimulator.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "simulator/SimServer.h"
@@ -41,106 +42,8 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
-namespace {
-
-int orderCount(const QList<BVPSPositionModel>& groups) {
-    int count = 0;
-    for (const BVPSPositionModel& group : groups) count += int(group.list.size());
-    return count;
-}
-
-int orderCount(const QJsonArray& groups) {
-    int count = 0;
-    for (const QJsonValue& group : groups) count += int(group[QStringLiteral("list")].toArray().size());
-    return count;
-}
-
-// The tab in a window, signed in as `email` on the simulator (quotes 20 a second), with both streams.
-struct TabOnSimulator {
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
-    std::unique_ptr<SimServer> server;
-    QString userId;
-    std::unique_ptr<BVWebSocketManager> market;
-    std::unique_ptr<BVUserSocketManager> user;
-    std::unique_ptr<BVCloseSuccessManage> closer;
-    QList<QList<BVCloseSummaryItem>> summaries;
-    QStringList toasts;
-    std::unique_ptr<kit::Window> window;
-    BVPositionsViewController* tab = nullptr;
-
-    explicit TabOnSimulator(const QString& email) {
-        auto created = SimServer::create({1, QStringLiteral(":/sim/data"), 20});
-        if (!created || !(*created)->start(0)) {
-            ADD_FAILURE() << "the simulator does not start";
-            return;
-        }
-        server = std::move(*created);
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(nullptr);
-        const auto token = server->state().login(email, QString(), QStringLiteral("Demo1234!"));
-        if (!token) {
-            ADD_FAILURE() << "cannot sign in as " << email.toStdString();
-            return;
-        }
-        userId = server->state().userIdForToken(*token).value_or(QString());
-        server->state().signedInOn(*token, QStringLiteral("DEVICE-1"));
-        BVUserDefaults::set(*token, BVUserDefaultsKey::token);
-        setSocketAddress(BVSocketModel(sys::JSON(server->state().socketConfig())));
-        store.userModel.accept(BVUserModel(sys::JSON(server->state().userRecord(userId))));
-        store.moniAccount.accept(QStringLiteral("1"));
-
-        market = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Environment{});
-        market->bindStore(store);
-        market->socketManager()->connect();
-        BVUserSocketManager::Environment env;
-        env.store = &store;
-        env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
-        user = std::make_unique<BVUserSocketManager>(env);
-        BVCloseSuccessManage::Environment closing;
-        closing.trades = user->tradeSubject.asObservable();
-        closing.clock = rx::MainScheduler::instance();
-        closing.presenter.showCloseNotice = [](const BVTradeCloseNotice&) {};
-        closing.presenter.showCloseAllSuccess = [this](const QList<BVCloseSummaryItem>& items) { summaries.append(items); };
-        closing.presenter.ratingPrompt = [](double) {};
-        closing.presenter.closeCompleted = [] {};
-        closer = std::make_unique<BVCloseSuccessManage>(closing);
-        user->awaitsCloseResult = [this](const QString& ordersn) { return closer->awaits(ordersn); };
-        user->socketManager()->connect();
-
-        BVPositionsServices services = BVPositionsServices::app();
-        services.closer = closer.get();
-        services.quotes = market->quoteSubject.asObservable().compactMap(
-            [](const std::optional<BVMarketSocketModel>& quote) { return quote; });
-        services.showToast = [this](const QString& text) { toasts.append(text); };
-        window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
-        tab = new BVPositionsViewController(services);
-        window->setRootViewController(new kit::NavigationController(tab));
-        window->makeKeyAndVisible();
-        window->layoutIfNeeded();
-    }
-    ~TabOnSimulator() {
-        BVAlertView::hideAlert();
-        window.reset();
-        user.reset();
-        market.reset();
-        setSocketAddress(std::nullopt);
-        BVBaseURLManager::shared().setBaseURLs({});
-        store.clearLoginSession();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QJsonArray brokerPositions(const QString& moni) const { return server->book().positions(userId, moni, QString()); }
-    // Pulls the tab and waits until the pull has ended with the store holding what the broker holds.
-    bool refreshed(const QString& moni) {
-        const int before = server->requestCount(QStringLiteral("app.trading/chicang"));
-        tab->beginRefresh();
-        return bvtest::waitUntil([&] {
-            return server->requestCount(QStringLiteral("app.trading/chicang")) > before && store.userBillInfo.value()
-                   && orderCount(store.positionList.value()) == orderCount(brokerPositions(moni));
-        });
-    }
-};
-
-} // namespace
+using bvtest::orderCount;
+using bvtest::TabOnSimulator;
 
 TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOneSummary) {
     TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));

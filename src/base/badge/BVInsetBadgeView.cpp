@@ -33,7 +33,11 @@ QSizeF BVInsetBadgeView::intrinsicContentSize() const {
 
 void BVInsetBadgeView::layoutSubviews() {
     m_label->setFont(appFont(scaledToWidth(10)));
-    m_label->setFrame(bounds().marginsRemoved(badgeInsets()));
+    // A badge given less height than its text needs keeps the text whole, centred on the badge.
+    QRectF frame = bounds().marginsRemoved(badgeInsets());
+    const double textHeight = m_label->intrinsicContentSize().height();
+    if (frame.height() < textHeight) frame.adjust(0, (frame.height() - textHeight) / 2, 0, (textHeight - frame.height()) / 2);
+    m_label->setFrame(frame);
 }
 
 BVPositionTypeStateView::BVPositionTypeStateView(QWidget* parent) : BVInsetBadgeView(parent) {}

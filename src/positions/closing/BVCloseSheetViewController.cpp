@@ -83,6 +83,8 @@ void BVCloseSheetViewController::viewDidLoad() {
     m_infoButton->setHitAreaInsets(kit::Insets::all(-8));
     m_stateSwitch = new kit::Switch;
     m_stateSwitch->setOnTintColor(blue);
+    // Drawn at 0.8 of its own size, which it keeps: a smaller frame would cut the drawing.
+    m_stateSwitch->setScale(0.8);
     m_sureTipLabel = new kit::Label(sys::localized(QStringLiteral("点击【确认平仓】后生效")));
     m_sureTipLabel->setFont(appFont(cs(12)));
     m_sureTipLabel->setTextColor(blue);
@@ -163,8 +165,6 @@ void BVCloseSheetViewController::viewDidLoad() {
     m_stateSwitch->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-cs(16));
         make.centerY().equalTo(m_tipLabel->anchors().centerY());
-        make.width().equalTo(51 * 0.8);
-        make.height().equalTo(31 * 0.8);
     });
     m_sureTipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(cs(16));

@@ -146,6 +146,7 @@ void BVPLExplainViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     m_topView->setFrame({0, 0, b.width(), es(56)});
     m_topView->setCornerRadius(16);
+    m_topView->setMaskedCorners(kit::TopCorners);
     m_collectionView->setFrame({0, es(56), b.width(), std::max(0.0, b.height() - es(56))});
     m_collectionView->collectionViewLayout()->invalidateLayout();
     m_collectionView->layoutSubviews();

@@ -50,6 +50,7 @@ public:
     const QList<BVPLExplainModel>& values() const { return m_values; }
     double currentPanModalHeight() const { return m_currentPanModalHeight; }
     kit::CollectionView* collectionView() const { return m_collectionView; }
+    kit::View* topView() const { return m_topView; }
 
     BVPanModalFormHeight longForm() const override;
     bool allowsDragToDismiss() const override { return false; }

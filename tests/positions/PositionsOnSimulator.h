@@ -1,0 +1,132 @@
+#pragma once
+// The positions tab against the simulated broker on loopback ports: its REST answers, the live
+// quotes of the market stream and the close events of the user stream, the demo users signed in.
+#include "base/BVAlertView.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "network/BVResponseRecords.h"
+#include "positions/results/BVCloseSuccessManage.h"
+#include "positions/tab/BVPositionsServices.h"
+#include "positions/tab/BVPositionsViewController.h"
+#include "rx/MainScheduler.h"
+#include "rx/Rx.h"
+#include "simulator/SimServer.h"
+#include "socket/BVSocketAddress.h"
+#include "socket/BVUserSocketManager.h"
+#include "socket/BVWebSocketManager.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace bvtest {
+
+inline int orderCount(const QList<BVPSPositionModel>& groups) {
+    int count = 0;
+    for (const BVPSPositionModel& group : groups) count += int(group.list.size());
+    return count;
+}
+
+inline int orderCount(const QJsonArray& groups) {
+    int count = 0;
+    for (const QJsonValue& group : groups) count += int(group[QStringLiteral("list")].toArray().size());
+    return count;
+}
+
+// The tab in a window of `profile`, signed in as `email` on the simulator (quotes 20 a second),
+// with both streams.
+struct TabOnSimulator {
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    std::unique_ptr<SimServer> server;
+    QString userId;
+    std::unique_ptr<BVWebSocketManager> market;
+    std::unique_ptr<BVUserSocketManager> user;
+    std::unique_ptr<BVCloseSuccessManage> closer;
+    QList<QList<BVCloseSummaryItem>> summaries;
+    QStringList toasts;
+    std::unique_ptr<kit::Window> window;
+    BVPositionsViewController* tab = nullptr;
+
+    explicit TabOnSimulator(const QString& email, const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
+        auto created = SimServer::create({1, QStringLiteral(":/sim/data"), 20});
+        if (!created || !(*created)->start(0)) {
+            ADD_FAILURE() << "the simulator does not start";
+            return;
+        }
+        server = std::move(*created);
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(nullptr);
+        const auto token = server->state().login(email, QString(), QStringLiteral("Demo1234!"));
+        if (!token) {
+            ADD_FAILURE() << "cannot sign in as " << email.toStdString();
+            return;
+        }
+        userId = server->state().userIdForToken(*token).value_or(QString());
+        server->state().signedInOn(*token, QStringLiteral("DEVICE-1"));
+        BVUserDefaults::set(*token, BVUserDefaultsKey::token);
+        setSocketAddress(BVSocketModel(sys::JSON(server->state().socketConfig())));
+        store.userModel.accept(BVUserModel(sys::JSON(server->state().userRecord(userId))));
+        store.moniAccount.accept(QStringLiteral("1"));
+
+        market = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Environment{});
+        market->bindStore(store);
+        market->socketManager()->connect();
+        BVUserSocketManager::Environment env;
+        env.store = &store;
+        env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
+        user = std::make_unique<BVUserSocketManager>(env);
+        BVCloseSuccessManage::Environment closing;
+        closing.trades = user->tradeSubject.asObservable();
+        closing.clock = rx::MainScheduler::instance();
+        closing.presenter.showCloseNotice = [](const BVTradeCloseNotice&) {};
+        closing.presenter.showCloseAllSuccess = [this](const QList<BVCloseSummaryItem>& items) { summaries.append(items); };
+        closing.presenter.ratingPrompt = [](double) {};
+        closing.presenter.closeCompleted = [] {};
+        closer = std::make_unique<BVCloseSuccessManage>(closing);
+        user->awaitsCloseResult = [this](const QString& ordersn) { return closer->awaits(ordersn); };
+        user->socketManager()->connect();
+
+        BVPositionsServices services = BVPositionsServices::app();
+        services.closer = closer.get();
+        services.quotes = market->quoteSubject.asObservable().compactMap(
+            [](const std::optional<BVMarketSocketModel>& quote) { return quote; });
+        services.showToast = [this](const QString& text) { toasts.append(text); };
+        window = std::make_unique<kit::Window>(profile);
+        // Key before the screens are built, so that they read this device's status bar and insets.
+        window->makeKey();
+        tab = new BVPositionsViewController(services);
+        window->setRootViewController(new kit::NavigationController(tab));
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+    }
+    ~TabOnSimulator() {
+        BVAlertView::hideAlert();
+        window.reset();
+        user.reset();
+        market.reset();
+        setSocketAddress(std::nullopt);
+        BVBaseURLManager::shared().setBaseURLs({});
+        store.clearLoginSession();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QJsonArray brokerPositions(const QString& moni) const { return server->book().positions(userId, moni, QString()); }
+    // Pulls the tab and waits until the pull has ended with the store holding what the broker holds.
+    bool refreshed(const QString& moni) {
+        const int before = server->requestCount(QStringLiteral("app.trading/chicang"));
+        tab->beginRefresh();
+        return bvtest::waitUntil([&] {
+            return server->requestCount(QStringLiteral("app.trading/chicang")) > before && store.userBillInfo.value()
+                   && orderCount(store.positionList.value()) == orderCount(brokerPositions(moni));
+        });
+    }
+};
+
+} // namespace bvtest
