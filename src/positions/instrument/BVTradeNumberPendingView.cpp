@@ -37,34 +37,41 @@ struct BVTradeNumberPendingView::Private : kit::CollectionViewDataSource,
     QList<BVPSPositionItemModel> rows;
     rx::PublishSubject<QString> editTigger, deleteTigger;
 
+    BVTradeNumberPendingPlace place = BVTradeNumberPendingPlace::foldOut;
+    bool onSheet() const { return place == BVTradeNumberPendingPlace::sheetPage; }
+
     int numberOfItems(kit::CollectionView*, int) override { return int(rows.size()); }
     kit::CollectionViewCell* cellForItem(kit::CollectionView* list, kit::IndexPath path) override {
         auto* cell = static_cast<BVEntrustOrderCell*>(list->dequeueReusableCell(kPendingCellId, path));
         cell->delegate = this;
         cell->tag = path.item();
-        kit::themeBackgroundColor(cell, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+        if (!onSheet()) kit::themeBackgroundColor(cell, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
         if (path.item() < rows.size()) cell->configure(rows.at(path.item()));
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(126));
+        return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(onSheet() ? 104 : 126));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{scaledToWidth(6), scaledToWidth(16), scaledToWidth(16), scaledToWidth(16)};
+        const double bottom = scaledToWidth(16) + (onSheet() ? bottomSafeAreaInset() : 0);
+        return kit::Insets{scaledToWidth(6), scaledToWidth(16), bottom, scaledToWidth(16)};
     }
     std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(12); }
-    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return onSheet() ? scaledToWidth(16) : 0;
+    }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { view->selectCard(path.item()); }
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes attributes;
-        attributes.font = appFont(scaledToWidth(12), kit::FontWeight::Medium);
+        attributes.font = appFont(scaledToWidth(onSheet() ? 14 : 12), kit::FontWeight::Medium);
         attributes.color = QColor(102, 102, 102);
         return kit::AttributedText(sys::localized(QStringLiteral("当前无挂单")), attributes);
     }
     kit::Image emptyImage(kit::ScrollView*) override {
         return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("bv_empty_lt") : QStringLiteral("bv_empty"));
     }
-    double emptySpacing(kit::ScrollView*) override { return 6; }
+    double emptyVerticalOffset(kit::ScrollView*) override { return onSheet() ? -90 : 0; }
+    double emptySpacing(kit::ScrollView*) override { return onSheet() ? 12 : 6; }
     // The cards name their order by id, so a list that changed since the tap cannot misdirect it.
     void entrustOrderCellDidTapEdit(int index) override {
         if (index >= 0 && index < rows.size()) editTigger.onNext(rows.at(index).id);
@@ -75,13 +82,16 @@ struct BVTradeNumberPendingView::Private : kit::CollectionViewDataSource,
 BVTradeNumberPendingView::BVTradeNumberPendingView(QWidget* parent)
     : BVTradeNumberPendingView(std::make_shared<BVTradeNumberPendingViewModel>(), parent) {}
 
-BVTradeNumberPendingView::BVTradeNumberPendingView(std::shared_ptr<BVTradeNumberPendingViewModel> viewModel, QWidget* parent)
+BVTradeNumberPendingView::BVTradeNumberPendingView(std::shared_ptr<BVTradeNumberPendingViewModel> viewModel, QWidget* parent,
+                                                   BVTradeNumberPendingPlace place)
     : kit::View(parent), d(std::make_unique<Private>()) {
     d->view = this;
     d->viewModel = std::move(viewModel);
+    d->place = place;
     setBackgroundColor(Qt::transparent);
     d->collection = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
-    kit::themeBackgroundColor(d->collection, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
+    kit::themeBackgroundColor(d->collection, d->onSheet() ? kit::ColorPicker::hex({"#151A20", "#FAFAFA"})
+                                                          : kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
     d->collection->setAlwaysBounceVertical(true);
     d->collection->registerCell<BVEntrustOrderCell>(kPendingCellId);
     d->collection->setDataSource(d.get());
@@ -124,7 +134,8 @@ void BVTradeNumberPendingView::bindViewModel() {
     }));
 }
 
-// The order is marked seen in the app-wide list (found by its id), then its detail opens.
+// The order is marked seen in the app-wide list (found by its id), then its detail opens, or on the
+// sheet's page the order is handed to `orderClick`.
 void BVTradeNumberPendingView::selectCard(int index) {
     if (index < 0 || index >= d->rows.size()) return;
     const BVPSPositionItemModel row = d->rows.at(index);
@@ -134,6 +145,10 @@ void BVTradeNumberPendingView::selectCard(int index) {
         for (BVPSPositionItemModel& order : stored)
             if (order.id == row.id) order.isNew = QStringLiteral("0");
         store.entrustOrderList.accept(stored);
+    }
+    if (d->onSheet()) {
+        if (orderClick) orderClick(row);
+        return;
     }
     kit::ViewController* owner = owningViewController(this);
     if (!owner || !owner->navigationController()) return;

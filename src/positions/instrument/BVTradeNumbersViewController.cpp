@@ -2,20 +2,43 @@
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
+#include "base/InterfaceStyle.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVPSPositionItemModel.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
+#include "kit/control/SegmentedControl.h"
 #include "kit/image/Image.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
+#include "positions/instrument/BVTradeNumberPendingViewController.h"
 #include "positions/instrument/BVTradePositionBottomView.h"
+#include "positions/list/BVPSPositionsViewController.h"
+#include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
 #include <QPointer>
+#include <cmath>
+
+// A swipe that comes to rest selects the tab of the page it rests on.
+struct BVTradeNumbersViewController::Paging : kit::ScrollViewDelegate {
+    BVTradeNumbersViewController* sheet = nullptr;
+    void scrollViewDidEndDecelerating(kit::ScrollView* scroll) override {
+        const double width = scroll->bounds().width();
+        if (width <= 0) return;
+        const int index = std::clamp(int(scroll->contentOffset().x() / width), 0, 1);
+        sheet->m_segment->setSelectedSegmentIndex(index);
+        BVTradeCountPill::recolour(sheet->m_leftPill, sheet->m_rightPill, index);
+    }
+};
 
 BVTradeNumbersViewController::BVTradeNumbersViewController() = default;
-BVTradeNumbersViewController::~BVTradeNumbersViewController() = default;
+
+BVTradeNumbersViewController::~BVTradeNumbersViewController() {
+    if (m_scroll) m_scroll->setDelegate(nullptr);
+}
 
 BVPanModalFormHeight BVTradeNumbersViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(398)); }
 
@@ -40,14 +63,46 @@ void BVTradeNumbersViewController::viewDidLoad() {
     m_close->setHitAreaInsets({-10, -10, -10, -10});
     m_close->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
     root->addSubview(m_close);
-    // The same tabs and lists as the page's fold-out, with the counts of the opening.
-    m_content = new BVTradePositionContentView;
-    kit::themeBackgroundColor(m_content, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
-    root->addSubview(m_content);
-    m_content->updateCounts(positionCount, orderCount);
-    m_content->showInstrument(this, hqProno);
 
+    m_segment = new kit::SegmentedControl({sys::localized(QStringLiteral("持仓")), sys::localized(QStringLiteral("挂单"))});
+    m_segment->setSelectedSegmentIndex(0);
+    m_segment->setFont(appFont(scaledToWidth(13)), false);
+    m_segment->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium), true);
+    kit::themeBackgroundColor(m_segment, kit::ColorPicker{QColor(51, 51, 51, 13), QColor(255, 255, 255, 13)});
+    bindSegmentedControlStyle(m_segment);
+    m_segment->addAction(kit::ControlEvent::ValueChanged, [this] { segmentControlAction(); });
+    root->addSubview(m_segment);
+    // The counts of the opening; they do not follow the lists afterwards.
+    m_leftPill = BVTradeCountPill::make(root, QColor(87, 113, 249), &m_leftNumber);
+    m_rightPill = BVTradeCountPill::make(root, QColor(153, 153, 153), &m_rightNumber);
+    m_leftNumber->setText(QString::number(positionCount));
+    m_rightNumber->setText(QString::number(orderCount));
+
+    m_scroll = new kit::ScrollView;
+    m_scroll->setPagingEnabled(true);
+    m_scroll->setShowsHorizontalScrollIndicator(false);
+    m_scroll->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    m_paging = std::make_unique<Paging>();
+    m_paging->sheet = this;
+    m_scroll->setDelegate(m_paging.get());
+    root->addSubview(m_scroll);
+
+    // Both pages get the quote code before their views load. Without a navigation controller the
+    // positions page tells of a tapped position by notification.
+    m_positionVC = new BVPSPositionsViewController;
+    m_positionVC->hqProno = hqProno;
+    addChild(m_positionVC, m_scroll);
+    m_pendingVC = new BVTradeNumberPendingViewController;
+    m_pendingVC->hqProno = hqProno;
     QPointer<BVTradeNumbersViewController> self(this);
+    m_pendingVC->orderClick = [self](const BVPSPositionItemModel& order) {
+        if (!self) return;
+        self->closeThen([click = self->orderClick, order] {
+            if (click) click(order);
+        });
+    };
+    addChild(m_pendingVC, m_scroll);
+
     sys::NotificationCenter::defaultCenter().addObserver(
         BVNotificationName::productDetailPositionClick,
         [self](const sys::Notification& n) {
@@ -56,21 +111,49 @@ void BVTradeNumbersViewController::viewDidLoad() {
             const QVariant futureId = n.userInfo.value(QStringLiteral("futureId"));
             const QString number = ordersn.typeId() == QMetaType::QString ? ordersn.toString() : QString();
             const QString instrument = futureId.typeId() == QMetaType::QString ? futureId.toString() : QString();
-            const auto click = self->positionClick;
-            self->dismiss(true, [click, number, instrument] {
+            self->closeThen([click = self->positionClick, number, instrument] {
                 if (click) click(number, instrument);
             });
         },
         objectDisposeBag(this));
 }
 
+// One hand-back per showing: taps that arrive while the sheet closes are ignored. The opener's
+// function is read when the tap arrives and called once the sheet has closed.
+void BVTradeNumbersViewController::closeThen(std::function<void()> handBack) {
+    if (isBeingDismissed()) return;
+    dismiss(true, std::move(handBack));
+}
+
+void BVTradeNumbersViewController::segmentControlAction() {
+    const int index = std::max(0, m_segment->selectedSegmentIndex());
+    BVTradeCountPill::recolour(m_leftPill, m_rightPill, index);
+    m_scroll->setContentOffset(QPointF(m_scroll->bounds().width() * index, 0), false);
+}
+
 void BVTradeNumbersViewController::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
-    const double w = view()->bounds().width();
-    m_title->setFrame(QRectF(scaledToWidth(16), scaledToWidth(12), w - scaledToWidth(32), scaledToWidth(22)));
-    m_close->setFrame(QRectF(w - scaledToWidth(16) - scaledToWidth(22), scaledToWidth(12), scaledToWidth(22), scaledToWidth(22)));
-    // The content's own tabs start 16 below its top; the sheet's start 42 below its own.
-    m_content->setFrame(QRectF(0, scaledToWidth(26), w, std::max(0.0, view()->bounds().height() - scaledToWidth(26))));
+    const QRectF b = view()->bounds();
+    const double w = b.width();
+    const double titleHeight = std::ceil(m_title->sizeThatFits(QSizeF(w - scaledToWidth(32), 1e6)).height());
+    m_title->setFrame(QRectF(scaledToWidth(16), scaledToWidth(12), w - scaledToWidth(32), titleHeight));
+    const double closeSide = scaledToWidth(22);
+    m_close->setFrame(QRectF(w - scaledToWidth(16) - closeSide, m_title->frame().center().y() - closeSide / 2, closeSide, closeSide));
+    const QRectF segment(scaledToWidth(16), scaledToWidth(42), w - scaledToWidth(32), scaledToWidth(30));
+    m_segment->setFrame(segment);
+    // Each pill sits just after its tab's title, both titles centred in their halves.
+    using BVTradeCountPill::afterTitle;
+    const double half = (w - scaledToWidth(32)) / 4;
+    BVTradeCountPill::place(view(), m_leftPill, m_leftNumber, afterTitle(QStringLiteral("持仓"), w / 2 - half), segment.center().y());
+    BVTradeCountPill::place(view(), m_rightPill, m_rightNumber, afterTitle(QStringLiteral("挂单"), w / 2 + half), segment.center().y());
+    const double top = segment.bottom() + scaledToWidth(10);
+    m_scroll->setFrame(QRectF(0, top, w, std::max(0.0, b.height() - top)));
+    m_scroll->setContentSize(QSizeF(2 * w, 0));
+    const double pageHeight = scaledToWidth(316) + bottomSafeAreaInset();
+    if (m_positionVC) m_positionVC->view()->setFrame(QRectF(0, 0, w, pageHeight));
+    if (m_pendingVC) m_pendingVC->view()->setFrame(QRectF(w, 0, w, pageHeight));
+    // The page shown follows the tab after a size change.
+    m_scroll->setContentOffset(QPointF(w * std::max(0, m_segment->selectedSegmentIndex()), 0), false);
 }
 
 #include "moc_BVTradeNumbersViewController.cpp"

@@ -45,29 +45,7 @@ kit::Label* foldLabel(kit::View* parent, double size, kit::FontWeight weight, co
     return l;
 }
 
-kit::View* countPill(kit::View* parent, const QColor& colour, kit::Label** number) {
-    auto* view = new kit::View;
-    view->setUserInteractionEnabled(false);
-    view->setClipsToBounds(true);
-    view->setCornerRadius(foldLength(7));
-    view->setBackgroundColor(colour);
-    parent->addSubview(view);
-    *number = foldLabel(view, 10, kit::FontWeight::Medium, QStringLiteral("0"));
-    (*number)->setTextColor(Qt::white);
-    (*number)->setTextAlignment(kit::TextAlignment::Center);
-    return view;
-}
-
 QSizeF foldFitted(const kit::Label* l) { return l->sizeThatFits(QSizeF(1e6, 1e6)); }
-
-// A count pill centred on y, its leading edge at x (from the leading side).
-void placePill(kit::View* owner, kit::View* pillView, kit::Label* number, double x, double centreY) {
-    const double width = std::max(foldLength(14), foldFitted(number).width() + foldLength(8));
-    const bool rtl = owner->layoutDirection() == Qt::RightToLeft;
-    const double left = rtl ? owner->bounds().width() - x - width : x;
-    pillView->setFrame(QRectF(left, centreY - foldLength(7), width, foldLength(14)));
-    number->setFrame(QRectF(foldLength(4), foldLength(2), width - foldLength(8), foldLength(10)));
-}
 
 } // namespace
 
@@ -78,7 +56,7 @@ BVTradePositionTitleView::BVTradePositionTitleView(QWidget* parent) : kit::View(
     setClipsToBounds(true);
     m_title = foldLabel(this, 12, kit::FontWeight::Medium);
     kit::themeTextColor(m_title, foldTextPair());
-    m_numberBG = countPill(this, kFoldAccent, &m_number);
+    m_numberBG = BVTradeCountPill::make(this, kFoldAccent, &m_number);
     m_arrow = new kit::ImageView;
     m_arrow->setAlpha(0.9);
     kit::Theme::bind(m_arrow, QStringLiteral("tint"), [arrow = m_arrow](int index) { arrow->setTintColor(foldTextPair().at(index)); });
@@ -120,7 +98,7 @@ void BVTradePositionTitleView::layoutSubviews() {
     const double cy = b.height() / 2;
     const QSizeF title = foldFitted(m_title);
     m_title->setFrame(QRectF(x(foldLength(16), title.width()), cy - title.height() / 2, title.width(), title.height()));
-    placePill(this, m_numberBG, m_number, foldLength(16) + title.width() + foldLength(4), cy);
+    BVTradeCountPill::place(this, m_numberBG, m_number, foldLength(16) + title.width() + foldLength(4), cy);
     m_arrow->setFrame(QRectF(x(b.width() - foldLength(16) - foldLength(12), foldLength(12)), cy - foldLength(3.5), foldLength(12), foldLength(7)));
     const QSizeF value = foldFitted(m_value);
     m_value->setFrame(QRectF(x(b.width() - foldLength(16) - foldLength(12) - foldLength(6) - value.width(), value.width()), cy - value.height() / 2, value.width(),
@@ -142,8 +120,8 @@ BVTradePositionContentView::BVTradePositionContentView(QWidget* parent) : kit::V
         segment->setSelectedSegmentTintColor(index == 0 ? QColor(255, 255, 255, 38) : QColor(Qt::white));
     });
     addSubview(m_segment);
-    m_leftPill = countPill(this, kFoldAccent, &m_leftNumber);
-    m_rightPill = countPill(this, QColor(153, 153, 153), &m_rightNumber);
+    m_leftPill = BVTradeCountPill::make(this, kFoldAccent, &m_leftNumber);
+    m_rightPill = BVTradeCountPill::make(this, QColor(153, 153, 153), &m_rightNumber);
     m_rightNumber->setText(QStringLiteral("99"));
     m_segment->addAction(kit::ControlEvent::ValueChanged, [this] { switchTab(m_segment->selectedSegmentIndex()); });
     m_pending = new BVTradeNumberPendingView;
@@ -158,9 +136,7 @@ void BVTradePositionContentView::updateCounts(int positions, int pending) {
 }
 
 void BVTradePositionContentView::switchTab(int index) {
-    const QColor other = kit::Theme::index() == 0 ? QColor(255, 255, 255, 128) : QColor(51, 51, 51, 128);
-    m_leftPill->setBackgroundColor(index == 0 ? kFoldAccent : other);
-    m_rightPill->setBackgroundColor(index == 0 ? other : kFoldAccent);
+    BVTradeCountPill::recolour(m_leftPill, m_rightPill, index);
     if (m_positions) m_positions->view()->setHidden(index != 0);
     m_pending->setHidden(index == 0);
 }
@@ -190,13 +166,9 @@ void BVTradePositionContentView::layoutSubviews() {
     m_segment->setFrame(QRectF(foldLength(16), foldLength(16), w - foldLength(32), foldLength(30)));
     const double cy = foldLength(16) + foldLength(15);
     // Each pill sits just after the title of its tab, both titles centred in their halves.
-    const QFont font = appFont(foldLength(14), kit::FontWeight::Medium);
-    const auto afterTitle = [&](const QString& key, double centre) {
-        const double titleWidth = QFontMetricsF(font).horizontalAdvance(sys::localized(key));
-        return centre + titleWidth / 2 + foldLength(4);
-    };
-    placePill(this, m_leftPill, m_leftNumber, afterTitle(QStringLiteral("持仓"), w / 2 - (w - foldLength(32)) / 4), cy);
-    placePill(this, m_rightPill, m_rightNumber, afterTitle(QStringLiteral("挂单"), w / 2 + (w - foldLength(32)) / 4), cy);
+    using BVTradeCountPill::afterTitle;
+    BVTradeCountPill::place(this, m_leftPill, m_leftNumber, afterTitle(QStringLiteral("持仓"), w / 2 - (w - foldLength(32)) / 4), cy);
+    BVTradeCountPill::place(this, m_rightPill, m_rightNumber, afterTitle(QStringLiteral("挂单"), w / 2 + (w - foldLength(32)) / 4), cy);
     const QRectF list(0, foldLength(46) + foldLength(10), w, std::max(0.0, b.height() - foldLength(56)));
     if (m_positions) m_positions->view()->setFrame(list);
     m_pending->setFrame(list);
@@ -252,6 +224,42 @@ void BVTradePositionBottomView::layoutSubviews() {
     m_line->setFrame(QRectF(0, strip - pixel, b.width(), pixel));
     m_content->setFrame(QRectF(0, strip, b.width(), std::max(0.0, foldLength(358) - strip)));
 }
+
+namespace BVTradeCountPill {
+
+kit::View* make(kit::View* parent, const QColor& colour, kit::Label** number) {
+    auto* view = new kit::View;
+    view->setUserInteractionEnabled(false);
+    view->setClipsToBounds(true);
+    view->setCornerRadius(foldLength(7));
+    view->setBackgroundColor(colour);
+    parent->addSubview(view);
+    *number = foldLabel(view, 10, kit::FontWeight::Medium, QStringLiteral("0"));
+    (*number)->setTextColor(Qt::white);
+    (*number)->setTextAlignment(kit::TextAlignment::Center);
+    return view;
+}
+
+void place(kit::View* owner, kit::View* pill, kit::Label* number, double x, double centreY) {
+    const double width = std::max(foldLength(14), foldFitted(number).width() + foldLength(8));
+    const bool rtl = owner->layoutDirection() == Qt::RightToLeft;
+    const double left = rtl ? owner->bounds().width() - x - width : x;
+    pill->setFrame(QRectF(left, centreY - foldLength(7), width, foldLength(14)));
+    number->setFrame(QRectF(foldLength(4), foldLength(2), width - foldLength(8), foldLength(10)));
+}
+
+double afterTitle(const QString& source, double centre) {
+    const QFont font = appFont(foldLength(14), kit::FontWeight::Medium);
+    return centre + QFontMetricsF(font).horizontalAdvance(sys::localized(source)) / 2 + foldLength(4);
+}
+
+void recolour(kit::View* left, kit::View* right, int selected) {
+    const QColor other = kit::Theme::index() == 0 ? QColor(255, 255, 255, 128) : QColor(51, 51, 51, 128);
+    left->setBackgroundColor(selected == 0 ? kFoldAccent : other);
+    right->setBackgroundColor(selected == 0 ? other : kFoldAccent);
+}
+
+} // namespace BVTradeCountPill
 
 namespace BVInstrumentPositions {
 

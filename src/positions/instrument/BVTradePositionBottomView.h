@@ -99,6 +99,18 @@ private:
     bool m_expand = false;
 };
 
+// The count pills beside the tab titles "持仓" and "挂单", in the fold-out and in the positions sheet.
+namespace BVTradeCountPill {
+// A pill that takes no touches, with its white number label.
+kit::View* make(kit::View* parent, const QColor& colour, kit::Label** number);
+// Sized to its number, centred on `centreY`, its leading edge `x` from the owner's leading side.
+void place(kit::View* owner, kit::View* pill, kit::Label* number, double x, double centreY);
+// Where a pill starts: 4 after the end of the tab title `source` centred at `centre`.
+double afterTitle(const QString& source, double centre);
+// The selected tab's pill in the accent colour, the other in the theme's half-transparent grey.
+void recolour(kit::View* left, kit::View* right, int selected);
+} // namespace BVTradeCountPill
+
 namespace BVInstrumentPositions {
 // Puts the fold-out into the instrument page's positions place.
 void install();

@@ -2,8 +2,10 @@
 // for it.
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
+#include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
+#include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
@@ -21,6 +23,7 @@
 #include "trade/orderform/BVTradeMarginLevelViewController.h"
 
 #include <QPointer>
+#include <QUrl>
 
 namespace {
 
@@ -104,18 +107,9 @@ void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVT
     bag.insert(o.openBinderTipVC.subscribe(onPage([](BVTradeDetailsViewController& p, const QString& kind) {
         BVMarketListActions::showBinderTip(&p, kind);
     })));
-    // The instrument's positions and pending orders as a sheet; signed out, the login page.
+    // Comes from a trigger that the page never fires; kept so that the bar's output has its effect.
     bag.insert(o.pushPositionList.subscribe(onPage([](BVTradeDetailsViewController& p, const BottomVM::PositionListTarget& t) {
-        if (!isLoggedIn()) {
-            appNavigator().open(QStringLiteral("bv://user/login"), &p);
-            return;
-        }
-        BVRouteScreens::show(QStringLiteral("BVTradeNumbersViewController"),
-                             {{QStringLiteral("hqProno"), t.hqProno},
-                              {QStringLiteral("name"), t.name},
-                              {QStringLiteral("positionCount"), t.positions},
-                              {QStringLiteral("orderCount"), t.pending}},
-                             &p, BVRoutePresentation::presentSheet);
+        BVTradeBottomBar::openPositionsSheet(&p, t.hqProno, t.name, t.positions, t.pending);
     })));
     bag.insert(o.pushDeposit.subscribe(onPage([](BVTradeDetailsViewController& p, const QString& moni) { showInsufficientFunds(moni, &p); })));
     bag.insert(o.pushMarginVC.subscribe(onPage([](BVTradeDetailsViewController& p, const BVTradeMarginWarning& warning) {
@@ -125,9 +119,39 @@ void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVT
     bag.insert(o.orderPlaced.subscribe([](const BVTradeConfigModel& order) { BVOrderPlacedHandler::handle(order); }));
 }
 
+// A detail route for an order number, opened on the page's navigation.
+void openOrderDetail(const QPointer<BVTradeDetailsViewController>& page, const QString& route, const QString& ordersn) {
+    if (!page) return;
+    QObject* context = page->navigationController() ? static_cast<QObject*>(page->navigationController()) : page.data();
+    appNavigator().open(route + QString::fromUtf8(QUrl::toPercentEncoding(ordersn)), context);
+}
+
 } // namespace
 
 namespace BVTradeBottomBar {
+
+void openPositionsSheet(BVTradeDetailsViewController* page, const QString& hqProno, const QString& name, int positions, int pending) {
+    if (!page) return;
+    if (!isLoggedIn()) {
+        appNavigator().open(QStringLiteral("bv://user/login"), page);
+        return;
+    }
+    QPointer<BVTradeDetailsViewController> weak(page);
+    const std::function<void(const QString&, const QString&)> positionClick = [weak](const QString& ordersn, const QString&) {
+        openOrderDetail(weak, QStringLiteral("bv://position/order/detail?a="), ordersn);
+    };
+    const std::function<void(const BVPSPositionItemModel&)> orderClick = [weak](const BVPSPositionItemModel& order) {
+        openOrderDetail(weak, QStringLiteral("bv://pending/order/detail?a="), order.ordersn);
+    };
+    BVRouteScreens::show(QStringLiteral("BVTradeNumbersViewController"),
+                         {{QStringLiteral("hqProno"), hqProno},
+                          {QStringLiteral("name"), name},
+                          {QStringLiteral("positionCount"), positions},
+                          {QStringLiteral("orderCount"), pending},
+                          {QStringLiteral("positionClick"), QVariant::fromValue(positionClick)},
+                          {QStringLiteral("orderClick"), QVariant::fromValue(orderClick)}},
+                         page, BVRoutePresentation::presentSheet);
+}
 
 void install() {
     BVTradeDetailSlots::install(BVTradeDetailSlot::bottomBar, [] {

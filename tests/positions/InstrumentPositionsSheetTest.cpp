@@ -1,0 +1,260 @@
+// The instrument's positions and pending-orders sheet: the counts of the opening on the two tabs,
+// paging by tab or swipe, and a tapped position or pending order handed back to the opener only
+// once the sheet has closed; then the instrument page as that opener, against the simulator.
+#include "trade/InstrumentPageFixture.h"
+
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/SegmentedControl.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "positions/instrument/BVTradeNumberPendingView.h"
+#include "positions/instrument/BVTradeNumberPendingViewController.h"
+#include "positions/instrument/BVTradeNumbersViewController.h"
+#include "positions/list/BVPSPositionsViewController.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/NotificationCenter.h"
+#include "trade/bottombar/BVDetailBottomView.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/order/BVTradeOrderPath.h"
+
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor kAccent(87, 113, 249);
+
+BVPSPositionItemModel sheetOrder(const QString& ordersn, const QString& code) {
+    BVPSPositionItemModel order;
+    order.id = ordersn;
+    order.ordersn = ordersn;
+    order.hqProno = code;
+    order.qhid = QStringLiteral("135");
+    order.orderType = QStringLiteral("1");
+    order.nums = QStringLiteral("1");
+    order.moni = QStringLiteral("1");
+    return order;
+}
+
+struct PositionsSheetTest : bvtest::WindowTest {
+    kit::ViewController* page = new kit::ViewController;
+    std::vector<std::pair<QString, QString>> positions;  // handed back: (ordersn, futureId)
+    std::vector<QString> orders;                         // handed back: pending orders' numbers
+
+    void SetUp() override {
+        window->setRootViewController(new kit::NavigationController(page));
+        window->makeKeyAndVisible();
+        run();
+    }
+    void TearDown() override {
+        BVGlobalDataManager::shared().positionList.accept({});
+        BVGlobalDataManager::shared().entrustOrderList.accept({});
+        bvtest::WindowTest::TearDown();
+    }
+    BVTradeNumbersViewController* open(int positionCount, int orderCount) {
+        auto* sheet = new BVTradeNumbersViewController;
+        sheet->hqProno = QStringLiteral("XAUUSD");
+        sheet->name = QStringLiteral("Gold");
+        sheet->positionCount = positionCount;
+        sheet->orderCount = orderCount;
+        sheet->positionClick = [this](const QString& ordersn, const QString& futureId) { positions.emplace_back(ordersn, futureId); };
+        sheet->orderClick = [this](const BVPSPositionItemModel& order) { orders.push_back(order.ordersn); };
+        presentPanModal(page, sheet);
+        run();
+        return sheet;
+    }
+    bool closed() const { return page->presentedViewController() == nullptr; }
+    void swipe(kit::View* view, double dx) {
+        const QPointF from = view->convertRect(view->bounds(), nullptr).center();
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 8; ++i) {
+            clock->advanceBy(std::chrono::milliseconds(16));
+            bvtest::mouse(window.get(), QEvent::MouseMove, from + QPointF(dx * i / 8, 0));
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(dx, 0));
+        run(2000);
+    }
+};
+
+} // namespace
+
+TEST_F(PositionsSheetTest, TheBadgesShowTheOpeningCountsAndFollowTheTabByTapOrSwipe) {
+    BVTradeNumbersViewController* sheet = open(3, 0);
+    EXPECT_EQ(sheet->titleLabel()->text(), "Gold");
+    EXPECT_EQ(sheet->leftNumberLabel()->text(), "3");
+    EXPECT_EQ(sheet->rightNumberLabel()->text(), "0");
+    EXPECT_EQ(sheet->leftContentView()->backgroundColor(), kAccent);
+    EXPECT_EQ(sheet->rightContentView()->backgroundColor(), QColor(153, 153, 153));
+    // Each badge sits just after its own tab's title, inside that tab's half.
+    const QRectF segment = sheet->segmentView()->frame();
+    EXPECT_LT(sheet->leftContentView()->frame().right(), segment.center().x());
+    EXPECT_GT(sheet->rightContentView()->frame().left(), segment.center().x());
+
+    // A swipe to the second page selects "挂单" and turns its badge blue, the first the theme grey.
+    kit::ScrollView* pages = sheet->contentScrollView();
+    const double width = pages->bounds().width();
+    swipe(pages, -width * 0.6);
+    EXPECT_DOUBLE_EQ(pages->contentOffset().x(), width);
+    EXPECT_EQ(sheet->segmentView()->selectedSegmentIndex(), 1);
+    EXPECT_EQ(sheet->rightContentView()->backgroundColor(), kAccent);
+    EXPECT_EQ(sheet->leftContentView()->backgroundColor(), QColor(255, 255, 255, 128));
+
+    // A tap on the first tab brings its page back at once.
+    bvtest::tap(window.get(), sheet->segmentView()->convertRect(QRectF(0, 0, segment.width() / 4, segment.height()), nullptr).center());
+    run();
+    EXPECT_EQ(sheet->segmentView()->selectedSegmentIndex(), 0);
+    EXPECT_DOUBLE_EQ(pages->contentOffset().x(), 0);
+    EXPECT_EQ(sheet->leftContentView()->backgroundColor(), kAccent);
+    // The badges keep the opening's counts whatever the lists do afterwards.
+    BVGlobalDataManager::shared().positionList.accept({});
+    run();
+    EXPECT_EQ(sheet->leftNumberLabel()->text(), "3");
+}
+
+TEST_F(PositionsSheetTest, APostedPositionTapIsHandedBackWithItsTextsOnceTheSheetHasClosed) {
+    struct Case {
+        QVariantMap userInfo;
+        std::pair<QString, QString> handedBack;
+    };
+    const std::vector<Case> cases = {
+        {{{"ordersn", "A1"}, {"futureId", "135"}}, {"A1", "135"}},
+        {{{"ordersn", "A2"}}, {"A2", ""}},                       // no instrument id
+        {{{"ordersn", "A3"}, {"futureId", 135}}, {"A3", ""}},     // an id that is not text
+        {{{"futureId", "135"}}, {"", "135"}},                     // no order number
+    };
+    for (const Case& c : cases) {
+        positions.clear();
+        open(1, 0);
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailPositionClick, {}, c.userInfo);
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailPositionClick, {}, c.userInfo);
+        EXPECT_TRUE(positions.empty()) << "not before the sheet has closed";
+        run();
+        flushDeletes();
+        EXPECT_TRUE(closed());
+        ASSERT_EQ(positions.size(), 1u) << c.handedBack.first.toStdString();  // the second tap came while closing
+        EXPECT_EQ(positions[0], c.handedBack);
+    }
+    EXPECT_TRUE(orders.empty());
+}
+
+TEST_F(PositionsSheetTest, TheListsTapsReachTheOpenerThroughTheSheetAndTheCloseButtonHandsNothingBack) {
+    BVPSPositionModel group;
+    group.futureId = QStringLiteral("135");
+    group.hqProno = QStringLiteral("XAUUSD");
+    group.orderType = QStringLiteral("1");
+    group.list = {sheetOrder(QStringLiteral("P-7"), QStringLiteral("XAUUSD"))};
+    BVGlobalDataManager::shared().positionList.accept({group});
+    BVGlobalDataManager::shared().entrustOrderList.accept(
+        {sheetOrder(QStringLiteral("E-1"), QStringLiteral("EURUSD")), sheetOrder(QStringLiteral("E-2"), QStringLiteral("XAUUSD"))});
+
+    // A position card on the first page: the list, without a navigation controller, tells the sheet.
+    BVTradeNumbersViewController* sheet = open(1, 1);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->positionVC()->dataList().size() == 1; }));
+    EXPECT_EQ(sheet->positionVC()->navigationController(), nullptr);
+    sheet->positionVC()->selectCard(0);
+    run();
+    EXPECT_TRUE(closed());
+    ASSERT_EQ(positions.size(), 1u);
+    EXPECT_EQ(positions[0], std::pair(QStringLiteral("P-7"), QString()));
+
+    // A pending card on the second page: only this instrument's order, handed back after closing.
+    sheet = open(1, 1);
+    BVTradeNumberPendingView* pending = sheet->pendingVC()->listView();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return pending->rows().size() == 1; }));
+    pending->selectCard(0);
+    EXPECT_TRUE(orders.empty());
+    run();
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(orders, std::vector<QString>{QStringLiteral("E-2")});
+
+    // The close button closes without a hand-back.
+    sheet = open(1, 1);
+    sheet->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run();
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(positions.size(), 1u);
+    EXPECT_EQ(orders.size(), 1u);
+}
+
+// The instrument page opens the sheet for its signed-in user and opens the detail of what was tapped
+// there on its own navigation; signed out it opens the login page.
+TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPendingOrdersDetail) {
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVRouteScreens::registerScreen(QStringLiteral("BVTradeNumbersViewController"), [] { return new BVTradeNumbersViewController; });
+    BVRouteScreens::setPresenter([](QObject* screen, QObject* context, BVRoutePresentation presentation) {
+        auto* sheet = qobject_cast<kit::ViewController*>(screen);
+        auto* opener = qobject_cast<kit::ViewController*>(context);
+        if (!sheet || !opener || presentation != BVRoutePresentation::presentSheet) return false;
+        presentPanModal(opener, sheet);
+        return true;
+    });
+    auto opened = std::make_shared<std::vector<std::pair<QUrl, QObject*>>>();
+    for (const char* route : {"bv://position/order/detail", "bv://pending/order/detail", "bv://user/login"})
+        BVURLNavigator::shared().handle(QString::fromLatin1(route), [opened](const QUrl& url, const QVariantMap&, QObject* context) {
+            opened->emplace_back(url, context);
+            return true;
+        });
+    {
+        InstrumentPageOnSimulator sim(QStringLiteral("137"));
+        sim.signIn();
+        store.moniAccount.accept(QStringLiteral("1"));
+        bool loaded = false;
+        BVTradeOrderPath::shared().reload(QStringLiteral("1"), [&loaded](bool) { loaded = true; });
+        ASSERT_TRUE(bvtest::waitUntil([&] { return loaded; }));
+        QString positionCode, pendingCode, positionNumber, pendingNumber;
+        for (const BVPSPositionModel& group : store.positionList.value())
+            if (group.futureId == QLatin1String("137")) {
+                positionCode = group.hqProno;
+                positionNumber = group.list.first().ordersn;
+            }
+        ASSERT_FALSE(store.entrustOrderList.value().isEmpty());
+        pendingCode = store.entrustOrderList.value().first().hqProno;
+        pendingNumber = store.entrustOrderList.value().first().ordersn;
+        ASSERT_FALSE(positionCode.isEmpty());
+        const auto shownSheet = [&] { return qobject_cast<BVTradeNumbersViewController*>(sim.page->navigationController()->presentedViewController()); };
+
+        BVTradeBottomBar::openPositionsSheet(sim.page, positionCode, QStringLiteral("Instrument"), 1, 0);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return shownSheet() && shownSheet()->positionVC()->dataList().size() == 1; }));
+        bvtest::waitUntil([] { return false; }, 500);
+        sim.window->layoutIfNeeded();
+        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(sim.window.get(), 2), dir + QStringLiteral("/instrument-positions-sheet-phone.png")));
+        shownSheet()->positionVC()->selectCard(0);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !opened->empty(); }));
+        EXPECT_EQ(opened->back().first.toString(), QStringLiteral("bv://position/order/detail?a=") + positionNumber);
+        EXPECT_EQ(opened->back().second, sim.page->navigationController());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !shownSheet(); }));
+
+        BVTradeBottomBar::openPositionsSheet(sim.page, pendingCode, QStringLiteral("Instrument"), 0, 1);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return shownSheet() && shownSheet()->pendingVC()->listView()->rows().size() == 1; }));
+        shownSheet()->pendingVC()->listView()->selectCard(0);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return opened->size() == 2; }));
+        EXPECT_EQ(opened->back().first.toString(), QStringLiteral("bv://pending/order/detail?a=") + pendingNumber);
+        EXPECT_EQ(opened->back().second, sim.page->navigationController());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !shownSheet(); }));
+
+        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+        BVTradeBottomBar::openPositionsSheet(sim.page, positionCode, QStringLiteral("Instrument"), 1, 0);
+        ASSERT_EQ(opened->size(), 3u);
+        EXPECT_EQ(opened->back().first.toString(), QStringLiteral("bv://user/login"));
+        EXPECT_EQ(shownSheet(), nullptr);
+    }
+    BVRouteScreens::reset();
+    BVURLNavigator::shared().reset();
+    store.positionList.accept({});
+    store.entrustOrderList.accept({});
+    store.userBillInfo.accept(std::nullopt);
+    store.moniAccount.accept(QString());
+}
