@@ -22,6 +22,8 @@
 #include "sys/NotificationCenter.h"
 #include "base/BVNavigationLoadView.h"
 #include "base/ScreenMetrics.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "base/strip/BVPagingListView.h"
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketListPresenter.h"
@@ -36,6 +38,7 @@
 #include "trade/watchlist/BVTradeAddRows.h"
 #include "trade/watchlist/BVTradeAddSubViewController.h"
 #include "trade/watchlist/BVTradeAddViewController.h"
+#include "trade/watchlist/BVTradeEditBottomView.h"
 #include "trade/watchlist/BVTradeEditViewController.h"
 #include "trade/watchlist/BVTradeSearchNavigationBar.h"
 #include "kit/app/Application.h"
@@ -109,6 +112,29 @@ TEST_F(WatchlistPictures, AddAndEditScreens) {
         open(edit);
         edit->toggleMark(1);
         save("watchlist-edit-" + suffix);
+    }
+}
+
+// An empty watchlist opens the edit screen on its empty state (the theme's picture over the text,
+// above the middle) without the bottom bar.
+TEST_F(WatchlistPictures, EditingAnEmptyWatchlistShowsTheEmptyState) {
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        BVGlobalDataManager::shared().userProductList.accept({});
+        auto* edit = new BVTradeEditViewController;
+        open(edit);
+        kit::View* empty = edit->emptyView();
+        ASSERT_FALSE(empty->isHidden()) << theme;
+        EXPECT_TRUE(edit->bottomView()->isHidden()) << theme;
+        const QRectF frame = empty->frame();
+        EXPECT_GT(frame.width(), 100) << theme;
+        EXPECT_GT(frame.height(), 100) << theme;
+        EXPECT_NEAR(frame.center().y(), edit->view()->bounds().center().y() - scaledToWidth(60), 1) << theme;
+        const auto pictures = empty->findChildren<kit::ImageView*>();
+        ASSERT_EQ(pictures.size(), 1);
+        EXPECT_EQ(pictures.front()->image().name(), theme == 0 ? "bv_empty_lt" : "bv_empty");
+        EXPECT_GT(pictures.front()->frame().width(), 0);
+        save(QStringLiteral("watchlist-edit-empty-%1").arg(theme == 0 ? "dark" : "light"));
     }
 }
 

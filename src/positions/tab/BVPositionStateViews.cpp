@@ -50,14 +50,6 @@ kit::Button* accentButton() {
     return button;
 }
 
-void bindThemeImage(kit::ImageView* view, const char* dark, const char* light) {
-    QPointer<kit::ImageView> weak(view);
-    const QString darkName = QString::fromLatin1(dark);
-    const QString lightName = QString::fromLatin1(light);
-    kit::Theme::bind(view, QStringLiteral("image"), [weak, darkName, lightName](int index) {
-        if (weak) weak->setImage(kit::Image::named(index == 0 ? darkName : lightName));
-    });
-}
 
 } // namespace
 
@@ -66,7 +58,7 @@ BVPositionEmptyView::BVPositionEmptyView(QWidget* parent) : kit::View(parent) {
     setCornerRadius(12);
     setClipsToBounds(true);
     m_iconImageView = new kit::ImageView;
-    bindThemeImage(m_iconImageView, "bv_empty_lt", "bv_empty");
+    kit::themeImage(m_iconImageView, kit::ImagePicker{QStringLiteral("bv_empty_lt"), QStringLiteral("bv_empty")});
     m_tipLabel = new kit::Label(sys::localized(QStringLiteral("当前无挂单")));
     m_tipLabel->setFont(appFont(vs(12)));
     m_tipLabel->setTextColor(QColor::fromRgbF(0.6f, 0.6f, 0.6f));
@@ -100,7 +92,7 @@ QString BVPositionUnverifiedView::routeFor(const QString& isRealName) {
 BVPositionUnverifiedView::BVPositionUnverifiedView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_imageView = new kit::ImageView;
-    bindThemeImage(m_imageView, "position_unverified_lt", "position_unverified");
+    kit::themeImage(m_imageView, kit::ImagePicker{QStringLiteral("position_unverified_lt"), QStringLiteral("position_unverified")});
     m_titleLabel = new kit::Label;
     m_titleLabel->setFont(appFont(vs(16), kit::FontWeight::Medium));
     m_titleLabel->setNumberOfLines(0);
@@ -201,12 +193,7 @@ public:
         });
     }
     void setRow(int row, const QString& title, const QString& subtitle) {
-        const QString dark = QStringLiteral("ps_%1_lt").arg(row);
-        const QString light = QStringLiteral("ps_%1").arg(row);
-        QPointer<kit::ImageView> weak(showImageView);
-        kit::Theme::bind(showImageView, QStringLiteral("image"), [weak, dark, light](int index) {
-            if (weak) weak->setImage(kit::Image::named(index == 0 ? dark : light));
-        });
+        kit::themeImage(showImageView, kit::ImagePicker{QStringLiteral("ps_%1_lt").arg(row), QStringLiteral("ps_%1").arg(row)});
         titleLabel->setText(title);
         subTitleLabel->setText(subtitle);
     }
@@ -269,14 +256,14 @@ BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(pare
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#DAEFFF"}));
 
     m_topImageView = new kit::ImageView;
-    bindThemeImage(m_topImageView, "position_top_lt", "position_top");
+    kit::themeImage(m_topImageView, kit::ImagePicker{QStringLiteral("position_top_lt"), QStringLiteral("position_top")});
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundElevated());
     m_bgView->setCornerRadius(12);
     m_bgView->setClipsToBounds(true);
     m_logoImageView = new kit::ImageView(kit::Image::named(QStringLiteral("app_logo")));
     m_titleImageView = new kit::ImageView;
-    bindThemeImage(m_titleImageView, "ps_logo_title_lt", "ps_logo_title");
+    kit::themeImage(m_titleImageView, kit::ImagePicker{QStringLiteral("ps_logo_title_lt"), QStringLiteral("ps_logo_title")});
     m_leftLineView = fadingLine({1, 0.5}, {0, 0.5});
     m_rightLineView = fadingLine({0, 0.5}, {1, 0.5});
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("让交易更简便")));

@@ -48,7 +48,7 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
     auto* arrow = new kit::ImageView(templated("security_arrow_right"));
     addSubview(arrow);
     for (kit::ImageView* view : {icon, arrow})
-        kit::Theme::bind(view, QStringLiteral("tint"), [view, tint](int index) { view->setTintColor(tint.at(index)); });
+        kit::themeTintColor(view, tint);
     arrow->makeConstraints([s](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-s(16));
         make.centerY().equalToSuperview();

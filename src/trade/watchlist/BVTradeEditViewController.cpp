@@ -145,7 +145,8 @@ void BVTradeEditViewController::viewDidLoad() {
     // The empty state: picture and text, a little above the middle.
     m_emptyView = new kit::View;
     m_emptyView->setBackgroundColor(Qt::transparent);
-    auto* picture = new kit::ImageView(kit::ImagePicker({QStringLiteral("bv_empty"), QStringLiteral("bv_empty_lt")}).current());
+    auto* picture = new kit::ImageView;
+    kit::themeImage(picture, kit::ImagePicker{QStringLiteral("bv_empty_lt"), QStringLiteral("bv_empty")});
     auto* text = new kit::Label(sys::localized(QStringLiteral("您没有自选的产品")));
     text->setFont(appFont(s(14), kit::FontWeight::Medium));
     text->setTextColor(rgbColor(102, 102, 102));
@@ -160,7 +161,7 @@ void BVTradeEditViewController::viewDidLoad() {
     });
     view()->addSubview(m_emptyView);
     m_emptyView->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.centerX().equalToSuperview();
+        make.leading().trailing().equalToSuperview();
         make.centerY().equalToSuperview().offset(-s(60));
     });
     m_emptyView->setHidden(true);

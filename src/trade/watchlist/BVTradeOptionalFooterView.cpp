@@ -67,7 +67,8 @@ BVTradeOptionalNoDataFooterView::BVTradeOptionalNoDataFooterView(const QString& 
     : kit::CollectionReusableView(reuseIdentifier, parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
     setBackgroundColor(Qt::transparent);
-    auto* icon = new kit::ImageView(kit::ImagePicker({QStringLiteral("market_no_data_lt"), QStringLiteral("market_no_data")}).current());
+    auto* icon = new kit::ImageView;
+    kit::themeImage(icon, kit::ImagePicker{QStringLiteral("market_no_data_lt"), QStringLiteral("market_no_data")});
     addSubview(icon);
     icon->makeConstraints([s](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(s(87));

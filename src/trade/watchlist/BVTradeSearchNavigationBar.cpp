@@ -26,7 +26,7 @@ BVTradeSearchTextFiledView::BVTradeSearchTextFiledView(QWidget* parent)
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#343646", "#F3F3F3"}));
     setCornerRadius(10);
     setClipsToBounds(true);
-    m_iconImageView->setImage(kit::ImagePicker({QStringLiteral("country_search_lt"), QStringLiteral("country_search")}).current());
+    kit::themeImage(m_iconImageView, kit::ImagePicker{QStringLiteral("country_search_lt"), QStringLiteral("country_search")});
     m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
     m_textField->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Right : kit::TextAlignment::Left);
     kit::Theme::bind(m_textField, QStringLiteral("searchColours"), [this](int index) {

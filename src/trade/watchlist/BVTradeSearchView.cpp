@@ -16,7 +16,8 @@ BVTradeSearchView::BVTradeSearchView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#343646", "#F6F6F6"}));
     setCornerRadius(10);
     setClipsToBounds(true);
-    auto* icon = new kit::ImageView(kit::ImagePicker({QStringLiteral("country_search_lt"), QStringLiteral("country_search")}).current());
+    auto* icon = new kit::ImageView;
+    kit::themeImage(icon, kit::ImagePicker{QStringLiteral("country_search_lt"), QStringLiteral("country_search")});
     addSubview(icon);
     icon->makeConstraints([s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(10));
