@@ -3,6 +3,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
 #include "sys/NotificationCenter.h"
 
 #include <QImage>
@@ -115,4 +116,22 @@ TEST(Image, ImageViewSizesToItsImageAndFollowsTheTheme) {
     Theme::setIndex(1);
     EXPECT_EQ(view.image().name(), "icon_circle_loading");
     EXPECT_EQ(view.intrinsicContentSize(), QSizeF(16, 16));
+}
+
+// A picture that overflows its view (aspect fill, centred) stays inside the view's rounded
+// corners, as a picture that fits does.
+TEST(Image, ClippedImageViewKeepsItsRoundedCorners) {
+    QImage red(40, 20, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    for (ContentMode mode : {ContentMode::ScaleToFill, ContentMode::ScaleAspectFill, ContentMode::Center}) {
+        ImageView view;
+        view.setImage(Image::fromImage(red));
+        view.setContentMode(mode);
+        view.setFrame({0, 0, 60, 60});
+        view.setCornerRadius(12);
+        view.setClipsToBounds(true);
+        const QImage shot = renderView(&view, 1);
+        EXPECT_EQ(shot.pixelColor(1, 1).alpha(), 0) << int(mode);
+        EXPECT_EQ(shot.pixelColor(30, 30), QColor(Qt::red)) << int(mode);
+    }
 }

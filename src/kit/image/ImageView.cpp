@@ -85,7 +85,8 @@ void ImageView::draw(QPainter& painter, const QRectF& rect) {
     const Image& img = d->image;
     if (img.isNull()) return;
     painter.save();
-    if (d->mode != ContentMode::ScaleToFill && d->mode != ContentMode::ScaleAspectFit) painter.setClipRect(rect);
+    // Within the rounded corners the view may already clip to.
+    if (d->mode != ContentMode::ScaleToFill && d->mode != ContentMode::ScaleAspectFit) painter.setClipRect(rect, Qt::IntersectClip);
     img.draw(painter, contentRect(d->mode, img.size(), rect), d->tint, isRightToLeft());
     painter.restore();
 }
