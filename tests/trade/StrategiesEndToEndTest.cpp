@@ -23,7 +23,11 @@
 #include "trade/market/BVTradeViewController.h"
 #include "trade/orderform/BVTradeTipView.h"
 #include "base/ScreenMetrics.h"
+#include "base/strip/BVHomeSegmentedCell.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedTitleView.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/collection/CollectionViewDataSource.h"
 #include "trade/strategies/BVAIStrategyCells.h"
 #include "trade/bottombar/BVDetailOneClickViews.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
@@ -109,16 +113,37 @@ TEST(StrategiesEndToEnd, ThePageListsRunningAndEndedStrategiesPerCategory) {
             ASSERT_TRUE(bvtest::waitUntil([&] { return strategyList(all, 0)->presenter()->models().size() == 15; }));
             EXPECT_EQ(all->currentListView(), strategyList(all, 0)->collectionView());
             sim.picture(QStringLiteral("page"), theme);
+            // The running/ended titles on their pills: the selected one blue on the blue pill.
+            BVSegmentedTitleView* bar = all->segmentedView();
+            const auto expectSelected = [&](int index) {
+                EXPECT_EQ(bar->selectedIndex(), index);
+                for (int i : {0, 1}) {
+                    auto* cell = qobject_cast<BVHomeSegmentedCell*>(bar->collectionView()->cellForItem(kit::IndexPath::forItem(i, 0)));
+                    ASSERT_NE(cell, nullptr);
+                    const QColor other = theme == 0 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x33, 0x33, 0x33);
+                    EXPECT_EQ(cell->titleLabel()->textColor(), i == index ? GlobalPicker::themeBlueColor() : other) << i;
+                    if (i == index) EXPECT_EQ(bar->indicator()->frame(), QRectF(cell->frame().x(), 0, cell->frame().width(), scaledToWidth(28)));
+                }
+            };
+            expectSelected(0);
 
             all->pagingView()->selectIndex(1, false);
             BVAIStrategyListScreenCore* ended = strategyList(all, 1);
             ASSERT_TRUE(bvtest::waitUntil([&] { return ended->presenter()->models().size() == 15; }));
             EXPECT_EQ(all->currentListView(), ended->collectionView());
+            sim.window->layoutIfNeeded();
+            expectSelected(1);
             sim.picture(QStringLiteral("page-ended"), theme);
 
             const BVAIStrategyModel first = ended->presenter()->models().first();
             ended->presenter()->didSelectItem(ended->collectionView(), kit::IndexPath(0, 0));
             EXPECT_EQ(sim.opened, QStringList({QStringLiteral("bv://trade/ai/strategy/over/detail?a=") + first.id}));
+            // A tap on the running title goes back to the running list.
+            bar->collectionView()->collectionDelegate()->didSelectItem(bar->collectionView(), kit::IndexPath::forItem(0, 0));
+            BVAIStrategyListScreenCore* running = strategyList(all, 0);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return all->currentListView() == running->collectionView(); }));
+            sim.window->layoutIfNeeded();
+            expectSelected(0);
         }
     }
     kit::Theme::setIndex(oldTheme);

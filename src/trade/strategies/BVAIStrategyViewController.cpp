@@ -5,9 +5,11 @@
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedTitleView.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
@@ -72,6 +74,35 @@ BVAIStrategySubViewController::~BVAIStrategySubViewController() = default;
 void BVAIStrategySubViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     m_pagingView = BVLazyPages::fillScreen(*this, scaledToWidth(40), 13, 12);
+    // The running/ended titles sit on pills over the paging list's own titles.
+    m_pagingView->titleBar()->setHidden(true);
+    m_segmentedView = new BVSegmentedTitleView;
+    view()->addSubview(m_segmentedView);
+    m_segmentedView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(scaledToWidth(40));
+    });
+    kit::themeBackgroundColor(m_segmentedView, GlobalPicker::themeBackgroundPage());
+    BVHomeSegmentedTitleDataSource& titles = m_segmentedView->dataSource();
+    titles.titles = {sys::localized(QStringLiteral("当前活跃")), sys::localized(QStringLiteral("已结束"))};
+    titles.itemSpacing = scaledToWidth(12);
+    titles.titleNormalFont = appFont(scaledToWidth(13));
+    titles.titleSelectedFont = appFont(scaledToWidth(13), kit::FontWeight::Semibold);
+    titles.titleSelectedColor = GlobalPicker::themeBlueColor();
+    titles.isTitleColorGradientEnabled = true;
+    m_segmentedView->setContentEdgeInsetLeft(scaledToWidth(12));
+    kit::View* pill = m_segmentedView->indicator();
+    pill->setBackgroundColor(kit::withAlpha(GlobalPicker::themeBlueColor(), 0.3));
+    pill->setCornerRadius(6);
+    m_segmentedView->indicatorHeight = scaledToWidth(28);
+    m_segmentedView->indicatorVerticalOffset = -scaledToWidth(6);
+    BVSegmentedTitleView* bar = m_segmentedView;
+    kit::Theme::bind(bar, QStringLiteral("titles"), [bar](int theme) {
+        bar->dataSource().titleNormalColor = kit::withAlpha(theme == 0 ? QColor(Qt::white) : QColor(Qt::black), 0.8);
+        bar->reloadData();
+    });
+    BVPagingListView* paging = m_pagingView;
+    bar->onSelect = [paging](int index) { paging->selectIndex(index, true); };
     const QString hot = isHot, type = typeId;
     m_pages = std::make_unique<BVLazyPages>(
         this, m_pagingView, QStringList{sys::localized(QStringLiteral("当前活跃")), sys::localized(QStringLiteral("已结束"))},
@@ -87,6 +118,7 @@ void BVAIStrategySubViewController::viewDidLoad() {
             ended->typeId = type;
             return ended;
         });
+    m_pages->onSelect = [bar](int index) { bar->setSelectedIndex(index); };
     m_pages->page(0);
 }
 

@@ -9,6 +9,7 @@
 
 class BVLazyPages;
 class BVPagingListView;
+class BVSegmentedTitleView;
 struct BVPagingGesture;
 namespace kit {
 class ImageView;
@@ -46,6 +47,8 @@ public:
     // The list of the selected title, once made.
     kit::ScrollView* currentListView() const;
     BVPagingListView* pagingView() const { return m_pagingView; }
+    // The running/ended titles.
+    BVSegmentedTitleView* segmentedView() const { return m_segmentedView; }
     kit::ViewController* list(int index);
 
 protected:
@@ -53,6 +56,7 @@ protected:
 
 private:
     BVPagingListView* m_pagingView = nullptr;
+    BVSegmentedTitleView* m_segmentedView = nullptr;
     std::unique_ptr<BVLazyPages> m_pages;
 };
 
