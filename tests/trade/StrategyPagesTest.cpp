@@ -120,6 +120,13 @@ TEST(StrategyPages, TheAnalystDetailShowsItsBuiltInStrategy) {
     EXPECT_NEAR(header->imageView()->frame().height(), scaledToWidth(254), 0.5);
     EXPECT_NEAR(header->frame().height(), header->imageView()->frame().bottom() + scaledToWidth(16), 0.5);
     EXPECT_TRUE(header->formLabel()->text().startsWith(sys::localized("来自:")));
+    // The period tag is at least 36 wide and fits its text beside the arrow, in any language.
+    kit::View* tag = header->greenStateView();
+    EXPECT_GE(tag->frame().width(), scaledToWidth(36) - 0.5);
+    const auto pieces = tag->findChildren<kit::View*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(pieces.size(), 2);
+    EXPECT_GE(pieces[1]->frame().left(), pieces[0]->frame().right() - 0.5);
+    EXPECT_GE(pieces[1]->frame().width(), pieces[1]->intrinsicContentSize().width() - 0.5);
 
     // A theme switch recolours the texts and the footer; the tiles keep their colours.
     const QColor sell = page->bottomView()->sellView()->backgroundColor();

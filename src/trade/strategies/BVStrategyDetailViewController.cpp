@@ -114,7 +114,8 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     m_greenStateView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_symbolNameLabel->anchors().trailing()).offset(sw(10));
         make.centerY().equalTo(m_symbolNameLabel->anchors().centerY());
-        make.width().equalTo(sw(36));
+        // 36 wide, or wider where the period's text needs more room.
+        make.width().greaterThanOrEqualTo(sw(36));
         make.height().equalTo(sw(16));
     });
     arrow->makeConstraints([](kit::ConstraintMaker& make) {
@@ -122,7 +123,8 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
         make.centerY().equalToSuperview();
         make.width().height().equalTo(sw(12));
     });
-    period->makeConstraints([](kit::ConstraintMaker& make) {
+    period->makeConstraints([arrow](kit::ConstraintMaker& make) {
+        make.leading().greaterThanOrEqualTo(arrow->anchors().trailing());
         make.trailing().equalToSuperview().offset(-sw(4));
         make.centerY().equalToSuperview();
     });
