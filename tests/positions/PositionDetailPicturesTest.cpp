@@ -6,9 +6,12 @@
 // $BV_SCREENSHOT_DIR (else the test's data folder) as positions-<screen>-<look>.png.
 #include "PositionsOnSimulator.h"
 #include "base/BVAlertView.h"
+#include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/control/Button.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/control/Switch.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
@@ -75,7 +78,7 @@ struct PositionDetailPictures : testing::Test {
     QString oldLanguage = sys::Localization::language();
     void TearDown() override {
         kit::Theme::setIndex(oldTheme);
-        sys::Localization::setLanguage(oldLanguage);
+        BVLanguageManager::shared().setLanguage(oldLanguage);
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::positionIntroViewShow);
     }
 };
@@ -88,7 +91,7 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
                              Look{kit::DeviceProfile::phone(), 0, QStringLiteral("ar"), QStringLiteral("phone-dark-ar")}}) {
         SCOPED_TRACE(look.name.toStdString());
         kit::Theme::setIndex(look.theme);
-        sys::Localization::setLanguage(look.language);
+        BVLanguageManager::shared().setLanguage(look.language);
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::positionIntroViewShow);
         bvtest::TabOnSimulator sim(QStringLiteral("demo@brisvale.example"), look.profile);
         ASSERT_TRUE(sim.tab);
@@ -116,6 +119,10 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
             const QColor barColour = image.pixelColor((bar.center() * 2).toPoint());
             for (const QPointF& corner : {bar.bottomLeft() + QPointF(1, -1), bar.bottomRight() + QPointF(-1, -1)})
                 EXPECT_EQ(image.pixelColor((corner * 2).toPoint()), barColour) << look.name.toStdString();
+            // The terms start right under the title bar, whatever the window's bars above the sheet.
+            kit::View* first = explain->collectionView()->cellForItem(kit::IndexPath(0, 0));
+            ASSERT_NE(first, nullptr);
+            EXPECT_NEAR(first->convertRect(first->bounds(), nullptr).top(), bar.bottom(), 0.5);
         }
         dismissPanModal(explain, false);
         shots.settle();
@@ -124,6 +131,12 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         detail->bottomView()->resumeButton()->sendActions(kit::ControlEvent::TouchUpInside);
         ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVPSPositionsEditViewController*>(shots.top()); }, 8000));
         shots.picture(QStringLiteral("position-edit"));
+        {
+            // The summary starts right under the screen's bar.
+            auto* edit = qobject_cast<BVPSPositionsEditViewController*>(shots.top());
+            kit::View* summary = edit->synopsisView();
+            EXPECT_NEAR(summary->convertRect(summary->bounds(), nullptr).top(), navigationBarTotalHeight(), 0.5);
+        }
         shots.navigation()->popViewController(false);
         shots.picture(QStringLiteral("position-detail-again"));
 

@@ -3,7 +3,12 @@
 // explanation sheet's height.
 #include "PositionsFixture.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVTradeColorManager.h"
+#include "base/ScreenMetrics.h"
+#include "kit/image/ImageView.h"
+#include "positions/pending/BVEntrustEditNavegationBar.h"
+#include "positions/tab/BVPositionNavegationBar.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/BVNotificationName.h"
 #include "sys/NotificationCenter.h"
@@ -214,4 +219,39 @@ TEST(DetailPeriodButtons, SixPeriodsAndAMoreButtonThatReusesItsPeriodOnceThenOpe
     BVUserDefaults::set(2, K::kLineIndex);
     BVUserDefaults::set(QStringLiteral("5m"), K::kLinePeriod);
     BVUserDefaults::set(100, K::kLineShowIndex);
+}
+
+// The back arrow of the order screens' bars is drawn clear of the title, in both directions. The
+// arrow's artwork is 24 wide, its stroke 7 to 16 from its leading side.
+TEST_F(DetailViewsTest, TheBarsBackArrowStaysClearOfTheTitle) {
+    const QString oldLanguage = sys::Localization::language();
+    for (const QString language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        BVLanguageManager::shared().setLanguage(language);
+        window->setLanguage(language);
+        auto* positionBar = new BVPositionNavegationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
+        auto* editBar = new BVEntrustEditNavegationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
+        editBar->setTitle(QStringLiteral("Modify position"));
+        positionBar->titleLabel()->setText(QStringLiteral("Bitcoin / US Dollar"));
+        kit::ImageView* editArrow = nullptr;
+        for (kit::View* view : editBar->leftButton()->subviews())
+            if (auto* image = qobject_cast<kit::ImageView*>(view)) editArrow = image;
+        ASSERT_NE(editArrow, nullptr);
+        const struct { kit::View* bar; kit::View* arrow; kit::Label* title; } bars[] = {
+            {positionBar, positionBar->leftButton(), positionBar->titleLabel()},
+            {editBar, editArrow, editBar->titleLabel()},
+        };
+        for (const auto& b : bars) {
+            root->view()->addSubview(b.bar);
+            b.bar->setFrame({0, 0, 375, navigationBarTotalHeight()});
+            window->layoutIfNeeded();
+            const QRectF arrow = b.arrow->convertRect(b.arrow->bounds(), nullptr);
+            const QRectF title = b.title->convertRect(b.title->bounds(), nullptr);
+            if (language == QLatin1String("ar")) EXPECT_GE(arrow.right() - 16, title.right()) << b.bar->metaObject()->className();
+            else EXPECT_LE(arrow.left() + 16, title.left()) << b.bar->metaObject()->className();
+            b.bar->removeFromSuperview();
+            b.bar->deleteLater();
+        }
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
+    window->setLanguage(oldLanguage);
 }

@@ -118,6 +118,8 @@ void BVPLExplainViewController::viewDidLoad() {
     layout->setSectionInset({0, es(16), 0, es(16)});
     m_layout = layout.get();
     m_collectionView = new kit::CollectionView(std::move(layout));
+    // The sheet places the list below its own title bar, clear of the window's bars.
+    m_collectionView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     kit::themeBackgroundColor(m_collectionView, kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
     m_collectionView->registerCell<BVPLExplainCell>(QStringLiteral("Cell"));
     m_collectionView->setDataSource(this);

@@ -182,8 +182,10 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
         column(make);
         make.centerX().equalToSuperview();
     });
-    nowLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.centerX().equalTo(m_nowValueLabel->anchors().centerX()).offset(-hs(8));
+    // The caption and its icon together are centred under the price, the icon after the caption.
+    nowLabel->makeConstraints([this, rtl](kit::ConstraintMaker& make) {
+        make.centerX().equalTo(m_nowValueLabel->anchors().centerX()).offset(rtl ? hs(8) : -hs(8));
+        make.width().lessThanOrEqualTo(m_nowValueLabel->anchors().width()).offset(-hs(28));
         make.top().equalTo(m_nowValueLabel->anchors().bottom()).offset(hs(6));
         make.bottom().lessThanOrEqualToSuperview().offset(-hs(14));
     });
@@ -203,7 +205,9 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
         make.width().equalTo(hs(12));
         make.height().equalTo(hs(12));
     });
+    // The captions wrap within their columns (long translations) rather than run into the next.
     floatLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.width().lessThanOrEqualTo(m_floatValueLabel->anchors().width()).offset(-hs(22));
         make.trailing().equalTo(m_floatInfoButton->anchors().leading()).offset(-hs(4));
         make.top().equalTo(m_floatValueLabel->anchors().bottom()).offset(hs(6));
         make.bottom().lessThanOrEqualToSuperview().offset(-hs(14));

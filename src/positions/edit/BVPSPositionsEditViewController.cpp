@@ -182,6 +182,8 @@ void BVPSPositionsEditViewController::viewDidLoad() {
     m_configButton->setTitleColor(Qt::white);
     m_configButton->titleLabel()->setFont(appFont(ys(14), kit::FontWeight::Medium));
     m_bgScrollView = new kit::ScrollView;
+    // Placed below the screen's own bar: the summary starts at its top edge.
+    m_bgScrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     kit::themeBackgroundColor(m_bgScrollView, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
     m_synopsisView = new BVPositionsEditSynopsisView;
     m_setView = new kit::View;

@@ -9,10 +9,16 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 
 #include <QPointer>
+
+namespace {
+// The back arrow's artwork leaves this much blank space before the arrow itself.
+constexpr double kEditBarArrowArtworkInset = 7;
+} // namespace
 
 BVEntrustEditNavegationBar::BVEntrustEditNavegationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
@@ -42,12 +48,22 @@ void BVEntrustEditNavegationBar::setupUI() {
         make.width().equalTo(60);
         make.height().equalTo(navigationBarHeight());
     });
+    // The arrow sits at the button's leading edge, clear of the title, not in the middle of the
+    // wide button.
+    auto* arrow = new kit::ImageView;
+    arrow->setUserInteractionEnabled(false);
+    m_leftButton->addSubview(arrow);
+    arrow->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(-kEditBarArrowArtworkInset);
+        make.centerY().equalToSuperview();
+    });
     const bool rtl = isInterfaceRightToLeft();
     QPointer<BVEntrustEditNavegationBar> weak(this);
-    kit::Theme::bind(this, QStringLiteral("editBack"), [weak, rtl](int index) {
-        if (weak)
-            weak->m_leftButton->setImage(kit::Image::named(rtl ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr"))
-                                             .withTintColor(GlobalPicker::themeTextPrimary().at(index)));
+    QPointer<kit::ImageView> weakArrow(arrow);
+    kit::Theme::bind(this, QStringLiteral("editBack"), [weakArrow, rtl](int index) {
+        if (weakArrow)
+            weakArrow->setImage(kit::Image::named(rtl ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr"))
+                                    .withTintColor(GlobalPicker::themeTextPrimary().at(index)));
     });
     m_leftButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->backAction();

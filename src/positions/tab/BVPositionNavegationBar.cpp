@@ -19,6 +19,8 @@
 
 namespace {
 double bs(double v) { return scaledToWidth(v); }
+// The back arrow's artwork leaves this much blank space before the arrow itself.
+constexpr double kPositionBarArrowArtworkInset = 7;
 } // namespace
 
 BVPositionNavegationBar::BVPositionNavegationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
@@ -54,7 +56,8 @@ void BVPositionNavegationBar::setupUI() {
         make.height().equalTo(40);
     });
     m_leftButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(bs(16));
+        // The arrow itself at 16, clear of the title at 30.
+        make.leading().equalToSuperview().offset(bs(16) - kPositionBarArrowArtworkInset);
         make.centerY().equalToSuperview();
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
