@@ -1,7 +1,8 @@
 // Orders from the order form against the simulated broker on a loopback port: one order per
 // confirmation, the store reloaded after the answer, the success sheet; a lost answer is never
 // sent again and leaves the outcome to the reloaded lists; a page that goes away mid-request
-// still leaves the store up to date.
+// still leaves the store up to date; a quote stream that drops mid-request leaves the answer to
+// decide.
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/Label.h"
@@ -13,6 +14,12 @@
 #include "network/BVApiManager.h"
 #include "sys/Localization.h"
 #include "network/BVBaseURLManager.h"
+#include "network/BVResponseRecords.h"
+#include "simulator/stream/StreamServer.h"
+#include "socket/BVMarketSocketModel.h"
+#include "socket/BVSocketAddress.h"
+#include "socket/BVSocketManager.h"
+#include "socket/BVWebSocketManager.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
@@ -169,6 +176,40 @@ TEST(OrderSubmission, APageThatGoesAwayMidRequestStillLeavesTheStoreUpToDate) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.openOrders() == 1; }));
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+}
+
+TEST(OrderSubmission, AQuoteStreamThatDropsMidRequestLeavesTheAnswerToDecideOnce) {
+    OrderFormOnSimulator form;
+    // The app's own stream, feeding the form and the store's funds figures, from the simulator.
+    BVSocketModel address;
+    address.protocolType = QStringLiteral("ws");
+    address.ip = QStringLiteral("127.0.0.1");
+    address.port = QString::number(form.server->stream().port());
+    setSocketAddress(address);
+    BVWebSocketManager& stream = BVWebSocketManager::shared();
+    rx::Disposable held = stream.holdSymbols({QStringLiteral("BTCUSD")});
+    stream.socketManager()->connect();
+    ASSERT_TRUE(form.ready());
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        const std::optional<BVMarketSocketModel> quote = stream.quoteSubject.value();
+        return quote && quote->prono == QLatin1String("BTCUSD");
+    }));
+
+    form.fault({{"delayMs", 400}});
+    form.page->confirmPublish.onNext(rx::Unit{});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.server->requestCount(kOrderPath) == 1; }));
+    form.server->stream().dropAllConnections();  // the answer is still on its way
+    form.page->confirmPublish.onNext(rx::Unit{});  // and a second tap meanwhile
+
+    ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
+    EXPECT_EQ(form.openOrders(), 1);
+    EXPECT_EQ(form.successSheet()->model->ordersn, BVGlobalDataManager::shared().positionList.value().first().list.first().ordersn);
+    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+    EXPECT_FALSE(form.page->viewModel().isConfirming());
+
+    held.dispose();
+    stream.socketManager()->disconnect();
+    setSocketAddress(std::nullopt);
 }
 
 TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVouchers) {
