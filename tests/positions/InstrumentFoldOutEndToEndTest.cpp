@@ -2,6 +2,7 @@
 // per tap run, the position in the fold-out with its count, and a quick close that empties it.
 #include "trade/InstrumentPageFixture.h"
 
+#include "base/BVProgressHUD.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "sys/NotificationCenter.h"
@@ -70,13 +71,13 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
         ASSERT_TRUE(bvtest::waitUntil([&] { return !fold->isHidden(); }));
         EXPECT_EQ(fold->titleView()->numberLabel()->text(), "1");
 
-        // Unfolded, the card's close button closes the position at once. The tap is repeated until
-        // it reaches the bar: for a moment the order's confirmation may still lie in front of it.
-        ASSERT_TRUE(bvtest::waitUntil([&] {
-            sim.window->layoutIfNeeded();
-            if (!sim.page->positionsExpanded()) sim.tap(fold->titleView());
-            return sim.page->positionsExpanded();
-        }));
+        // Unfolded, the card's close button closes the position at once. The order's loading cover
+        // takes every tap until the order has run to its end; the opened card at the top does not
+        // lie over the strip.
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !BVProgressHUD::isShowNow(); }));
+        sim.window->layoutIfNeeded();
+        sim.tap(fold->titleView());
+        EXPECT_TRUE(sim.page->positionsExpanded());
         sim.window->layoutIfNeeded();
         BVPSPositionsOneCell* card = nullptr;
         ASSERT_TRUE(bvtest::waitUntil([&] {
