@@ -2,6 +2,7 @@
 // running strategy's detail with its order card, the ended strategy's detail and the instrument
 // page's section. Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data folder)
 // as strategy-<screen>-<device>-<theme>.png.
+#include "chart/view/ChartView.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
@@ -151,11 +152,12 @@ TEST(StrategiesEndToEnd, ThePageListsRunningAndEndedStrategiesPerCategory) {
 
 TEST(StrategiesEndToEnd, TheRunningDetailPricesTheOrderFromTheSimulator) {
     const int oldTheme = kit::Theme::index();
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()})
     for (int theme : {0, 1}) {
         kit::Theme::setIndex(theme);
         auto* screen = new BVAIStrategyDetailViewController;
         screen->setId(QStringLiteral("10101"));
-        StrategiesOnSimulator sim(screen);
+        StrategiesOnSimulator sim(screen, profile);
         BVAIStrategyDetailNowView* card = screen->nowView();
         ASSERT_TRUE(bvtest::waitUntil([&] { return card->actionButton->title().contains(QLatin1Char('@')) && !card->levelButton->multis.isEmpty(); }));
         EXPECT_EQ(screen->title(), sys::localized(QStringLiteral("AI形态详情")));
@@ -165,6 +167,13 @@ TEST(StrategiesEndToEnd, TheRunningDetailPricesTheOrderFromTheSimulator) {
         EXPECT_LT(server.first().toDouble(), server.last().toDouble());
         EXPECT_TRUE(card->tipView->content()->startsWith(sys::localized(QStringLiteral("可输入范围")) + QStringLiteral(": ")));
         EXPECT_EQ(card->editView->manuaValue.value(), "0.01");
+        ASSERT_TRUE(bvtest::waitUntil([&] { return screen->topView()->chartView()->barCount() > 0; }));
+        // The pending row's switch is the take-profit row's, in size and place, also where the
+        // card is wide.
+        sim.window->layoutIfNeeded();
+        const QRectF pendingSwitch = card->pendingView->tpSwitch()->frame(), tpSwitch = card->tpView->tpSwitch()->frame();
+        EXPECT_NEAR(pendingSwitch.width(), tpSwitch.width(), 0.5);
+        EXPECT_NEAR(pendingSwitch.right(), tpSwitch.right(), 0.5);
         sim.picture(QStringLiteral("running-detail"), theme);
 
         card->pendingView->tpSwitch()->setOn(true);
@@ -175,13 +184,20 @@ TEST(StrategiesEndToEnd, TheRunningDetailPricesTheOrderFromTheSimulator) {
 }
 
 TEST(StrategiesEndToEnd, TheEndedDetailShowsItsOutcome) {
-    auto* screen = new BVAIStrategyOverDetailViewController;
-    screen->setId(QStringLiteral("10103"));
-    StrategiesOnSimulator sim(screen);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !screen->topView()->strategyTimes().isEmpty(); }));
-    EXPECT_GT(screen->topView()->strategyPrice(), 0);  // the exit price draws the dashed line
-    EXPECT_TRUE(screen->footerView()->analysisContentLabel()->text().contains(QStringLiteral("触发止")));
-    sim.picture(QStringLiteral("ended-detail"), kit::Theme::index());
+    const int oldTheme = kit::Theme::index();
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()})
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        auto* screen = new BVAIStrategyOverDetailViewController;
+        screen->setId(QStringLiteral("10103"));
+        StrategiesOnSimulator sim(screen, profile);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !screen->topView()->strategyTimes().isEmpty(); }));
+        EXPECT_GT(screen->topView()->strategyPrice(), 0);  // the exit price draws the dashed line
+        EXPECT_TRUE(screen->footerView()->analysisContentLabel()->text().contains(QStringLiteral("触发止")));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return screen->topView()->chartView()->barCount() > 0; }));
+        sim.picture(QStringLiteral("ended-detail"), theme);
+    }
+    kit::Theme::setIndex(oldTheme);
 }
 
 TEST(StrategiesEndToEnd, TheInstrumentSectionAndSheetFollowTheirStrategies) {

@@ -47,6 +47,8 @@ kit::Button* makeRowWarnButton(const QColor& tint) {
 
 // The switch at the trailing edge and the warning sign before it, both centred in the row.
 void placeRowSwitch(kit::Switch* control, kit::Button* warn) {
+    // A switch keeps its own size; the row's title takes the rest of the width.
+    control->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     control->makeConstraints([](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-sv(12));
         make.centerY().equalToSuperview();
