@@ -1,7 +1,6 @@
-#include "trade/orderform/BVTradeConfigViewModel.h"
+#include "trade/orderform/BVTradeConfigViewModelPrivate.h"
 
 #include "chart/model/InstrumentReference.h"
-#include "foundation/BVBillInfo.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/FundsPanelModel.h"
@@ -10,41 +9,22 @@
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "rx/MainScheduler.h"
-#include "rx/Rx.h"
-#include "socket/BVMarketSocketModel.h"
 #include "socket/BVWebSocketManager.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
-#include "trade/instrument/BVTradeDetailInfoModel.h"
-#include "trade/instrument/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
 #include "trade/order/BVTradeOrderPath.h"
 #include "trade/order/TradeOrderParams.h"
-#include "trade/order/TradeOrderRules.h"
-#include "trade/orderform/BVTradeConfigCandles.h"
 
 namespace {
-
-using ConfigSides = TradeOrderRules::SidePrices;
-
-// The seven answers of one page load, applied together.
-struct ConfigPageData {
-    BVTradeDetailsDefaultModel basic;
-    BVTradeInfoModel info;
-    BVTradeDetailsPanelDataModel prices;
-    BVTradeDetailInfoModel detail;
-    QList<BVDepositCouponsItemModel> coupons;
-    BVTradeMarginLevelModel levels;
-    BVBillInfo bill;
-};
 
 template <class T>
 void acceptChanged(const rx::BehaviorRelay<T>& relay, const T& value) {
     if (!(relay.value() == value)) relay.accept(value);
 }
 
+// A relay's values once it has one.
 template <class T>
-rx::Driver<T> presentOnly(const rx::BehaviorRelay<std::optional<T>>& relay) {
+rx::Driver<T> configPresentValues(const rx::BehaviorRelay<std::optional<T>>& relay) {
     return relay.asObservable().compactMap([](const std::optional<T>& v) { return v; }).asDriverOnErrorComplete();
 }
 
@@ -73,119 +53,76 @@ BVTradeConfigViewModel::Services BVTradeConfigViewModel::Services::live() {
     return s;
 }
 
-struct BVTradeConfigViewModel::Private {
-    Services s;
-    QString futureId;
-    QString quoteCode;
-    std::optional<BVTradeInfoModel> info;
-    std::optional<BVTradeDetailsPanelDataModel> panel;
-    std::optional<BVTradeMarginLevelModel> levels;
-    std::optional<ConfigSides> live;
-    std::optional<QString> limitPrice;
-    std::optional<Coupon> coupon;
-    QString lots;
-    QString multi;
-    bool tpOn = false, slOn = false;
-    QString tpText, slText;
-    bool confirming = false;
-
-    rx::BehaviorRelay<int> jingdu{2};
-    rx::BehaviorRelay<std::optional<QString>> name{std::nullopt}, feature{std::nullopt}, unitNum{std::nullopt},
-        lotSizeUnit{std::nullopt}, charge{std::nullopt}, unitPrice{std::nullopt}, defaultMulti{std::nullopt},
-        realTime{std::nullopt}, orderPrice{std::nullopt}, navPrice{std::nullopt}, pay{std::nullopt}, total{std::nullopt},
-        minEntrust{std::nullopt}, maxEntrust{std::nullopt}, defaultEntrust{std::nullopt}, lotEcho{std::nullopt},
-        outputLots{std::nullopt}, defaultTakeProfit{std::nullopt}, defaultStopLoss{std::nullopt};
-    rx::BehaviorRelay<BVMarketTrend> trend{BVMarketTrend::unchanged};
-    rx::BehaviorRelay<std::optional<std::pair<QString, QString>>> minMax{std::nullopt};
-    rx::BehaviorRelay<std::optional<QStringList>> buyNums{std::nullopt}, multis{std::nullopt};
-    rx::BehaviorRelay<int> orderType{1}, buyType{1}, couponCount{0};
-    rx::BehaviorRelay<double> cash{0};
-    rx::BehaviorRelay<std::optional<BVTradeInfoModel>> detail{std::nullopt};
-    rx::BehaviorRelay<QList<Coupon>> coupons{{}};
-    rx::BehaviorRelay<QString> couponValue{QStringLiteral("0.00")}, infoCoupon{QStringLiteral("0.00")};
-    rx::BehaviorRelay<bool> couponUsable{true}, closed{false};
-    rx::BehaviorRelay<std::optional<BVMarketSocketModel>> quote{std::nullopt};
-    rx::PublishSubject<std::pair<QList<Coupon>, std::optional<Coupon>>> pushCoupons;
-    rx::PublishSubject<BVTradeConfigModel> placed, detailPage;
-    rx::PublishSubject<QString> pushDeposit, toast;
-    rx::PublishSubject<MarginWarning> pushMargin;
-
-    explicit Private(Services services) : s(std::move(services)) {}
-
-    int digits() const { return info ? info->jingdu : 2; }
-
-    void reprice() {
-        if (!panel) return;
-        const ConfigSides data{panel->buyPrice, panel->salePrice};
-        const int side = orderType.value();
-        const QString now = TradeOrderRules::currentRealTimePrice(side, live, data, digits());
-        acceptChanged(realTime, std::optional(now));
-        acceptChanged(navPrice, std::optional(TradeOrderRules::navPrice(side, now)));
-        // A pending price counts once the page has given one.
-        if (buyType.value() == 1 || limitPrice) {
-            const QString price = TradeOrderRules::currentOrderPrice(buyType.value(), side, live, data, digits(), limitPrice.value_or(QString()));
-            acceptChanged(orderPrice, std::optional(price));
-            acceptChanged(trend, TradeOrderRules::riseOrFall(price, panel->closePrice));
-        }
-        remargin();
+void BVTradeConfigViewModel::Private::reprice() {
+    if (!panel) return;
+    const Sides data{panel->buyPrice, panel->salePrice};
+    const int side = orderType.value();
+    const QString now = TradeOrderRules::currentRealTimePrice(side, live, data, digits());
+    acceptChanged(realTime, std::optional(now));
+    acceptChanged(navPrice, std::optional(TradeOrderRules::navPrice(side, now)));
+    // A pending price counts once the page has given one.
+    if (buyType.value() == 1 || limitPrice) {
+        const QString price = TradeOrderRules::currentOrderPrice(buyType.value(), side, live, data, digits(), limitPrice.value_or(QString()));
+        acceptChanged(orderPrice, std::optional(price));
+        acceptChanged(trend, TradeOrderRules::riseOrFall(price, panel->closePrice));
     }
-    void remargin() {
-        if (!info) return;
-        const QString price = orderPrice.value().value_or(QString());
-        const double c = TradeOrderRules::cashDeposit(*info, lots, price);
-        acceptChanged(cash, c);
-        const QString deduction = TradeOrderRules::infoCouponValue(coupon, lots);
-        acceptChanged(infoCoupon, deduction);
-        acceptChanged(couponUsable, TradeOrderRules::coupenEnable(coupon, lots));
-        acceptChanged(pay, std::optional(TradeOrderRules::payDeposit(c, multi)));
-        acceptChanged(total, std::optional(TradeOrderRules::totalAmount(c, multi, info->charge, deduction)));
-    }
-    // The pending price's range and default around the side price: from the price data when the
-    // page loads, from the live quote when the side or the order type changes.
-    void rebound(bool fromLive) {
-        if (!panel || !info || (fromLive && !live)) return;
-        const ConfigSides data{panel->buyPrice, panel->salePrice};
-        const auto range = TradeOrderRules::entrustRange(
-            TradeOrderRules::sidePrice(orderType.value(), fromLive ? live : std::nullopt, data), orderType.value(), digits());
-        minEntrust.accept(range.minEntrustPrice);
-        maxEntrust.accept(range.maxEntrustPrice);
-        defaultEntrust.accept(range.defaultEntrustValue);
-    }
-    void apply(const ConfigPageData& data) {
-        s.setChartInstrument(data.basic.jingdu, data.prices.closePrice);
-        s.storeBill(data.bill);
-        quoteCode = data.basic.hqProno;
-        panel = data.prices;
-        const bool isClosed = data.basic.status == QLatin1String("0") || data.basic.tradeStatus == QLatin1String("0");
-        closed.accept(isClosed);
-        buyType.accept(isClosed ? 2 : 1);
-        levels = data.levels;
-        info = data.info;
-        jingdu.accept(data.info.jingdu);
-        detail.accept(data.info);
-        name.accept(data.info.name);
-        feature.accept(data.info.feature);
-        unitPrice.accept(data.info.unitPrice);
-        charge.accept(data.info.charge);
-        buyNums.accept(data.info.buyNums);
-        unitNum.accept(localizedDecimalText(data.info.unitNum) + QLatin1Char(' ') + data.detail.contractUnit);
-        lotSizeUnit.accept(data.detail.tradeUnit);
-        minMax.accept(std::pair(localizedDecimalText(data.info.minNums), localizedDecimalText(data.info.limitNums)));
-        const QStringList offered = data.info.multi.split(QLatin1Char(','));
-        multis.accept(offered);
-        // A stored leverage the instrument no longer offers gives way to its default.
-        const QString stored = s.setting(QStringLiteral("Config") + data.info.hqProno);
-        const QString chosen = !stored.isEmpty() && offered.contains(stored) ? stored : data.info.defaultMulti;
-        if (multi.isEmpty()) multi = chosen;
-        defaultMulti.accept(chosen);
-        coupons.accept(data.coupons);
-        couponCount.accept(int(data.coupons.size()));
-        rebound(false);
-        reprice();
-    }
-    void confirm(const std::shared_ptr<Private>& self);
-    void placeOrder(const std::shared_ptr<Private>& self);
-};
+    remargin();
+}
+
+void BVTradeConfigViewModel::Private::remargin() {
+    if (!info) return;
+    const QString price = orderPrice.value().value_or(QString());
+    const double c = TradeOrderRules::cashDeposit(*info, lots, price);
+    acceptChanged(cash, c);
+    const QString deduction = TradeOrderRules::infoCouponValue(coupon, lots);
+    acceptChanged(infoCoupon, deduction);
+    acceptChanged(couponUsable, TradeOrderRules::coupenEnable(coupon, lots));
+    acceptChanged(pay, std::optional(TradeOrderRules::payDeposit(c, multi)));
+    acceptChanged(total, std::optional(TradeOrderRules::totalAmount(c, multi, info->charge, deduction)));
+}
+
+void BVTradeConfigViewModel::Private::rebound(bool fromLive) {
+    if (!panel || !info || (fromLive && !live)) return;
+    const Sides data{panel->buyPrice, panel->salePrice};
+    const auto range = TradeOrderRules::entrustRange(
+        TradeOrderRules::sidePrice(orderType.value(), fromLive ? live : std::nullopt, data), orderType.value(), digits());
+    minEntrust.accept(range.minEntrustPrice);
+    maxEntrust.accept(range.maxEntrustPrice);
+    defaultEntrust.accept(range.defaultEntrustValue);
+}
+
+void BVTradeConfigViewModel::Private::apply(const BVTradeConfigPageData& data) {
+    s.setChartInstrument(data.basic.jingdu, data.prices.closePrice);
+    s.storeBill(data.bill);
+    quoteCode = data.basic.hqProno;
+    panel = data.prices;
+    const bool isClosed = data.basic.status == QLatin1String("0") || data.basic.tradeStatus == QLatin1String("0");
+    closed.accept(isClosed);
+    buyType.accept(isClosed ? 2 : 1);
+    levels = data.levels;
+    info = data.info;
+    jingdu.accept(data.info.jingdu);
+    detail.accept(data.info);
+    name.accept(data.info.name);
+    feature.accept(data.info.feature);
+    unitPrice.accept(data.info.unitPrice);
+    charge.accept(data.info.charge);
+    buyNums.accept(data.info.buyNums);
+    unitNum.accept(localizedDecimalText(data.info.unitNum) + QLatin1Char(' ') + data.detail.contractUnit);
+    lotSizeUnit.accept(data.detail.tradeUnit);
+    minMax.accept(std::pair(localizedDecimalText(data.info.minNums), localizedDecimalText(data.info.limitNums)));
+    const QStringList offered = data.info.multi.split(QLatin1Char(','));
+    multis.accept(offered);
+    // A stored leverage the instrument no longer offers gives way to its default.
+    const QString stored = s.setting(QStringLiteral("Config") + data.info.hqProno);
+    const QString chosen = !stored.isEmpty() && offered.contains(stored) ? stored : data.info.defaultMulti;
+    if (multi.isEmpty()) multi = chosen;
+    defaultMulti.accept(chosen);
+    coupons.accept(data.coupons);
+    couponCount.accept(int(data.coupons.size()));
+    rebound(false);
+    reprice();
+}
 
 BVTradeConfigViewModel::BVTradeConfigViewModel() : BVTradeConfigViewModel(Services::live()) {}
 BVTradeConfigViewModel::BVTradeConfigViewModel(Services services) : d(std::make_shared<Private>(std::move(services))) {}
@@ -259,37 +196,12 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
     const ActivityIndicator* tracker = &loading;
 
     bag.insert(input.futureId.subscribe([p](const QString& id) { p->futureId = id; }));
-    // Every answer is needed; a failure of any shows the error view, whose retry loads again. A
-    // voucher list that fails counts as empty.
-    const auto load = [p, errors, tracker](const rx::Unit&) {
-        const Services& s = p->s;
-        const QString f = p->futureId;
-        const auto json = [&s, errors, tracker](const BVAPI& api) {
-            return tracker->track(trackError(s.requestJSON(api).asObservable(), *errors));
-        };
-        const auto coupons = tracker->track(s.requestList(BVAPI::userCoupon(QStringLiteral("0"), f))
-                                                .asObservable()
-                                                .catchAndReturn(QList<sys::JSON>()));
-        return rx::zip(json(BVAPI::protocolBasicInfo(f)), json(BVAPI::tradeNeedInfo(f)), json(BVAPI::protocolPrice(f)),
-                       json(BVAPI::protocolDetailInfo(f)), coupons, json(BVAPI::tradeMarginAlertLevel()), json(BVAPI::userBill()),
-                       [](const sys::JSON& b, const sys::JSON& i, const sys::JSON& pr, const sys::JSON& de, const QList<sys::JSON>& c,
-                          const sys::JSON& l, const sys::JSON& bill) {
-                           QList<BVDepositCouponsItemModel> list;
-                           for (const sys::JSON& item : c) list.append(BVDepositCouponsItemModel(item));
-                           return ConfigPageData{BVTradeDetailsDefaultModel(b), BVTradeInfoModel(i), BVTradeDetailsPanelDataModel(pr),
-                                                 BVTradeDetailInfoModel(de), list, BVTradeMarginLevelModel(l), BVBillInfo(bill)};
-                       })
-            .take(1)
-            .catchError([](const rx::Error&) { return rx::empty<ConfigPageData>(); });
-    };
-    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable()).flatMapLatest(load).subscribe([p](const ConfigPageData& data) {
-        p->apply(data);
-    }));
+    Private::bindLoads(p, input.getData, reloadTrigger.asObservable(), errors, tracker, bag);
 
     bag.insert(p->s.quotes.subscribe([p](const std::optional<BVMarketSocketModel>& quote) {
         if (!quote || p->quoteCode.isEmpty() || quote->prono != p->quoteCode) return;
         p->quote.accept(*quote);
-        p->live = ConfigSides{quote->buyPrice, quote->salePrice};
+        p->live = Private::Sides{quote->buyPrice, quote->salePrice};
         p->reprice();
     }));
     bag.insert(input.orderType.distinctUntilChanged().subscribe([p](int side) {
@@ -348,49 +260,53 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
          p->s.requestList, &kLineLoading, &hudLoading},
         bag);
 
+    return p->outputs(candles);
+}
+
+BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::Private::outputs(const BVTradeConfigCandles::Output& candles) const {
     return {
-        p->jingdu.asDriver(),
-        presentOnly(p->name),
-        presentOnly(p->feature),
-        presentOnly(p->navPrice),
-        presentOnly(p->unitNum),
-        presentOnly(p->realTime),
-        p->trend.asDriver(),
-        presentOnly(p->lotSizeUnit),
-        presentOnly(p->minMax),
-        presentOnly(p->buyNums),
-        presentOnly(p->orderPrice),
-        p->orderType.asDriver(),
-        p->cash.asDriver(),
-        presentOnly(p->multis),
-        presentOnly(p->defaultMulti),
-        presentOnly(p->pay),
-        presentOnly(p->charge),
-        presentOnly(p->total),
-        presentOnly(p->detail),
-        presentOnly(p->lotEcho),
-        presentOnly(p->defaultEntrust),
-        presentOnly(p->minEntrust),
-        presentOnly(p->maxEntrust),
-        presentOnly(p->unitPrice),
-        p->coupons.asDriver(),
-        p->pushCoupons.asObservable(),
-        p->couponValue.asDriver(),
-        p->couponCount.asDriver(),
-        p->placed.asObservable(),
-        p->detailPage.asObservable(),
-        presentOnly(p->defaultTakeProfit),
-        presentOnly(p->defaultStopLoss),
-        p->pushDeposit.asObservable(),
-        p->pushMargin.asObservable(),
-        p->couponUsable.asDriver(),
-        presentOnly(p->outputLots),
-        p->infoCoupon.asDriver(),
-        p->s.demoFlags.asDriver(QString()),
-        p->closed.asDriver(),
-        p->buyType.asDriver(),
-        presentOnly(p->quote),
-        p->toast.asObservable(),
+        jingdu.asDriver(),
+        configPresentValues(name),
+        configPresentValues(feature),
+        configPresentValues(navPrice),
+        configPresentValues(unitNum),
+        configPresentValues(realTime),
+        trend.asDriver(),
+        configPresentValues(lotSizeUnit),
+        configPresentValues(minMax),
+        configPresentValues(buyNums),
+        configPresentValues(orderPrice),
+        orderType.asDriver(),
+        cash.asDriver(),
+        configPresentValues(multis),
+        configPresentValues(defaultMulti),
+        configPresentValues(pay),
+        configPresentValues(charge),
+        configPresentValues(total),
+        configPresentValues(detail),
+        configPresentValues(lotEcho),
+        configPresentValues(defaultEntrust),
+        configPresentValues(minEntrust),
+        configPresentValues(maxEntrust),
+        configPresentValues(unitPrice),
+        coupons.asDriver(),
+        pushCoupons.asObservable(),
+        couponValue.asDriver(),
+        couponCount.asDriver(),
+        placed.asObservable(),
+        detailPage.asObservable(),
+        configPresentValues(defaultTakeProfit),
+        configPresentValues(defaultStopLoss),
+        pushDeposit.asObservable(),
+        pushMargin.asObservable(),
+        couponUsable.asDriver(),
+        configPresentValues(outputLots),
+        infoCoupon.asDriver(),
+        s.demoFlags.asDriver(QString()),
+        closed.asDriver(),
+        buyType.asDriver(),
+        configPresentValues(quote),
+        toast.asObservable(),
         candles.lineModel,
         candles.prependModel,
     };
