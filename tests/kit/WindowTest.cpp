@@ -6,6 +6,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/LayoutGuide.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/DeviceOrientation.h"
 #include "kit/window/Screenshot.h"
@@ -194,4 +195,29 @@ TEST(Window, ScreenshotsRenderAProfileThemeAndLanguage) {
         saveScreenshot(a, qEnvironmentVariable("BV_SCREENSHOT_DIR") + "/sample-dark.png");
         saveScreenshot(b, qEnvironmentVariable("BV_SCREENSHOT_DIR") + "/sample-light-ar.png");
     }
+}
+
+// A list that first lay under the status bar (resting below its safe-area inset) and is then
+// placed under a bar, out of the safe area, rests at its start: its content begins at its top.
+TEST(Window, AScrollViewMovedOutOfTheSafeAreaRestsAtItsStart) {
+    Window window(DeviceProfile::phone());
+    window.makeKeyAndVisible();  // frames change at once, with their resize events
+    auto* list = new ScrollView;
+    list->setContentSize({375, 2000});
+    window.addSubview(list);
+    list->setFrame({0, 0, 375, 812});
+    list->layoutIfNeeded();
+    ASSERT_DOUBLE_EQ(list->contentOffset().y(), -window.safeAreaInsets().top);
+    list->setFrame({0, 91, 375, 721});
+    list->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(list->minimumContentOffset().y(), 0);
+    EXPECT_DOUBLE_EQ(list->contentOffset().y(), 0);
+    // Back under the status bar it rests below the inset again; a list scrolled away stays put.
+    list->setFrame({0, 0, 375, 812});
+    list->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(list->contentOffset().y(), -window.safeAreaInsets().top);
+    list->setContentOffset({0, 300});
+    list->setFrame({0, 91, 375, 721});
+    list->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(list->contentOffset().y(), 300);
 }

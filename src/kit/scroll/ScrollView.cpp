@@ -277,7 +277,10 @@ void ScrollView::layoutSubviews() {
 void ScrollView::resizeEvent(QResizeEvent* e) {
     auto* d = d_func();
     View::resizeEvent(e);
-    if (d->lastMinimum == QPointF() && contentOffset() == QPointF()) applyOffset(minimumContentOffset());
+    // A view resting at its start stays there, also when the same change of frame moved it out
+    // of (or into) the safe area.
+    const bool resting = contentOffset() == d->lastMinimum || (d->lastMinimum == QPointF() && contentOffset() == QPointF());
+    if (resting && !d->dragging) applyOffset(minimumContentOffset());
     d->lastMinimum = minimumContentOffset();
     applyOffset(contentOffset());
 }
