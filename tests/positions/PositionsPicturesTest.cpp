@@ -6,6 +6,7 @@
 #include "base/BVAlertView.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/strip/BVPagingListView.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/collection/CollectionView.h"
@@ -237,13 +238,19 @@ TEST_F(PositionsPictures, TabStatesSheetsAndSwitch) {
 
 TEST_F(PositionsPictures, ArabicTab) {
     const QString oldLanguage = sys::Localization::language();
-    sys::Localization::setLanguage(QStringLiteral("ar"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
     signIn(BVGlobalDataManager::shared(), "1", "1");
     {
         TabOnWindow shown(kit::DeviceProfile::phone(), true, false, QStringLiteral("ar"));
         shown.write(QStringLiteral("tab"), kit::DeviceProfile::phone(), kit::Theme::index(), QStringLiteral("-ar"));
+        // "一键平仓" ends the title bar on its left, clear of the titles that start on the right, and
+        // is centred in the bar.
+        const kit::View* bar = shown.tab->pagingView()->titleBar();
+        const QRectF button = shown.tab->oneClickCloseButton()->frame();
+        EXPECT_LT(button.right(), bar->bounds().width() / 2);
+        EXPECT_NEAR(button.center().y(), bar->bounds().height() / 2, 0.5);
     }
-    sys::Localization::setLanguage(oldLanguage);
+    BVLanguageManager::shared().setLanguage(oldLanguage);
 }
 
 // The funds drop-down, open under the bar of the tab that placed it (the launch tab's).

@@ -3,6 +3,7 @@
 #include "account/panels/BVTradeBalanceSelectView.h"
 #include "positions/history/BVPSHistoryViewController.h"
 
+#include "base/RightToLeft.h"
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/BVHasDisposeBag.h"
@@ -210,6 +211,16 @@ void BVPositionsViewController::setupUI() {
     p->oneClickCloseButton->setHidden(first != 0);
     p->oneClickCloseButton->setAlpha(0);
     p->pagingView->titleBar()->addSubview(p->oneClickCloseButton);
+    // Centred in the title bar at its trailing end (the left in right-to-left languages), whatever
+    // height the bar has when this screen lays out.
+    const double closeWidth = QFontMetricsF(appFont(ts(12))).horizontalAdvance(p->oneClickCloseButton->title()) + ts(16);
+    p->oneClickCloseButton->makeConstraints([closeWidth](kit::ConstraintMaker& make) {
+        make.centerY().equalToSuperview();
+        make.width().equalTo(closeWidth);
+        make.height().equalTo(ts(22));
+        if (isInterfaceRightToLeft()) make.left().equalToSuperview().offset(ts(16));
+        else make.right().equalToSuperview().offset(-ts(16));
+    });
     p->oneClickCloseButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->oneClickCloseButtonAction();
     });
@@ -303,11 +314,6 @@ void BVPositionsViewController::viewWillAppear(bool animated) {
 void BVPositionsViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     placeSelectView();
-    BVPagingTitleBar* bar = d->pagingView->titleBar();
-    const QString title = d->oneClickCloseButton->title();
-    const double width = QFontMetricsF(appFont(ts(12))).horizontalAdvance(title) + ts(16);
-    const double x = bar->bounds().width() - ts(16) - width;
-    d->oneClickCloseButton->setFrame({x, (bar->bounds().height() - ts(22)) / 2, width, ts(22)});
     if (d->selectView) {
         if (kit::View* root = d->selectView->superview())
             d->selectView->setFrame({0, navigationBarTotalHeight(), root->bounds().width(),
