@@ -21,6 +21,8 @@
 #include "positions/instrument/BVTradeNumberPendingViewController.h"
 #include "positions/instrument/BVTradeNumbersViewController.h"
 #include "positions/list/BVPSPositionsViewController.h"
+#include "positions/pending/BVEntrustOrderCell.h"
+#include "kit/collection/CollectionView.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
@@ -172,6 +174,11 @@ TEST_F(PositionsSheetTest, TheListsTapsReachTheOpenerThroughTheSheetAndTheCloseB
     sheet = open(1, 1);
     BVTradeNumberPendingView* pending = sheet->pendingVC()->listView();
     ASSERT_TRUE(bvtest::waitUntil([&] { return pending->rows().size() == 1; }));
+    run();
+    // The card's order number sits below its lots line, not across it.
+    auto* card = qobject_cast<BVEntrustOrderCell*>(pending->collectionView()->cellForItem({0, 0}));
+    ASSERT_NE(card, nullptr);
+    EXPECT_GE(card->orderIDLabel()->frame().top(), card->effortLabel()->frame().bottom());
     pending->selectCard(0);
     EXPECT_TRUE(orders.empty());
     run();

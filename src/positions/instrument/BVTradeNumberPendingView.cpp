@@ -49,8 +49,9 @@ struct BVTradeNumberPendingView::Private : kit::CollectionViewDataSource,
         if (path.item() < rows.size()) cell->configure(rows.at(path.item()));
         return cell;
     }
+    // The card needs 126 for its three lines; shorter, its order number runs into its lots line.
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(onSheet() ? 104 : 126));
+        return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(126));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
         const double bottom = scaledToWidth(16) + (onSheet() ? bottomSafeAreaInset() : 0);

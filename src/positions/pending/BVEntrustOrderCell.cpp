@@ -102,8 +102,10 @@ void BVEntrustOrderCell::delectButtonClickAction() {
 
 void BVEntrustOrderCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
-    const double width = contentView()->bounds().width();
-    const double height = contentView()->bounds().height();
+    // The card's own size: a list sizes the card first and its content view only after this pass,
+    // which then left the foot lines above the card's top.
+    const double width = bounds().width();
+    const double height = bounds().height();
     const BVOrderCardStyle::Placer place(width);
     // First line: name, badge, edit and cancel.
     const double deleteX = width - cs(16) - cs(13);
