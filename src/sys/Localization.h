@@ -15,7 +15,8 @@ public:
     // The language whose table answers lookups; "en" until set.
     static QString language();
     static void setLanguage(const QString& code);
-    // The translation of `source` in the current language, or `source` itself.
+    // The translation of `source` in the current language; without one, its English entry (not for
+    // the Chinese languages), and without that `source` itself.
     static QString lookup(const QString& source);
     // The same, for a given language.
     static QString lookup(const QString& source, const QString& code);

@@ -17,7 +17,10 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
+#include "kit/app/Application.h"
+#include "kit/theme/Theme.h"
 #include "positions/instrument/BVTradeNumberPendingView.h"
+#include "positions/instrument/BVTradePositionBottomView.h"
 #include "positions/instrument/BVTradeNumberPendingViewController.h"
 #include "positions/instrument/BVTradeNumbersViewController.h"
 #include "positions/list/BVPSPositionsViewController.h"
@@ -196,6 +199,26 @@ TEST_F(PositionsSheetTest, TheListsTapsReachTheOpenerThroughTheSheetAndTheCloseB
 
 // The instrument page opens the sheet for its signed-in user and opens the detail of what was tapped
 // there on its own navigation; signed out it opens the login page.
+// The fold-out's tabs, like the sheet's, take the app's look, or the system's while the app follows it.
+TEST(InstrumentPositionsSheet, FoldOutTabsTakeTheSystemsLookWhileTheAppFollowsIt) {
+    kit::Application& application = kit::Application::shared();
+    application.setFallbackAppearance(kit::Appearance::Light);
+    kit::Theme::setIndex(0);
+    const QColor white(Qt::white), dark(0x33, 0x33, 0x33);
+    for (bool follow : {false, true}) {
+        SCOPED_TRACE(follow);
+        BVUserDefaults::set(follow, BVUserDefaultsKey::followSystem);
+        BVTradePositionContentView tabs;
+        kit::SegmentedControl* segments = tabs.segmentView();
+        EXPECT_EQ(segments->titleColor(true), follow ? dark : white);
+        application.setFallbackAppearance(kit::Appearance::Dark);
+        EXPECT_EQ(segments->titleColor(false), white);
+        application.setFallbackAppearance(kit::Appearance::Light);
+    }
+    application.setFallbackAppearance(kit::Appearance::Unspecified);
+    BVUserDefaults::set(false, BVUserDefaultsKey::followSystem);
+}
+
 TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPendingOrdersDetail) {
     BVGlobalDataManager& store = BVGlobalDataManager::shared();
     BVRouteScreens::registerScreen(QStringLiteral("BVTradeNumbersViewController"), [] { return new BVTradeNumbersViewController; });

@@ -1,6 +1,7 @@
 #include "positions/instrument/BVTradePositionBottomView.h"
 
 #include "base/AppFont.h"
+#include "base/InterfaceStyle.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVGlobalDataManager.h"
@@ -114,11 +115,7 @@ BVTradePositionContentView::BVTradePositionContentView(QWidget* parent) : kit::V
     m_segment->setFont(appFont(foldLength(13)), false);
     m_segment->setFont(appFont(foldLength(13), kit::FontWeight::Medium), true);
     kit::themeBackgroundColor(m_segment, kit::ColorPicker{QColor(51, 51, 51, 13), QColor(255, 255, 255, 13)});
-    kit::Theme::bind(m_segment, QStringLiteral("titles"), [segment = m_segment](int index) {
-        segment->setTitleColor(foldTextPair().at(index), false);
-        segment->setTitleColor(foldTextPair().at(index), true);
-        segment->setSelectedSegmentTintColor(index == 0 ? QColor(255, 255, 255, 38) : QColor(Qt::white));
-    });
+    bindSegmentedControlStyle(m_segment);
     addSubview(m_segment);
     m_leftPill = BVTradeCountPill::make(this, kFoldAccent, &m_leftNumber);
     m_rightPill = BVTradeCountPill::make(this, QColor(153, 153, 153), &m_rightNumber);

@@ -61,7 +61,6 @@ public:
     void layoutSubviews() override;
 
 private:
-    void applySegmentStyle();
     kit::SegmentedControl* m_segment = nullptr;
     kit::View* m_leftPill = nullptr;
     kit::Label* m_leftNumber = nullptr;
