@@ -16,7 +16,7 @@ option(BV_UNITY_BUILD "Compile each target's files in batches" ON)
 # bv_unity(<target> <files per batch> [<folder or file> <files per batch>]...)
 # A folder or file (relative to the calling folder) listed with a size of its own is batched apart from
 # the target's other files, so that its heavy files (each about 3 CPU s or more alone) do not meet in one
-# batch above about 7.5 s alone (10 s under eight parallel compiles); a file given 1 compiles by itself.
+# batch above about 7.5 s alone (10 s under four parallel compiles); a file given 1 compiles by itself.
 # The other files keep the target's size and order.
 function(bv_unity target batch)
   if(NOT BV_UNITY_BUILD)
