@@ -2,7 +2,6 @@
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
-#include "base/InterfaceStyle.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVPSPositionItemModel.h"
@@ -64,12 +63,7 @@ void BVTradeNumbersViewController::viewDidLoad() {
     m_close->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
     root->addSubview(m_close);
 
-    m_segment = new kit::SegmentedControl({sys::localized(QStringLiteral("持仓")), sys::localized(QStringLiteral("挂单"))});
-    m_segment->setSelectedSegmentIndex(0);
-    m_segment->setFont(appFont(scaledToWidth(13)), false);
-    m_segment->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium), true);
-    kit::themeBackgroundColor(m_segment, kit::ColorPicker{QColor(51, 51, 51, 13), QColor(255, 255, 255, 13)});
-    bindSegmentedControlStyle(m_segment);
+    m_segment = BVTradeCountPill::makeTabs(scaledToWidth(13));
     m_segment->addAction(kit::ControlEvent::ValueChanged, [this] { segmentControlAction(); });
     root->addSubview(m_segment);
     // The counts of the opening; they do not follow the lists afterwards.

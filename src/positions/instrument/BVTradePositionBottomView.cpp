@@ -110,12 +110,7 @@ void BVTradePositionTitleView::layoutSubviews() {
 
 BVTradePositionContentView::BVTradePositionContentView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
-    m_segment = new kit::SegmentedControl({sys::localized(QStringLiteral("持仓")), sys::localized(QStringLiteral("挂单"))});
-    m_segment->setSelectedSegmentIndex(0);
-    m_segment->setFont(appFont(foldLength(13)), false);
-    m_segment->setFont(appFont(foldLength(13), kit::FontWeight::Medium), true);
-    kit::themeBackgroundColor(m_segment, kit::ColorPicker{QColor(51, 51, 51, 13), QColor(255, 255, 255, 13)});
-    bindSegmentedControlStyle(m_segment);
+    m_segment = BVTradeCountPill::makeTabs(foldLength(13));
     addSubview(m_segment);
     m_leftPill = BVTradeCountPill::make(this, kFoldAccent, &m_leftNumber);
     m_rightPill = BVTradeCountPill::make(this, QColor(153, 153, 153), &m_rightNumber);
@@ -223,6 +218,16 @@ void BVTradePositionBottomView::layoutSubviews() {
 }
 
 namespace BVTradeCountPill {
+
+kit::SegmentedControl* makeTabs(double titleSize) {
+    auto* tabs = new kit::SegmentedControl({sys::localized(QStringLiteral("持仓")), sys::localized(QStringLiteral("挂单"))});
+    tabs->setSelectedSegmentIndex(0);
+    tabs->setFont(appFont(titleSize), false);
+    tabs->setFont(appFont(titleSize, kit::FontWeight::Medium), true);
+    kit::themeBackgroundColor(tabs, kit::ColorPicker{QColor(51, 51, 51, 13), QColor(255, 255, 255, 13)});
+    bindSegmentedControlStyle(tabs);
+    return tabs;
+}
 
 kit::View* make(kit::View* parent, const QColor& colour, kit::Label** number) {
     auto* view = new kit::View;

@@ -108,6 +108,9 @@ void place(kit::View* owner, kit::View* pill, kit::Label* number, double x, doub
 double afterTitle(const QString& source, double centre);
 // The selected tab's pill in the accent colour, the other in the theme's half-transparent grey.
 void recolour(kit::View* left, kit::View* right, int selected);
+// The two tabs "持仓" and "挂单", the first selected, titles of `titleSize` (medium when selected), in the
+// forced light or dark look.
+kit::SegmentedControl* makeTabs(double titleSize);
 } // namespace BVTradeCountPill
 
 namespace BVInstrumentPositions {
