@@ -116,7 +116,8 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
             // The title bar rounds its top corners only: its lower corners meet the list square.
             const QImage image = shots.picture(QStringLiteral("position-detail-explain"));
             const QRectF bar = explain->topView()->convertRect(explain->topView()->bounds(), nullptr);
-            const QColor barColour = image.pixelColor((bar.center() * 2).toPoint());
+            // The bar's own colour, taken clear of its centred title and of any corner's curve.
+            const QColor barColour = image.pixelColor(((bar.bottomLeft() + QPointF(24, -2)) * 2).toPoint());
             for (const QPointF& corner : {bar.bottomLeft() + QPointF(1, -1), bar.bottomRight() + QPointF(-1, -1)})
                 EXPECT_EQ(image.pixelColor((corner * 2).toPoint()), barColour) << look.name.toStdString();
             // The terms start right under the title bar, whatever the window's bars above the sheet.
