@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rx/Observable.h"  // first: it ends by including this header and the shared operators
 #include "rx/detail/SharedSequence.h"
 
 namespace rx {

@@ -1,5 +1,6 @@
 // The order form's chart: its period bar, its price pane, the live bar and the candle loads of
 // the page's view model.
+#include "base/ActivityIndicator.h"
 #include "chart/model/InstrumentReference.h"
 #include "chart/overlays/LatestPriceIndicator.h"
 #include "chart/overlays/SelectionIndicators.h"

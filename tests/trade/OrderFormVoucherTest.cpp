@@ -6,6 +6,7 @@
 #include "foundation/BVRouteScreens.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/empty/EmptyState.h"
 #include "support/WindowTest.h"

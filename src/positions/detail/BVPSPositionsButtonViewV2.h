@@ -8,6 +8,9 @@
 
 class BVKLineSwitchMoreButton;
 class BVKLineSwitchNormalButton;
+namespace kit {
+class Button;
+}
 
 // The period strip under the small chart of the position and pending-order details.
 class BVPSPositionsButtonViewV2 : public BVPeriodSegmentedView {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "chart/model/KLineModelV2.h"
-#include "rx/Fwd.h"
+#include "rx/Driver.h"
+#include "rx/Observable.h"
 #include "sys/JSON.h"
 
 #include <QList>
