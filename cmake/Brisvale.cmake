@@ -12,21 +12,21 @@ set(BV_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
 # a batch, so GCC's warning about it (meant for headers) is off.
 option(BV_UNITY_BUILD "Compile each target's files in batches" ON)
 
+# Files that run many stream chains or a whole app compile by themselves in every target: view models,
+# their tests, end-to-end and picture tests (about 3-8 CPU s each alone; two in a batch would pass the limit).
+set(BV_UNITY_ALONE "(ViewModels?|ViewModels?Test|EndToEndTest|PicturesTest)\\.cpp$")
+
 #
 # bv_unity(<target> <files per batch> [<folder or file> <files per batch>]...)
 # A folder or file (relative to the calling folder) listed with a size of its own is batched apart from
 # the target's other files, so that its heavy files (each about 3 CPU s or more alone) do not meet in one
-# batch above about 7.5 s alone (10 s under four parallel compiles); a file given 1 compiles by itself.
+# batch above about 5 s alone (10 s under eight parallel compiles); a file given 1 compiles by itself.
 # The other files keep the target's size and order.
 function(bv_unity target batch)
   if(NOT BV_UNITY_BUILD)
     return()
   endif()
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  if(ARGC EQUAL 2)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
-    return()
-  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   get_target_property(sources ${target} SOURCES)
   foreach(source IN LISTS sources)
@@ -36,6 +36,11 @@ function(bv_unity target batch)
     set(key all)
     set(size ${batch})
     set(rest ${ARGN})
+    if(source MATCHES "${BV_UNITY_ALONE}")
+      get_filename_component(key ${source} NAME_WE)
+      set(size 1)
+      set(rest)
+    endif()
     while(rest)
       list(POP_FRONT rest path n)
       set(full ${CMAKE_CURRENT_SOURCE_DIR}/${path})
