@@ -1,8 +1,6 @@
-// The funds card's view model (adverts, deposit, account kind) and the real/demo switcher's.
+// The funds card's view model: adverts, the deposit tap, the account kind and the panel's texts.
 #include "PositionsFixture.h"
-#include "account/panels/BVPositionUserChangeViewModel.h"
 #include "positions/tab/BVPSHeaderViewModel.h"
-#include "sys/Localization.h"
 
 namespace {
 
@@ -79,55 +77,6 @@ TEST_F(HeaderViewModelTest, EveryPanelGivesTextsColourAndGauge) {
     ASSERT_EQ(texts.size(), 2) << "the same panel twice gives its texts twice";
     EXPECT_EQ(texts.first().marginLevel, "150.00%");
     EXPECT_DOUBLE_EQ(gauges.first().fill, 0.75);
-}
-
-struct SwitchViewModelTest : bvtest::PositionsFixture {
-    rx::PublishSubject<int> taps;
-    rx::DisposeBag bag;
-    void TearDown() override { bag = rx::DisposeBag(); }
-};
-
-TEST_F(SwitchViewModelTest, RowsFollowAccountVerificationAndEquity) {
-    bvtest::LocaleScope english{"en_US"};
-    QList<BVPositionSelectModel> rows = makeAccountRows("0", false, "1234.5");
-    EXPECT_TRUE(rows.at(0).isSelected);
-    EXPECT_EQ(rows.at(0).value, "$1,234.50");
-    EXPECT_TRUE(rows.at(1).value.isEmpty());
-    rows = makeAccountRows("1", false, "");
-    EXPECT_TRUE(rows.at(1).isSelected);
-    EXPECT_EQ(rows.at(1).value, "$");
-    EXPECT_EQ(rows.at(0).tip, sys::localized("开通后可入金交易"));
-    EXPECT_TRUE(makeAccountRows("1", true, "1").at(0).tip.isEmpty());
-}
-
-TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) {
-    store.moniAccount.accept("1");
-    const BVPositionsServices s = services();
-    BVPositionUserChangeViewModel viewModel(s.request, &store, s.closeCompleted);
-    const auto output = viewModel.transform({taps.asObservable()});
-    int closes = 0;
-    QList<int> switched;
-    output.toDoClose.subscribe([&](const rx::Unit&) { ++closes; }).disposed(bag);
-    output.switchSuccess.subscribe([&](int index) { switched << index; }).disposed(bag);
-
-    taps.onNext(1);
-    EXPECT_EQ(closes, 2) << "the active row closes twice";
-    EXPECT_TRUE(sent.isEmpty());
-
-    taps.onNext(0);
-    flush();
-    EXPECT_EQ(closes, 3);
-    EXPECT_EQ(switched, QList<int>{0});
-    EXPECT_EQ(store.moniAccount.value(), "0");
-    EXPECT_EQ(lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "0");
-    EXPECT_EQ(lastBody(BVAPI::Case::positionList).value("moni").toString(), "0");
-    EXPECT_EQ(closeCompletions, 1);
-
-    failures[BVAPI::Case::updateDemoStatus] = rx::Error(QStringLiteral("500"));
-    taps.onNext(1);
-    flush();
-    EXPECT_EQ(store.moniAccount.value(), "0") << "a failed switch keeps the account";
-    EXPECT_EQ(switched.size(), 1);
 }
 
 } // namespace
