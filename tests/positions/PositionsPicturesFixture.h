@@ -1,0 +1,156 @@
+#pragma once
+// The positions tab in a window for pictures: a funds card with an advert over three groups of open
+// positions, the signed-in user of an account kind, and a picture written to $BV_SCREENSHOT_DIR (else
+// the test's data folder) as positions-<state>-<device>-<theme>.png.
+#include "PositionsFixture.h"
+#include "base/BVAlertView.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "positions/tab/BVPositionsViewController.h"
+#include "rx/MainScheduler.h"
+#include "sys/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QSet>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QUrl>
+
+namespace bvtest {
+
+inline QJsonArray pictureGroups() {
+    QJsonObject gold = positionOrder("P1001", "114", "1", "0.5", 2318.4, "1");
+    gold["jingdu"] = "2";
+    gold["snums"] = "100";
+    gold["is_new"] = "1";
+    gold["discount"] = "5";
+    QJsonArray eur{positionOrder("P1002", "101", "1", "0.3", 1.0812), positionOrder("P1003", "101", "1", "0.2", 1.0824),
+                   positionOrder("P1004", "101", "1", "0.1", 1.0841)};
+    QJsonArray groups{positionGroup("1", eur, 1.0872, 1.0870), positionGroup("1", {gold}, 2331.6, 2331.1),
+                      positionGroup("2", {positionOrder("P1005", "102", "2", "1", 1.2705)}, 1.2691, 1.2689)};
+    QJsonObject first = groups[0].toObject();
+    first["name"] = "EUR/USD";
+    groups[0] = first;
+    QJsonObject second = groups[1].toObject();
+    second["name"] = "Gold";
+    groups[1] = second;
+    QJsonObject third = groups[2].toObject();
+    third["name"] = "GBP/USD";
+    groups[2] = third;
+    return groups;
+}
+
+// A banner picture in the data folder, as a file address.
+inline QString advertPicture() {
+    const QString path = bvtest::dataFolder() + QStringLiteral("/advert.png");
+    QImage image(690, 220, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 690, 220);
+    gradient.setColorAt(0, QColor(87, 113, 249));
+    gradient.setColorAt(1, QColor(20, 179, 116));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(44);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(image.rect().adjusted(40, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Gold week: 0 fees"));
+    painter.end();
+    image.save(path);
+    return QUrl::fromLocalFile(path).toString();
+}
+
+struct TabOnWindow {
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    rx::PublishSubject<BVMarketSocketModel> quotes;
+    rx::PublishSubject<BVMarketSocketTradeModel> trades;
+    std::unique_ptr<BVCloseSuccessManage> closer;
+    std::unique_ptr<kit::Window> window;
+    BVPositionsViewController* tab = nullptr;
+    QJsonArray adverts;
+
+    TabOnWindow(const kit::DeviceProfile& profile, bool withPositions, bool withAdverts, const QString& language = QStringLiteral("en")) {
+        BVCloseSuccessManage::Environment env;
+        env.trades = trades.asObservable();
+        env.clock = rx::MainScheduler::instance();
+        closer = std::make_unique<BVCloseSuccessManage>(env);
+        if (withAdverts)
+            adverts = QJsonArray{QJsonObject{{"id", "pic-advert"}, {"banner_page_url", "bv://page/root?a=1"}, {"show_nums", "1000000"},
+                                             {"adpic", advertPicture()}}};
+        BVPositionsServices services;
+        services.request = [this](const BVAPI& api) {
+            if (api.kind() == BVAPI::Case::userActiveBanner) return rx::Single<sys::JSON>::just(sys::JSON(adverts));
+            return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
+        };
+        services.store = &store;
+        services.closer = closer.get();
+        services.quotes = quotes.asObservable();
+        services.mainScheduler = rx::MainScheduler::instance();
+        services.listScheduler = rx::MainScheduler::instance();
+        services.now = [] { return QDateTime::currentDateTime(); };
+        services.quickClose = [] { return false; };
+        services.showToast = [](const QString&) {};
+        services.closeCompleted = [] {};
+        services.loginSuccess = rx::Observable<rx::Unit>();
+        QList<BVPSPositionModel> groups;
+        if (withPositions)
+            for (const sys::JSON& g : sys::JSON(pictureGroups()).arrayValue()) groups.append(BVPSPositionModel(g));
+        store.positionList.accept(groups);
+        store.entrustOrderList.accept(QList<BVPSPositionItemModel>(2));
+        window = std::make_unique<kit::Window>(profile);
+        window->setLanguage(language);
+        tab = new BVPositionsViewController(services);
+        window->setRootViewController(new kit::NavigationController(tab));
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+        settle();
+    }
+    ~TabOnWindow() {
+        BVAlertView::hideAlert();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void settle() {
+        bvtest::waitUntil([] { return false; }, 450);
+        window->layoutIfNeeded();
+    }
+    QString write(const QString& state, const kit::DeviceProfile& profile, int theme, const QString& suffix = {}) {
+        settle();
+        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        const QString path = QStringLiteral("%1/positions-%2-%3-%4%5.png")
+                                 .arg(dir, state, profile.name, theme == 0 ? QStringLiteral("dark") : QStringLiteral("light"), suffix);
+        const QImage image = kit::renderView(window.get(), 2);
+        EXPECT_TRUE(kit::saveScreenshot(image, path)) << path.toStdString();
+        EXPECT_EQ(image.size(), (window->bounds().size() * 2).toSize());
+        QSet<QRgb> colours;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) colours.insert(image.pixel(image.width() * x / 10, image.height() * y / 10));
+        EXPECT_GE(colours.size(), 3) << "not one colour: " << path.toStdString();
+        return path;
+    }
+};
+
+inline void signIn(BVGlobalDataManager& store, const QString& account, const QString& isRealName) {
+    BVUserDefaults::set(QStringLiteral("picture-token"), BVUserDefaultsKey::token);
+    BVUserModel user;
+    user.isRealName = isRealName;
+    store.userModel.accept(user);
+    store.moniAccount.accept(account);
+    store.userBillInfo.accept(BVBillInfo(sys::JSON(QJsonObject{{"mamount", "100000"}, {"lock_mamount", "1843.25"},
+                                                              {"amount", "5200"}, {"lock_amount", "0"}})));
+}
+
+struct PositionsPictures : testing::Test {
+    int oldTheme = kit::Theme::index();
+    void TearDown() override {
+        kit::Theme::setIndex(oldTheme);
+        BVGlobalDataManager::shared().clearLoginSession();
+    }
+};
+
+} // namespace bvtest
