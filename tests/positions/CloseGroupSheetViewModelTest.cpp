@@ -1,0 +1,85 @@
+// The instrument group's close confirmation view model: the group's live profit, its grey while not
+// trading, and one close by instrument and side per confirmation.
+#include "CloseSheetFixture.h"
+#include "PositionsFixture.h"
+#include "positions/closing/BVCloseGroupAlertViewModel.h"
+
+namespace {
+
+using bvtest::closeSheetQuote;
+using bvtest::closeSheetState;
+using bvtest::positionGroup;
+using bvtest::positionOrder;
+
+struct CloseGroupSheetTest : bvtest::PositionsFixture {
+    std::unique_ptr<BVCloseGroupAlertViewModel> viewModel;
+    rx::PublishSubject<BVPSPositionModel> model;
+    rx::PublishSubject<rx::Unit> confirm;
+    QList<BVCloseRiseFall> values;
+    QStringList tradeNums;
+    int successes = 0;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        PositionsFixture::SetUp();
+        store.moniAccount.accept("1");
+        viewModel = std::make_unique<BVCloseGroupAlertViewModel>(services());
+        const auto out = viewModel->transform({model.asObservable(), confirm.asObservable()});
+        out.riseFall.subscribe([this](const BVCloseRiseFall& v) { values.append(v); }).disposed(bag);
+        out.tradeNum.subscribe([this](const QString& v) { tradeNums.append(v); }).disposed(bag);
+        out.closeUpdateSuccess.subscribe([this](const rx::Unit&) { ++successes; }).disposed(bag);
+    }
+    void TearDown() override { bag = rx::DisposeBag(); }
+
+    // Two buys of one unit at 100 and 102, 0.5 of overnight fee each.
+    static BVPSPositionModel group() {
+        QJsonObject a = positionOrder("G1", "9", "1", "1", 100);
+        QJsonObject b = positionOrder("G2", "9", "1", "1", 102);
+        for (QJsonObject* o : {&a, &b}) {
+            o->insert("snums", "1");
+            o->insert("geye_amount", "0.5");
+            o->insert("jingdu", "2");
+            o->insert("prono", "P9");
+        }
+        return BVPSPositionModel(sys::JSON(positionGroup("1", {a, b})));
+    }
+};
+
+TEST_F(CloseGroupSheetTest, TheGroupSumsItsOrdersAndClosesByInstrumentAndSide) {
+    model.onNext(group());
+    flush();
+    quotes.onNext(closeSheetQuote("Q9", 101.2, 101));
+    flush();
+    ASSERT_FALSE(values.isEmpty());
+    EXPECT_NEAR(values.last().amount, -1, 1e-9);  // (101 - 100) + (101 - 102) - 0.5 - 0.5
+    EXPECT_EQ(values.last().tone, BVPSProfitTone::fall);
+    states.onNext(closeSheetState("P9", "0", "1"));
+    flush();
+    EXPECT_EQ(values.last().tone, BVPSProfitTone::closed);
+
+    hold(BVAPI::Case::tradeCloseOrders);
+    store.moniAccount.accept("0");  // the account at the tap counts
+    confirm.onNext(rx::Unit());
+    confirm.onNext(rx::Unit());
+    flush();
+    EXPECT_EQ(sentKinds().count(BVAPI::Case::tradeCloseOrders), 1);
+    EXPECT_EQ(closer->ordersnGroup(), (QStringList{"G1", "G2"}));
+    const QJsonObject body = lastBody(BVAPI::Case::tradeCloseOrders);
+    EXPECT_EQ(body.value("future_id").toString(), "9");
+    EXPECT_EQ(body.value("ordertype").toString(), "1");
+    EXPECT_EQ(body.value("moni").toString(), "0");
+    release(BVAPI::Case::tradeCloseOrders, sys::JSON(QJsonValue()));
+    flush();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(closeCompletions, 1);
+}
+
+TEST_F(CloseGroupSheetTest, OrdersWithUnreadableFactorsStayOutOfTheSum) {
+    BVPSPositionModel g = group();
+    g.list[1].rate = QString();
+    EXPECT_NEAR(groupCloseProfit(g, 101.2, 101), 0.5, 1e-9);
+    g.list[0].rate = QStringLiteral("x");
+    EXPECT_EQ(groupCloseProfit(g, 101.2, 101), 0);
+}
+
+} // namespace
