@@ -1,0 +1,105 @@
+// The position history against the simulated broker, the demo user signed in: its filters, paging,
+// delete, detail, share card and profit explanation; pictures of it and of the pending orders on a
+// tablet, in the light theme and in Arabic.
+#include "PendingHistoryBrokerFixture.h"
+#include "kit/control/Button.h"
+#include "kit/list/ContextMenuOverlay.h"
+#include "kit/theme/Theme.h"
+#include "positions/detail/BVPLExplainViewController.h"
+#include "positions/history/BVOrderShareViewController.h"
+#include "positions/history/BVPSHistoryDetailViewController.h"
+#include "positions/history/BVPSHistoryFilterViews.h"
+#include "positions/history/BVPSHistoryViewController.h"
+#include "positions/pending/BVEntrustOrderViewController.h"
+
+#include <gtest/gtest.h>
+
+using bvtest::BrokerOnWindow;
+
+TEST(HistoryEndToEnd, FiltersPagingDeleteAndDetail) {
+    auto* history = new BVPSHistoryViewController;
+    BrokerOnWindow broker(history);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 20; }));
+    broker.picture(QStringLiteral("history-phone-dark"));
+    history->viewModel().refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 30; }));
+
+    history->toggleOrderFilter(false);
+    broker.picture(QStringLiteral("history-order-panel-phone-dark"));
+    history->orderFilter()->viewModel().select(0, 2);
+    history->orderFilter()->orderConfig(QStringLiteral("-1"), QString());
+    history->toggleOrderFilter(false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 3; }));
+    for (const BVPSPositionItemModel& row : history->listData()) EXPECT_EQ(row.status, "-1");
+    history->toggleTimeFilter(false);
+    broker.picture(QStringLiteral("history-time-panel-phone-dark"));
+    history->toggleTimeFilter(false);
+
+    // The delete menu of a cancelled record deletes that record.
+    const BVPSPositionItemModel gone = history->listData().first();
+    kit::ContextMenuOverlay* menu = history->showRowMenu(0);
+    ASSERT_NE(menu, nullptr);
+    broker.picture(QStringLiteral("history-delete-menu-phone-dark"));
+    menu->triggerAction(0);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 2; }));
+    EXPECT_EQ(broker.server->book().history(QStringLiteral("10086"), QStringLiteral("1")).size(), 29);
+    for (const BVPSPositionItemModel& row : history->listData()) EXPECT_NE(row.id, gone.id);
+
+    auto* detail = new BVPSHistoryDetailViewController;
+    detail->setOrdersn(history->listData().first().ordersn);
+    broker.navigation->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 7; }));
+    EXPECT_TRUE(detail->isCancel());
+    broker.picture(QStringLiteral("history-detail-cancelled-phone-dark"));
+    broker.navigation->popViewController(false);
+
+    const QString closed = broker.server->book().history(QStringLiteral("10086"), QStringLiteral("1")).first().ordersn;
+    auto* closedDetail = new BVPSHistoryDetailViewController;
+    closedDetail->setOrdersn(closed);
+    broker.navigation->pushViewController(closedDetail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return closedDetail->rows().size() == 13; }));
+    EXPECT_FALSE(closedDetail->isCancel());
+    broker.picture(QStringLiteral("history-detail-phone-dark"));
+
+    // The share button loads the prices up to the close and opens the share card of this order.
+    closedDetail->contentView()->shareButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVOrderShareViewController*>(closedDetail->presentedViewController()); }));
+    auto* card = qobject_cast<BVOrderShareViewController*>(closedDetail->presentedViewController());
+    EXPECT_EQ(card->model->ordersn, closed);
+    EXPECT_FALSE(card->lineData.empty());
+    broker.picture(QStringLiteral("history-share-phone-dark"));
+    card->dismiss(false);
+
+    // The profit row's button explains the gross result.
+    closedDetail->positionDetailCellDidTapInfo();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVPLExplainViewController*>(closedDetail->presentedViewController()); }));
+    auto* explanation = qobject_cast<BVPLExplainViewController*>(closedDetail->presentedViewController());
+    EXPECT_FALSE(closedDetail->pLModel().isEmpty());
+    EXPECT_TRUE(bvtest::waitUntil([&] { return explanation->values().size() == closedDetail->pLModel().size(); }));
+    broker.picture(QStringLiteral("history-detail-explain-phone-dark"));
+}
+
+TEST(HistoryEndToEnd, PicturesOnTabletLightAndInArabic) {
+    struct Look { kit::DeviceProfile profile; int theme; QString language; QString name; };
+    for (const Look& look : {Look{kit::DeviceProfile::tablet(), 1, QString(), QStringLiteral("tablet-light")},
+                             Look{kit::DeviceProfile::tablet(), 0, QString(), QStringLiteral("tablet-dark")},
+                             Look{kit::DeviceProfile::phone(), 0, QStringLiteral("ar"), QStringLiteral("phone-dark-ar")}}) {
+        kit::Theme::setIndex(look.theme);
+        {
+            auto* pending = new BVEntrustOrderViewController;
+            BrokerOnWindow broker(pending, look.profile);
+            if (!look.language.isEmpty()) broker.window->setLanguage(look.language);
+            broker.loadPending();
+            ASSERT_TRUE(bvtest::waitUntil([&] { return pending->dataSource().size() == 2; }));
+            broker.picture(QStringLiteral("pending-") + look.name);
+        }
+        {
+            auto* history = new BVPSHistoryViewController;
+            BrokerOnWindow broker(history, look.profile);
+            if (!look.language.isEmpty()) broker.window->setLanguage(look.language);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 20; }));
+            broker.picture(QStringLiteral("history-") + look.name);
+        }
+    }
+    kit::Theme::setIndex(0);
+}

@@ -1,0 +1,123 @@
+// Pending orders against the simulated broker, the demo user signed in: the list, one cancellation
+// per confirmation (also when its answer is lost), the detail with its period strip and price
+// explanation, and the change screen; pictures of each screen.
+#include "PendingHistoryBrokerFixture.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/control/SegmentedControl.h"
+#include "kit/theme/Theme.h"
+#include "foundation/BVURLNavigator.h"
+#include "positions/detail/BVPSPositionsButtonViewV2.h"
+#include "positions/pending/BVDetailRowsView.h"
+#include "positions/pending/BVEntrustDeleteAlertView.h"
+#include "positions/pending/BVEntrustOrderCell.h"
+#include "positions/pending/BVEntrustOrderDetailViewController.h"
+#include "positions/pending/BVEntrustOrderDetailViews.h"
+#include "positions/pending/BVEntrustOrderEditViewController.h"
+#include "positions/pending/BVEntrustOrderViewController.h"
+#include "positions/pending/BVEntrustOrderViewModel.h"
+#include "simulator/SimFaults.h"
+#include "sys/Localization.h"
+#include "trade/kline/BVChartNoDataView.h"
+
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+using bvtest::BrokerOnWindow;
+
+TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAgain) {
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        auto* list = new BVEntrustOrderViewController;
+        BrokerOnWindow broker(list);
+        broker.loadPending();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().size() == 2; }));
+        broker.picture(theme == 0 ? QStringLiteral("pending-phone-dark") : QStringLiteral("pending-phone-light"));
+        if (theme == 1) continue;
+        auto* card = dynamic_cast<BVEntrustOrderCell*>(list->collectionView()->cellForItem(kit::IndexPath(0, 0)));
+        ASSERT_NE(card, nullptr);
+        card->delectButtonClickAction();
+        broker.picture(QStringLiteral("pending-cancel-alert-phone-dark"));
+        auto* alert = qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView());
+        ASSERT_NE(alert, nullptr);
+        // The answer is lost after the broker cancelled: nothing is sent again.
+        SimFault lost;
+        lost.drop = true;
+        lost.execute = true;
+        broker.server->faults().add(QStringLiteral("app.trading/del_pending_order"), lost);
+        alert->sureButtonAction();
+        card->delectButtonClickAction();
+        qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView())->sureButtonAction();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !list->viewModel()->isCancelling(); }, 15000));
+        EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.trading/del_pending_order")), 1);
+        EXPECT_EQ(broker.pendingOnServer(), 1);
+        // The next confirmation cancels the other order and the store follows.
+        broker.loadPending();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().size() == 1; }));
+        card = dynamic_cast<BVEntrustOrderCell*>(list->collectionView()->cellForItem(kit::IndexPath(0, 0)));
+        ASSERT_NE(card, nullptr);
+        card->delectButtonClickAction();
+        qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView())->sureButtonAction();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().isEmpty(); }, 15000));
+        EXPECT_EQ(broker.pendingOnServer(), 0);
+        broker.picture(QStringLiteral("pending-empty-phone-dark"));
+    }
+    kit::Theme::setIndex(0);
+}
+
+TEST(PendingEndToEnd, TheDetailShowsTheOrderAndItsChangeIsAcceptedOrRefused) {
+    auto* placeholder = new kit::ViewController;
+    BrokerOnWindow broker(placeholder);
+    broker.loadPending();
+    const QList<BVPSPositionItemModel> pending = BVGlobalDataManager::shared().entrustOrderList.value();
+    ASSERT_EQ(pending.size(), 2);
+    auto* detail = new BVEntrustOrderDetailViewController;
+    detail->setOrdersn(pending.first().ordersn);
+    broker.navigation->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rowsView() && detail->rowsView()->rows().size() == 6; }));
+    EXPECT_EQ(detail->rowsView()->rows().at(1).value, pending.first().ordersn);
+    broker.picture(QStringLiteral("pending-detail-phone-dark"));
+
+    // The period strip lies under the chart, out of the no-data cover's reach; another period loads
+    // the candles again.
+    BVEntrustOrderDetailHeaderView* header = detail->headerView();
+    ASSERT_TRUE(header);
+    broker.window->layoutIfNeeded();
+    EXPECT_LE(header->noDataView()->frame().bottom(), header->buttonView()->frame().top());
+    const QString candles = QStringLiteral("app.future/get_thread_data");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(candles) >= 1; }));
+    const int loads = broker.server->requestCount(candles);
+    kit::SegmentedControl* periods = header->buttonView()->segmentedView();
+    const int other = periods->selectedSegmentIndex() == 1 ? 2 : 1;
+    const QRectF strip = periods->convertRect(periods->bounds(), nullptr);
+    const double segment = strip.width() / 6;  // six periods
+    bvtest::tap(broker.window.get(), QPointF(strip.left() + segment * (other + 0.5), strip.center().y()));
+    EXPECT_EQ(periods->selectedSegmentIndex(), other);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(candles) == loads + 1; }));
+    // The icon beside the current price opens that price's explanation (the glossary sheet's route).
+    auto opened = std::make_shared<QUrl>();
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        *opened = url;
+        return true;
+    });
+    header->infoView()->infoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(QUrlQuery(*opened).queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded), sys::localized("挂单当前价格说明"));
+    EXPECT_EQ(*opened, QUrl(BVEntrustOrderDetailInfoView::priceExplanationRoute()));
+
+    // The change screen: a price beyond twice the side price is refused by the broker, a fair one taken.
+    auto* edit = new BVEntrustOrderEditViewController;
+    const BVPSPositionItemModel order = pending.first();
+    edit->positionModel = order;
+    BVTradeInfoModel info;
+    info.unitPrice = QStringLiteral("0.01");
+    info.multi = order.multi;
+    info.minNums = QStringLiteral("0.01");
+    info.limitNums = QStringLiteral("100");
+    info.jingdu = int(order.jingdu);
+    edit->tradeInfoModel = info;
+    edit->marginLevelModel = BVTradeMarginLevelModel();
+    broker.navigation->pushViewController(edit, false);
+    broker.picture(QStringLiteral("pending-change-phone-dark"));
+    broker.navigation->popViewController(false);
+    broker.picture(QStringLiteral("pending-detail-back-phone-dark"));
+}

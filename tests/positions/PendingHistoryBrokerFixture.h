@@ -1,0 +1,81 @@
+#pragma once
+// The pending orders' and the position history's screens against the simulated broker on a loopback
+// port, the demo user signed in, in a window; pictures written to $BV_SCREENSHOT_DIR (else the
+// test's data folder) as positions-<name>.png.
+#include "base/BVAlertView.h"
+#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "network/BVAPI.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "rx/Rx.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace bvtest {
+
+inline QString shot(const QString& name) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    return dir + QStringLiteral("/positions-") + name + QStringLiteral(".png");
+}
+
+struct BrokerOnWindow {
+    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    std::unique_ptr<kit::Window> window;
+    kit::NavigationController* navigation = nullptr;
+
+    explicit BrokerOnWindow(kit::ViewController* root, const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(nullptr);
+        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        BVGlobalDataManager::shared().moniAccount.accept(QStringLiteral("1"));
+        window = std::make_unique<kit::Window>(profile);
+        navigation = new kit::NavigationController(root);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+    }
+    ~BrokerOnWindow() {
+        BVAlertView::hideAlert();
+        window.reset();
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        BVGlobalDataManager& store = BVGlobalDataManager::shared();
+        store.entrustOrderList.accept({});
+        store.moniAccount.accept(QString());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The demo account's pending orders, loaded into the store as the tab loads them.
+    void loadPending() {
+        rx::DisposeBag bag;
+        bool done = false;
+        BVApiManager::shared().requestJSON(BVAPI::entrustOrderList(QString(), QStringLiteral("1"))).asObservable()
+            .subscribe([&](const sys::JSON& json) {
+                QList<BVPSPositionItemModel> rows;
+                for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
+                BVGlobalDataManager::shared().entrustOrderList.accept(rows);
+                done = true;
+            })
+            .disposed(bag);
+        EXPECT_TRUE(bvtest::waitUntil([&] { return done; }));
+    }
+    void picture(const QString& name) {
+        bvtest::waitUntil([] { return false; }, 400);
+        window->layoutIfNeeded();
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), shot(name)));
+    }
+    int pendingOnServer() const {
+        return int(server->book().pendingOrders(QStringLiteral("10086"), QStringLiteral("1"), QString()).size());
+    }
+};
+
+} // namespace bvtest
