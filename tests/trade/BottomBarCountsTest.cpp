@@ -1,0 +1,119 @@
+// The instrument bottom bar's view model: the alert and order counts, the leverage choices and
+// margins, and the trading gate in front of the order form.
+#include "BottomBarFixture.h"
+
+#include "sys/UserDefaults.h"
+
+namespace {
+
+using bvtest::BottomBarViewModelTest;
+using bvtest::collect;
+
+TEST_F(BottomBarViewModelTest, AlertCountReadsSignedDigitsOnlyAndFollowsAlertEvents) {
+    rx::DisposeBag bag;
+    const auto counts = collect(out->fixationNums.asObservable(), bag);
+    const QList<std::pair<QString, qint64>> cases{{"", 0}, {"3.5", 0}, {"abc", 0}, {"+4", 4}, {"-2", -2}};
+    int id = 0;
+    for (const auto& [text, expected] : cases) {
+        records.onNext(record(QString::number(++id), text));
+        time.flush();
+        EXPECT_EQ(counts->last(), expected) << text.toStdString();
+    }
+    alerts.onNext({"updatePriceAlertList", {}, {}});
+    time.flush();
+    EXPECT_EQ(counts->last(), 0);
+    alerts.onNext({"updatePriceAlertList", {}, {{"state", true}}});
+    time.flush();
+    EXPECT_EQ(counts->last(), 1);
+    // The same instrument again keeps the count.
+    records.onNext(record(QString::number(id), "9"));
+    time.flush();
+    EXPECT_EQ(counts->last(), 1);
+}
+
+TEST_F(BottomBarViewModelTest, CountsThisInstrumentsOrdersOnly) {
+    rx::DisposeBag bag;
+    const auto counts = collect(out->ordersCount.asObservable(), bag);
+    records.onNext(record("7", ""));
+    const auto group = [](const QString& id, int n) {
+        BVPSPositionModel g;
+        g.futureId = id;
+        g.list = QList<BVPSPositionItemModel>(n);
+        return g;
+    };
+    BVPSPositionItemModel pending, other;
+    pending.qhid = "7";
+    other.qhid = "8";
+    store.positionList.accept({group("7", 3), group("8", 5), group("7", 1)});
+    store.entrustOrderList.accept({pending, other, pending});
+    time.flush();
+    EXPECT_EQ(counts->last(), std::pair(4, 2));
+}
+
+TEST_F(BottomBarViewModelTest, LeverageChoicesRememberedLeverageAndMargins) {
+    rx::DisposeBag bag;
+    const auto current = collect(out->currentMulti.asObservable(), bag);
+    const auto pay = collect(out->payCashDeposit.asObservable(), bag);
+    settings["ConfigQ7"] = "20";
+    tradeInfo.onNext(info("100,50,20"));
+    time.flush();
+    EXPECT_EQ(current->last(), "20");
+    settings["ConfigQ7"] = "30";  // no longer offered
+    tradeInfo.onNext(info("100,50,20"));
+    time.flush();
+    EXPECT_EQ(current->last(), "50");
+    lots.onNext("abc");
+    time.flush();
+    EXPECT_EQ(pay->last().first, "0.00");
+    BVTradeDetailsPanelDataModel p;
+    p.buyPrice = 1000;
+    p.salePrice = 900;
+    panel.onNext(p);
+    lots.onNext("1");
+    multi.onNext("100");
+    time.flush();
+    EXPECT_EQ(current->last(), "100");
+    EXPECT_EQ(sys::UserDefaults::standard().string("ConfigQ7"), "100");
+    time.flush();
+    EXPECT_EQ(pay->last(), std::pair(QString("1,000.00"), QString("900.00")));
+}
+
+TEST_F(BottomBarViewModelTest, GateStopsPausedTradingExpiredDemoAndMissingContacts) {
+    rx::DisposeBag bag;
+    const auto forms = collect(out->pushBuy, bag);
+    const auto expired = collect(out->openMoniExpired, bag);
+    const auto binder = collect(out->openBinderTipVC, bag);
+    buy.onNext({});  // nobody signed in
+    signIn("1");
+    records.onNext(record("7", "", "0"));
+    buy.onNext({});
+    EXPECT_EQ(pausedToasts.size(), 1);
+    records.onNext(record("7", "", "1"));
+    auto user = *store.userModel.value();
+    user.openMoni = false;
+    user.moniExpireTime = "1700000000";
+    store.userModel.accept(user);
+    buy.onNext({});
+    time.flush();
+    EXPECT_EQ(expired->last(), std::pair(QString("1"), QString("1700000000")));
+    store.moniAccount.accept("0");
+    user.email.clear();
+    user.mobile.clear();
+    store.userModel.accept(user);
+    buy.onNext({});
+    time.flush();
+    EXPECT_EQ(*binder, QStringList{"2"});
+    time.flush();
+    EXPECT_TRUE(forms->isEmpty());
+    user.email = "a@b.c";
+    user.mobile = "1";
+    store.userModel.accept(user);
+    lots.onNext("0.5");
+    buy.onNext({});
+    time.flush();
+    ASSERT_EQ(forms->size(), 1);
+    time.flush();
+    EXPECT_EQ(forms->last(), (VM::OrderFormTarget{"7", "Q7", 1, "0.5"}));
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#pragma once
+// The instrument bottom bar's view model on a fake app: its input streams, the trading settings and
+// toasts, and an order path whose create_order answers wait for the test.
+#include "MarketListFixture.h"
+
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/FundsPanelModel.h"
+#include "sys/Notification.h"
+#include "trade/bottombar/BVTradeDetailBottomViewModel.h"
+#include "trade/instrument/BVTradeDetailInfoModel.h"
+#include "trade/instrument/BVTradeDetailsDefaultModel.h"
+#include "trade/instrument/BVTradeDetailsPanelDataModel.h"
+#include "trade/order/BVTradeOrderPath.h"
+
+#include <QJsonObject>
+
+namespace bvtest {
+
+// Every value `source` sends, kept while `bag` lives.
+template <class T>
+std::shared_ptr<QList<T>> collect(const rx::Observable<T>& source, rx::DisposeBag& bag) {
+    auto list = std::make_shared<QList<T>>();
+    bag.insert(source.subscribe([list](const T& v) { list->append(v); }));
+    return list;
+}
+
+struct BottomBarViewModelTest : MarketListFixture {
+    using VM = BVTradeDetailBottomViewModel;
+    rx::PublishSubject<BVTradeDetailsDefaultModel> records;
+    rx::PublishSubject<BVTradeDetailInfoModel> infos;
+    rx::PublishSubject<bool> star;
+    rx::PublishSubject<rx::Unit> early, positionsTap, buy, sell, buyOne, sellOne;
+    rx::PublishSubject<BVTradeDetailsPanelDataModel> panel;
+    rx::PublishSubject<BVTradeInfoModel> tradeInfo;
+    rx::PublishSubject<BVTradeMarginLevelModel> levels;
+    rx::PublishSubject<QString> lots, multi;
+    rx::PublishSubject<sys::Notification> alerts;
+    QMap<QString, QString> settings;
+    bool reminder = true;
+    QStringList pausedToasts;
+    // create_order answers wait for the test.
+    rx::PublishSubject<sys::JSON> orderAnswer;
+    QList<BVAPI> orders;
+    BVTradeOrderPath path{{
+        [this](const BVAPI& api) -> rx::Single<sys::JSON> {
+            if (api.kind() == BVAPI::Case::tradeOrder) {
+                orders.append(api);
+                return orderAnswer.asObservable().take(1).asSingle();
+            }
+            return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject()));
+        },
+        [](const BVAPI&) { return rx::Single<QList<sys::JSON>>::just({}); },
+        [this](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e, const BVBillInfo&) {
+            store.positionList.accept(p);
+            store.entrustOrderList.accept(e);
+        },
+        [](const QString&) {},
+    }};
+    std::unique_ptr<VM> vm;
+    std::optional<VM::BottomOutput> out;
+
+    void SetUp() override {
+        VM::Services s;
+        s.market = services();
+        s.pausedToast = [this](const QString& t) { pausedToasts.append(t); };
+        s.setting = [this](const QString& key) { return settings.value(key); };
+        s.marginReminderOn = [this] { return reminder; };
+        s.orderPath = [this]() -> BVTradeOrderPath& { return path; };
+        s.alertListChanges = alerts.asObservable();
+        vm = std::make_unique<VM>(s);
+        out = vm->transform({records.asObservable(), infos.asObservable(), star.asObservable(), early.asObservable(),
+                             positionsTap.asObservable(), buy.asObservable(), sell.asObservable(), buyOne.asObservable(),
+                             sellOne.asObservable(), panel.asObservable(), tradeInfo.asObservable(), levels.asObservable(),
+                             lots.asObservable(), multi.asObservable()});
+    }
+
+    static BVTradeDetailsDefaultModel record(const QString& id, const QString& alerts, const QString& tradeStatus = "1") {
+        BVTradeDetailsDefaultModel m;
+        m.id = id;
+        m.hqProno = "Q" + id;
+        m.name = "Gold";
+        m.fixationNums = alerts;
+        m.tradeStatus = tradeStatus;
+        return m;
+    }
+    static BVTradeInfoModel info(const QString& multis = "100,50,20", const QString& def = "50") {
+        BVTradeInfoModel m;
+        m.hqProno = "Q7";
+        m.multi = multis;
+        m.defaultMulti = def;
+        m.minNums = "0.01";
+        m.limitNums = "50";
+        m.unitNum = "100";
+        m.rate = "1";
+        return m;
+    }
+    void signIn(const QString& moni, bool verified = true) {
+        BVUserModel user;
+        user.isRealName = verified ? "1" : "0";
+        user.email = "a@b.c";
+        user.mobile = "123";
+        user.openMoni = true;
+        store.userModel.accept(user);
+        store.moniAccount.accept(moni);
+    }
+    // A ready instrument: price 1.08 / 1.0795, 0.1 lot at 100 units, leverage 50.
+    void ready(double usable, double equity = 100000, double margin = 0, const QString& tips = "50") {
+        records.onNext(record("7", "0"));
+        tradeInfo.onNext(info());
+        BVTradeDetailsPanelDataModel p;
+        p.buyPrice = 1.08;
+        p.salePrice = 1.0795;
+        panel.onNext(p);
+        lots.onNext("0.1");
+        BVTradeMarginLevelModel l;
+        l.bzjRate = "100";
+        l.tipsRate = tips;
+        levels.onNext(l);
+        FundsPanelModel f;
+        f.usableBalance = usable;
+        f.equity = equity;
+        f.margin = margin;
+        store.fundsPanel.accept(f);
+    }
+};
+
+} // namespace bvtest

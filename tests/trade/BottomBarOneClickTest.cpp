@@ -1,0 +1,81 @@
+// The instrument bottom bar's one-click orders: the funds and margin-level stops, the order sent
+// through the order path, and the price text it carries.
+#include "BottomBarFixture.h"
+
+namespace {
+
+using bvtest::BottomBarViewModelTest;
+using bvtest::collect;
+
+TEST_F(BottomBarViewModelTest, OneClickStopsOnShortFundsAndSendsNothing) {
+    rx::DisposeBag bag;
+    const auto deposit = collect(out->pushDeposit, bag);
+    signIn("1");
+    ready(0.2);  // 0.1 × 100 × 1.08 / 50 = 0.22 needed
+    buyOne.onNext({});
+    time.flush();
+    EXPECT_EQ(*deposit, QStringList{"1"});
+    EXPECT_TRUE(orders.isEmpty());
+    time.flush();
+    EXPECT_FALSE(vm->isPlacingOneClickOrder());
+}
+
+TEST_F(BottomBarViewModelTest, OneClickWarnsBelowTheLevelAndPlacesOnlyOnContinue) {
+    rx::DisposeBag bag;
+    const auto warnings = collect(out->pushMarginVC, bag);
+    signIn("1");
+    ready(100000, 0.5, 0.0, "200");
+    sellOne.onNext({});
+    time.flush();
+    ASSERT_EQ(warnings->size(), 1);
+    time.flush();
+    EXPECT_EQ(warnings->first().tipLevel, "100%");
+    sellOne.onNext({});  // dropped while the warning waits
+    time.flush();
+    EXPECT_EQ(warnings->size(), 1);
+    warnings->first().cancel();
+    EXPECT_TRUE(orders.isEmpty());
+    sellOne.onNext({});
+    time.flush();
+    ASSERT_EQ(warnings->size(), 2);
+    warnings->last().sure();
+    EXPECT_EQ(orders.size(), 1);
+}
+
+TEST_F(BottomBarViewModelTest, OneClickSellSendsTheSellSideAndOneOrderPerTap) {
+    rx::DisposeBag bag;
+    const auto successes = collect(out->orderSuccessSubject, bag);
+    signIn("1");
+    ready(100000);
+    sellOne.onNext({});
+    sellOne.onNext({});  // a double tap
+    buyOne.onNext({});
+    ASSERT_EQ(orders.size(), 1);
+    const QJsonObject body = *orders.first().body();
+    EXPECT_EQ(body.value("price").toString(), "1.0795");
+    EXPECT_EQ(body.value("ordertype").toString(), "2");
+    EXPECT_EQ(body.value("buytype").toString(), "1");
+    EXPECT_EQ(body.value("nums").toString(), "0.1");
+    EXPECT_EQ(body.value("multi").toString(), "50");
+    EXPECT_EQ(body.value("baozhengjin").toString(), "0.22");
+    EXPECT_EQ(body.value("jiaoyi_price").toString(), "");
+    EXPECT_EQ(body.value("moni").toString(), "1");
+    orderAnswer.onNext(sys::JSON(QJsonObject{{"ordersn", "S1"}, {"ordertype", "2"}}));
+    time.flush();
+    ASSERT_EQ(successes->size(), 1);
+    time.flush();
+    EXPECT_EQ(successes->first().ordersn, "S1");
+    time.flush();
+    EXPECT_FALSE(vm->isPlacingOneClickOrder());
+    buyOne.onNext({});
+    EXPECT_EQ(orders.size(), 2);
+}
+
+TEST(OrderPriceText, PlainShortestDecimals) {
+    EXPECT_EQ(orderPriceText(2), "2.0");
+    EXPECT_EQ(orderPriceText(1.08), "1.08");
+    EXPECT_EQ(orderPriceText(0.00001234), "0.00001234");
+    EXPECT_EQ(orderPriceText(1e21), "1000000000000000000000.0");
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// The bottom bar's pending-order list: this instrument's orders with live prices, cancel and edit.
+#include "BottomBarFixture.h"
+
+#include "trade/bottombar/BVTradeNumberPendingViewModel.h"
+
+namespace {
+
+using bvtest::collect;
+
+struct PendingListTest : testing::Test {
+    bvtest::VirtualTime time;
+    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    rx::PublishSubject<BVMarketSocketModel> quotes;
+    rx::PublishSubject<QString> prono, edit, cancel;
+    rx::PublishSubject<sys::JSON> cancelAnswer;
+    QList<BVAPI> sent;
+    int closes = 0;
+    BVTradeNumberPendingViewModel vm{{
+        [this](const BVAPI& api) -> rx::Single<sys::JSON> {
+            sent.append(api);
+            if (api.kind() == BVAPI::Case::entrustOrderDelete) return cancelAnswer.asObservable().take(1).asSingle();
+            return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"tips_rate", "50"}, {"bzj_rate", "100"}}));
+        },
+        [this](const BVAPI& api) {
+            sent.append(api);
+            return rx::Single<QList<sys::JSON>>::just({sys::JSON(QJsonObject{{"id", "2"}, {"hq_prono", "Q7"}, {"qhid", "7"}})});
+        },
+        &store,
+        quotes.asObservable(),
+        [this] { ++closes; },
+    }};
+    std::optional<BVTradeNumberPendingViewModel::Output> out;
+    void SetUp() override { out = vm.transform({prono.asObservable(), edit.asObservable(), cancel.asObservable()}); }
+    static BVPSPositionItemModel order(const QString& id, const QString& code) {
+        BVPSPositionItemModel o;
+        o.id = id;
+        o.hqProno = code;
+        o.qhid = code.mid(1);
+        o.moni = "1";
+        return o;
+    }
+    int count(BVAPI::Case kind) const {
+        return int(std::count_if(sent.cbegin(), sent.cend(), [kind](const BVAPI& a) { return a.kind() == kind; }));
+    }
+};
+
+TEST_F(PendingListTest, ShowsThisInstrumentsOrdersWithItsLivePrices) {
+    rx::DisposeBag bag;
+    const auto lists = collect(out->list.asObservable(), bag);
+    store.entrustOrderList.accept({order("1", "Q8"), order("2", "Q7"), order("3", "Q7")});
+    prono.onNext("Q7");
+    time.flush();
+    ASSERT_EQ(lists->last().size(), 2);
+    time.flush();
+    EXPECT_EQ(lists->last().first().id, "2");
+    BVMarketSocketModel quote;
+    quote.prono = "Q8";
+    quote.buyPrice = 9;
+    quotes.onNext(quote);
+    time.flush();
+    EXPECT_EQ(lists->last().first().buyPrice, 0);
+    quote.prono = "Q7";
+    quote.salePrice = 1.5;
+    quotes.onNext(quote);
+    time.flush();
+    EXPECT_EQ(lists->last().last().sellPrice, 1.5);
+    time.flush();
+    EXPECT_EQ(lists->last().last().buyPrice, 9);
+}
+
+TEST_F(PendingListTest, CancelWithdrawsTheOrderByIdOnceAndReloadsTheAccount) {
+    rx::DisposeBag bag;
+    const auto lists = collect(out->list.asObservable(), bag);
+    store.entrustOrderList.accept({order("2", "Q7"), order("3", "Q7")});
+    prono.onNext("Q7");
+    cancel.onNext("3");
+    cancel.onNext("3");  // a second tap while the first runs
+    cancel.onNext("2");
+    EXPECT_EQ(count(BVAPI::Case::entrustOrderDelete), 1);
+    time.flush();
+    EXPECT_EQ(sent.first().body()->value("order_id").toString(), "3");
+    cancelAnswer.onNext(sys::JSON(QJsonObject()));
+    EXPECT_EQ(count(BVAPI::Case::entrustOrderList), 1);
+    EXPECT_EQ(closes, 1);
+    time.flush();
+    ASSERT_EQ(lists->last().size(), 1);
+    time.flush();
+    EXPECT_EQ(lists->last().first().id, "2");
+    cancel.onNext("9");  // no longer listed
+    EXPECT_EQ(count(BVAPI::Case::entrustOrderDelete), 1);
+}
+
+TEST_F(PendingListTest, EditLoadsTheInstrumentsOrderEntryDataAndLevels) {
+    rx::DisposeBag bag;
+    const auto edits = collect(out->pushEdit, bag);
+    store.entrustOrderList.accept({order("2", "Q7")});
+    prono.onNext("Q7");
+    edit.onNext("2");
+    time.flush();
+    ASSERT_EQ(edits->size(), 1);
+    time.flush();
+    EXPECT_EQ(edits->first().order.id, "2");
+    time.flush();
+    EXPECT_EQ(edits->first().levels.tipsRate, "50");
+    time.flush();
+    const auto info = std::find_if(sent.cbegin(), sent.cend(), [](const BVAPI& a) { return a.kind() == BVAPI::Case::tradeNeedInfo; });
+    ASSERT_NE(info, sent.cend());
+    EXPECT_EQ(info->body()->value("future_id").toString(), "7");
+}
+
+} // namespace
