@@ -1,8 +1,8 @@
-// Every indicator of the chart over 100,000 bars: the work a data change costs, each indicator by
-// itself from the bars' price columns, the eleven together from the bars, and a live tick (the last
-// bar replaced) with every indicator on. Rows named "PlainLoop" are the floor of an indicator's row:
-// its arithmetic, in the same order, as a plain loop over the close column into storage made once.
-#include "chart/model/BVPriceFormatter.h"
+// Every indicator of the chart over 100,000 bars: each indicator by itself from the bars' price
+// columns, the eleven together from the bars, and a live tick (the last bar replaced) with every
+// indicator on. Rows named "PlainLoop" are the floor of an indicator's row: its arithmetic, in the
+// same order, as a plain loop over the close column into storage made once.
+#include "Bars.h"
 #include "chart/render/BOLLChart.h"
 #include "chart/render/BarChartBase.h"
 #include "chart/render/KDJChart.h"
@@ -12,42 +12,18 @@
 #include "chart/render/SARChart.h"
 #include "chart/render/SUPERChart.h"
 #include "chart/render/SupportLineChart.h"
-#include "chart/view/ChartView.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstring>
-#include <random>
-#include <utility>
-#include "support/BenchMain.h"
+#include "../support/BenchMain.h"
 
 namespace {
 
-// A random walk of one-minute bars.
-QuoteList quotes(int count) {
-    std::mt19937 random(7);
-    const auto between = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
-    QuoteList list(static_cast<size_t>(count));
-    double close = 1000;
-    for (size_t i = 0; i < list.size(); ++i) {
-        KLineModelV2& bar = list[i];
-        bar.start = 1'700'000'000 + 60 * std::int64_t(i);
-        bar.date = ChartTimePoint(std::chrono::seconds(bar.start));
-        bar.open = std::exchange(close, close + between(-2, 2));
-        bar.close = bar.last = close;
-        bar.high = std::max(bar.open, close) + between(0.05, 1.5);
-        bar.low = std::min(bar.open, close) - between(0.05, 1.5);
-        bar.volume = 100;
-    }
-    return list;
-}
-
-const QuoteList& longSeries() {
-    static const QuoteList list = quotes(100'000);
-    return list;
-}
+using bench::longSeries;
+using bench::quotes;
 
 const PriceColumns& bars() {
     static const PriceColumns columns = PriceColumns::of(longSeries());
@@ -196,71 +172,6 @@ void TickEveryIndicator(benchmark::State& state) {
     }
 }
 
-ChartGroup pane(double height, std::vector<AnyChartRenderer> charts) {
-    ChartGroup g;
-    g.height = height;
-    g.chartPadding = {10, 6};
-    g.charts = std::move(charts);
-    g.preferredFormatter = std::make_shared<BVPriceFormatter>(2);
-    return g;
-}
-
-// A phone-sized chart with every indicator on, over 100,000 bars.
-std::unique_ptr<ChartView> everyIndicatorChart() {
-    auto view = std::make_unique<ChartView>();
-    const QColor a(255, 170, 0), b(0, 170, 255), c(200, 90, 255);
-    view->setDescriptor(ChartDescriptor(
-        6, {pane(280, {AnyChartRenderer(std::make_shared<CandlestickChart>(1)),
-                       AnyChartRenderer(std::make_shared<BOLLChart>(BOLLConfiguration{20, 2, a, b, c})),
-                       AnyChartRenderer(std::make_shared<SARChart>(SARConfiguration{4, 0.02, 0.2, a, b, c})),
-                       AnyChartRenderer(std::make_shared<SUPERChart>(10, 3)),
-                       AnyChartRenderer(std::make_shared<SupportLineChart>(5))}),
-            pane(110, {AnyChartRenderer(std::make_shared<MACDChart>(MACDConfiguration{12, 26, 9, a, b, 1}))}),
-            pane(100, {AnyChartRenderer(std::make_shared<KDJChart>(KDJConfiguration{9, 3, 3, a, b, c}))}),
-            pane(100, {AnyChartRenderer(std::make_shared<RSIChart>(6, a)),
-                       AnyChartRenderer(std::make_shared<RSIChart>(14, b))}),
-            pane(100, {AnyChartRenderer(std::make_shared<WRChart>(14, c))})}));
-    view->resize(375, int(view->intrinsicHeight()));
-    return view;
-}
-
-// What a data change costs with every indicator on: every processor over all bars, on every core,
-// until every output is in (EveryIndicatorFromBars is the same work on one core); and the part of
-// it the main thread waits for, the rest being computed off it.
-void ReplaceDataEveryIndicator(benchmark::State& state) {
-    auto view = everyIndicatorChart();
-    const QuoteList& list = longSeries();
-    for (auto _ : state) {
-        view->replaceData(list);
-        view->finishComputing();
-    }
-}
-
-void ReplaceDataEveryIndicatorMainThread(benchmark::State& state) {
-    auto view = everyIndicatorChart();
-    const QuoteList& list = longSeries();
-    for (auto _ : state) {
-        view->replaceData(list);
-        state.PauseTiming();
-        view->finishComputing();
-        state.ResumeTiming();
-    }
-}
-
-// One layout pass (a scroll step) with every indicator on: ranges, captions and drawing of the
-// visible bars only.
-void RenderPassEveryIndicator(benchmark::State& state) {
-    auto view = everyIndicatorChart();
-    view->replaceData(longSeries());
-    view->finishComputing();
-    double x = view->contentOffset().x();
-    for (auto _ : state) {
-        x -= 9;
-        view->setContentOffset(QPointF(x, 0));
-        view->render();
-    }
-}
-
 } // namespace
 
 BENCHMARK(MA20)->Unit(benchmark::kMillisecond);
@@ -281,7 +192,4 @@ BENCHMARK(VolumeMA5)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColumnsFromBars)->Unit(benchmark::kMillisecond);
 BENCHMARK(EveryIndicatorFromBars)->Unit(benchmark::kMillisecond);
 BENCHMARK(TickEveryIndicator)->Arg(1000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReplaceDataEveryIndicator)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReplaceDataEveryIndicatorMainThread)->Unit(benchmark::kMillisecond);
-BENCHMARK(RenderPassEveryIndicator)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) { return bench::run(argc, argv, true); }
