@@ -12,9 +12,9 @@ set(BV_SRC_DIR ${CMAKE_SOURCE_DIR}/src)
 # a batch, so GCC's warning about it (meant for headers) is off.
 option(BV_UNITY_BUILD "Compile each target's files in batches" ON)
 
-# Files that run many stream chains or a whole app compile by themselves in every target: view models,
-# their tests, end-to-end and picture tests (about 3-8 CPU s each alone; two in a batch would pass the limit).
-set(BV_UNITY_ALONE "(ViewModels?|ViewModels?Test|EndToEndTest|PicturesTest)\\.cpp$")
+# Tests that run many stream chains or a whole app compile by themselves in every test program: view-model,
+# end-to-end and picture tests (about 3-5 CPU s each alone; two in a batch would pass the limit).
+set(BV_UNITY_ALONE "(ViewModels?Test|EndToEndTest|PicturesTest)\\.cpp$")
 
 #
 # bv_unity(<target> <files per batch> [<folder or file> <files per batch>]...)
