@@ -20,7 +20,7 @@ set(BV_UNITY_ALONE "(ViewModels?Test|EndToEndTest|PicturesTest)\\.cpp$")
 # bv_unity(<target> <files per batch> [<folder or file> <files per batch>]...)
 # A folder or file (relative to the calling folder) listed with a size of its own is batched apart from
 # the target's other files, so that its heavy files (each about 3 CPU s or more alone) do not meet in one
-# batch above about 5 s alone (10 s under eight parallel compiles); a file given 1 compiles by itself.
+# batch above about 5 s alone (up to twice that under eight parallel compiles); a file given 1 compiles alone.
 # The other files keep the target's size and order.
 function(bv_unity target batch)
   if(NOT BV_UNITY_BUILD)

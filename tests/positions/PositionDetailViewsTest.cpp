@@ -225,7 +225,7 @@ TEST(DetailPeriodButtons, SixPeriodsAndAMoreButtonThatReusesItsPeriodOnceThenOpe
 // arrow's artwork is 24 wide, its stroke 7 to 16 from its leading side.
 TEST_F(DetailViewsTest, TheBarsBackArrowStaysClearOfTheTitle) {
     const QString oldLanguage = sys::Localization::language();
-    for (const QString language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
         BVLanguageManager::shared().setLanguage(language);
         window->setLanguage(language);
         auto* positionBar = new BVPositionNavegationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
