@@ -3,8 +3,11 @@
 // a 200-row list in a phone-wide list view. The first case spreads the ticks over all 200 rows,
 // 20 of them visible; the second ticks 20 rows that are all visible. Ticks per second on one core.
 #include "base/collection/BVCollectionViewFactory.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/collection/CollectionView.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
@@ -38,7 +41,10 @@ QJsonObject benchPage(int rows) {
 // A hot list of `rows` rows whose list view shows `visible` of them.
 struct LiveList {
     std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<bench::ImmediateScheduler>();
-    BVGlobalDataManager store{{scheduler, nullptr}};
+    BVSessionStore session;
+    BVAccountStore account;
+    BVFundsStore funds{{scheduler, &account}};
+    BVInstrumentStore instruments;
     rx::PublishSubject<BVMarketSocketModel> quotes;
     rx::PublishSubject<BVMarketSocketStateModel> states;
     std::unique_ptr<BVTradeMarketHotViewModel> viewModel;
@@ -52,7 +58,10 @@ struct LiveList {
     LiveList(int rows, int visible) {
         BVMarketListServices services;
         services.request = [rows](const BVAPI&) { return rx::Single<sys::JSON>::just(sys::JSON(benchPage(rows))); };
-        services.store = &store;
+        services.session = &session;
+        services.account = &account;
+        services.funds = &funds;
+        services.instruments = &instruments;
         services.quotes = quotes.asObservable();
         services.states = states.asObservable();
         services.setVisibleCodes = [](const QSet<QString>&) {};

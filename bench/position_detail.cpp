@@ -2,7 +2,6 @@
 // and the header it feeds (the chart's last bar, the card's current price and net result), laid
 // out phone-wide offscreen. Ticks alternate between two prices, so every tick changes the figures.
 // Time per tick on one core (the time column); `figures` counts the net results the header took.
-#include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/detail/BVPositionDetailViewModel.h"
@@ -76,7 +75,7 @@ struct DetailScreen : bench::PositionsBenchApp {
             ++figures;
         }));
         bag.insert(out.listData.subscribe([](const QList<BVTradeSuccessModel>&) {}));
-        store.moniAccount.accept("1");
+        account.moniAccount().accept("1");
         fetch.onNext(rx::Unit());
         header->layoutIfNeeded();
     }

@@ -4,7 +4,9 @@
 // also refreshes the visible card of a changed group in a phone-wide list laid out offscreen, the
 // third with the first two cards unfolded, so their order rows are refreshed too.
 // Ticks per second on one core.
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVQuotePrice.h"
 #include "kit/collection/CollectionView.h"
 #include "network/BVAPI.h"
 #include "positions/list/BVPSPositionViewModel.h"
@@ -74,11 +76,11 @@ struct PositionsTab : bench::PositionsBenchApp {
             const auto output = listViewModel->transform({closeGroup.asObservable(), closeOrder.asObservable()});
             bag.insert(output.updateItemCell.subscribe([this](const BVPSPositionViewModel::Update&) { ++updates; }));
         }
-        store.moniAccount.accept("1");
-        store.userBillInfo.accept(BVBillInfo(sys::JSON(QJsonObject{{"mamount", "100000"}, {"lock_mamount", "2000"}})));
+        account.moniAccount().accept("1");
+        funds.userBillInfo().accept(BVBillInfo(sys::JSON(QJsonObject{{"mamount", "100000"}, {"lock_mamount", "2000"}})));
         QList<BVPSPositionModel> groups;
         for (const sys::JSON& g : sys::JSON(benchPositions()).arrayValue()) groups.append(BVPSPositionModel(g));
-        store.positionList.accept(groups);
+        funds.positionList().accept(groups);
         if (screen) {
             if (unfolded) {
                 screen->selectCard(0);
@@ -88,7 +90,7 @@ struct PositionsTab : bench::PositionsBenchApp {
         }
     }
     void tick(const BVMarketSocketModel& quote) {
-        store.quoteInput.accept({quote.prono, quote.buyPrice, quote.salePrice});
+        funds.quoteInput().accept({quote.prono, quote.buyPrice, quote.salePrice});
         quotes.onNext(quote);
     }
 };

@@ -1,8 +1,15 @@
 // Quotes through the live path on one core: the text is decoded into a quote with its candles,
 // handed to the store, and the store revalues the matching positions and recomputes the funds
 // panel. Reports quotes per second.
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVQuotePrice.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "rx/BehaviorRelay.h"
 #include "rx/Disposable.h"
+#include "rx/PublishRelay.h"
 #include "rx/Scheduler.h"
 #include "socket/SocketMessage.h"
 
@@ -42,12 +49,12 @@ std::vector<QByteArray> quoteTexts(int count) {
 }
 
 // Two groups of three positions per instrument, a real-account bill.
-void fillStore(BVGlobalDataManager& store) {
+void fillStore(BVAccountStore& account, BVFundsStore& funds) {
     BVBillInfo bill;
     bill.amount = QStringLiteral("25000.50");
     bill.lockAmount = QStringLiteral("1200");
-    store.moniAccount.accept(QStringLiteral("0"));
-    store.userBillInfo.accept(bill);
+    account.moniAccount().accept(QStringLiteral("0"));
+    funds.userBillInfo().accept(bill);
     QList<BVPSPositionModel> groups;
     for (int i = 0; i < kInstruments * 2; ++i) {
         BVPSPositionModel group;
@@ -66,21 +73,22 @@ void fillStore(BVGlobalDataManager& store) {
         }
         groups.append(group);
     }
-    store.positionList.accept(groups);
+    funds.positionList().accept(groups);
 }
 
 void BM_QuoteToFundsPanel(benchmark::State& state) {
-    BVGlobalDataManager store({std::make_shared<bench::ImmediateScheduler>(), nullptr});
-    fillStore(store);
+    BVAccountStore account;
+    BVFundsStore funds({std::make_shared<bench::ImmediateScheduler>(), &account});
+    fillStore(account, funds);
     const auto texts = quoteTexts(4096);
     std::size_t n = 0;
     for (auto _ : state) {
         auto message = SocketMessage::decode(texts[n++ % texts.size()]);
         const BVMarketSocketModel* quote = message ? message->market() : nullptr;
-        if (quote) store.quoteInput.accept(BVQuotePrice{quote->prono, quote->buyPrice, quote->salePrice});
+        if (quote) funds.quoteInput().accept(BVQuotePrice{quote->prono, quote->buyPrice, quote->salePrice});
     }
-    benchmark::DoNotOptimize(store.fundsPanel.value());
-    if (!store.fundsPanel.value()) state.SkipWithError("no funds panel was computed");
+    benchmark::DoNotOptimize(funds.fundsPanel().value());
+    if (!funds.fundsPanel().value()) state.SkipWithError("no funds panel was computed");
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("quotes");
 }

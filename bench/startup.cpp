@@ -1,7 +1,7 @@
 // Start-up to the first frame of the tab shell, against the broker simulator running in-process
 // on a loopback port: the signed-out start-up load, storing its answers, building the root tab bar
 // controller with its four stacks in a phone window and rendering it once.
-#include "foundation/BVGlobalDataManager.h"
+
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVBaseURLManager.h"
@@ -32,7 +32,7 @@ void BM_StartupToTabShell(benchmark::State& state) {
         return;
     }
     BVBaseURLManager::shared().setBaseURLs({(*server)->baseUrl().toString()});
-    BVStartupResults results(BVGlobalDataManager::shared(), {[] {}, [] {}});
+    BVStartupResults results(BVStartupResults::Stores::app(), {[] {}, [] {}});
 
     for (auto _ : state) {
         BVSplashViewModel viewModel(BVSplashViewModel::Requests::apiManager(), results, [] { return false; });

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "positions/tab/BVPositionsServices.h"
 #include "rx/Rx.h"
@@ -13,12 +16,15 @@
 
 namespace bench {
 
-// The positions screens' app for a benchmark: one immediate scheduler for everything, a store,
+// The positions screens' app for a benchmark: one immediate scheduler for everything, the stores,
 // the quote and close-event streams, the close-result collector, and the services over them with
 // the requests given.
 struct PositionsBenchApp {
     std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<ImmediateScheduler>();
-    BVGlobalDataManager store{{scheduler, nullptr}};
+    BVSessionStore session;
+    BVAccountStore account;
+    BVFundsStore funds{{scheduler, &account}};
+    BVStartupStore startup;
     rx::PublishSubject<BVMarketSocketModel> quotes;
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
     rx::PublishSubject<rx::Unit> never;
@@ -31,7 +37,10 @@ struct PositionsBenchApp {
         closer = std::make_unique<BVCloseSuccessManage>(env);
         BVPositionsServices s;
         s.request = std::move(request);
-        s.store = &store;
+        s.session = &session;
+        s.account = &account;
+        s.funds = &funds;
+        s.startup = &startup;
         s.closer = closer.get();
         s.quotes = quotes.asObservable();
         s.mainScheduler = scheduler;

@@ -1,12 +1,12 @@
 #include "foundation/BVVersionUpdatesViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "rx/Rx.h"
 
 #include <QDesktopServices>
 
 BVVersionUpdatesViewModel::BVVersionUpdatesViewModel()
-    : BVVersionUpdatesViewModel(BVGlobalDataManager::shared().versionInfo.asObservable(),
+    : BVVersionUpdatesViewModel(BVStartupStore::shared().versionInfo().asObservable(),
                                 [](const QUrl& url) { QDesktopServices::openUrl(url); }) {}
 
 BVVersionUpdatesViewModel::BVVersionUpdatesViewModel(rx::Observable<std::optional<BVVersionInfoModel>> versionInfo,

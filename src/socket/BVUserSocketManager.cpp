@@ -1,12 +1,17 @@
 #include "socket/BVUserSocketManager.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVSoundPlayer.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/DeviceUUID.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVApiManager.h"
@@ -121,7 +126,10 @@ QString BVUserSocketManager::loginMessage(const QString& token) {
 BVUserSocketManager::BVUserSocketManager() : BVUserSocketManager(Environment{}) {}
 
 BVUserSocketManager::BVUserSocketManager(Environment environment)
-    : m_env(std::move(environment)), m_store(m_env.store ? *m_env.store : BVGlobalDataManager::shared()),
+    : m_env(std::move(environment)), m_session(m_env.session ? *m_env.session : BVSessionStore::shared()),
+      m_account(m_env.account ? *m_env.account : BVAccountStore::shared()),
+      m_funds(m_env.funds ? *m_env.funds : BVFundsStore::shared()),
+      m_instruments(m_env.instruments ? *m_env.instruments : BVInstrumentStore::shared()),
       m_alive(std::make_shared<BVUserSocketManager*>(this)) {
     Services& s = m_env.services;
     const Services requests = requestServices();
@@ -152,7 +160,7 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
     }
 
     const std::weak_ptr<BVUserSocketManager*> weak = m_alive;
-    m_store.moniAccount.asObservable()
+    m_account.moniAccount().asObservable()
         .subscribe([this](const QString& moni) { m_moniAccount = moni; })
         .disposed(m_disposeBag);
 
@@ -168,7 +176,7 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
         .filter([this](const rx::Unit&) { return !m_env.services.token().isEmpty(); })
         .flatMapLatest([this](const rx::Unit&) { return quietly(m_env.services.checkToken); })
         .filter([this](const BVTokenStateModel& state) { return handleTokenState(state); })
-        .flatMapLatest([this](const BVTokenStateModel&) { return reloadTradeLists(m_store.moniAccount.value()); })
+        .flatMapLatest([this](const BVTokenStateModel&) { return reloadTradeLists(m_account.moniAccount().value()); })
         .subscribe([](const rx::Unit&) {})
         .disposed(m_disposeBag);
 
@@ -274,18 +282,18 @@ void BVUserSocketManager::dispatch(const QString& type, const QJsonObject& objec
         const bool message = type == QLatin1String("message");
         const QString value = lenientText(data->value(message ? QStringLiteral("unread_nums") : QStringLiteral("status")));
         onMain([message, value](BVUserSocketManager& self) {
-            auto user = self.m_store.userModel.value();
+            auto user = self.m_session.userModel().value();
             if (user) (message ? user->msgNums : user->isRealName) = value;
-            self.m_store.userModel.accept(user);
+            self.m_session.userModel().accept(user);
         });
     } else if (type == QLatin1String("order_amount") || type == QLatin1String("order_withdraw")) {
         if (!data) return;
         const bool deposit = type == QLatin1String("order_amount");
         onMain([payload = *data, deposit](BVUserSocketManager& self) {
             const BVMarketSocketFundsResult result(payload);
-            auto bill = self.m_store.userBillInfo.value();
+            auto bill = self.m_funds.userBillInfo().value();
             if (bill) bill->amount = result.amount;
-            self.m_store.userBillInfo.accept(bill);
+            self.m_funds.userBillInfo().accept(bill);
             if (deposit)
                 self.depositSubject.onNext(BVMarketSocketAmountModel(payload));
             else
@@ -293,11 +301,11 @@ void BVUserSocketManager::dispatch(const QString& type, const QJsonObject& objec
         });
     } else if (type == QLatin1String("order_amount_coupon")) {
         onMain([](BVUserSocketManager& self) {
-            auto user = self.m_store.userModel.value();
+            auto user = self.m_session.userModel().value();
             if (!user) return;
             user->coupons = incrementedCount(user->coupons);
             user->hasLatest = QStringLiteral("1");
-            self.m_store.userModel.accept(user);
+            self.m_session.userModel().accept(user);
         });
     } else if (type == QLatin1String("kickout")) {
         if (!data) return;
@@ -328,10 +336,10 @@ void BVUserSocketManager::reloadAfterClose() {
         return s.positionList ? s.positionList(moni) : rx::empty<QList<BVPSPositionModel>>();
     })
         .flatMap([this](const QList<BVPSPositionModel>& positions) {
-            m_store.positionList.accept(positions);
+            m_funds.positionList().accept(positions);
             return quietly(m_env.services.userBill);
         })
-        .subscribe([this](const BVBillInfo& bill) { m_store.userBillInfo.accept(bill); })
+        .subscribe([this](const BVBillInfo& bill) { m_funds.userBillInfo().accept(bill); })
         .disposed(m_disposeBag);
 }
 
@@ -361,9 +369,7 @@ rx::Observable<rx::Unit> BVUserSocketManager::reloadTradeLists(const QString& mo
     auto bill = quietly(s.userBill);
     return rx::zip(positions, orders, bill,
                    [this](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& o, const BVBillInfo& b) {
-                       m_store.positionList.accept(p);
-                       m_store.entrustOrderList.accept(o);
-                       m_store.userBillInfo.accept(b);
+                       publishPositions(m_funds, p, b, o);
                        return rx::Unit{};
                    });
 }
@@ -395,7 +401,7 @@ void BVUserSocketManager::presentRemoteLogin() {
 
 void BVUserSocketManager::logoutLocally() {
     socketManager()->disconnect();
-    m_store.clearLoginSession();
+    clearLoginSession(m_session, m_account, m_funds, m_instruments);
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::signOut);
     m_env.presenter.returnToFirstTab();
 }

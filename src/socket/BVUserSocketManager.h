@@ -13,7 +13,10 @@
 #include <functional>
 #include <memory>
 
-class BVGlobalDataManager;
+class BVAccountStore;
+class BVFundsStore;
+class BVInstrumentStore;
+class BVSessionStore;
 class QJsonObject;
 
 // Texts of the notice shown when the server closed a position.
@@ -72,7 +75,11 @@ public:
         rx::SchedulerPtr main;             // default: the main scheduler
         Services services;
         Presenter presenter;
-        BVGlobalDataManager* store = nullptr; // default: the app-wide store
+        // Default: the app's own stores.
+        BVSessionStore* session = nullptr;
+        BVAccountStore* account = nullptr;
+        BVFundsStore* funds = nullptr;
+        BVInstrumentStore* instruments = nullptr;  // signing out empties the watchlist
         std::optional<BVSocketManager::Config> config;
         bool followSystem = false; // the app's lifecycle and network (the shared instance)
     };
@@ -123,7 +130,10 @@ private:
     void kickout(const BVMarketSocketKickoutModel& notice);
 
     Environment m_env;
-    BVGlobalDataManager& m_store;
+    BVSessionStore& m_session;
+    BVAccountStore& m_account;
+    BVFundsStore& m_funds;
+    BVInstrumentStore& m_instruments;
     std::once_flag m_socketOnce;
     std::shared_ptr<BVSocketManager> m_socketManager;
     rx::PublishSubject<QString> m_texts;

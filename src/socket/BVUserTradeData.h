@@ -7,14 +7,15 @@
 #include <QList>
 #include <functional>
 
-class BVGlobalDataManager;
+class BVFundsStore;
+class BVInstrumentStore;
 
 // What every finished sign-in and registration stores last: the open positions, pending orders
 // and the user's instruments, in that order; then the user-event stream connects (it logs in with
 // the stored token). Main thread.
 void applyUserTradeData(const QList<BVPSPositionModel>& positionList, const QList<BVPSPositionItemModel>& entrustOrderList,
                         const QList<BVProductModel>& userProductList);
-// The same on a given store, with a given way to connect the stream.
-void applyUserTradeData(BVGlobalDataManager& store, const QList<BVPSPositionModel>& positionList,
+// The same on given stores, with a given way to connect the stream.
+void applyUserTradeData(BVFundsStore& funds, BVInstrumentStore& instruments, const QList<BVPSPositionModel>& positionList,
                         const QList<BVPSPositionItemModel>& entrustOrderList, const QList<BVProductModel>& userProductList,
                         const std::function<void()>& connectUser);

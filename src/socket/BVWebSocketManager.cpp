@@ -1,6 +1,7 @@
 #include "socket/BVWebSocketManager.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVQuotePrice.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "rx/Rx.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/BVSocketSystemEvents.h"
@@ -23,17 +24,17 @@ BVWebSocketManager& BVWebSocketManager::shared() {
         Environment environment;
         environment.followSystem = true;
         auto* stream = new BVWebSocketManager(environment);
-        stream->bindStore(BVGlobalDataManager::shared());
+        stream->bindStore(BVFundsStore::shared());
         return stream;
     }();
     return *instance;
 }
 
-void BVWebSocketManager::bindStore(BVGlobalDataManager& store) {
-    store.positionQuoteSymbols.asObservable().bind(positionSymbols).disposed(m_disposeBag);
-    store.entrustOrderQuoteSymbols.asObservable().bind(entrustOrderSymbols).disposed(m_disposeBag);
+void BVWebSocketManager::bindStore(BVFundsStore& funds) {
+    funds.positionQuoteSymbols().asObservable().bind(positionSymbols).disposed(m_disposeBag);
+    funds.entrustOrderQuoteSymbols().asObservable().bind(entrustOrderSymbols).disposed(m_disposeBag);
     quoteSubject.asObservable()
-        .subscribe([input = store.quoteInput](const std::optional<BVMarketSocketModel>& quote) {
+        .subscribe([input = funds.quoteInput()](const std::optional<BVMarketSocketModel>& quote) {
             if (quote) input.accept(BVQuotePrice{quote->prono, quote->buyPrice, quote->salePrice});
         })
         .disposed(m_disposeBag);

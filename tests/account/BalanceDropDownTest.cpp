@@ -14,12 +14,17 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVSecureLabel.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/FundsPanelModel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/image/ImageView.h"
@@ -96,13 +101,14 @@ TEST(BalanceDropDownRows, FigureTexts) {
 
 TEST(BalanceDropDownViewModel, RowsAreBuiltOnlyWhileOpen) {
     bvtest::VirtualTime time;
-    BVGlobalDataManager store{{time.scheduler, nullptr}};
-    BVTradeBalanceSelectViewModel viewModel(&store, time.scheduler);
+    BVAccountStore account;
+    BVFundsStore funds{{time.scheduler, &account}};
+    BVTradeBalanceSelectViewModel viewModel(&funds, time.scheduler);
     rx::BehaviorRelay<bool> expand(false);
     std::vector<QList<BVBalanceRow>> lists;
     rx::DisposeBag bag;
     viewModel.transform({expand.asObservable()}).list.subscribe([&](const QList<BVBalanceRow>& rows) { lists.push_back(rows); }).disposed(bag);
-    store.fundsPanel.accept(fundsPanel(1, 100, 10));
+    funds.fundsPanel().accept(fundsPanel(1, 100, 10));
     time.flush();
     ASSERT_FALSE(lists.empty());
     EXPECT_TRUE(lists.back().isEmpty()) << "closed: no rows yet";
@@ -111,13 +117,13 @@ TEST(BalanceDropDownViewModel, RowsAreBuiltOnlyWhileOpen) {
     time.flush();
     ASSERT_EQ(lists.back().size(), 6);
     EXPECT_DOUBLE_EQ(lists.back().at(1).value, 1);
-    store.fundsPanel.accept(fundsPanel(2, 100, 10));
+    funds.fundsPanel().accept(fundsPanel(2, 100, 10));
     time.flush();
     EXPECT_DOUBLE_EQ(lists.back().at(1).value, 2) << "open: figures follow the panel";
 
     expand.accept(false);
     const size_t seen = lists.size();
-    store.fundsPanel.accept(fundsPanel(3, 100, 10));
+    funds.fundsPanel().accept(fundsPanel(3, 100, 10));
     time.flush();
     EXPECT_EQ(lists.size(), seen) << "closed: quotes rebuild nothing";
     EXPECT_DOUBLE_EQ(lists.back().at(1).value, 2);
@@ -130,7 +136,10 @@ namespace {
 
 struct BalanceDropDown : bvtest::WindowTest {
     bvtest::VirtualTime time;
-    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    BVSessionStore session;
+    BVAccountStore account;
+    BVFundsStore funds{{time.scheduler, &account}};
+    BVStartupStore startup;
     BVTradeBalanceSelectView* view = nullptr;
     int transforms = 0;
     rx::DisposeBag notes;
@@ -143,10 +152,10 @@ struct BalanceDropDown : bvtest::WindowTest {
         BVUserDefaults::set(false, BVUserDefaultsKey::equityKey);
         sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::balanceTransform,
                                                              [this](const sys::Notification&) { ++transforms; }, notes);
-        view = new BVTradeBalanceSelectView(&store);
+        view = new BVTradeBalanceSelectView(&session, &account, &funds, &startup);
         window->addSubview(view);
         view->setFrame({0, 88, window->bounds().width(), window->bounds().height() - 88});
-        store.fundsPanel.accept(fundsPanel(-12.5, 100, 1.5));
+        funds.fundsPanel().accept(fundsPanel(-12.5, 100, 1.5));
         settle();
     }
     void TearDown() override {
@@ -230,7 +239,7 @@ TEST_F(BalanceDropDown, TheSameNoticeTwiceInARowCountsOnce) {
 TEST_F(BalanceDropDown, ChoosingAFigureStoresItAndClosesThePanel) {
     std::vector<int> chosen;
     rx::DisposeBag bag;
-    store.fundsPanelSelectIndex.asObservable().skip(1).subscribe([&](int index) { chosen.push_back(index); }).disposed(bag);
+    funds.fundsPanelSelectIndex().asObservable().skip(1).subscribe([&](int index) { chosen.push_back(index); }).disposed(bag);
     QObject button;
     post({{"state", true}}, &button);
     settle();
@@ -293,11 +302,11 @@ struct BalanceActions : BalanceDropDown {
         BVURLNavigator::shared().reset();
         BalanceDropDown::TearDown();
     }
-    void signIn(const QString& account, const QString& isRealName) {
+    void signIn(const QString& demoFlag, const QString& isRealName) {
         BVUserModel user;
         user.isRealName = isRealName;
-        store.userModel.accept(user);
-        store.moniAccount.accept(account);
+        session.userModel().accept(user);
+        account.moniAccount().accept(demoFlag);
         settle();
     }
     BVTradeBalanceSelectButtonView* buttons() const { return view->buttonView(); }
@@ -313,7 +322,7 @@ TEST_F(BalanceActions, ButtonsFollowTheAccountAndTheServersSwitch) {
     signIn("0", "0");
     EXPECT_TRUE(buttons()->demoAddButton()->isHidden());
     EXPECT_FALSE(buttons()->depositButton()->isHidden());
-    store.uiConfigClose.accept(true);
+    startup.uiConfigClose().accept(true);
     settle();
     EXPECT_TRUE(buttons()->depositButton()->isHidden());
     EXPECT_TRUE(buttons()->withdralButton()->isHidden());
@@ -373,7 +382,8 @@ namespace {
 
 struct BalanceButton : bvtest::WindowTest {
     bvtest::VirtualTime time;
-    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    BVAccountStore account;
+    BVFundsStore funds{{time.scheduler, &account}};
     BVTradeBalanceInfoView* button = nullptr;
     std::vector<QVariant> states;
     int positionUserCloses = 0;
@@ -388,7 +398,7 @@ struct BalanceButton : bvtest::WindowTest {
         center.addObserver(BVNotificationName::positionUser, [this](const sys::Notification& note) {
             if (note.userInfo.value("state") == QVariant(false) && note.userInfo.value("animation") == QVariant(false)) ++positionUserCloses;
         }, notes);
-        button = new BVTradeBalanceInfoView(&store);
+        button = new BVTradeBalanceInfoView(&account, &funds);
         window->addSubview(button);
         button->setFrame({200, 44, 160, 44});
         flush();
@@ -407,31 +417,31 @@ struct BalanceButton : bvtest::WindowTest {
 
 TEST_F(BalanceButton, ShowsTheChosenFigureWithItsNameAndTheDemoBadge) {
     bvtest::LocaleScope english{"en_US"};
-    store.fundsPanelSelectIndex.accept(5);
+    funds.fundsPanelSelectIndex().accept(5);
     flush();
     EXPECT_EQ(button->titleLabel()->text(), sys::localized("保证金水平"));
     EXPECT_TRUE(button->valueLabel()->text().isEmpty()) << "no funds panel yet";
-    store.fundsPanel.accept(fundsPanel(0, 100, 1.5));
+    funds.fundsPanel().accept(fundsPanel(0, 100, 1.5));
     flush();
     EXPECT_EQ(button->valueLabel()->text(), "150.00%");
     EXPECT_EQ(button->valueLabel()->textColor(), QColor(255, 195, 0));
-    store.fundsPanelSelectIndex.accept(1);
-    store.fundsPanel.accept(fundsPanel(12.5, 100, 1.5));
+    funds.fundsPanelSelectIndex().accept(1);
+    funds.fundsPanel().accept(fundsPanel(12.5, 100, 1.5));
     flush();
     EXPECT_EQ(button->valueLabel()->text(), "$+12.50");
     EXPECT_EQ(button->valueLabel()->textColor(), BVTradeColorManager::shared().selfUpColor());
-    store.fundsPanel.accept(fundsPanel(0, 0, 0));
-    store.fundsPanelSelectIndex.accept(5);
+    funds.fundsPanel().accept(fundsPanel(0, 0, 0));
+    funds.fundsPanelSelectIndex().accept(5);
     flush();
     EXPECT_EQ(button->valueLabel()->text(), "--%");
     EXPECT_EQ(button->valueLabel()->textColor(), GlobalPicker::themeTextPrimary().current());
 
     EXPECT_FALSE(button->demoView()->isHidden()) << "account not known yet";
-    store.moniAccount.accept("0");
+    account.moniAccount().accept("0");
     flush();
     EXPECT_TRUE(button->demoView()->isHidden());
     const double realWidth = button->intrinsicContentSize().width();
-    store.moniAccount.accept("1");
+    account.moniAccount().accept("1");
     flush();
     EXPECT_FALSE(button->demoView()->isHidden());
     EXPECT_EQ(button->demoLabel()->text(), sys::localized("模拟"));

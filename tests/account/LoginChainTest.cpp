@@ -3,6 +3,11 @@
 #include "account/login/BVLoginCodeViewModel.h"
 #include "account/login/BVLoginPasswordViewModel.h"
 #include "account/login/BVLoginViewModel.h"
+#include "foundation/BVCountryModel.h"
+#include "foundation/BVIpInfoModel.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/BVUserModel.h"
+#include "rx/BehaviorRelay.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
 
@@ -16,12 +21,12 @@ protected:
         BVIpInfoModel ip;
         ip.ip = "1.2.3.4";
         ip.country = "GB";
-        store.ipInfo.accept(ip);
+        stores.startup.ipInfo().accept(ip);
     }
 
     // A password step for the e-mail account, its outputs counted.
     void openPasswordStep() {
-        vm = std::make_shared<BVLoginPasswordViewModel>(broker.services(store));
+        vm = std::make_shared<BVLoginPasswordViewModel>(broker.services(stores));
         const auto out = vm->transform({BVLoginType::email, "+44", "a@b.co", password.asObservable(), forget.asObservable(),
                                         next.asObservable()});
         bag.insert(out.loginSuccess.subscribe([this](const rx::Unit&) { ++successes; }));
@@ -33,7 +38,7 @@ protected:
     }
 
     bvtest::VirtualTime time;
-    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    bvtest::LoginStores stores{time.scheduler};
     bvtest::LoginFakeBroker broker;
     std::shared_ptr<BVLoginPasswordViewModel> vm;
     rx::PublishSubject<QString> password;
@@ -63,11 +68,11 @@ TEST_F(LoginChainTest, AStoredTokenLoadsTheUserInStagesAndTheCouponFieldsWin) {
     EXPECT_EQ(broker.lastBody("app.member/add_login_device")["code"], "GB");
     EXPECT_EQ(broker.lastBody("app.trading/chicang")["moni"], "1");
     EXPECT_EQ(broker.tokens, QStringList{"T1"});
-    ASSERT_TRUE(store.userModel.value());
-    EXPECT_EQ(store.userModel.value()->coupons, "7");
-    EXPECT_EQ(store.userModel.value()->hasLatest, "1");
-    EXPECT_EQ(store.moniAccount.value(), "1");
-    EXPECT_EQ(store.userProductList.value().size(), 1);
+    ASSERT_TRUE(stores.session.userModel().value());
+    EXPECT_EQ(stores.session.userModel().value()->coupons, "7");
+    EXPECT_EQ(stores.session.userModel().value()->hasLatest, "1");
+    EXPECT_EQ(stores.account.moniAccount().value(), "1");
+    EXPECT_EQ(stores.instruments.userProductList().value().size(), 1);
     EXPECT_EQ(broker.connects, 1);
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(broker.attribution.isEmpty());  // the password step sends no new-user events
@@ -96,13 +101,13 @@ TEST_F(LoginChainTest, EachFailingRequestOfTheChainIsRolledBack) {
 }
 
 TEST_F(LoginChainTest, WithoutAddressInformationTheChainAsksForItFirst) {
-    store.ipInfo.accept(std::nullopt);
+    stores.startup.ipInfo().accept(std::nullopt);
     broker.answers["app.user/two_step_login"] = QJsonObject{{"token", "T1"}};
     openPasswordStep();
     signInWithPassword();
     EXPECT_EQ(broker.paths().value(1), "app.index/get_userip");
-    ASSERT_TRUE(store.ipInfo.value());
-    EXPECT_EQ(store.ipInfo.value()->country, "GB");
+    ASSERT_TRUE(stores.startup.ipInfo().value());
+    EXPECT_EQ(stores.startup.ipInfo().value()->country, "GB");
     EXPECT_EQ(broker.lastBody("app.member/add_login_device")["ip"], "9.9.9.9");
     EXPECT_EQ(successes, 1);
 }
@@ -146,7 +151,7 @@ TEST_F(LoginChainTest, LeavingTheScreenDuringTheChainRollsItBack) {
 }
 
 TEST_F(LoginChainTest, TheForgotLinkCarriesTheAccountAsTheServerNamesIt) {
-    vm = std::make_shared<BVLoginPasswordViewModel>(broker.services(store));
+    vm = std::make_shared<BVLoginPasswordViewModel>(broker.services(stores));
     const auto out = vm->transform({BVLoginType::mobile, "+44", "7400123456", password.asObservable(), forget.asObservable(),
                                     next.asObservable()});
     std::optional<std::pair<BVLoginType, QString>> opened;
@@ -167,7 +172,7 @@ TEST_F(LoginChainTest, TheCodeStepSubmitsEachDistinctSixCharacterCodeOnce) {
     record.credentials = "C1";
     record.account = "a@b.co";
     record.twoStepVerify = BVLoginType::email;
-    auto codeVm = std::make_shared<BVLoginCodeViewModel>(broker.services(store));
+    auto codeVm = std::make_shared<BVLoginCodeViewModel>(broker.services(stores));
     rx::PublishSubject<QString> code;
     rx::PublishSubject<rx::Unit> send, submit;
     const auto out = codeVm->transform({record, code.asObservable(), send.asObservable(), submit.asObservable()});
@@ -201,7 +206,7 @@ TEST_F(LoginChainTest, TheCodeStepSubmitsEachDistinctSixCharacterCodeOnce) {
 }
 
 TEST_F(LoginChainTest, OutsideSignInsSendTheirTokensAndReportNewUsers) {
-    auto loginVm = std::make_shared<BVLoginViewModel>(broker.services(store), "GB");
+    auto loginVm = std::make_shared<BVLoginViewModel>(broker.services(stores), "GB");
     rx::PublishSubject<QString> apple, google, facebook;
     rx::PublishSubject<std::pair<QString, QString>> limited;
     BVLoginViewModel::LoginV2Input input{rx::never<QString>(), rx::never<rx::Unit>(), rx::never<BVCountryModel>(),
@@ -232,8 +237,8 @@ TEST_F(LoginChainTest, TheAccountStepPicksTheCountryOfTheAddressAndChecksTheAcco
     us.dialingCode = "+1";
     gb.countryCode = "GB";
     gb.dialingCode = "+44";
-    store.countryList.accept({us, gb});
-    auto loginVm = std::make_shared<BVLoginViewModel>(broker.services(store), "GB");
+    stores.startup.countryList().accept({us, gb});
+    auto loginVm = std::make_shared<BVLoginViewModel>(broker.services(stores), "GB");
     rx::PublishSubject<QString> account;
     rx::PublishSubject<rx::Unit> picker, nextTap;
     rx::PublishSubject<BVCountryModel> picked;

@@ -6,11 +6,16 @@
 #include "account/register/BVRegisterCodeViewModel.h"
 #include "account/register/BVRegisterSetPasswordVM.h"
 #include "account/register/BVResetPasswordViewModel.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVIpInfoModel.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
+#include "rx/BehaviorRelay.h"
 #include "simulator/SimServer.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
@@ -30,7 +35,7 @@ protected:
         services = BVLoginServices::app();
         services.connectUser = [this] { ++connects; };
         clearLoginSession();
-        BVGlobalDataManager::shared().ipInfo.accept(std::nullopt);
+        BVStartupStore::shared().ipInfo().accept(std::nullopt);
     }
     void TearDown() override {
         bag = rx::DisposeBag();
@@ -133,14 +138,14 @@ TEST_F(LoginEndToEndTest, RegisterByMailThenSignInSignOutAndSignInAgain) {
     EXPECT_FALSE(checkCredentialsExpiry(credential->expiretime, QDateTime::currentSecsSinceEpoch()));
     ASSERT_TRUE(createAccount(*credential, "Abc12345"));
     EXPECT_TRUE(isLoggedIn());
-    ASSERT_TRUE(BVGlobalDataManager::shared().userModel.value());
-    EXPECT_EQ(BVGlobalDataManager::shared().userModel.value()->email, "e2e@brisvale.example");
-    ASSERT_TRUE(BVGlobalDataManager::shared().ipInfo.value());  // fetched on the way
+    ASSERT_TRUE(BVSessionStore::shared().userModel().value());
+    EXPECT_EQ(BVSessionStore::shared().userModel().value()->email, "e2e@brisvale.example");
+    ASSERT_TRUE(BVStartupStore::shared().ipInfo().value());  // fetched on the way
     EXPECT_EQ(connects, 1);
 
     signOut();
     EXPECT_FALSE(isLoggedIn());
-    EXPECT_FALSE(BVGlobalDataManager::shared().userModel.value());
+    EXPECT_FALSE(BVSessionStore::shared().userModel().value());
 
     ASSERT_TRUE(signIn(BVLoginType::email, "+44", "e2e@brisvale.example", "Abc12345"));
     EXPECT_TRUE(isLoggedIn());
@@ -151,7 +156,7 @@ TEST_F(LoginEndToEndTest, RegisterByPhoneAndSignInWithTheNumber) {
     const auto credential = registerCode(BVLoginType::mobile, "+44", "7400999888", "44-7400999888");
     ASSERT_TRUE(credential);
     ASSERT_TRUE(createAccount(*credential, "Phone123"));
-    EXPECT_EQ(BVGlobalDataManager::shared().userModel.value()->mobile, "44-7400999888");
+    EXPECT_EQ(BVSessionStore::shared().userModel().value()->mobile, "44-7400999888");
     signOut();
     EXPECT_TRUE(signIn(BVLoginType::mobile, "+44", "7400999888", "Phone123"));
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "account/login/BVLoginChain.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
@@ -12,6 +16,16 @@
 #include <QStringList>
 
 namespace bvtest {
+
+// The stores a sign-in reads and writes, of one test.
+struct LoginStores {
+    explicit LoginStores(rx::SchedulerPtr scheduler) : funds({std::move(scheduler), &account}) {}
+    BVSessionStore session;
+    BVAccountStore account;
+    BVFundsStore funds;
+    BVInstrumentStore instruments;
+    BVStartupStore startup;
+};
 
 // The broker behind the sign-in view models, in memory: canned answers by path, failures on
 // demand, answers held back until a test releases them, and a log of what was sent.
@@ -55,13 +69,17 @@ struct LoginFakeBroker {
         return rx::Single<sys::JSON>::just(sys::JSON(answers.value(path, QJsonValue::Null)));
     }
 
-    BVLoginServices services(BVGlobalDataManager& store) {
+    BVLoginServices services(LoginStores& stores) {
         BVLoginServices s;
         s.requestJSON = [this](const BVAPI& api) { return answer(api); };
         s.requestList = [this](const BVAPI& api) {
             return answer(api).map([](const sys::JSON& json) { return json.arrayValue(); });
         };
-        s.store = &store;
+        s.session = &stores.session;
+        s.account = &stores.account;
+        s.funds = &stores.funds;
+        s.instruments = &stores.instruments;
+        s.startup = &stores.startup;
         s.connectUser = [this] { ++connects; };
         s.storeToken = [this](const QString& token) { tokens.append(token); };
         s.clearLoginSession = [this] { ++clearedSessions; };

@@ -13,13 +13,16 @@
 #include "account/register/BVRegisterViewController.h"
 #include "account/register/BVResetPasswordViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVCountryModel.h"
+#include "foundation/BVIpInfoModel.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
+#include "rx/BehaviorRelay.h"
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
@@ -42,12 +45,12 @@ void fillCountries() {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QList<BVCountryModel> countries;
     for (const sys::JSON& c : sys::JSON::parse(file.readAll()).arrayValue()) countries.append(BVCountryModel(c));
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
-    store.countryList.accept(countries);
+    BVStartupStore& startup = BVStartupStore::shared();
+    startup.countryList().accept(countries);
     BVIpInfoModel ip;
     ip.ip = QStringLiteral("127.0.0.1");
     ip.country = QStringLiteral("GB");
-    store.ipInfo.accept(ip);
+    startup.ipInfo().accept(ip);
 }
 
 std::vector<LoginPicture> loginPictures() {

@@ -3,6 +3,8 @@
 #include "account/register/BVRegisterSetPasswordVM.h"
 #include "account/register/BVRegisterViewModel.h"
 #include "account/register/BVResetPasswordViewModel.h"
+#include "foundation/BVIpInfoModel.h"
+#include "rx/BehaviorRelay.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
 
@@ -15,12 +17,12 @@ protected:
     void SetUp() override {
         BVIpInfoModel ip;
         ip.country = "GB";
-        store.ipInfo.accept(ip);
+        stores.startup.ipInfo().accept(ip);
         credential.credentials = "CRED";
         credential.expiretime = "2000000000";
     }
     bvtest::VirtualTime time;
-    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    bvtest::LoginStores stores{time.scheduler};
     bvtest::LoginFakeBroker broker;
     BVCodeCredentials credential;
     rx::DisposeBag bag;
@@ -29,7 +31,7 @@ protected:
 } // namespace
 
 TEST_F(RegisterViewModelsTest, NextNeedsTwoCharactersAndBothBoxes) {
-    auto vm = std::make_shared<BVRegisterViewModel>(broker.services(store), "GB");
+    auto vm = std::make_shared<BVRegisterViewModel>(broker.services(stores), "GB");
     rx::PublishSubject<QString> account;
     rx::BehaviorRelay<bool> agree{true}, notAmerican{true};
     rx::PublishSubject<BVStatementType> statement;
@@ -57,7 +59,7 @@ TEST_F(RegisterViewModelsTest, NextNeedsTwoCharactersAndBothBoxes) {
 TEST_F(RegisterViewModelsTest, AStrandedRegistrationRerunsOnlyTheChain) {
     broker.answers["app.user/credentials_register"] = QJsonObject{{"token", "NEW"}, {"is_new_user", "1"}};
     broker.failing = {"app.user/userinfo"};
-    auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(store));
+    auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(stores));
     rx::PublishSubject<QString> password;
     rx::PublishSubject<rx::Unit> confirm;
     const auto out = vm->transform({credential, "REF", password.asObservable(), confirm.asObservable()});
@@ -85,9 +87,9 @@ TEST_F(RegisterViewModelsTest, AStrandedRegistrationRerunsOnlyTheChain) {
 }
 
 TEST_F(RegisterViewModelsTest, ADeepLinkReferralCodeWinsAndAnAnswerWithoutTokenSignsNobodyIn) {
-    store.deepLinkCode.accept(QStringLiteral("DEEP"));
+    stores.startup.deepLinkCode().accept(QStringLiteral("DEEP"));
     broker.answers["app.user/credentials_register"] = QJsonObject{{"token", ""}, {"credentials", "C"}};
-    auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(store));
+    auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(stores));
     rx::PublishSubject<QString> password;
     rx::PublishSubject<rx::Unit> confirm;
     const auto out = vm->transform({credential, "TYPED", password.asObservable(), confirm.asObservable()});
@@ -103,7 +105,7 @@ TEST_F(RegisterViewModelsTest, ADeepLinkReferralCodeWinsAndAnAnswerWithoutTokenS
 TEST_F(RegisterViewModelsTest, AResetChecksExpiryAndConfirmationBeforeSending) {
     qint64 now = 1'700'000'000;
     bool loggedIn = false;
-    auto vm = std::make_shared<BVResetPasswordViewModel>(broker.services(store), [&] { return now; }, [&] { return loggedIn; });
+    auto vm = std::make_shared<BVResetPasswordViewModel>(broker.services(stores), [&] { return now; }, [&] { return loggedIn; });
     rx::PublishSubject<QString> password, again;
     rx::PublishSubject<rx::Unit> confirm;
     credential.expiretime = QString::number(now);

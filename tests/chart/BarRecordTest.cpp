@@ -1,7 +1,7 @@
 #include "chart/model/ChartOption.h"
 #include "chart/model/KLineModelV2.h"
 #include "chart/model/SocketQuote.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/stores/BVChartPreferences.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ TEST(KLineModelV2, ParsesACandleLineWithThePeriodOfTheMoment) {
     EXPECT_EQ(bar.last, 1.1);
     EXPECT_EQ(bar.volume, 500);
 
-    int& interval = BVGlobalDataManager::shared().kLineInterval;
+    int& interval = BVChartPreferences::shared().kLineInterval;
     const int saved = interval;
     interval = 1;
     EXPECT_EQ(KLineModelV2::fromText(u"300,1.2,1.0,1.05,1.1,1.1,500").end, 359);

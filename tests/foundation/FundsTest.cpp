@@ -1,10 +1,22 @@
 #include "foundation/BVBillInfo.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVPSPositionModel.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/BVQuotePrice.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/FundsComputation.h"
+#include "foundation/FundsPanelModel.h"
 #include "foundation/MotionManager.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVChartPreferences.h"
+#include "foundation/stores/BVDeviceStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
+#include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "support/JsonText.h"
 #include "sys/JSON.h"
@@ -120,163 +132,190 @@ class StoreTest : public testing::Test {
 protected:
     std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
     std::shared_ptr<MotionManager> motion = std::make_shared<MotionManager>(true);
-    BVGlobalDataManager store{{scheduler, motion}};
+    BVSessionStore session;
+    BVAccountStore account;
+    BVFundsStore funds{{scheduler, &account}};
+    BVInstrumentStore instruments;
+    BVDeviceStore device{motion};
 };
 
 TEST_F(StoreTest, SymbolSetsFollowPositionsAndOrders) {
     QList<QSet<QString>> seen;
-    store.positionQuoteSymbols.subscribe([&](const QSet<QString>& s) { seen << s; });
-    store.positionList.accept({group("XAU", {position()}), group("XAU", {position("2")}), group("EUR", {})});
-    EXPECT_EQ(store.positionSymbols(), (QSet<QString>{"XAU", "EUR"}));
+    funds.positionQuoteSymbols().subscribe([&](const QSet<QString>& s) { seen << s; });
+    funds.positionList().accept({group("XAU", {position()}), group("XAU", {position("2")}), group("EUR", {})});
+    EXPECT_EQ(funds.positionSymbols(), (QSet<QString>{"XAU", "EUR"}));
     EXPECT_EQ(seen.last(), (QSet<QString>{"XAU", "EUR"}));
 
     BVPSPositionItemModel order;
     order.hqProno = "OIL";
-    store.entrustOrderList.accept({order, order});
-    EXPECT_EQ(store.entrustOrderQuoteSymbols.value(), QSet<QString>{"OIL"});
+    funds.entrustOrderList().accept({order, order});
+    EXPECT_EQ(funds.entrustOrderQuoteSymbols().value(), QSet<QString>{"OIL"});
 }
 
 TEST_F(StoreTest, PanelWaitsForAMoneySummaryThenFollowsChanges) {
-    store.moniAccount.accept("0");
-    EXPECT_FALSE(store.fundsPanel.value());
-    store.quoteInput.accept({"XAU", 1, 1});
+    account.moniAccount().accept("0");
+    EXPECT_FALSE(funds.fundsPanel().value());
+    funds.quoteInput().accept({"XAU", 1, 1});
     scheduler->start();
-    EXPECT_FALSE(store.fundsPanel.value());  // quotes before a summary are dropped
+    EXPECT_FALSE(funds.fundsPanel().value());  // quotes before a summary are dropped
 
-    store.userBillInfo.accept(bill("500.5", "200"));
-    ASSERT_TRUE(store.fundsPanel.value());
-    EXPECT_DOUBLE_EQ(store.fundsPanel.value()->marginLevel, 2.5025);
+    funds.userBillInfo().accept(bill("500.5", "200"));
+    ASSERT_TRUE(funds.fundsPanel().value());
+    EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->marginLevel, 2.5025);
 
     auto p = position();
     p.sellPrice = 101.006;
-    store.positionList.accept({group("XAU", {p})});
-    EXPECT_NEAR(store.fundsPanel.value()->floatingPnL, 19.7, 1e-9);
-    EXPECT_NEAR(store.fundsPanel.value()->equity, 520.2, 1e-9);
+    funds.positionList().accept({group("XAU", {p})});
+    EXPECT_NEAR(funds.fundsPanel().value()->floatingPnL, 19.7, 1e-9);
+    EXPECT_NEAR(funds.fundsPanel().value()->equity, 520.2, 1e-9);
 
     // The summary going away keeps the last one in use for later changes.
-    store.userBillInfo.accept(std::nullopt);
-    store.positionList.accept({});
-    ASSERT_TRUE(store.fundsPanel.value());
-    EXPECT_DOUBLE_EQ(store.fundsPanel.value()->balance, 500.5);
-    EXPECT_DOUBLE_EQ(store.fundsPanel.value()->floatingPnL, 0);
+    funds.userBillInfo().accept(std::nullopt);
+    funds.positionList().accept({});
+    ASSERT_TRUE(funds.fundsPanel().value());
+    EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->balance, 500.5);
+    EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->floatingPnL, 0);
 }
 
 TEST_F(StoreTest, QuotesRecomputeOnTheBackgroundScheduler) {
-    store.moniAccount.accept("0");
-    store.userBillInfo.accept(bill("1000", "100"));
-    store.positionList.accept({group("XAU", {position()}), group("EUR", {position()})});
-    const auto before = store.tempProfitLoss();
+    account.moniAccount().accept("0");
+    funds.userBillInfo().accept(bill("1000", "100"));
+    funds.positionList().accept({group("XAU", {position()}), group("EUR", {position()})});
+    const auto before = funds.tempProfitLoss();
 
     int published = 0;
-    store.fundsPanel.asObservable().skip(1).subscribe([&](const auto&) { ++published; });
-    store.quoteInput.accept({"XAU", 0, 101.006});
-    store.quoteInput.accept({"GBP", 1, 1});
+    funds.fundsPanel().asObservable().skip(1).subscribe([&](const auto&) { ++published; });
+    funds.quoteInput().accept({"XAU", 0, 101.006});
+    funds.quoteInput().accept({"GBP", 1, 1});
     EXPECT_EQ(published, 0);
     scheduler->start();
     EXPECT_EQ(published, 2);  // every quote publishes, matching or not
-    EXPECT_NEAR(store.tempProfitLoss()[0], 19.7, 1e-9);
-    EXPECT_EQ(store.tempProfitLoss()[1], before[1]);
-    EXPECT_NEAR(store.fundsPanel.value()->floatingPnL, 19.7 + before[1], 1e-9);
+    EXPECT_NEAR(funds.tempProfitLoss()[0], 19.7, 1e-9);
+    EXPECT_EQ(funds.tempProfitLoss()[1], before[1]);
+    EXPECT_NEAR(funds.fundsPanel().value()->floatingPnL, 19.7 + before[1], 1e-9);
 
     // A quote paired with a longer list than the one now stored only updates what fits.
-    store.quoteInput.accept({"EUR", 0, 101.006});
-    store.positionList.accept({group("XAU", {position()})});
+    funds.quoteInput().accept({"EUR", 0, 101.006});
+    funds.positionList().accept({group("XAU", {position()})});
     scheduler->start();
-    EXPECT_EQ(store.tempProfitLoss().size(), 1);
+    EXPECT_EQ(funds.tempProfitLoss().size(), 1);
 }
 
 TEST_F(StoreTest, ClearLoginSessionForgetsTheUsersFigures) {
     BVUserDefaults::set(QStringLiteral("tok"), BVUserDefaultsKey::token);
     BVUserDefaults::set(QByteArray("{}"), BVUserDefaultsKey::couponAlertKey);
-    store.userModel.accept(BVUserModel());
-    store.moniAccount.accept("0");
-    store.userBillInfo.accept(bill("500", "100"));
-    store.positionList.accept({group("XAU", {position()})});
-    store.entrustOrderList.accept({position()});
+    session.userModel().accept(BVUserModel());
+    account.moniAccount().accept("0");
+    funds.userBillInfo().accept(bill("500", "100"));
+    funds.positionList().accept({group("XAU", {position()})});
+    funds.entrustOrderList().accept({position()});
+    instruments.userProductList().accept({BVProductModel()});
 
     QList<int> positionSizes;
-    store.positionList.subscribe([&](const auto& list) { positionSizes << int(list.size()); });
+    funds.positionList().subscribe([&](const auto& list) { positionSizes << int(list.size()); });
     for (int round = 0; round < 2; ++round) {
-        store.clearLoginSession();
+        clearLoginSession(session, account, funds, instruments);
         EXPECT_EQ(BVUserDefaults::sessionToken(), "");
-        EXPECT_FALSE(store.userModel.value());
-        EXPECT_FALSE(store.userBillInfo.value());
-        EXPECT_TRUE(store.entrustOrderList.value().isEmpty());
-        EXPECT_TRUE(store.positionQuoteSymbols.value().isEmpty());
-        EXPECT_TRUE(store.entrustOrderQuoteSymbols.value().isEmpty());
-        EXPECT_FALSE(store.fundsPanel.value());
-        EXPECT_EQ(store.moniAccount.value(), "");
+        EXPECT_FALSE(session.userModel().value());
+        EXPECT_FALSE(funds.userBillInfo().value());
+        EXPECT_TRUE(funds.entrustOrderList().value().isEmpty());
+        EXPECT_TRUE(instruments.userProductList().value().isEmpty());
+        EXPECT_TRUE(funds.positionQuoteSymbols().value().isEmpty());
+        EXPECT_TRUE(funds.entrustOrderQuoteSymbols().value().isEmpty());
+        EXPECT_FALSE(funds.fundsPanel().value());
+        EXPECT_EQ(account.moniAccount().value(), "");
         EXPECT_TRUE(BVUserDefaults::data(BVUserDefaultsKey::couponAlertKey).isNull());
     }
     EXPECT_EQ(positionSizes, (QList<int>{1, 0, 0}));
 
     // The next user's account choice alone shows nothing of the previous user.
-    store.moniAccount.accept("1");
-    store.quoteInput.accept({"XAU", 1, 1});
+    account.moniAccount().accept("1");
+    funds.quoteInput().accept({"XAU", 1, 1});
     scheduler->start();
-    EXPECT_FALSE(store.fundsPanel.value());
+    EXPECT_FALSE(funds.fundsPanel().value());
 }
 
 TEST_F(StoreTest, ScreenDownOnlyWhenLyingFlat) {
     EXPECT_DOUBLE_EQ(motion->accelerometerUpdateInterval(), 0.1);
     QList<bool> seen;
-    store.screenDownObserver.asObservable().skip(1).subscribe([&](bool v) { seen << v; });
+    device.screenDownObserver().asObservable().skip(1).subscribe([&](bool v) { seen << v; });
     motion->deliver(MotionManager::Acceleration{0.1, 0.2, 0.98});
     motion->deliver(MotionManager::Acceleration{0.1, 0.2, 0.98});
     motion->deliver(MotionManager::Acceleration{0.7, 0.1, 0.6});
     motion->deliver(MotionManager::Acceleration{0.5, 0.1, 0.5});
     motion->deliver(std::nullopt, "sensor busy");
     EXPECT_EQ(seen, (QList<bool>{true, true}));
-    EXPECT_TRUE(store.screenDownObserver.value());
+    EXPECT_TRUE(device.screenDownObserver().value());
     motion->deliver(MotionManager::Acceleration{0.1, 0.2, -0.98});
-    EXPECT_FALSE(store.screenDownObserver.value());
+    EXPECT_FALSE(device.screenDownObserver().value());
 }
 
 TEST(Store, WithoutAccelerometerNothingStarts) {
     auto motion = std::make_shared<MotionManager>(false);
-    BVGlobalDataManager store({rx::TestScheduler::make(), motion});
+    BVDeviceStore device(motion);
     EXPECT_FALSE(motion->isAccelerometerActive());
-    EXPECT_FALSE(store.screenDownObserver.value());
+    EXPECT_FALSE(device.screenDownObserver().value());
 }
 
 TEST(Store, InitialValuesFromTheSettings) {
     {
-        BVGlobalDataManager store({rx::TestScheduler::make(), nullptr});
-        EXPECT_EQ(store.kLineInterval, 5);
-        EXPECT_FALSE(store.deepLinkCode.value());
-        EXPECT_EQ(store.fundsPanelSelectIndex.value(), 0);
+        BVChartPreferences chart;
+        BVStartupStore startup;
+        BVAccountStore account;
+        BVFundsStore funds({rx::TestScheduler::make(), &account});
+        EXPECT_EQ(chart.kLineInterval, 5);
+        EXPECT_FALSE(startup.deepLinkCode().value());
+        EXPECT_EQ(funds.fundsPanelSelectIndex().value(), 0);
     }
     BVUserDefaults::set(15, BVUserDefaultsKey::kLineInterval);
     BVUserDefaults::set(QStringLiteral("INV42"), BVUserDefaultsKey::deepLinkCode);
     BVUserDefaults::set(3, BVUserDefaultsKey::fundingPanel);
-    BVGlobalDataManager store({rx::TestScheduler::make(), nullptr});
-    EXPECT_EQ(store.kLineInterval, 15);
-    EXPECT_EQ(store.deepLinkCode.value(), "INV42");
-    EXPECT_EQ(store.fundsPanelSelectIndex.value(), 3);
+    BVChartPreferences chart;
+    BVStartupStore startup;
+    BVAccountStore account;
+    BVFundsStore funds({rx::TestScheduler::make(), &account});
+    EXPECT_EQ(chart.kLineInterval, 15);
+    EXPECT_EQ(startup.deepLinkCode().value(), "INV42");
+    EXPECT_EQ(funds.fundsPanelSelectIndex().value(), 3);
 }
 
 TEST(Store, NewerTokenAbandonsTheOlderRegistration) {
-    BVGlobalDataManager store({rx::TestScheduler::make(), nullptr});
+    BVSessionStore session;
     QStringList sent;
     QList<rx::PublishSubject<rx::Unit>> answers;
-    store.setFCMTokenRegistrar([&](const QString& token, const QString&) {
+    session.setFCMTokenRegistrar([&](const QString& token, const QString&) {
         sent << token;
         rx::PublishSubject<rx::Unit> answer;
         answers << answer;
         return answer.asObservable();
     });
-    store.fcmTokenSubject.onNext("first");
-    store.fcmTokenSubject.onNext("second");
+    session.fcmTokenSubject().onNext("first");
+    session.fcmTokenSubject().onNext("second");
     EXPECT_EQ(sent, (QStringList{"first", "second"}));
     EXPECT_FALSE(answers[0].hasObservers());
     EXPECT_TRUE(answers[1].hasObservers());
 }
 
+// The app's stores are made together: its funds store follows its account store from the start.
+TEST(Store, TheAppsFundsPanelFollowsTheAppsAccount) {
+    BVAccountStore& account = BVAccountStore::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
+    account.moniAccount().accept("0");
+    funds.userBillInfo().accept(bill("500", "100", "1000", "250"));
+    ASSERT_TRUE(funds.fundsPanel().value());
+    EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->balance, 500);
+    account.moniAccount().accept("1");
+    EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->balance, 1000);
+    clearLoginSession();
+    EXPECT_FALSE(funds.fundsPanel().value());
+}
+
 TEST(Store, FundsPanelDriverEndsWithoutValue) {
-    BVGlobalDataManager store({rx::TestScheduler::make(), nullptr});
+    BVAccountStore account;
+    BVFundsStore funds({rx::TestScheduler::make(), &account});
     int values = 0;
     bool ended = false;
-    store.fundsPanelDriver.asObservable().subscribe([&](const auto&) { ++values; }, nullptr, [&] { ended = true; });
+    funds.fundsPanelDriver().asObservable().subscribe([&](const auto&) { ++values; }, nullptr, [&] { ended = true; });
     EXPECT_EQ(values, 0);
     EXPECT_TRUE(ended);
 }

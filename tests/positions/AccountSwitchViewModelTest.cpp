@@ -1,6 +1,7 @@
 // The real/demo switcher's view model: its rows, and a tap that switches the account and loads it.
 #include "PositionsFixture.h"
 #include "account/panels/BVPositionUserChangeViewModel.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -25,9 +26,9 @@ TEST_F(SwitchViewModelTest, RowsFollowAccountVerificationAndEquity) {
 }
 
 TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) {
-    store.moniAccount.accept("1");
+    account.moniAccount().accept("1");
     const BVPositionsServices s = services();
-    BVPositionUserChangeViewModel viewModel(s.request, &store, s.closeCompleted);
+    BVPositionUserChangeViewModel viewModel(s.request, &session, &account, &funds, s.closeCompleted);
     const auto output = viewModel.transform({taps.asObservable()});
     int closes = 0;
     QList<int> switched;
@@ -42,7 +43,7 @@ TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) 
     flush();
     EXPECT_EQ(closes, 3);
     EXPECT_EQ(switched, QList<int>{0});
-    EXPECT_EQ(store.moniAccount.value(), "0");
+    EXPECT_EQ(account.moniAccount().value(), "0");
     EXPECT_EQ(lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "0");
     EXPECT_EQ(lastBody(BVAPI::Case::positionList).value("moni").toString(), "0");
     EXPECT_EQ(closeCompletions, 1);
@@ -50,7 +51,7 @@ TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) 
     failures[BVAPI::Case::updateDemoStatus] = rx::Error(QStringLiteral("500"));
     taps.onNext(1);
     flush();
-    EXPECT_EQ(store.moniAccount.value(), "0") << "a failed switch keeps the account";
+    EXPECT_EQ(account.moniAccount().value(), "0") << "a failed switch keeps the account";
     EXPECT_EQ(switched.size(), 1);
 }
 

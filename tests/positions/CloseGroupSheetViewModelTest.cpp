@@ -3,6 +3,7 @@
 #include "CloseSheetFixture.h"
 #include "PositionsFixture.h"
 #include "positions/closing/BVCloseGroupAlertViewModel.h"
+#include "rx/BehaviorRelay.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct CloseGroupSheetTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        store.moniAccount.accept("1");
+        account.moniAccount().accept("1");
         viewModel = std::make_unique<BVCloseGroupAlertViewModel>(services());
         const auto out = viewModel->transform({model.asObservable(), confirm.asObservable()});
         out.riseFall.subscribe([this](const BVCloseRiseFall& v) { values.append(v); }).disposed(bag);
@@ -58,7 +59,7 @@ TEST_F(CloseGroupSheetTest, TheGroupSumsItsOrdersAndClosesByInstrumentAndSide) {
     EXPECT_EQ(values.last().tone, BVPSProfitTone::closed);
 
     hold(BVAPI::Case::tradeCloseOrders);
-    store.moniAccount.accept("0");  // the account at the tap counts
+    account.moniAccount().accept("0");  // the account at the tap counts
     confirm.onNext(rx::Unit());
     confirm.onNext(rx::Unit());
     flush();

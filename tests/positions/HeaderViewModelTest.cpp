@@ -1,6 +1,9 @@
 // The funds card's view model: adverts, the deposit tap, the account kind and the panel's texts.
 #include "PositionsFixture.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/FundsPanelModel.h"
 #include "positions/tab/BVPSHeaderViewModel.h"
+#include "rx/BehaviorRelay.h"
 
 namespace {
 
@@ -18,7 +21,7 @@ QJsonArray adverts(std::initializer_list<const char*> ids) {
 }
 
 TEST_F(HeaderViewModelTest, AdvertsLatestWinsAndAnEmptyListKeepsWhatIsShown) {
-    store.moniAccount.accept("0");
+    account.moniAccount().accept("0");
     BVPSHeaderViewModel viewModel(services());
     const auto output = viewModel.transform({getData.asObservable(), deposit.asObservable()});
     QList<QList<BVAdvertModel>> shown;
@@ -55,8 +58,8 @@ TEST_F(HeaderViewModelTest, DepositTapAnswersWithTheLastUsersVerification) {
     EXPECT_TRUE(states.isEmpty()) << "no user record yet";
     BVUserModel user;
     user.isRealName = "3";
-    store.userModel.accept(user);
-    store.userModel.accept(std::nullopt);
+    session.userModel().accept(user);
+    session.userModel().accept(std::nullopt);
     deposit.onNext(rx::Unit());
     EXPECT_EQ(states, QStringList{"3"}) << "a record that went away still answers";
 }
@@ -71,8 +74,8 @@ TEST_F(HeaderViewModelTest, EveryPanelGivesTextsColourAndGauge) {
     FundsPanelModel panel;
     panel.margin = 100;
     panel.marginLevel = 1.5;
-    store.fundsPanel.accept(panel);
-    store.fundsPanel.accept(panel);
+    funds.fundsPanel().accept(panel);
+    funds.fundsPanel().accept(panel);
     flush();
     ASSERT_EQ(texts.size(), 2) << "the same panel twice gives its texts twice";
     EXPECT_EQ(texts.first().marginLevel, "150.00%");

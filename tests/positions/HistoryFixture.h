@@ -3,6 +3,7 @@
 // collected: the list shown, the footer states, the scrolls to the top and the errors.
 #include "PositionsFixture.h"
 #include "positions/history/BVBVPSHistoryViewModel.h"
+#include "rx/BehaviorRelay.h"
 
 namespace bvtest {
 
@@ -32,7 +33,7 @@ struct HistoryTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        store.moniAccount.accept("1");
+        account.moniAccount().accept("1");
         viewModel = std::make_unique<BVBVPSHistoryViewModel>(services());
         viewModel->refreshOutputs.endFooterRefreshRespond.asObservable()
             .subscribe([this](BVFooterState s) { footers.append(s); }).disposed(bag);

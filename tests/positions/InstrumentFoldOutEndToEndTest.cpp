@@ -3,8 +3,16 @@
 #include "trade/InstrumentPageFixture.h"
 
 #include "base/BVProgressHUD.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVBillInfo.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/Label.h"
@@ -35,7 +43,9 @@ void picture(kit::Window* window, const QString& name) {
 TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptiesIt) {
     BVTradeBottomBar::install();
     BVInstrumentPositions::install();
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVSessionStore& session = BVSessionStore::shared();
+    BVAccountStore& account = BVAccountStore::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
     BVUserDefaults::set(true, BVUserDefaultsKey::quickOrder);
     BVUserDefaults::set(true, BVUserDefaultsKey::quickClose);
     {
@@ -45,11 +55,11 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
         BVUserModel user;
         user.isRealName = QStringLiteral("1");
         user.openMoni = true;
-        store.userModel.accept(user);
-        store.moniAccount.accept(QStringLiteral("1"));
+        session.userModel().accept(user);
+        account.moniAccount().accept(QStringLiteral("1"));
         bool loaded = false;
         BVTradeOrderPath::shared().reload(QStringLiteral("1"), [&loaded](bool) { loaded = true; });
-        ASSERT_TRUE(bvtest::waitUntil([&] { return loaded && store.fundsPanel.value().has_value(); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return loaded && funds.fundsPanel().value().has_value(); }));
 
         auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
         auto* fold = sim.page->view()->findChild<BVTradePositionBottomView*>();
@@ -65,9 +75,9 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
         // A double tap places one order.
         sim.tap(bar->buyButton());
         sim.tap(bar->buyButton());
-        ASSERT_TRUE(bvtest::waitUntil([&] { return !store.positionList.value().isEmpty(); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !funds.positionList().value().isEmpty(); }));
         EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/create_order")), 1);
-        EXPECT_EQ(store.positionList.value().first().futureId, "135");
+        EXPECT_EQ(funds.positionList().value().first().futureId, "135");
         ASSERT_TRUE(bvtest::waitUntil([&] { return !fold->isHidden(); }));
         EXPECT_EQ(fold->titleView()->numberLabel()->text(), "1");
 
@@ -88,7 +98,7 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
         picture(sim.window.get(), QStringLiteral("instrument-fold-out-phone"));
         ASSERT_NE(card->orderView()->closeButton(), nullptr);
         sim.tap(card->orderView()->closeButton());
-        ASSERT_TRUE(bvtest::waitUntil([&] { return store.positionList.value().isEmpty(); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return funds.positionList().value().isEmpty(); }));
         EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 1);
         ASSERT_TRUE(bvtest::waitUntil([&] { return fold->isHidden(); }));
         EXPECT_FALSE(sim.page->positionsExpanded());
@@ -96,9 +106,9 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
     BVTradeDetailSlots::reset();
     BVUserDefaults::set(false, BVUserDefaultsKey::quickOrder);
     BVUserDefaults::set(false, BVUserDefaultsKey::quickClose);
-    store.positionList.accept({});
-    store.entrustOrderList.accept({});
-    store.userBillInfo.accept(std::nullopt);
-    store.userModel.accept(std::nullopt);
-    store.moniAccount.accept(QString());
+    funds.positionList().accept({});
+    funds.entrustOrderList().accept({});
+    funds.userBillInfo().accept(std::nullopt);
+    session.userModel().accept(std::nullopt);
+    account.moniAccount().accept(QString());
 }

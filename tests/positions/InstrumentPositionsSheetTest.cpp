@@ -4,12 +4,15 @@
 #include "trade/InstrumentPageFixture.h"
 
 #include "base/sheet/BVPanModal.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVBillInfo.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
@@ -26,6 +29,7 @@
 #include "positions/list/BVPSPositionsViewController.h"
 #include "positions/pending/BVEntrustOrderCell.h"
 #include "kit/collection/CollectionView.h"
+#include "rx/BehaviorRelay.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
@@ -63,8 +67,8 @@ struct PositionsSheetTest : bvtest::WindowTest {
         run();
     }
     void TearDown() override {
-        BVGlobalDataManager::shared().positionList.accept({});
-        BVGlobalDataManager::shared().entrustOrderList.accept({});
+        BVFundsStore::shared().positionList().accept({});
+        BVFundsStore::shared().entrustOrderList().accept({});
         bvtest::WindowTest::TearDown();
     }
     BVTradeNumbersViewController* open(int positionCount, int orderCount) {
@@ -122,7 +126,7 @@ TEST_F(PositionsSheetTest, TheBadgesShowTheOpeningCountsAndFollowTheTabByTapOrSw
     EXPECT_DOUBLE_EQ(pages->contentOffset().x(), 0);
     EXPECT_EQ(sheet->leftContentView()->backgroundColor(), kAccent);
     // The badges keep the opening's counts whatever the lists do afterwards.
-    BVGlobalDataManager::shared().positionList.accept({});
+    BVFundsStore::shared().positionList().accept({});
     run();
     EXPECT_EQ(sheet->leftNumberLabel()->text(), "3");
 }
@@ -159,8 +163,8 @@ TEST_F(PositionsSheetTest, TheListsTapsReachTheOpenerThroughTheSheetAndTheCloseB
     group.hqProno = QStringLiteral("XAUUSD");
     group.orderType = QStringLiteral("1");
     group.list = {sheetOrder(QStringLiteral("P-7"), QStringLiteral("XAUUSD"))};
-    BVGlobalDataManager::shared().positionList.accept({group});
-    BVGlobalDataManager::shared().entrustOrderList.accept(
+    BVFundsStore::shared().positionList().accept({group});
+    BVFundsStore::shared().entrustOrderList().accept(
         {sheetOrder(QStringLiteral("E-1"), QStringLiteral("EURUSD")), sheetOrder(QStringLiteral("E-2"), QStringLiteral("XAUUSD"))});
 
     // A position card on the first page: the list, without a navigation controller, tells the sheet.
@@ -220,7 +224,8 @@ TEST(InstrumentPositionsSheet, FoldOutTabsTakeTheSystemsLookWhileTheAppFollowsIt
 }
 
 TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPendingOrdersDetail) {
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVAccountStore& account = BVAccountStore::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
     BVRouteScreens::registerScreen(QStringLiteral("BVTradeNumbersViewController"), [] { return new BVTradeNumbersViewController; });
     BVRouteScreens::setPresenter([](QObject* screen, QObject* context, BVRoutePresentation presentation) {
         auto* sheet = qobject_cast<kit::ViewController*>(screen);
@@ -238,19 +243,19 @@ TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPending
     {
         InstrumentPageOnSimulator sim(QStringLiteral("137"));
         sim.signIn();
-        store.moniAccount.accept(QStringLiteral("1"));
+        account.moniAccount().accept(QStringLiteral("1"));
         bool loaded = false;
         BVTradeOrderPath::shared().reload(QStringLiteral("1"), [&loaded](bool) { loaded = true; });
         ASSERT_TRUE(bvtest::waitUntil([&] { return loaded; }));
         QString positionCode, pendingCode, positionNumber, pendingNumber;
-        for (const BVPSPositionModel& group : store.positionList.value())
+        for (const BVPSPositionModel& group : funds.positionList().value())
             if (group.futureId == QLatin1String("137")) {
                 positionCode = group.hqProno;
                 positionNumber = group.list.first().ordersn;
             }
-        ASSERT_FALSE(store.entrustOrderList.value().isEmpty());
-        pendingCode = store.entrustOrderList.value().first().hqProno;
-        pendingNumber = store.entrustOrderList.value().first().ordersn;
+        ASSERT_FALSE(funds.entrustOrderList().value().isEmpty());
+        pendingCode = funds.entrustOrderList().value().first().hqProno;
+        pendingNumber = funds.entrustOrderList().value().first().ordersn;
         ASSERT_FALSE(positionCode.isEmpty());
         const auto shownSheet = [&] { return qobject_cast<BVTradeNumbersViewController*>(sim.page->navigationController()->presentedViewController()); };
 
@@ -283,8 +288,8 @@ TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPending
     }
     BVRouteScreens::reset();
     BVURLNavigator::shared().reset();
-    store.positionList.accept({});
-    store.entrustOrderList.accept({});
-    store.userBillInfo.accept(std::nullopt);
-    store.moniAccount.accept(QString());
+    funds.positionList().accept({});
+    funds.entrustOrderList().accept({});
+    funds.userBillInfo().accept(std::nullopt);
+    account.moniAccount().accept(QString());
 }

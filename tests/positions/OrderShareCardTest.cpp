@@ -4,9 +4,10 @@
 #include "base/share/BVShareButton.h"
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoVoew.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/PhotoLibrary.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/controller/ShareSheet.h"
@@ -18,6 +19,7 @@
 #include "positions/history/BVOrderShareContentView.h"
 #include "positions/history/BVOrderShareViewController.h"
 #include "positions/history/BVShareLineChartView.h"
+#include "rx/BehaviorRelay.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -145,17 +147,17 @@ TEST(OrderShareCard, QrBandEncodesTheInviteLinkOfTheUser) {
     const QRgb middle = withIcon.pixel(54, 66);
     EXPECT_NE(qRed(middle), qBlue(middle)) << "the icon sits in the middle";
 
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
-    const auto saved = store.userModel.value();
+    BVSessionStore& session = BVSessionStore::shared();
+    const auto saved = session.userModel().value();
     BVUserModel user(sys::JSON(QJsonObject{{"recom_url", "https://brisvale.example/r/ABC123"}}));
-    store.userModel.accept(user);
+    session.userModel().accept(user);
     BVShareCodeView band;
     ASSERT_TRUE(bvtest::waitUntil([&] { return !band.codeView()->image().isNull(); }));
     const kit::Image first = band.codeView()->image();
-    store.userModel.accept(std::nullopt);
+    session.userModel().accept(std::nullopt);
     bvtest::waitUntil([] { return false; }, 50);
     EXPECT_EQ(band.codeView()->image(), first) << "signing out keeps the last code";
-    store.userModel.accept(saved);
+    session.userModel().accept(saved);
 }
 
 TEST(OrderShareCard, LogoFollowsTheLanguage) {
@@ -208,7 +210,7 @@ TEST(OrderShareCard, PicturesOnPhoneAndTablet) {
     for (const Look& look : {Look{kit::DeviceProfile::phone(), 0, 0, "amount-phone-dark"}, Look{kit::DeviceProfile::phone(), 1, 1, "ratio-phone-light"},
                              Look{kit::DeviceProfile::tablet(), 0, 0, "amount-tablet-dark"}}) {
         kit::Theme::setIndex(look.theme);
-        BVGlobalDataManager::shared().userModel.accept(BVUserModel(sys::JSON(QJsonObject{{"recom_url", "https://brisvale.example/r/ABC123"}})));
+        BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(QJsonObject{{"recom_url", "https://brisvale.example/r/ABC123"}})));
         kit::Window window(look.profile);
         auto* root = new kit::ViewController;
         window.setRootViewController(root);
@@ -228,6 +230,6 @@ TEST(OrderShareCard, PicturesOnPhoneAndTablet) {
         window.layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(&window, 2), shareShot(look.name)));
     }
-    BVGlobalDataManager::shared().userModel.accept(std::nullopt);
+    BVSessionStore::shared().userModel().accept(std::nullopt);
     kit::Theme::setIndex(0);
 }

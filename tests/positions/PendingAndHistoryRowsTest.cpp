@@ -1,7 +1,7 @@
 // What the pending-order cards, the history rows and the history filter panels show and choose.
 #include "PositionsFixture.h"
 #include "base/BVAlertView.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVTradeColorManager.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -232,10 +232,10 @@ struct FoldOutPendingTab {
             sent.append(api);
             return rx::Single<QList<sys::JSON>>::just({});
         },
-        &BVGlobalDataManager::shared(), quotes.asObservable(), [] {}});
+        &BVFundsStore::shared(), quotes.asObservable(), [] {}});
     BVTradeNumberPendingView view{vm};
     FoldOutPendingTab() { view.setFrame({0, 0, 375, 322}); }
-    ~FoldOutPendingTab() { BVGlobalDataManager::shared().entrustOrderList.accept({}); }
+    ~FoldOutPendingTab() { BVFundsStore::shared().entrustOrderList().accept({}); }
     void settle() {
         time.flush();
         view.layoutIfNeeded();
@@ -246,7 +246,7 @@ struct FoldOutPendingTab {
 
 TEST(InstrumentPendingTab, ShowsOnlyThisInstrumentsOrdersAndATapMarksTheOrderSeenByItsId) {
     FoldOutPendingTab tab;
-    BVGlobalDataManager::shared().entrustOrderList.accept(
+    BVFundsStore::shared().entrustOrderList().accept(
         {foldOutPendingOrder("1", "XAUUSD"), foldOutPendingOrder("2", "EURUSD", "1"), foldOutPendingOrder("3", "XAUUSD"), foldOutPendingOrder("4", "EURUSD")});
     tab.view.pronoSubject.onNext(QStringLiteral("EURUSD"));
     tab.settle();
@@ -257,7 +257,7 @@ TEST(InstrumentPendingTab, ShowsOnlyThisInstrumentsOrdersAndATapMarksTheOrderSee
 
     tab.view.selectCard(0);
     tab.settle();
-    const QList<BVPSPositionItemModel> stored = BVGlobalDataManager::shared().entrustOrderList.value();
+    const QList<BVPSPositionItemModel> stored = BVFundsStore::shared().entrustOrderList().value();
     // Order "2" is second in the app-wide list though first on the card list.
     EXPECT_EQ(stored[1].isNew, "0");
     EXPECT_EQ(stored[0].isNew, "0");
@@ -267,7 +267,7 @@ TEST(InstrumentPendingTab, ShowsOnlyThisInstrumentsOrdersAndATapMarksTheOrderSee
 
 TEST(InstrumentPendingTab, AnInstrumentWithoutPendingOrdersShowsTheNotice) {
     FoldOutPendingTab tab;
-    BVGlobalDataManager::shared().entrustOrderList.accept({foldOutPendingOrder("1", "XAUUSD")});
+    BVFundsStore::shared().entrustOrderList().accept({foldOutPendingOrder("1", "XAUUSD")});
     tab.view.pronoSubject.onNext(QStringLiteral("EURUSD"));
     tab.settle();
     EXPECT_TRUE(tab.view.rows().isEmpty());

@@ -16,6 +16,7 @@
 #include "positions/pending/BVEntrustOrderEditViewController.h"
 #include "positions/pending/BVEntrustOrderViewController.h"
 #include "positions/pending/BVEntrustOrderViewModel.h"
+#include "rx/BehaviorRelay.h"
 #include "simulator/SimFaults.h"
 #include "sys/Localization.h"
 #include "trade/kline/BVChartNoDataView.h"
@@ -69,7 +70,7 @@ TEST(PendingEndToEnd, TheDetailShowsTheOrderAndItsChangeIsAcceptedOrRefused) {
     auto* placeholder = new kit::ViewController;
     BrokerOnWindow broker(placeholder);
     broker.loadPending();
-    const QList<BVPSPositionItemModel> pending = BVGlobalDataManager::shared().entrustOrderList.value();
+    const QList<BVPSPositionItemModel> pending = BVFundsStore::shared().entrustOrderList().value();
     ASSERT_EQ(pending.size(), 2);
     auto* detail = new BVEntrustOrderDetailViewController;
     detail->setOrdersn(pending.first().ordersn);

@@ -3,8 +3,10 @@
 // port, the demo user signed in, in a window; pictures written to $BV_SCREENSHOT_DIR (else the
 // test's data folder) as positions-<name>.png.
 #include "base/BVAlertView.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
@@ -37,7 +39,7 @@ struct BrokerOnWindow {
         BVApiManager::shared().setScheduler(nullptr);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
-        BVGlobalDataManager::shared().moniAccount.accept(QStringLiteral("1"));
+        BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
         window = std::make_unique<kit::Window>(profile);
         navigation = new kit::NavigationController(root);
         window->setRootViewController(navigation);
@@ -49,9 +51,10 @@ struct BrokerOnWindow {
         window.reset();
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-        BVGlobalDataManager& store = BVGlobalDataManager::shared();
-        store.entrustOrderList.accept({});
-        store.moniAccount.accept(QString());
+        BVAccountStore& account = BVAccountStore::shared();
+        BVFundsStore& funds = BVFundsStore::shared();
+        funds.entrustOrderList().accept({});
+        account.moniAccount().accept(QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The demo account's pending orders, loaded into the store as the tab loads them.
@@ -62,7 +65,7 @@ struct BrokerOnWindow {
             .subscribe([&](const sys::JSON& json) {
                 QList<BVPSPositionItemModel> rows;
                 for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
-                BVGlobalDataManager::shared().entrustOrderList.accept(rows);
+                BVFundsStore::shared().entrustOrderList().accept(rows);
                 done = true;
             })
             .disposed(bag);

@@ -2,6 +2,7 @@
 // change folded in, the fill, the change preparation throttle and one cancellation per confirmation.
 #include "PositionsFixture.h"
 #include "positions/pending/BVEntrustOrderDetailViewModel.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct DetailTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        store.moniAccount.accept("1");
+        account.moniAccount().accept("1");
         QJsonObject order = bvtest::positionOrder("P1", "7", "1", "1", 1.1);
         order["buy_price"] = 1.2;
         order["sale_price"] = 1.19;

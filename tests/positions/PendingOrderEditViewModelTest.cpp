@@ -3,6 +3,7 @@
 #include "PositionsFixture.h"
 #include "foundation/FundsPanelModel.h"
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -58,7 +59,7 @@ struct EditTest : bvtest::PositionsFixture {
         panel.usableBalance = usable;
         panel.equity = equity;
         panel.margin = margin;
-        store.fundsPanel.accept(panel);
+        PositionsFixture::funds.fundsPanel().accept(panel);
     }
     void TearDown() override { bag = rx::DisposeBag(); }
 };

@@ -1,7 +1,9 @@
 // The pending-order list view model: the store's rows, live side prices by quote code, edit
 // preparation and one cancellation per confirmation.
 #include "PositionsFixture.h"
+#include "foundation/BVPSPositionItemModel.h"
 #include "positions/pending/BVEntrustOrderViewModel.h"
+#include "rx/BehaviorRelay.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ struct PendingListTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        store.moniAccount.accept("1");
+        account.moniAccount().accept("1");
         viewModel = std::make_unique<BVEntrustOrderViewModel>(services());
         const auto output = viewModel->transform({edit.asObservable(), remove.asObservable()});
         output.list.subscribe([this](const QList<BVPSPositionItemModel>& l) { lists.append(l); }).disposed(bag);
@@ -32,7 +34,7 @@ struct PendingListTest : bvtest::PositionsFixture {
     void publish(const QJsonArray& rows) {
         QList<BVPSPositionItemModel> list;
         for (const sys::JSON& row : sys::JSON(rows).arrayValue()) list.append(BVPSPositionItemModel(row));
-        store.entrustOrderList.accept(list);
+        funds.entrustOrderList().accept(list);
         flush();
     }
     void quote(const QString& prono, double buy, double sale) {
@@ -114,7 +116,7 @@ TEST_F(PendingListTest, OneCancellationPerConfirmationThenTheReloadedListIsStore
     flush();
     EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderList).value("future_id").toString(), "");
     EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
-    ASSERT_EQ(store.entrustOrderList.value().size(), 1);
+    ASSERT_EQ(funds.entrustOrderList().value().size(), 1);
     EXPECT_EQ(closeCompletions, 1);
     EXPECT_FALSE(viewModel->isCancelling());
     EXPECT_EQ(lists.last().size(), 1);
@@ -126,7 +128,7 @@ TEST_F(PendingListTest, AFailedCancellationLeavesTheStoreAndAllowsTheNext) {
     remove.onNext("id-P1");
     flush();
     EXPECT_FALSE(sentKinds().contains(BVAPI::Case::entrustOrderList));
-    EXPECT_EQ(store.entrustOrderList.value().size(), 3);
+    EXPECT_EQ(funds.entrustOrderList().value().size(), 3);
     failures.clear();
     remove.onNext("id-P1");
     flush();

@@ -2,6 +2,7 @@
 // themselves configured from records.
 #include "PositionsFixture.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/BVPSPositionModel.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/NumberText.h"
 #include "kit/Label.h"

@@ -29,6 +29,7 @@
 #include "positions/edit/BVPSPositionsEditViewController.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"
 #include "positions/results/BVTradCloseSuccessView.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
@@ -98,11 +99,11 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         sim.window->setLanguage(look.language);
         ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
         BVWebSocketManager& quotes = BVWebSocketManager::shared();
-        quotes.bindStore(sim.store);
+        quotes.bindStore(sim.funds);
         quotes.socketManager()->connect();
         DetailPictures shots{sim, look.name};
 
-        const QString number = sim.store.positionList.value().first().list.first().ordersn;
+        const QString number = sim.funds.positionList().value().first().list.first().ordersn;
         auto* detail = new BVPositionDetailViewController;
         detail->setOrdersn(number);
         shots.navigation()->pushViewController(detail, false);
@@ -186,7 +187,7 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         shots.navigation()->popToRootViewController(false);
         shots.settle();
         auto* group = new BVCloseGroupAlertViewController;
-        group->model = sim.store.positionList.value().first();
+        group->model = sim.funds.positionList().value().first();
         presentPanModal(sim.tab, group);
         shots.picture(QStringLiteral("group-close-sheet"));
         EXPECT_EQ(group->stateSwitch()->bounds().size(), group->stateSwitch()->intrinsicContentSize());

@@ -3,6 +3,7 @@
 #include "PositionsFixture.h"
 #include "foundation/BVLanguageManager.h"
 #include "positions/detail/BVPositionDetailViewModel.h"
+#include "rx/BehaviorRelay.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ struct PositionDetailTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        store.moniAccount.accept("1");
+        account.moniAccount().accept("1");
     }
     void bind() {
         BVPositionDetailViewModel::Environment env;

@@ -1,7 +1,10 @@
 // The open-positions list view model: the store's groups, live repricing by quote code, and the
 // close taps with and without quick close.
 #include "PositionsFixture.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
 #include "positions/list/BVPSPositionViewModel.h"
+#include "rx/BehaviorRelay.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ struct PositionListTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        store.moniAccount.accept("1");
+        account.moniAccount().accept("1");
         viewModel = std::make_unique<BVPSPositionViewModel>(services());
         const auto output = viewModel->transform({closeGroup.asObservable(), closeOrder.asObservable()});
         output.list.subscribe([this](const QList<BVPSPositionModel>& l) { lists.append(l); }).disposed(bag);
@@ -39,7 +42,7 @@ struct PositionListTest : bvtest::PositionsFixture {
     void publish(const QJsonArray& groups) {
         QList<BVPSPositionModel> list;
         for (const sys::JSON& g : sys::JSON(groups).arrayValue()) list.append(BVPSPositionModel(g));
-        store.positionList.accept(list);
+        funds.positionList().accept(list);
         flush();
     }
     void quote(const QString& prono, double buy, double sale) {
@@ -119,8 +122,8 @@ TEST_F(PositionListTest, QuickCloseOfAnOrderUsesTheOrdersOwnAccountAndRefreshes)
     publish({positionGroup("1", {positionOrder("A1", "7", "1", "1", 1.1, "0")})});
     answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray());
     QStringList writes;
-    store.positionList.asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
-    store.userBillInfo.asObservable().skip(1).subscribe([&](const auto&) { writes << "bill"; }).disposed(bag);
+    funds.positionList().asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
+    funds.userBillInfo().asObservable().skip(1).subscribe([&](const auto&) { writes << "bill"; }).disposed(bag);
     closeOrder.onNext("A1");
     flush();
     const QJsonObject body = lastBody(BVAPI::Case::tradeCloseOrder);

@@ -6,6 +6,8 @@
 #include "base/BVTradeBaseNavBar.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/FundsPanelModel.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/NotificationCenter.h"
 #include "trade/SignedInSimulator.h"
 #include "trade/market/BVTradeViewController.h"
@@ -18,13 +20,14 @@ using bvtest::signIn;
 
 // The funds drop-down, open under the bar of the tab that placed it (the launch tab's).
 TEST_F(PositionsPictures, BalanceDropDownOnThePositionsAndTradeTabs) {
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVAccountStore& account = BVAccountStore::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
     bvtest::SignedInSimulator sim;
     ASSERT_TRUE(sim.start());
     const QString simToken = BVUserDefaults::sessionToken();
     BVTradeBalanceSelectView::registerScreen();
     BVTradeBaseNavBar::setBalanceInfoViewFactory([] { return new BVTradeBalanceInfoView; });
-    const auto openDropDown = [&store] {
+    const auto openDropDown = [&funds] {
         FundsPanelModel panel;
         panel.balance = 100000;
         panel.floatingPnL = -212.5;
@@ -32,7 +35,7 @@ TEST_F(PositionsPictures, BalanceDropDownOnThePositionsAndTradeTabs) {
         panel.margin = 1843.25;
         panel.usableBalance = panel.equity - panel.margin;
         panel.marginLevel = panel.equity / panel.margin;
-        store.fundsPanel.accept(panel);
+        funds.fundsPanel().accept(panel);
         QObject button;
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(&button),
                                                       {{QStringLiteral("state"), true}});
@@ -44,7 +47,7 @@ TEST_F(PositionsPictures, BalanceDropDownOnThePositionsAndTradeTabs) {
     for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
         for (int theme : {0, 1}) {
             kit::Theme::setIndex(theme);
-            signIn(store, "0", "1");
+            signIn("0", "1");
             BVUserDefaults::set(simToken, BVUserDefaultsKey::token);
             BVUserDefaults::set(2, BVUserDefaultsKey::tabBarIndex);
             {
@@ -60,14 +63,14 @@ TEST_F(PositionsPictures, BalanceDropDownOnThePositionsAndTradeTabs) {
                 shown.settle();
                 shown.tab->navigationController()->popViewController(false);
                 shown.settle();
-                store.moniAccount.accept("1");
+                account.moniAccount().accept("1");
                 openDropDown();
                 EXPECT_FALSE(shown.tab->billSelectView()->isHidden());
                 shown.write(QStringLiteral("balance-dropdown-demo"), profile, theme);
                 closeDropDown();
             }
             BVUserDefaults::set(1, BVUserDefaultsKey::tabBarIndex);
-            store.moniAccount.accept("0");
+            account.moniAccount().accept("0");
             {
                 TabOnWindow trade(profile, false, false);
                 auto* tab = new BVTradeViewController;

@@ -5,8 +5,9 @@
 #include "base/BVAlertView.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/FundsPanelModel.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
 #include "kit/window/Window.h"
@@ -48,13 +49,13 @@ using bvtest::TabOnSimulator;
 TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOneSummary) {
     TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
     ASSERT_TRUE(sim.tab);
-    BVGlobalDataManager& store = sim.store;
+    BVFundsStore& funds = sim.funds;
 
     // Six open orders on four instruments (a buy group of three), two pending; the counts show.
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-    EXPECT_EQ(store.positionList.value().size(), 4);
-    EXPECT_EQ(orderCount(store.positionList.value()), 6);
-    EXPECT_EQ(store.entrustOrderList.value().size(), 2);
+    EXPECT_EQ(funds.positionList().value().size(), 4);
+    EXPECT_EQ(orderCount(funds.positionList().value()), 6);
+    EXPECT_EQ(funds.entrustOrderList().value().size(), 2);
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->pagingView()->titleBar()->numbers() == std::vector<int>{6, 2, -1}; }));
     ASSERT_TRUE(sim.tab->positionsPage());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->positionsPage()->viewModel()->currentList().size() == 4; }));
@@ -70,9 +71,9 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     EXPECT_FALSE(sim.tab->navBar()->liveImageView()->isHidden());
 
     // The funds panel and the cards follow the stream's quotes.
-    ASSERT_TRUE(bvtest::waitUntil([&] { return store.fundsPanel.value().has_value(); }));
-    const double first = store.fundsPanel.value()->floatingPnL;
-    EXPECT_TRUE(bvtest::waitUntil([&] { return store.fundsPanel.value() && store.fundsPanel.value()->floatingPnL != first; }, 5000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return funds.fundsPanel().value().has_value(); }));
+    const double first = funds.fundsPanel().value()->floatingPnL;
+    EXPECT_TRUE(bvtest::waitUntil([&] { return funds.fundsPanel().value() && funds.fundsPanel().value()->floatingPnL != first; }, 5000));
     const auto groupProfits = [&] {
         QList<double> profits;
         for (const BVPSPositionModel& group : sim.tab->positionsPage()->viewModel()->currentList()) profits.append(group.tootalProfitLoss);
@@ -83,7 +84,7 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
 
     // A second pull reloads; nothing changed on the broker, so the same orders show.
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-    EXPECT_EQ(orderCount(store.positionList.value()), 6);
+    EXPECT_EQ(orderCount(funds.positionList().value()), 6);
 
     // Close-all: the broker closes what trades now and names it; every named order's event arrives
     // over the user stream and one summary shows them; the lists then hold what is left.
@@ -93,9 +94,9 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_all")), 1);
     ASSERT_TRUE(bvtest::waitUntil([&] {
         return !sim.closer->isExecutingOneKeyClose.value()
-               && orderCount(store.positionList.value()) == orderCount(sim.brokerPositions(QStringLiteral("1")));
+               && orderCount(funds.positionList().value()) == orderCount(sim.brokerPositions(QStringLiteral("1")));
     }));
-    EXPECT_LT(orderCount(store.positionList.value()), 6);
+    EXPECT_LT(orderCount(funds.positionList().value()), 6);
     bvtest::waitUntil([] { return false; }, 300);
     EXPECT_EQ(sim.summaries.size(), 1) << "one summary for the whole close-all";
     EXPECT_TRUE(sim.toasts.isEmpty());
@@ -104,18 +105,19 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
 TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) {
     TabOnSimulator sim(QStringLiteral("verified@brisvale.example"));
     ASSERT_TRUE(sim.tab);
-    BVGlobalDataManager& store = sim.store;
+    BVAccountStore& account = sim.account;
+    BVFundsStore& funds = sim.funds;
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-    EXPECT_EQ(orderCount(store.positionList.value()), 0);
+    EXPECT_EQ(orderCount(funds.positionList().value()), 0);
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->selectView() != nullptr; }));
 
     sim.tab->selectView()->selectRow(0);  // real
-    ASSERT_TRUE(bvtest::waitUntil([&] { return store.moniAccount.value() == "0" && orderCount(store.positionList.value()) == 3; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return account.moniAccount().value() == "0" && orderCount(funds.positionList().value()) == 3; }));
     EXPECT_EQ(sim.server->state().userRecord(sim.userId).value(QStringLiteral("moni")).toString(), "0");
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->pagingView()->titleBar()->numbers() == std::vector<int>{3, 0, -1}; }));
     // The real account pulls to refresh as itself.
     ASSERT_TRUE(sim.refreshed(QStringLiteral("0")));
-    EXPECT_EQ(orderCount(store.positionList.value()), 3);
+    EXPECT_EQ(orderCount(funds.positionList().value()), 3);
 }
 
 // The detail of one seeded order on the simulator: its rows, its live figures, the share card with
@@ -126,9 +128,9 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
     // The detail reads the app's own quote stream.
     BVWebSocketManager& quotes = BVWebSocketManager::shared();
-    quotes.bindStore(sim.store);
+    quotes.bindStore(sim.funds);
     quotes.socketManager()->connect();
-    const QString number = sim.store.positionList.value().first().list.first().ordersn;
+    const QString number = sim.funds.positionList().value().first().list.first().ordersn;
     auto* detail = new BVPositionDetailViewController;
     detail->setOrdersn(number);
     sim.tab->navigationController()->pushViewController(detail, false);

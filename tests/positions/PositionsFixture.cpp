@@ -49,7 +49,10 @@ BVPositionsServices PositionsFixture::services() {
         if (auto found = answers.find(api.kind()); found != answers.end()) return rx::Single<sys::JSON>::just(found->second);
         return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
     };
-    s.store = &store;
+    s.session = &session;
+    s.account = &account;
+    s.funds = &funds;
+    s.startup = &startup;
     s.closer = closer.get();
     s.quotes = quotes.asObservable();
     s.states = states.asObservable();

@@ -1,7 +1,10 @@
 #pragma once
 // A fake app for the positions view models: requests the test answers (or holds), the store, the
 // close-result collector, quotes, toasts and settings, all on virtual time.
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "network/BVAPI.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "positions/tab/BVPositionsServices.h"
@@ -35,7 +38,10 @@ struct PositionsFixture : testing::Test {
     ~PositionsFixture() override;
 
     bvtest::VirtualTime time;
-    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    BVSessionStore session;
+    BVAccountStore account;
+    BVFundsStore funds{{time.scheduler, &account}};
+    BVStartupStore startup;
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
     std::unique_ptr<BVCloseSuccessManage> closer;
     rx::PublishSubject<BVMarketSocketModel> quotes;

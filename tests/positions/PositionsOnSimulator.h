@@ -2,8 +2,14 @@
 // The positions tab against the simulated broker on loopback ports: its REST answers, the live
 // quotes of the market stream and the close events of the user stream, the demo users signed in.
 #include "base/BVAlertView.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
@@ -44,7 +50,9 @@ inline int orderCount(const QJsonArray& groups) {
 // The tab in a window of `profile`, signed in as `email` on the simulator (quotes 20 a second),
 // with both streams.
 struct TabOnSimulator {
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVSessionStore& session = BVSessionStore::shared();
+    BVAccountStore& account = BVAccountStore::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
     std::unique_ptr<SimServer> server;
     QString userId;
     std::unique_ptr<BVWebSocketManager> market;
@@ -73,14 +81,16 @@ struct TabOnSimulator {
         server->state().signedInOn(*token, QStringLiteral("DEVICE-1"));
         BVUserDefaults::set(*token, BVUserDefaultsKey::token);
         setSocketAddress(BVSocketModel(sys::JSON(server->state().socketConfig())));
-        store.userModel.accept(BVUserModel(sys::JSON(server->state().userRecord(userId))));
-        store.moniAccount.accept(QStringLiteral("1"));
+        session.userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(userId))));
+        account.moniAccount().accept(QStringLiteral("1"));
 
         market = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Environment{});
-        market->bindStore(store);
+        market->bindStore(funds);
         market->socketManager()->connect();
         BVUserSocketManager::Environment env;
-        env.store = &store;
+        env.session = &session;
+        env.account = &account;
+        env.funds = &funds;
         env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
         user = std::make_unique<BVUserSocketManager>(env);
         BVCloseSuccessManage::Environment closing;
@@ -114,7 +124,7 @@ struct TabOnSimulator {
         market.reset();
         setSocketAddress(std::nullopt);
         BVBaseURLManager::shared().setBaseURLs({});
-        store.clearLoginSession();
+        clearLoginSession();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QJsonArray brokerPositions(const QString& moni) const { return server->book().positions(userId, moni, QString()); }
@@ -123,8 +133,8 @@ struct TabOnSimulator {
         const int before = server->requestCount(QStringLiteral("app.trading/chicang"));
         tab->beginRefresh();
         return bvtest::waitUntil([&] {
-            return server->requestCount(QStringLiteral("app.trading/chicang")) > before && store.userBillInfo.value()
-                   && orderCount(store.positionList.value()) == orderCount(brokerPositions(moni));
+            return server->requestCount(QStringLiteral("app.trading/chicang")) > before && funds.userBillInfo().value()
+                   && orderCount(funds.positionList().value()) == orderCount(brokerPositions(moni));
         });
     }
 };

@@ -4,12 +4,18 @@
 // the test's data folder) as positions-<state>-<device>-<theme>.png.
 #include "PositionsFixture.h"
 #include "base/BVAlertView.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVPSPositionModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "positions/tab/BVPositionsViewController.h"
+#include "rx/BehaviorRelay.h"
 #include "rx/MainScheduler.h"
 #include "sys/UserDefaults.h"
 
@@ -65,7 +71,7 @@ inline QString advertPicture() {
 }
 
 struct TabOnWindow {
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
     rx::PublishSubject<BVMarketSocketModel> quotes;
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
     std::unique_ptr<BVCloseSuccessManage> closer;
@@ -86,7 +92,10 @@ struct TabOnWindow {
             if (api.kind() == BVAPI::Case::userActiveBanner) return rx::Single<sys::JSON>::just(sys::JSON(adverts));
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
         };
-        services.store = &store;
+        services.session = &BVSessionStore::shared();
+        services.account = &BVAccountStore::shared();
+        services.funds = &funds;
+        services.startup = &BVStartupStore::shared();
         services.closer = closer.get();
         services.quotes = quotes.asObservable();
         services.mainScheduler = rx::MainScheduler::instance();
@@ -99,8 +108,8 @@ struct TabOnWindow {
         QList<BVPSPositionModel> groups;
         if (withPositions)
             for (const sys::JSON& g : sys::JSON(pictureGroups()).arrayValue()) groups.append(BVPSPositionModel(g));
-        store.positionList.accept(groups);
-        store.entrustOrderList.accept(QList<BVPSPositionItemModel>(2));
+        funds.positionList().accept(groups);
+        funds.entrustOrderList().accept(QList<BVPSPositionItemModel>(2));
         window = std::make_unique<kit::Window>(profile);
         window->setLanguage(language);
         tab = new BVPositionsViewController(services);
@@ -135,13 +144,14 @@ struct TabOnWindow {
     }
 };
 
-inline void signIn(BVGlobalDataManager& store, const QString& account, const QString& isRealName) {
+// Signs in on the app's stores, on the real ("0") or demo account.
+inline void signIn(const QString& demoFlag, const QString& isRealName) {
     BVUserDefaults::set(QStringLiteral("picture-token"), BVUserDefaultsKey::token);
     BVUserModel user;
     user.isRealName = isRealName;
-    store.userModel.accept(user);
-    store.moniAccount.accept(account);
-    store.userBillInfo.accept(BVBillInfo(sys::JSON(QJsonObject{{"mamount", "100000"}, {"lock_mamount", "1843.25"},
+    BVSessionStore::shared().userModel().accept(user);
+    BVAccountStore::shared().moniAccount().accept(demoFlag);
+    BVFundsStore::shared().userBillInfo().accept(BVBillInfo(sys::JSON(QJsonObject{{"mamount", "100000"}, {"lock_mamount", "1843.25"},
                                                               {"amount", "5200"}, {"lock_amount", "0"}})));
 }
 
@@ -149,7 +159,7 @@ struct PositionsPictures : testing::Test {
     int oldTheme = kit::Theme::index();
     void TearDown() override {
         kit::Theme::setIndex(oldTheme);
-        BVGlobalDataManager::shared().clearLoginSession();
+        clearLoginSession();
     }
 };
 

@@ -24,11 +24,10 @@ using bvtest::TabOnWindow;
 using bvtest::signIn;
 
 TEST_F(PositionsPictures, TabStatesSheetsAndSwitch) {
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
     for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
         for (int theme : {0, 1}) {
             kit::Theme::setIndex(theme);
-            signIn(store, "1", "1");
+            signIn("1", "1");
             {
                 TabOnWindow shown(profile, true, true);
                 BVPSPositionsViewController* list = shown.tab->positionsPage();
@@ -67,13 +66,13 @@ TEST_F(PositionsPictures, TabStatesSheetsAndSwitch) {
                 EXPECT_EQ(empty.tab->oneClickCloseButton()->alpha(), 0);
                 empty.write(QStringLiteral("empty"), profile, theme);
             }
-            signIn(store, "0", "3");
+            signIn("0", "3");
             {
                 TabOnWindow unverified(profile, false, false);
                 EXPECT_FALSE(unverified.tab->unverifiedView()->isHidden());
                 unverified.write(QStringLiteral("unverified"), profile, theme);
             }
-            store.clearLoginSession();
+            clearLoginSession();
             {
                 TabOnWindow signedOut(profile, false, false);
                 EXPECT_FALSE(signedOut.tab->unloggedView()->isHidden());
@@ -86,7 +85,7 @@ TEST_F(PositionsPictures, TabStatesSheetsAndSwitch) {
 TEST_F(PositionsPictures, ArabicTab) {
     const QString oldLanguage = sys::Localization::language();
     BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
-    signIn(BVGlobalDataManager::shared(), "1", "1");
+    signIn("1", "1");
     {
         TabOnWindow shown(kit::DeviceProfile::phone(), true, false, QStringLiteral("ar"));
         shown.write(QStringLiteral("tab"), kit::DeviceProfile::phone(), kit::Theme::index(), QStringLiteral("-ar"));

@@ -1,7 +1,12 @@
 // The positions tab's view model: counts and covers from the store, the loads of a pull per
 // segment, and close-all with the close-result collector.
 #include "PositionsFixture.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVUserModel.h"
 #include "positions/tab/BVPositionsViewModel.h"
+#include "rx/BehaviorRelay.h"
 
 namespace {
 
@@ -23,7 +28,7 @@ struct PositionsTabTest : bvtest::PositionsFixture {
 
     void SetUp() override {
         PositionsFixture::SetUp();
-        store.moniAccount.accept("1");
+        account.moniAccount().accept("1");
         viewModel = std::make_unique<BVPositionsViewModel>(services());
         output = viewModel->transform({segment.asObservable(), closeAll.asObservable(), range.asObservable(),
                                        order.asObservable(), breed.asObservable()});
@@ -52,11 +57,11 @@ TEST_F(PositionsTabTest, CountsAndCoversFollowTheStore) {
     flush();
     EXPECT_EQ(counts, std::make_pair(0, 0)) << "an empty store counts at once";
     EXPECT_EQ(noPosition, true);
-    store.positionList.accept(QList<BVPSPositionModel>{});
+    funds.positionList().accept(QList<BVPSPositionModel>{});
     QList<BVPSPositionModel> groups;
     for (const sys::JSON& g : twoGroupsOfThreeAndTwo().arrayValue()) groups.append(BVPSPositionModel(g));
-    store.positionList.accept(groups);
-    store.entrustOrderList.accept(QList<BVPSPositionItemModel>(4));
+    funds.positionList().accept(groups);
+    funds.entrustOrderList().accept(QList<BVPSPositionItemModel>(4));
     EXPECT_EQ(counts, std::make_pair(5, 4));
     EXPECT_EQ(noPosition, false);
 
@@ -70,9 +75,9 @@ TEST_F(PositionsTabTest, CountsAndCoversFollowTheStore) {
         if (c.isRealName) {
             BVUserModel user;
             user.isRealName = *c.isRealName;
-            store.userModel.accept(user);
+            session.userModel().accept(user);
         }
-        store.moniAccount.accept(c.account);
+        account.moniAccount().accept(c.account);
         EXPECT_EQ(unverifiedHidden, c.hidden) << c.account << " " << c.isRealName.value_or("-");
     }
 }
@@ -82,13 +87,13 @@ TEST_F(PositionsTabTest, PullOnOpenPositionsStoresPositionsPendingAndBillThenEnd
     answers[BVAPI::Case::entrustOrderList] = sys::JSON(QJsonArray{bvtest::positionOrder("P1", "7", "1", "1", 1.0)});
     answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "10000"}});
     QStringList writes;
-    store.positionList.asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
-    store.entrustOrderList.asObservable().skip(1).subscribe([&](const auto&) { writes << "pending"; }).disposed(bag);
-    store.userBillInfo.asObservable().skip(1).subscribe([&](const auto&) { writes << "bill"; }).disposed(bag);
+    funds.positionList().asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
+    funds.entrustOrderList().asObservable().skip(1).subscribe([&](const auto&) { writes << "pending"; }).disposed(bag);
+    funds.userBillInfo().asObservable().skip(1).subscribe([&](const auto&) { writes << "bill"; }).disposed(bag);
     pull();
     EXPECT_EQ(writes, (QStringList{"positions", "pending", "bill"}));
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(store.positionList.value().size(), 2);
+    EXPECT_EQ(funds.positionList().value().size(), 2);
     EXPECT_EQ(lastBody(BVAPI::Case::positionList).value("moni").toString(), "1");
     EXPECT_EQ(lastBody(BVAPI::Case::positionList).value("future_id").toString(), "");
 }
@@ -98,7 +103,7 @@ TEST_F(PositionsTabTest, FailedBillStoresNothingAndReachesTheErrorTracker) {
     pull();
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(errors, 1) << "the screen ends its pull on the error";
-    EXPECT_FALSE(store.userBillInfo.value().has_value());
+    EXPECT_FALSE(funds.userBillInfo().value().has_value());
 }
 
 TEST_F(PositionsTabTest, HistoryPullSendsTheFirstPageOfTheLastThreeMonthsCountedAtTheRequest) {
@@ -148,7 +153,7 @@ TEST_F(PositionsTabTest, SecondPullReplacesTheFirst) {
     pull();
     first->onNext(sys::JSON(QJsonArray()));
     flush();
-    EXPECT_EQ(store.positionList.value().size(), 2) << "only the second pull's answer is stored";
+    EXPECT_EQ(funds.positionList().value().size(), 2) << "only the second pull's answer is stored";
     EXPECT_EQ(ends, 1);
 }
 

@@ -3,11 +3,13 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/FormatPercent.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
@@ -165,8 +167,9 @@ TEST(PositionsViews, AdvertsShowAtMostTheirAllowedTimes) {
 
 TEST(PositionsViews, MarginSheetHandsTheDecisionBack) {
     bvtest::VirtualTime time;
-    BVGlobalDataManager store{{time.scheduler, nullptr}};
-    BVMarginLevelViewModel viewModel(&store);
+    BVSessionStore session;
+    BVAccountStore account;
+    BVMarginLevelViewModel viewModel(&session, &account);
     rx::PublishSubject<rx::Unit> taps;
     const auto output = viewModel.transform({taps.asObservable()});
     int adjusts = 0;
@@ -174,14 +177,14 @@ TEST(PositionsViews, MarginSheetHandsTheDecisionBack) {
     rx::DisposeBag bag;
     output.pushAdjust.subscribe([&](const rx::Unit&) { ++adjusts; }).disposed(bag);
     output.pushDeposit.subscribe([&](const QString& s) { deposits << s; }).disposed(bag);
-    store.moniAccount.accept("0");
+    account.moniAccount().accept("0");
     taps.onNext(rx::Unit());
     EXPECT_EQ(deposits, QStringList{""}) << "no user record yet";
     BVUserModel user;
     user.isRealName = "0";
-    store.userModel.accept(user);
+    session.userModel().accept(user);
     taps.onNext(rx::Unit());
-    store.moniAccount.accept("1");
+    account.moniAccount().accept("1");
     taps.onNext(rx::Unit());
     EXPECT_EQ(deposits, (QStringList{"", "0"}));
     EXPECT_EQ(adjusts, 1);

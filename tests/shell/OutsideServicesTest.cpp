@@ -1,7 +1,7 @@
 // The outside-service stand-ins: launch set-up, deferred deep links, notifications, tracking.
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
@@ -46,7 +46,7 @@ class DeferredLinkTest : public testing::Test {
 protected:
     void SetUp() override {
         BVUserDefaults::set(QString(""), BVUserDefaultsKey::token);
-        results = std::make_unique<BVStartupResults>(BVGlobalDataManager::shared(),
+        results = std::make_unique<BVStartupResults>(BVStartupResults::Stores::app(),
                                                      BVStartupResults::Streams{{}, [this] { ++userConnects; }});
         proxy = std::make_unique<BVFirebaseDelegateProxy>(
             BVFirebaseDelegateProxy::Requests{
@@ -83,7 +83,7 @@ TEST_F(DeferredLinkTest, AConfirmedTokenSignsInAndTheCodeIsIgnored) {
     EXPECT_EQ(userConnects, 1);
     EXPECT_TRUE(sent.contains("addFCMToken"));
     EXPECT_TRUE(sent.contains("loginStatusRecord"));
-    EXPECT_NE(BVGlobalDataManager::shared().deepLinkCode.value(), std::optional<QString>("C1"));
+    EXPECT_NE(BVStartupStore::shared().deepLinkCode().value(), std::optional<QString>("C1"));
 }
 
 TEST_F(DeferredLinkTest, AnUnconfirmedTokenIsNeverKept) {
@@ -103,7 +103,7 @@ TEST_F(DeferredLinkTest, ASignedInUserIsLeftAloneAndAnEmptyTokenFallsBackToTheCo
     EXPECT_TRUE(sent.isEmpty());
 
     proxy->didReceiveDeferredDeeplink(QUrl("bv://deferred?token=&code=INV9"));
-    EXPECT_EQ(BVGlobalDataManager::shared().deepLinkCode.value(), std::optional<QString>("INV9"));
+    EXPECT_EQ(BVStartupStore::shared().deepLinkCode().value(), std::optional<QString>("INV9"));
     EXPECT_EQ(BVUserDefaults::string(BVUserDefaultsKey::deepLinkCode), "INV9");
 }
 

@@ -1,8 +1,9 @@
 // The URL router, the route tables and what outside input may open.
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "network/BVConsole.h"
+#include "rx/BehaviorRelay.h"
 #include "shell/routing/BVHomeModuleEntry.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/routing/BVShortcutItems.h"
@@ -34,7 +35,7 @@ protected:
         });
         BVConsole::setSink([this](const QString& line) { log.append(line); });
         BVRouteOpener::setSelectionProvider([this] { return selection; });
-        BVGlobalDataManager::shared().openPushRoute.clear();
+        BVStartupStore::shared().openPushRoute.clear();
     }
     void TearDown() override {
         BVConsole::setSink({});
@@ -179,8 +180,8 @@ TEST_F(RouteTest, AUniversalLinkWaitsForTheTabShellAndTheLatestReplacesEarlierOn
     selection = {false, nullptr};  // the splash is still the root
     BVAppDelegate::applyResolvedLink("https://brisvale.example/open?page=bv%3A%2F%2Ftrade%2Fproduct%2Fdetail%3Fa%3D1");
     BVAppDelegate::applyResolvedLink("https://brisvale.example/open?page=bv%3A%2F%2Ftrade%2Fproduct%2Fdetail%3Fa%3D2&code=INV");
-    EXPECT_EQ(BVGlobalDataManager::shared().openPushRoute, "bv://trade/product/detail?a=2");
-    EXPECT_NE(BVGlobalDataManager::shared().deepLinkCode.value(), std::optional<QString>("INV")) << "a page link leaves the code alone";
+    EXPECT_EQ(BVStartupStore::shared().openPushRoute, "bv://trade/product/detail?a=2");
+    EXPECT_NE(BVStartupStore::shared().deepLinkCode().value(), std::optional<QString>("INV")) << "a page link leaves the code alone";
     EXPECT_TRUE(shown.isEmpty());
 
     selection = {true, &navigation};
@@ -189,7 +190,7 @@ TEST_F(RouteTest, AUniversalLinkWaitsForTheTabShellAndTheLatestReplacesEarlierOn
     EXPECT_EQ(shown[0].fields, (QVariantMap{{"futureId", "3"}}));
 
     BVAppDelegate::applyResolvedLink("https://brisvale.example/open?page=&code=INV7");
-    EXPECT_EQ(BVGlobalDataManager::shared().deepLinkCode.value(), std::optional<QString>("INV7"));
+    EXPECT_EQ(BVStartupStore::shared().deepLinkCode().value(), std::optional<QString>("INV7"));
 }
 
 TEST_F(RouteTest, QuickActionsOpenTheirRoutesAndTheLaunchActionIsConsumedOnce) {

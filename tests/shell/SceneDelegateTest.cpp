@@ -1,9 +1,9 @@
 // The scene on the application host: launch hand-over, activation, privacy cover, appearance,
 // quick actions and the tracking prompt.
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
@@ -41,7 +41,7 @@ protected:
             });
         BVRouteOpener::setSelectionProvider([this] { return selection; });
         BVAppDelegate::installRouteHandler(application);
-        BVGlobalDataManager::shared().openPushRoute.clear();
+        BVStartupStore::shared().openPushRoute.clear();
         BVConsole::setSink([this](const QString& line) { log.append(line); });
         BVServiceLog::clear();
         kit::Theme::setIndex(0);
@@ -194,10 +194,10 @@ TEST_F(SceneDelegateTest, TheLaunchKeepsAnAllowedNotificationRouteAndTheQuickAct
         {42, ""},
     };
     for (const Case& c : cases) {
-        BVGlobalDataManager::shared().openPushRoute.clear();
+        BVStartupStore::shared().openPushRoute.clear();
         BVSceneDelegate other(application);
         other.connectScene(&window, {QVariantMap{{"route", c.route}}, {}, {}});
-        EXPECT_EQ(BVGlobalDataManager::shared().openPushRoute, c.pending) << c.route.toString().toStdString();
+        EXPECT_EQ(BVStartupStore::shared().openPushRoute, c.pending) << c.route.toString().toStdString();
     }
     BVSceneDelegate launched(application);
     launched.connectScene(&window, {{}, QStringLiteral("bell"), {}});

@@ -1,7 +1,17 @@
 // The start-up load against the simulator: which requests go out for each session state, what
 // ends up in the store, and what a failed request leaves behind.
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVCountryModel.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/BVStatementModel.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "network/ApiTestFixture.h"
+#include "rx/BehaviorRelay.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "shell/startup/BVStartupResults.h"
 #include "shell/ui/BVSplashView.h"
@@ -23,13 +33,15 @@ class SplashLoadTest : public ApiTest {
 protected:
     void SetUp() override {
         ApiTest::SetUp();
-        BVGlobalDataManager& store = BVGlobalDataManager::shared();
-        store.statement.accept(std::nullopt);
-        store.userModel.accept(std::nullopt);
-        store.positionList.accept({});
+        BVSessionStore& session = BVSessionStore::shared();
+        BVFundsStore& funds = BVFundsStore::shared();
+        BVStartupStore& startup = BVStartupStore::shared();
+        startup.statement().accept(std::nullopt);
+        session.userModel().accept(std::nullopt);
+        funds.positionList().accept({});
         setSocketAddress(std::nullopt);
         results = std::make_unique<BVStartupResults>(
-            store, BVStartupResults::Streams{[this] { ++marketConnects; }, [this] { ++userConnects; }});
+            BVStartupResults::Stores::app(), BVStartupResults::Streams{[this] { ++marketConnects; }, [this] { ++userConnects; }});
         viewModel = std::make_unique<BVSplashViewModel>(BVSplashViewModel::Requests::apiManager(), *results,
                                                         [] { return !BVUserDefaults::sessionToken().isEmpty(); });
         bag.insert(viewModel->error().subscribe([this](const rx::Error&) { ++errors; }));
@@ -59,13 +71,15 @@ TEST_F(SplashLoadTest, SignedOutSendsTheTwelveRequestsOnceAndStoresThem) {
     for (const BVAPI& api : kLoggedOutRequests) EXPECT_EQ(count(api), 1) << api.path().toStdString();
     for (const BVAPI& api : kLoggedInOnly) EXPECT_EQ(count(api), 0) << api.path().toStdString();
 
-    const BVGlobalDataManager& store = BVGlobalDataManager::shared();
-    ASSERT_TRUE(store.productCategorys.has_value());
-    EXPECT_TRUE(store.productCategorys->first().id.isEmpty()) << "the hot-list placeholder leads";
-    EXPECT_GT(store.productCategorys->size(), 1);
-    EXPECT_FALSE(store.countryList.value().isEmpty());
-    EXPECT_TRUE(store.statement.value().has_value());
-    EXPECT_FALSE(store.userModel.value().has_value());
+    const BVSessionStore& session = BVSessionStore::shared();
+    const BVStartupStore& startup = BVStartupStore::shared();
+    const BVInstrumentStore& instruments = BVInstrumentStore::shared();
+    ASSERT_TRUE(instruments.productCategorys().has_value());
+    EXPECT_TRUE(instruments.productCategorys()->first().id.isEmpty()) << "the hot-list placeholder leads";
+    EXPECT_GT(instruments.productCategorys()->size(), 1);
+    EXPECT_FALSE(startup.countryList().value().isEmpty());
+    EXPECT_TRUE(startup.statement().value().has_value());
+    EXPECT_FALSE(session.userModel().value().has_value());
     EXPECT_TRUE(socketAddress().has_value());
     EXPECT_EQ(marketConnects, 1);
     EXPECT_EQ(userConnects, 0);
@@ -84,9 +98,10 @@ TEST_F(SplashLoadTest, SignedInChecksTheSessionThenThirteenThenTheFourTradeLists
     EXPECT_EQ(count(BVAPI::protocolList("1", "", "", "", "", "", 1, 20)), 1);
     for (const BVAPI& api : kLoggedInOnly) EXPECT_EQ(count(api), 1) << api.path().toStdString();
 
-    const BVGlobalDataManager& store = BVGlobalDataManager::shared();
-    ASSERT_TRUE(store.userModel.value().has_value());
-    EXPECT_EQ(store.moniAccount.value(), store.userModel.value()->moni);
+    const BVSessionStore& session = BVSessionStore::shared();
+    const BVAccountStore& account = BVAccountStore::shared();
+    ASSERT_TRUE(session.userModel().value().has_value());
+    EXPECT_EQ(account.moniAccount().value(), session.userModel().value()->moni);
     EXPECT_EQ(marketConnects, 1);
     EXPECT_EQ(userConnects, 1);
 }
@@ -121,9 +136,9 @@ TEST_P(SplashLoadFailureTest, StopsTheLoadAndStoresNothingOfTheFailedStage) {
     runLoad();
     EXPECT_TRUE(readies.isEmpty());
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(BVGlobalDataManager::shared().statement.value().has_value(), c.firstStagesStored);
+    EXPECT_EQ(BVStartupStore::shared().statement().value().has_value(), c.firstStagesStored);
     EXPECT_EQ(marketConnects, c.firstStagesStored ? 1 : 0);
-    EXPECT_TRUE(BVGlobalDataManager::shared().positionList.value().isEmpty());
+    EXPECT_TRUE(BVFundsStore::shared().positionList().value().isEmpty());
 
     // The retry button reruns the whole load, session check included.
     runLoad();
@@ -166,7 +181,7 @@ TEST(SplashView, LoadsOnceTheNetworkIsThere) {
     };
     BVSplashViewModel::Requests requests{unanswered(rx::Single<sys::JSON>()), unanswered(rx::Single<QList<sys::JSON>>()),
                                          unanswered(rx::Single<BVPageModel>())};
-    BVStartupResults results(BVGlobalDataManager::shared(), BVStartupResults::Streams{[] {}, [] {}});
+    BVStartupResults results(BVStartupResults::Stores::app(), BVStartupResults::Streams{[] {}, [] {}});
     BVSplashView splash(std::make_shared<BVSplashViewModel>(requests, results, [] { return false; }));
     splash.start();
     EXPECT_EQ(sent, 0) << "offline: nothing goes out";

@@ -1,12 +1,17 @@
 // The root tab bar controller: its four stacks, selection and re-taps, routes on the selected tab,
 // the launch quick action and pending route, the tab marks, statement consent and the sign-out.
 #include "base/sheet/BVPanNavigationController.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVPSPositionModel.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVStatementModel.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVDeviceStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
@@ -54,10 +59,12 @@ protected:
         BVConsole::setSink([this](const QString& line) { log.append(line); });
         observe(BVNotificationName::homeTopClickKey, reTaps);
         observe(BVNotificationName::signOut, signOuts);
-        BVGlobalDataManager& store = BVGlobalDataManager::shared();
-        store.positionList.accept({});
-        store.userModel.accept(std::nullopt);
-        store.openPushRoute.clear();
+        BVSessionStore& session = BVSessionStore::shared();
+        BVFundsStore& funds = BVFundsStore::shared();
+        BVStartupStore& startup = BVStartupStore::shared();
+        funds.positionList().accept({});
+        session.userModel().accept(std::nullopt);
+        startup.openPushRoute.clear();
         BVShortcutItems::setLaunchType(std::nullopt);
     }
     void TearDown() override {
@@ -254,13 +261,13 @@ TEST_F(TabBarControllerTest, TheLaunchQuickActionOpensOnceAcrossRebuiltRoots) {
 
 TEST_F(TabBarControllerTest, APendingRouteOpensOnceHalfASecondAfterLoading) {
     build("BVTradeDetailsViewController");
-    BVGlobalDataManager::shared().openPushRoute = "bv://trade/product/detail?a=7";
+    BVStartupStore::shared().openPushRoute = "bv://trade/product/detail?a=7";
     BVTabBarViewController* root = makeRoot();
     scheduler->advanceBy(499ms);
     EXPECT_EQ(stack(root, 0)->viewControllers().size(), 1u);
     scheduler->advanceBy(1ms);
     EXPECT_EQ(stack(root, 0)->viewControllers().size(), 2u);
-    EXPECT_TRUE(BVGlobalDataManager::shared().openPushRoute.isEmpty());
+    EXPECT_TRUE(BVStartupStore::shared().openPushRoute.isEmpty());
 }
 
 TEST_F(TabBarControllerTest, MarksGoToWhicheverBarIsShown) {
@@ -271,7 +278,7 @@ TEST_F(TabBarControllerTest, MarksGoToWhicheverBarIsShown) {
     quiet.hasLatest = "0";
 
     BVTabBarViewController* phone = makeRoot();
-    BVGlobalDataManager::shared().positionList.accept({group, group});
+    BVFundsStore::shared().positionList().accept({group, group});
     const auto& items = phone->customTabBar()->items();
     EXPECT_EQ(items[2]->badgeCount(), 6);
     EXPECT_FALSE(items[3]->showsDot()) << "the dot waits until the bars are laid out";
@@ -283,7 +290,7 @@ TEST_F(TabBarControllerTest, MarksGoToWhicheverBarIsShown) {
     BVTabBarViewController* flat = makeRoot(tablet);
     auto* bar = qobject_cast<BVSystemTabBar*>(flat->tabBar());
     EXPECT_EQ(flat->item(2).badgeValue, "6");
-    BVGlobalDataManager::shared().positionList.accept({});
+    BVFundsStore::shared().positionList().accept({});
     EXPECT_EQ(flat->item(2).badgeValue, "") << "no open position, no badge";
     scheduler->advanceBy(300ms);
     ASSERT_EQ(bar->tabBarButtons(3).size(), 1);
@@ -309,7 +316,7 @@ TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
         sheet = new Screen;
         return sheet.data();
     });
-    BVGlobalDataManager::shared().statement.accept(BVStatementModel(sys::JSON::parse(
+    BVStartupStore::shared().statement().accept(BVStatementModel(sys::JSON::parse(
         R"({"hasUpdate":true,"announcement":{"id":"a2","changedTypes":["RISK_STATEMENT"]},"statements":[]})")));
     BVUserDefaults::set(QStringLiteral("token-1"), BVUserDefaultsKey::token);
     ASSERT_TRUE(isLoggedIn());
@@ -343,16 +350,16 @@ TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
 }
 
 TEST_F(TabBarControllerTest, FaceDownFlipsTheMaskingOncePerTurnForASignedInUser) {
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
-    store.screenDownObserver.accept(false);
+    BVDeviceStore& device = BVDeviceStore::shared();
+    device.screenDownObserver().accept(false);
     makeRoot();
-    store.screenDownObserver.accept(true);
+    device.screenDownObserver().accept(true);
     EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey)) << "signed out: nothing changes";
 
     BVUserDefaults::set(QStringLiteral("token-1"), BVUserDefaultsKey::token);
-    store.screenDownObserver.accept(false);
-    store.screenDownObserver.accept(true);
-    store.screenDownObserver.accept(true);
+    device.screenDownObserver().accept(false);
+    device.screenDownObserver().accept(true);
+    device.screenDownObserver().accept(true);
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey));
     EXPECT_EQ(sys::Haptics::recorded().size(), 1);
 }

@@ -1,9 +1,16 @@
 // The user-event stream: the login after each handshake, the session check, each event's effect on
 // the store and the record streams, the trade notices and the signed-out-elsewhere flow.
 #include "FakeWebSocketClient.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVBillInfo.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVPSPositionModel.h"
 #include "foundation/BVSoundPlayer.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "socket/BVUserSocketManager.h"
@@ -41,7 +48,10 @@ protected:
         env.makeURL = [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); };
         env.parse = scheduler;
         env.main = scheduler;
-        env.store = &store;
+        env.session = &session;
+        env.account = &account;
+        env.funds = &funds;
+        env.instruments = &instruments;
         auto& s = env.services;
         s.token = [this] { return token; };
         s.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
@@ -94,7 +104,10 @@ protected:
     }
 
     std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
-    BVGlobalDataManager store{{scheduler, nullptr}};
+    BVSessionStore session;
+    BVAccountStore account;
+    BVFundsStore funds{{scheduler, &account}};
+    BVInstrumentStore instruments;
     FakeClientFactory clients;
     QString token = QStringLiteral("tok-1");
     bool canPresent = true;
@@ -141,7 +154,7 @@ TEST_F(UserStreamTest, AfterASignOutNoEmptyLoginIsEverSent) {
 }
 
 TEST_F(UserStreamTest, SessionCheckHalfASecondAfterTheHandshake) {
-    store.moniAccount.accept("1");
+    account.moniAccount().accept("1");
     handshake();
     scheduler->advanceBy(499ms);
     EXPECT_TRUE(checks.empty());
@@ -151,9 +164,9 @@ TEST_F(UserStreamTest, SessionCheckHalfASecondAfterTheHandshake) {
     checks[0].onNext(BVTokenStateModel(QJsonObject{{"status", "1"}}));
     run();
     EXPECT_EQ(requests, (QStringList{"positions:1", "orders:1", "bill"}));
-    EXPECT_EQ(store.positionList.value().size(), 1);
-    EXPECT_EQ(store.entrustOrderList.value().size(), 1);
-    EXPECT_EQ(store.userBillInfo.value()->amount, "777");
+    EXPECT_EQ(funds.positionList().value().size(), 1);
+    EXPECT_EQ(funds.entrustOrderList().value().size(), 1);
+    EXPECT_EQ(funds.userBillInfo().value()->amount, "777");
     EXPECT_TRUE(shown.isEmpty());
 }
 
@@ -203,39 +216,39 @@ TEST_F(UserStreamTest, StoreFieldsFollowTheirEvents) {
     handshake();
     BVUserModel user;
     user.coupons = "3";
-    store.userModel.accept(user);
-    store.userBillInfo.accept(bill("10"));
+    session.userModel().accept(user);
+    funds.userBillInfo().accept(bill("10"));
     int userWrites = 0;
-    auto counting = store.userModel.subscribe([&](const std::optional<BVUserModel>&) { ++userWrites; });
+    auto counting = session.userModel().subscribe([&](const std::optional<BVUserModel>&) { ++userWrites; });
 
     receive(R"({"type":"message","data":{"unread_nums":12}})");
-    EXPECT_EQ(store.userModel.value()->msgNums, "12");
+    EXPECT_EQ(session.userModel().value()->msgNums, "12");
     receive(R"({"type":"realauth","data":{"status":"2"}})");
-    EXPECT_EQ(store.userModel.value()->isRealName, "2");
+    EXPECT_EQ(session.userModel().value()->isRealName, "2");
     receive(R"({"type":"order_amount_coupon"})");
-    EXPECT_EQ(store.userModel.value()->coupons, "4");
-    EXPECT_EQ(store.userModel.value()->hasLatest, "1");
+    EXPECT_EQ(session.userModel().value()->coupons, "4");
+    EXPECT_EQ(session.userModel().value()->hasLatest, "1");
     EXPECT_EQ(userWrites, 4);
 
     for (const auto& [stored, expected] : std::vector<std::pair<QString, QString>>{{"", "1"}, {"abc", "1"}, {"-3", "-2"}}) {
         user.coupons = stored;
-        store.userModel.accept(user);
+        session.userModel().accept(user);
         receive(R"({"type":"order_amount_coupon","data":{}})");
-        EXPECT_EQ(store.userModel.value()->coupons, expected) << stored.toStdString();
+        EXPECT_EQ(session.userModel().value()->coupons, expected) << stored.toStdString();
     }
 
     std::vector<QString> deposits, withdrawals;
     auto d = stream->depositSubject.subscribe([&](const BVMarketSocketAmountModel& m) { deposits.push_back(m.id); });
     auto w = stream->withdrawSubject.subscribe([&](const BVMarketSocketWithdrawModel& m) { withdrawals.push_back(m.id); });
     receive(R"({"type":"order_amount","data":{"amount":"250.5","id":7,"state":"1"}})");
-    EXPECT_EQ(store.userBillInfo.value()->amount, "250.5");
+    EXPECT_EQ(funds.userBillInfo().value()->amount, "250.5");
     receive(R"({"type":"order_withdraw","data":{"amount":"200","id":8,"state":"1"}})");
-    EXPECT_EQ(store.userBillInfo.value()->amount, "200");
+    EXPECT_EQ(funds.userBillInfo().value()->amount, "200");
     EXPECT_EQ(deposits, std::vector<QString>{"7"});
     EXPECT_EQ(withdrawals, std::vector<QString>{"8"});
 
     // Signed out: the message count is written again as "no user"; a coupon changes nothing.
-    store.userModel.accept(std::nullopt);
+    session.userModel().accept(std::nullopt);
     userWrites = 0;
     receive(R"({"type":"order_amount_coupon","data":{}})");
     EXPECT_EQ(userWrites, 0);
@@ -248,7 +261,7 @@ TEST_F(UserStreamTest, StoreFieldsFollowTheirEvents) {
 
 TEST_F(UserStreamTest, TradeEventsShowNoticesAndReload) {
     handshake();
-    store.moniAccount.accept("0");
+    account.moniAccount().accept("0");
     std::vector<QString> trades, orders;
     auto t = stream->tradeSubject.subscribe([&](const BVMarketSocketTradeModel& m) {
         trades.push_back(m.ordersn);
@@ -328,9 +341,9 @@ TEST_F(UserStreamTest, KickoutOnlyForThisDevice) {
 
 TEST_F(UserStreamTest, HeartbeatAnswersAndJunkChangeNothing) {
     handshake();
-    store.userModel.accept(BVUserModel{});
+    session.userModel().accept(BVUserModel{});
     int writes = 0;
-    auto counting = store.userModel.subscribe([&](const std::optional<BVUserModel>&) { ++writes; });
+    auto counting = session.userModel().subscribe([&](const std::optional<BVUserModel>&) { ++writes; });
     for (const char* text : {"pong", "not json at all", "[1,2,3,4,5]", "{}", R"({"type":7,"data":{}})",
                              R"({"type":"message","data":"12"})", R"({"type":"whatever","data":{}})"})
         receive(QString::fromUtf8(text));
@@ -342,7 +355,7 @@ TEST_F(UserStreamTest, HeartbeatAnswersAndJunkChangeNothing) {
 TEST_F(UserStreamTest, AbandonedLoginFromTheNoticeEndsTheSession) {
     watch(BVNotificationName::signOut);
     handshake();
-    store.positionList.accept({group("XAU")});
+    funds.positionList().accept({group("XAU")});
     stream->presentRemoteLogin();
     ASSERT_TRUE(logInAgain);
     logInAgain();
@@ -354,7 +367,7 @@ TEST_F(UserStreamTest, AbandonedLoginFromTheNoticeEndsTheSession) {
     run();
     EXPECT_FALSE(stream->isLoginPageOpened());
     EXPECT_EQ(posted, QStringList{"signOut"});
-    EXPECT_TRUE(store.positionList.value().isEmpty());
+    EXPECT_TRUE(funds.positionList().value().isEmpty());
     EXPECT_EQ(shown.last(), "first-tab");
     EXPECT_EQ(stream->socketManager()->state(), BVSocketManager::State::disconnected("manual", 1000));
 
@@ -369,20 +382,26 @@ TEST_F(UserStreamTest, AbandonedLoginFromTheNoticeEndsTheSession) {
 
 // Texts parsed off the main thread still reach the store one at a time, in arrival order.
 TEST(UserStreamOrder, EventsAreAppliedInArrivalOrder) {
-    BVGlobalDataManager store{{rx::makeSerialScheduler(), nullptr}};
-    store.userModel.accept(BVUserModel{});
+    BVSessionStore session;
+    BVAccountStore account;
+    BVFundsStore funds{{rx::makeSerialScheduler(), &account}};
+    BVInstrumentStore instruments;
+    session.userModel().accept(BVUserModel{});
     BVUserSocketManager::Environment env;
     FakeClientFactory clients;
     env.socket = {rx::MainScheduler::instance(), rx::MainScheduler::instance(), clients.factory()};
     env.makeURL = [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); };
-    env.store = &store;
+    env.session = &session;
+    env.account = &account;
+    env.funds = &funds;
+    env.instruments = &instruments;
     env.services.token = [] { return QStringLiteral("tok"); };
     BVUserSocketManager stream(env);
     stream.socketManager()->connect();
     ASSERT_TRUE(bvtest::waitUntil([&] { return clients.count() == 1; }));
 
     QStringList seen;
-    auto subscription = store.userModel.subscribe([&](const std::optional<BVUserModel>& user) {
+    auto subscription = session.userModel().subscribe([&](const std::optional<BVUserModel>& user) {
         if (user && !user->msgNums.isEmpty()) seen << user->msgNums;
     });
     // Texts of very different sizes take very different times to parse.

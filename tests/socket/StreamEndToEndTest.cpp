@@ -1,5 +1,6 @@
 // Both streams against the simulator's stream server on a loopback port: real sockets, real
 // time, waiting on events only.
+#include "rx/BehaviorRelay.h"
 #include "rx/MainScheduler.h"
 #include "socket/BVWebSocketManager.h"
 #include "stream/StreamServer.h"
@@ -144,7 +145,11 @@ TEST_F(StreamEndToEnd, UserEventsReachOnlyThatUsersValidSessions) {
 } // namespace
 
 #include "SimServer.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVResponseRecords.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/BVUserSocketManager.h"
@@ -164,11 +169,17 @@ TEST(SimulatorStreams, UserStreamFollowsTheBrokerAndLeavesWhenSignedInElsewhere)
     broker.signedInOn(*token, "DEVICE-1");
 
     setSocketAddress(BVSocketModel(sys::JSON(broker.socketConfig())));
-    BVGlobalDataManager store{{rx::MainScheduler::instance(), nullptr}};
-    store.userModel.accept(BVUserModel{});
+    BVSessionStore session;
+    BVAccountStore account;
+    BVFundsStore funds{{rx::MainScheduler::instance(), &account}};
+    BVInstrumentStore instruments;
+    session.userModel().accept(BVUserModel{});
     int notices = 0;
     BVUserSocketManager::Environment env;
-    env.store = &store;
+    env.session = &session;
+    env.account = &account;
+    env.funds = &funds;
+    env.instruments = &instruments;
     env.services.token = [&] { return *token; };
     env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
     env.services.checkToken = [] { return rx::just(BVTokenStateModel(QJsonObject{{"status", "1"}})); };
@@ -183,7 +194,7 @@ TEST(SimulatorStreams, UserStreamFollowsTheBrokerAndLeavesWhenSignedInElsewhere)
     // The broker only knows the connection as the user once the login message has arrived.
     ASSERT_TRUE(bvtest::waitUntil([&] {
         (*server)->stream().publishUserEvent("10086", "message", QJsonObject{{"unread_nums", 5}});
-        return store.userModel.value()->msgNums == "5";
+        return session.userModel().value()->msgNums == "5";
     }));
 
     const auto second = broker.login("demo@brisvale.example", "", "Demo1234!");

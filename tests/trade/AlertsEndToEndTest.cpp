@@ -6,11 +6,12 @@
 #include "base/BVAlertView.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
@@ -22,6 +23,7 @@
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
+#include "rx/BehaviorRelay.h"
 #include "simulator/SimServer.h"
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
@@ -71,7 +73,7 @@ struct AlertsOnSimulator {
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
         BVUserModel user;
         user.isRealName = QStringLiteral("1");
-        BVGlobalDataManager::shared().userModel.accept(user);
+        BVSessionStore::shared().userModel().accept(user);
         sys::NotificationAuthorization::setStatus(sys::NotificationAuthorization::Status::authorized);
         appNavigator().handle(QStringLiteral("bv://trade/watch/setting/detail"), [this](const QUrl& url, const QVariantMap&, QObject*) {
             opened.append(url.toString());
@@ -96,7 +98,7 @@ struct AlertsOnSimulator {
         window.reset();
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
-        BVGlobalDataManager::shared().userModel.accept(std::nullopt);
+        BVSessionStore::shared().userModel().accept(std::nullopt);
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -206,7 +208,7 @@ TEST(AlertsEndToEnd, TheWatchTabSavesThroughItsGates) {
     AlertsOnSimulator sim(page);
     BVUserModel unverified;
     unverified.isRealName = QStringLiteral("2");
-    BVGlobalDataManager::shared().userModel.accept(unverified);
+    BVSessionStore::shared().userModel().accept(unverified);
     ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
     BVWatchPriceAlertsViewController* tab = page->alertVC();
     EXPECT_FALSE(tab->view()->isHidden());
@@ -227,7 +229,7 @@ TEST(AlertsEndToEnd, TheWatchTabSavesThroughItsGates) {
     // Verified, with e-mail alerts on for watches too: saved.
     BVUserModel verified;
     verified.isRealName = QStringLiteral("1");
-    BVGlobalDataManager::shared().userModel.accept(verified);
+    BVSessionStore::shared().userModel().accept(verified);
     sim.book().setOption(kAlertDemoUser, QStringLiteral("3-2"), QStringLiteral("1"));
     tab->emailPermissions.accept(true);
     tab->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);

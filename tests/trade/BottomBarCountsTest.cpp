@@ -2,6 +2,7 @@
 // margins, and the trading gate in front of the order form.
 #include "BottomBarFixture.h"
 
+#include "rx/BehaviorRelay.h"
 #include "sys/UserDefaults.h"
 
 namespace {
@@ -44,8 +45,8 @@ TEST_F(BottomBarViewModelTest, CountsThisInstrumentsOrdersOnly) {
     BVPSPositionItemModel pending, other;
     pending.qhid = "7";
     other.qhid = "8";
-    store.positionList.accept({group("7", 3), group("8", 5), group("7", 1)});
-    store.entrustOrderList.accept({pending, other, pending});
+    funds.positionList().accept({group("7", 3), group("8", 5), group("7", 1)});
+    funds.entrustOrderList().accept({pending, other, pending});
     time.flush();
     EXPECT_EQ(counts->last(), std::pair(4, 2));
 }
@@ -89,17 +90,17 @@ TEST_F(BottomBarViewModelTest, GateStopsPausedTradingExpiredDemoAndMissingContac
     buy.onNext({});
     EXPECT_EQ(pausedToasts.size(), 1);
     records.onNext(record("7", "", "1"));
-    auto user = *store.userModel.value();
+    auto user = *session.userModel().value();
     user.openMoni = false;
     user.moniExpireTime = "1700000000";
-    store.userModel.accept(user);
+    session.userModel().accept(user);
     buy.onNext({});
     time.flush();
     EXPECT_EQ(expired->last(), std::pair(QString("1"), QString("1700000000")));
-    store.moniAccount.accept("0");
+    account.moniAccount().accept("0");
     user.email.clear();
     user.mobile.clear();
-    store.userModel.accept(user);
+    session.userModel().accept(user);
     buy.onNext({});
     time.flush();
     EXPECT_EQ(*binder, QStringList{"2"});
@@ -107,7 +108,7 @@ TEST_F(BottomBarViewModelTest, GateStopsPausedTradingExpiredDemoAndMissingContac
     EXPECT_TRUE(forms->isEmpty());
     user.email = "a@b.c";
     user.mobile = "1";
-    store.userModel.accept(user);
+    session.userModel().accept(user);
     lots.onNext("0.5");
     buy.onNext({});
     time.flush();

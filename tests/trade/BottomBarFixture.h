@@ -4,8 +4,11 @@
 #include "MarketListFixture.h"
 
 #include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVPSPositionModel.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/FundsPanelModel.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/Notification.h"
 #include "trade/bottombar/BVTradeDetailBottomViewModel.h"
 #include "trade/instrument/BVTradeDetailInfoModel.h"
@@ -52,8 +55,8 @@ struct BottomBarViewModelTest : MarketListFixture {
         },
         [](const BVAPI&) { return rx::Single<QList<sys::JSON>>::just({}); },
         [this](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e, const BVBillInfo&) {
-            store.positionList.accept(p);
-            store.entrustOrderList.accept(e);
+            funds.positionList().accept(p);
+            funds.entrustOrderList().accept(e);
         },
         [](const QString&) {},
     }};
@@ -101,8 +104,8 @@ struct BottomBarViewModelTest : MarketListFixture {
         user.email = "a@b.c";
         user.mobile = "123";
         user.openMoni = true;
-        store.userModel.accept(user);
-        store.moniAccount.accept(moni);
+        session.userModel().accept(user);
+        account.moniAccount().accept(moni);
     }
     // A ready instrument: price 1.08 / 1.0795, 0.1 lot at 100 units, leverage 50.
     void ready(double usable, double equity = 100000, double margin = 0, const QString& tips = "50") {
@@ -121,7 +124,7 @@ struct BottomBarViewModelTest : MarketListFixture {
         f.usableBalance = usable;
         f.equity = equity;
         f.margin = margin;
-        store.fundsPanel.accept(f);
+        funds.fundsPanel().accept(f);
     }
 };
 

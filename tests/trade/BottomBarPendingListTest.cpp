@@ -1,6 +1,7 @@
 // The bottom bar's pending-order list: this instrument's orders with live prices, cancel and edit.
 #include "BottomBarFixture.h"
 
+#include "rx/BehaviorRelay.h"
 #include "trade/bottombar/BVTradeNumberPendingViewModel.h"
 
 namespace {
@@ -9,7 +10,8 @@ using bvtest::collect;
 
 struct PendingListTest : testing::Test {
     bvtest::VirtualTime time;
-    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    BVAccountStore account;
+    BVFundsStore funds{{time.scheduler, &account}};
     rx::PublishSubject<BVMarketSocketModel> quotes;
     rx::PublishSubject<QString> prono, edit, cancel;
     rx::PublishSubject<sys::JSON> cancelAnswer;
@@ -25,7 +27,7 @@ struct PendingListTest : testing::Test {
             sent.append(api);
             return rx::Single<QList<sys::JSON>>::just({sys::JSON(QJsonObject{{"id", "2"}, {"hq_prono", "Q7"}, {"qhid", "7"}})});
         },
-        &store,
+        &funds,
         quotes.asObservable(),
         [this] { ++closes; },
     }};
@@ -47,7 +49,7 @@ struct PendingListTest : testing::Test {
 TEST_F(PendingListTest, ShowsThisInstrumentsOrdersWithItsLivePrices) {
     rx::DisposeBag bag;
     const auto lists = collect(out->list.asObservable(), bag);
-    store.entrustOrderList.accept({order("1", "Q8"), order("2", "Q7"), order("3", "Q7")});
+    funds.entrustOrderList().accept({order("1", "Q8"), order("2", "Q7"), order("3", "Q7")});
     prono.onNext("Q7");
     time.flush();
     ASSERT_EQ(lists->last().size(), 2);
@@ -71,7 +73,7 @@ TEST_F(PendingListTest, ShowsThisInstrumentsOrdersWithItsLivePrices) {
 TEST_F(PendingListTest, CancelWithdrawsTheOrderByIdOnceAndReloadsTheAccount) {
     rx::DisposeBag bag;
     const auto lists = collect(out->list.asObservable(), bag);
-    store.entrustOrderList.accept({order("2", "Q7"), order("3", "Q7")});
+    funds.entrustOrderList().accept({order("2", "Q7"), order("3", "Q7")});
     prono.onNext("Q7");
     cancel.onNext("3");
     cancel.onNext("3");  // a second tap while the first runs
@@ -93,7 +95,7 @@ TEST_F(PendingListTest, CancelWithdrawsTheOrderByIdOnceAndReloadsTheAccount) {
 TEST_F(PendingListTest, EditLoadsTheInstrumentsOrderEntryDataAndLevels) {
     rx::DisposeBag bag;
     const auto edits = collect(out->pushEdit, bag);
-    store.entrustOrderList.accept({order("2", "Q7")});
+    funds.entrustOrderList().accept({order("2", "Q7")});
     prono.onNext("Q7");
     edit.onNext("2");
     time.flush();

@@ -2,8 +2,9 @@
 // menu, the trade buttons, and opening and closing it by turning the device.
 #include "ChartHostFixture.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/app/Application.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
@@ -51,11 +52,11 @@ TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBu
     std::optional<QVariantMap> switched;
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::sideProductDetailSwitch,
                                                          [&](const sys::Notification& n) { switched = n.userInfo; }, bag);
-    const auto savedCategories = BVGlobalDataManager::shared().productCategorys;
+    const auto savedCategories = BVInstrumentStore::shared().productCategorys();
     const auto category = [](const char* id, const char* name) {
         return BVProductCategoryModel(sys::JSON(QJsonObject{{"id", id}, {"name", name}}));
     };
-    BVGlobalDataManager::shared().productCategorys = QList<BVProductCategoryModel>{category("1", "Forex"), category("3", "Metals")};
+    BVInstrumentStore::shared().productCategorys() = QList<BVProductCategoryModel>{category("1", "Forex"), category("3", "Metals")};
     landscape->navBarDidTapSwitch();
     run(500);
     BVLeftPopupViewController* popup = landscape->popupViewController();
@@ -72,7 +73,7 @@ TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBu
     EXPECT_EQ(switched->value("id").toString(), picked.id);
     EXPECT_EQ(switched->value("prono").toString(), picked.prono);
     EXPECT_EQ(landscape->presentedViewController(), nullptr);
-    BVGlobalDataManager::shared().productCategorys = savedCategories;
+    BVInstrumentStore::shared().productCategorys() = savedCategories;
 
     // Buy leaves the screen first, then hands the order to the instrument page.
     bool buyPosted = false;

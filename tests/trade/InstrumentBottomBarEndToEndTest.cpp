@@ -2,13 +2,20 @@
 // buy → order form → confirm fills one order that the store then holds.
 #include "InstrumentPageFixture.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVPSPositionModel.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
+#include "rx/BehaviorRelay.h"
 #include "support/TestSupport.h"
 #include "trade/bottombar/BVDetailBottomView.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
@@ -29,14 +36,16 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
         navigation->pushViewController(pushed, false);
         return true;
     });
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVSessionStore& session = BVSessionStore::shared();
+    BVAccountStore& account = BVAccountStore::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
     {
         InstrumentPageOnSimulator sim(QStringLiteral("135"), kit::DeviceProfile::phone(), false);
         sim.signIn();
         BVUserModel user;  // the trading gate lets an open demo account through
         user.openMoni = true;
-        store.userModel.accept(user);
-        store.moniAccount.accept(QStringLiteral("1"));
+        session.userModel().accept(user);
+        account.moniAccount().accept(QStringLiteral("1"));
         auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
         ASSERT_NE(bar, nullptr);
         // The buttons carry the live prices.
@@ -50,20 +59,20 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
         BVTradeConfigViewController* form = nullptr;
         ASSERT_TRUE(bvtest::waitUntil([&] {
             form = qobject_cast<BVTradeConfigViewController*>(sim.page->navigationController()->topViewController());
-            return form && store.userBillInfo.value().has_value();
+            return form && funds.userBillInfo().value().has_value();
         }));
         EXPECT_EQ(form->futureId(), "135");
         EXPECT_EQ(form->orderType(), 1);
         form->confirmPublish.onNext(rx::Unit{});
-        ASSERT_TRUE(bvtest::waitUntil([&] { return !store.positionList.value().isEmpty(); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !funds.positionList().value().isEmpty(); }));
         EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/create_order")), 1);
-        EXPECT_EQ(store.positionList.value().first().futureId, "135");
+        EXPECT_EQ(funds.positionList().value().first().futureId, "135");
     }
     BVTradeDetailSlots::reset();
     BVRouteScreens::reset();
-    store.positionList.accept({});
-    store.entrustOrderList.accept({});
-    store.userBillInfo.accept(std::nullopt);
-    store.moniAccount.accept(QString());
-    store.userModel.accept(std::nullopt);
+    funds.positionList().accept({});
+    funds.entrustOrderList().accept({});
+    funds.userBillInfo().accept(std::nullopt);
+    account.moniAccount().accept(QString());
+    session.userModel().accept(std::nullopt);
 }

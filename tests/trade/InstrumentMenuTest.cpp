@@ -1,6 +1,7 @@
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
@@ -206,11 +207,11 @@ class SwitchMenu : public ::testing::Test {
 protected:
     bvtest::VirtualTime time;
     QStringList searched;
-    std::optional<QList<BVProductCategoryModel>> saved = BVGlobalDataManager::shared().productCategorys;
+    std::optional<QList<BVProductCategoryModel>> saved = BVInstrumentStore::shared().productCategorys();
     std::unique_ptr<BVTradeDetailMenuViewController> menu;
 
     void SetUp() override {
-        BVGlobalDataManager::shared().productCategorys =
+        BVInstrumentStore::shared().productCategorys() =
             QList<BVProductCategoryModel>{menuCategory("1", "A"), menuCategory("2", "B", {"21", "22"}), menuCategory("3", "C")};
         BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
         auto search = std::make_shared<BVTradeDetailMenuViewModel>(
@@ -229,7 +230,7 @@ protected:
     }
     void TearDown() override {
         menu.reset();
-        BVGlobalDataManager::shared().productCategorys = saved;
+        BVInstrumentStore::shared().productCategorys() = saved;
         BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

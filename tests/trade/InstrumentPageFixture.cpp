@@ -1,7 +1,8 @@
 #include "InstrumentPageFixture.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Window.h"
@@ -25,7 +26,7 @@ InstrumentPageOnSimulator::InstrumentPageOnSimulator(const QString& futureId, co
     BVApiManager::shared().setScheduler(nullptr);
     QList<BVProductCategoryModel> categories;
     for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
-    BVGlobalDataManager::shared().productCategorys = categories;
+    BVInstrumentStore::shared().productCategorys() = categories;
 
     const quint16 port = server->stream().port();
     stream = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Environment{
@@ -49,7 +50,7 @@ InstrumentPageOnSimulator::~InstrumentPageOnSimulator() {
     window.reset();
     stream.reset();
     BVBaseURLManager::shared().setBaseURLs({});
-    BVGlobalDataManager::shared().productCategorys.reset();
+    BVInstrumentStore::shared().productCategorys().reset();
     BVTradeDetailsViewController::setShareDelivery({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,6 +1,8 @@
 // The view models of the add-instrument screens, headless: the search results and a category page,
 // against a fake request service and virtual time.
 #include "MarketListFixture.h"
+#include "foundation/BVProductModel.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 #include "trade/market/BVTradeAddViewModel.h"
 #include "trade/watchlist/BVTradeAddSubViewModel.h"
@@ -147,7 +149,7 @@ TEST_F(SearchFixture, AStarAddsOrRemovesByIdAndTheStoreRemarksTheRows) {
     time.flush();
     EXPECT_EQ(sent.at(3).kind(), BVAPI::Case::deleteUserProduct);
     // A change made elsewhere marks the rows too; a tap beyond the rows is ignored.
-    store.userProductList.accept(watchlistOf({"1", "5"}));
+    instruments.userProductList().accept(watchlistOf({"1", "5"}));
     time.flush();
     EXPECT_EQ(viewModel.rows().at(0).selected, "1");
     EXPECT_EQ(viewModel.rows().at(2).selected, "0");
@@ -209,7 +211,7 @@ TEST_F(CategoryFixture, AStarTapConfirmsWithAToastAndOnlyTheLatestTapGoesOn) {
     EXPECT_EQ(toasts, QStringList{sys::localized("已添加到自选")});
     EXPECT_EQ(viewModel.rows().at(1).selected, "1");
     EXPECT_EQ(viewModel.rows().at(0).selected, "0") << "the abandoned first tap changes nothing";
-    EXPECT_EQ(store.userProductList.value().size(), 1);
+    EXPECT_EQ(instruments.userProductList().value().size(), 1);
 
     taps.accept({1, true});
     time.flush();

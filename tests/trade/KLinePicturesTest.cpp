@@ -3,9 +3,10 @@
 // on a phone and a tablet, in both themes and once in Arabic. They are not compared.
 #include "base/sheet/BVPanModal.h"
 #include "chart/view/ChartView.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/controller/ViewController.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
@@ -113,9 +114,9 @@ TEST_F(KLinePictures, LandscapeWithEachMenu) {
                           {kit::DeviceProfile::tablet(), "tablet", 1, "en"},
                           {kit::DeviceProfile::phone(), "phone", 0, "ar"}};
     // Signed out the menu's tabs start with the second category: the indices with their regions.
-    const auto savedCategories = BVGlobalDataManager::shared().productCategorys;
+    const auto savedCategories = BVInstrumentStore::shared().productCategorys();
     const auto category = [](const char* json) { return BVProductCategoryModel(sys::JSON(QJsonDocument::fromJson(json).object())); };
-    BVGlobalDataManager::shared().productCategorys = QList<BVProductCategoryModel>{
+    BVInstrumentStore::shared().productCategorys() = QList<BVProductCategoryModel>{
         category(R"({"id":"1","name":"Forex"})"),
         category(R"({"id":"4","name":"Indices","child":[{"id":"us","name":"United States","code":"us"},{"id":"eu","name":"Europe","code":"eu"}]})"),
         category(R"({"id":"3","name":"Metals"})")};
@@ -141,7 +142,7 @@ TEST_F(KLinePictures, LandscapeWithEachMenu) {
         screenKLine->close();
         run(1000);
     }
-    BVGlobalDataManager::shared().productCategorys = savedCategories;
+    BVInstrumentStore::shared().productCategorys() = savedCategories;
     BVLanguageManager::shared().setLanguage("en");
 }
 

@@ -4,10 +4,10 @@
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartView.h"
 #include "chart/view/InfoPreviewPanels.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVChartPreferences.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Slider.h"
@@ -57,7 +57,7 @@ TEST(PeriodTabs, TabsStoreTheirRowAndAnnounceIt) {
         EXPECT_EQ(BVUserDefaults::string(K::kLinePeriod), r.period);
         EXPECT_EQ(BVUserDefaults::integer(K::kLineInterval), r.minutes);
         EXPECT_EQ(BVUserDefaults::integer(K::kLineIndex), r.tab + 1);
-        EXPECT_EQ(BVGlobalDataManager::shared().kLineInterval, r.minutes);
+        EXPECT_EQ(BVChartPreferences::shared().kLineInterval, r.minutes);
         ASSERT_FALSE(posted.notes.empty());
         EXPECT_EQ(posted.notes.back().name, BVNotificationName::kLineTimePeriod);
         EXPECT_EQ(posted.notes.back().userInfo.value("state").toBool(), r.state) << r.tab;

@@ -1,10 +1,11 @@
 // The landscape chart's instrument menu: tabs and pages signed in and out, the slide in and out on
 // virtual time in both writing directions, and where the content starts beside a notch. (The region
 // strip of its category pages is tested with the portrait menu's, in InstrumentMenuTest.)
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/controller/ViewController.h"
 #include "kit/window/Window.h"
 #include "support/WindowTest.h"
@@ -29,13 +30,13 @@ BVProductCategoryModel landscapeCategory(const QString& id, const QString& name)
 class LandscapeMenu : public bvtest::WindowTest {
 protected:
     void SetUp() override {
-        saved = BVGlobalDataManager::shared().productCategorys;
-        BVGlobalDataManager::shared().productCategorys =
+        saved = BVInstrumentStore::shared().productCategorys();
+        BVInstrumentStore::shared().productCategorys() =
             QList<BVProductCategoryModel>{landscapeCategory("1", "A"), landscapeCategory("2", "B"), landscapeCategory("3", "C")};
         BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
     }
     void TearDown() override {
-        BVGlobalDataManager::shared().productCategorys = saved;
+        BVInstrumentStore::shared().productCategorys() = saved;
         BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
         WindowTest::TearDown();
     }

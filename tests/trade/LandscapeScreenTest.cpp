@@ -2,11 +2,11 @@
 // choices' order of storing, refreshing, closing and announcing, and the right menu's slide and
 // its safe-area rules.
 #include "base/ScreenMetrics.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/stores/BVAccountStore.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
@@ -48,7 +48,7 @@ TEST(LandscapeBar, ColumnGapAndTheDemoTag) {
     EXPECT_EQ(BVLandscapeScreenKLineNavBar::panelColumnGap("1.08542"), 16);
     EXPECT_EQ(BVLandscapeScreenKLineNavBar::panelColumnGap("12345.678"), 10);
 
-    BVGlobalDataManager::shared().moniAccount.accept("1");
+    BVAccountStore::shared().moniAccount().accept("1");
     BVLandscapeScreenKLineNavBar bar;
     bar.resize(812, 60);
     bar.layoutIfNeeded();
@@ -56,7 +56,7 @@ TEST(LandscapeBar, ColumnGapAndTheDemoTag) {
     // A shown tag keeps its size (wider only for a longer word than the design's).
     EXPECT_GE(bar.demoLabel()->width(), scaledToWidth(26) - 0.5);
     EXPECT_NEAR(bar.demoLabel()->height(), scaledToWidth(14), 1);
-    BVGlobalDataManager::shared().moniAccount.accept("0");
+    BVAccountStore::shared().moniAccount().accept("0");
     EXPECT_TRUE(bar.demoLabel()->isHidden());
     bar.setBuyPrice("1.08550");
     EXPECT_EQ(bar.buyPriceLabel()->text(), "1.08550");

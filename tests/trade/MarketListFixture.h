@@ -1,7 +1,10 @@
 #pragma once
 // A fake app for the live-list view models: requests answered by the test, the store, quote and
 // state streams, the visible codes and toasts, all on virtual time.
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -32,7 +35,10 @@ inline QJsonObject marketPage(int first, int count, const QString& total) {
 
 struct MarketListFixture : testing::Test {
     bvtest::VirtualTime time;
-    BVGlobalDataManager store{{time.scheduler, nullptr}};
+    BVSessionStore session;
+    BVAccountStore account;
+    BVFundsStore funds{{time.scheduler, &account}};
+    BVInstrumentStore instruments;
     rx::PublishSubject<BVMarketSocketModel> quotes;
     rx::PublishSubject<BVMarketSocketStateModel> states;
     QList<BVAPI> sent;
@@ -54,7 +60,10 @@ struct MarketListFixture : testing::Test {
             sent.append(api);
             return answer(api);
         };
-        s.store = &store;
+        s.session = &session;
+        s.account = &account;
+        s.funds = &funds;
+        s.instruments = &instruments;
         s.quotes = quotes.asObservable();
         s.states = states.asObservable();
         s.setVisibleCodes = [this](const QSet<QString>& codes) { visibleCodes = codes; };

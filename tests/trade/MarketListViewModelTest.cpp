@@ -1,5 +1,9 @@
 // The market lists' view models, headless, against a fake request service and virtual time.
 #include "MarketListFixture.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/BVUserModel.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 #include "trade/market/BVMarketListRows.h"
 #include "trade/market/BVMarketListViewModel.h"
@@ -167,7 +171,7 @@ TEST_F(ChildListFixture, PositionCountsAndWatchlistMarksFollowTheStore) {
     two.futureId = three.futureId = "4";
     two.list = QList<BVPSPositionItemModel>(2);
     three.list = QList<BVPSPositionItemModel>(3);
-    store.positionList.accept({two, three});
+    funds.positionList().accept({two, three});
     time.flush();
     EXPECT_EQ(viewModel.rows().at(3).inventory, "5");
     EXPECT_EQ(viewModel.rows().at(0).inventory, "0");
@@ -175,7 +179,7 @@ TEST_F(ChildListFixture, PositionCountsAndWatchlistMarksFollowTheStore) {
 
     BVProductModel watched;
     watched.id = "2";
-    store.userProductList.accept({watched});
+    instruments.userProductList().accept({watched});
     time.flush();
     EXPECT_EQ(viewModel.rows().at(1).selected, "1");
     EXPECT_EQ(viewModel.rows().at(0).selected, "0");
@@ -203,12 +207,12 @@ TEST_F(ChildListFixture, TradeGateBranches) {
         {"0", "2", "a@b.c", "1", "1", "order", "1"},
     };
     for (const Case& c : cases) {
-        store.moniAccount.accept(c.demo);
+        account.moniAccount().accept(c.demo);
         BVUserModel user;
         user.isRealName = c.realName;
         user.email = c.email;
         user.mobile = c.mobile;
-        store.userModel.accept(user);
+        session.userModel().accept(user);
         const QString answered = c.answered;
         answer = [answered](const BVAPI&) { return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"status", answered}})); };
         prompts.clear();
@@ -217,7 +221,7 @@ TEST_F(ChildListFixture, TradeGateBranches) {
         time.flush();
         const QString outcome = orders.isEmpty() ? prompts.join(",") : QStringLiteral("order");
         EXPECT_EQ(outcome, c.outcome) << c.demo << c.realName << c.email << c.mobile << c.answered;
-        EXPECT_EQ(store.userModel.value()->isRealName, c.stored);
+        EXPECT_EQ(session.userModel().value()->isRealName, c.stored);
         if (!orders.isEmpty()) EXPECT_EQ(orders[0], (BVTradeOrderRequest{"3", "Q3", 1}));
     }
     orders.clear();
@@ -228,7 +232,7 @@ TEST_F(ChildListFixture, TradeGateBranches) {
 
 TEST_F(ChildListFixture, AddPublishesTheWatchlistAndToastsShortlyAfter) {
     loadFirstPage();
-    store.userModel.accept(BVUserModel());
+    session.userModel().accept(BVUserModel());
     answer = [](const BVAPI& api) {
         if (api.kind() == BVAPI::Case::userProduct)
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"id", "1"}}}));
@@ -237,7 +241,7 @@ TEST_F(ChildListFixture, AddPublishesTheWatchlistAndToastsShortlyAfter) {
     add.accept(0);
     time.flush();
     EXPECT_EQ(sent.last().kind(), BVAPI::Case::userProduct);
-    ASSERT_EQ(store.userProductList.value().size(), 1);
+    ASSERT_EQ(instruments.userProductList().value().size(), 1);
     EXPECT_EQ(viewModel.rows().at(0).selected, "1");
     EXPECT_TRUE(toasts.isEmpty());
     time.scheduler->advanceBy(std::chrono::milliseconds(99));
@@ -250,7 +254,7 @@ TEST_F(ChildListFixture, AddPublishesTheWatchlistAndToastsShortlyAfter) {
     remove.accept(0);
     time.scheduler->advanceBy(std::chrono::milliseconds(200));
     EXPECT_EQ(toasts.size(), 1);
-    EXPECT_EQ(store.userProductList.value().size(), 1);
+    EXPECT_EQ(instruments.userProductList().value().size(), 1);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // The market lists and the watchlist edit against the simulator on a loopback port: rows from its
 // REST answers, quotes handed to the app's quote stream as the stream delivers them.
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"

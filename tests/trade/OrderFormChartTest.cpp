@@ -6,9 +6,9 @@
 #include "chart/overlays/SelectionIndicators.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVChartPreferences.h"
 #include "kit/View.h"
 #include "kit/control/SegmentedControl.h"
 #include "network/BVAPI.h"
@@ -94,7 +94,7 @@ TEST(OrderFormPeriodBar, OpensOnTheStoredPeriodStoresAChoiceAndFollowsTheLandsca
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::kLineTimePeriod, [&](const sys::Notification& n) {
         states.append(n.userInfo.value(QStringLiteral("state")));
         // The interval is in the store before anyone hears of the change.
-        selected.push_back(BVGlobalDataManager::shared().kLineInterval);
+        selected.push_back(BVChartPreferences::shared().kLineInterval);
     }, bag);
     EXPECT_EQ(bar->segmentedView()->selectedSegmentIndex(), 1);  // "5分"
     EXPECT_TRUE(states.isEmpty());                               // opening announces nothing

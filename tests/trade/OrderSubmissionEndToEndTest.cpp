@@ -3,8 +3,13 @@
 // sent again and leaves the outcome to the reloaded lists; a page that goes away mid-request
 // still leaves the store up to date; a quote stream that drops mid-request leaves the answer to
 // decide.
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVPSPositionModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -12,6 +17,7 @@
 #include "kit/window/Window.h"
 #include "base/BVProgressHUD.h"
 #include "network/BVApiManager.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 #include "network/BVBaseURLManager.h"
 #include "network/BVResponseRecords.h"
@@ -62,10 +68,11 @@ struct OrderFormOnSimulator {
         BVApiManager::shared().setScheduler(nullptr);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
-        BVGlobalDataManager& store = BVGlobalDataManager::shared();
-        store.positionList.accept({});
-        store.entrustOrderList.accept({});
-        store.moniAccount.accept(QStringLiteral("1"));
+        BVAccountStore& account = BVAccountStore::shared();
+        BVFundsStore& funds = BVFundsStore::shared();
+        funds.positionList().accept({});
+        funds.entrustOrderList().accept({});
+        account.moniAccount().accept(QStringLiteral("1"));
         page = new BVTradeConfigViewController;
         page->setFutureId(futureId);
         window = std::make_unique<kit::Window>(profile);
@@ -78,17 +85,18 @@ struct OrderFormOnSimulator {
         window.reset();
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-        BVGlobalDataManager& store = BVGlobalDataManager::shared();
-        store.positionList.accept({});
-        store.entrustOrderList.accept({});
-        store.userBillInfo.accept(std::nullopt);
-        store.moniAccount.accept(QString());
+        BVAccountStore& account = BVAccountStore::shared();
+        BVFundsStore& funds = BVFundsStore::shared();
+        funds.positionList().accept({});
+        funds.entrustOrderList().accept({});
+        funds.userBillInfo().accept(std::nullopt);
+        account.moniAccount().accept(QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool ready() {
         return bvtest::waitUntil([&] {
             // The page's load writes the bill into the store.
-            return BVGlobalDataManager::shared().userBillInfo.value().has_value() && BVGlobalDataManager::shared().fundsPanel.value()
+            return BVFundsStore::shared().userBillInfo().value().has_value() && BVFundsStore::shared().fundsPanel().value()
                    && page && !page->navBar()->titleLabel()->text().isEmpty();
         });
     }
@@ -105,7 +113,7 @@ struct OrderFormOnSimulator {
     }
     int openOrders() const {
         int count = 0;
-        for (const BVPSPositionModel& group : BVGlobalDataManager::shared().positionList.value()) count += int(group.list.size());
+        for (const BVPSPositionModel& group : BVFundsStore::shared().positionList().value()) count += int(group.list.size());
         return count;
     }
 };
@@ -123,10 +131,10 @@ TEST(OrderSubmission, TwoConfirmationsPlaceOneMarketOrderThenTheStoreAndTheSucce
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
     EXPECT_EQ(form.openOrders(), 1);  // the lists were reloaded before the sheet
-    const BVPSPositionModel& group = BVGlobalDataManager::shared().positionList.value().first();
+    const BVPSPositionModel& group = BVFundsStore::shared().positionList().value().first();
     EXPECT_EQ(group.futureId, "135");
     EXPECT_EQ(group.orderType, "1");
-    EXPECT_EQ(BVGlobalDataManager::shared().userBillInfo.value()->moniChicang, "1");
+    EXPECT_EQ(BVFundsStore::shared().userBillInfo().value()->moniChicang, "1");
     BVTradeSuccessViewController* sheet = form.successSheet();
     EXPECT_EQ(sheet->shownRows().size(), 13);
     EXPECT_EQ(sheet->model->ordersn, group.list.first().ordersn);
@@ -203,7 +211,7 @@ TEST(OrderSubmission, AQuoteStreamThatDropsMidRequestLeavesTheAnswerToDecideOnce
 
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
     EXPECT_EQ(form.openOrders(), 1);
-    EXPECT_EQ(form.successSheet()->model->ordersn, BVGlobalDataManager::shared().positionList.value().first().list.first().ordersn);
+    EXPECT_EQ(form.successSheet()->model->ordersn, BVFundsStore::shared().positionList().value().first().list.first().ordersn);
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
     EXPECT_FALSE(form.page->viewModel().isConfirming());
 

@@ -1,10 +1,12 @@
 #pragma once
 // The broker simulator on a loopback port, the app's requests pointed at it and its demo user
 // signed in; the store's instrument categories are the simulator's.
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
+#include "rx/BehaviorRelay.h"
 #include "simulator/SimServer.h"
 #include "support/RunningSimulator.h"
 #include "sys/JSON.h"
@@ -34,15 +36,15 @@ struct SignedInSimulator {
         BVUserDefaults::set(*token, BVUserDefaultsKey::token);
         QList<BVProductCategoryModel> categories;
         for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
-        BVGlobalDataManager::shared().productCategorys = categories;
+        BVInstrumentStore::shared().productCategorys() = categories;
         return true;
     }
     // Signed out, the store's watchlist and categories emptied, the simulator gone.
     void stop() {
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
-        BVGlobalDataManager::shared().userProductList.accept({});
-        BVGlobalDataManager::shared().productCategorys.reset();
+        BVInstrumentStore::shared().userProductList().accept({});
+        BVInstrumentStore::shared().productCategorys().reset();
         server.reset();
     }
     QStringList watchlist() const { return server->state().watchlist(demoUser); }

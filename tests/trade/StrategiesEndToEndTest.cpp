@@ -3,9 +3,10 @@
 // page's section. Pictures for looking at go to $BV_SCREENSHOT_DIR (else the test's data folder)
 // as strategy-<screen>-<device>-<theme>.png.
 #include "chart/view/ChartView.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/Label.h"
 #include "kit/Touch.h"
 #include "kit/collection/CollectionView.h"
@@ -60,7 +61,7 @@ struct StrategiesOnSimulator {
         BVApiManager::shared().setScheduler(nullptr);
         QList<BVProductCategoryModel> categories;
         for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
-        BVGlobalDataManager::shared().productCategorys = categories;
+        BVInstrumentStore::shared().productCategorys() = categories;
         for (const char* route : {"bv://trade/ai/strategy/detail", "bv://trade/ai/strategy/over/detail"})
             appNavigator().handle(QLatin1String(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
                 opened.append(url.toString());
@@ -73,7 +74,7 @@ struct StrategiesOnSimulator {
     ~StrategiesOnSimulator() {
         window.reset();
         BVBaseURLManager::shared().setBaseURLs({});
-        BVGlobalDataManager::shared().productCategorys.reset();
+        BVInstrumentStore::shared().productCategorys().reset();
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

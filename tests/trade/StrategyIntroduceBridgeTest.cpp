@@ -4,6 +4,7 @@
 
 #include "base/web/BVWebScreenSupport.h"
 #include "kit/web/WebPageView.h"
+#include "rx/BehaviorRelay.h"
 #include "simulator/SimServer.h"
 #include "sys/JSON.h"
 
@@ -20,7 +21,7 @@ using bvtest::patternPagesAt;
 } // namespace
 
 TEST(StrategyIntroduce, OnlyTheOpenTradeMessageClosesThePage) {
-    BVGlobalDataManager::shared().webUrlConfigs.accept(patternPagesAt("https://pages.example/ai/"));
+    BVStartupStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/ai/"));
     const std::tuple<const char*, QJsonValue, bool> cases[] = {
         {"nativeBridge", QJsonValue("openTrade"), true},
         {"nativeBridge", QJsonObject{{"action", "openTrade"}}, true},
@@ -58,7 +59,7 @@ TEST(StrategyIntroduce, ARealPatternPageFromTheSimulatorTakesTheThemeAndItsButto
     ASSERT_TRUE(server->start(0));
     const QUrl base = server->baseUrl().resolved(QUrl("/pages/ai-pattern/"));
     kit::Theme::setIndex(0);
-    BVGlobalDataManager::shared().webUrlConfigs.accept(patternPagesAt(base.toString()));
+    BVStartupStore::shared().webUrlConfigs().accept(patternPagesAt(base.toString()));
     IntroducePage page("3", false);
     auto* pageView = dynamic_cast<kit::WebPageView*>(page.screen->webView()->backend());
     ASSERT_TRUE(pageView);

@@ -1,13 +1,14 @@
 #pragma once
 // The AI pattern introduction page pushed over a root screen, with the web backend the test chooses,
 // and the page addresses it is configured with.
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVWebViewUrlConfig.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
+#include "rx/BehaviorRelay.h"
 #include "support/TestSupport.h"
 #include "trade/strategies/BVAIStrategyIntroduceViewController.h"
 
@@ -50,7 +51,7 @@ struct IntroducePage {
     ~IntroducePage() {
         window.reset();
         kit::WebView::setBackendMaker(before);
-        BVGlobalDataManager::shared().webUrlConfigs.accept(std::nullopt);
+        BVStartupStore::shared().webUrlConfigs().accept(std::nullopt);
         kit::Theme::setIndex(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

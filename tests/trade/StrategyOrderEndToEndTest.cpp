@@ -1,14 +1,19 @@
 // An order placed from a running strategy's card against the simulated broker: one tap sends one
 // order with the strategy's levels, and the store shows the position (or the pending order while
 // the instrument's market is closed) that the broker opened.
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
+#include "rx/BehaviorRelay.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "trade/order/BVTradeOrderPath.h"
@@ -23,8 +28,8 @@ namespace {
 
 int storedOrders() {
     int count = 0;
-    for (const BVPSPositionModel& group : BVGlobalDataManager::shared().positionList.value()) count += int(group.list.size());
-    return count + int(BVGlobalDataManager::shared().entrustOrderList.value().size());
+    for (const BVPSPositionModel& group : BVFundsStore::shared().positionList().value()) count += int(group.list.size());
+    return count + int(BVFundsStore::shared().entrustOrderList().value().size());
 }
 
 } // namespace
@@ -38,13 +43,14 @@ TEST(StrategyOrderEndToEnd, ATapOnTheCardOpensOneOrderThatTheStoreShows) {
     const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
     ASSERT_TRUE(token);
     BVUserDefaults::set(*token, BVUserDefaultsKey::token);
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
-    store.positionList.accept({});
-    store.entrustOrderList.accept({});
-    store.moniAccount.accept(QStringLiteral("1"));
+    BVAccountStore& account = BVAccountStore::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
+    funds.positionList().accept({});
+    funds.entrustOrderList().accept({});
+    account.moniAccount().accept(QStringLiteral("1"));
     // The funds the margin check reads come with the account's lists.
     BVTradeOrderPath::shared().reload(QStringLiteral("1"), {});
-    ASSERT_TRUE(bvtest::waitUntil([&] { return store.fundsPanel.value().has_value(); }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return funds.fundsPanel().value().has_value(); }));
 
     auto* screen = new BVAIStrategyDetailViewController;
     screen->setId(QStringLiteral("10101"));
@@ -62,9 +68,9 @@ TEST(StrategyOrderEndToEnd, ATapOnTheCardOpensOneOrderThatTheStoreShows) {
         card->actionButtonAction();  // a second tap while the first runs
         ASSERT_TRUE(bvtest::waitUntil([&] { return storedOrders() == 1; }, 8000)) << "orders sent: " << server->requestCount(orderPath);
         EXPECT_EQ(server->requestCount(orderPath), 1);
-        const bool opened = !store.positionList.value().isEmpty();
+        const bool opened = !funds.positionList().value().isEmpty();
         if (opened) {
-            const BVPSPositionModel& group = store.positionList.value().first();
+            const BVPSPositionModel& group = funds.positionList().value().first();
             EXPECT_FALSE(group.futureId.isEmpty());
             ASSERT_FALSE(group.list.isEmpty());
         }
@@ -73,8 +79,8 @@ TEST(StrategyOrderEndToEnd, ATapOnTheCardOpensOneOrderThatTheStoreShows) {
     }
     BVBaseURLManager::shared().setBaseURLs({});
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-    store.positionList.accept({});
-    store.entrustOrderList.accept({});
-    store.userBillInfo.accept(std::nullopt);
-    store.moniAccount.accept(QString());
+    funds.positionList().accept({});
+    funds.entrustOrderList().accept({});
+    funds.userBillInfo().accept(std::nullopt);
+    account.moniAccount().accept(QString());
 }

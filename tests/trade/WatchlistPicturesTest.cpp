@@ -3,7 +3,6 @@
 // with a marked row, on a phone and a tablet, in both themes and once in Arabic; and the watchlist
 // and market pages of the trade tab in each of the four list styles, on a phone and a tablet in
 // both themes, and once with the market page's header scrolled away. Not compared.
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
@@ -62,7 +61,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(sim.start());
-        BVGlobalDataManager::shared().userProductList.accept(sim.watchlistRecords());
+        BVInstrumentStore::shared().userProductList().accept(sim.watchlistRecords());
         BVSearchHistory::clear();
         for (const char* text : {"Gold", "Apple", "EUR", "Brent oil", "NAS100", "Tesla"}) BVSearchHistory::remember(text);
     }
@@ -120,7 +119,7 @@ TEST_F(WatchlistPictures, AddAndEditScreens) {
 TEST_F(WatchlistPictures, EditingAnEmptyWatchlistShowsTheEmptyState) {
     for (int theme : {0, 1}) {
         kit::Theme::setIndex(theme);
-        BVGlobalDataManager::shared().userProductList.accept({});
+        BVInstrumentStore::shared().userProductList().accept({});
         auto* edit = new BVTradeEditViewController;
         open(edit);
         kit::View* empty = edit->emptyView();

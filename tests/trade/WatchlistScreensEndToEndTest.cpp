@@ -1,7 +1,6 @@
 // The add and edit screens of the watchlist against the simulator on a loopback port.
 #include "base/BaseNavigationBar.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/control/Button.h"
@@ -68,7 +67,7 @@ struct WatchlistOnSimulator : testing::Test {
 TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRegion) {
     auto* add = new BVTradeAddViewController;
     show(new BaseViewController, add);
-    const BVProductCategoryModel first = BVGlobalDataManager::shared().productCategorys->first();
+    const BVProductCategoryModel first = BVInstrumentStore::shared().productCategorys()->first();
     BVTradeAddSubViewController* hot = add->page(0);
     ASSERT_NE(hot, nullptr);
     ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); }));
@@ -141,7 +140,7 @@ TEST_F(WatchlistOnSimulator, TheHubPickerMarksAlertedInstrumentsAndOpensTheirAle
 }
 
 TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
-    BVGlobalDataManager::shared().userProductList.accept(sim.watchlistRecords());
+    BVInstrumentStore::shared().userProductList().accept(sim.watchlistRecords());
     const QStringList original = sim.watchlist();
     ASSERT_GE(original.size(), 3);
     auto* edit = new BVTradeEditViewController;
@@ -177,7 +176,7 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist() == expected; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 1; }));
     QStringList inStore;
-    for (const BVProductModel& row : BVGlobalDataManager::shared().userProductList.value()) inStore.append(row.id);
+    for (const BVProductModel& row : BVInstrumentStore::shared().userProductList().value()) inStore.append(row.id);
     EXPECT_EQ(inStore, expected);
 }
 

@@ -1,5 +1,8 @@
 // The watchlist tab's view model, headless.
 #include "MarketListFixture.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/BVUserModel.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewModel.h"
 
@@ -39,7 +42,7 @@ struct WatchlistFixture : bvtest::MarketListFixture {
 };
 
 TEST_F(WatchlistFixture, TabsShowTheirCategoryOfTheStoresWatchlistWithLiveQuotes) {
-    store.userProductList.accept({watchlistRow("1", "1"), watchlistRow("2", "4"), watchlistRow("3", "1")});
+    instruments.userProductList().accept({watchlistRow("1", "1"), watchlistRow("2", "4"), watchlistRow("3", "1")});
     open("1");
     EXPECT_EQ(lists.last(), (QStringList{"1", "3"}));
     EXPECT_TRUE(visibleCodes.isEmpty()) << "the quote codes are emptied at binding";
@@ -59,14 +62,14 @@ TEST_F(WatchlistFixture, TabsShowTheirCategoryOfTheStoresWatchlistWithLiveQuotes
     EXPECT_EQ(visibleCodes, (QSet<QString>{"Q1", "Q3"}));
 
     // Written elsewhere, the watchlist reaches the tab at once.
-    store.userProductList.accept({watchlistRow("3", "1")});
+    instruments.userProductList().accept({watchlistRow("3", "1")});
     time.flush();
     EXPECT_EQ(lists.last(), QStringList{"3"});
 }
 
 TEST_F(WatchlistFixture, RemoveReloadsIntoTheStoreAndToastsAfterAShortDelay) {
-    store.userProductList.accept({watchlistRow("1", "1"), watchlistRow("2", "1")});
-    store.userModel.accept(BVUserModel());
+    instruments.userProductList().accept({watchlistRow("1", "1"), watchlistRow("2", "1")});
+    session.userModel().accept(BVUserModel());
     open({});
     answer = [](const BVAPI& api) {
         if (api.kind() == BVAPI::Case::userProduct)
@@ -85,7 +88,7 @@ TEST_F(WatchlistFixture, RemoveReloadsIntoTheStoreAndToastsAfterAShortDelay) {
     time.flush();
     EXPECT_EQ(sent.size(), 2) << "an index past the rows is ignored";
 
-    store.moniAccount.accept("1");
+    account.moniAccount().accept("1");
     trade.accept(0);
     time.flush();
     EXPECT_EQ(orders, (QList<BVTradeOrderRequest>{{"2", "Q2", 1}}));
@@ -98,12 +101,12 @@ TEST_F(WatchlistFixture, PullToRefreshLoadsTheWatchlistAndLoggedOutEmptiesIt) {
     bag.insert(viewModel->baserefreshOutputs.endHeaderRefreshRespond.asObservable().subscribe([&](const rx::Unit&) { ++ended; }));
     viewModel->baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit{});
     time.flush();
-    EXPECT_EQ(store.userProductList.value().size(), 1);
+    EXPECT_EQ(instruments.userProductList().value().size(), 1);
     EXPECT_EQ(ended, 1);
     loggedIn = false;
     viewModel->baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit{});
     time.flush();
-    EXPECT_TRUE(store.userProductList.value().isEmpty());
+    EXPECT_TRUE(instruments.userProductList().value().isEmpty());
     EXPECT_EQ(sent.size(), 1) << "logged out, nothing is asked";
 }
 

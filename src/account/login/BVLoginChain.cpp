@@ -2,14 +2,22 @@
 
 #include "base/BVBaseViewModel.h"
 #include "base/BVProgressHUD.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVIpInfoModel.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVLatestCouponModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/DeviceUUID.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "network/BVJSONAble.h"
+#include "rx/BehaviorRelay.h"
 #include "socket/BVUserTradeData.h"
 #include "socket/BVUserSocketManager.h"
 #include "sys/BVOutsideServices.h"
@@ -79,7 +87,11 @@ BVLoginServices BVLoginServices::app() {
     BVLoginServices s;
     s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
     s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
-    s.store = &BVGlobalDataManager::shared();
+    s.session = &BVSessionStore::shared();
+    s.account = &BVAccountStore::shared();
+    s.funds = &BVFundsStore::shared();
+    s.instruments = &BVInstrumentStore::shared();
+    s.startup = &BVStartupStore::shared();
     s.connectUser = [] { BVUserSocketManager::shared().socketManager()->connect(); };
     s.storeToken = [](const QString& token) { BVUserDefaults::set(token, BVUserDefaultsKey::token); };
     s.clearLoginSession = [] { ::clearLoginSession(); };
@@ -115,23 +127,23 @@ BVLoginChain::Answer BVLoginChain::handleLoginAnswer(const BVLoginInfoModel& ans
 rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
     const BVLoginServices s = m_services;
     BVBaseViewModel* vm = &m_trackers;
-    BVGlobalDataManager* store = s.store;
+    BVStartupStore* startup = s.startup;
 
     // The chain needs the device's IP information; without it the chain asks for it first.
-    const rx::Observable<BVIpInfoModel> ipInfo = rx::deferred([s, store, vm]() -> rx::Observable<BVIpInfoModel> {
-        if (const auto known = store->ipInfo.value()) return rx::just(*known);
-        return trackActivity(quietJSON(s, BVAPI::iPInfo()), vm->hudLoading).map([store](const sys::JSON& json) {
+    const rx::Observable<BVIpInfoModel> ipInfo = rx::deferred([s, startup, vm]() -> rx::Observable<BVIpInfoModel> {
+        if (const auto known = startup->ipInfo().value()) return rx::just(*known);
+        return trackActivity(quietJSON(s, BVAPI::iPInfo()), vm->hudLoading).map([startup](const sys::JSON& json) {
             const BVIpInfoModel info(json);
-            store->ipInfo.accept(info);
+            startup->ipInfo().accept(info);
             return info;
         });
     });
 
-    const auto stageA = [s, store, vm](const BVIpInfoModel& ip) {
+    const auto stageA = [s, vm](const BVIpInfoModel& ip) {
         auto record = trackActivity(quietJSON(s, BVAPI::loginStatusRecord(sys::Device::isPad() ? "2" : "1", sys::Device::model(),
                                                                           ip.country, ip.ip, s.deviceUUID())),
                                     vm->hudLoading);
-        auto fcm = trackActivity(quietJSON(s, BVAPI::addFCMToken(store->FCMToken, s.pushRegistrationID(), s.language())),
+        auto fcm = trackActivity(quietJSON(s, BVAPI::addFCMToken(s.session->FCMToken, s.pushRegistrationID(), s.language())),
                                  vm->loading);
         auto user = trackActivity(quietJSON(s, BVAPI::userInfo()), vm->hudLoading);
         auto coupon = trackActivity(quietJSON(s, BVAPI::latestCoupons()), vm->loading);
@@ -156,17 +168,15 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
 
     const auto chain = ipInfo.take(1)
                            .flatMap(stageA)
-                           .flatMap([store, stageC](const LoginStageA& a) {
+                           .flatMap([s, stageC](const LoginStageA& a) {
                                BVUserModel user = a.user;
                                user.coupons = a.coupon.nums;
                                user.hasLatest = a.coupon.hasLatest;
-                               store->userBillInfo.accept(user.billInfo);
-                               store->moniAccount.accept(user.moni);
-                               store->userModel.accept(user);
+                               storeSignedInUser(*s.session, *s.account, *s.funds, user);
                                return stageC(user.moni);
                            })
-                           .map([s, store](const LoginStageC& c) {
-                               applyUserTradeData(*store, c.positions, c.pending, c.products, s.connectUser);
+                           .map([s](const LoginStageC& c) {
+                               applyUserTradeData(*s.funds, *s.instruments, c.positions, c.pending, c.products, s.connectUser);
                                return rx::Unit{};
                            });
     return rolledBackUnlessFinished(chain, [s] {

@@ -14,15 +14,23 @@
 class ActivityIndicator;
 class BVAPI;
 class BVBaseViewModel;
-class BVGlobalDataManager;
+class BVAccountStore;
+class BVFundsStore;
+class BVInstrumentStore;
+class BVSessionStore;
+class BVStartupStore;
 namespace sys { class JSON; }
 
-// What a sign-in reaches outside its view model: the request manager, the app-wide store, the
+// What a sign-in reaches outside its view model: the request manager, the app-wide stores, the
 // keychain, the user-event stream and the outside services. Tests hand in their own.
 struct BVLoginServices {
     std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
     std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
-    BVGlobalDataManager* store = nullptr;
+    BVSessionStore* session = nullptr;
+    BVAccountStore* account = nullptr;
+    BVFundsStore* funds = nullptr;
+    BVInstrumentStore* instruments = nullptr;
+    BVStartupStore* startup = nullptr;
     std::function<void()> connectUser;              // the user-event stream logs in with the stored token
     std::function<void(const QString&)> storeToken; // the keychain; "" signs out
     std::function<void()> clearLoginSession;

@@ -1,8 +1,8 @@
 #include "account/login/BVLoginViewModel.h"
 
 #include "account/login/BVLoginAccount.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/PhoneNumberParser.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "sys/Localization.h"
 
 BVLoginViewModel::BVLoginViewModel() : BVLoginViewModel(BVLoginServices::app()) {}
@@ -16,7 +16,7 @@ BVLoginViewModel::LoginV2Output BVLoginViewModel::transform(const LoginV2Input& 
     rx::BehaviorRelay<QString> account{QString()};
     rx::BehaviorRelay<std::optional<BVCountryModel>> country{std::nullopt};
     disposeBag().insert(input.accountInput.subscribe([account](const QString& a) { account.accept(a); }));
-    disposeBag().insert(selectedLoginCountry(*s.store, input.countrySelectResult).subscribe([country](const BVCountryModel& c) {
+    disposeBag().insert(selectedLoginCountry(*s.startup, input.countrySelectResult).subscribe([country](const BVCountryModel& c) {
         country.accept(c);
     }));
 

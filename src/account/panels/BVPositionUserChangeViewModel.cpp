@@ -1,8 +1,14 @@
 #include "account/panels/BVPositionUserChangeViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "rx/Rx.h"
@@ -27,37 +33,38 @@ QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verif
 
 BVPositionUserChangeViewModel::BVPositionUserChangeViewModel()
     : BVPositionUserChangeViewModel([](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); },
-                                    &BVGlobalDataManager::shared(),
+                                    &BVSessionStore::shared(), &BVAccountStore::shared(), &BVFundsStore::shared(),
                                     [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); }) {}
 
-BVPositionUserChangeViewModel::BVPositionUserChangeViewModel(Request request, BVGlobalDataManager* store,
-                                                             std::function<void()> closeCompleted)
-    : m_request(std::move(request)), m_store(store), m_closeCompleted(std::move(closeCompleted)) {}
+BVPositionUserChangeViewModel::BVPositionUserChangeViewModel(Request request, BVSessionStore* session, BVAccountStore* account,
+                                                             BVFundsStore* funds, std::function<void()> closeCompleted)
+    : m_request(std::move(request)), m_session(session), m_account(account), m_funds(funds),
+      m_closeCompleted(std::move(closeCompleted)) {}
 
 BVPositionUserChangeViewModel::~BVPositionUserChangeViewModel() = default;
 
 BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::transform(const ChangeInput& input) {
-    BVGlobalDataManager* store = m_store;
-    auto verified = store->userModel.asObservable()
+    BVAccountStore* account = m_account;
+    auto verified = m_session->userModel().asObservable()
                         .compactMap([](const std::optional<BVUserModel>& user) { return user; })
                         .map([](const BVUserModel& user) { return user.isRealName == QLatin1String("1"); })
                         .startWith(false);
-    auto equity = store->fundsPanel.asObservable()
+    auto equity = m_funds->fundsPanel().asObservable()
                       .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
                       .map([](const FundsPanelModel& panel) { return QString::asprintf("%.2f", panel.equity); })
                       .startWith(QString());
     ChangeOutput output;
-    output.list = rx::combineLatest(store->moniAccount.asObservable(), verified, equity)
+    output.list = rx::combineLatest(account->moniAccount().asObservable(), verified, equity)
                       .map([](const std::tuple<QString, bool, QString>& values) {
                           return makeAccountRows(std::get<0>(values), std::get<1>(values), std::get<2>(values));
                       });
     output.toDoClose = m_toDoClose.asObservable();
     // Two chains, the switch to the real account first: each closes the switcher when its tap is
     // not for it, and otherwise switches (latest wins).
-    auto chain = [this, store, input](const QString& fromFlag, const QString& target, int index) {
+    auto chain = [this, account, input](const QString& fromFlag, const QString& target, int index) {
         return input.selectTigger
-            .filter([this, store, fromFlag, index](int tapped) {
-                const bool switches = tapped == index && store->moniAccount.value() == fromFlag;
+            .filter([this, account, fromFlag, index](int tapped) {
+                const bool switches = tapped == index && account->moniAccount().value() == fromFlag;
                 if (!switches) m_toDoClose.onNext(rx::Unit());
                 return switches;
             })
@@ -70,7 +77,8 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
 
 rx::Observable<int> BVPositionUserChangeViewModel::switchTo(const QString& flag, int index) {
     const Request request = m_request;
-    BVGlobalDataManager* store = m_store;
+    BVAccountStore* account = m_account;
+    BVFundsStore* funds = m_funds;
     const auto closeCompleted = m_closeCompleted;
     auto loads = request(BVAPI::updateDemoStatus(flag)).asObservable().flatMap([request, flag](const sys::JSON&) {
         return rx::zip(request(BVAPI::positionList(QString(), flag)).asObservable(),
@@ -78,15 +86,12 @@ rx::Observable<int> BVPositionUserChangeViewModel::switchTo(const QString& flag,
                        request(BVAPI::userBill()).asObservable());
     });
     return hudLoading.track(loads)
-        .map([store, flag, index, closeCompleted](const std::tuple<sys::JSON, sys::JSON, sys::JSON>& answers) {
+        .map([account, funds, flag, index, closeCompleted](const std::tuple<sys::JSON, sys::JSON, sys::JSON>& answers) {
             QList<BVPSPositionModel> groups;
             for (const sys::JSON& element : std::get<0>(answers).arrayValue()) groups.append(BVPSPositionModel(element));
             QList<BVPSPositionItemModel> pending;
             for (const sys::JSON& element : std::get<1>(answers).arrayValue()) pending.append(BVPSPositionItemModel(element));
-            store->moniAccount.accept(flag);
-            store->userBillInfo.accept(BVBillInfo(std::get<2>(answers)));
-            store->positionList.accept(groups);
-            store->entrustOrderList.accept(pending);
+            switchAccount(*account, *funds, flag, BVBillInfo(std::get<2>(answers)), groups, pending);
             if (closeCompleted) closeCompleted();
             return index;
         })

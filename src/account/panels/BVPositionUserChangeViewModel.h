@@ -7,7 +7,9 @@
 #include <functional>
 
 class BVAPI;
-class BVGlobalDataManager;
+class BVAccountStore;
+class BVFundsStore;
+class BVSessionStore;
 namespace sys { class JSON; }
 
 // One row of the real/demo account switcher.
@@ -39,7 +41,8 @@ public:
     };
 
     BVPositionUserChangeViewModel();
-    BVPositionUserChangeViewModel(Request request, BVGlobalDataManager* store, std::function<void()> closeCompleted);
+    BVPositionUserChangeViewModel(Request request, BVSessionStore* session, BVAccountStore* account, BVFundsStore* funds,
+                                  std::function<void()> closeCompleted);
     ~BVPositionUserChangeViewModel() override;
 
     ChangeOutput transform(const ChangeInput& input);
@@ -47,7 +50,9 @@ public:
 private:
     rx::Observable<int> switchTo(const QString& flag, int index);
     Request m_request;
-    BVGlobalDataManager* m_store;
+    BVSessionStore* m_session;
+    BVAccountStore* m_account;
+    BVFundsStore* m_funds;
     std::function<void()> m_closeCompleted;
     rx::PublishSubject<rx::Unit> m_toDoClose;
 };

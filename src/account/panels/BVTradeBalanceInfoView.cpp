@@ -6,10 +6,12 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVSecureLabel.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/FundsPanelModel.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
@@ -30,9 +32,10 @@ struct BVTradeBalanceInfoView::Private {
     rx::PublishSubject<rx::Unit> taps;
 };
 
-BVTradeBalanceInfoView::BVTradeBalanceInfoView(QWidget* parent) : BVTradeBalanceInfoView(&BVGlobalDataManager::shared(), parent) {}
+BVTradeBalanceInfoView::BVTradeBalanceInfoView(QWidget* parent)
+    : BVTradeBalanceInfoView(&BVAccountStore::shared(), &BVFundsStore::shared(), parent) {}
 
-BVTradeBalanceInfoView::BVTradeBalanceInfoView(BVGlobalDataManager* store, QWidget* parent)
+BVTradeBalanceInfoView::BVTradeBalanceInfoView(BVAccountStore* account, BVFundsStore* funds, QWidget* parent)
     : kit::View(parent), d(std::make_unique<Private>()) {
     setBackgroundColor(Qt::transparent);
     setHidden(!isLoggedIn());
@@ -41,7 +44,7 @@ BVTradeBalanceInfoView::BVTradeBalanceInfoView(BVGlobalDataManager* store, QWidg
     QPointer<BVTradeBalanceInfoView> weak(this);
     rx::DisposeBag& bag = objectDisposeBag(this);
     const rx::SchedulerPtr main = rx::SharingScheduler::current();
-    store->moniAccount.asObservable()
+    account->moniAccount().asObservable()
         .observeOn(main)
         .subscribe([weak](const QString& account) {
             if (!weak) return;
@@ -52,7 +55,7 @@ BVTradeBalanceInfoView::BVTradeBalanceInfoView(BVGlobalDataManager* store, QWidg
             weak->setNeedsLayout();
         })
         .disposed(bag);
-    store->fundsPanelSelectIndex.asObservable()
+    funds->fundsPanelSelectIndex().asObservable()
         .subscribe([weak](int index) {
             if (!weak) return;
             weak->m_titleLabel->setText(balanceFigureTitles().value(index));
@@ -60,8 +63,8 @@ BVTradeBalanceInfoView::BVTradeBalanceInfoView(BVGlobalDataManager* store, QWidg
             weak->setNeedsLayout();
         })
         .disposed(bag);
-    auto panels = store->fundsPanel.asObservable().compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; });
-    rx::combineLatest(store->fundsPanelSelectIndex.asObservable(), panels)
+    auto panels = funds->fundsPanel().asObservable().compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; });
+    rx::combineLatest(funds->fundsPanelSelectIndex().asObservable(), panels)
         .observeOn(main)
         .subscribe([weak](const std::tuple<int, FundsPanelModel>& pair) {
             if (!weak) return;

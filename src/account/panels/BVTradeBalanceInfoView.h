@@ -5,7 +5,8 @@
 #include <QColor>
 #include <memory>
 
-class BVGlobalDataManager;
+class BVAccountStore;
+class BVFundsStore;
 class BVSecureLabel;
 namespace kit {
 class ImageView;
@@ -21,7 +22,7 @@ class BVTradeBalanceInfoView : public kit::View {
     Q_OBJECT
 public:
     explicit BVTradeBalanceInfoView(QWidget* parent = nullptr);
-    explicit BVTradeBalanceInfoView(BVGlobalDataManager* store, QWidget* parent = nullptr);
+    BVTradeBalanceInfoView(BVAccountStore* account, BVFundsStore* funds, QWidget* parent = nullptr);
     ~BVTradeBalanceInfoView() override;
 
     bool isOpen() const { return m_isOpen; }

@@ -7,8 +7,11 @@
 #include "base/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/Label.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVURLNavigator.h"
@@ -35,9 +38,11 @@ void closeDropDownAtOnce(QObject* sender) {
 } // namespace
 
 BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(QWidget* parent)
-    : BVTradeBalanceSelectButtonView(&BVGlobalDataManager::shared(), parent) {}
+    : BVTradeBalanceSelectButtonView(&BVSessionStore::shared(), &BVAccountStore::shared(), &BVStartupStore::shared(), parent) {}
 
-BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVGlobalDataManager* store, QWidget* parent) : kit::View(parent) {
+BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* session, BVAccountStore* account,
+                                                               BVStartupStore* startup, QWidget* parent)
+    : kit::View(parent) {
     kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
     setCornerRadius(20);
     setMaskedCorners(kit::BottomCorners);
@@ -62,7 +67,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVGlobalDataManag
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     const rx::SchedulerPtr main = rx::SharingScheduler::current();
-    store->userModel.asObservable()
+    session->userModel().asObservable()
         .compactMap([](const std::optional<BVUserModel>& user) { return user; })
         .observeOn(main)
         .subscribe([weak](const BVUserModel& user) {
@@ -70,7 +75,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVGlobalDataManag
         })
         .disposed(bag);
     // The latest of the account kind and the server's switch decides withdraw and deposit.
-    store->moniAccount.asObservable()
+    account->moniAccount().asObservable()
         .observeOn(main)
         .subscribe([weak](const QString& account) {
             if (!weak) return;
@@ -80,7 +85,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVGlobalDataManag
             weak->m_withdralButton->setHidden(demo);
         })
         .disposed(bag);
-    store->uiConfigClose.asObservable()
+    startup->uiConfigClose().asObservable()
         .observeOn(main)
         .subscribe([weak](bool closed) {
             if (!weak) return;

@@ -6,7 +6,9 @@
 
 class BVAccountDepositButton;
 class BVAccountPayoutButton;
-class BVGlobalDataManager;
+class BVAccountStore;
+class BVSessionStore;
+class BVStartupStore;
 namespace kit {
 class Button;
 class NavigationController;
@@ -20,7 +22,8 @@ class BVTradeBalanceSelectButtonView : public kit::View {
     Q_OBJECT
 public:
     explicit BVTradeBalanceSelectButtonView(QWidget* parent = nullptr);
-    explicit BVTradeBalanceSelectButtonView(BVGlobalDataManager* store, QWidget* parent = nullptr);
+    BVTradeBalanceSelectButtonView(BVSessionStore* session, BVAccountStore* account, BVStartupStore* startup,
+                                   QWidget* parent = nullptr);
     ~BVTradeBalanceSelectButtonView() override;
 
     BVAccountPayoutButton* withdralButton() const { return m_withdralButton; }

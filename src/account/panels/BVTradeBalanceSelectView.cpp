@@ -8,10 +8,13 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVSecureLabel.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
@@ -41,7 +44,7 @@ void onTap(kit::View* view, std::function<void()> action) {
 } // namespace
 
 struct BVTradeBalanceSelectView::Private {
-    BVGlobalDataManager* store;
+    BVFundsStore* funds;
     std::unique_ptr<BVTradeBalanceSelectViewModel> viewModel;
     rx::BehaviorRelay<bool> expandRelay{false};
     QList<BVBalanceRow> rows;
@@ -52,12 +55,15 @@ struct BVTradeBalanceSelectView::Private {
     QVariantMap lastInfo;
 };
 
-BVTradeBalanceSelectView::BVTradeBalanceSelectView(QWidget* parent) : BVTradeBalanceSelectView(&BVGlobalDataManager::shared(), parent) {}
+BVTradeBalanceSelectView::BVTradeBalanceSelectView(QWidget* parent)
+    : BVTradeBalanceSelectView(&BVSessionStore::shared(), &BVAccountStore::shared(), &BVFundsStore::shared(),
+                               &BVStartupStore::shared(), parent) {}
 
-BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVGlobalDataManager* store, QWidget* parent)
+BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVSessionStore* session, BVAccountStore* account, BVFundsStore* funds,
+                                                   BVStartupStore* startup, QWidget* parent)
     : kit::View(parent), d(std::make_unique<Private>()) {
-    d->store = store;
-    d->viewModel = std::make_unique<BVTradeBalanceSelectViewModel>(store, rx::SharingScheduler::current());
+    d->funds = funds;
+    d->viewModel = std::make_unique<BVTradeBalanceSelectViewModel>(funds, rx::SharingScheduler::current());
     setBackgroundColor(Qt::transparent);
     setHidden(true);
     m_bgView = new kit::View;
@@ -76,7 +82,7 @@ BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVGlobalDataManager* store, Q
         });
         m_cells.push_back(cell);
     }
-    m_buttonView = new BVTradeBalanceSelectButtonView(store);
+    m_buttonView = new BVTradeBalanceSelectButtonView(session, account, startup);
     m_bgView->addSubview(m_buttonView);
     m_dismissView = new kit::View;
     m_dismissView->setBackgroundColor(Qt::transparent);
@@ -170,7 +176,7 @@ void BVTradeBalanceSelectView::close(bool animated) {
 void BVTradeBalanceSelectView::selectRow(int index) {
     if (index < 0 || index > 5) return;
     BVUserDefaults::set(index, BVUserDefaultsKey::fundingPanel);
-    d->store->fundsPanelSelectIndex.accept(index);
+    d->funds->fundsPanelSelectIndex().accept(index);
     postBalanceClose(this);
 }
 

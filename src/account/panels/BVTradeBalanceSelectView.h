@@ -7,7 +7,10 @@
 #include <memory>
 #include <vector>
 
-class BVGlobalDataManager;
+class BVAccountStore;
+class BVFundsStore;
+class BVSessionStore;
+class BVStartupStore;
 class BVTradeBalanceSelectButtonView;
 class BVTradeBalanceSelectCell;
 class BVTradeBalanceSelectViewModel;
@@ -22,7 +25,8 @@ class BVTradeBalanceSelectView : public kit::View {
     Q_OBJECT
 public:
     explicit BVTradeBalanceSelectView(QWidget* parent = nullptr);
-    explicit BVTradeBalanceSelectView(BVGlobalDataManager* store, QWidget* parent = nullptr);
+    BVTradeBalanceSelectView(BVSessionStore* session, BVAccountStore* account, BVFundsStore* funds, BVStartupStore* startup,
+                             QWidget* parent = nullptr);
     ~BVTradeBalanceSelectView() override;
 
     bool isExpanded() const;

@@ -1,8 +1,9 @@
 #include "account/panels/BVTradeBalanceSelectViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/theme/Theme.h"
 #include "rx/SharingScheduler.h"
 #include "rx/Rx.h"
@@ -61,10 +62,10 @@ QString balanceFigureText(int index, double value) {
 }
 
 BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel()
-    : BVTradeBalanceSelectViewModel(&BVGlobalDataManager::shared(), rx::SharingScheduler::current()) {}
+    : BVTradeBalanceSelectViewModel(&BVFundsStore::shared(), rx::SharingScheduler::current()) {}
 
-BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel(BVGlobalDataManager* store, rx::SchedulerPtr mainScheduler)
-    : m_store(store), m_main(std::move(mainScheduler)) {}
+BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel(BVFundsStore* funds, rx::SchedulerPtr mainScheduler)
+    : m_funds(funds), m_main(std::move(mainScheduler)) {}
 
 BVTradeBalanceSelectViewModel::~BVTradeBalanceSelectViewModel() = default;
 
@@ -74,7 +75,7 @@ BVTradeBalanceSelectViewModel::BalanceOutput BVTradeBalanceSelectViewModel::tran
     rx::BehaviorRelay<bool> expanded(false);
     rx::BehaviorRelay<QList<BVBalanceRow>> list{QList<BVBalanceRow>()};
     disposeBag().insert(input.expandRelay.subscribe([expanded](bool open) { expanded.accept(open); }));
-    auto panels = m_store->fundsPanel.asObservable().compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; });
+    auto panels = m_funds->fundsPanel().asObservable().compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; });
     disposeBag().insert(rx::combineLatest(panels, expanded.asObservable())
                             .filter([](const std::tuple<FundsPanelModel, bool>& pair) { return std::get<1>(pair); })
                             .subscribe([list, titles](const std::tuple<FundsPanelModel, bool>& pair) {

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-class BVGlobalDataManager;
+class BVFundsStore;
 struct FundsPanelModel;
 
 // One figure of the funds drop-down: its name, the raw amount and the amount's colour.
@@ -51,12 +51,12 @@ public:
     };
 
     BVTradeBalanceSelectViewModel();
-    BVTradeBalanceSelectViewModel(BVGlobalDataManager* store, rx::SchedulerPtr mainScheduler);
+    BVTradeBalanceSelectViewModel(BVFundsStore* funds, rx::SchedulerPtr mainScheduler);
     ~BVTradeBalanceSelectViewModel() override;
 
     BalanceOutput transform(const BalanceInput& input);
 
 private:
-    BVGlobalDataManager* m_store;
+    BVFundsStore* m_funds;
     rx::SchedulerPtr m_main;
 };

@@ -1,7 +1,9 @@
 #include "account/register/BVCountryViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVCountryModel.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/IndexedCollation.h"
 
 #include <algorithm>
@@ -31,13 +33,13 @@ QList<BVCountryModel> searchCountries(const QList<BVCountryModel>& countries, co
 }
 
 BVCountryViewModel::CountryOutput BVCountryViewModel::transform(const CountryInput& input) {
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVStartupStore& startup = BVStartupStore::shared();
     auto collation = std::make_shared<sys::IndexedCollation>(BVLanguageManager::shared().currentLanguage());
-    const auto sections = store.countryList.asObservable()
+    const auto sections = startup.countryList().asObservable()
                               .map([collation](const QList<BVCountryModel>& list) { return groupCountries(list, *collation); })
                               .shareReplay(1);
     const rx::Observable<QString> query = input.query.startWith(QString()).distinctUntilChanged();
-    const auto countries = store.countryList;
+    const auto countries = startup.countryList();
     CountryOutput out;
     out.sectionsList = sections;
     out.defaultIndexs = sections.map([](const QList<BVCountrySection>& list) {

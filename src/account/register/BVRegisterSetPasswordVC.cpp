@@ -7,14 +7,16 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/BVClassRegistry.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
 #include "network/BVConsole.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -98,7 +100,7 @@ void BVRegisterSetPasswordVC::viewDidLoad() {
 void BVRegisterSetPasswordVC::handleRegisterSuccess() {
     BVOutsideServices& services = BVOutsideServices::shared();
     services.attributionTrackEvent(QString::fromLatin1(BVLoginChain::newUserEventToken));
-    const auto user = BVGlobalDataManager::shared().userModel.value();
+    const auto user = BVSessionStore::shared().userModel().value();
     const QString method = user && !user->mobile.isEmpty() ? QStringLiteral("phone") : QStringLiteral("email");
     services.facebookLogEvent(QStringLiteral("CompleteRegistration"), {{QStringLiteral("method"), method}});
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);

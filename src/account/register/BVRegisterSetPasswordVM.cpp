@@ -1,8 +1,9 @@
 #include "account/register/BVRegisterSetPasswordVM.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/PasswordRules.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "network/BVAPI.h"
+#include "rx/BehaviorRelay.h"
 
 BVRegisterSetPasswordVM::BVRegisterSetPasswordVM() : BVRegisterSetPasswordVM(BVLoginServices::app()) {}
 
@@ -12,7 +13,7 @@ BVRegisterSetPasswordVM::RegisterSetOutput BVRegisterSetPasswordVM::transform(co
     const rx::Observable<QString> password = input.password.startWith(QString()).shareReplay(1);
     // A referral code from a deep link wins over the one handed over.
     rx::BehaviorRelay<QString> invite{input.inviteCode};
-    disposeBag().insert(m_chain.services().store->deepLinkCode.asObservable().subscribe([invite](const std::optional<QString>& code) {
+    disposeBag().insert(m_chain.services().startup->deepLinkCode().asObservable().subscribe([invite](const std::optional<QString>& code) {
         if (code) invite.accept(*code);
     }));
 

@@ -8,9 +8,9 @@
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -18,6 +18,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"
 
@@ -211,7 +212,7 @@ void BVRegisterViewController::bindViewModel() {
     bag.insert(m_facebook->tap().subscribe([subjects](const rx::Unit&) { BVLoginScreens::startFacebookLogin(subjects); }));
 
     // A referral code from a deep link: the selector goes and "next" moves up under the field.
-    bag.insert(BVGlobalDataManager::shared().deepLinkCode.asObservable().subscribe([weak](const std::optional<QString>& code) {
+    bag.insert(BVStartupStore::shared().deepLinkCode().asObservable().subscribe([weak](const std::optional<QString>& code) {
         if (!weak || !code) return;
         weak->m_select->setHidden(true);
         weak->m_next->remakeConstraints([weak](kit::ConstraintMaker& make) {

@@ -1,9 +1,11 @@
 #include "account/register/BVRegisterViewModel.h"
 
 #include "account/login/BVLoginAccount.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVStatementModel.h"
 #include "foundation/PhoneNumberParser.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "network/BVConsole.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 
 BVRegisterViewModel::BVRegisterViewModel() : BVRegisterViewModel(BVLoginServices::app()) {}
@@ -14,13 +16,13 @@ BVRegisterViewModel::BVRegisterViewModel(BVLoginServices services, QString regio
 
 BVRegisterViewModel::RegisterOutput BVRegisterViewModel::transform(const RegisterInput& input) {
     const BVLoginServices& s = m_chain.services();
-    BVGlobalDataManager* store = s.store;
+    BVStartupStore* startup = s.startup;
     rx::BehaviorRelay<QString> account{QString()};
     rx::BehaviorRelay<QString> invite{QString()};
     rx::BehaviorRelay<std::optional<BVCountryModel>> country{std::nullopt};
     disposeBag().insert(input.accountInput.subscribe([account](const QString& a) { account.accept(a); }));
     disposeBag().insert(input.inviteCode.subscribe([invite](const QString& c) { invite.accept(c); }));
-    disposeBag().insert(selectedLoginCountry(*store, input.countrySelectResult).subscribe([country](const BVCountryModel& c) {
+    disposeBag().insert(selectedLoginCountry(*startup, input.countrySelectResult).subscribe([country](const BVCountryModel& c) {
         country.accept(c);
     }));
 
@@ -47,8 +49,8 @@ BVRegisterViewModel::RegisterOutput BVRegisterViewModel::transform(const Registe
             }
             return RegisterCodeHandOver{*verdict.type, code, account.value(), invite.value()};
         });
-    out.openStatement = input.statementTrigger.compactMap([store](BVStatementType type) -> std::optional<BVStatementItemModel> {
-        const auto statements = store->statement.value();
+    out.openStatement = input.statementTrigger.compactMap([startup](BVStatementType type) -> std::optional<BVStatementItemModel> {
+        const auto statements = startup->statement().value();
         return statements ? statements->item(type) : std::nullopt;
     });
     const auto outcomes = m_chain.outsideSignIns(input.tokens).share();

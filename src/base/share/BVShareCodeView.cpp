@@ -4,8 +4,9 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -36,8 +37,7 @@ BVShareCodeView::BVShareCodeView(QWidget* parent) : kit::View(parent) {
     for (kit::View* v : std::initializer_list<kit::View*>{m_lineView, m_codeView, m_titleLabel, m_subLabel}) addSubview(v);
 
     QPointer<BVShareCodeView> weak(this);
-    objectDisposeBag(this).insert(BVGlobalDataManager::shared()
-                                      .userModel.asObservable()
+    objectDisposeBag(this).insert(BVSessionStore::shared().userModel().asObservable()
                                       .compactMap([](const std::optional<BVUserModel>& user) -> std::optional<QString> {
                                           if (!user) return std::nullopt;
                                           return user->recomUrl;

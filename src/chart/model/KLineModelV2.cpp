@@ -1,6 +1,6 @@
 #include "chart/model/KLineModelV2.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/stores/BVChartPreferences.h"
 
 #include <QDateTime>
 #include <clocale>
@@ -50,7 +50,7 @@ bool isBarTime(std::int64_t seconds) { return seconds >= kEarliestBarSecond && s
 } // namespace
 
 KLineModelV2 KLineModelV2::fromText(QStringView text) {
-    return fromText(text, BVGlobalDataManager::shared().kLineInterval);
+    return fromText(text, BVChartPreferences::shared().kLineInterval);
 }
 
 KLineModelV2 KLineModelV2::fromText(QStringView text, int periodMinutes) {

@@ -4,7 +4,7 @@
 #include "base/ErrorTracker.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVPSPositionModel.h"
-#include "foundation/BVPositionsPublishing.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "rx/Rx.h"
@@ -44,7 +44,7 @@ rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
         if (hud) both = hud->track(both);
         return both.map([s](const CloseReloadAnswers& answers) {
             const QList<BVPSPositionModel> groups = closeChainGroups(std::get<0>(answers));
-            publishPositions(*s.store, groups, BVBillInfo(std::get<1>(answers)));
+            publishPositions(*s.funds, groups, BVBillInfo(std::get<1>(answers)));
             return groups;
         });
     };

@@ -1,6 +1,7 @@
 #include "positions/closing/BVCloseGroupAlertViewController.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/control/Button.h"
 #include "positions/closing/BVCloseGroupAlertViewModel.h"
 #include "rx/Rx.h"
@@ -11,7 +12,7 @@
 namespace {
 
 std::optional<BVPSPositionModel> storedGroup(const QString& futureId, const QString& orderType) {
-    for (const BVPSPositionModel& group : BVGlobalDataManager::shared().positionList.value())
+    for (const BVPSPositionModel& group : BVFundsStore::shared().positionList().value())
         if (group.futureId == futureId && group.orderType == orderType) return group;
     return std::nullopt;
 }

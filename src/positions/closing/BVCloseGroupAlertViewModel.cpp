@@ -1,8 +1,8 @@
 #include "positions/closing/BVCloseGroupAlertViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/PositionProfit.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/stores/BVAccountStore.h"
 #include "network/BVAPI.h"
 #include "positions/closing/BVCloseChain.h"
 #include "positions/results/BVCloseSuccessManage.h"
@@ -51,7 +51,7 @@ BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const I
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
 
-    bag.insert(m_services.store->moniAccount.asObservable().subscribe([weak](const QString& account) {
+    bag.insert(m_services.account->moniAccount().asObservable().subscribe([weak](const QString& account) {
         if (auto shared = weak.lock()) shared->account = account;
     }));
     bag.insert(input.model.subscribe([weak](const BVPSPositionModel& group) {

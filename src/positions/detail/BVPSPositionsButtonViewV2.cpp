@@ -2,9 +2,9 @@
 
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVChartPreferences.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
@@ -116,7 +116,7 @@ void BVPSPositionsButtonView::applyExtraPeriod(int showIndex) {
     BVUserDefaults::set(7, BVUserDefaultsKey::kLineIndex);
     BVUserDefaults::set(QString::fromLatin1(extra.period), BVUserDefaultsKey::kLinePeriod);
     BVUserDefaults::set(extra.minutes, BVUserDefaultsKey::kLineInterval);
-    BVGlobalDataManager::shared().kLineInterval = extra.minutes;
+    BVChartPreferences::shared().kLineInterval = extra.minutes;
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineTimePeriod, {}, {{QStringLiteral("state"), false}});
 }
 

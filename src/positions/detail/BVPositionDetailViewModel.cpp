@@ -1,10 +1,10 @@
 #include "positions/detail/BVPositionDetailViewModel.h"
 
 #include "base/RightToLeft.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/NumberText.h"
+#include "foundation/stores/BVAccountStore.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "positions/closing/BVCloseChain.h"
@@ -134,7 +134,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
     rx::DisposeBag& bag = disposeBag();
     const bool quickClose = m_services.quickClose && m_services.quickClose();
 
-    bag.insert(m_services.store->moniAccount.asObservable().subscribe([weak](const QString& account) {
+    bag.insert(m_services.account->moniAccount().asObservable().subscribe([weak](const QString& account) {
         if (auto shared = weak.lock()) shared->account = account;
     }));
     bag.insert(input.ordersn.subscribe([weak](const QString& number) {

@@ -1,6 +1,6 @@
 #include "positions/history/BVBVPSHistoryViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/stores/BVAccountStore.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "rx/Rx.h"
@@ -63,7 +63,7 @@ BVBVPSHistoryViewModel::PSHistoryOutput BVBVPSHistoryViewModel::transform(const 
     BVPositionsServices services = m_services;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
-    bag.insert(services.store->moniAccount.asObservable().subscribe([weak](const QString& moni) {
+    bag.insert(services.account->moniAccount().asObservable().subscribe([weak](const QString& moni) {
         if (auto state = weak.lock()) state->moni = moni;
     }));
 

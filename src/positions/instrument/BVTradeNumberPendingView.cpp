@@ -4,8 +4,9 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVURLNavigator.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
@@ -140,12 +141,12 @@ void BVTradeNumberPendingView::bindViewModel() {
 void BVTradeNumberPendingView::selectCard(int index) {
     if (index < 0 || index >= d->rows.size()) return;
     const BVPSPositionItemModel row = d->rows.at(index);
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
     if (row.isNew == QLatin1String("1")) {
-        QList<BVPSPositionItemModel> stored = store.entrustOrderList.value();
+        QList<BVPSPositionItemModel> stored = funds.entrustOrderList().value();
         for (BVPSPositionItemModel& order : stored)
             if (order.id == row.id) order.isNew = QStringLiteral("0");
-        store.entrustOrderList.accept(stored);
+        funds.entrustOrderList().accept(stored);
     }
     if (d->onSheet()) {
         if (orderClick) orderClick(row);

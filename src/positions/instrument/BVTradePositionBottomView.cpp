@@ -4,11 +4,11 @@
 #include "base/InterfaceStyle.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/NumberText.h"
 #include "foundation/PositionProfit.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/controller/ViewController.h"
@@ -291,17 +291,17 @@ void install() {
                                           if (weakFold && weakPage) weakFold->contentView()->showInstrument(weakPage, code);
                                       }));
                                       // This instrument's orders in the store.
-                                      BVGlobalDataManager& store = BVGlobalDataManager::shared();
+                                      BVFundsStore& funds = BVFundsStore::shared();
                                       auto instrumentId = std::make_shared<QString>(page.futureId());
-                                      const auto recount = [weakFold, weakPage, &store, instrumentId] {
+                                      const auto recount = [weakFold, weakPage, &funds, instrumentId] {
                                           if (!weakFold || !weakPage) return;
                                           const auto [positions, pending] = instrumentOrderCounts(
-                                              store.positionList.value(), store.entrustOrderList.value(), *instrumentId);
+                                              funds.positionList().value(), funds.entrustOrderList().value(), *instrumentId);
                                           weakFold->updateCounts(positions, pending);
                                           weakPage->setPositionsCount(positions + pending);
                                       };
-                                      bag.insert(store.positionList.asObservable().subscribe([recount](const auto&) { recount(); }));
-                                      bag.insert(store.entrustOrderList.asObservable().subscribe([recount](const auto&) { recount(); }));
+                                      bag.insert(funds.positionList().asObservable().subscribe([recount](const auto&) { recount(); }));
+                                      bag.insert(funds.entrustOrderList().asObservable().subscribe([recount](const auto&) { recount(); }));
                                       bag.insert(out.defaultModel.drive([recount, instrumentId](const BVTradeDetailsDefaultModel& m) {
                                           *instrumentId = m.id;
                                           recount();

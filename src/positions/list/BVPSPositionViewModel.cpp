@@ -1,8 +1,10 @@
 #include "positions/list/BVPSPositionViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
-#include "foundation/BVPositionsPublishing.h"
+#include "foundation/BVBillInfo.h"
 #include "foundation/PositionProfit.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
@@ -66,15 +68,16 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
     const rx::SchedulerPtr listQueue = m_services.listScheduler;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
-    BVGlobalDataManager& store = *m_services.store;
+    BVAccountStore& account = *m_services.account;
+    BVFundsStore& funds = *m_services.funds;
 
-    bag.insert(store.moniAccount.asObservable().subscribe([weak](const QString& account) {
+    bag.insert(account.moniAccount().asObservable().subscribe([weak](const QString& account) {
         if (auto shared = weak.lock()) shared->account = account;
     }));
     // A list from the store replaces the one quotes reprice, on the same queue, so a quote never
     // writes into a list that has been replaced; the screen then gets the list and a reload.
     const QString onlyCode = m_shared->onlyCode;
-    bag.insert(store.positionList.asObservable().subscribe([weak, listQueue, main, onlyCode](const QList<BVPSPositionModel>& all) {
+    bag.insert(funds.positionList().asObservable().subscribe([weak, listQueue, main, onlyCode](const QList<BVPSPositionModel>& all) {
         QList<BVPSPositionModel> groups = all;
         if (!onlyCode.isEmpty())
             groups.removeIf([&onlyCode](const BVPSPositionModel& group) { return group.hqProno != onlyCode; });
@@ -185,12 +188,12 @@ rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseOrder(const BVPSPositi
 
 rx::Observable<rx::Unit> BVPSPositionViewModel::refreshAfterClose(const QString& account) {
     if (m_services.closeCompleted) m_services.closeCompleted();
-    BVGlobalDataManager* store = m_services.store;
+    BVFundsStore* funds = m_services.funds;
     auto positions = error.track(m_services.request(BVAPI::positionList(QString(), account)).asObservable());
     auto loads = rx::zip(positions, m_services.request(BVAPI::userBill()).asObservable())
                      .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); });
-    return hudLoading.track(loads.map([store](const std::tuple<sys::JSON, sys::JSON>& answers) {
-        publishPositions(*store, decodePositionGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
+    return hudLoading.track(loads.map([funds](const std::tuple<sys::JSON, sys::JSON>& answers) {
+        publishPositions(*funds, decodePositionGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
         return rx::Unit();
     }));
 }

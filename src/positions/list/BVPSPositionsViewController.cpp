@@ -4,11 +4,11 @@
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
@@ -39,7 +39,7 @@ struct BVPSPositionsViewController::Private : kit::CollectionViewDataSource,
                                               kit::EmptyStateSource {
     BVPSPositionsViewController* screen = nullptr;
     std::unique_ptr<BVPSPositionViewModel> viewModel;
-    BVGlobalDataManager* store = nullptr;
+    BVFundsStore* funds = nullptr;
     QPointer<kit::CollectionView> collection;
     QList<BVPSPositionModel> dataList;
     QSet<QString> unfolded;
@@ -92,7 +92,7 @@ struct BVPSPositionsViewController::Private : kit::CollectionViewDataSource,
 
     // An order row of a group: marks it seen in the store, then opens it.
     void selectRow(const BVPSGroupKey& key, int row) {
-        QList<BVPSPositionModel> groups = store->positionList.value();
+        QList<BVPSPositionModel> groups = funds->positionList().value();
         QString ordersn;
         for (BVPSPositionModel& group : groups) {
             if (!(BVPSGroupKey::of(group) == key) || row < 0 || row >= group.list.size()) continue;
@@ -101,7 +101,7 @@ struct BVPSPositionsViewController::Private : kit::CollectionViewDataSource,
                 group.list[row].isNew = QStringLiteral("0");
                 group.isNew = std::any_of(group.list.cbegin(), group.list.cend(),
                                           [](const BVPSPositionItemModel& item) { return item.isNew == QLatin1String("1"); });
-                store->positionList.accept(groups);
+                funds->positionList().accept(groups);
             }
             break;
         }
@@ -120,7 +120,7 @@ BVPSPositionsViewController::BVPSPositionsViewController(const BVPositionsServic
     : BaseViewController(parent), d(std::make_unique<Private>()) {
     d->screen = this;
     d->viewModel = std::make_unique<BVPSPositionViewModel>(services);
-    d->store = services.store;
+    d->funds = services.funds;
 }
 
 BVPSPositionsViewController::~BVPSPositionsViewController() {
@@ -218,12 +218,12 @@ void BVPSPositionsViewController::selectCard(int index) {
         return;
     }
     if (group.isNew) {
-        QList<BVPSPositionModel> groups = d->store->positionList.value();
+        QList<BVPSPositionModel> groups = d->funds->positionList().value();
         for (BVPSPositionModel& stored : groups) {
             if (!(BVPSGroupKey::of(stored) == BVPSGroupKey::of(group)) || stored.list.isEmpty()) continue;
             stored.list.first().isNew = QStringLiteral("0");
             stored.isNew = false;
-            d->store->positionList.accept(groups);
+            d->funds->positionList().accept(groups);
             break;
         }
     }

@@ -1,11 +1,12 @@
 #include "positions/pending/BVEntrustOrderDetailViewModel.h"
 
 #include "chart/model/InstrumentReference.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/DateText.h"
 #include "foundation/NumberText.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
@@ -93,7 +94,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
     rx::DisposeBag& bag = disposeBag();
     const BVPositionsServices services = p->s;
     p->ordersn = input.ordersn;
-    bag.insert(services.store->moniAccount.asObservable().subscribe([p](const QString& account) { p->account = account; }));
+    bag.insert(services.account->moniAccount().asObservable().subscribe([p](const QString& account) { p->account = account; }));
 
     // The order, then its first candles; a newer trigger drops a load still running.
     bag.insert(rx::merge(input.fetchData, reloadTrigger.asObservable())
@@ -196,7 +197,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
         disposeBag().insert(chain.doOn({}, {}, release, {}, release).subscribe([weak, services](const sys::JSON& json) {
             QList<BVPSPositionItemModel> rows;
             for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
-            services.store->entrustOrderList.accept(rows);
+            services.funds->entrustOrderList().accept(rows);
             if (services.closeCompleted) services.closeCompleted();
             if (auto p = weak.lock()) p->deleted.onNext(rx::Unit());
         }));

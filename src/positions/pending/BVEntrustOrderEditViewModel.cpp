@@ -1,9 +1,9 @@
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -76,7 +76,7 @@ void BVEntrustOrderEditViewModel::Private::save(const std::shared_ptr<Private>& 
         toast.onNext(TradeOrderRules::priceCheckMessage(*failed, info.jingdu));
         return;
     }
-    const std::optional<FundsPanelModel> funds = s.store->fundsPanel.value();
+    const std::optional<FundsPanelModel> funds = s.funds->fundsPanel().value();
     if (!funds) return;
     const QString amount = total.value();
     if (!TradeOrderRules::fundsCheck(amount, funds->usableBalance)) {
@@ -122,7 +122,7 @@ void BVEntrustOrderEditViewModel::Private::send(const std::shared_ptr<Private>& 
                     .map([services](const sys::JSON& json) {
                         QList<BVPSPositionItemModel> rows;
                         for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
-                        services.store->entrustOrderList.accept(rows);
+                        services.funds->entrustOrderList().accept(rows);
                         return rx::Unit();
                     })
                     .catchError([](const rx::Error&) { return rx::just(rx::Unit()); });

@@ -4,10 +4,10 @@
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
@@ -36,7 +36,7 @@ struct BVEntrustOrderViewController::Private : kit::CollectionViewDataSource,
                                                BVEntrustOrderCellDelegate {
     BVEntrustOrderViewController* screen = nullptr;
     std::unique_ptr<BVEntrustOrderViewModel> viewModel;
-    BVGlobalDataManager* store = nullptr;
+    BVFundsStore* funds = nullptr;
     QPointer<kit::CollectionView> collection;
     QList<BVPSPositionItemModel> dataSource;
     rx::PublishSubject<int> editTigger;
@@ -81,7 +81,7 @@ BVEntrustOrderViewController::BVEntrustOrderViewController(const BVPositionsServ
     : BaseViewController(parent), d(std::make_unique<Private>()) {
     d->screen = this;
     d->viewModel = std::make_unique<BVEntrustOrderViewModel>(services);
-    d->store = services.store;
+    d->funds = services.funds;
 }
 
 BVEntrustOrderViewController::~BVEntrustOrderViewController() {
@@ -163,10 +163,10 @@ void BVEntrustOrderViewController::selectCard(int index) {
     if (index < 0 || index >= d->dataSource.size()) return;
     const BVPSPositionItemModel row = d->dataSource.at(index);
     if (row.isNew == QLatin1String("1")) {
-        QList<BVPSPositionItemModel> stored = d->store->entrustOrderList.value();
+        QList<BVPSPositionItemModel> stored = d->funds->entrustOrderList().value();
         if (index < stored.size()) {
             stored[index].isNew = QStringLiteral("0");
-            d->store->entrustOrderList.accept(stored);
+            d->funds->entrustOrderList().accept(stored);
         }
     }
     const QString route = QStringLiteral("bv://pending/order/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(row.ordersn));

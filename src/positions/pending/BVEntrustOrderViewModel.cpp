@@ -1,6 +1,7 @@
 #include "positions/pending/BVEntrustOrderViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -50,14 +51,15 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
     const rx::SchedulerPtr listQueue = m_services.listScheduler;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
-    BVGlobalDataManager& store = *m_services.store;
+    BVAccountStore& account = *m_services.account;
+    BVFundsStore& funds = *m_services.funds;
 
-    bag.insert(store.moniAccount.asObservable().subscribe([weak](const QString& account) {
+    bag.insert(account.moniAccount().asObservable().subscribe([weak](const QString& account) {
         if (auto shared = weak.lock()) shared->account = account;
     }));
     // A store change replaces the repriced rows on the quote queue first, so that no quote writes
     // into a replaced list; the screen then gets the stored rows and a reload.
-    bag.insert(store.entrustOrderList.asObservable().subscribe([weak, listQueue, main](const QList<BVPSPositionItemModel>& rows) {
+    bag.insert(funds.entrustOrderList().asObservable().subscribe([weak, listQueue, main](const QList<BVPSPositionItemModel>& rows) {
         listQueue->schedule([weak, main, rows] {
             auto shared = weak.lock();
             if (!shared) return;
@@ -149,7 +151,7 @@ rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId,
         return hudLoading.track(services.request(BVAPI::entrustOrderList(QString(), account)).asObservable());
     });
     return reloaded.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); }).map([services](const sys::JSON& json) {
-        services.store->entrustOrderList.accept(decodePendingOrders(json));
+        services.funds->entrustOrderList().accept(decodePendingOrders(json));
         if (services.closeCompleted) services.closeCompleted();
         return rx::Unit();
     });

@@ -3,9 +3,11 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/FormatPercent.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
@@ -50,15 +52,16 @@ QString argumentText(const QString& format, const QStringList& values) {
 
 } // namespace
 
-BVMarginLevelViewModel::BVMarginLevelViewModel(BVGlobalDataManager* store)
-    : m_store(store ? store : &BVGlobalDataManager::shared()) {}
+BVMarginLevelViewModel::BVMarginLevelViewModel(BVSessionStore* session, BVAccountStore* account)
+    : m_session(session ? session : &BVSessionStore::shared()), m_account(account ? account : &BVAccountStore::shared()) {}
 
 BVMarginLevelViewModel::LevelOutput BVMarginLevelViewModel::transform(const LevelInput& input) {
-    BVGlobalDataManager* store = m_store;
+    BVSessionStore* session = m_session;
+    BVAccountStore* account = m_account;
     auto decisions = input.pushTigger
-                         .map([store](const rx::Unit&) {
-                             const std::optional<BVUserModel> user = store->userModel.value();
-                             return std::pair<QString, QString>(store->moniAccount.value(), user ? user->isRealName : QString());
+                         .map([session, account](const rx::Unit&) {
+                             const std::optional<BVUserModel> user = session->userModel().value();
+                             return std::pair<QString, QString>(account->moniAccount().value(), user ? user->isRealName : QString());
                          })
                          .share();
     LevelOutput output;
@@ -106,10 +109,11 @@ kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex) {
     return out;
 }
 
-BVMarginLevelViewController::BVMarginLevelViewController(QObject* parent) : BVMarginLevelViewController(nullptr, parent) {}
+BVMarginLevelViewController::BVMarginLevelViewController(QObject* parent)
+    : BVMarginLevelViewController(nullptr, nullptr, parent) {}
 
-BVMarginLevelViewController::BVMarginLevelViewController(BVGlobalDataManager* store, QObject* parent)
-    : kit::ViewController(parent), m_viewModel(store) {
+BVMarginLevelViewController::BVMarginLevelViewController(BVSessionStore* session, BVAccountStore* account, QObject* parent)
+    : kit::ViewController(parent), m_viewModel(session, account) {
     m_sectionData = {sys::localized(QStringLiteral("何时会强制平仓?")), sys::localized(QStringLiteral("强制平仓规则")),
                      sys::localized(QStringLiteral("如何降低强制平仓的风险?"))};
     QString first = sys::localized(QStringLiteral("何时会强制平仓描述"));

@@ -9,7 +9,8 @@
 #include <QStringList>
 #include <functional>
 
-class BVGlobalDataManager;
+class BVAccountStore;
+class BVSessionStore;
 namespace kit {
 class Button;
 class ScrollView;
@@ -26,11 +27,13 @@ public:
         rx::Observable<rx::Unit> pushAdjust;
         rx::Observable<QString> pushDeposit;
     };
-    explicit BVMarginLevelViewModel(BVGlobalDataManager* store = nullptr);
+    // Null stores stand for the app's own.
+    explicit BVMarginLevelViewModel(BVSessionStore* session = nullptr, BVAccountStore* account = nullptr);
     LevelOutput transform(const LevelInput& input);
 
 private:
-    BVGlobalDataManager* m_store;
+    BVSessionStore* m_session;
+    BVAccountStore* m_account;
 };
 
 // One explanation paragraph: the base style with "维持保证金" and "保证金水平" in medium weight and the
@@ -44,7 +47,7 @@ class BVMarginLevelViewController : public kit::ViewController, public BVPanModa
     Q_OBJECT
 public:
     explicit BVMarginLevelViewController(QObject* parent = nullptr);
-    explicit BVMarginLevelViewController(BVGlobalDataManager* store, QObject* parent = nullptr);
+    BVMarginLevelViewController(BVSessionStore* session, BVAccountStore* account, QObject* parent = nullptr);
     ~BVMarginLevelViewController() override;
 
     const QStringList& sectionData() const { return m_sectionData; }

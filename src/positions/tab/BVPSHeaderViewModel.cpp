@@ -1,6 +1,10 @@
 #include "positions/tab/BVPSHeaderViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/theme/Theme.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
@@ -11,9 +15,11 @@ BVPSHeaderViewModel::BVPSHeaderViewModel(BVPositionsServices services) : m_servi
 BVPSHeaderViewModel::~BVPSHeaderViewModel() = default;
 
 BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInput& input) {
-    BVGlobalDataManager& store = *m_services.store;
+    const BVSessionStore& session = *m_services.session;
+    const BVAccountStore& account = *m_services.account;
+    const BVFundsStore& funds = *m_services.funds;
     const rx::SchedulerPtr main = m_services.mainScheduler;
-    auto panels = store.fundsPanel.asObservable()
+    auto panels = funds.fundsPanel().asObservable()
                       .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
                       .observeOn(main)
                       .share();
@@ -33,12 +39,12 @@ BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInp
 
     // The latest user record that was present answers a deposit tap; none before the first.
     auto lastUser = std::make_shared<std::optional<BVUserModel>>();
-    disposeBag().insert(store.userModel.asObservable().subscribe([lastUser](const std::optional<BVUserModel>& user) {
+    disposeBag().insert(session.userModel().asObservable().subscribe([lastUser](const std::optional<BVUserModel>& user) {
         if (user) *lastUser = user;
     }));
 
     HeaderOutput output;
-    output.moniAccount = store.moniAccount.asObservable();
+    output.moniAccount = account.moniAccount().asObservable();
     output.advertsModel = adverts.filter([](const QList<BVAdvertModel>& list) { return !list.isEmpty(); }).observeOn(main);
     auto texts = std::make_shared<BVPSHeaderTextCache>();
     output.textValue = panels.map([texts](const FundsPanelModel& panel) { return texts->texts(panel); });

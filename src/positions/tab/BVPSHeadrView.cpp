@@ -7,12 +7,12 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVSecureLabel.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/GradientView.h"
 #include "kit/anim/Animate.h"
 #include "kit/Label.h"
@@ -308,7 +308,7 @@ void BVPSHeadrView::bindViewModel() {
         if (!weak) return;
         const bool real = account == QLatin1String("0");
         weak->d->demoAddButton->setHidden(real);
-        weak->d->realAddButton->setHidden(!real || BVGlobalDataManager::shared().uiConfigClose.value());
+        weak->d->realAddButton->setHidden(!real || BVStartupStore::shared().uiConfigClose().value());
     }).disposed(bag);
     output.textValue.subscribe([weak](const BVPSHeaderTexts& texts) {
         if (!weak) return;

@@ -4,10 +4,11 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/GradientView.h"
 #include "kit/Label.h"
 #include "kit/list/TableView.h"
@@ -140,7 +141,7 @@ BVPositionUnverifiedView::BVPositionUnverifiedView(QWidget* parent) : kit::View(
         if (weak) weak->m_serviceButton->setTitleColor(GlobalPicker::themeTextPrimary().withAlpha(0.5).at(index));
     });
     rx::DisposeBag& bag = objectDisposeBag(this);
-    BVGlobalDataManager::shared().userModel.asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+    BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
         if (!weak || !user) return;
         weak->m_hasUser = true;
         weak->m_isRealName = user->isRealName;

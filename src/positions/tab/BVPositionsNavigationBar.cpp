@@ -4,9 +4,9 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVAccountStore.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
@@ -37,7 +37,7 @@ BVPositionsNavigationBar::BVPositionsNavigationBar(const QRectF& frame, QWidget*
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     QPointer<BVPositionsNavigationBar> weak(this);
     rx::DisposeBag& bag = objectDisposeBag(this);
-    BVGlobalDataManager::shared().moniAccount.asObservable().subscribe([weak](const QString& kind) {
+    BVAccountStore::shared().moniAccount().asObservable().subscribe([weak](const QString& kind) {
         if (weak) weak->applyAccountKind(kind);
     }).disposed(bag);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::positionUserTransform, [weak](const sys::Notification&) {

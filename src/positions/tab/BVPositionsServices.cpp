@@ -1,9 +1,12 @@
 #include "positions/tab/BVPositionsServices.h"
 
 #include "base/BVProgressHUD.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "network/BVApiManager.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
@@ -15,7 +18,10 @@
 BVPositionsServices BVPositionsServices::app() {
     BVPositionsServices services;
     services.request = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
-    services.store = &BVGlobalDataManager::shared();
+    services.session = &BVSessionStore::shared();
+    services.account = &BVAccountStore::shared();
+    services.funds = &BVFundsStore::shared();
+    services.startup = &BVStartupStore::shared();
     services.closer = &BVCloseSuccessManage::shared();
     services.quotes = BVWebSocketManager::shared().quoteSubject.asObservable().compactMap(
         [](const std::optional<BVMarketSocketModel>& quote) { return quote; });

@@ -9,7 +9,10 @@
 
 class BVAPI;
 class BVCloseSuccessManage;
-class BVGlobalDataManager;
+class BVAccountStore;
+class BVFundsStore;
+class BVSessionStore;
+class BVStartupStore;
 struct BVMarketSocketEnturstModel;
 struct BVMarketSocketModel;
 struct BVMarketSocketStateModel;
@@ -17,11 +20,14 @@ struct BVMarketSocketTradeModel;
 namespace sys { class JSON; }
 
 // What the positions tab's view models use of the app, handed in so that tests and benchmarks give
-// their own: requests, the app-wide store, the close-result collector, the quote stream, the
+// their own: requests, the app-wide stores, the close-result collector, the quote stream, the
 // schedulers, the settings they read and the toast overlay.
 struct BVPositionsServices {
     std::function<rx::Single<sys::JSON>(const BVAPI&)> request;
-    BVGlobalDataManager* store = nullptr;
+    BVSessionStore* session = nullptr;
+    BVAccountStore* account = nullptr;
+    BVFundsStore* funds = nullptr;
+    BVStartupStore* startup = nullptr;  // the withdrawal switches of the balance drop-down
     BVCloseSuccessManage* closer = nullptr;
     // Quotes, on whatever thread the stream delivers them.
     rx::Observable<BVMarketSocketModel> quotes;
@@ -41,6 +47,6 @@ struct BVPositionsServices {
     // "loginSuccess" postings, for the header's adverts.
     rx::Observable<rx::Unit> loginSuccess;
 
-    // The app's own: the request manager, the shared store, collector and quote stream.
+    // The app's own: the request manager, the shared stores, collector and quote stream.
     static BVPositionsServices app();
 };

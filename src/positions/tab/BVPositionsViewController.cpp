@@ -13,11 +13,13 @@
 #include "base/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -130,7 +132,7 @@ void BVPositionsViewController::viewDidLoad() {
     setupUI();
     QPointer<BVPositionsViewController> weak(this);
     rx::DisposeBag& bag = objectDisposeBag(this);
-    d->services.store->userModel.asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+    d->services.session->userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
         if (weak) weak->d->unloggedView->setHidden(user.has_value());
     }).disposed(bag);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::seePositionEnturstList, [weak](const sys::Notification& note) {
@@ -196,7 +198,7 @@ void BVPositionsViewController::setupUI() {
         weak->d->navBar->balanceInfoView()->setAlpha(std::clamp(offset / ts(166), 0.0, 1.0));
         weak->d->navBar->liveImageView()->setHidden(offset > 0);
     };
-    const int first = std::clamp(p->services.store->positionIndex, 0, 2);
+    const int first = std::clamp(p->services.funds->positionIndex, 0, 2);
     p->pages->page(first);
     p->pagingView->selectIndex(first, false);
 
@@ -287,7 +289,8 @@ void BVPositionsViewController::placeSelectView() {
     window->addSubview(d->selectView);
     d->selectView->setFrame({0, navigationBarTotalHeight(), window->bounds().width(), window->bounds().height() - navigationBarTotalHeight()});
     if (BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex) != 2) return;
-    d->billSelectView = new BVTradeBalanceSelectView(d->services.store);
+    d->billSelectView =
+        new BVTradeBalanceSelectView(d->services.session, d->services.account, d->services.funds, d->services.startup);
     window->addSubview(d->billSelectView);
     d->billSelectView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();

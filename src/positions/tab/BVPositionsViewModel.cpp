@@ -1,7 +1,12 @@
 #include "positions/tab/BVPositionsViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
-#include "foundation/BVPositionsPublishing.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "positions/records/BVPositionCloseAllModel.h"
@@ -51,10 +56,12 @@ BVPositionsViewModel::~BVPositionsViewModel() = default;
 
 BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const PositionsInput& input) {
     auto state = std::make_shared<State>();
-    BVGlobalDataManager& store = *m_services.store;
+    const BVSessionStore& session = *m_services.session;
+    const BVAccountStore& account = *m_services.account;
+    const BVFundsStore& funds = *m_services.funds;
     rx::DisposeBag& bag = disposeBag();
 
-    bag.insert(store.moniAccount.asObservable().subscribe([state](const QString& account) { state->account = account; }));
+    bag.insert(account.moniAccount().asObservable().subscribe([state](const QString& account) { state->account = account; }));
     bag.insert(input.segmentSelectIndex.subscribe([state](int index) { state->segment = index; }));
     bag.insert(input.queryTime.subscribe([state](const BVPSHistoryRange& range) { state->range = range; }));
     bag.insert(input.queryOrder.subscribe([state](const std::pair<QString, QString>& order) {
@@ -72,20 +79,20 @@ BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const Posi
                    .flatMapLatest([this, state](const rx::Unit&) { return closeAll(state->account); })
                    .subscribe([](const rx::Unit&) {}));
 
-    rx::Observable<bool> verified = store.userModel.asObservable()
+    rx::Observable<bool> verified = session.userModel().asObservable()
                                         .compactMap([](const std::optional<BVUserModel>& user) { return user; })
                                         .map([](const BVUserModel& user) { return user.isRealName == QLatin1String("1"); })
                                         .startWith(false);
     PositionsOutput output;
-    output.moniAccount = store.moniAccount.asObservable();
-    output.unverifiedHide = rx::combineLatest(verified, store.moniAccount.asObservable())
+    output.moniAccount = account.moniAccount().asObservable();
+    output.unverifiedHide = rx::combineLatest(verified, account.moniAccount().asObservable())
                                 .map([](const std::tuple<bool, QString>& both) {
                                     return std::get<0>(both) || std::get<1>(both) == QLatin1String("1");
                                 })
                                 .distinctUntilChanged();
-    output.hasNoPosition = store.positionList.asObservable().map(
+    output.hasNoPosition = funds.positionList().asObservable().map(
         [](const QList<BVPSPositionModel>& groups) { return groups.isEmpty(); });
-    output.orderNumber = rx::combineLatest(store.positionList.asObservable(), store.entrustOrderList.asObservable())
+    output.orderNumber = rx::combineLatest(funds.positionList().asObservable(), funds.entrustOrderList().asObservable())
                              .map([](const std::tuple<QList<BVPSPositionModel>, QList<BVPSPositionItemModel>>& lists) {
                                  return positionOrderCounts(std::get<0>(lists), std::get<1>(lists).size());
                              });
@@ -97,7 +104,7 @@ BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const Posi
 // and the bill. A failure of any request (the bill too) reaches the error tracker, which ends the pull.
 rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr<State>& state) {
     const auto& request = m_services.request;
-    BVGlobalDataManager* store = m_services.store;
+    BVFundsStore* funds = m_services.funds;
     const QString account = state->account;
     auto tracked = [this](const rx::Single<sys::JSON>& single) {
         return single.asObservable().catchError([this](const rx::Error& failure) {
@@ -109,8 +116,8 @@ rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr
         auto loads = rx::zip(tracked(request(BVAPI::positionList(QString(), account))),
                              tracked(request(BVAPI::entrustOrderList(QString(), account))),
                              tracked(request(BVAPI::userBill())));
-        return loading.track(loads.map([store](const std::tuple<sys::JSON, sys::JSON, sys::JSON>& answers) {
-            publishPositions(*store, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<2>(answers)),
+        return loading.track(loads.map([funds](const std::tuple<sys::JSON, sys::JSON, sys::JSON>& answers) {
+            publishPositions(*funds, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<2>(answers)),
                              decodeItems(std::get<1>(answers).arrayValue()));
             return rx::Unit();
         }));
@@ -120,9 +127,9 @@ rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr
                                                  double(range.second.toSecsSinceEpoch()), state->orderType,
                                                  state->status, account, 1, 20);
     auto loads = rx::zip(tracked(request(history)), tracked(request(BVAPI::userBill())));
-    return loading.track(loads.map([store, state](const std::tuple<sys::JSON, sys::JSON>& answers) {
+    return loading.track(loads.map([funds, state](const std::tuple<sys::JSON, sys::JSON>& answers) {
         state->history.onNext(decodeItems(BVPageModel(std::get<0>(answers)).data));
-        store->userBillInfo.accept(BVBillInfo(std::get<1>(answers)));
+        funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
         return rx::Unit();
     }));
 }
@@ -165,7 +172,7 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
             .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); });
     });
     return hudLoading.track(reloaded.map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
-        publishPositions(*services.store, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
+        publishPositions(*services.funds, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
         return rx::Unit();
     }));
 }

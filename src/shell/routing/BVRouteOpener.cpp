@@ -1,7 +1,7 @@
 #include "shell/routing/BVRouteOpener.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVURLNavigator.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/app/Application.h"
 #include "network/BVConsole.h"
 
@@ -66,7 +66,7 @@ void openOrKeepPending(const QString& route) {
         kit::Application::shared().openURL(QUrl(route));
         return;
     }
-    BVGlobalDataManager::shared().openPushRoute = route;
+    BVStartupStore::shared().openPushRoute = route;
 }
 
 } // namespace BVRouteOpener

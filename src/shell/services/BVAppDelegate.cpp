@@ -1,13 +1,14 @@
 #include "shell/services/BVAppDelegate.h"
 
 #include "account/BVAccountScreens.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/app/Application.h"
 #include "network/BVConsole.h"
 #include "positions/BVPositionsScreens.h"
+#include "rx/BehaviorRelay.h"
 #include "shell/popups/BVPopupChain.h"
 #include "shell/routing/BVAccountModuleEntry.h"
 #include "shell/routing/BVHomeModuleEntry.h"
@@ -87,5 +88,5 @@ void BVAppDelegate::applyResolvedLink(const QString& link) {
     const QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
     if (code.isEmpty()) return;
     BVUserDefaults::set(code, BVUserDefaultsKey::deepLinkCode);
-    BVGlobalDataManager::shared().deepLinkCode.accept(code);
+    BVStartupStore::shared().deepLinkCode().accept(code);
 }

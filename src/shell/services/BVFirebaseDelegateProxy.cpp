@@ -1,10 +1,16 @@
 #include "shell/services/BVFirebaseDelegateProxy.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/DeviceUUID.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "network/BVConsole.h"
@@ -58,9 +64,9 @@ BVFirebaseDelegateProxy::BVFirebaseDelegateProxy(Requests requests, BVStartupRes
 
 void BVFirebaseDelegateProxy::didReceiveRegistrationToken(const std::optional<QString>& token) {
     if (!token) return;
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
-    store.FCMToken = *token;
-    store.fcmTokenSubject.onNext(*token);
+    BVSessionStore& session = BVSessionStore::shared();
+    session.FCMToken = *token;
+    session.fcmTokenSubject().onNext(*token);
     BVConsole::print(QStringLiteral("🔥 [FCM Token] = ") + *token);
 }
 
@@ -74,7 +80,7 @@ bool BVFirebaseDelegateProxy::didReceiveDeferredDeeplink(const QUrl& link) {
     for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
         if (key != QLatin1String("code") || value.isEmpty()) continue;
         BVUserDefaults::set(value, BVUserDefaultsKey::deepLinkCode);
-        BVGlobalDataManager::shared().deepLinkCode.accept(value);
+        BVStartupStore::shared().deepLinkCode().accept(value);
         break;
     }
     return false;
@@ -127,10 +133,8 @@ void BVFirebaseDelegateProxy::buildChain() {
 
     m_disposeBag.insert(signedInUser
                             .flatMapLatest([json, list](const Signed& s) {
-                                BVGlobalDataManager& store = BVGlobalDataManager::shared();
-                                store.userBillInfo.accept(s.user.billInfo);
-                                store.moniAccount.accept(s.user.moni);
-                                store.userModel.accept(s.user);
+                                BVSessionStore& session = BVSessionStore::shared();
+                                storeSignedInUser(session, BVAccountStore::shared(), BVFundsStore::shared(), s.user);
                                 sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
                                 const QString moni = s.user.moni;
                                 return rx::combineLatest(
@@ -139,15 +143,15 @@ void BVFirebaseDelegateProxy::buildChain() {
                                            list(BVAPI::userProduct(moni)).map([](const QList<sys::JSON>& l) { return recordList<BVProductModel>(l); }),
                                            json(BVAPI::loginStatusRecord(sys::Device::isPad() ? "2" : "1", QSysInfo::machineHostName(),
                                                                          s.ip.country, s.ip.ip, DeviceUUID::loadOrCreate())),
-                                           json(BVAPI::addFCMToken(store.FCMToken, BVOutsideServices::shared().pushRegistrationID(),
+                                           json(BVAPI::addFCMToken(session.FCMToken, BVOutsideServices::shared().pushRegistrationID(),
                                                                    BVLanguageManager::shared().currentLanguage())),
                                            [](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e,
                                               const QList<BVProductModel>& u, const sys::JSON&, const sys::JSON&) { return Lists{p, e, u}; })
                                     .take(1);
                             })
                             .subscribe([results, signedInRelay](const Lists& lists) {
-                                applyUserTradeData(BVGlobalDataManager::shared(), lists.positions, lists.pending, lists.products,
-                                                   results->streams().connectUser);
+                                applyUserTradeData(BVFundsStore::shared(), BVInstrumentStore::shared(), lists.positions,
+                                                   lists.pending, lists.products, results->streams().connectUser);
                                 signedInRelay.accept(rx::Unit{});
                             }));
 }

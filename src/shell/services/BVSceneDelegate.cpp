@@ -1,8 +1,8 @@
 #include "shell/services/BVSceneDelegate.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
@@ -45,7 +45,7 @@ void BVSceneDelegate::connectScene(kit::Window* window, const LaunchOptions& opt
         // notification may open only what any outside route may.
         const QVariant route = options.notificationPayload->value(QStringLiteral("route"));
         if (route.typeId() == QMetaType::QString && BVRouteOpener::isAllowedFromOutside(route.toString()))
-            BVGlobalDataManager::shared().openPushRoute = route.toString();
+            BVStartupStore::shared().openPushRoute = route.toString();
     }
     if (options.shortcutType) BVShortcutItems::setLaunchType(*options.shortcutType);
     if (options.webPageURL) continueUserActivity(*options.webPageURL);

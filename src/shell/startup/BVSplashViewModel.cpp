@@ -1,7 +1,7 @@
 #include "shell/startup/BVSplashViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "network/BVPageModel.h"

@@ -1,6 +1,11 @@
 #include "shell/startup/BVStartupResults.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "rx/BehaviorRelay.h"
 #include "shell/startup/BVPopupMerge.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/BVSocketManager.h"
@@ -9,51 +14,57 @@
 
 BVStartupResults& BVStartupResults::shared() {
     static BVStartupResults* results = new BVStartupResults(
-        BVGlobalDataManager::shared(),
+        Stores::app(),
         Streams{[] { BVWebSocketManager::shared().socketManager()->connect(); },
                 [] { BVUserSocketManager::shared().socketManager()->connect(); }});
     return *results;
 }
 
-BVStartupResults::BVStartupResults(BVGlobalDataManager& store, Streams streams)
-    : m_store(store), m_streams(std::move(streams)) {}
+BVStartupResults::Stores BVStartupResults::Stores::app() {
+    return {&BVSessionStore::shared(), &BVAccountStore::shared(), &BVFundsStore::shared(), &BVStartupStore::shared(),
+            &BVInstrumentStore::shared()};
+}
+
+BVStartupResults::BVStartupResults(Stores stores, Streams streams)
+    : m_session(*stores.session), m_account(*stores.account), m_funds(*stores.funds), m_startup(*stores.startup),
+      m_instruments(*stores.instruments), m_streams(std::move(streams)) {}
 
 void BVStartupResults::applyShared(const BVStartupRecords& r) {
     setSocketAddress(r.socket);
     // The market screens show the leading placeholder as their hot-list tab.
     QList<BVProductCategoryModel> categories{BVProductCategoryModel()};
     categories.append(r.categories);
-    m_store.productCategorys = categories;
-    if (auto affiche = mergeAffichePopup(r.affiches)) m_store.afficheData.accept(affiche);
-    if (auto activity = mergeActivePopup(r.activities)) m_store.homeActive.accept(activity);
+    m_instruments.productCategorys() = categories;
+    if (auto affiche = mergeAffichePopup(r.affiches)) m_startup.afficheData().accept(affiche);
+    if (auto activity = mergeActivePopup(r.activities)) m_startup.homeActive().accept(activity);
 }
 
 void BVStartupResults::applyTail(const BVStartupRecords& r) {
-    m_store.versionInfo.accept(r.versionInfo);
+    m_startup.versionInfo().accept(r.versionInfo);
     BVOpenScreenAdsModel::merge(r.openScreenAd);
-    m_store.uiConfigClose.accept(r.withdrawConfig.isAnyClosed());
-    m_store.statement.accept(r.statement);
-    m_store.webUrlConfigs.accept(r.webUrls);
+    m_startup.uiConfigClose().accept(r.withdrawConfig.isAnyClosed());
+    m_startup.statement().accept(r.statement);
+    m_startup.webUrlConfigs().accept(r.webUrls);
 }
 
 void BVStartupResults::applyStartupResults(const BVStartupRecords& r) {
     applyShared(r);
-    m_store.hotProductList.accept(r.hotProducts);
+    m_instruments.hotProductList().accept(r.hotProducts);
     if (m_streams.connectMarket) m_streams.connectMarket();
-    m_store.countryList.accept(r.countries);
-    m_store.ipInfo.accept(r.ipInfo);
+    m_startup.countryList().accept(r.countries);
+    m_startup.ipInfo().accept(r.ipInfo);
     applyTail(r);
 }
 
 void BVStartupResults::applyLoggedInResults(const BVStartupRecords& r) {
     applyShared(r);
-    if (auto coupon = mergeCouponPopup(r.coupons)) m_store.homeCoupon.accept(coupon);
-    m_store.countryList.accept(r.countries);
-    m_store.ipInfo.accept(r.ipInfo);
+    if (auto coupon = mergeCouponPopup(r.coupons)) m_startup.homeCoupon().accept(coupon);
+    m_startup.countryList().accept(r.countries);
+    m_startup.ipInfo().accept(r.ipInfo);
     if (r.user) {
-        m_store.userModel.accept(r.user);
-        m_store.userBillInfo.accept(r.user->billInfo);
-        m_store.moniAccount.accept(r.user->moni);
+        m_session.userModel().accept(r.user);
+        m_funds.userBillInfo().accept(r.user->billInfo);
+        m_account.moniAccount().accept(r.user->moni);
     }
     applyTail(r);
     if (m_streams.connectMarket) m_streams.connectMarket();
@@ -61,8 +72,8 @@ void BVStartupResults::applyLoggedInResults(const BVStartupRecords& r) {
 }
 
 void BVStartupResults::applyTradeLists(const BVTradeLists& lists) {
-    m_store.positionList.accept(lists.positions);
-    m_store.entrustOrderList.accept(lists.pendingOrders);
-    m_store.userProductList.accept(lists.userProducts);
-    m_store.hotProductList.accept(lists.hotProducts);
+    m_funds.positionList().accept(lists.positions);
+    m_funds.entrustOrderList().accept(lists.pendingOrders);
+    m_instruments.userProductList().accept(lists.userProducts);
+    m_instruments.hotProductList().accept(lists.hotProducts);
 }

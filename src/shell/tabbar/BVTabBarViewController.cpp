@@ -5,13 +5,19 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "base/sheet/BVPanNavigationController.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVPSPositionModel.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVStatementModel.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVDeviceStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
@@ -118,7 +124,7 @@ void BVTabBarViewController::viewDidLoad() {
             if (self) self->applyTabBarAppearance();
         }));
     bindMarks();
-    m_bag.insert(BVGlobalDataManager::shared().screenDownObserver.asObservable().distinctUntilChanged()
+    m_bag.insert(BVDeviceStore::shared().screenDownObserver().asObservable().distinctUntilChanged()
                      .filter([](bool down) { return down; })
                      .subscribe([self](bool) {
                          if (self) self->faceDownFlip();
@@ -231,20 +237,19 @@ void BVTabBarViewController::bindViewModel() {
 }
 
 void BVTabBarViewController::bindMarks() {
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
     QPointer<BVTabBarViewController> self(this);
-    m_bag.insert(store.positionList.asObservable().subscribe([self](const QList<BVPSPositionModel>& groups) {
+    m_bag.insert(BVFundsStore::shared().positionList().asObservable().subscribe([self](const QList<BVPSPositionModel>& groups) {
         if (self) self->updatePositionsBadge(BVTabBarMarks::positionsBadgeCount(groups));
     }));
     // The settings entries that clear the dot are recorded by the settings screens; until they
     // are, none counts as seen. The first state is shown once the bars are laid out; the state
     // current at that moment is not shown twice.
-    auto dotVisible = store.userModel.asObservable().map(
+    auto dotVisible = BVSessionStore::shared().userModel().asObservable().map(
         [](const std::optional<BVUserModel>& user) { return BVTabBarMarks::meTabDotVisible(false, user); });
     auto scheduler = rx::SharingScheduler::current();
     m_bag.insert(scheduler->scheduleAfter(kMarksSettle, [self, dotVisible] {
         if (!self) return;
-        self->updateMeTabDot(BVTabBarMarks::meTabDotVisible(false, BVGlobalDataManager::shared().userModel.value()));
+        self->updateMeTabDot(BVTabBarMarks::meTabDotVisible(false, BVSessionStore::shared().userModel().value()));
         self->m_bag.insert(dotVisible.skip(1).subscribe([self](bool visible) {
             if (self) self->updateMeTabDot(visible);
         }));
@@ -288,13 +293,13 @@ bool BVTabBarViewController::openQuickAction() {
 }
 
 void BVTabBarViewController::openPendingRoute() {
-    if (BVGlobalDataManager::shared().openPushRoute.isEmpty()) return;
+    if (BVStartupStore::shared().openPushRoute.isEmpty()) return;
     QPointer<kit::NavigationController> navigation(qobject_cast<kit::NavigationController*>(selectedViewController()));
     if (!navigation) return;
     QPointer<BVTabBarViewController> self(this);
     m_bag.insert(rx::SharingScheduler::current()->scheduleAfter(kPendingRouteDelay, [self, navigation] {
         if (!self || !navigation) return;
-        const QString route = std::exchange(BVGlobalDataManager::shared().openPushRoute, QString());
+        const QString route = std::exchange(BVStartupStore::shared().openPushRoute, QString());
         if (BVRouteOpener::isAllowedFromOutside(route)) appNavigator().open(route, navigation);
     }));
 }
@@ -304,7 +309,7 @@ void BVTabBarViewController::openPendingRoute() {
 // properties "onAgree" and "onDisagree" (each a std::function<void()>), which it runs after it
 // has dismissed itself. It is shown as a bottom sheet in a sheet navigation stack.
 void BVTabBarViewController::showStatementPopupIfNeeded() {
-    const auto statement = BVGlobalDataManager::shared().statement.value();
+    const auto statement = BVStartupStore::shared().statement().value();
     if (!statementConsentDue(isLoggedIn(), m_isShowingStatementPopup, presentedViewController() != nullptr, statement,
                              BVUserDefaults::string(BVUserDefaultsKey::agreedStatementAnnouncementId)))
         return;

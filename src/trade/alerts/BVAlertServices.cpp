@@ -1,7 +1,8 @@
 #include "trade/alerts/BVAlertServices.h"
 
 #include "base/BVProgressHUD.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "rx/Rx.h"
@@ -15,8 +16,8 @@ BVAlertServices BVAlertServices::live() {
     s.toast = [](unsigned style, const QString& text) { BVProgressHUD::show(style, text); };
     s.setTempSymbols = [](const QSet<QString>& codes) { BVWebSocketManager::shared().tempSymbols.onNext(codes); };
     s.quotes = [] { return BVWebSocketManager::shared().quoteSubject.asObservable(); };
-    s.user = [] { return BVGlobalDataManager::shared().userModel.value(); };
-    s.storeUser = [](const BVUserModel& user) { BVGlobalDataManager::shared().userModel.accept(user); };
+    s.user = [] { return BVSessionStore::shared().userModel().value(); };
+    s.storeUser = [](const BVUserModel& user) { BVSessionStore::shared().userModel().accept(user); };
     return s;
 }
 

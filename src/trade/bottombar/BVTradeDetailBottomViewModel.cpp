@@ -1,14 +1,18 @@
 #include "trade/bottombar/BVTradeDetailBottomViewModel.h"
 
 #include "base/BVProgressHUD.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVProductModel.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
 #include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -90,8 +94,7 @@ struct BVTradeDetailBottomViewModel::Private {
 
     explicit Private(Services services) : s(std::move(services)) {}
 
-    BVGlobalDataManager& store() const { return *s.market.store; }
-    QString demoFlag() const { return store().moniAccount.value(); }
+    QString demoFlag() const { return s.market.account->moniAccount().value(); }
 
     void applyInstrument(const BVTradeDetailsDefaultModel& record) {
         if (!instrument || instrument->id != record.id) fixationNums.accept(alertCountFromText(record.fixationNums));
@@ -103,7 +106,7 @@ struct BVTradeDetailBottomViewModel::Private {
 
     void recount() {
         const std::pair<int, int> counts =
-            instrumentOrderCounts(store().positionList.value(), store().entrustOrderList.value(), instrumentId);
+            instrumentOrderCounts(s.market.funds->positionList().value(), s.market.funds->entrustOrderList().value(), instrumentId);
         positionCount = counts.first;
         pendingCount = counts.second;
         if (ordersCount.value() != counts) ordersCount.accept(counts);
@@ -153,7 +156,7 @@ bool BVTradeDetailBottomViewModel::isPlacingOneClickOrder() const { return d->pl
 
 void BVTradeDetailBottomViewModel::Private::gate(const std::shared_ptr<Private>& self, std::function<void()> pass,
                                                  std::function<void()> stopped) {
-    const std::optional<BVUserModel> user = store().userModel.value();
+    const std::optional<BVUserModel> user = s.market.session->userModel().value();
     if (!user || !instrument) return stopped();
     if (instrument->tradeStatus == QLatin1String("0")) {
         s.pausedToast(sys::localized(QStringLiteral("暂停交易-仅提供报价参考，不支持交易")));
@@ -167,7 +170,7 @@ void BVTradeDetailBottomViewModel::Private::gate(const std::shared_ptr<Private>&
     const std::weak_ptr<Private> weak = self;
     auto passed = std::make_shared<bool>(false);
     // A real account: the demo rule is done, so the gate is asked as for the real account.
-    checkTradeAccess(QStringLiteral("0"), *user, s.market.request, store(), *hudTracker)
+    checkTradeAccess(QStringLiteral("0"), *user, s.market.request, *s.market.session, *hudTracker)
         .take(1)
         .subscribe(
             [weak, pass, passed](const BVTradeGateOutcome& outcome) {
@@ -188,7 +191,7 @@ void BVTradeDetailBottomViewModel::Private::gate(const std::shared_ptr<Private>&
 }
 
 void BVTradeDetailBottomViewModel::Private::openForm(const std::shared_ptr<Private>& self, int side) {
-    if (!store().userModel.value() || !instrument) return;
+    if (!s.market.session->userModel().value() || !instrument) return;
     const quint64 tap = ++formGate;
     const std::weak_ptr<Private> weak = self;
     gate(
@@ -204,7 +207,7 @@ void BVTradeDetailBottomViewModel::Private::openForm(const std::shared_ptr<Priva
 
 void BVTradeDetailBottomViewModel::Private::oneClick(const std::shared_ptr<Private>& self, int side) {
     // One order per tap: nothing new starts while one runs.
-    if (placing || !store().userModel.value() || !instrument) return;
+    if (placing || !s.market.session->userModel().value() || !instrument) return;
     placing = true;
     const std::weak_ptr<Private> weak = self;
     const auto stop = [weak] {
@@ -215,7 +218,7 @@ void BVTradeDetailBottomViewModel::Private::oneClick(const std::shared_ptr<Priva
         [weak, side, stop] {
             auto p = weak.lock();
             if (!p) return;
-            const std::optional<FundsPanelModel> funds = p->store().fundsPanel.value();
+            const std::optional<FundsPanelModel> funds = p->s.market.funds->fundsPanel().value();
             if (!p->panel || !p->pay.value() || !p->levels || !funds) return stop();
             const QString margin = side == 1 ? p->pay.value()->first : p->pay.value()->second;
             if (!TradeOrderRules::fundsCheck(margin, funds->usableBalance)) {
@@ -260,7 +263,7 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
     const std::shared_ptr<Private> p = d;
     p->hudTracker = &hudLoading;
     rx::DisposeBag& bag = disposeBag();
-    BVGlobalDataManager& store = p->store();
+    const BVFundsStore& funds = *p->s.market.funds;
 
     bag.insert(input.defaultModel.subscribe([p](const BVTradeDetailsDefaultModel& m) { p->applyInstrument(m); }));
     bag.insert(p->s.alertListChanges.subscribe([p](const sys::Notification& n) {
@@ -279,7 +282,7 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
                            .map([selected](const QList<BVProductModel>& list) { return std::pair(selected, list); });
                    })
                    .subscribe([p](const std::pair<bool, QList<BVProductModel>>& answer) {
-                       p->store().userProductList.accept(answer.second);
+                       p->s.market.instruments->userProductList().accept(answer.second);
                        p->isSelected.accept(!answer.first);
                        const QString text = sys::localized(answer.first ? QStringLiteral("已从自选移除") : QStringLiteral("已添加到自选"));
                        const auto toast = p->s.market.showToast;
@@ -288,8 +291,8 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
                        });
                    }));
 
-    bag.insert(store.positionList.asObservable().subscribe([p](const auto&) { p->recount(); }));
-    bag.insert(store.entrustOrderList.asObservable().subscribe([p](const auto&) { p->recount(); }));
+    bag.insert(funds.positionList().asObservable().subscribe([p](const auto&) { p->recount(); }));
+    bag.insert(funds.entrustOrderList().asObservable().subscribe([p](const auto&) { p->recount(); }));
 
     bag.insert(input.earlyTiggler.subscribe([p](const rx::Unit&) {
         if (p->instrument)

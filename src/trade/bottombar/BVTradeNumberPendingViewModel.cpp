@@ -1,7 +1,7 @@
 #include "trade/bottombar/BVTradeNumberPendingViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "network/BVJSONAble.h"
@@ -31,7 +31,7 @@ BVTradeNumberPendingViewModel::Services BVTradeNumberPendingViewModel::Services:
     Services s;
     s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
     s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
-    s.store = &BVGlobalDataManager::shared();
+    s.funds = &BVFundsStore::shared();
     s.quotes = BVWebSocketManager::shared()
                    .quoteSubject.asObservable()
                    .compactMap([](const std::optional<BVMarketSocketModel>& q) { return q; })
@@ -51,7 +51,7 @@ struct BVTradeNumberPendingViewModel::Private {
     explicit Private(Services services) : s(std::move(services)) {}
 
     void refilter() {
-        stored = pendingOrdersForSymbol(s.store->entrustOrderList.value(), code);
+        stored = pendingOrdersForSymbol(s.funds->entrustOrderList().value(), code);
         shown.accept(stored);
     }
     std::optional<BVPSPositionItemModel> order(const QString& id) const {
@@ -77,7 +77,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         p->code = code;
         p->refilter();
     }));
-    bag.insert(p->s.store->entrustOrderList.asObservable().subscribe([p](const auto&) { p->refilter(); }));
+    bag.insert(p->s.funds->entrustOrderList().asObservable().subscribe([p](const auto&) { p->refilter(); }));
     bag.insert(p->s.quotes.subscribe([p](const BVMarketSocketModel& quote) {
         if (quote.prono.isEmpty() || quote.prono != p->code) return;
         p->shown.accept(applyQuote(quote, p->stored));
@@ -126,7 +126,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
             .subscribe(
                 [s, done](const QList<sys::JSON>& list) {
                     done();
-                    s.store->entrustOrderList.accept(recordList<BVPSPositionItemModel>(list));
+                    s.funds->entrustOrderList().accept(recordList<BVPSPositionItemModel>(list));
                     if (s.closeCompleted) s.closeCompleted();
                 },
                 [done](const rx::Error&) { done(); }, done);

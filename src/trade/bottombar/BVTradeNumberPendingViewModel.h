@@ -11,7 +11,7 @@
 #include <memory>
 
 class BVAPI;
-class BVGlobalDataManager;
+class BVFundsStore;
 struct BVMarketSocketModel;
 namespace sys {
 class JSON;
@@ -26,7 +26,7 @@ public:
     struct Services {
         std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
         std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
-        BVGlobalDataManager* store = nullptr;
+        BVFundsStore* funds = nullptr;
         rx::Observable<BVMarketSocketModel> quotes;  // on the main thread
         std::function<void()> closeCompleted;        // "singleCloseComplete"
         static Services live();

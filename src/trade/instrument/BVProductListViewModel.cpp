@@ -1,8 +1,9 @@
 #include "trade/instrument/BVProductListViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/stores/BVAccountStore.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
+#include "rx/BehaviorRelay.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVWebSocketManager.h"
 #include "trade/instrument/BVTradeDetailsDefaultModel.h"
@@ -17,7 +18,7 @@ BVProductListViewModel::Services BVProductListViewModel::Services::live() {
         [](const BVAPI& api) { return BVApiManager::shared().requestPage(api); },
         stream.quoteSubject.asObservable(),
         [&stream](const QSet<QString>& codes) { stream.tempSymbols.onNext(codes); },
-        BVGlobalDataManager::shared().moniAccount.asObservable(),
+        BVAccountStore::shared().moniAccount().asObservable(),
     };
 }
 

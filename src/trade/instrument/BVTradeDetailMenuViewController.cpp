@@ -3,9 +3,10 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/control/Button.h"
 #include "kit/list/TableView.h"
 #include "kit/scroll/ScrollView.h"
@@ -78,7 +79,7 @@ void BVTradeDetailMenuViewController::chooseSearchResult(int row) { d->search.ch
 QStringList BVTradeDetailMenuViewController::titles() {
     if (!d->titles) {
         QStringList names;
-        for (const BVProductCategoryModel& category : BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>()))
+        for (const BVProductCategoryModel& category : BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>()))
             names.append(category.name);
         d->watchlistFirst = isLoggedIn() || names.size() <= 1;
         d->titles = detailMenuTitles(names, isLoggedIn());
@@ -134,7 +135,7 @@ kit::ViewController* BVTradeDetailMenuViewController::listAt(int index) {
         page = watchlist;
     } else {
         const QList<BVProductCategoryModel> categories =
-            BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>());
+            BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>());
         const int category = isLoggedIn() ? index : index + 1;
         auto* list = new BVProductListViewController;
         list->prono = prono;

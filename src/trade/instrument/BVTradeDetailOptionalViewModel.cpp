@@ -1,21 +1,23 @@
 #include "trade/instrument/BVTradeDetailOptionalViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVApiManager.h"
+#include "rx/BehaviorRelay.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVWebSocketManager.h"
 
 BVTradeDetailOptionalViewModel::Services BVTradeDetailOptionalViewModel::Services::live() {
     BVWebSocketManager& stream = BVWebSocketManager::shared();
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
     return {
         [](const BVAPI& api) { return BVApiManager::shared().requestList(api); },
         stream.quoteSubject.asObservable(),
         [&stream](const QSet<QString>& codes) { stream.tempSymbols.onNext(codes); },
-        store.userProductList,
-        store.moniAccount.asObservable(),
+        BVInstrumentStore::shared().userProductList(),
+        BVAccountStore::shared().moniAccount().asObservable(),
         [] { return ::isLoggedIn(); },
     };
 }

@@ -1,8 +1,8 @@
 #include "trade/kline/BVKLinePeriods.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVChartPreferences.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
@@ -46,7 +46,7 @@ void selectPeriod(int index, const QString& notification, const QVariant& sender
     BVUserDefaults::set(QString::fromLatin1(p.period), BVUserDefaultsKey::kLinePeriod);
     BVUserDefaults::set(p.minutes, BVUserDefaultsKey::kLineInterval);
     BVUserDefaults::set(index + 1, BVUserDefaultsKey::kLineIndex);
-    BVGlobalDataManager::shared().kLineInterval = p.minutes;
+    BVChartPreferences::shared().kLineInterval = p.minutes;
     sys::NotificationCenter::defaultCenter().post(notification, sender, {{BVNotificationKey::state, index == 0}});
 }
 

@@ -3,10 +3,10 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVAccountStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
@@ -135,7 +135,7 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     }
 
     rx::DisposeBag& bag = objectDisposeBag(this);
-    BVGlobalDataManager::shared().moniAccount.asObservable()
+    BVAccountStore::shared().moniAccount().asObservable()
         .subscribe([this](const QString& moni) { m_demoLabel->setHidden(moni == QLatin1String("0")); })
         .disposed(bag);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchTradeColor,

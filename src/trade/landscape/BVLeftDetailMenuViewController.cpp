@@ -3,9 +3,10 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/list/TableView.h"
@@ -44,7 +45,7 @@ double leftMenuContentLeading(double leftInset, double rightInset, double plain)
 namespace {
 
 QList<BVProductCategoryModel> menuCategories() {
-    return BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>());
+    return BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>());
 }
 
 } // namespace

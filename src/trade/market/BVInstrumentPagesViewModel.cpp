@@ -1,6 +1,7 @@
 #include "trade/market/BVInstrumentPagesViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -27,7 +28,7 @@ rx::Observable<BVInstrumentPagesViewModel::Page> BVInstrumentPagesViewModel::loa
     int page, std::initializer_list<const ActivityIndicator*> trackers) const {
     const Query q = m_query();
     const BVAPI request = BVAPI::protocolList(q.isHot, q.typeId, q.country, QString(), q.keywords,
-                                              m_services.store->moniAccount.value(), page, 20);
+                                              m_services.account->moniAccount().value(), page, 20);
     return requestListPage(m_services, request, trackers, error).observeOn(m_services.mainScheduler);
 }
 
@@ -48,7 +49,7 @@ void BVInstrumentPagesViewModel::clearRows() {
 void BVInstrumentPagesViewModel::bindPaging() {
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
     State* state = m_state.get();
-    BVGlobalDataManager* store = m_services.store;
+    BVInstrumentStore* instruments = m_services.instruments;
     rx::DisposeBag& bag = disposeBag();
     // Pull-to-refresh: page 1 again; the total stays that of the last first page.
     bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
@@ -76,7 +77,7 @@ void BVInstrumentPagesViewModel::bindPaging() {
                        refreshInputs.endFooterRefresh.onNext(nextPageFooterState(page.size(), BVFooterState::NoMoredData));
                    }));
     // Marks follow the store's watchlist, whoever wrote it.
-    bag.insert(store->userProductList.asObservable().observeOn(m_services.mainScheduler).subscribe([state](const QList<BVProductModel>& watchlist) {
+    bag.insert(instruments->userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([state](const QList<BVProductModel>& watchlist) {
         if (state->rows.applyWatchlistMarks(watchlistIds(watchlist))) state->publish();
     }));
 }
@@ -91,11 +92,11 @@ void BVInstrumentPagesViewModel::bindStarTaps(const rx::Observable<std::pair<int
                 if (!state->rows.contains(tap.first)) return rx::empty<Done>();
                 const QString id = state->rows.at(tap.first).id;
                 const BVAPI change = tap.second ? BVAPI::deleteUserProduct(id) : BVAPI::addUserProduct(id);
-                return counted->track(updateWatchlistThenReload(services, change, services.store->moniAccount.value()))
+                return counted->track(updateWatchlistThenReload(services, change, services.account->moniAccount().value()))
                     .map([id, lit = tap.second](const QList<BVProductModel>& watchlist) { return Done{watchlist, {id, lit}}; });
             })
             .subscribe([state, services, confirm](const Done& done) {
-                services.store->userProductList.accept(done.first);
+                services.instruments->userProductList().accept(done.first);
                 if (!confirm) return;
                 const auto& [id, lit] = done.second;
                 const QString text = sys::localized(lit ? QStringLiteral("已从自选移除") : QStringLiteral("已添加到自选"));

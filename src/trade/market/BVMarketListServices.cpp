@@ -3,8 +3,11 @@
 #include "base/ActivityIndicator.h"
 #include "base/BVProgressHUD.h"
 #include "base/ErrorTracker.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVProductModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVApiManager.h"
@@ -18,7 +21,10 @@ BVMarketListServices BVMarketListServices::app() {
     BVWebSocketManager& stream = BVWebSocketManager::shared();
     BVMarketListServices services;
     services.request = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
-    services.store = &BVGlobalDataManager::shared();
+    services.session = &BVSessionStore::shared();
+    services.account = &BVAccountStore::shared();
+    services.funds = &BVFundsStore::shared();
+    services.instruments = &BVInstrumentStore::shared();
     services.quotes = stream.quoteSubject.asObservable().compactMap(
         [](const std::optional<BVMarketSocketModel>& quote) { return quote; });
     services.states = stream.stateSubject.asObservable().compactMap(

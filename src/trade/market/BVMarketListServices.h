@@ -11,18 +11,24 @@
 
 class ActivityIndicator;
 class BVAPI;
-class BVGlobalDataManager;
+class BVAccountStore;
+class BVFundsStore;
+class BVInstrumentStore;
+class BVSessionStore;
 class ErrorTracker;
 struct BVMarketSocketModel;
 struct BVMarketSocketStateModel;
 namespace sys { class JSON; }
 
 // What the live instrument lists use of the app, handed to their view models so that tests and
-// benchmarks give their own: requests, the app-wide store, the quote stream, the main thread and
+// benchmarks give their own: requests, the app-wide stores, the quote stream, the main thread and
 // the toast overlay.
 struct BVMarketListServices {
     std::function<rx::Single<sys::JSON>(const BVAPI&)> request;
-    BVGlobalDataManager* store = nullptr;
+    BVSessionStore* session = nullptr;
+    BVAccountStore* account = nullptr;
+    BVFundsStore* funds = nullptr;
+    BVInstrumentStore* instruments = nullptr;
     // Quotes and instrument states, on whatever thread the stream delivers them.
     rx::Observable<BVMarketSocketModel> quotes;
     rx::Observable<BVMarketSocketStateModel> states;
@@ -35,7 +41,7 @@ struct BVMarketListServices {
     // A text toast of the progress overlay.
     std::function<void(const QString&)> showToast;
 
-    // The app's own: the request manager, the shared store and quote stream, the main scheduler.
+    // The app's own: the request manager, the shared stores and quote stream, the main scheduler.
     static BVMarketListServices app();
 };
 

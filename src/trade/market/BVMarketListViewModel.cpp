@@ -1,6 +1,9 @@
 #include "trade/market/BVMarketListViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -34,7 +37,7 @@ rx::Observable<BVMarketListViewModel::Page> BVMarketListViewModel::loadPage(
     const bool hot = m_kind == Kind::hot;
     const BVAPI request = BVAPI::protocolList(hot ? QStringLiteral("1") : QStringLiteral("0"), hot ? QString() : m_state->typeId,
                                               hot ? QString() : m_state->country, hot ? QString() : m_state->industry, QString(),
-                                              m_services.store->moniAccount.value(), page, 20);
+                                              m_services.account->moniAccount().value(), page, 20);
     return requestListPage(m_services, request, trackers, error);
 }
 
@@ -119,11 +122,12 @@ void BVMarketListViewModel::bindLiveData(const FundsDetailInput& triggers) {
     bag.insert(triggers.scrollDidEnd.subscribe([state, setCodes](const QList<int>& indexes) {
         if (setCodes) setCodes(state->rows.quoteCodes(indexes));
     }));
-    BVGlobalDataManager& store = *m_services.store;
-    bag.insert(store.positionList.asObservable().observeOn(m_services.mainScheduler).subscribe([this, state](const QList<BVPSPositionModel>& groups) {
+    const BVFundsStore& funds = *m_services.funds;
+    const BVInstrumentStore& instruments = *m_services.instruments;
+    bag.insert(funds.positionList().asObservable().observeOn(m_services.mainScheduler).subscribe([this, state](const QList<BVPSPositionModel>& groups) {
         if (state->rows.applyOpenPositionCounts(groups)) publishRows(false);
     }));
-    bag.insert(store.userProductList.asObservable().observeOn(m_services.mainScheduler).subscribe([this, state](const QList<BVProductModel>& watchlist) {
+    bag.insert(instruments.userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([this, state](const QList<BVProductModel>& watchlist) {
         if (state->rows.applyWatchlistMarks(watchlistIds(watchlist))) publishRows(false);
     }));
 }
@@ -152,7 +156,7 @@ BVMarketListViewModel::FundsDetailOutput BVMarketListViewModel::build(const Fund
     bindLiveData(triggers);
     bindActions(triggers);
     FundsDetailOutput output;
-    output.isRealName = isVerifiedOrLoggedOut(*m_services.store);
+    output.isRealName = isVerifiedOrLoggedOut(*m_services.session);
     output.list = state->list.asObservable().startWith(std::pair<QList<BVProductModel>, bool>{state->rows.rows(), false});
     output.reloadData = state->reloadData.asObservable().startWith(rx::Unit{});
     output.updateItemCell = state->updateItemCell.asObservable();

@@ -1,7 +1,11 @@
 #include "trade/market/BVMarketRowActions.h"
 
 #include "base/ActivityIndicator.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -11,15 +15,16 @@
 rx::Disposable bindTradeGate(const rx::Observable<int>& taps, BVRowLookup rowAt, const BVMarketListServices& services,
                              const ActivityIndicator& tracker, const BVTradeGateRelays& relays) {
     using Answer = std::pair<BVTradeGateOutcome, BVProductModel>;
-    BVGlobalDataManager* store = services.store;
+    BVSessionStore* session = services.session;
+    BVAccountStore* account = services.account;
     const auto request = services.request;
     const ActivityIndicator* counted = &tracker;
     return taps
-        .flatMapLatest([rowAt, store, request, counted](int index) {
-            const std::optional<BVUserModel> user = store->userModel.value();
+        .flatMapLatest([rowAt, session, account, request, counted](int index) {
+            const std::optional<BVUserModel> user = session->userModel().value();
             const std::optional<BVProductModel> row = rowAt(index);
             if (!row || !user) return rx::empty<Answer>();
-            return checkTradeAccess(store->moniAccount.value(), *user, request, *store, *counted)
+            return checkTradeAccess(account->moniAccount().value(), *user, request, *session, *counted)
                 .map([row = *row](const BVTradeGateOutcome& outcome) { return Answer{outcome, row}; });
         })
         .subscribe([relays](const Answer& answer) {
@@ -34,21 +39,22 @@ rx::Disposable bindTradeGate(const rx::Observable<int>& taps, BVRowLookup rowAt,
 
 rx::Disposable bindWatchlistChange(const rx::Observable<int>& taps, BVRowLookup rowAt, bool add,
                                    const BVMarketListServices& services, const ActivityIndicator& tracker) {
-    BVGlobalDataManager* store = services.store;
+    BVAccountStore* account = services.account;
+    BVInstrumentStore* instruments = services.instruments;
     const ActivityIndicator* counted = &tracker;
     return taps
-        .flatMapLatest([rowAt, store, counted, services, add](int index) {
+        .flatMapLatest([rowAt, account, counted, services, add](int index) {
             const std::optional<BVProductModel> row = rowAt(index);
             if (!row) return rx::empty<QList<BVProductModel>>();
             const BVAPI change = add ? BVAPI::addUserProduct(row->id) : BVAPI::deleteUserProduct(row->id);
-            return counted->track(updateWatchlistThenReload(services, change, store->moniAccount.value()));
+            return counted->track(updateWatchlistThenReload(services, change, account->moniAccount().value()));
         })
-        .subscribe([store, services, add](const QList<BVProductModel>& watchlist) {
+        .subscribe([instruments, services, add](const QList<BVProductModel>& watchlist) {
             const QString text = sys::localized(add ? QStringLiteral("已添加到自选") : QStringLiteral("已从自选移除"));
             const auto toast = services.showToast;
             dispatchMainAfterShortDelay(services, [toast, text] {
                 if (toast) toast(text);
             });
-            store->userProductList.accept(watchlist);
+            instruments->userProductList().accept(watchlist);
         });
 }

@@ -1,25 +1,26 @@
 #include "trade/market/BVTradeGate.h"
 
 #include "base/ActivityIndicator.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVRealStatusModel.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 
-void storeRealNameStatus(BVGlobalDataManager& store, const QString& status) {
-    std::optional<BVUserModel> user = store.userModel.value();
+void storeRealNameStatus(BVSessionStore& session, const QString& status) {
+    std::optional<BVUserModel> user = session.userModel().value();
     if (!user) return;
     user->isRealName = status;
-    store.userModel.accept(user);
+    session.userModel().accept(user);
 }
 
-rx::Observable<bool> isVerifiedOrLoggedOut(const BVGlobalDataManager& store) {
-    return store.userModel.asObservable().map(
+rx::Observable<bool> isVerifiedOrLoggedOut(const BVSessionStore& session) {
+    return session.userModel().asObservable().map(
         [](const std::optional<BVUserModel>& user) { return !user || user->isRealName == QLatin1String("1"); });
 }
 
 rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, const BVUserModel& user,
-                                                    const BVTradeGateRequest& request, BVGlobalDataManager& store,
+                                                    const BVTradeGateRequest& request, BVSessionStore& session,
                                                     const ActivityIndicator& tracker) {
     using Kind = BVTradeGateOutcome::Kind;
     if (demoFlag == QLatin1String("1")) return rx::just(BVTradeGateOutcome{Kind::allowed, {}});
@@ -28,7 +29,7 @@ rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, con
         if (user.mobile.isEmpty()) return rx::just(BVTradeGateOutcome{Kind::bindContact, QStringLiteral("1")});
         return rx::just(BVTradeGateOutcome{Kind::allowed, {}});
     }
-    BVGlobalDataManager* target = &store;
+    BVSessionStore* target = &session;
     return tracker.track(request(BVAPI::getRealauthStatus()).asObservable())
         .map([target](const sys::JSON& json) {
             const QString status = BVRealStatusModel(json).status;

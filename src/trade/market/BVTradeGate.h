@@ -7,7 +7,7 @@
 
 class ActivityIndicator;
 class BVAPI;
-class BVGlobalDataManager;
+class BVSessionStore;
 struct BVUserModel;
 namespace sys { class JSON; }
 
@@ -26,11 +26,11 @@ struct BVTradeGateOutcome {
 // trade only when it is "1". One outcome, or none when the identity request failed.
 using BVTradeGateRequest = std::function<rx::Single<sys::JSON>(const BVAPI&)>;
 rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, const BVUserModel& user,
-                                                    const BVTradeGateRequest& request, BVGlobalDataManager& store,
+                                                    const BVTradeGateRequest& request, BVSessionStore& session,
                                                     const ActivityIndicator& tracker);
 
 // Whether the identity banner hides: nobody is signed in, or the user passed the check.
-rx::Observable<bool> isVerifiedOrLoggedOut(const BVGlobalDataManager& store);
+rx::Observable<bool> isVerifiedOrLoggedOut(const BVSessionStore& session);
 
 // Stores an identity state on the signed-in user and publishes the user.
-void storeRealNameStatus(BVGlobalDataManager& store, const QString& status);
+void storeRealNameStatus(BVSessionStore& session, const QString& status);

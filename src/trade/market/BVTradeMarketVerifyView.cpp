@@ -3,7 +3,8 @@
 #include "base/AppFont.h"
 #include "base/screen/OwningViewController.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
@@ -60,7 +61,7 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
         make.centerY().equalToSuperview();
     });
     Follow* follow = m_follow.get();
-    follow->bag.insert(BVGlobalDataManager::shared().userModel.asObservable().subscribe([this, follow](const std::optional<BVUserModel>& user) {
+    follow->bag.insert(BVSessionStore::shared().userModel().asObservable().subscribe([this, follow](const std::optional<BVUserModel>& user) {
         follow->isRealName = user ? user->isRealName : QString();
         m_titleLabel->setText(text(follow->isRealName));
     }));

@@ -2,8 +2,9 @@
 
 #include "base/BVProgressHUD.h"
 #include "foundation/BVBillInfo.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVPSPositionModel.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "network/BVJSONAble.h"
@@ -18,10 +19,7 @@
 
 void storeTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pending,
                     const BVBillInfo& bill) {
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
-    store.positionList.accept(positions);
-    store.entrustOrderList.accept(pending);
-    store.userBillInfo.accept(bill);
+    publishPositions(BVFundsStore::shared(), positions, bill, pending);
 }
 
 void saveSelectedMulti(const QString& pick, const QString& hqProno, const rx::BehaviorRelay<QString>& target) {

@@ -3,13 +3,14 @@
 #include "base/AppFont.h"
 #include "base/BVAlertView.h"
 #include "base/BVProgressHUD.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVURLNavigator.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/controller/NavigationController.h"
 #include "base/ScreenMetrics.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 #include "trade/orderform/OrderFormStyle.h"
 
@@ -90,7 +91,7 @@ void BVInsufficientFundsAlertView::cancelButtonAction() { BVAlertView::hideAlert
 
 void showInsufficientFunds(const QString& moni, kit::ViewController* screen) {
     const bool demo = moni == QLatin1String("1");
-    if (!demo && BVGlobalDataManager::shared().uiConfigClose.value()) {
+    if (!demo && BVStartupStore::shared().uiConfigClose().value()) {
         BVProgressHUD::show(1, sys::localized(QStringLiteral("当前通道不可用")));
         return;
     }

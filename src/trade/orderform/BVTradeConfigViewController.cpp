@@ -6,7 +6,6 @@
 #include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"

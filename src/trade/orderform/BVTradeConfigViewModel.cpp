@@ -1,13 +1,15 @@
 #include "trade/orderform/BVTradeConfigViewModelPrivate.h"
 
 #include "chart/model/InstrumentReference.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
+#include "rx/BehaviorRelay.h"
 #include "rx/MainScheduler.h"
 #include "socket/BVWebSocketManager.h"
 #include "sys/Localization.h"
@@ -31,20 +33,21 @@ rx::Driver<T> configPresentValues(const rx::BehaviorRelay<std::optional<T>>& rel
 } // namespace
 
 BVTradeConfigViewModel::Services BVTradeConfigViewModel::Services::live() {
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
+    BVAccountStore& account = BVAccountStore::shared();
     Services s;
     s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
     s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
     s.quotes = BVWebSocketManager::shared().quoteSubject.asObservable().observeOn(rx::MainScheduler::instance());
-    s.fundsPanel = [&store] { return store.fundsPanel.value(); };
-    s.demoFlag = [&store] { return store.moniAccount.value(); };
-    s.demoFlags = store.moniAccount.asObservable();
+    s.fundsPanel = [&funds] { return funds.fundsPanel().value(); };
+    s.demoFlag = [&account] { return account.moniAccount().value(); };
+    s.demoFlags = account.moniAccount().asObservable();
     s.setting = [](const QString& key) { return sys::UserDefaults::standard().string(key); };
     s.setSetting = [](const QString& key, const QString& value) { sys::UserDefaults::standard().set(value, key); };
     s.marginReminderOn = [] {
         return sys::UserDefaults::standard().boolValue(BVUserDefaults::rawValue(BVUserDefaultsKey::marginRatioReminder));
     };
-    s.storeBill = [&store](const BVBillInfo& bill) { store.userBillInfo.accept(bill); };
+    s.storeBill = [&funds](const BVBillInfo& bill) { funds.userBillInfo().accept(bill); };
     s.setChartInstrument = [](int digits, double reference) {
         setPriceDigits(digits);
         setReferencePrice(reference);

@@ -4,7 +4,6 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVSoundPlayer.h"
 #include "foundation/BVTradeColorManager.h"
@@ -12,6 +11,7 @@
 #include "foundation/DateText.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
@@ -267,7 +267,7 @@ void BVTradeSuccessViewController::seeAction() {
     const int index = filled() ? 0 : 1;
     dismiss(true);
     if (after) after();
-    BVGlobalDataManager::shared().positionIndex = index;
+    BVFundsStore::shared().positionIndex = index;
     sys::NotificationCenter::defaultCenter().post(QStringLiteral("seePositionEnturstList"), {}, {{QStringLiteral("index"), index}});
 }
 

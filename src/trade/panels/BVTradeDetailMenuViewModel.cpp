@@ -1,7 +1,7 @@
 #include "trade/panels/BVTradeDetailMenuViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/Rounding.h"
+#include "foundation/stores/BVAccountStore.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "rx/Rx.h"
@@ -34,7 +34,7 @@ BVFooterState searchFooterState(qsizetype listCount, qint64 total) {
 
 BVTradeDetailMenuViewModel::BVTradeDetailMenuViewModel()
     : BVTradeDetailMenuViewModel([](const BVAPI& api) { return BVApiManager::shared().requestPage(api); },
-                                 BVGlobalDataManager::shared().moniAccount.asObservable()) {}
+                                 BVAccountStore::shared().moniAccount().asObservable()) {}
 
 BVTradeDetailMenuViewModel::BVTradeDetailMenuViewModel(Request request, rx::Observable<QString> demoFlag)
     : m_request(std::move(request)), m_demoFlag(std::move(demoFlag)) {}

@@ -7,7 +7,6 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVSoundPlayer.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/NumberText.h"

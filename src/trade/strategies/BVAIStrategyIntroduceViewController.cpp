@@ -2,10 +2,11 @@
 
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVWebViewUrlConfig.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "kit/control/ProgressView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/web/WebView.h"
@@ -43,7 +44,7 @@ void BVAIStrategyIntroduceViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("AI形态")));
     QPointer<BVAIStrategyIntroduceViewController> self(this);
     // The relay answers at once, so a configuration already loaded is here before the page loads.
-    objectDisposeBag(this).insert(BVGlobalDataManager::shared().webUrlConfigs.asObservable().subscribe(
+    objectDisposeBag(this).insert(BVStartupStore::shared().webUrlConfigs().asObservable().subscribe(
         [self](const std::optional<BVWebViewUrlConfig>& config) {
             if (self && config) self->m_baseUrl = config->aiPattern.url;
         }));

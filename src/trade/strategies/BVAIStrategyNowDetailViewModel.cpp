@@ -2,15 +2,17 @@
 
 #include "chart/model/InstrumentReference.h"
 #include "foundation/BVBillInfo.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVApiManager.h"
 #include "network/BVJSONAble.h"
+#include "rx/BehaviorRelay.h"
 #include "rx/MainScheduler.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVWebSocketManager.h"
@@ -44,7 +46,8 @@ void setIfChanged(const rx::BehaviorRelay<T>& relay, const T& value) {
 } // namespace
 
 BVAIStrategyNowDetailViewModel::Services BVAIStrategyNowDetailViewModel::Services::live() {
-    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
+    BVAccountStore& account = BVAccountStore::shared();
     BVWebSocketManager& stream = BVWebSocketManager::shared();
     Services s;
     s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
@@ -62,9 +65,9 @@ BVAIStrategyNowDetailViewModel::Services BVAIStrategyNowDetailViewModel::Service
             }
         }
     };
-    s.fundsPanel = [&store] { return store.fundsPanel.value(); };
-    s.fundsPanels = store.fundsPanel.asObservable();
-    s.demoFlag = [&store] { return store.moniAccount.value(); };
+    s.fundsPanel = [&funds] { return funds.fundsPanel().value(); };
+    s.fundsPanels = funds.fundsPanel().asObservable();
+    s.demoFlag = [&account] { return account.moniAccount().value(); };
     s.setting = [](const QString& key) { return sys::UserDefaults::standard().string(key); };
     s.setSetting = [](const QString& key, const QString& value) { sys::UserDefaults::standard().set(value, key); };
     s.marginReminderOn = [] {

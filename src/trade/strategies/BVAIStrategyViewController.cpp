@@ -6,9 +6,10 @@
 #include "base/screen/OwningViewController.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedTitleView.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/Color.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -135,7 +136,7 @@ BVAIStrategyViewController::~BVAIStrategyViewController() = default;
 
 QStringList BVAIStrategyViewController::titles() {
     QStringList names;
-    for (const BVProductCategoryModel& category : BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>()))
+    for (const BVProductCategoryModel& category : BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>()))
         names.append(category.name);
     if (!names.isEmpty()) names[0] = sys::localized(QStringLiteral("全部"));
     return names;
@@ -143,7 +144,7 @@ QStringList BVAIStrategyViewController::titles() {
 
 QStringList BVAIStrategyViewController::typeIds() {
     QStringList ids;
-    for (const BVProductCategoryModel& category : BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>()))
+    for (const BVProductCategoryModel& category : BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>()))
         ids.append(category.id);
     return ids;
 }

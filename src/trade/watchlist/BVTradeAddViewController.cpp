@@ -4,10 +4,11 @@
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -51,7 +52,7 @@ BVTradeAddSubViewController* BVTradeAddViewController::newPage() const { return 
 BVTradeAddSubViewController* BVTradeAddViewController::makePage(int index) const {
     BVTradeAddSubViewController* page = newPage();
     page->isHot = index == 0 ? QStringLiteral("1") : QStringLiteral("0");
-    const QList<BVProductCategoryModel> categories = BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>());
+    const QList<BVProductCategoryModel> categories = BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>());
     if (index < categories.size()) {
         page->typeid_ = categories.at(index).id;
         page->categoryModel = categories.at(index);

@@ -7,8 +7,9 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -189,7 +190,7 @@ void BVTradeEditViewController::viewDidLayoutSubviews() {
 }
 
 void BVTradeEditViewController::bindViewModel() {
-    const QList<BVProductModel> watchlist = BVGlobalDataManager::shared().userProductList.value();
+    const QList<BVProductModel> watchlist = BVInstrumentStore::shared().userProductList().value();
     for (const BVProductModel& row : watchlist) m_originalIds.append(row.id);
     m_dataList = watchlist;
     m_dataRelay = std::make_unique<rx::BehaviorRelay<QList<BVProductModel>>>(m_dataList);
@@ -223,7 +224,7 @@ void BVTradeEditViewController::bindViewModel() {
     bag.insert(output.confirmSuccess.subscribe([weak](const rx::Unit&) {
         QTimer::singleShot(100, [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("保存成功"))); });
         if (!weak) return;
-        BVGlobalDataManager::shared().userProductList.accept(weak->m_dataList);
+        BVInstrumentStore::shared().userProductList().accept(weak->m_dataList);
         if (weak->navigationController()) weak->navigationController()->popViewController(true);
     }));
     bag.insert(m_viewModel.hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));

@@ -1,6 +1,9 @@
 #include "trade/watchlist/BVTradeOptionalChildAllViewModel.h"
 
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -34,11 +37,12 @@ const QList<BVProductModel>& BVTradeOptionalChildAllViewModel::rows() const { re
 BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllViewModel::transform(const TradeOptionalInput& input) {
     State* state = m_state.get();
     rx::DisposeBag& bag = disposeBag();
-    BVGlobalDataManager* store = m_services.store;
+    BVFundsStore* funds = m_services.funds;
+    BVInstrumentStore* instruments = m_services.instruments;
     const QString typeId = input.typeId;
 
     // The store's watchlist is the one source of the rows, whoever wrote it.
-    bag.insert(store->userProductList.asObservable().observeOn(m_services.mainScheduler).subscribe([state, typeId](const QList<BVProductModel>& watchlist) {
+    bag.insert(instruments->userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([state, typeId](const QList<BVProductModel>& watchlist) {
         state->rows.setRows(watchlistCategory(watchlist, typeId));
         state->list.accept(state->rows.rows());
         state->reloadData.accept(rx::Unit{});
@@ -52,7 +56,7 @@ BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllVie
     bag.insert(m_services.states.observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketStateModel& s) {
         cellChanged(state->rows.applyState(s));
     }));
-    bag.insert(store->positionList.asObservable().observeOn(m_services.mainScheduler).subscribe([state](const QList<BVPSPositionModel>& groups) {
+    bag.insert(funds->positionList().asObservable().observeOn(m_services.mainScheduler).subscribe([state](const QList<BVPSPositionModel>& groups) {
         if (state->rows.applyOpenPositionCounts(groups)) state->list.accept(state->rows.rows());
     }));
     const auto setCodes = m_services.setVisibleCodes;
@@ -67,15 +71,15 @@ BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllVie
     bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
                    .flatMapLatest([services, errors, hud](const rx::Unit&) {
                        if (services.isLoggedIn && !services.isLoggedIn()) return rx::just(QList<BVProductModel>());
-                       return hud->track(services.request(BVAPI::userProduct(services.store->moniAccount.value())).asObservable())
+                       return hud->track(services.request(BVAPI::userProduct(services.account->moniAccount().value())).asObservable())
                            .map(decodeProducts)
                            .catchError([errors](const rx::Error& failure) {
                                errors->onError(failure);
                                return rx::empty<QList<BVProductModel>>();
                            });
                    })
-                   .subscribe([this, store](const QList<BVProductModel>& watchlist) {
-                       store->userProductList.accept(watchlist);
+                   .subscribe([this, instruments](const QList<BVProductModel>& watchlist) {
+                       instruments->userProductList().accept(watchlist);
                        baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit{});
                    }));
 
@@ -86,7 +90,7 @@ BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllVie
     bag.insert(bindWatchlistChange(input.removeTigger, rowAt, false, m_services, tiggerLoading));
 
     TradeOptionalOutput output;
-    output.isRealName = isVerifiedOrLoggedOut(*store);
+    output.isRealName = isVerifiedOrLoggedOut(*m_services.session);
     output.list = state->list.asObservable().startWith(state->rows.rows());
     output.reloadData = state->reloadData.asObservable().startWith(rx::Unit{});
     output.updateItemCell = state->updateItemCell.asObservable();

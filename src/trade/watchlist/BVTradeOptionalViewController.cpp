@@ -5,9 +5,10 @@
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
@@ -83,7 +84,7 @@ void BVTradeOptionalViewController::viewDidLoad() {
     m_pagingView->setHeaderView(watchlistHeader(this), scaledInt(32));
 
     // Tab i lists category i; the first tab reads "全部". Without categories one tab lists all.
-    const QList<BVProductCategoryModel> categories = BVGlobalDataManager::shared().productCategorys.value_or(QList<BVProductCategoryModel>());
+    const QList<BVProductCategoryModel> categories = BVInstrumentStore::shared().productCategorys().value_or(QList<BVProductCategoryModel>());
     QStringList titles;
     for (const BVProductCategoryModel& category : categories) titles.append(category.name);
     if (titles.isEmpty()) titles.append(QString());

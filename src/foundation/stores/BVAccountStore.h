@@ -1,0 +1,25 @@
+#pragma once
+
+#include "rx/Fwd.h"
+
+#include <QString>
+#include <memory>
+
+// Which of the user's two trading accounts the app shows: "0" the real account, anything else
+// the demo account. Requests for positions, orders and instruments carry it, and the funds panel
+// is computed for it. Its relay tells observers synchronously on the writer's thread.
+class BVAccountStore {
+public:
+    static BVAccountStore& shared();
+    // A store of its own, for tests; the app uses shared().
+    BVAccountStore();
+    ~BVAccountStore();
+    BVAccountStore(const BVAccountStore&) = delete;
+    BVAccountStore& operator=(const BVAccountStore&) = delete;
+
+    const rx::BehaviorRelay<QString>& moniAccount() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

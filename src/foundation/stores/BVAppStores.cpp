@@ -1,0 +1,41 @@
+// The app's stores, made together on first use of any of them and never released: the funds store
+// watches the account store's selection from the start, before any screen does.
+#include "foundation/MotionManager.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVChartPreferences.h"
+#include "foundation/stores/BVDeviceStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "rx/SerialScheduler.h"
+
+#include <QString>
+
+namespace {
+
+struct AppStores {
+    BVSessionStore session;
+    BVAccountStore account;
+    BVFundsStore funds{{rx::makeSerialScheduler(QStringLiteral("BVFundsStore.funds")), &account}};
+    BVStartupStore startup;
+    BVInstrumentStore instruments;
+    BVChartPreferences chart;
+    BVDeviceStore device{std::make_shared<MotionManager>()};
+};
+
+AppStores& appStores() {
+    // Made once, on first use from any thread.
+    static AppStores* stores = new AppStores;
+    return *stores;
+}
+
+} // namespace
+
+BVSessionStore& BVSessionStore::shared() { return appStores().session; }
+BVAccountStore& BVAccountStore::shared() { return appStores().account; }
+BVFundsStore& BVFundsStore::shared() { return appStores().funds; }
+BVStartupStore& BVStartupStore::shared() { return appStores().startup; }
+BVInstrumentStore& BVInstrumentStore::shared() { return appStores().instruments; }
+BVChartPreferences& BVChartPreferences::shared() { return appStores().chart; }
+BVDeviceStore& BVDeviceStore::shared() { return appStores().device; }

@@ -1,0 +1,8 @@
+#include "foundation/stores/BVChartPreferences.h"
+
+#include "foundation/BVUserDefaultsKey.h"
+
+BVChartPreferences::BVChartPreferences() {
+    const int interval = int(BVUserDefaults::integer(BVUserDefaultsKey::kLineInterval));
+    kLineInterval = interval == 0 ? 5 : interval;
+}

@@ -1,0 +1,58 @@
+#include "foundation/stores/BVStoreUpdates.h"
+
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "rx/BehaviorRelay.h"
+
+void clearLoginSession() {
+    clearLoginSession(BVSessionStore::shared(), BVAccountStore::shared(), BVFundsStore::shared(), BVInstrumentStore::shared());
+}
+
+void clearLoginSession(BVSessionStore& session, BVAccountStore& account, BVFundsStore& funds, BVInstrumentStore& instruments) {
+    // Delivered system notifications have no stand-in here; there is nothing to remove.
+    BVUserDefaults::set(QString(""), BVUserDefaultsKey::token);
+    // Nobody may see the previous user's figures after a sign-out: the panel and the money
+    // summary it was computed from go with the session, and so does the account selection.
+    funds.forgetLastBill();
+    session.userModel().accept(std::nullopt);
+    funds.userBillInfo().accept(std::nullopt);
+    instruments.userProductList().accept({});
+    funds.positionList().accept({});
+    funds.entrustOrderList().accept({});
+    account.moniAccount().accept(QString());
+    funds.fundsPanel().accept(std::nullopt);
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::couponAlertKey);
+}
+
+void publishPositions(BVFundsStore& funds, const QList<BVPSPositionModel>& positions, const BVBillInfo& bill,
+                      const std::optional<QList<BVPSPositionItemModel>>& pending) {
+    funds.positionList().accept(positions);
+    if (pending) funds.entrustOrderList().accept(*pending);
+    funds.userBillInfo().accept(bill);
+}
+
+void publishPositions(const QList<BVPSPositionModel>& positions, const BVBillInfo& bill) {
+    publishPositions(BVFundsStore::shared(), positions, bill);
+}
+
+void switchAccount(BVAccountStore& account, BVFundsStore& funds, const QString& flag, const BVBillInfo& bill,
+                   const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pending) {
+    account.moniAccount().accept(flag);
+    funds.userBillInfo().accept(bill);
+    funds.positionList().accept(positions);
+    funds.entrustOrderList().accept(pending);
+}
+
+void storeSignedInUser(BVSessionStore& session, BVAccountStore& account, BVFundsStore& funds, const BVUserModel& user) {
+    funds.userBillInfo().accept(user.billInfo);
+    account.moniAccount().accept(user.moni);
+    session.userModel().accept(user);
+}
