@@ -1,7 +1,8 @@
 // A simulator page (the AI pattern introduction) in a web view on the web engine, from load to the
-// navigation's end: cold (the first web view of the process, which starts the engine) and warm (a
-// new web view once the engine runs), and the resident memory the first web view adds, in this
-// process and in the engine's own processes. Goals: warm at most 100 ms, cold at most 800 ms.
+// navigation's end: cold (the first web view of the process, which starts the engine), warm (a new
+// web view once the engine runs) and again in a view that has shown a page, and the resident memory
+// the first web view adds, in this process and in the engine's own processes. Goals: warm at most
+// 100 ms, cold at most 800 ms.
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/web/WebEngine.h"
 #include "kit/web/WebView.h"
@@ -70,6 +71,7 @@ double loadOnce(kit::Window& window) {
 
 void BM_WebViewColdLoad(benchmark::State& state) {
     kit::Window window;
+    window.setContentView(new kit::View);
     window.makeKeyAndVisible();
     const auto [selfBefore, childrenBefore] = residentMb();
     double ms = 0;
@@ -94,6 +96,7 @@ BENCHMARK(BM_WebViewColdLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 
 void BM_WebViewWarmLoad(benchmark::State& state) {
     kit::Window window;
+    window.setContentView(new kit::View);
     window.makeKeyAndVisible();
     loadOnce(window); // the engine runs (when this runs alone)
     for (auto _ : state) {
@@ -106,6 +109,37 @@ void BM_WebViewWarmLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WebViewWarmLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same page loaded again in a web view that has shown one (the page's own navigations).
+void BM_WebViewReloadInSameView(benchmark::State& state) {
+    kit::Window window;
+    window.setContentView(new kit::View);
+    window.makeKeyAndVisible();
+    auto* web = new kit::WebView;
+    window.contentView()->addSubview(web);
+    web->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    bool ended = false, finished = false;
+    web->didFinishNavigation = [&] { ended = finished = true; };
+    web->didFailNavigation = [&](const QString&) { ended = true; };
+    const auto loadAndWait = [&] {
+        ended = finished = false;
+        QElapsedTimer timer;
+        timer.start();
+        web->load(benchPage);
+        while (!ended && timer.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        return finished ? double(timer.nsecsElapsed()) / 1e6 : -1;
+    };
+    loadAndWait();
+    for (auto _ : state) {
+        const double ms = loadAndWait();
+        if (ms < 0) {
+            state.SkipWithError("the page did not load");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+}
+BENCHMARK(BM_WebViewReloadInSameView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
