@@ -6,6 +6,7 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
+#include "kit/web/WebEngine.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
@@ -72,12 +73,16 @@ int main(int argc, char** argv) {
     // A picture needs no screen: without one the window is drawn offscreen.
     if (args.contains(QStringLiteral("--screenshot")) && !windowSystemAvailable()) qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // The web engine shares its OpenGL contexts with the window's; it starts (with its Chromium flags,
+    // WebEngine.h) only when the first web page is shown.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisvale"));
     QApplication::setOrganizationName(QStringLiteral("Brisvale"));
     QApplication::setApplicationVersion(QStringLiteral(BV_VERSION));
     args = QApplication::arguments();
     sys::DataFolder::configureFromArguments(args);
+    kit::WebEngine::install();
 
     // The interface language comes first: every text after this point is looked up in it.
     if (const QString lang = argumentAfter(args, QStringLiteral("--lang")); !lang.isEmpty())
