@@ -12,7 +12,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
-#include "shell/routing/BVRouteOpener.h"
+#include "shell/routing/BVCommandLineRoute.h"
 #include "shell/services/BVAppDelegate.h"
 #include "shell/services/BVPushGatewayClient.h"
 #include "shell/services/BVSceneDelegate.h"
@@ -138,11 +138,11 @@ int main(int argc, char** argv) {
             if (!screenshot.isEmpty()) sys::Dispatch::mainAfter(800, capture);
             return;
         }
-        // The route opens on the selected tab once the shell has settled; the picture waits for
-        // the opened screen to load and finish its transition.
+        // The route (or a developer's bv://dev/screen) opens on the selected tab once the shell
+        // has settled; the picture waits for the opened screen to load and finish its transition.
         sys::Dispatch::mainAfter(800, [openRoute] {
-            if (!BVRouteOpener::openOnSelectedTab(openRoute))
-                std::fprintf(stderr, "brisvale: no registered route opened \"%s\"\n", qPrintable(openRoute));
+            if (const auto opened = BVCommandLineRoute::open(openRoute); !opened)
+                std::fprintf(stderr, "brisvale: %s\n", qPrintable(opened.error()));
         });
         if (!screenshot.isEmpty()) sys::Dispatch::mainAfter(2800, capture);
     };

@@ -6,6 +6,7 @@
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/NumberText.h"
 #include "foundation/GlobalPicker.h"
@@ -291,7 +292,7 @@ void BVEntrustOrderEditViewController::leaveAfterFill(const QString& ordersn, bo
     kit::ViewController* target = nullptr;
     for (size_t i = stack.size(); i-- > 0;) {
         if (stack[i] == this) continue;
-        if (QString::fromLatin1(stack[i]->metaObject()->className()) == QLatin1String("BVEntrustOrderDetailViewController")) {
+        if (QString::fromLatin1(stack[i]->metaObject()->className()) == BVScreenName::pendingOrderDetail) {
             target = i > 0 ? stack[i - 1] : nullptr;
             break;
         }
