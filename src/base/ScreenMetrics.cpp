@@ -32,12 +32,13 @@ const DeviceFacts& facts() {
     const QString key = deviceKey();
     if (cached.device != key) {
         cached = DeviceFacts{};
-        cached.device = key;
         cached.pad = sys::Device::model() == QLatin1String("iPad");
         kit::Window* window = currentKeyWindow();
         cached.bottomInset = window ? window->safeAreaInsets().bottom : 0;
         cached.fullScreen = !cached.pad && window && cached.bottomInset > 0;
         cached.statusBar = statusBarHeight();
+        // Facts read before any key window are not kept: the device's first window reads them.
+        if (window) cached.device = key;
     }
     return cached;
 }

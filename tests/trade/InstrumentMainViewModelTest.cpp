@@ -156,13 +156,18 @@ TEST(InstrumentMainViewModel, SendsNothingUntilAskedThenLoadsAndFollowsUp) {
     EXPECT_FALSE(page.showsError);
 }
 
-TEST(InstrumentMainViewModel, AnyFailedFirstRequestShowsTheErrorAndWritesNothing) {
-    for (const char* path : {"app.future/price", "app.future/trade_info", "app.index/get_trade_config"}) {
+TEST(InstrumentMainViewModel, AFailedFirstRequestWritesNothingAndOnlyTheRecordsShowTheError) {
+    struct Case {
+        const char* path;
+        bool showsError; // the order-entry facts and the margin levels fail silently
+    };
+    for (const Case& c : {Case{"app.future/price", true}, {"app.future/trade_info", false}, {"app.index/get_trade_config", false}}) {
+        const char* path = c.path;
         InstrumentPage page;
         page.broker.failing = {QString::fromLatin1(path)};
         page.fetchData.onNext({});
         page.run();
-        EXPECT_TRUE(page.showsError) << path;
+        EXPECT_EQ(page.showsError, c.showsError) << path;
         EXPECT_EQ(page.name, "") << path;
         EXPECT_EQ(page.broker.count("app.future/info"), 0) << path;  // no follow-up
         page.broker.failing.clear();

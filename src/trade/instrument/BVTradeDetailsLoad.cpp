@@ -46,9 +46,9 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
     const ActivityIndicator* inline_ = &loading;
     const ActivityIndicator* hud = &hudLoading;
 
-    // One load of the base records: every failure of a first load reaches the error view (the
-    // order-entry facts and margin levels too); a switch also asks for the new instrument's
-    // strategies. Nothing is written unless every answer came.
+    // One load of the base records: a failure of a first load reaches the error view, except the
+    // order-entry facts' and the margin levels', which stay silent; a switch also asks for the new
+    // instrument's strategies. Nothing is written unless every answer came.
     const auto base = [p, errors, inline_, hud](const DetailLoadStart& start) {
         const Services& s = p->services;
         const bool first = start.kind == DetailLoadKind::first;
@@ -62,14 +62,14 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
                                           .map([](const QList<sys::JSON>& list) { return std::optional(list); });
         const auto strategyAnswer = first ? detailTracked(strategies, errors, {inline_})
                                           : strategies.catchAndReturn(QList<sys::JSON>());
-        const auto margins = first ? detailRecord<sys::JSON>(s.requestJSON(BVAPI::tradeMarginAlertLevel()), errors, {inline_})
+        const auto margins = first ? detailRecord<sys::JSON>(s.requestJSON(BVAPI::tradeMarginAlertLevel()), nullptr, {inline_})
                                          .map([](const sys::JSON& json) { return std::optional(json); })
                                    : rx::just(std::optional<sys::JSON>());
         return rx::concat(rx::zip(detailRecord<BVTradeDetailsDefaultModel>(s.requestJSON(BVAPI::protocolBasicInfo(id)), errors, baseTrack),
                        detailRecord<BVProductTradeTimeModel>(s.requestJSON(BVAPI::protocolTradeTime(id)), errors, baseTrack),
                        detailRecord<BVTradeDetailsPanelDataModel>(s.requestJSON(BVAPI::protocolPrice(id)), errors, baseTrack),
                        strategyAnswer,
-                       detailRecord<sys::JSON>(s.requestJSON(BVAPI::tradeNeedInfo(id)), first ? errors : nullptr, infoTrack),
+                       detailRecord<sys::JSON>(s.requestJSON(BVAPI::tradeNeedInfo(id)), nullptr, infoTrack),
                        margins,
                        [](const BVTradeDetailsDefaultModel& basics, const BVProductTradeTimeModel& hours,
                           const BVTradeDetailsPanelDataModel& prices, const std::optional<QList<sys::JSON>>& strategies,
