@@ -13,6 +13,7 @@
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
 #include "support/RunningSimulator.h"
+#include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 
@@ -28,6 +29,7 @@ inline QString shot(const QString& name) {
 }
 
 struct BrokerOnWindow {
+    PacedTime time;  // animations
     std::unique_ptr<SimServer> server = bvtest::startSimulator();
     std::unique_ptr<kit::Window> window;
     kit::NavigationController* navigation = nullptr;
@@ -69,7 +71,7 @@ struct BrokerOnWindow {
         EXPECT_TRUE(bvtest::waitUntil([&] { return done; }));
     }
     void picture(const QString& name) {
-        bvtest::waitUntil([] { return false; }, 400);
+        time.settle(400);
         window->layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), shot(name)));
     }

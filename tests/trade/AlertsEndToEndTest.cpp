@@ -26,6 +26,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/NotificationCenter.h"
+#include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "trade/alerts/BVAlertPermissionViews.h"
 #include "trade/alerts/BVAlertsListViewController.h"
@@ -41,7 +42,6 @@
 #include "trade/alerts/BVWatchPriceAlertsViewController.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -51,6 +51,7 @@ namespace {
 const QString kAlertDemoUser = QStringLiteral("10086");
 
 struct AlertsOnSimulator {
+    bvtest::PacedTime time;  // animations
     std::unique_ptr<SimServer> server;
     std::unique_ptr<kit::Window> window;
     kit::NavigationController* navigation = nullptr;
@@ -106,14 +107,9 @@ struct AlertsOnSimulator {
                                                                            : bvtest::dataFolder() + QStringLiteral("/shots");
         const QString path = QStringLiteral("%1/alerts-%2-%3-%4.png")
                                  .arg(dir, name, window->profile().name, kit::Theme::index() == 0 ? QStringLiteral("dark") : QStringLiteral("light"));
-        settle(400);
+        time.settle(400);
         window->layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), path)) << path.toStdString();
-    }
-    static void settle(int ms) {
-        QElapsedTimer timer;
-        timer.start();
-        bvtest::waitUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
     }
 };
 
