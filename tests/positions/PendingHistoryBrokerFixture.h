@@ -13,7 +13,6 @@
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
 #include "support/RunningSimulator.h"
-#include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 
@@ -29,7 +28,6 @@ inline QString shot(const QString& name) {
 }
 
 struct BrokerOnWindow {
-    PacedTime time;  // animations
     std::unique_ptr<SimServer> server = bvtest::startSimulator();
     std::unique_ptr<kit::Window> window;
     kit::NavigationController* navigation = nullptr;
@@ -71,7 +69,7 @@ struct BrokerOnWindow {
         EXPECT_TRUE(bvtest::waitUntil([&] { return done; }));
     }
     void picture(const QString& name) {
-        time.settle(400);
+        bvtest::waitUntil([] { return false; }, 400);
         window->layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), shot(name)));
     }

@@ -18,8 +18,6 @@
 #include "socket/BVSocketAddress.h"
 #include "socket/BVUserSocketManager.h"
 #include "socket/BVWebSocketManager.h"
-#include "support/PacedTime.h"
-#include "support/SentRequests.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"
@@ -45,10 +43,7 @@ inline int orderCount(const QJsonArray& groups) {
 
 // The tab in a window of `profile`, signed in as `email` on the simulator (quotes 20 a second),
 // with both streams.
-// Animations, the request manager's and the close results' timers run in paced virtual time.
 struct TabOnSimulator {
-    PacedTime time;
-    SentRequests sent;
     BVGlobalDataManager& store = BVGlobalDataManager::shared();
     std::unique_ptr<SimServer> server;
     QString userId;
@@ -68,7 +63,7 @@ struct TabOnSimulator {
         }
         server = std::move(*created);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(time.clock);
+        BVApiManager::shared().setScheduler(nullptr);
         const auto token = server->state().login(email, QString(), QStringLiteral("Demo1234!"));
         if (!token) {
             ADD_FAILURE() << "cannot sign in as " << email.toStdString();
@@ -90,7 +85,7 @@ struct TabOnSimulator {
         user = std::make_unique<BVUserSocketManager>(env);
         BVCloseSuccessManage::Environment closing;
         closing.trades = user->tradeSubject.asObservable();
-        closing.clock = time.clock;
+        closing.clock = rx::MainScheduler::instance();
         closing.presenter.showCloseNotice = [](const BVTradeCloseNotice&) {};
         closing.presenter.showCloseAllSuccess = [this](const QList<BVCloseSummaryItem>& items) { summaries.append(items); };
         closing.presenter.ratingPrompt = [](double) {};
@@ -119,7 +114,6 @@ struct TabOnSimulator {
         market.reset();
         setSocketAddress(std::nullopt);
         BVBaseURLManager::shared().setBaseURLs({});
-        BVApiManager::shared().setScheduler(nullptr);
         store.clearLoginSession();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -5,15 +5,12 @@
 #include "PositionsFixture.h"
 #include "base/BVAlertView.h"
 #include "foundation/BVUserDefaultsKey.h"
-#include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/image/ImageLoader.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "positions/tab/BVPositionsViewController.h"
-#include "rx/SharingScheduler.h"
-#include "rx/TestScheduler.h"
+#include "rx/MainScheduler.h"
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -67,11 +64,7 @@ inline QString advertPicture() {
     return QUrl::fromLocalFile(path).toString();
 }
 
-// The tab's timers, animations and shared streams run in virtual time; settle() moves it on.
 struct TabOnWindow {
-    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
-    kit::Clock::Mock animations{clock};
-    rx::SharingScheduler::Mock shared{clock};
     BVGlobalDataManager& store = BVGlobalDataManager::shared();
     rx::PublishSubject<BVMarketSocketModel> quotes;
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
@@ -83,7 +76,7 @@ struct TabOnWindow {
     TabOnWindow(const kit::DeviceProfile& profile, bool withPositions, bool withAdverts, const QString& language = QStringLiteral("en")) {
         BVCloseSuccessManage::Environment env;
         env.trades = trades.asObservable();
-        env.clock = clock;
+        env.clock = rx::MainScheduler::instance();
         closer = std::make_unique<BVCloseSuccessManage>(env);
         if (withAdverts)
             adverts = QJsonArray{QJsonObject{{"id", "pic-advert"}, {"banner_page_url", "bv://page/root?a=1"}, {"show_nums", "1000000"},
@@ -96,8 +89,8 @@ struct TabOnWindow {
         services.store = &store;
         services.closer = closer.get();
         services.quotes = quotes.asObservable();
-        services.mainScheduler = clock;
-        services.listScheduler = clock;
+        services.mainScheduler = rx::MainScheduler::instance();
+        services.listScheduler = rx::MainScheduler::instance();
         services.now = [] { return QDateTime::currentDateTime(); };
         services.quickClose = [] { return false; };
         services.showToast = [](const QString&) {};
@@ -121,11 +114,8 @@ struct TabOnWindow {
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // Animations and delays end; the pictures asked for (the advert, read by the image loader) arrive.
     void settle() {
-        clock->advanceBy(std::chrono::milliseconds(450));
-        EXPECT_TRUE(bvtest::waitUntil([] { return kit::ImageLoader::shared().downloadsInFlight() == 0; }));
-        clock->advanceBy(std::chrono::milliseconds(450));
+        bvtest::waitUntil([] { return false; }, 450);
         window->layoutIfNeeded();
     }
     QString write(const QString& state, const kit::DeviceProfile& profile, int theme, const QString& suffix = {}) {

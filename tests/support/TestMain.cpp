@@ -51,7 +51,6 @@ private:
         sys::Haptics::clear();
         sys::Analytics::clear();
         BVServiceLog::clear();
-        bvtest::setWaitStep({});
         for (const auto& reset : stateResets()) reset();
     }
     void OnTestEnd(const testing::TestInfo&) override {
@@ -70,21 +69,11 @@ void addStateReset(std::function<void()> reset) { stateResets().push_back(std::m
 
 QString dataFolder() { return currentFolder ? currentFolder->path() : QString(); }
 
-namespace {
-std::function<void()>& waitStep() {
-    static std::function<void()> step;
-    return step;
-}
-} // namespace
-
-void setWaitStep(std::function<void()> step) { waitStep() = std::move(step); }
-
 bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
         if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (const auto step = waitStep()) step();
     }
     return true;
 }

@@ -16,8 +16,6 @@ QString dataFolder();
 // Runs the Qt event loop until `done` holds or `timeoutMs` of real time passed; for tests that
 // talk to a real local server. Time-based logic is tested in virtual time instead.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
-// Runs after each round of the event loop in waitUntil while set (AnimationTime moves its clock there).
-void setWaitStep(std::function<void()> step);
 
 // A finger as the left mouse button at `p` in `target`'s coordinates: pressed on press, held while
 // moving, lifted on release.

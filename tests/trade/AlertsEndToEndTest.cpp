@@ -26,7 +26,6 @@
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/NotificationCenter.h"
-#include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "trade/alerts/BVAlertPermissionViews.h"
 #include "trade/alerts/BVAlertsListViewController.h"
@@ -42,6 +41,7 @@
 #include "trade/alerts/BVWatchPriceAlertsViewController.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -51,7 +51,6 @@ namespace {
 const QString kAlertDemoUser = QStringLiteral("10086");
 
 struct AlertsOnSimulator {
-    bvtest::PacedTime time;  // animations
     std::unique_ptr<SimServer> server;
     std::unique_ptr<kit::Window> window;
     kit::NavigationController* navigation = nullptr;
@@ -107,9 +106,14 @@ struct AlertsOnSimulator {
                                                                            : bvtest::dataFolder() + QStringLiteral("/shots");
         const QString path = QStringLiteral("%1/alerts-%2-%3-%4.png")
                                  .arg(dir, name, window->profile().name, kit::Theme::index() == 0 ? QStringLiteral("dark") : QStringLiteral("light"));
-        time.settle(400);
+        settle(400);
         window->layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), path)) << path.toStdString();
+    }
+    static void settle(int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        bvtest::waitUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "trade/instrument/BVTradeShareImageViewController.h"
 #include "trade/instrument/TranslucentPopupViewController.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +29,13 @@ void writeInstrumentPicture(kit::Window& window, const QString& state, const kit
     EXPECT_TRUE(kit::saveScreenshot(picture, path)) << path.toStdString();
 }
 
+// Lets animations and answers settle for a moment of real time.
+void settleInstrumentPage(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    bvtest::waitUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
+}
+
 } // namespace
 
 TEST(InstrumentPictures, PageMenuAndShareScreen) {
@@ -37,12 +45,12 @@ TEST(InstrumentPictures, PageMenuAndShareScreen) {
             kit::Theme::setIndex(theme);
             InstrumentPageOnSimulator sim("101", profile);
             ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar" && sim.price() != "2--  --  --%"; }));
-            sim.time.settle(300);
+            settleInstrumentPage(300);
             writeInstrumentPicture(*sim.window, "page", profile, theme);
 
             sim.page->navBar()->switchButton()->sendActions(kit::ControlEvent::TouchUpInside);
             ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->presentedViewController() != nullptr; }));
-            sim.time.settle(900);
+            settleInstrumentPage(900);
             writeInstrumentPicture(*sim.window, "menu", profile, theme);
             sim.page->popupViewController()->slideOutAndDismiss();
             ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->presentedViewController() == nullptr; }));
@@ -52,7 +60,7 @@ TEST(InstrumentPictures, PageMenuAndShareScreen) {
             ASSERT_TRUE(bvtest::waitUntil([&] {
                 return dynamic_cast<BVTradeShareImageViewController*>(sim.page->navigationController()->topViewController()) != nullptr;
             }));
-            sim.time.settle(700);
+            settleInstrumentPage(700);
             writeInstrumentPicture(*sim.window, "share", profile, theme);
         }
     }

@@ -3,7 +3,6 @@
 // Written to $BV_SCREENSHOT_DIR (else the test's data folder) as order-form-<state>-<device>-<theme>.png.
 #include "foundation/BVDepositCouponsItemModel.h"
 #include "kit/Label.h"
-#include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/Switch.h"
@@ -13,8 +12,6 @@
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
-#include "rx/SharingScheduler.h"
-#include "rx/TestScheduler.h"
 #include "simulator/SimRouter.h"
 #include "simulator/SimState.h"
 #include "support/TestSupport.h"
@@ -143,11 +140,7 @@ void feedOrderForm(BVTradeConfigViewController& page, const OrderFormSample& sam
     page.stopLossView()->defaultStoplossPrice().accept(TradeOrderRules::defaultStopLossPrice(orderPrice, side, digits));
 }
 
-// The page's animations, timers and shared streams run in virtual time; settle() moves it on.
 struct OrderFormOnWindow {
-    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
-    kit::Clock::Mock animations{clock};
-    rx::SharingScheduler::Mock shared{clock};
     std::unique_ptr<kit::Window> window;
     BVTradeConfigViewController* page = nullptr;
 
@@ -171,7 +164,7 @@ struct OrderFormOnWindow {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void settle() {
-        clock->advanceBy(std::chrono::milliseconds(450));
+        bvtest::waitUntil([] { return false; }, 450);
         window->layoutIfNeeded();
     }
     void write(const QString& state, const kit::DeviceProfile& profile, int theme, const QString& suffix = {}) {

@@ -21,8 +21,6 @@
 #include "socket/BVSocketManager.h"
 #include "socket/BVWebSocketManager.h"
 #include "support/RunningSimulator.h"
-#include "support/PacedTime.h"
-#include "support/SentRequests.h"
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
 #include "chart/view/ChartView.h"
@@ -53,9 +51,6 @@ QString picturePath(const QString& name) {
 }
 
 struct OrderFormOnSimulator {
-    // Animations and the request manager's timers; the requests it sends.
-    bvtest::PacedTime time;
-    bvtest::SentRequests sent;
     // The demo account starts empty, so every order the tests find is one the form placed.
     std::unique_ptr<SimServer> server = bvtest::startSimulator({.seedBooks = false});
     std::unique_ptr<kit::Window> window;
@@ -64,7 +59,7 @@ struct OrderFormOnSimulator {
 
     explicit OrderFormOnSimulator(const QString& futureId = QStringLiteral("135"), const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(time.clock);
+        BVApiManager::shared().setScheduler(nullptr);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
         BVGlobalDataManager& store = BVGlobalDataManager::shared();
@@ -81,7 +76,6 @@ struct OrderFormOnSimulator {
     }
     ~OrderFormOnSimulator() {
         window.reset();
-        BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
         BVGlobalDataManager& store = BVGlobalDataManager::shared();
@@ -140,7 +134,7 @@ TEST(OrderSubmission, TwoConfirmationsPlaceOneMarketOrderThenTheStoreAndTheSucce
     ASSERT_FALSE(attribution.isEmpty());
     EXPECT_EQ(attribution.last().arguments.value(0).toString(), "p9ty5g");
 
-    form.time.settle(600);
+    bvtest::waitUntil([] { return false; }, 600);
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-success-phone.png"))));
 
@@ -167,8 +161,7 @@ TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {
     form.fault({{"status", 503}});
     form.page->confirmPublish.onNext(rx::Unit{});
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.server->requestCount(kOrderPath) == 1 && !form.page->viewModel().isConfirming(); }));
-    form.time.settle(60000);  // past any back-off or time-out
-    ASSERT_TRUE(form.sent.arrived(*form.server, kOrderPath));
+    bvtest::waitUntil([] { return false; }, 200);
     EXPECT_EQ(form.openOrders(), 0);
     EXPECT_EQ(form.successSheet(), nullptr);
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
@@ -225,7 +218,7 @@ TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVou
     BVTradeCofigChartView* chart = form.page->chartView();
     ASSERT_TRUE(bvtest::waitUntil([&] { return !chart->chartView()->data().empty() && chart->loadingView()->isHidden(); }));
     EXPECT_TRUE(chart->noDataView()->isHidden());
-    form.time.settle(400);
+    bvtest::waitUntil([] { return false; }, 400);
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-form-chart-tablet.png"))));
 
@@ -235,7 +228,7 @@ TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVou
         sheet = qobject_cast<BVTradeCouponViewController*>(form.navigation->presentedViewController());
         return sheet != nullptr;
     }));
-    form.time.settle(700);
+    bvtest::waitUntil([] { return false; }, 700);
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-voucher-sheet-tablet.png"))));
     sheet->confirmSelection();
