@@ -91,7 +91,7 @@ struct PositionsTab : bench::PositionsBenchApp {
     }
     void tick(const BVMarketSocketModel& quote) {
         funds.quoteInput().accept({quote.prono, quote.buyPrice, quote.salePrice});
-        quotes.onNext(quote);
+        quotes->publish(quote);
     }
 };
 

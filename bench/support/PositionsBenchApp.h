@@ -9,6 +9,9 @@
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/UserEventRecords.h"
+#include "support/FakeClock.h"
+#include "support/FakeQuoteFeed.h"
+#include "support/FakeRequests.h"
 #include "ImmediateScheduler.h"
 
 #include <QDateTime>
@@ -25,7 +28,7 @@ struct PositionsBenchApp {
     BVAccountStore account;
     BVFundsStore funds{{scheduler, &account}};
     BVStartupStore startup;
-    rx::PublishSubject<BVMarketSocketModel> quotes;
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
     rx::PublishSubject<rx::Unit> never;
     std::unique_ptr<BVCloseSuccessManage> closer;
@@ -33,19 +36,21 @@ struct PositionsBenchApp {
     BVPositionsServices services(std::function<rx::Single<sys::JSON>(const BVAPI&)> request) {
         BVCloseSuccessManage::Environment env;
         env.trades = trades.asObservable();
-        env.clock = scheduler;
+        env.scheduler = scheduler;
         closer = std::make_unique<BVCloseSuccessManage>(env);
         BVPositionsServices s;
-        s.request = std::move(request);
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        requests->respond = [request](const BVAPI& api) { return std::optional(request(api)); };
+        s.requests = requests;
         s.session = &session;
         s.account = &account;
         s.funds = &funds;
         s.startup = &startup;
         s.closer = closer.get();
-        s.quotes = quotes.asObservable();
+        s.quoteFeed = quotes;
         s.mainScheduler = scheduler;
         s.listScheduler = scheduler;
-        s.now = [] { return QDateTime::currentDateTime(); };
+        s.clock = std::make_shared<bvtest::FakeClock>(QDateTime::currentDateTime());
         s.quickClose = [] { return false; };
         s.loginSuccess = never.asObservable();
         return s;

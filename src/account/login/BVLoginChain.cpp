@@ -1,7 +1,8 @@
 #include "account/login/BVLoginChain.h"
 
 #include "base/BVBaseViewModel.h"
-#include "base/BVProgressHUD.h"
+#include "base/BVToastService.h"
+#include "foundation/BVClock.h"
 #include "foundation/BVIpInfoModel.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVLatestCouponModel.h"
@@ -15,8 +16,8 @@
 #include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
 #include "network/BVJSONAble.h"
+#include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
 #include "socket/BVUserTradeData.h"
 #include "socket/BVUserSocketManager.h"
@@ -41,13 +42,13 @@ struct LoginStageC {
 // Sent when subscribed, not when made.
 rx::Observable<sys::JSON> quietJSON(const BVLoginServices& s, const BVAPI& api) {
     return rx::deferred([s, api] {
-        return s.requestJSON(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+        return s.requests->requestJSON(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
     });
 }
 
 rx::Observable<QList<sys::JSON>> quietList(const BVLoginServices& s, const BVAPI& api) {
     return rx::deferred([s, api] {
-        return s.requestList(api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
+        return s.requests->requestList(api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
     });
 }
 
@@ -85,8 +86,7 @@ rx::Observable<rx::Unit> rolledBackUnlessFinished(const rx::Observable<rx::Unit>
 
 BVLoginServices BVLoginServices::app() {
     BVLoginServices s;
-    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
-    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
+    s.requests = BVRequestService::app();
     s.session = &BVSessionStore::shared();
     s.account = &BVAccountStore::shared();
     s.funds = &BVFundsStore::shared();
@@ -101,7 +101,8 @@ BVLoginServices BVLoginServices::app() {
     s.language = [] { return BVLanguageManager::shared().currentLanguage(); };
     s.trackAttribution = [](const QString& token) { BVOutsideServices::shared().attributionTrackEvent(token); };
     s.logAppEvent = [](const QString& name, const QVariantMap& p) { BVOutsideServices::shared().facebookLogEvent(name, p); };
-    s.toast = [](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); };
+    s.toast = BVToastService::app();
+    s.clock = BVClock::app();
     return s;
 }
 
@@ -112,7 +113,7 @@ BVLoginChain::Answer BVLoginChain::handleLoginAnswer(const BVLoginInfoModel& ans
                                                      bool allowTwoStep) const {
     if (answer.token.isEmpty()) {
         if (allowTwoStep && !answer.credentials.isEmpty()) return Answer::twoStep;
-        if (m_services.toast) m_services.toast(1, sys::localized(QStringLiteral("授权失败")));
+        if (m_services.toast) m_services.toast->show(BVToastService::Failure, sys::localized(QStringLiteral("授权失败")));
         return Answer::refused;
     }
     m_services.storeToken(answer.token);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -15,17 +16,19 @@ class ActivityIndicator;
 class BVAPI;
 class BVBaseViewModel;
 class BVAccountStore;
+class BVClock;
 class BVFundsStore;
 class BVInstrumentStore;
+class BVRequestService;
 class BVSessionStore;
 class BVStartupStore;
+class BVToastService;
 namespace sys { class JSON; }
 
 // What a sign-in reaches outside its view model: the request manager, the app-wide stores, the
 // keychain, the user-event stream and the outside services. Tests hand in their own.
 struct BVLoginServices {
-    std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
-    std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
+    std::shared_ptr<BVRequestService> requests;
     BVSessionStore* session = nullptr;
     BVAccountStore* account = nullptr;
     BVFundsStore* funds = nullptr;
@@ -40,7 +43,8 @@ struct BVLoginServices {
     std::function<QString()> language;
     std::function<void(const QString& eventToken)> trackAttribution;
     std::function<void(const QString& name, const QVariantMap& parameters)> logAppEvent;
-    std::function<void(int style, const QString& text)> toast;
+    std::shared_ptr<BVToastService> toast;
+    std::shared_ptr<BVClock> clock;
 
     // The app's own.
     static BVLoginServices app();

@@ -10,7 +10,7 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -32,13 +32,14 @@ QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verif
 }
 
 BVPositionUserChangeViewModel::BVPositionUserChangeViewModel()
-    : BVPositionUserChangeViewModel([](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); },
-                                    &BVSessionStore::shared(), &BVAccountStore::shared(), &BVFundsStore::shared(),
+    : BVPositionUserChangeViewModel(BVRequestService::app(), &BVSessionStore::shared(), &BVAccountStore::shared(),
+                                    &BVFundsStore::shared(),
                                     [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); }) {}
 
-BVPositionUserChangeViewModel::BVPositionUserChangeViewModel(Request request, BVSessionStore* session, BVAccountStore* account,
-                                                             BVFundsStore* funds, std::function<void()> closeCompleted)
-    : m_request(std::move(request)), m_session(session), m_account(account), m_funds(funds),
+BVPositionUserChangeViewModel::BVPositionUserChangeViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session,
+                                                             BVAccountStore* account, BVFundsStore* funds,
+                                                             std::function<void()> closeCompleted)
+    : m_requests(std::move(requests)), m_session(session), m_account(account), m_funds(funds),
       m_closeCompleted(std::move(closeCompleted)) {}
 
 BVPositionUserChangeViewModel::~BVPositionUserChangeViewModel() = default;
@@ -76,14 +77,14 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
 }
 
 rx::Observable<int> BVPositionUserChangeViewModel::switchTo(const QString& flag, int index) {
-    const Request request = m_request;
+    const std::shared_ptr<BVRequestService> requests = m_requests;
     BVAccountStore* account = m_account;
     BVFundsStore* funds = m_funds;
     const auto closeCompleted = m_closeCompleted;
-    auto loads = request(BVAPI::updateDemoStatus(flag)).asObservable().flatMap([request, flag](const sys::JSON&) {
-        return rx::zip(request(BVAPI::positionList(QString(), flag)).asObservable(),
-                       request(BVAPI::entrustOrderList(QString(), flag)).asObservable(),
-                       request(BVAPI::userBill()).asObservable());
+    auto loads = requests->requestJSON(BVAPI::updateDemoStatus(flag)).asObservable().flatMap([requests, flag](const sys::JSON&) {
+        return rx::zip(requests->requestJSON(BVAPI::positionList(QString(), flag)).asObservable(),
+                       requests->requestJSON(BVAPI::entrustOrderList(QString(), flag)).asObservable(),
+                       requests->requestJSON(BVAPI::userBill()).asObservable());
     });
     return hudLoading.track(loads)
         .map([account, funds, flag, index, closeCompleted](const std::tuple<sys::JSON, sys::JSON, sys::JSON>& answers) {

@@ -5,12 +5,12 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
-class BVAPI;
 class BVAccountStore;
 class BVFundsStore;
+class BVRequestService;
 class BVSessionStore;
-namespace sys { class JSON; }
 
 // One row of the real/demo account switcher.
 struct BVPositionSelectModel {
@@ -30,7 +30,6 @@ QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verif
 // row, once for a switch).
 class BVPositionUserChangeViewModel : public BVBaseViewModel {
 public:
-    using Request = std::function<rx::Single<sys::JSON>(const BVAPI&)>;
     struct ChangeInput {
         rx::Observable<int> selectTigger;  // 0 real, 1 demo
     };
@@ -41,15 +40,15 @@ public:
     };
 
     BVPositionUserChangeViewModel();
-    BVPositionUserChangeViewModel(Request request, BVSessionStore* session, BVAccountStore* account, BVFundsStore* funds,
-                                  std::function<void()> closeCompleted);
+    BVPositionUserChangeViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session, BVAccountStore* account,
+                                  BVFundsStore* funds, std::function<void()> closeCompleted);
     ~BVPositionUserChangeViewModel() override;
 
     ChangeOutput transform(const ChangeInput& input);
 
 private:
     rx::Observable<int> switchTo(const QString& flag, int index);
-    Request m_request;
+    std::shared_ptr<BVRequestService> m_requests;
     BVSessionStore* m_session;
     BVAccountStore* m_account;
     BVFundsStore* m_funds;

@@ -10,6 +10,7 @@
 #include "base/widgets/BVSecureLabel.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
@@ -113,7 +114,7 @@ BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVSessionStore* session, BVAc
 BVTradeBalanceSelectView::~BVTradeBalanceSelectView() = default;
 
 void BVTradeBalanceSelectView::registerScreen() {
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeBalanceSelectView"), [] { return new BVTradeBalanceSelectView; });
+    BVRouteScreens::registerScreen(BVScreenName::tradeBalanceSelect, [] { return new BVTradeBalanceSelectView; });
 }
 
 bool BVTradeBalanceSelectView::isExpanded() const { return d->expandRelay.value(); }

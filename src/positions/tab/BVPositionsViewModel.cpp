@@ -1,6 +1,8 @@
 #include "positions/tab/BVPositionsViewModel.h"
 
+#include "base/BVToastService.h"
 #include "foundation/BVBillInfo.h"
+#include "foundation/BVClock.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
@@ -9,6 +11,7 @@
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
 #include "positions/records/BVPositionCloseAllModel.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
@@ -103,7 +106,8 @@ BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const Posi
 // Segments 0 and 1 load positions, pending orders and the bill; the history segment its first page
 // and the bill. A failure of any request (the bill too) reaches the error tracker, which ends the pull.
 rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr<State>& state) {
-    const auto& request = m_services.request;
+    const std::shared_ptr<BVRequestService> requests = m_services.requests;
+    auto request = [requests](const BVAPI& api) { return requests->requestJSON(api); };
     BVFundsStore* funds = m_services.funds;
     const QString account = state->account;
     auto tracked = [this](const rx::Single<sys::JSON>& single) {
@@ -122,7 +126,7 @@ rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr
             return rx::Unit();
         }));
     }
-    const auto range = state->range.resolve(m_services.now());
+    const auto range = state->range.resolve(m_services.clock->now());
     const BVAPI history = BVAPI::positionHistory(state->breed, double(range.first.toSecsSinceEpoch()),
                                                  double(range.second.toSecsSinceEpoch()), state->orderType,
                                                  state->status, account, 1, 20);
@@ -142,7 +146,7 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
     BVPositionsServices services = m_services;
     BVCloseSuccessManage* closer = services.closer;
     closer->beginCloseAll();
-    auto answer = services.request(BVAPI::tradeCloseAllOrders(account)).asObservable().catchError([closer](const rx::Error&) {
+    auto answer = services.requests->requestJSON(BVAPI::tradeCloseAllOrders(account)).asObservable().catchError([closer](const rx::Error&) {
         closer->closeAllFailed();
         return rx::empty<sys::JSON>();
     });
@@ -151,9 +155,9 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
         const QStringList numbers = model.allOrderNumbers();
         if (numbers.isEmpty()) {
             closer->closeAllFailed();
-            const auto toast = services.showToast;
+            const auto toast = services.toast;
             services.mainScheduler->scheduleAfter(std::chrono::milliseconds(100), [toast] {
-                if (toast) toast(QStringLiteral("当前暂无可平仓的订单"));
+                if (toast) toast->show(BVToastService::Message, QStringLiteral("当前暂无可平仓的订单"));
             });
             return rx::empty<rx::Unit>();
         }
@@ -167,8 +171,8 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
         });
     });
     auto reloaded = finished.flatMap([services, account](const rx::Unit&) {
-        return rx::zip(services.request(BVAPI::positionList(QString(), account)).asObservable(),
-                       services.request(BVAPI::userBill()).asObservable())
+        return rx::zip(services.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable(),
+                       services.requests->requestJSON(BVAPI::userBill()).asObservable())
             .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); });
     });
     return hudLoading.track(reloaded.map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {

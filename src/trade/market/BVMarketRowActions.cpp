@@ -1,12 +1,14 @@
 #include "trade/market/BVMarketRowActions.h"
 
 #include "base/ActivityIndicator.h"
+#include "base/BVToastService.h"
 #include "foundation/BVProductModel.h"
 #include "foundation/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "trade/market/BVMarketListServices.h"
@@ -17,14 +19,14 @@ rx::Disposable bindTradeGate(const rx::Observable<int>& taps, BVRowLookup rowAt,
     using Answer = std::pair<BVTradeGateOutcome, BVProductModel>;
     BVSessionStore* session = services.session;
     BVAccountStore* account = services.account;
-    const auto request = services.request;
+    const std::shared_ptr<BVRequestService> requests = services.requests;
     const ActivityIndicator* counted = &tracker;
     return taps
-        .flatMapLatest([rowAt, session, account, request, counted](int index) {
+        .flatMapLatest([rowAt, session, account, requests, counted](int index) {
             const std::optional<BVUserModel> user = session->userModel().value();
             const std::optional<BVProductModel> row = rowAt(index);
             if (!row || !user) return rx::empty<Answer>();
-            return checkTradeAccess(account->moniAccount().value(), *user, request, *session, *counted)
+            return checkTradeAccess(account->moniAccount().value(), *user, *requests, *session, *counted)
                 .map([row = *row](const BVTradeGateOutcome& outcome) { return Answer{outcome, row}; });
         })
         .subscribe([relays](const Answer& answer) {
@@ -51,9 +53,9 @@ rx::Disposable bindWatchlistChange(const rx::Observable<int>& taps, BVRowLookup 
         })
         .subscribe([instruments, services, add](const QList<BVProductModel>& watchlist) {
             const QString text = sys::localized(add ? QStringLiteral("已添加到自选") : QStringLiteral("已从自选移除"));
-            const auto toast = services.showToast;
+            const auto toast = services.toast;
             dispatchMainAfterShortDelay(services, [toast, text] {
-                if (toast) toast(text);
+                if (toast) toast->show(BVToastService::Success, text);
             });
             instruments->userProductList().accept(watchlist);
         });

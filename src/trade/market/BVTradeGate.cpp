@@ -5,6 +5,7 @@
 #include "foundation/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 
 void storeRealNameStatus(BVSessionStore& session, const QString& status) {
@@ -20,7 +21,7 @@ rx::Observable<bool> isVerifiedOrLoggedOut(const BVSessionStore& session) {
 }
 
 rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, const BVUserModel& user,
-                                                    const BVTradeGateRequest& request, BVSessionStore& session,
+                                                    BVRequestService& requests, BVSessionStore& session,
                                                     const ActivityIndicator& tracker) {
     using Kind = BVTradeGateOutcome::Kind;
     if (demoFlag == QLatin1String("1")) return rx::just(BVTradeGateOutcome{Kind::allowed, {}});
@@ -30,7 +31,7 @@ rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, con
         return rx::just(BVTradeGateOutcome{Kind::allowed, {}});
     }
     BVSessionStore* target = &session;
-    return tracker.track(request(BVAPI::getRealauthStatus()).asObservable())
+    return tracker.track(requests.requestJSON(BVAPI::getRealauthStatus()).asObservable())
         .map([target](const sys::JSON& json) {
             const QString status = BVRealStatusModel(json).status;
             storeRealNameStatus(*target, status);

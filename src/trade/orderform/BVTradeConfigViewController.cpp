@@ -6,6 +6,7 @@
 #include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
@@ -428,7 +429,7 @@ void BVTradeConfigViewController::showOrderPlaced(const BVTradeConfigModel& orde
 namespace BVTradeOrderFormScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeConfigViewController"), [] { return new BVTradeConfigViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::tradeConfig, [] { return new BVTradeConfigViewController; });
     BVOrderPlacedHandler::installUserStreamNotices();
 }
 

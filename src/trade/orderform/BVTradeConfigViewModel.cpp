@@ -8,10 +8,10 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/MainScheduler.h"
-#include "socket/BVWebSocketManager.h"
+#include "socket/BVQuoteFeed.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 #include "trade/order/BVTradeOrderPath.h"
@@ -36,9 +36,9 @@ BVTradeConfigViewModel::Services BVTradeConfigViewModel::Services::live() {
     BVFundsStore& funds = BVFundsStore::shared();
     BVAccountStore& account = BVAccountStore::shared();
     Services s;
-    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
-    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
-    s.quotes = BVWebSocketManager::shared().quoteSubject.asObservable().observeOn(rx::MainScheduler::instance());
+    s.requests = BVRequestService::app();
+    s.quoteFeed = BVQuoteFeed::app();
+    s.mainScheduler = rx::MainScheduler::instance();
     s.fundsPanel = [&funds] { return funds.fundsPanel().value(); };
     s.demoFlag = [&account] { return account.moniAccount().value(); };
     s.demoFlags = account.moniAccount().asObservable();
@@ -201,10 +201,10 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
     bag.insert(input.futureId.subscribe([p](const QString& id) { p->futureId = id; }));
     Private::bindLoads(p, input.getData, reloadTrigger.asObservable(), errors, tracker, bag);
 
-    bag.insert(p->s.quotes.subscribe([p](const std::optional<BVMarketSocketModel>& quote) {
-        if (!quote || p->quoteCode.isEmpty() || quote->prono != p->quoteCode) return;
-        p->quote.accept(*quote);
-        p->live = Private::Sides{quote->buyPrice, quote->salePrice};
+    bag.insert(p->s.quoteFeed->quotes().observeOn(p->s.mainScheduler).subscribe([p](const BVMarketSocketModel& quote) {
+        if (p->quoteCode.isEmpty() || quote.prono != p->quoteCode) return;
+        p->quote.accept(quote);
+        p->live = Private::Sides{quote.buyPrice, quote.salePrice};
         p->reprice();
     }));
     bag.insert(input.orderType.distinctUntilChanged().subscribe([p](int side) {
@@ -260,7 +260,7 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
              const auto alive = weak.lock();
              return alive ? alive->futureId : QString();
          },
-         p->s.requestList, &kLineLoading, &hudLoading},
+         p->s.requests, &kLineLoading, &hudLoading},
         bag);
 
     return p->outputs(candles);

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
+#include "base/InterfaceStyle.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "kit/Label.h"
@@ -63,10 +64,7 @@ BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent
     m_segment->setFont(appFont(s(13)));
     m_segment->setFont(appFont(s(13), kit::FontWeight::Medium), true);
     kit::themeBackgroundColor(m_segment, kit::ColorPicker{QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.05f), QColor::fromRgbF(1, 1, 1, 0.05f)});
-    kit::Theme::bind(m_segment, QStringLiteral("titleColor"), [segment = m_segment](int index) {
-        segment->setTitleColor(OrderFormStyle::text().at(index));
-        segment->setTitleColor(QColor(51, 51, 51), true);
-    });
+    bindSegmentedControlStyle(m_segment);
     addSubview(m_segment);
     m_segment->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(s(50));

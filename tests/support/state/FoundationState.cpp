@@ -1,0 +1,92 @@
+// The foundation's process state, the same before every test: the system's own preferred languages and
+// the app's stores holding what they hold at start (a value is put back only where a test changed it).
+#include "foundation/BVAfficheModel.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVCountryModel.h"
+#include "foundation/BVHomeActiveModel.h"
+#include "foundation/BVHomeCouponModel.h"
+#include "foundation/BVIpInfoModel.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/BVStatementModel.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/BVVersionInfoModel.h"
+#include "foundation/BVWebViewUrlConfig.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVChartPreferences.h"
+#include "foundation/stores/BVDeviceStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "rx/BehaviorRelay.h"
+#include "support/TestState.h"
+
+#include <optional>
+
+namespace {
+
+template <class T>
+void clearOptional(const rx::BehaviorRelay<std::optional<T>>& relay) {
+    if (relay.value()) relay.accept(std::nullopt);
+}
+
+template <class List>
+void clearList(const rx::BehaviorRelay<List>& relay) {
+    if (!relay.value().isEmpty()) relay.accept({});
+}
+
+void resetSession(BVSessionStore& session) {
+    session.FCMToken.clear();
+    clearOptional(session.userModel());
+}
+
+void resetStartup(BVStartupStore& startup) {
+    startup.openPushRoute.clear();
+    clearOptional(startup.deepLinkCode());
+    clearOptional(startup.ipInfo());
+    clearOptional(startup.versionInfo());
+    clearOptional(startup.afficheData());
+    clearOptional(startup.homeActive());
+    clearOptional(startup.homeCoupon());
+    clearOptional(startup.statement());
+    clearOptional(startup.webUrlConfigs());
+    clearList(startup.countryList());
+    if (startup.uiConfigClose().value()) startup.uiConfigClose().accept(false);
+}
+
+void resetInstruments(BVInstrumentStore& instruments) {
+    instruments.productCategorys().reset();
+    clearList(instruments.userProductList());
+    clearList(instruments.hotProductList());
+}
+
+// The money summary the quote-driven panel keeps goes first, so that no later change computes a
+// panel from a previous test's figures.
+void resetFunds(BVFundsStore& funds) {
+    funds.forgetLastBill();
+    funds.positionIndex = 0;
+    clearOptional(funds.userBillInfo());
+    clearList(funds.positionList());
+    clearList(funds.entrustOrderList());
+    clearOptional(funds.fundsPanel());
+    if (funds.fundsPanelSelectIndex().value() != 0) funds.fundsPanelSelectIndex().accept(0);
+}
+
+const bvtest::StateReset foundationState([] {
+    BVLanguageManager::setPreferredLanguagesOverride(std::nullopt);
+    resetSession(BVSessionStore::shared());
+    resetStartup(BVStartupStore::shared());
+    resetInstruments(BVInstrumentStore::shared());
+    resetFunds(BVFundsStore::shared());
+    const BVAccountStore& account = BVAccountStore::shared();
+    if (!account.moniAccount().value().isEmpty()) account.moniAccount().accept(QString());
+    BVChartPreferences::shared().kLineInterval = 5;
+    const BVDeviceStore& device = BVDeviceStore::shared();
+    if (device.screenDownObserver().value()) device.screenDownObserver().accept(false);
+});
+
+} // namespace
