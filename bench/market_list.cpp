@@ -4,10 +4,6 @@
 // 20 of them visible; the second ticks 20 rows that are all visible. Ticks per second on one core.
 #include "base/collection/BVCollectionViewFactory.h"
 #include "foundation/BVUserDefaultsKey.h"
-#include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVInstrumentStore.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/collection/CollectionView.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
@@ -16,6 +12,7 @@
 #include "support/BenchMain.h"
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
+#include "support/TestStores.h"
 #include "support/ImmediateScheduler.h"
 #include "sys/JSON.h"
 #include "trade/market/BVMarketCell.h"
@@ -43,10 +40,7 @@ QJsonObject benchPage(int rows) {
 // A hot list of `rows` rows whose list view shows `visible` of them.
 struct LiveList {
     std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<bench::ImmediateScheduler>();
-    BVSessionStore session;
-    BVAccountStore account;
-    BVFundsStore funds{{scheduler, &account}};
-    BVInstrumentStore instruments;
+    bvtest::TestStores stores{scheduler};
     std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     std::unique_ptr<BVTradeMarketHotViewModel> viewModel;
     std::unique_ptr<kit::CollectionView> view;
@@ -61,10 +55,10 @@ struct LiveList {
         auto requests = std::make_shared<bvtest::FakeRequests>();
         requests->unanswered = sys::JSON(benchPage(rows));
         services.requests = requests;
-        services.session = &session;
-        services.account = &account;
-        services.funds = &funds;
-        services.instruments = &instruments;
+        services.session = &stores.session;
+        services.account = &stores.account;
+        services.funds = &stores.funds;
+        services.instruments = &stores.instruments;
         services.quoteFeed = quotes;
         services.mainScheduler = scheduler;
         viewModel = std::make_unique<BVTradeMarketHotViewModel>(services);

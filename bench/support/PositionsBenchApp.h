@@ -1,9 +1,5 @@
 #pragma once
 
-#include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "positions/tab/BVPositionsServices.h"
 #include "rx/Rx.h"
@@ -12,6 +8,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
+#include "support/TestStores.h"
 #include "ImmediateScheduler.h"
 
 #include <QDateTime>
@@ -24,10 +21,9 @@ namespace bench {
 // the requests given.
 struct PositionsBenchApp {
     std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<ImmediateScheduler>();
-    BVSessionStore session;
-    BVAccountStore account;
-    BVFundsStore funds{{scheduler, &account}};
-    BVStartupStore startup;
+    bvtest::TestStores stores{scheduler};
+    BVAccountStore& account = stores.account;
+    BVFundsStore& funds = stores.funds;
     std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
     rx::PublishSubject<rx::Unit> never;
@@ -42,10 +38,10 @@ struct PositionsBenchApp {
         auto requests = std::make_shared<bvtest::FakeRequests>();
         requests->respond = [request](const BVAPI& api) { return std::optional(request(api)); };
         s.requests = requests;
-        s.session = &session;
-        s.account = &account;
-        s.funds = &funds;
-        s.startup = &startup;
+        s.session = &stores.session;
+        s.account = &stores.account;
+        s.funds = &stores.funds;
+        s.startup = &stores.startup;
         s.closer = closer.get();
         s.quoteFeed = quotes;
         s.mainScheduler = scheduler;

@@ -38,7 +38,7 @@ protected:
     }
 
     bvtest::VirtualTime time;
-    bvtest::LoginStores stores{time.scheduler};
+    bvtest::TestStores stores{time.scheduler};
     bvtest::LoginFakeBroker broker;
     std::shared_ptr<BVLoginPasswordViewModel> vm;
     rx::PublishSubject<QString> password;

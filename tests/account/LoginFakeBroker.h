@@ -1,16 +1,12 @@
 #pragma once
 
 #include "account/login/BVLoginChain.h"
-#include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVInstrumentStore.h"
-#include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
+#include "support/TestStores.h"
 #include "sys/JSON.h"
 
 #include <QHash>
@@ -20,16 +16,6 @@
 #include <QStringList>
 
 namespace bvtest {
-
-// The stores a sign-in reads and writes, of one test.
-struct LoginStores {
-    explicit LoginStores(rx::SchedulerPtr scheduler) : funds({std::move(scheduler), &account}) {}
-    BVSessionStore session;
-    BVAccountStore account;
-    BVFundsStore funds;
-    BVInstrumentStore instruments;
-    BVStartupStore startup;
-};
 
 // The app behind the sign-in view models, in memory: the broker (canned answers by path, failures
 // and held answers on demand, a log of what was sent), toasts, the clock, and what the sign-in
@@ -59,7 +45,7 @@ struct LoginFakeBroker {
         if (!path.isEmpty()) requests->fail(path);
     }
 
-    BVLoginServices services(LoginStores& stores) {
+    BVLoginServices services(TestStores& stores) {
         BVLoginServices s;
         s.requests = requests;
         s.session = &stores.session;

@@ -22,7 +22,7 @@ protected:
         credential.expiretime = "2000000000";
     }
     bvtest::VirtualTime time;
-    bvtest::LoginStores stores{time.scheduler};
+    bvtest::TestStores stores{time.scheduler};
     bvtest::LoginFakeBroker broker;
     BVCodeCredentials credential;
     rx::DisposeBag bag;

@@ -1,10 +1,6 @@
 #pragma once
 // A fake app for the positions view models: requests the test answers (or holds), the store, the
 // close-result collector, quotes, toasts, the clock and settings, all on virtual time.
-#include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
 #include "network/BVAPI.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "positions/tab/BVPositionsServices.h"
@@ -16,6 +12,7 @@
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
+#include "support/TestStores.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/JSON.h"
@@ -41,10 +38,11 @@ struct PositionsFixture : testing::Test {
     ~PositionsFixture() override;
 
     bvtest::VirtualTime time;
-    BVSessionStore session;
-    BVAccountStore account;
-    BVFundsStore funds{{time.scheduler, &account}};
-    BVStartupStore startup;
+    bvtest::TestStores stores{time.scheduler};
+    BVSessionStore& session = stores.session;
+    BVAccountStore& account = stores.account;
+    BVFundsStore& funds = stores.funds;
+    BVStartupStore& startup = stores.startup;
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
     std::unique_ptr<BVCloseSuccessManage> closer;
     // Requests answer at once; an endpoint without an answer gets an empty array.

@@ -7,15 +7,12 @@
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVSoundPlayer.h"
 #include "foundation/BVUserModel.h"
-#include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVInstrumentStore.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "socket/BVUserSocketManager.h"
 #include "support/FakeRequests.h"
+#include "support/TestStores.h"
 #include "support/TestSupport.h"
 #include "sys/NotificationCenter.h"
 
@@ -114,10 +111,11 @@ protected:
     }
 
     std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
-    BVSessionStore session;
-    BVAccountStore account;
-    BVFundsStore funds{{scheduler, &account}};
-    BVInstrumentStore instruments;
+    bvtest::TestStores stores{scheduler};
+    BVSessionStore& session = stores.session;
+    BVAccountStore& account = stores.account;
+    BVFundsStore& funds = stores.funds;
+    BVInstrumentStore& instruments = stores.instruments;
     FakeClientFactory clients;
     QString token = QStringLiteral("tok-1");
     bool canPresent = true;
@@ -392,19 +390,17 @@ TEST_F(UserStreamTest, AbandonedLoginFromTheNoticeEndsTheSession) {
 
 // Texts parsed off the main thread still reach the store one at a time, in arrival order.
 TEST(UserStreamOrder, EventsAreAppliedInArrivalOrder) {
-    BVSessionStore session;
-    BVAccountStore account;
-    BVFundsStore funds{{rx::makeSerialScheduler(), &account}};
-    BVInstrumentStore instruments;
+    bvtest::TestStores stores{rx::makeSerialScheduler()};
+    BVSessionStore& session = stores.session;
     session.userModel().accept(BVUserModel{});
     BVUserSocketManager::Environment env;
     FakeClientFactory clients;
     env.socket = {rx::MainScheduler::instance(), rx::MainScheduler::instance(), clients.factory()};
     env.makeURL = [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); };
-    env.session = &session;
-    env.account = &account;
-    env.funds = &funds;
-    env.instruments = &instruments;
+    env.session = &stores.session;
+    env.account = &stores.account;
+    env.funds = &stores.funds;
+    env.instruments = &stores.instruments;
     env.services.token = [] { return QStringLiteral("tok"); };
     BVUserSocketManager stream(env);
     stream.socketManager()->connect();

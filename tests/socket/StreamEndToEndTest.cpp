@@ -146,15 +146,12 @@ TEST_F(StreamEndToEnd, UserEventsReachOnlyThatUsersValidSessions) {
 
 #include "SimServer.h"
 #include "foundation/BVUserModel.h"
-#include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVInstrumentStore.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVResponseRecords.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/BVUserSocketManager.h"
 #include "support/FakeRequests.h"
+#include "support/TestStores.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -171,17 +168,15 @@ TEST(SimulatorStreams, UserStreamFollowsTheBrokerAndLeavesWhenSignedInElsewhere)
     broker.signedInOn(*token, "DEVICE-1");
 
     setSocketAddress(BVSocketModel(sys::JSON(broker.socketConfig())));
-    BVSessionStore session;
-    BVAccountStore account;
-    BVFundsStore funds{{rx::MainScheduler::instance(), &account}};
-    BVInstrumentStore instruments;
+    bvtest::TestStores stores{rx::MainScheduler::instance()};
+    BVSessionStore& session = stores.session;
     session.userModel().accept(BVUserModel{});
     int notices = 0;
     BVUserSocketManager::Environment env;
-    env.session = &session;
-    env.account = &account;
-    env.funds = &funds;
-    env.instruments = &instruments;
+    env.session = &stores.session;
+    env.account = &stores.account;
+    env.funds = &stores.funds;
+    env.instruments = &stores.instruments;
     env.services.token = [&] { return *token; };
     env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
     // The session is valid; the trade lists give nothing (a failed list request completes empty).

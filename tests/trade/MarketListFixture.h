@@ -1,10 +1,6 @@
 #pragma once
 // A fake app for the live-list view models: requests answered by the test, the store, quote and
 // state streams, the visible codes and toasts, all on virtual time.
-#include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVInstrumentStore.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -12,6 +8,7 @@
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
+#include "support/TestStores.h"
 #include "support/VirtualTime.h"
 #include "sys/JSON.h"
 #include "trade/market/BVMarketListServices.h"
@@ -38,10 +35,11 @@ inline QJsonObject marketPage(int first, int count, const QString& total) {
 
 struct MarketListFixture : testing::Test {
     bvtest::VirtualTime time;
-    BVSessionStore session;
-    BVAccountStore account;
-    BVFundsStore funds{{time.scheduler, &account}};
-    BVInstrumentStore instruments;
+    bvtest::TestStores stores{time.scheduler};
+    BVSessionStore& session = stores.session;
+    BVAccountStore& account = stores.account;
+    BVFundsStore& funds = stores.funds;
+    BVInstrumentStore& instruments = stores.instruments;
     std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
     std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();

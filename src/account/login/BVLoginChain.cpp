@@ -9,9 +9,7 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/BVUserModel.h"
 #include "foundation/DeviceUUID.h"
-#include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
@@ -88,9 +86,9 @@ BVLoginServices BVLoginServices::app() {
     BVLoginServices s;
     s.requests = BVRequestService::app();
     s.session = &BVSessionStore::shared();
-    s.account = &BVAccountStore::shared();
-    s.funds = &BVFundsStore::shared();
-    s.instruments = &BVInstrumentStore::shared();
+    s.account = &BVAppStores::account();
+    s.funds = &BVAppStores::funds();
+    s.instruments = &BVAppStores::instruments();
     s.startup = &BVStartupStore::shared();
     s.connectUser = [] { BVUserSocketManager::shared().socketManager()->connect(); };
     s.storeToken = [](const QString& token) { BVUserDefaults::set(token, BVUserDefaultsKey::token); };

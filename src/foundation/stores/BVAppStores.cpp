@@ -1,5 +1,7 @@
 // The app's stores, made together on first use of any of them and never released: the funds store
 // watches the account store's selection from the start, before any screen does.
+#include "foundation/stores/BVAppStores.h"
+
 #include "foundation/MotionManager.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVChartPreferences.h"
@@ -39,3 +41,9 @@ BVStartupStore& BVStartupStore::shared() { return appStores().startup; }
 BVInstrumentStore& BVInstrumentStore::shared() { return appStores().instruments; }
 BVChartPreferences& BVChartPreferences::shared() { return appStores().chart; }
 BVDeviceStore& BVDeviceStore::shared() { return appStores().device; }
+
+BVSessionStore& BVAppStores::session() { return appStores().session; }
+BVAccountStore& BVAppStores::account() { return appStores().account; }
+BVFundsStore& BVAppStores::funds() { return appStores().funds; }
+BVStartupStore& BVAppStores::startup() { return appStores().startup; }
+BVInstrumentStore& BVAppStores::instruments() { return appStores().instruments; }

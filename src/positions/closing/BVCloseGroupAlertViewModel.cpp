@@ -2,7 +2,6 @@
 
 #include "foundation/PositionProfit.h"
 #include "foundation/TextHelpers.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "network/BVAPI.h"
 #include "positions/closing/BVCloseChain.h"
 #include "positions/results/BVCloseSuccessManage.h"
@@ -49,7 +48,7 @@ BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const I
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
 
-    bag.insert(m_services.account->moniAccount().asObservable().subscribe([weak](const QString& account) {
+    bag.insert(demoFlags(m_services).subscribe([weak](const QString& account) {
         if (auto shared = weak.lock()) shared->account = account;
     }));
     bag.insert(input.model.subscribe([weak](const BVPSPositionModel& group) {

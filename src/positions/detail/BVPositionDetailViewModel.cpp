@@ -5,7 +5,6 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/NumberText.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
@@ -132,7 +131,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
     rx::DisposeBag& bag = disposeBag();
     const bool quickClose = m_services.quickClose && m_services.quickClose();
 
-    bag.insert(m_services.account->moniAccount().asObservable().subscribe([weak](const QString& account) {
+    bag.insert(demoFlags(m_services).subscribe([weak](const QString& account) {
         if (auto shared = weak.lock()) shared->account = account;
     }));
     bag.insert(input.ordersn.subscribe([weak](const QString& number) {

@@ -2,7 +2,6 @@
 
 #include "base/BVToastService.h"
 #include "foundation/BVClock.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
@@ -66,7 +65,7 @@ BVBVPSHistoryViewModel::PSHistoryOutput BVBVPSHistoryViewModel::transform(const 
     BVPositionsServices services = m_services;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
-    bag.insert(services.account->moniAccount().asObservable().subscribe([weak](const QString& moni) {
+    bag.insert(demoFlags(services).subscribe([weak](const QString& moni) {
         if (auto state = weak.lock()) state->moni = moni;
     }));
 

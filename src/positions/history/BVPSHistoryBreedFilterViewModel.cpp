@@ -1,6 +1,5 @@
 #include "positions/history/BVPSHistoryBreedFilterViewModel.h"
 
-#include "foundation/stores/BVAccountStore.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
@@ -54,7 +53,7 @@ BVPSHistoryBreedFilterViewModel::TradeSearchOutput BVPSHistoryBreedFilterViewMod
     const std::shared_ptr<Private> p = d;
     rx::DisposeBag& bag = disposeBag();
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
-    bag.insert(p->s.account->moniAccount().asObservable().subscribe([p](const QString& account) { p->account = account; }));
+    bag.insert(demoFlags(p->s).subscribe([p](const QString& account) { p->account = account; }));
     bag.insert(input.itemSelected.subscribe([p](const BVProductModel& product) {
         p->rows.accept({product});
         p->chosenCode.accept(product.feature);

@@ -2,7 +2,6 @@
 
 #include "foundation/BVBillInfo.h"
 #include "foundation/PositionProfit.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
@@ -70,10 +69,9 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
     const rx::SchedulerPtr listQueue = m_services.listScheduler;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
-    BVAccountStore& account = *m_services.account;
     BVFundsStore& funds = *m_services.funds;
 
-    bag.insert(account.moniAccount().asObservable().subscribe([weak](const QString& account) {
+    bag.insert(demoFlags(m_services).subscribe([weak](const QString& account) {
         if (auto shared = weak.lock()) shared->account = account;
     }));
     // A list from the store replaces the one quotes reprice, on the same queue, so a quote never

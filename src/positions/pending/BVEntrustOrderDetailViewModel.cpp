@@ -5,7 +5,6 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/DateText.h"
 #include "foundation/NumberText.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
@@ -96,7 +95,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
     rx::DisposeBag& bag = disposeBag();
     const BVPositionsServices services = p->s;
     p->ordersn = input.ordersn;
-    bag.insert(services.account->moniAccount().asObservable().subscribe([p](const QString& account) { p->account = account; }));
+    bag.insert(demoFlags(services).subscribe([p](const QString& account) { p->account = account; }));
 
     // The order, then its first candles; a newer trigger drops a load still running.
     bag.insert(rx::merge(input.fetchData, reloadTrigger.asObservable())

@@ -1,6 +1,5 @@
 #include "positions/pending/BVEntrustOrderViewModel.h"
 
-#include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
@@ -53,10 +52,9 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
     const rx::SchedulerPtr listQueue = m_services.listScheduler;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     rx::DisposeBag& bag = disposeBag();
-    BVAccountStore& account = *m_services.account;
     BVFundsStore& funds = *m_services.funds;
 
-    bag.insert(account.moniAccount().asObservable().subscribe([weak](const QString& account) {
+    bag.insert(demoFlags(m_services).subscribe([weak](const QString& account) {
         if (auto shared = weak.lock()) shared->account = account;
     }));
     // A store change replaces the repriced rows on the quote queue first, so that no quote writes

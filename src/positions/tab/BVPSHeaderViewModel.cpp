@@ -2,7 +2,6 @@
 
 #include "foundation/BVUserModel.h"
 #include "foundation/FundsPanelModel.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/theme/Theme.h"
@@ -17,7 +16,6 @@ BVPSHeaderViewModel::~BVPSHeaderViewModel() = default;
 
 BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInput& input) {
     const BVSessionStore& session = *m_services.session;
-    const BVAccountStore& account = *m_services.account;
     const BVFundsStore& funds = *m_services.funds;
     const rx::SchedulerPtr main = m_services.mainScheduler;
     auto panels = funds.fundsPanel().asObservable()
@@ -45,7 +43,7 @@ BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInp
     }));
 
     HeaderOutput output;
-    output.moniAccount = account.moniAccount().asObservable();
+    output.moniAccount = demoFlags(m_services);
     output.advertsModel = adverts.filter([](const QList<BVAdvertModel>& list) { return !list.isEmpty(); }).observeOn(main);
     auto texts = std::make_shared<BVPSHeaderTextCache>();
     output.textValue = panels.map([texts](const FundsPanelModel& panel) { return texts->texts(panel); });

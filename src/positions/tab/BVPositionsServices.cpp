@@ -5,9 +5,7 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVSessionStore.h"
-#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVAppStores.h"
 #include "network/BVRequestService.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
@@ -19,10 +17,10 @@
 BVPositionsServices BVPositionsServices::app() {
     BVPositionsServices services;
     services.requests = BVRequestService::app();
-    services.session = &BVSessionStore::shared();
-    services.account = &BVAccountStore::shared();
-    services.funds = &BVFundsStore::shared();
-    services.startup = &BVStartupStore::shared();
+    services.session = &BVAppStores::session();
+    services.account = &BVAppStores::account();
+    services.funds = &BVAppStores::funds();
+    services.startup = &BVAppStores::startup();
     services.closer = &BVCloseSuccessManage::shared();
     services.quoteFeed = BVQuoteFeed::app();
     services.trades = BVUserSocketManager::shared().tradeSubject.asObservable();
@@ -41,4 +39,8 @@ BVPositionsServices BVPositionsServices::app() {
                                 .observe(BVNotificationName::loginSuccess)
                                 .mapToUnit();
     return services;
+}
+
+rx::Observable<QString> demoFlags(const BVPositionsServices& services) {
+    return services.account->moniAccount().asObservable();
 }

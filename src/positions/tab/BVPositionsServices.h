@@ -48,3 +48,6 @@ struct BVPositionsServices {
     // The app's own: the request manager, the shared stores, collector and quote stream.
     static BVPositionsServices app();
 };
+
+// The account the services' account store shows ("0" real, anything else demo), then each change.
+rx::Observable<QString> demoFlags(const BVPositionsServices& services);

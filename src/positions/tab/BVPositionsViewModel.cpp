@@ -5,7 +5,6 @@
 #include "foundation/BVClock.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVUserModel.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
@@ -60,11 +59,10 @@ BVPositionsViewModel::~BVPositionsViewModel() = default;
 BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const PositionsInput& input) {
     auto state = std::make_shared<State>();
     const BVSessionStore& session = *m_services.session;
-    const BVAccountStore& account = *m_services.account;
     const BVFundsStore& funds = *m_services.funds;
     rx::DisposeBag& bag = disposeBag();
 
-    bag.insert(account.moniAccount().asObservable().subscribe([state](const QString& account) { state->account = account; }));
+    bag.insert(demoFlags(m_services).subscribe([state](const QString& account) { state->account = account; }));
     bag.insert(input.segmentSelectIndex.subscribe([state](int index) { state->segment = index; }));
     bag.insert(input.queryTime.subscribe([state](const BVPSHistoryRange& range) { state->range = range; }));
     bag.insert(input.queryOrder.subscribe([state](const std::pair<QString, QString>& order) {
@@ -87,8 +85,8 @@ BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const Posi
                                         .map([](const BVUserModel& user) { return user.isRealName == QLatin1String("1"); })
                                         .startWith(false);
     PositionsOutput output;
-    output.moniAccount = account.moniAccount().asObservable();
-    output.unverifiedHide = rx::combineLatest(verified, account.moniAccount().asObservable())
+    output.moniAccount = demoFlags(m_services);
+    output.unverifiedHide = rx::combineLatest(verified, demoFlags(m_services))
                                 .map([](const std::tuple<bool, QString>& both) {
                                     return std::get<0>(both) || std::get<1>(both) == QLatin1String("1");
                                 })

@@ -5,9 +5,7 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/BVUserModel.h"
 #include "foundation/DeviceUUID.h"
-#include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
@@ -133,7 +131,7 @@ void BVFirebaseDelegateProxy::buildChain() {
     m_disposeBag.insert(signedInUser
                             .flatMapLatest([json, list](const Signed& s) {
                                 BVSessionStore& session = BVSessionStore::shared();
-                                storeSignedInUser(session, BVAccountStore::shared(), BVFundsStore::shared(), s.user);
+                                storeSignedInUser(session, BVAppStores::account(), BVAppStores::funds(), s.user);
                                 sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
                                 const QString moni = s.user.moni;
                                 return rx::combineLatest(
@@ -149,7 +147,7 @@ void BVFirebaseDelegateProxy::buildChain() {
                                     .take(1);
                             })
                             .subscribe([results, signedInRelay](const Lists& lists) {
-                                applyUserTradeData(BVFundsStore::shared(), BVInstrumentStore::shared(), lists.positions,
+                                applyUserTradeData(BVAppStores::funds(), BVAppStores::instruments(), lists.positions,
                                                    lists.pending, lists.products, results->streams().connectUser);
                                 signedInRelay.accept(rx::Unit{});
                             }));

@@ -9,7 +9,6 @@
 #include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -93,7 +92,7 @@ struct BVTradeDetailBottomViewModel::Private {
 
     explicit Private(Services services) : s(std::move(services)) {}
 
-    QString demoFlag() const { return s.market.account->moniAccount().value(); }
+    QString demoFlag() const { return ::demoFlag(s.market); }
 
     void applyInstrument(const BVTradeDetailsDefaultModel& record) {
         if (!instrument || instrument->id != record.id) fixationNums.accept(alertCountFromText(record.fixationNums));

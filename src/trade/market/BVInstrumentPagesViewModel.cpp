@@ -1,7 +1,6 @@
 #include "trade/market/BVInstrumentPagesViewModel.h"
 
 #include "base/BVToastService.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
@@ -29,7 +28,7 @@ rx::Observable<BVInstrumentPagesViewModel::Page> BVInstrumentPagesViewModel::loa
     int page, std::initializer_list<const ActivityIndicator*> trackers) const {
     const Query q = m_query();
     const BVAPI request = BVAPI::protocolList(q.isHot, q.typeId, q.country, QString(), q.keywords,
-                                              m_services.account->moniAccount().value(), page, 20);
+                                              demoFlag(m_services), page, 20);
     return requestListPage(m_services, request, trackers, error).observeOn(m_services.mainScheduler);
 }
 
@@ -93,7 +92,7 @@ void BVInstrumentPagesViewModel::bindStarTaps(const rx::Observable<std::pair<int
                 if (!state->rows.contains(tap.first)) return rx::empty<Done>();
                 const QString id = state->rows.at(tap.first).id;
                 const BVAPI change = tap.second ? BVAPI::deleteUserProduct(id) : BVAPI::addUserProduct(id);
-                return counted->track(updateWatchlistThenReload(services, change, services.account->moniAccount().value()))
+                return counted->track(updateWatchlistThenReload(services, change, demoFlag(services)))
                     .map([id, lit = tap.second](const QList<BVProductModel>& watchlist) { return Done{watchlist, {id, lit}}; });
             })
             .subscribe([state, services, confirm](const Done& done) {

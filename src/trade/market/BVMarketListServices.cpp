@@ -5,9 +5,7 @@
 #include "base/ErrorTracker.h"
 #include "foundation/BVProductModel.h"
 #include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "foundation/stores/BVInstrumentStore.h"
-#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVAppStores.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "network/BVPageModel.h"
@@ -20,16 +18,18 @@
 BVMarketListServices BVMarketListServices::app() {
     BVMarketListServices services;
     services.requests = BVRequestService::app();
-    services.session = &BVSessionStore::shared();
-    services.account = &BVAccountStore::shared();
-    services.funds = &BVFundsStore::shared();
-    services.instruments = &BVInstrumentStore::shared();
+    services.session = &BVAppStores::session();
+    services.account = &BVAppStores::account();
+    services.funds = &BVAppStores::funds();
+    services.instruments = &BVAppStores::instruments();
     services.quoteFeed = BVQuoteFeed::app();
     services.mainScheduler = rx::MainScheduler::instance();
     services.isLoggedIn = [] { return ::isLoggedIn(); };
     services.toast = BVToastService::app();
     return services;
 }
+
+QString demoFlag(const BVMarketListServices& services) { return services.account->moniAccount().value(); }
 
 void dispatchMainAfterShortDelay(const BVMarketListServices& services, std::function<void()> work) {
     services.mainScheduler->scheduleAfter(std::chrono::milliseconds(100), std::move(work));

@@ -41,6 +41,9 @@ struct BVMarketListServices {
     static BVMarketListServices app();
 };
 
+// The account the services' account store shows: "0" real, anything else demo.
+QString demoFlag(const BVMarketListServices& services);
+
 // Runs `work` on the main scheduler 0.1 s from now, without waiting.
 void dispatchMainAfterShortDelay(const BVMarketListServices& services, std::function<void()> work);
 

@@ -1,7 +1,6 @@
 #include "trade/market/BVMarketListViewModel.h"
 
 #include "foundation/BVPSPositionModel.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPI.h"
@@ -38,7 +37,7 @@ rx::Observable<BVMarketListViewModel::Page> BVMarketListViewModel::loadPage(
     const bool hot = m_kind == Kind::hot;
     const BVAPI request = BVAPI::protocolList(hot ? QStringLiteral("1") : QStringLiteral("0"), hot ? QString() : m_state->typeId,
                                               hot ? QString() : m_state->country, hot ? QString() : m_state->industry, QString(),
-                                              m_services.account->moniAccount().value(), page, 20);
+                                              demoFlag(m_services), page, 20);
     return requestListPage(m_services, request, trackers, error);
 }
 

@@ -4,7 +4,6 @@
 #include "base/BVToastService.h"
 #include "foundation/BVProductModel.h"
 #include "foundation/BVUserModel.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
@@ -18,15 +17,14 @@ rx::Disposable bindTradeGate(const rx::Observable<int>& taps, BVRowLookup rowAt,
                              const ActivityIndicator& tracker, const BVTradeGateRelays& relays) {
     using Answer = std::pair<BVTradeGateOutcome, BVProductModel>;
     BVSessionStore* session = services.session;
-    BVAccountStore* account = services.account;
     const std::shared_ptr<BVRequestService> requests = services.requests;
     const ActivityIndicator* counted = &tracker;
     return taps
-        .flatMapLatest([rowAt, session, account, requests, counted](int index) {
+        .flatMapLatest([rowAt, session, services, requests, counted](int index) {
             const std::optional<BVUserModel> user = session->userModel().value();
             const std::optional<BVProductModel> row = rowAt(index);
             if (!row || !user) return rx::empty<Answer>();
-            return checkTradeAccess(account->moniAccount().value(), *user, *requests, *session, *counted)
+            return checkTradeAccess(demoFlag(services), *user, *requests, *session, *counted)
                 .map([row = *row](const BVTradeGateOutcome& outcome) { return Answer{outcome, row}; });
         })
         .subscribe([relays](const Answer& answer) {
@@ -41,15 +39,14 @@ rx::Disposable bindTradeGate(const rx::Observable<int>& taps, BVRowLookup rowAt,
 
 rx::Disposable bindWatchlistChange(const rx::Observable<int>& taps, BVRowLookup rowAt, bool add,
                                    const BVMarketListServices& services, const ActivityIndicator& tracker) {
-    BVAccountStore* account = services.account;
     BVInstrumentStore* instruments = services.instruments;
     const ActivityIndicator* counted = &tracker;
     return taps
-        .flatMapLatest([rowAt, account, counted, services, add](int index) {
+        .flatMapLatest([rowAt, counted, services, add](int index) {
             const std::optional<BVProductModel> row = rowAt(index);
             if (!row) return rx::empty<QList<BVProductModel>>();
             const BVAPI change = add ? BVAPI::addUserProduct(row->id) : BVAPI::deleteUserProduct(row->id);
-            return counted->track(updateWatchlistThenReload(services, change, account->moniAccount().value()));
+            return counted->track(updateWatchlistThenReload(services, change, demoFlag(services)));
         })
         .subscribe([instruments, services, add](const QList<BVProductModel>& watchlist) {
             const QString text = sys::localized(add ? QStringLiteral("已添加到自选") : QStringLiteral("已从自选移除"));

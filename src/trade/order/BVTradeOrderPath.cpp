@@ -3,7 +3,7 @@
 #include "base/BVToastService.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVPSPositionModel.h"
-#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVJSONAble.h"
@@ -19,7 +19,7 @@
 
 void storeTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pending,
                     const BVBillInfo& bill) {
-    publishPositions(BVFundsStore::shared(), positions, bill, pending);
+    publishPositions(BVAppStores::funds(), positions, bill, pending);
 }
 
 void saveSelectedMulti(const QString& pick, const QString& hqProno, const rx::BehaviorRelay<QString>& target) {

@@ -1,7 +1,6 @@
 #include "trade/watchlist/BVTradeOptionalChildAllViewModel.h"
 
 #include "foundation/BVPSPositionModel.h"
-#include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPI.h"
@@ -73,7 +72,7 @@ BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllVie
     bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
                    .flatMapLatest([services, errors, hud](const rx::Unit&) {
                        if (services.isLoggedIn && !services.isLoggedIn()) return rx::just(QList<BVProductModel>());
-                       return hud->track(services.requests->requestJSON(BVAPI::userProduct(services.account->moniAccount().value())).asObservable())
+                       return hud->track(services.requests->requestJSON(BVAPI::userProduct(demoFlag(services))).asObservable())
                            .map(decodeProducts)
                            .catchError([errors](const rx::Error& failure) {
                                errors->onError(failure);

@@ -1,0 +1,20 @@
+#pragma once
+
+class BVAccountStore;
+class BVFundsStore;
+class BVInstrumentStore;
+class BVSessionStore;
+class BVStartupStore;
+
+// The app's own stores, the ones each store's shared() returns, for code that only hands them on
+// (into a view model's services, to the updates in BVStoreUpdates.h) and so needs none of their
+// headers. They are made together on first use of any of them.
+namespace BVAppStores {
+
+BVSessionStore& session();
+BVAccountStore& account();
+BVFundsStore& funds();
+BVStartupStore& startup();
+BVInstrumentStore& instruments();
+
+} // namespace BVAppStores
