@@ -69,8 +69,8 @@ kit::Button* makeSaveButton(const QString& source) {
     button->setClipsToBounds(true);
     button->setCornerRadius(12);
     button->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    button->setTitleColor(Qt::white);
-    button->setTitleColor(QColor(255, 255, 255, 128), kit::StateDisabled);
+    button->setTitleColor(GlobalPicker::textOnAccent());
+    button->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     QImage fill(1, 1, QImage::Format_ARGB32);
     fill.fill(GlobalPicker::themeBlueColor());
     button->setBackgroundImage(kit::Image::fromImage(fill));
@@ -83,7 +83,7 @@ kit::Button* makeSaveButton(const QString& source) {
 
 void layoutTab(kit::ViewController* tab, kit::View* info, kit::View* middle, kit::View* setting, kit::Button* button,
                double settingHeight) {
-    kit::themeBackgroundColor(tab->view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(tab->view(), GlobalPicker::themeBackgroundPage());
     for (kit::View* v : std::initializer_list<kit::View*>{info, middle, setting, button}) tab->view()->addSubview(v);
     info->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview();

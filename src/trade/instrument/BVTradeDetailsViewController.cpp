@@ -9,6 +9,7 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/gesture/Gestures.h"
@@ -36,11 +37,6 @@ using Slot = BVTradeDetailSlot;
 BVTradeDetailsViewController::ShareDelivery& shareDelivery() {
     static BVTradeDetailsViewController::ShareDelivery delivery;
     return delivery;
-}
-
-const kit::ColorPicker& detailPageBackground() {
-    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#151A20", "#FAFAFA"});
-    return picker;
 }
 
 // The instrument page's scroll view reports its offset to the page.
@@ -119,7 +115,7 @@ kit::ScrollView* BVTradeDetailsViewController::bgScrollView() {
         d->bgScrollView = new kit::ScrollView;
         d->bgScrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
         d->bgScrollView->setAlwaysBounceVertical(true);
-        kit::themeBackgroundColor(d->bgScrollView, detailPageBackground());
+        kit::themeBackgroundColor(d->bgScrollView, GlobalPicker::themeBackgroundPage());
         d->scrollObserver.onScroll = [this](kit::ScrollView* scrollView) { scrolled(scrollView->contentOffset().y()); };
         d->bgScrollView->addObserver(&d->scrollObserver);
     }
@@ -142,7 +138,7 @@ TranslucentPopupViewController* BVTradeDetailsViewController::popupViewControlle
 void BVTradeDetailsViewController::viewDidLoad() {
     BVBaseViewController<BVTradeDetailsMainViewModel>::viewDidLoad();
     xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), detailPageBackground());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     setupUI();
 
     auto& center = sys::NotificationCenter::defaultCenter();
@@ -187,7 +183,7 @@ void BVTradeDetailsViewController::setupUI() {
     d->piece(Slot::positions)->setHidden(true);
     d->positionCover = new kit::View;
     d->positionCover->setHidden(true);
-    d->positionCover->setBackgroundColor(QColor(0, 0, 0, 178));
+    d->positionCover->setBackgroundColor(GlobalPicker::backdropDeep());
     auto* tap = new kit::TapGestureRecognizer(d->positionCover);
     tap->addAction([this](kit::GestureRecognizer*) { showPositions(false); });
     d->positionCover->addGestureRecognizer(tap);

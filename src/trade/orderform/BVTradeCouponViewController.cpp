@@ -5,6 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVActivityTagViews.h"
 #include "foundation/CouponExpiryText.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -51,25 +52,25 @@ BVCouponRedemptionCell::BVCouponRedemptionCell(const QString& reuseIdentifier, Q
     content->addSubview(m_bgImageView);
     m_bgImageView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 
-    m_titleLabel = couponCardLabel(content, appFont(s(16), kit::FontWeight::Semibold), QColor(51, 51, 51));
+    m_titleLabel = couponCardLabel(content, appFont(s(16), kit::FontWeight::Semibold), GlobalPicker::textOnLight());
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(15));
         make.top().equalToSuperview().offset(s(14));
     });
-    m_idLabel = couponCardLabel(content, appFont(s(13), kit::FontWeight::Medium), QColor(87, 113, 249));
+    m_idLabel = couponCardLabel(content, appFont(s(13), kit::FontWeight::Medium), GlobalPicker::themeBlueColor());
     m_idLabel->setTextAlignment(kit::TextAlignment::Center);
     m_idLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(s(30));
         make.width().equalTo(s(117));
         make.trailing().equalToSuperview();
     });
-    m_valueLabel = couponCardLabel(content, appFont(s(24), kit::FontWeight::Bold), QColor(255, 143, 31));
+    m_valueLabel = couponCardLabel(content, appFont(s(24), kit::FontWeight::Bold), GlobalPicker::highlightOrange());
     m_valueLabel->setText(QStringLiteral("+200"));
     m_valueLabel->makeConstraints([content](kit::ConstraintMaker& make) {
         make.bottom().equalToSuperview().offset(-s(14));
         make.leading().equalTo(content->anchors().trailing()).offset(-s(102));
     });
-    m_unitLabel = couponCardLabel(content, appFont(s(14), kit::FontWeight::Medium), QColor(255, 143, 31));
+    m_unitLabel = couponCardLabel(content, appFont(s(14), kit::FontWeight::Medium), GlobalPicker::highlightOrange());
     m_unitLabel->setText(QStringLiteral("USD"));
     m_unitLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_valueLabel->anchors().trailing()).offset(s(2));
@@ -82,7 +83,7 @@ BVCouponRedemptionCell::BVCouponRedemptionCell(const QString& reuseIdentifier, Q
         make.trailing().equalToSuperview().offset(-s(14));
         make.size().equalTo(QSizeF(s(14), s(14)));
     });
-    m_timeLabel = couponCardLabel(content, appFont(s(12)), QColor(153, 153, 153));
+    m_timeLabel = couponCardLabel(content, appFont(s(12)), GlobalPicker::inactiveGrey());
     m_timeLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(15));
         make.bottom().equalToSuperview().offset(-s(13));
@@ -114,9 +115,9 @@ void BVCouponRedemptionCell::configure(const BVDepositCouponsItemModel& model) {
     const QFont tagFont = appFont(s(12));
     const QString condition = sys::localized(QStringLiteral("条件"));
     auto* conditionTag = new BVActivityIndicateView;
-    conditionTag->color = QColor(87, 113, 249);
+    conditionTag->color = GlobalPicker::themeBlueColor();
     conditionTag->termLabel()->setText(condition);
-    conditionTag->termLabel()->setTextColor(Qt::white);
+    conditionTag->termLabel()->setTextColor(GlobalPicker::textOnAccent());
     conditionTag->termLabel()->setFont(tagFont);
     m_tagViews.push_back(conditionTag);
     m_itemSize.emplace_back(kit::measureText(condition, tagFont, 10000).width() + s(12) + 4, s(22));
@@ -172,7 +173,7 @@ struct BVTradeCouponViewController::Cards : kit::CollectionViewDataSource, kit::
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes attributes;
         attributes.font = appFont(s(13), kit::FontWeight::Medium);
-        attributes.color = QColor(102, 102, 102);
+        attributes.color = GlobalPicker::emptyTextGrey();
         return kit::AttributedText(sys::localized(QStringLiteral("暂无抵金券")), attributes);
     }
     kit::Image emptyImage(kit::ScrollView*) override {
@@ -195,17 +196,17 @@ BVTradeCouponViewController::~BVTradeCouponViewController() {
 void BVTradeCouponViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
     kit::View* root = view();
-    kit::themeBackgroundColor(root, OrderFormStyle::card());
+    kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundElevatedAlt());
     auto* title = OrderFormStyle::addLabel(root, sys::localized(QStringLiteral("使用抵金券")), 16, kit::FontWeight::Medium);
     title->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(s(20));
         make.centerX().equalToSuperview();
     });
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
-    m_sureButton->setBackgroundColor(QColor(87, 113, 249));
+    m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_sureButton->setClipsToBounds(true);
     m_sureButton->setCornerRadius(12);
-    m_sureButton->setTitleColor(Qt::white);
+    m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
     m_sureButton->addAction(kit::ControlEvent::TouchUpInside, [this] { confirmSelection(); });
     root->addSubview(m_sureButton);

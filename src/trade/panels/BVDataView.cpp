@@ -27,7 +27,6 @@
 
 namespace {
 
-const QColor priceChangeNeutral(137, 150, 170);
 // The slant of the sentiment bars' inner ends, in points.
 constexpr double sentimentSlant = 16;
 
@@ -122,7 +121,7 @@ BVDataTradeSentimentView::BVDataTradeSentimentView(QWidget* parent) : kit::View(
     m_bugValueLabel = new kit::Label(QStringLiteral("--%"));
     for (kit::Label* l : {m_sellValueLabel, m_bugValueLabel}) {
         l->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
-        l->setTextColor(priceChangeNeutral);
+        l->setTextColor(GlobalPicker::unchangedGrey());
     }
     m_tipLabel = BVPanelParts::label(10, kit::FontWeight::Regular, text, 0.5,
                                      sys::localized(QStringLiteral("*数据来源: Brisvale(每10分钟更新)")));
@@ -203,7 +202,7 @@ void BVDataTradeSentimentView::applyShare(double share, BVDataSellView* bar, kit
     const bool finite = std::isfinite(share);
     valueLabel->setText(sentimentShareText(share));
     const BVTradeColorManager& colors = BVTradeColorManager::shared();
-    valueLabel->setTextColor(!finite ? priceChangeNeutral : leading ? colors.selfDownColor() : colors.selfUpColor());
+    valueLabel->setTextColor(!finite ? GlobalPicker::unchangedGrey() : leading ? colors.selfDownColor() : colors.selfUpColor());
     bar->value = share;
     const double width = finite ? share : 0;
     const double gap = finite ? sentimentGap(share) : 0;
@@ -228,7 +227,7 @@ QColor priceChangeColor(double percent) {
     const BVTradeColorManager& colors = BVTradeColorManager::shared();
     if (percent > 0) return colors.selfUpColor();
     if (percent < 0) return colors.selfDownColor();
-    return priceChangeNeutral;
+    return GlobalPicker::unchangedGrey();
 }
 
 BVDataPriceChangeCell::BVDataPriceChangeCell(const QString& titleKey, Place place) {
@@ -236,7 +235,7 @@ BVDataPriceChangeCell::BVDataPriceChangeCell(const QString& titleKey, Place plac
     m_titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6, sys::localized(titleKey));
     m_valueLabel = new kit::Label(QStringLiteral("--%"));
     m_valueLabel->setFont(appFont(scaledToWidth(16)));
-    m_valueLabel->setTextColor(priceChangeNeutral);
+    m_valueLabel->setTextColor(GlobalPicker::unchangedGrey());
     addSubview(m_titleLabel);
     addSubview(m_valueLabel);
     const double s12 = scaledToWidth(12), s20 = scaledToWidth(20);
