@@ -38,11 +38,6 @@ namespace {
 
 double editScreenScaled(double v) { return scaledToWidth(v); }
 
-const kit::ColorPicker& editFormBackground() {
-    static const kit::ColorPicker picker{QColor(0x2C, 0x31, 0x36), QColor(0xFF, 0xFF, 0xFF)};
-    return picker;
-}
-
 } // namespace
 
 struct BVEntrustOrderEditViewController::Private : kit::ScrollViewDelegate {
@@ -98,7 +93,7 @@ BVTradeNumbersView* BVEntrustOrderEditViewController::numbersView() const { retu
 void BVEntrustOrderEditViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), editFormBackground());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     d->navBar = new BVEntrustEditNavegationBar;
     view()->addSubview(d->navBar);
     d->navBar->setTitle(sys::localized(QStringLiteral("修改挂单")));
@@ -116,14 +111,14 @@ void BVEntrustOrderEditViewController::viewDidLoad() {
 
 void BVEntrustOrderEditViewController::setupUI() {
     d->bgScrollView = new kit::ScrollView;
-    kit::themeBackgroundColor(d->bgScrollView, editFormBackground());
+    kit::themeBackgroundColor(d->bgScrollView, GlobalPicker::themeBackgroundElevatedAlt());
     d->bgScrollView->setDelegate(d.get());
     view()->addSubview(d->bgScrollView);
     d->synopsisView = new BVEntrustOrderEditSynopsisView;
     d->shadeView = new kit::View;
     kit::themeBackgroundColor(d->shadeView, GlobalPicker::themeBackgroundPage());
     d->bgView = new kit::View;
-    kit::themeBackgroundColor(d->bgView, editFormBackground());
+    kit::themeBackgroundColor(d->bgView, GlobalPicker::themeBackgroundElevatedAlt());
     d->bgView->setCornerRadius(16);
     d->bgView->setMaskedCorners(kit::TopCorners);
     d->conditionView = new BVEntrustConditionView;
@@ -144,7 +139,7 @@ void BVEntrustOrderEditViewController::setupUI() {
     d->configButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     d->configButton->setCornerRadius(12);
     d->configButton->setClipsToBounds(true);
-    d->configButton->setTitleColor(Qt::white);
+    d->configButton->setTitleColor(GlobalPicker::textOnAccent());
     d->configButton->titleLabel()->setFont(appFont(editScreenScaled(14), kit::FontWeight::Medium));
     d->configButton->addAction(kit::ControlEvent::TouchUpInside, [this] { d->save.onNext(rx::Unit()); });
     view()->addSubview(d->configButton);
