@@ -31,15 +31,15 @@ BVLoginTopView::BVLoginTopView(QWidget* parent)
     m_placeholder->setBackgroundColor(GlobalPicker::themeBlueColor().darker(160));
     m_placeholder->setUserInteractionEnabled(false);
     addSubview(m_placeholder);
-    kit::themeBackgroundColor(m_shade, BVLoginForm::pageColor().withAlpha(0.55));
+    kit::themeBackgroundColor(m_shade, GlobalPicker::themeBackgroundLogin().withAlpha(0.55));
     addSubview(m_shade);
     m_logo->setFont(appFont(scaledToWidth(34), kit::FontWeight::Bold));
-    m_logo->setTextColor(Qt::white);
+    m_logo->setTextColor(GlobalPicker::textOnAccent());
     addSubview(m_logo);
-    kit::themeTextColor(m_tip, BVLoginForm::textColor());
+    kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
     addSubview(m_tip);
     m_close->setTitle(QStringLiteral("✕"));
-    m_close->setTitleColor(Qt::white);
+    m_close->setTitleColor(GlobalPicker::textOnAccent());
     addSubview(m_close);
     // The header's video plays without interrupting other audio.
     AudioSession::shared().setCategory(QStringLiteral("ambient"), QString());

@@ -118,11 +118,11 @@ void BVTradeBalanceInfoView::setupUI() {
     m_valueLabel = new BVSecureLabel;
     m_iconViewImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_demoView = new kit::View;
-    m_demoView->setBackgroundColor(QColor(135, 124, 255));
+    m_demoView->setBackgroundColor(GlobalPicker::demoPurple());
     m_demoView->setCornerRadius(2);
     m_demoView->setClipsToBounds(true);
     m_demoLabel = new kit::Label;
-    m_demoLabel->setTextColor(Qt::white);
+    m_demoLabel->setTextColor(GlobalPicker::textOnAccent());
     m_demoLabel->setTextAlignment(kit::TextAlignment::Center);
     m_demoView->addSubview(m_demoLabel);
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_valueLabel, m_iconViewImageView, m_demoView}) {

@@ -12,6 +12,7 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
@@ -61,11 +62,11 @@ BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVGlobalDataManager* store, Q
     setBackgroundColor(Qt::transparent);
     setHidden(true);
     m_bgView = new kit::View;
-    m_bgView->setBackgroundColor(QColor(0, 0, 0, 153));
+    m_bgView->setBackgroundColor(GlobalPicker::backdropDim());
     m_bgView->setClipsToBounds(true);
     addSubview(m_bgView);
     m_rowsCollectionView = new kit::View;
-    kit::themeBackgroundColor(m_rowsCollectionView, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(m_rowsCollectionView, GlobalPicker::themeBackgroundBase());
     m_bgView->addSubview(m_rowsCollectionView);
     QPointer<BVTradeBalanceSelectView> weak(this);
     for (int i = 0; i < 6; ++i) {
@@ -140,7 +141,7 @@ void BVTradeBalanceSelectView::open() {
     kit::animate(0.3, [weak] {
         if (!weak) return;
         weak->m_rowsTop = 0;
-        weak->m_bgView->setBackgroundColor(QColor(0, 0, 0, 153));
+        weak->m_bgView->setBackgroundColor(GlobalPicker::backdropDim());
         weak->layoutSubviews();
     });
 }
