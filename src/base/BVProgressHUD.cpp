@@ -4,6 +4,7 @@
 #include "base/BVProgressCustemView.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/anim/Clock.h"
@@ -95,8 +96,7 @@ void BVProgressHUD::present(unsigned style, const QString& text, kit::View* host
     m_hideTimer.dispose();
     m_style = std::min(style, unsigned(Loading));
     m_showNow = true;
-    const bool dark = kit::Theme::index() == 0;
-    m_bezel->setBackgroundColor(dark ? rgbColor(71, 83, 97) : rgbColor(69, 74, 86));
+    m_bezel->setBackgroundColor(GlobalPicker::themeBackgroundHUD().current());
     m_label->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
     m_margin = scaledToWidth(10);
     m_minSize = QSizeF(scaledToWidth(30), scaledToWidth(30));
@@ -107,7 +107,7 @@ void BVProgressHUD::present(unsigned style, const QString& text, kit::View* host
 }
 
 void BVProgressHUD::configureToast(unsigned style, const QString& text) {
-    m_label->setTextColor(Qt::white);
+    m_label->setTextColor(GlobalPicker::textOnAccent());
     m_label->setText(text);
     setCustomView(nullptr);
     if (style == Message) m_minSize = QSizeF(scaledToWidth(60), scaledToWidth(30));
@@ -121,7 +121,7 @@ void BVProgressHUD::configureToast(unsigned style, const QString& text) {
 void BVProgressHUD::configureLoading(const QString& text) {
     m_loadingOn = true;
     m_loadingText = text;
-    m_label->setTextColor(kit::Theme::index() == 0 ? QColor(Qt::white) : rgbColor(51, 51, 51));
+    m_label->setTextColor(GlobalPicker::themeTextPrimary().current());
     m_label->setText(text);
     m_minSize = QSizeF(scaledToWidth(50), scaledToWidth(50));
     m_bezel->setBackgroundColor(Qt::transparent);

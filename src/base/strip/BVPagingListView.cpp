@@ -45,7 +45,7 @@ void BVPagingTitleBar::setTitles(const QStringList& titles) {
         m_buttons.push_back(button);
         auto* badge = new kit::Label;
         badge->setTextAlignment(kit::TextAlignment::Center);
-        badge->setTextColor(Qt::white);
+        badge->setTextColor(GlobalPicker::textOnAccent());
         badge->setClipsToBounds(true);
         badge->setUserInteractionEnabled(false);
         badge->setHidden(true);
@@ -89,7 +89,7 @@ void BVPagingTitleBar::setSelectedStyle(const QColor& color, kit::FontWeight wei
 }
 
 void BVPagingTitleBar::restyle() {
-    QColor normal = kit::Theme::index() == 0 ? QColor(Qt::white) : QColor(Qt::black);
+    QColor normal = GlobalPicker::themeTextStrong().current();
     const QColor selected = m_selectedColor.isValid() ? m_selectedColor : normal;
     normal.setAlphaF(0.8);
     for (int i = 0; i < int(m_buttons.size()); ++i) {
@@ -101,7 +101,7 @@ void BVPagingTitleBar::restyle() {
         badge->setHidden(number == -1);
         badge->setText(QString::number(number));
         badge->setFont(appFont(scaledToWidth(10), kit::FontWeight::Medium));
-        badge->setBackgroundColor(on ? GlobalPicker::themeBlueColor() : QColor::fromRgbF(0.6f, 0.6f, 0.6f));
+        badge->setBackgroundColor(on ? GlobalPicker::themeBlueColor() : GlobalPicker::inactiveGrey());
     }
     invalidateIntrinsicContentSize();
     setNeedsLayout();
