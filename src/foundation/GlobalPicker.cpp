@@ -62,6 +62,8 @@ THEME_PAIR(themeSegmentSelected, QColor(99, 99, 102), QColor(255, 255, 255))
 THEME_PAIR(themeBackgroundVerify, QColor(255, 151, 31, 51), QColor(255, 143, 31, 26))
 THEME_PAIR(themeBorderStyleChosen, QColor(218, 54, 49), QColor(87, 113, 249))
 THEME_PAIR(themeBackdropErrorCover, QColor(255, 255, 255, 128), QColor(0, 0, 0, 128))
+THEME_PAIR(themeSkeletonBand, QColor(47, 48, 55), QColor(235, 236, 240))
+THEME_PAIR(themeSkeletonShimmer, QColor(32, 34, 43), QColor(245, 246, 250))
 
 // ---- Text and tints
 THEME_PAIR(themeTextPrimary, hex("#FFFFFF"), hex("#333333"))

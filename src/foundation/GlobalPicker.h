@@ -89,6 +89,10 @@ const kit::ColorPicker& themeBackgroundVerify();
 const kit::ColorPicker& themeBorderStyleChosen();
 // The backdrop of the error cover.
 const kit::ColorPicker& themeBackdropErrorCover();
+// The band of a skeleton block while its content loads.
+const kit::ColorPicker& themeSkeletonBand();
+// The lighter middle that slides along a skeleton block.
+const kit::ColorPicker& themeSkeletonShimmer();
 
 // ---- Text and tints
 // Text and icons.

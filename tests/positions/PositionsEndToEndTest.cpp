@@ -98,7 +98,7 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     EXPECT_LT(orderCount(store.positionList.value()), 6);
     bvtest::waitUntil([] { return false; }, 300);
     EXPECT_EQ(sim.summaries.size(), 1) << "one summary for the whole close-all";
-    EXPECT_TRUE(sim.toasts.isEmpty());
+    EXPECT_TRUE(sim.toast->shown.isEmpty());
 }
 
 TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) {

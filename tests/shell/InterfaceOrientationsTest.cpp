@@ -9,7 +9,10 @@
 #include <functional>
 
 namespace orientation_screens {
-class BVLandscapeScreenKLineVC : public kit::ViewController {};
+class BVLandscapeScreenKLineVC : public kit::ViewController {
+public:
+    unsigned supportedOrientations() const override { return kit::LandscapeMask; }
+};
 class BVLoginViewController : public kit::ViewController {};
 } // namespace orientation_screens
 

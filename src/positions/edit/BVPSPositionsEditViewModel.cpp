@@ -1,15 +1,17 @@
 #include "positions/edit/BVPSPositionsEditViewModel.h"
 
+#include "base/BVToastService.h"
 #include "foundation/NumberText.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QLocale>
-#include <mutex>
 
 namespace {
 
@@ -80,9 +82,8 @@ QString shortestPriceText(double price) {
 QString effectiveTriggerPrice(const QString& text, bool on) { return on ? text : QString(); }
 
 struct BVPSPositionsEditViewModel::Shared {
-    std::mutex lock;
-    QString quoteCode;  // read where quotes arrive
-    QString ordersn;    // read where trade events arrive
+    BVFollowedCode quoteCode;  // matched where quotes arrive
+    BVFollowedCode ordersn;    // matched where trade events arrive
 
     std::optional<BVPSPositionItemModel> position;
     std::optional<BVTradeInfoModel> info;
@@ -127,11 +128,8 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
     bag.insert(input.positionModel.subscribe([weak](const BVPSPositionItemModel& order) {
         auto shared = weak.lock();
         if (!shared) return;
-        {
-            std::lock_guard guard(shared->lock);
-            shared->quoteCode = order.hqProno;
-            shared->ordersn = order.ordersn;
-        }
+        shared->quoteCode.set(order.hqProno);
+        shared->ordersn.set(order.ordersn);
         shared->position = order;
         shared->existingProfit = formattedDecimal(order.stopProfit, int(order.jingdu), false);
         shared->existingLoss = formattedDecimal(order.stoploss, int(order.jingdu), false);
@@ -184,13 +182,7 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
     }));
 
     // Quotes and trade events are matched where they arrive and applied on the main thread.
-    bag.insert(m_services.quotes
-                   .filter([weak](const BVMarketSocketModel& quote) {
-                       auto shared = weak.lock();
-                       if (!shared) return false;
-                       std::lock_guard guard(shared->lock);
-                       return !shared->quoteCode.isEmpty() && quote.prono == shared->quoteCode;
-                   })
+    bag.insert(m_services.quoteFeed->quotesFor(m_shared->quoteCode)
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketModel& quote) {
                        auto shared = weak.lock();
@@ -205,13 +197,10 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
                                                 : 0;
                        shared->profitLoss.accept(value);
                    }));
+    const BVFollowedCode ordersn = m_shared->ordersn;
     bag.insert(m_services.trades
-                   .filter([weak](const BVMarketSocketTradeModel& trade) {
-                       auto shared = weak.lock();
-                       if (!shared) return false;
-                       std::lock_guard guard(shared->lock);
-                       return !shared->ordersn.isEmpty() && trade.ordersn == shared->ordersn
-                              && trade.saleType != QLatin1String("1");
+                   .filter([ordersn](const BVMarketSocketTradeModel& trade) {
+                       return ordersn.matches(trade.ordersn) && trade.saleType != QLatin1String("1");
                    })
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketTradeModel& trade) {
@@ -247,7 +236,7 @@ void BVPSPositionsEditViewModel::save() {
     if (s.profitOn) refusal = takeProfitRefusal(type, profit, s.currentPrice.value(), s.openPrice.value(), info);
     if (!refusal && s.lossOn) refusal = stopLossRefusal(type, loss, s.currentPrice.value(), s.openPrice.value(), info);
     if (refusal) {
-        if (m_services.showToast) m_services.showToast(*refusal);
+        if (m_services.toast) m_services.toast->show(BVToastService::Message, *refusal);
         return;
     }
     const BVPSPositionItemModel& order = *s.position;
@@ -256,7 +245,7 @@ void BVPSPositionsEditViewModel::save() {
     auto release = [weak] {
         if (auto shared = weak.lock()) shared->saving = false;
     };
-    auto request = m_services.request(BVAPI::positionOrderSetStopProfitStopLoss(order.id, canonicalDecimalString(profit),
+    auto request = m_services.requests->requestJSON(BVAPI::positionOrderSetStopProfitStopLoss(order.id, canonicalDecimalString(profit),
                                                                                  canonicalDecimalString(loss), order.moni))
                        .asObservable()
                        .take(1);

@@ -5,8 +5,10 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
 #include "sys/JSON.h"
 #include "trade/order/TradeOrderRules.h"
@@ -109,7 +111,7 @@ void BVEntrustOrderEditViewModel::Private::send(const std::shared_ptr<Private>& 
     const BVPositionsServices services = s;
     const QString moni = order.moni;
     auto update = owner->hudLoading.track(owner->error.track(
-        s.request(BVAPI::entrustOrderUpdate(change.orderId, change.price, change.nums, change.multi, change.stopLoss,
+        s.requests->requestJSON(BVAPI::entrustOrderUpdate(change.orderId, change.price, change.nums, change.multi, change.stopLoss,
                                             change.stopProfit, change.moni)).asObservable()));
     auto done = [weak] {
         if (auto p = weak.lock()) p->saving = false;
@@ -118,7 +120,7 @@ void BVEntrustOrderEditViewModel::Private::send(const std::shared_ptr<Private>& 
     owner->disposeBag().insert(
         update.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
             .flatMap([owner, services, moni](const sys::JSON&) {
-                return owner->hudLoading.track(services.request(BVAPI::entrustOrderList(QString(), moni)).asObservable())
+                return owner->hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), moni)).asObservable())
                     .map([services](const sys::JSON& json) {
                         QList<BVPSPositionItemModel> rows;
                         for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
@@ -206,8 +208,7 @@ BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::tr
     const QString code = order.hqProno;
     const bool buy = p->type == 1;
     const rx::SchedulerPtr main = p->s.mainScheduler;
-    bag.insert(p->s.quotes.subscribe([weak, code, buy, digits, main](const BVMarketSocketModel& quote) {
-        if (quote.prono != code) return;
+    bag.insert(p->s.quoteFeed->quotesFor(code).subscribe([weak, buy, digits, main](const BVMarketSocketModel& quote) {
         const QString text = formattedText(buy ? quote.buyPrice : quote.salePrice, digits, true);
         main->schedule([weak, text] {
             if (auto p = weak.lock()) p->newPrice.accept(text);

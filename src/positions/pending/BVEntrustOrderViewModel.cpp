@@ -2,8 +2,10 @@
 
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
 
 #include <QHash>
@@ -73,7 +75,7 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
         });
     }));
     // A quote sets the side prices of its rows; the list goes out once, then each row.
-    bag.insert(m_services.quotes.subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
+    bag.insert(m_services.quoteFeed->quotes().subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
         listQueue->schedule([weak, main, quote] {
             auto shared = weak.lock();
             if (!shared) return;
@@ -106,8 +108,8 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
                        auto shared = weak.lock();
                        if (!shared || index < 0 || index >= shared->shown.size()) return rx::empty<EditData>();
                        const QString futureId = shared->shown.at(index).qhid;
-                       auto info = hudLoading.track(services.request(BVAPI::tradeNeedInfo(futureId)).asObservable());
-                       auto levels = loading.track(services.request(BVAPI::tradeMarginAlertLevel()).asObservable());
+                       auto info = hudLoading.track(services.requests->requestJSON(BVAPI::tradeNeedInfo(futureId)).asObservable());
+                       auto levels = loading.track(services.requests->requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable());
                        return rx::zip(info, levels)
                            .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
                            .flatMap([weak, index](const std::tuple<sys::JSON, sys::JSON>& answers) -> rx::Observable<EditData> {
@@ -144,9 +146,9 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
 // stored. A failure of either ends the attempt, the store unchanged.
 rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId, const QString& account) {
     BVPositionsServices services = m_services;
-    auto cancelled = hudLoading.track(services.request(BVAPI::entrustOrderDelete(orderId, account)).asObservable());
+    auto cancelled = hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderDelete(orderId, account)).asObservable());
     auto reloaded = cancelled.flatMap([this, services, account](const sys::JSON&) {
-        return hudLoading.track(services.request(BVAPI::entrustOrderList(QString(), account)).asObservable());
+        return hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), account)).asObservable());
     });
     return reloaded.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); }).map([services](const sys::JSON& json) {
         services.store->entrustOrderList.accept(decodePendingOrders(json));

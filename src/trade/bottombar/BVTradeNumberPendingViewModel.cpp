@@ -3,12 +3,12 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
 #include "network/BVJSONAble.h"
+#include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
-#include "socket/BVWebSocketManager.h"
+#include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
@@ -29,13 +29,10 @@ QList<BVPSPositionItemModel> applyQuote(const BVMarketSocketModel& quote, QList<
 
 BVTradeNumberPendingViewModel::Services BVTradeNumberPendingViewModel::Services::live() {
     Services s;
-    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
-    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
+    s.requests = BVRequestService::app();
     s.store = &BVGlobalDataManager::shared();
-    s.quotes = BVWebSocketManager::shared()
-                   .quoteSubject.asObservable()
-                   .compactMap([](const std::optional<BVMarketSocketModel>& q) { return q; })
-                   .observeOn(rx::MainScheduler::instance());
+    s.quoteFeed = BVQuoteFeed::app();
+    s.mainScheduler = rx::MainScheduler::instance();
     s.closeCompleted = [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); };
     return s;
 }
@@ -78,7 +75,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         p->refilter();
     }));
     bag.insert(p->s.store->entrustOrderList.asObservable().subscribe([p](const auto&) { p->refilter(); }));
-    bag.insert(p->s.quotes.subscribe([p](const BVMarketSocketModel& quote) {
+    bag.insert(p->s.quoteFeed->quotes().observeOn(p->s.mainScheduler).subscribe([p](const BVMarketSocketModel& quote) {
         if (quote.prono.isEmpty() || quote.prono != p->code) return;
         p->shown.accept(applyQuote(quote, p->stored));
     }));
@@ -92,8 +89,8 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         const auto done = [weak] {
             if (auto q = weak.lock()) q->editing = false;
         };
-        rx::zip(hud->track(p->s.requestJSON(BVAPI::tradeNeedInfo(order->qhid)).asObservable()),
-                inline_->track(p->s.requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable()),
+        rx::zip(hud->track(p->s.requests->requestJSON(BVAPI::tradeNeedInfo(order->qhid)).asObservable()),
+                inline_->track(p->s.requests->requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable()),
                 [](const sys::JSON& info, const sys::JSON& levels) { return std::pair(info, levels); })
             .take(1)
             .subscribe(
@@ -119,9 +116,9 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         };
         const Services s = p->s;
         const QString moni = order->moni;
-        hud->track(s.requestJSON(BVAPI::entrustOrderDelete(order->id, moni)).asObservable())
+        hud->track(s.requests->requestJSON(BVAPI::entrustOrderDelete(order->id, moni)).asObservable())
             .take(1)
-            .flatMap([s, moni, hud](const sys::JSON&) { return hud->track(s.requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable()); })
+            .flatMap([s, moni, hud](const sys::JSON&) { return hud->track(s.requests->requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable()); })
             .take(1)
             .subscribe(
                 [s, done](const QList<sys::JSON>& list) {

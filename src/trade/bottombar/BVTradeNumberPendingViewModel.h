@@ -10,12 +10,10 @@
 #include <functional>
 #include <memory>
 
-class BVAPI;
 class BVGlobalDataManager;
+class BVQuoteFeed;
+class BVRequestService;
 struct BVMarketSocketModel;
-namespace sys {
-class JSON;
-}
 
 // One instrument's pending orders: the store's orders of its quote code with the live bid and
 // ask stamped on them; edit loads what the edit screen needs, cancel withdraws an order and
@@ -24,10 +22,10 @@ class JSON;
 class BVTradeNumberPendingViewModel : public BVBaseViewModel {
 public:
     struct Services {
-        std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
-        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
+        std::shared_ptr<BVRequestService> requests;
         BVGlobalDataManager* store = nullptr;
-        rx::Observable<BVMarketSocketModel> quotes;  // on the main thread
+        std::shared_ptr<BVQuoteFeed> quoteFeed;
+        rx::SchedulerPtr mainScheduler;  // where quotes are applied
         std::function<void()> closeCompleted;        // "singleCloseComplete"
         static Services live();
     };

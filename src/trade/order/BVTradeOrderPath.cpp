@@ -1,13 +1,13 @@
 #include "trade/order/BVTradeOrderPath.h"
 
-#include "base/BVProgressHUD.h"
+#include "base/BVToastService.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVPSPositionModel.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
 #include "network/BVJSONAble.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -31,10 +31,9 @@ void saveSelectedMulti(const QString& pick, const QString& hqProno, const rx::Be
 
 BVTradeOrderPath::Services BVTradeOrderPath::Services::live() {
     Services s;
-    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
-    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
+    s.requests = BVRequestService::app();
     s.store = storeTradeData;
-    s.toast = [](const QString& text) { BVProgressHUD::show(1, text); };
+    s.toast = BVToastService::app();
     return s;
 }
 
@@ -52,9 +51,9 @@ bool BVTradeOrderPath::outcomeUnknown(const rx::Error& error) {
 void BVTradeOrderPath::reload(const QString& moni, std::function<void(bool complete)> done) {
     using Lists = std::tuple<QList<sys::JSON>, QList<sys::JSON>, sys::JSON>;
     const auto store = m_services.store;
-    rx::zip(m_services.requestList(BVAPI::positionList(QString(), moni)).asObservable(),
-            m_services.requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable(),
-            m_services.requestJSON(BVAPI::userBill()).asObservable(),
+    rx::zip(m_services.requests->requestList(BVAPI::positionList(QString(), moni)).asObservable(),
+            m_services.requests->requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable(),
+            m_services.requests->requestJSON(BVAPI::userBill()).asObservable(),
             [](const QList<sys::JSON>& p, const QList<sys::JSON>& e, const sys::JSON& b) { return Lists(p, e, b); })
         .take(1)
         .subscribe(
@@ -77,7 +76,7 @@ void BVTradeOrderPath::place(const BVAPI& order, const QString& moni, Steps step
         });
     };
     const auto toast = m_services.toast;
-    m_services.requestJSON(order).subscribe(
+    m_services.requests->requestJSON(order).subscribe(
         [shared, finish](const sys::JSON& answer) {
             const BVTradeConfigModel placed(answer);
             if (shared->placed) shared->placed(placed);
@@ -88,7 +87,7 @@ void BVTradeOrderPath::place(const BVAPI& order, const QString& moni, Steps step
                 if (shared->finished) shared->finished(Outcome::refused, std::nullopt);
                 return;
             }
-            if (toast) toast(sys::localized(QStringLiteral("订单结果未确认，请查看持仓")));
+            if (toast) toast->show(BVToastService::Failure, sys::localized(QStringLiteral("订单结果未确认，请查看持仓")));
             finish(Outcome::unknown, std::nullopt);
         });
 }

@@ -8,9 +8,12 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class BVAPI;
+class BVRequestService;
+class BVToastService;
 struct BVBillInfo;
 struct BVPSPositionItemModel;
 struct BVPSPositionModel;
@@ -34,11 +37,9 @@ void saveSelectedMulti(const QString& pick, const QString& hqProno, const rx::Be
 class BVTradeOrderPath {
 public:
     struct Services {
-        std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
-        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
+        std::shared_ptr<BVRequestService> requests;
         std::function<void(const QList<BVPSPositionModel>&, const QList<BVPSPositionItemModel>&, const BVBillInfo&)> store;
-        // A short message over everything (the unknown outcome).
-        std::function<void(const QString& text)> toast;
+        std::shared_ptr<BVToastService> toast;  // the unknown outcome
         static Services live();
     };
 

@@ -7,6 +7,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/controller/NavigationController.h"
@@ -430,7 +431,7 @@ void BVTradeConfigViewController::showOrderPlaced(const BVTradeConfigModel& orde
 namespace BVTradeOrderFormScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeConfigViewController"), [] { return new BVTradeConfigViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::tradeConfig, [] { return new BVTradeConfigViewController; });
     BVOrderPlacedHandler::installUserStreamNotices();
 }
 

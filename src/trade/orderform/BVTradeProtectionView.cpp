@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
+#include "base/InterfaceStyle.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
@@ -64,10 +65,7 @@ BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent
     m_segment->setFont(appFont(s(13)));
     m_segment->setFont(appFont(s(13), kit::FontWeight::Medium), true);
     kit::themeBackgroundColor(m_segment, GlobalPicker::themeFillProtectionSegment());
-    kit::Theme::bind(m_segment, QStringLiteral("titleColor"), [segment = m_segment](int index) {
-        segment->setTitleColor(GlobalPicker::themeTextPrimary().at(index));
-        segment->setTitleColor(GlobalPicker::textOnLight(), true);
-    });
+    bindSegmentedControlStyle(m_segment);
     addSubview(m_segment);
     m_segment->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(s(50));
