@@ -252,7 +252,11 @@ private:
 
     static QWebEngineView* makeView(QWebEngineProfile* profile) {
         auto* view = new QWebEngineView;
-        view->setPage(new EnginePage(profile, nullptr, view));
+        auto* page = new EnginePage(profile, nullptr, view);
+        page->setBackgroundColor(Qt::transparent);
+        // As on a phone: pages scroll without bars.
+        page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+        view->setPage(page);
         return view;
     }
     static EnginePage* pageOf(QWebEngineView* view) { return static_cast<EnginePage*>(view->page()); }
@@ -271,9 +275,6 @@ private:
 ModulePage::ModulePage(ModuleEngine* engine, QWebEngineView* view) : m_engine(engine) {
     m_view = view;
     m_page = static_cast<EnginePage*>(view->page());
-    m_page->setBackgroundColor(Qt::transparent);
-    // As on a phone: pages scroll without bars.
-    m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     m_bridge = new BridgeObject(m_page, m_page->client);
     auto* channel = new QWebChannel(m_page);
     channel->registerObject(QStringLiteral("bvBridge"), m_bridge);
