@@ -36,6 +36,9 @@ struct ShownScreen {
     std::unique_ptr<kit::Window> window;
     explicit ShownScreen(kit::ViewController* screen, const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
         window = std::make_unique<kit::Window>(profile);
+        // Key before the screen loads, as the app's window is when a screen opens: the screen reads
+        // the device's facts (the home indicator) from the key window.
+        window->makeKey();
         window->setRootViewController(new kit::NavigationController(screen));
         window->makeKeyAndVisible();
         window->layoutIfNeeded();
