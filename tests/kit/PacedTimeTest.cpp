@@ -28,7 +28,8 @@ TEST(PacedTime, WorkWithoutADelayRunsAsOnTheMainClockInOrderAndDelaysWaitForSett
     EXPECT_EQ(log.size(), 3) << "a zero delay waits for the event loop";
     QCoreApplication::processEvents();
     EXPECT_EQ(log.last(), "next turn");
-    EXPECT_FALSE(bvtest::waitUntil([&] { return log.last() == "later"; }, 50)) << "a delay waits for virtual time";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.last(), "next turn") << "a delay waits for virtual time";
     time.settle(10 * 60 * 1000);
     EXPECT_EQ(log.last(), "later");
     EXPECT_EQ(time.clock->pendingCount(), 0);
