@@ -186,7 +186,8 @@ TEST(PendingEndToEnd, AFillDuringTheChangeShowsTheNoticeAndLeavesTwoScreensDown)
         (c.details ? notice->detailButton() : notice->cancelButton())->sendActions(kit::ControlEvent::TouchUpInside);
         ASSERT_TRUE(bvtest::waitUntil([&] { return !edit->presentedViewController() && int(broker.navigation->viewControllers().size()) == c.left; }))
             << c.screensBelow << c.details;
-        bvtest::waitUntil([&] { return !opened->isEmpty(); }, c.opensPosition ? 5000 : 400);
+        if (c.opensPosition) bvtest::waitUntil([&] { return !opened->isEmpty(); });
+        else broker.time.settle(2000);  // past the notice's way out
         EXPECT_EQ(*opened, c.opensPosition ? QStringList{QStringLiteral("bv://position/order/detail?a=") + order.ordersn} : QStringList())
             << c.screensBelow << c.details;
     }
@@ -221,7 +222,9 @@ TEST(PendingEndToEnd, TheChangeScreenSavesByItsButtonAndARefusalKeepsItOpen) {
     tapSave();
     ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(update) == 1; }));
     ASSERT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow() || !BVProgressHUD::shared()->isBlocking(); }));
-    bvtest::waitUntil([] { return false; }, 300);
+    broker.time.settle(60000);  // past any back-off or time-out
+    ASSERT_TRUE(broker.sent.arrived(*broker.server, update));
+    EXPECT_EQ(broker.server->requestCount(update), 1);
     EXPECT_FALSE(saved.has_value());
     EXPECT_EQ(broker.navigation->viewControllers().back(), edit) << "a refusal keeps the screen";
 

@@ -96,7 +96,7 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
                && orderCount(store.positionList.value()) == orderCount(sim.brokerPositions(QStringLiteral("1")));
     }));
     EXPECT_LT(orderCount(store.positionList.value()), 6);
-    bvtest::waitUntil([] { return false; }, 300);
+    sim.time.settle(30000);  // past the close-all's wait for events
     EXPECT_EQ(sim.summaries.size(), 1) << "one summary for the whole close-all";
     EXPECT_TRUE(sim.toast->shown.isEmpty());
 }
@@ -134,7 +134,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     sim.tab->navigationController()->pushViewController(detail, false);
     ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
     const auto shot = [&](const QString& name) {
-        bvtest::waitUntil([] { return false; }, 400);
+        sim.time.settle(400);
         sim.window->layoutIfNeeded();
         const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
                                                                            : bvtest::dataFolder() + QStringLiteral("/shots");
@@ -173,7 +173,8 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
                 if (order[QStringLiteral("ordersn")].toString() == number) return false;
         return true;
     }, 8000));
-    bvtest::waitUntil([] { return false; }, 300);
+    sim.time.settle(60000);  // past any back-off or time-out
+    ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang")));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 1);
     quotes.socketManager()->disconnect();
 }

@@ -29,6 +29,8 @@
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/NotificationCenter.h"
+#include "support/PacedTime.h"
+#include "support/SentRequests.h"
 #include "support/TestSupport.h"
 #include "trade/alerts/BVAlertPermissionViews.h"
 #include "trade/alerts/BVAlertsListViewController.h"
@@ -44,7 +46,6 @@
 #include "trade/alerts/BVWatchPriceAlertsViewController.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ namespace {
 const QString kAlertDemoUser = QStringLiteral("10086");
 
 struct AlertsOnSimulator {
+    bvtest::PacedTime time;  // animations
+    bvtest::SentRequests sent;
     std::unique_ptr<SimServer> server;
     std::unique_ptr<kit::Window> window;
     kit::NavigationController* navigation = nullptr;
@@ -109,14 +112,9 @@ struct AlertsOnSimulator {
                                                                            : bvtest::dataFolder() + QStringLiteral("/shots");
         const QString path = QStringLiteral("%1/alerts-%2-%3-%4.png")
                                  .arg(dir, name, window->profile().name, kit::Theme::index() == 0 ? QStringLiteral("dark") : QStringLiteral("light"));
-        settle(400);
+        time.settle(400);
         window->layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), path)) << path.toStdString();
-    }
-    static void settle(int ms) {
-        QElapsedTimer timer;
-        timer.start();
-        bvtest::waitUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
     }
 };
 
@@ -220,7 +218,7 @@ TEST(AlertsEndToEnd, TheListsRowsTheirCancelledDeleteAndTheEmptyState) {
         list = qobject_cast<BVAlertsListViewController*>(page->presentedViewController());
         return list && list->rows().size() == 2;
     }));
-    AlertsOnSimulator::settle(600);  // the sheet has risen
+    sim.time.settle(600);  // the sheet has risen
     sim.window->layoutIfNeeded();
     struct Row {
         const char* side;
@@ -245,7 +243,8 @@ TEST(AlertsEndToEnd, TheListsRowsTheirCancelledDeleteAndTheEmptyState) {
     auto* tip = qobject_cast<BVAlertsListTipVie*>(BVAlertView::shared().showView());
     ASSERT_NE(tip, nullptr);
     tip->cancelButton->sendActions(kit::ControlEvent::TouchUpInside);
-    AlertsOnSimulator::settle(300);
+    sim.time.settle(1000);
+    EXPECT_EQ(sim.sent.count(QStringLiteral("app.future/delete_price_reminder")), 0);
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/delete_price_reminder")), 0);
     EXPECT_EQ(list->rows().size(), 2);
     EXPECT_EQ(sim.book().alertCount(), 2);

@@ -12,9 +12,11 @@
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
 #include "simulator/SimRouter.h"
 #include "simulator/SimState.h"
 #include "support/FakeRequests.h"
+#include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -141,7 +143,10 @@ void feedOrderForm(BVTradeConfigViewController& page, const OrderFormSample& sam
     page.stopLossView()->defaultStoplossPrice().accept(TradeOrderRules::defaultStopLossPrice(orderPrice, side, digits));
 }
 
+// The page's animations, timers and shared streams run in paced virtual time; settle() moves it on.
 struct OrderFormOnWindow {
+    bvtest::PacedTime time;
+    rx::SharingScheduler::Mock shared{time.clock};
     std::unique_ptr<kit::Window> window;
     BVTradeConfigViewController* page = nullptr;
 
@@ -166,7 +171,7 @@ struct OrderFormOnWindow {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void settle() {
-        bvtest::waitUntil([] { return false; }, 450);
+        time.settle(450);
         window->layoutIfNeeded();
     }
     void write(const QString& state, const kit::DeviceProfile& profile, int theme, const QString& suffix = {}) {

@@ -21,6 +21,8 @@
 #include "socket/BVSocketManager.h"
 #include "socket/BVWebSocketManager.h"
 #include "support/RunningSimulator.h"
+#include "support/PacedTime.h"
+#include "support/SentRequests.h"
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
 #include "chart/view/ChartView.h"
@@ -51,6 +53,9 @@ QString picturePath(const QString& name) {
 }
 
 struct OrderFormOnSimulator {
+    // Animations and the request manager's timers; the requests it sends.
+    bvtest::PacedTime time;
+    bvtest::SentRequests sent;
     // The demo account starts empty, so every order the tests find is one the form placed.
     std::unique_ptr<SimServer> server = bvtest::startSimulator({.seedBooks = false});
     std::unique_ptr<kit::Window> window;
@@ -59,7 +64,7 @@ struct OrderFormOnSimulator {
 
     explicit OrderFormOnSimulator(const QString& futureId = QStringLiteral("135"), const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(nullptr);
+        BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
         BVGlobalDataManager& store = BVGlobalDataManager::shared();
@@ -76,6 +81,7 @@ struct OrderFormOnSimulator {
     }
     ~OrderFormOnSimulator() {
         window.reset();
+        BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
         BVGlobalDataManager& store = BVGlobalDataManager::shared();
@@ -134,7 +140,7 @@ TEST(OrderSubmission, TwoConfirmationsPlaceOneMarketOrderThenTheStoreAndTheSucce
     ASSERT_FALSE(attribution.isEmpty());
     EXPECT_EQ(attribution.last().arguments.value(0).toString(), "p9ty5g");
 
-    bvtest::waitUntil([] { return false; }, 600);
+    form.time.settle(600);
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-success-phone.png"))));
 
@@ -161,7 +167,8 @@ TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {
     form.fault({{"status", 503}});
     form.page->confirmPublish.onNext(rx::Unit{});
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.server->requestCount(kOrderPath) == 1 && !form.page->viewModel().isConfirming(); }));
-    bvtest::waitUntil([] { return false; }, 200);
+    form.time.settle(60000);  // past any back-off or time-out
+    ASSERT_TRUE(form.sent.arrived(*form.server, kOrderPath));
     EXPECT_EQ(form.openOrders(), 0);
     EXPECT_EQ(form.successSheet(), nullptr);
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
@@ -218,7 +225,7 @@ TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVou
     BVTradeCofigChartView* chart = form.page->chartView();
     ASSERT_TRUE(bvtest::waitUntil([&] { return !chart->chartView()->data().empty() && chart->loadingView()->isHidden(); }));
     EXPECT_TRUE(chart->noDataView()->isHidden());
-    bvtest::waitUntil([] { return false; }, 400);
+    form.time.settle(400);
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-form-chart-tablet.png"))));
 
@@ -228,7 +235,7 @@ TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVou
         sheet = qobject_cast<BVTradeCouponViewController*>(form.navigation->presentedViewController());
         return sheet != nullptr;
     }));
-    bvtest::waitUntil([] { return false; }, 700);
+    form.time.settle(700);
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-voucher-sheet-tablet.png"))));
     sheet->confirmSelection();
