@@ -1,6 +1,7 @@
 #include "positions/tab/BVPositionsServices.h"
 
 #include "base/BVProgressHUD.h"
+#include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
@@ -28,6 +29,8 @@ BVPositionsServices BVPositionsServices::app() {
     services.now = [] { return QDateTime::currentDateTime(); };
     services.quickClose = [] { return BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose); };
     services.showToast = [](const QString& text) { BVProgressHUD::show(3, text); };
+    services.holdUnconfirmed = [] { BVUnconfirmedNotice::hold(); };
+    services.settleUnconfirmed = [] { BVUnconfirmedNotice::settle(); };
     services.closeCompleted = [] {
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete);
     };

@@ -34,6 +34,9 @@ struct BVPositionsServices {
     std::function<QDateTime()> now;
     std::function<bool()> quickClose;           // the "BVQuickClose" setting
     std::function<void(const QString&)> showToast;  // a text toast of the progress overlay
+    // The notice of a money-path request whose answer was lost: held from then until the
+    // reloaded lists have decided (settle).
+    std::function<void()> holdUnconfirmed, settleUnconfirmed;
     std::function<void()> closeCompleted;       // "singleCloseComplete" on the app's event bus
     // Pending orders filled ("position" user events).
     rx::Observable<BVMarketSocketEnturstModel> fills;

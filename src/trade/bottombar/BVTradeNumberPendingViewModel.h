@@ -29,6 +29,8 @@ public:
         BVGlobalDataManager* store = nullptr;
         rx::Observable<BVMarketSocketModel> quotes;  // on the main thread
         std::function<void()> closeCompleted;        // "singleCloseComplete"
+        // The notice of a cancellation whose answer was lost, held until the reloaded list decides.
+        std::function<void()> holdUnconfirmed, settleUnconfirmed;
         static Services live();
     };
     struct EditContext {

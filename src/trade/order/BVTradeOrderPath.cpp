@@ -1,6 +1,6 @@
 #include "trade/order/BVTradeOrderPath.h"
 
-#include "base/BVProgressHUD.h"
+#include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVPSPositionModel.h"
@@ -34,7 +34,8 @@ BVTradeOrderPath::Services BVTradeOrderPath::Services::live() {
     s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
     s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
     s.store = storeTradeData;
-    s.toast = [](const QString& text) { BVProgressHUD::show(1, text); };
+    s.toast = [](const QString&) { BVUnconfirmedNotice::hold(); };
+    s.settle = [](const QString&) { BVUnconfirmedNotice::settle(); };
     return s;
 }
 
@@ -45,9 +46,9 @@ BVTradeOrderPath& BVTradeOrderPath::shared() {
 
 BVTradeOrderPath::BVTradeOrderPath(Services services) : m_services(std::move(services)) {}
 
-bool BVTradeOrderPath::outcomeUnknown(const rx::Error& error) {
-    return BVNetworkError::isTransport(error) && !BVNetworkError::neverReachedServer(error);
-}
+QString BVTradeOrderPath::unconfirmedNotice() { return BVUnconfirmedNotice::text(); }
+
+bool BVTradeOrderPath::outcomeUnknown(const rx::Error& error) { return BVNetworkError::answerLost(error); }
 
 void BVTradeOrderPath::reload(const QString& moni, std::function<void(bool complete)> done) {
     using Lists = std::tuple<QList<sys::JSON>, QList<sys::JSON>, sys::JSON>;
@@ -71,8 +72,10 @@ void BVTradeOrderPath::reload(const QString& moni, std::function<void(bool compl
 void BVTradeOrderPath::place(const BVAPI& order, const QString& moni, Steps steps) {
     // Held by the request alone: nothing here depends on who asked.
     auto shared = std::make_shared<Steps>(std::move(steps));
-    const auto finish = [this, shared, moni](Outcome outcome, const std::optional<BVTradeConfigModel>& placed) {
-        reload(moni, [shared, outcome, placed](bool) {
+    const auto settle = m_services.settle;
+    const auto finish = [this, shared, moni, settle](Outcome outcome, const std::optional<BVTradeConfigModel>& placed) {
+        reload(moni, [shared, outcome, placed, settle](bool) {
+            if (outcome == Outcome::unknown && settle) settle(unconfirmedNotice());
             if (shared->finished) shared->finished(outcome, placed);
         });
     };
@@ -88,7 +91,7 @@ void BVTradeOrderPath::place(const BVAPI& order, const QString& moni, Steps step
                 if (shared->finished) shared->finished(Outcome::refused, std::nullopt);
                 return;
             }
-            if (toast) toast(sys::localized(QStringLiteral("订单结果未确认，请查看持仓")));
+            if (toast) toast(unconfirmedNotice());
             finish(Outcome::unknown, std::nullopt);
         });
 }

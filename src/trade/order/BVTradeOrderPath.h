@@ -37,8 +37,10 @@ public:
         std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
         std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
         std::function<void(const QList<BVPSPositionModel>&, const QList<BVPSPositionItemModel>&, const BVBillInfo&)> store;
-        // A short message over everything (the unknown outcome).
+        // The unknown outcome's notice over everything: held from the lost answer until the
+        // reloaded lists have decided (`settle`), then shown for its reading time.
         std::function<void(const QString& text)> toast;
+        std::function<void(const QString& text)> settle;
         static Services live();
     };
 
@@ -67,6 +69,7 @@ public:
 
     // Whether a failure of the order request leaves its outcome unknown (sent, answer lost).
     static bool outcomeUnknown(const rx::Error& error);
+    static QString unconfirmedNotice();
 
 private:
     Services m_services;
