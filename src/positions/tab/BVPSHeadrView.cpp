@@ -153,7 +153,9 @@ void BVPSHeadrView::setupUI() {
     QPointer<kit::GradientView> layer(d->bgLayer);
     kit::Theme::bind(d->bgLayer, QStringLiteral("gradient"), [layer](int index) {
         if (!layer) return;
-        if (index == 0) layer->setColors({QColor(91, 177, 243), QColor(53, 68, 87)});
+        // Dark: a deep blue under the grey captions and the profit colours, which a light blue
+        // would wash out.
+        if (index == 0) layer->setColors({QColor(28, 58, 96), QColor(53, 68, 87)});
         else layer->setColors({QColor(219, 223, 255), QColor(Qt::white)});
     });
     d->bgView->addSubview(d->bgLayer);

@@ -91,8 +91,8 @@ void BVProductListHeaderView::reloadChips() {
         const bool on = i == m_selectedIndex;
         auto* chip = new kit::Button;
         chip->setTitle(m_titles[i]);
-        // The region's flag, where the app has one.
-        if (const kit::Image flag = kit::Image::named(m_codes.value(i)); !flag.isPlaceholder()) chip->setImage(flag);
+        // The region's flag, where the app has one (asked first: a region without one is no fault).
+        if (kit::Image::exists(m_codes.value(i))) chip->setImage(kit::Image::named(m_codes.value(i)));
         chip->titleLabel()->setFont(appFont(scaledToWidth(11), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
         chip->setTitleColor(on ? accent : plain);
         QColor fill = accent;
