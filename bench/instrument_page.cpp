@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include "support/BenchMain.h"
+#include "support/FakeQuoteFeed.h"
+#include "support/FakeRequests.h"
 #include "support/ImmediateScheduler.h"
 
 namespace {
@@ -36,14 +38,10 @@ sys::JSON instrumentAnswer(const QString& path) {
 void InstrumentQuoteTick(benchmark::State& state) {
     auto scheduler = std::make_shared<bench::ImmediateScheduler>();
     rx::SharingScheduler::Mock mock(scheduler);
-    rx::BehaviorSubject<std::optional<BVMarketSocketModel>> quotes{std::nullopt};
-    BVTradeDetailsMainViewModel::Services services{
-        [](const BVAPI& api) { return rx::Single<sys::JSON>::just(instrumentAnswer(api.path())); },
-        [](const BVAPI& api) { return rx::Single<QList<sys::JSON>>::just(instrumentAnswer(api.path()).arrayValue()); },
-        quotes.asObservable(),
-        rx::never<std::optional<BVMarketSocketStateModel>>(),
-        {},
-    };
+    auto quotes = std::make_shared<bvtest::FakeQuoteFeed>();
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->respond = [](const BVAPI& api) { return std::optional(rx::Single<sys::JSON>::just(instrumentAnswer(api.path()))); };
+    BVTradeDetailsMainViewModel::Services services{requests, quotes};
     kit::Window window;
     auto* page = new BVTradeDetailsViewController;
     page->setFutureId("101");
@@ -61,7 +59,7 @@ void InstrumentQuoteTick(benchmark::State& state) {
     for (auto _ : state) {
         quote.buyPrice = 1.08550 + (n % 40) * 0.00001;
         quote.salePrice = quote.buyPrice - 0.00012;
-        quotes.onNext(quote);
+        quotes->publish(quote);
         ++n;
     }
     benchmark::DoNotOptimize(page->navBar()->pageScrollView()->valueLabel()->text());

@@ -11,6 +11,8 @@
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
 #include "support/BenchMain.h"
+#include "support/FakeQuoteFeed.h"
+#include "support/FakeRequests.h"
 #include "support/ImmediateScheduler.h"
 #include "sys/JSON.h"
 #include "trade/market/BVMarketCell.h"
@@ -39,8 +41,7 @@ QJsonObject benchPage(int rows) {
 struct LiveList {
     std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<bench::ImmediateScheduler>();
     BVGlobalDataManager store{{scheduler, nullptr}};
-    rx::PublishSubject<BVMarketSocketModel> quotes;
-    rx::PublishSubject<BVMarketSocketStateModel> states;
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     std::unique_ptr<BVTradeMarketHotViewModel> viewModel;
     std::unique_ptr<kit::CollectionView> view;
     std::unique_ptr<BVMarketListPresenter> presenter;
@@ -51,11 +52,11 @@ struct LiveList {
 
     LiveList(int rows, int visible) {
         BVMarketListServices services;
-        services.request = [rows](const BVAPI&) { return rx::Single<sys::JSON>::just(sys::JSON(benchPage(rows))); };
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        requests->unanswered = sys::JSON(benchPage(rows));
+        services.requests = requests;
         services.store = &store;
-        services.quotes = quotes.asObservable();
-        services.states = states.asObservable();
-        services.setVisibleCodes = [](const QSet<QString>&) {};
+        services.quoteFeed = quotes;
         services.mainScheduler = scheduler;
         viewModel = std::make_unique<BVTradeMarketHotViewModel>(services);
         view.reset(BVCollectionViewFactory::makeListCollectionView());
@@ -88,7 +89,7 @@ void runTicks(benchmark::State& state, int rows, int visible) {
     const long long configuresBefore = BVMarketCell::configureCount();
     size_t next = 0;
     for (auto _ : state) {
-        list.quotes.onNext(ticks[next]);
+        list.quotes->publish(ticks[next]);
         next = next + 1 == ticks.size() ? 0 : next + 1;
     }
     state.SetItemsProcessed(state.iterations());

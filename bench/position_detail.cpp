@@ -93,7 +93,7 @@ void BM_DetailQuoteTick(benchmark::State& state) {
     }
     int next = 0;
     for (auto _ : state) {
-        screen.quotes.onNext(quotes[next]);
+        screen.quotes->publish(quotes[next]);
         next ^= 1;
     }
     state.SetItemsProcessed(state.iterations());

@@ -89,7 +89,7 @@ struct PositionsTab : bench::PositionsBenchApp {
     }
     void tick(const BVMarketSocketModel& quote) {
         store.quoteInput.accept({quote.prono, quote.buyPrice, quote.salePrice});
-        quotes.onNext(quote);
+        quotes->publish(quote);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVBaseURLManager.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "shell/startup/BVStartupResults.h"
@@ -35,7 +36,7 @@ void BM_StartupToTabShell(benchmark::State& state) {
     BVStartupResults results(BVGlobalDataManager::shared(), {[] {}, [] {}});
 
     for (auto _ : state) {
-        BVSplashViewModel viewModel(BVSplashViewModel::Requests::apiManager(), results, [] { return false; });
+        BVSplashViewModel viewModel(BVRequestService::app(), results, [] { return false; });
         rx::PublishRelay<rx::Unit> trigger;
         bool ready = false;
         rx::DisposeBag bag;

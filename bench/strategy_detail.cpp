@@ -7,6 +7,8 @@
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
 #include "socket/BVMarketSocketModel.h"
+#include "support/FakeQuoteFeed.h"
+#include "support/FakeRequests.h"
 #include "sys/JSON.h"
 #include "trade/strategies/BVAIStrategyNowDetailViewModel.h"
 
@@ -39,12 +41,13 @@ rx::Single<sys::JSON> benchBroker(const BVAPI& api) {
 static void RunningStrategyQuoteTick(benchmark::State& state) {
     auto clock = rx::TestScheduler::make();
     rx::SharingScheduler::Mock mock(clock);
-    rx::PublishSubject<std::optional<BVMarketSocketModel>> quotes;
+    auto quotes = std::make_shared<bvtest::FakeQuoteFeed>();
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->respond = [](const BVAPI& api) { return std::optional(benchBroker(api)); };
     BVAIStrategyNowDetailViewModel::Services s;
-    s.requestJSON = benchBroker;
-    s.requestList = [](const BVAPI&) { return rx::Single<QList<sys::JSON>>::just({}); };
-    s.quotes = quotes.asObservable();
-    s.followQuotes = [](const QString&, bool) {};
+    s.requests = requests;
+    s.quoteFeed = quotes;
+    s.mainScheduler = clock;
     s.fundsPanel = [] { return std::optional(FundsPanelModel{1000, 1000, 1000, 0, 0, 0}); };
     s.fundsPanels = rx::never<std::optional<FundsPanelModel>>();
     s.demoFlag = [] { return QStringLiteral("1"); };
@@ -85,7 +88,7 @@ static void RunningStrategyQuoteTick(benchmark::State& state) {
         const double ask = 1.1040 + 0.0001 * (step % 80);
         tick.buyPrice = ask;
         tick.salePrice = ask - 0.0002;
-        quotes.onNext(tick);
+        quotes->publish(tick);
         clock->advanceBy(std::chrono::milliseconds(0));
         benchmark::DoNotOptimize(title);
         benchmark::DoNotOptimize(tpExpect);

@@ -1,5 +1,6 @@
 #include "SimPages.h"
 
+#include <QRegularExpression>
 #include <QUrlQuery>
 #include <array>
 #include <cmath>
@@ -11,46 +12,173 @@ struct SimPatternPage {
     const char* title;
     const char* summary;
     const char* howToTrade;
+    const char* arabicTitle;
+    const char* arabicSummary;
+    const char* arabicHowToTrade;
+    const char* shape; // the price path the pattern draws, heights 0 to 100 from left to right
 };
 
 // In the order of the patterns' icon numbers.
 constexpr std::array<SimPatternPage, 10> kSimPatternPages{{
     {"Double bottom", "Two lows at about the same level with a moderate rally between them: sellers failed twice to push the price lower.",
-     "The pattern completes when the price closes above the high between the two lows (the neckline). The usual target is the neckline plus the depth of the lows; a stop goes below the second low."},
+     "The pattern completes when the price closes above the high between the two lows (the neckline). The usual target is the neckline plus the depth of the lows; a stop goes below the second low.",
+     "القاع المزدوج", "قاعان عند المستوى نفسه تقريبًا بينهما ارتفاع معتدل: فشل البائعون مرتين في دفع السعر إلى الأسفل.",
+     "يكتمل النموذج عندما يغلق السعر فوق القمة الواقعة بين القاعين (خط العنق). الهدف المعتاد هو خط العنق مضافًا إليه عمق القاعين، ويوضع وقف الخسارة تحت القاع الثاني.",
+     "85 60 20 45 60 45 20 50 90"},
     {"Double top", "Two highs at about the same level with a moderate dip between them: buyers failed twice to push the price higher.",
-     "The pattern completes when the price closes below the low between the two highs. The usual target is the neckline minus the height of the highs; a stop goes above the second high."},
+     "The pattern completes when the price closes below the low between the two highs. The usual target is the neckline minus the height of the highs; a stop goes above the second high.",
+     "القمة المزدوجة", "قمتان عند المستوى نفسه تقريبًا بينهما هبوط معتدل: فشل المشترون مرتين في دفع السعر إلى الأعلى.",
+     "يكتمل النموذج عندما يغلق السعر تحت القاع الواقع بين القمتين. الهدف المعتاد هو خط العنق مطروحًا منه ارتفاع القمتين، ويوضع وقف الخسارة فوق القمة الثانية.",
+     "15 40 80 55 40 55 80 50 10"},
     {"Head and shoulders bottom", "Three lows, the middle one the deepest: a falling trend losing its strength.",
-     "A close above the neckline joining the two rally highs confirms the turn. The target is the neckline plus the distance from the head to the neckline."},
+     "A close above the neckline joining the two rally highs confirms the turn. The target is the neckline plus the distance from the head to the neckline.",
+     "الرأس والكتفان المقلوب", "ثلاثة قيعان أوسطها الأعمق: اتجاه هابط يفقد قوته.",
+     "يؤكد الإغلاق فوق خط العنق الذي يصل بين قمتي الارتداد الانعكاس. الهدف هو خط العنق مضافًا إليه المسافة من الرأس إلى خط العنق.",
+     "80 55 35 55 10 55 35 55 90"},
     {"Head and shoulders top", "Three highs, the middle one the highest: a rising trend losing its strength.",
-     "A close below the neckline joining the two dip lows confirms the turn. The target is the neckline minus the distance from the head to the neckline."},
+     "A close below the neckline joining the two dip lows confirms the turn. The target is the neckline minus the distance from the head to the neckline.",
+     "الرأس والكتفان", "ثلاث قمم أوسطها الأعلى: اتجاه صاعد يفقد قوته.",
+     "يؤكد الإغلاق تحت خط العنق الذي يصل بين قاعي التراجع الانعكاس. الهدف هو خط العنق مطروحًا منه المسافة من الرأس إلى خط العنق.",
+     "20 45 65 45 90 45 65 45 10"},
     {"Triple bottom", "Three lows at about the same level: strong support that sellers could not break.",
-     "The pattern completes on a close above the highest rally between the lows; the target is that level plus the height of the range."},
+     "The pattern completes on a close above the highest rally between the lows; the target is that level plus the height of the range.",
+     "القاع الثلاثي", "ثلاثة قيعان عند المستوى نفسه تقريبًا: دعم قوي لم يتمكن البائعون من كسره.",
+     "يكتمل النموذج بإغلاق فوق أعلى ارتداد بين القيعان، والهدف هو ذلك المستوى مضافًا إليه ارتفاع النطاق.",
+     "85 20 55 20 55 20 60 90"},
     {"Triple top", "Three highs at about the same level: strong resistance that buyers could not break.",
-     "The pattern completes on a close below the lowest dip between the highs; the target is that level minus the height of the range."},
+     "The pattern completes on a close below the lowest dip between the highs; the target is that level minus the height of the range.",
+     "القمة الثلاثية", "ثلاث قمم عند المستوى نفسه تقريبًا: مقاومة قوية لم يتمكن المشترون من كسرها.",
+     "يكتمل النموذج بإغلاق تحت أدنى تراجع بين القمم، والهدف هو ذلك المستوى مطروحًا منه ارتفاع النطاق.",
+     "15 80 45 80 45 80 40 10"},
     {"Bullish pennant", "A sharp rise (the pole) followed by a small symmetrical triangle: a pause before the trend goes on.",
-     "A close above the triangle's upper line signals the continuation; the target is the breakout level plus the length of the pole."},
+     "A close above the triangle's upper line signals the continuation; the target is the breakout level plus the length of the pole.",
+     "الراية الصاعدة", "ارتفاع حاد (السارية) يليه مثلث متماثل صغير: استراحة قبل أن يستمر الاتجاه.",
+     "يشير الإغلاق فوق الضلع العلوي للمثلث إلى الاستمرار، والهدف هو مستوى الاختراق مضافًا إليه طول السارية.",
+     "5 60 48 58 50 56 53 95"},
     {"Bearish pennant", "A sharp fall (the pole) followed by a small symmetrical triangle: a pause before the trend goes on.",
-     "A close below the triangle's lower line signals the continuation; the target is the breakout level minus the length of the pole."},
+     "A close below the triangle's lower line signals the continuation; the target is the breakout level minus the length of the pole.",
+     "الراية الهابطة", "هبوط حاد (السارية) يليه مثلث متماثل صغير: استراحة قبل أن يستمر الاتجاه.",
+     "يشير الإغلاق تحت الضلع السفلي للمثلث إلى الاستمرار، والهدف هو مستوى الاختراق مطروحًا منه طول السارية.",
+     "95 40 52 42 50 44 47 5"},
     {"Bullish flag", "A sharp rise followed by a short channel sloping gently down against the trend.",
-     "A close above the channel's upper line signals the continuation; the target is the breakout level plus the length of the pole."},
+     "A close above the channel's upper line signals the continuation; the target is the breakout level plus the length of the pole.",
+     "العلم الصاعد", "ارتفاع حاد تليه قناة قصيرة تميل قليلًا إلى الأسفل عكس الاتجاه.",
+     "يشير الإغلاق فوق الخط العلوي للقناة إلى الاستمرار، والهدف هو مستوى الاختراق مضافًا إليه طول السارية.",
+     "5 65 55 62 50 57 45 95"},
     {"Bearish flag", "A sharp fall followed by a short channel sloping gently up against the trend.",
-     "A close below the channel's lower line signals the continuation; the target is the breakout level minus the length of the pole."},
+     "A close below the channel's lower line signals the continuation; the target is the breakout level minus the length of the pole.",
+     "العلم الهابط", "هبوط حاد تليه قناة قصيرة تميل قليلًا إلى الأعلى عكس الاتجاه.",
+     "يشير الإغلاق تحت الخط السفلي للقناة إلى الاستمرار، والهدف هو مستوى الاختراق مطروحًا منه طول السارية.",
+     "95 35 45 38 50 43 55 5"},
 }};
 
-QString simPageShell(const QString& title, const QString& theme, const QString& lang, const QString& body) {
+// The pages' one style sheet: both themes by the body's class, right to left where the page is.
+constexpr const char* kSimPagesStyle = R"CSS(:root { --accent: #5771F9; --rise: #14B374; --fall: #F43547; }
+* { box-sizing: border-box; }
+html { -webkit-text-size-adjust: 100%; }
+body { margin: 0; padding: 16px 16px 32px; font: 14px/1.55 "Noto Sans", "DejaVu Sans", sans-serif; }
+body.dark { background: #151A20; color: #FFFFFF; --card: #1F262E; --muted: #8A8F99; --line: #2E3340; }
+body.light { background: #FAFAFA; color: #333333; --card: #FFFFFF; --muted: #7A808A; --line: #E6E8EC; }
+h1 { font-size: 22px; line-height: 1.3; margin: 4px 0 8px; }
+h2 { font-size: 16px; margin: 0 0 6px; }
+p { margin: 0 0 10px; }
+.lead { color: var(--muted); margin-bottom: 16px; }
+.card { background: var(--card); border: 1px solid var(--line); border-radius: 12px; padding: 14px; margin: 0 0 12px; }
+.card a { color: inherit; text-decoration: none; display: block; }
+.shape { display: block; width: 100%; height: 72px; margin: 4px 0 12px; }
+.shape polyline { fill: none; stroke: var(--accent); stroke-width: 3; stroke-linejoin: round; stroke-linecap: round; }
+.shape line { stroke: var(--muted); stroke-width: 1; stroke-dasharray: 4 4; }
+.section { height: var(--height); border-bottom: 1px solid var(--line); padding-top: 8px; }
+button.trade { display: block; width: 100%; margin-top: 20px; padding: 12px; border: 0; border-radius: 8px;
+  background: var(--accent); color: #FFFFFF; font: inherit; font-weight: bold; }
+[dir="rtl"] body { text-align: right; }
+)CSS";
+
+// The pages' one script: the theme call, and buttons and announcements that speak to the app
+// through its "nativeBridge" handler (when the app has one).
+constexpr const char* kSimPagesScript = R"JS((function () {
+  function bridge() {
+    var handlers = window.webkit && window.webkit.messageHandlers;
+    return handlers && handlers.nativeBridge;
+  }
+  window.setTheme = function (name) { document.body.className = name === 'light' ? 'light' : 'dark'; };
+  document.addEventListener('DOMContentLoaded', function () {
+    document.querySelectorAll('button[data-action]').forEach(function (button) {
+      button.addEventListener('click', function () {
+        var b = bridge();
+        if (b) b.postMessage({ action: button.getAttribute('data-action') });
+      });
+    });
+    var page = document.body.getAttribute('data-announce');
+    var b = bridge();
+    if (page && b) {
+      b.postMessage({ page: page, ready: true, title: document.title,
+                      handlers: Object.keys(window.webkit.messageHandlers).sort() });
+    }
+  });
+})();
+)JS";
+
+struct SimPageText {
+    bool arabic;
+    QString pick(const char* english, const char* arabicText) const { return QString::fromUtf8(arabic ? arabicText : english); }
+};
+
+QString simPageShell(const QString& title, const QString& theme, const QString& lang, const QString& body, const QString& bodyAttributes = {}) {
+    const bool rtl = lang == QLatin1String("ar");
     return QStringLiteral(
-               "<!DOCTYPE html>\n<html lang=\"%3\"><head><meta charset=\"utf-8\">"
-               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>%1</title>\n<style>\n"
-               "body { font-family: sans-serif; margin: 16px; }\n"
-               "body.dark { background-color: #151A20; color: #FFFFFF; }\n"
-               "body.light { background-color: #FAFAFA; color: #333333; }\n"
-               "h1 { font-size: 20px; }\nh2 { font-size: 16px; }\np { font-size: 14px; }\n"
-               "a.trade { color: #5771F9; font-weight: bold; text-decoration: none; }\n</style>\n"
-               "<script>window.setTheme = function (name) { document.body.className = name; };</script>\n"
-               "</head>\n<body class=\"%2\">\n%4\n<p><a class=\"trade\" "
-               "href=\"javascript:window.webkit.messageHandlers.nativeBridge.postMessage({action: 'openTrade'})\">Trade now</a></p>\n"
-               "</body></html>\n")
-        .arg(title.toHtmlEscaped(), theme, lang.toHtmlEscaped(), body);
+               "<!DOCTYPE html>\n<html lang=\"%3\" dir=\"%5\"><head><meta charset=\"utf-8\">\n"
+               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>%1</title>\n"
+               "<link rel=\"stylesheet\" href=\"/pages/assets/pages.css\">\n<script src=\"/pages/assets/pages.js\"></script>\n"
+               "</head>\n<body class=\"%2\"%6>\n%4\n</body></html>\n")
+        .arg(title.toHtmlEscaped(), theme, lang.toHtmlEscaped(), body, rtl ? QStringLiteral("rtl") : QStringLiteral("ltr"), bodyAttributes);
+}
+
+QString simPatternShape(const SimPatternPage& page) {
+    const QStringList heights = QString::fromLatin1(page.shape).split(QLatin1Char(' '));
+    QStringList points;
+    for (qsizetype i = 0; i < heights.size(); ++i)
+        points.append(QStringLiteral("%1,%2").arg(8 + i * 284.0 / double(heights.size() - 1)).arg(100 - heights[i].toInt() * 0.9 - 5));
+    return QStringLiteral("<svg class=\"shape\" viewBox=\"0 0 300 100\" preserveAspectRatio=\"none\" aria-hidden=\"true\">"
+                          "<line x1=\"0\" y1=\"50\" x2=\"300\" y2=\"50\"/><polyline points=\"%1\"/></svg>")
+        .arg(points.join(QLatin1Char(' ')));
+}
+
+SimReply simHtml(const QString& html) { return SimReply::raw(200, html.toUtf8(), "text/html; charset=utf-8"); }
+
+SimReply simPatternPages(const QString& path, const QString& theme, const QString& lang) {
+    const SimPageText text{lang == QLatin1String("ar")};
+    const QString base = QStringLiteral("/pages/ai-pattern/");
+    const QString tradeButton = QStringLiteral("<button class=\"trade\" type=\"button\" data-action=\"openTrade\">%1</button>")
+                                    .arg(text.pick("Trade now", "تداول الآن"));
+    if (path == base || path == base.chopped(1)) {
+        QString body = QStringLiteral("<h1>%1</h1>\n<p class=\"lead\">%2</p>\n")
+                           .arg(text.pick("AI patterns", "نماذج الذكاء الاصطناعي"),
+                                text.pick("Our pattern recognition scans the charts of every instrument for ten classic chart patterns. When one "
+                                          "forms, it publishes a strategy with an entry price, a take-profit and a stop-loss on the side the "
+                                          "pattern points to.",
+                                          "يفحص نظام التعرّف على الأنماط لدينا الرسوم البيانية لكل أداة بحثًا عن عشرة أنماط كلاسيكية. عندما "
+                                          "يتشكّل أحدها، ينشر استراتيجية بسعر دخول وجني أرباح ووقف خسارة في الاتجاه الذي يشير إليه النمط."));
+        for (std::size_t i = 0; i < kSimPatternPages.size(); ++i) {
+            const SimPatternPage& page = kSimPatternPages[i];
+            body += QStringLiteral("<div class=\"card\"><a href=\"detail/icon_%1?theme=%2&amp;lang=%3\">%4<h2>%5</h2><p>%6</p></a></div>\n")
+                        .arg(i + 1)
+                        .arg(theme, lang.toHtmlEscaped(), simPatternShape(page), text.pick(page.title, page.arabicTitle),
+                             text.pick(page.summary, page.arabicSummary));
+        }
+        return simHtml(simPageShell(text.pick("AI patterns", "نماذج الذكاء الاصطناعي"), theme, lang, body + tradeButton));
+    }
+    const QString detail = base + QStringLiteral("detail/icon_");
+    bool isNumber = false;
+    const int index = path.startsWith(detail) ? path.mid(detail.size()).toInt(&isNumber) : 0;
+    if (!isNumber || index < 1 || index > int(kSimPatternPages.size()))
+        return SimReply::raw(404, simPageShell(QStringLiteral("Page not found"), theme, lang, QStringLiteral("<h1>Page not found</h1>")).toUtf8(),
+                             "text/html; charset=utf-8");
+    const SimPatternPage& page = kSimPatternPages[std::size_t(index - 1)];
+    const QString body = QStringLiteral("<h1>%1</h1>\n<div class=\"card\">%2<p>%3</p></div>\n<div class=\"card\"><h2>%4</h2><p>%5</p></div>\n%6")
+                             .arg(text.pick(page.title, page.arabicTitle), simPatternShape(page), text.pick(page.summary, page.arabicSummary),
+                                  text.pick("How to trade it", "كيفية التداول به"), text.pick(page.howToTrade, page.arabicHowToTrade), tradeButton);
+    return simHtml(simPageShell(text.pick(page.title, page.arabicTitle), theme, lang, body));
 }
 
 } // namespace
@@ -59,25 +187,42 @@ SimReply simWebPage(const SimRequest& request) {
     if (request.method != "GET") return SimReply::fail(405, QStringLiteral("Pages are read with GET"));
     const QUrlQuery query(request.query);
     const QString theme = query.queryItemValue(QStringLiteral("theme")) == QLatin1String("light") ? QStringLiteral("light") : QStringLiteral("dark");
-    const QString lang = query.queryItemValue(QStringLiteral("lang")).isEmpty() ? QStringLiteral("en") : query.queryItemValue(QStringLiteral("lang"));
-    const QString base = QStringLiteral("/pages/ai-pattern/");
-    if (request.path == base || request.path == base.chopped(1)) {
-        QString body = QStringLiteral("<h1>AI patterns</h1>\n<p>Our pattern recognition scans the charts of every instrument for ten classic "
-                                      "chart patterns. When one forms, it publishes a strategy with an entry price, a take-profit and a "
-                                      "stop-loss on the side the pattern points to.</p>\n");
-        for (const SimPatternPage& page : kSimPatternPages)
-            body += QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n").arg(QString::fromUtf8(page.title), QString::fromUtf8(page.summary));
-        return SimReply::raw(200, simPageShell(QStringLiteral("AI patterns"), theme, lang, body).toUtf8(), "text/html; charset=utf-8");
+    const QString given = query.queryItemValue(QStringLiteral("lang"));
+    static const QRegularExpression languageCode(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z]{2,4})?$"));
+    const QString lang = languageCode.match(given).hasMatch() ? given : QStringLiteral("en");
+    const QString& path = request.path;
+    if (path == QLatin1String("/pages/assets/pages.css")) return SimReply::raw(200, QByteArray(kSimPagesStyle), "text/css; charset=utf-8");
+    if (path == QLatin1String("/pages/assets/pages.js")) return SimReply::raw(200, QByteArray(kSimPagesScript), "application/javascript; charset=utf-8");
+    if (path.startsWith(QLatin1String("/pages/ai-pattern"))) return simPatternPages(path, theme, lang);
+    if (path == QLatin1String("/pages/bridge/")) {
+        return simHtml(simPageShell(QStringLiteral("Bridge"), theme, lang,
+                                    QStringLiteral("<h1>Bridge</h1>\n<p>This page tells the app it has loaded.</p>\n"
+                                                   "<button class=\"trade\" type=\"button\" data-action=\"openTrade\">Trade now</button>"),
+                                    QStringLiteral(" data-announce=\"bridge\"")));
     }
-    const QString detail = base + QStringLiteral("detail/icon_");
-    bool isNumber = false;
-    const int index = request.path.startsWith(detail) ? request.path.mid(detail.size()).toInt(&isNumber) : 0;
-    if (!isNumber || index < 1 || index > int(kSimPatternPages.size()))
-        return SimReply::raw(404, QByteArrayLiteral("<!DOCTYPE html><html><body><h1>Page not found</h1></body></html>"), "text/html; charset=utf-8");
-    const SimPatternPage& page = kSimPatternPages[std::size_t(index - 1)];
-    const QString body = QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n<h2>How to trade it</h2>\n<p>%3</p>\n")
-                             .arg(QString::fromUtf8(page.title), QString::fromUtf8(page.summary), QString::fromUtf8(page.howToTrade));
-    return SimReply::raw(200, simPageShell(QString::fromUtf8(page.title), theme, lang, body).toUtf8(), "text/html; charset=utf-8");
+    if (path == QLatin1String("/pages/long/")) {
+        const int height = std::clamp(query.queryItemValue(QStringLiteral("height")).toInt(), 300, 20000);
+        QString body;
+        for (int part = 1; part <= 3; ++part) body += QStringLiteral("<div class=\"section\"><h2>Part %1 of 3</h2></div>\n").arg(part);
+        // Three parts of a third of the height each; the body's padding is taken off the first.
+        return simHtml(simPageShell(QStringLiteral("Long page"), theme, lang,
+                                    QStringLiteral("<style>body { padding: 0; } .section { height: %1px; }</style>\n%2").arg(height / 3).arg(body)));
+    }
+    if (path == QLatin1String("/pages/links/")) {
+        return simHtml(simPageShell(
+            QStringLiteral("Links"), theme, lang,
+            QStringLiteral("<h1>Links</h1>\n<p><a id=\"route\" href=\"bv://trade/ai/strategy/introduce?a=2\">A screen of the app</a></p>\n"
+                           "<p><a id=\"plain\" href=\"http://pages.example/ai/\">A plain http page elsewhere</a></p>\n"
+                           "<p><a id=\"file\" href=\"file:///etc/hostname\">A local file</a></p>\n"
+                           "<p><a id=\"window\" href=\"/pages/bridge/\" target=\"_blank\">A new window</a></p>\n"
+                           "<p><a id=\"download\" href=\"/pages/download/report.txt\">A report to download</a></p>\n")));
+    }
+    // A file the browser saves rather than shows.
+    const QString downloads = QStringLiteral("/pages/download/");
+    if (path.startsWith(downloads) && path.size() > downloads.size() && !path.mid(downloads.size()).contains(QLatin1Char('/')))
+        return SimReply::raw(200, QByteArrayLiteral("Account statement\nBalance: 1000.00 USD\n"), "application/octet-stream");
+    return SimReply::raw(404, simPageShell(QStringLiteral("Page not found"), theme, lang, QStringLiteral("<h1>Page not found</h1>")).toUtf8(),
+                         "text/html; charset=utf-8");
 }
 
 namespace {

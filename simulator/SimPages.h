@@ -2,11 +2,16 @@
 
 #include "SimHttp.h"
 
-// The broker's web pages the app shows in its web screens, under "/pages/": the AI pattern
+// The broker's web pages the app shows in its web screens, under "/pages/", real pages with one style
+// sheet ("/pages/assets/pages.css") and one script ("/pages/assets/pages.js"): the AI pattern
 // introduction ("/pages/ai-pattern/") and one page per pattern ("/pages/ai-pattern/detail/icon_<n>",
-// n 1 to 10). The query's "theme" ("dark" or "light") picks the body class the page is styled by,
-// and window.setTheme(name) switches it; the "Trade now" link posts "openTrade" to the app's
-// "nativeBridge". Anything else under "/pages/" is 404.
+// n 1 to 10). The query's "theme" ("dark" or "light") picks the body class the page is styled by, and
+// window.setTheme(name) switches it; "lang" is the page's language ("ar": in Arabic, right to left).
+// Their "Trade now" button posts {action: "openTrade"} to the app's "nativeBridge" handler.
+// Pages the web view's own checks load: "/pages/bridge/" (its script posts {page: "bridge", ready,
+// title, handlers} to "nativeBridge" once loaded), "/pages/long/?height=<px>" (three parts, that tall),
+// "/pages/links/" (a route, a plain http page elsewhere, a local file, a new window and a download)
+// and "/pages/download/<name>" (a file to save). Anything else under "/pages/" is 404.
 SimReply simWebPage(const SimRequest& request);
 
 // The analyst strategies' chart pictures, "/pmsync/images/strategy/<day>/<name>.gif" (the dark

@@ -6,12 +6,13 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
+#include "kit/web/WebEngine.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
-#include "shell/routing/BVRouteOpener.h"
+#include "shell/routing/BVCommandLineRoute.h"
 #include "shell/services/BVAppDelegate.h"
 #include "shell/services/BVPushGatewayClient.h"
 #include "shell/services/BVSceneDelegate.h"
@@ -72,12 +73,16 @@ int main(int argc, char** argv) {
     // A picture needs no screen: without one the window is drawn offscreen.
     if (args.contains(QStringLiteral("--screenshot")) && !windowSystemAvailable()) qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // The web engine shares its OpenGL contexts with the window's; it starts (with its Chromium flags,
+    // WebEngine.h) only when the first web page is shown.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisvale"));
     QApplication::setOrganizationName(QStringLiteral("Brisvale"));
     QApplication::setApplicationVersion(QStringLiteral(BV_VERSION));
     args = QApplication::arguments();
     sys::DataFolder::configureFromArguments(args);
+    kit::WebEngine::install();
 
     // The interface language comes first: every text after this point is looked up in it.
     if (const QString lang = argumentAfter(args, QStringLiteral("--lang")); !lang.isEmpty())
@@ -133,11 +138,11 @@ int main(int argc, char** argv) {
             if (!screenshot.isEmpty()) sys::Dispatch::mainAfter(800, capture);
             return;
         }
-        // The route opens on the selected tab once the shell has settled; the picture waits for
-        // the opened screen to load and finish its transition.
+        // The route (or a developer's bv://dev/screen) opens on the selected tab once the shell
+        // has settled; the picture waits for the opened screen to load and finish its transition.
         sys::Dispatch::mainAfter(800, [openRoute] {
-            if (!BVRouteOpener::openOnSelectedTab(openRoute))
-                std::fprintf(stderr, "brisvale: no registered route opened \"%s\"\n", qPrintable(openRoute));
+            if (const auto opened = BVCommandLineRoute::open(openRoute); !opened)
+                std::fprintf(stderr, "brisvale: %s\n", qPrintable(opened.error()));
         });
         if (!screenshot.isEmpty()) sys::Dispatch::mainAfter(2800, capture);
     };

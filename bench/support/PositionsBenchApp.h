@@ -6,6 +6,9 @@
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/UserEventRecords.h"
+#include "support/FakeClock.h"
+#include "support/FakeQuoteFeed.h"
+#include "support/FakeRequests.h"
 #include "ImmediateScheduler.h"
 
 #include <QDateTime>
@@ -19,7 +22,7 @@ namespace bench {
 struct PositionsBenchApp {
     std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<ImmediateScheduler>();
     BVGlobalDataManager store{{scheduler, nullptr}};
-    rx::PublishSubject<BVMarketSocketModel> quotes;
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
     rx::PublishSubject<rx::Unit> never;
     std::unique_ptr<BVCloseSuccessManage> closer;
@@ -27,16 +30,18 @@ struct PositionsBenchApp {
     BVPositionsServices services(std::function<rx::Single<sys::JSON>(const BVAPI&)> request) {
         BVCloseSuccessManage::Environment env;
         env.trades = trades.asObservable();
-        env.clock = scheduler;
+        env.scheduler = scheduler;
         closer = std::make_unique<BVCloseSuccessManage>(env);
         BVPositionsServices s;
-        s.request = std::move(request);
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        requests->respond = [request](const BVAPI& api) { return std::optional(request(api)); };
+        s.requests = requests;
         s.store = &store;
         s.closer = closer.get();
-        s.quotes = quotes.asObservable();
+        s.quoteFeed = quotes;
         s.mainScheduler = scheduler;
         s.listScheduler = scheduler;
-        s.now = [] { return QDateTime::currentDateTime(); };
+        s.clock = std::make_shared<bvtest::FakeClock>(QDateTime::currentDateTime());
         s.quickClose = [] { return false; };
         s.loginSuccess = never.asObservable();
         return s;

@@ -6,11 +6,12 @@
 #include "account/support/BVKeywordsViewController.h"
 #include "base/BVTradeBaseNavBar.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 
 namespace BVAccountScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(QStringLiteral("BVKeywordsViewController"), [] { return new BVKeywordsViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::keywords, [] { return new BVKeywordsViewController; });
     BVLoginScreens::registerScreens();
     BVTradeBalanceSelectView::registerScreen();
     BVTradeBaseNavBar::setBalanceInfoViewFactory([] { return new BVTradeBalanceInfoView; });

@@ -3,6 +3,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/popup/BVPromptAlertView.h"
 #include "foundation/SaveImageToAlbum.h"
+#include "kit/web/WebEngine.h"
 
 void installBasePresenters() {
     AlbumSavePresenter& album = AlbumSavePresenter::shared();
@@ -14,4 +15,8 @@ void installBasePresenters() {
                                           {Action{cancel, Action::Style::Cancel, {}},
                                            Action{settings, Action::Style::Default, std::move(openSettings)}});
     };
+    // The end of a web page's download.
+    kit::WebEngine::setToastPresenter([](const QString& text, bool success) {
+        BVProgressHUD::show(success ? BVProgressHUD::Success : BVProgressHUD::Failure, text);
+    });
 }

@@ -25,19 +25,22 @@ QString deviceKey() {
            QLatin1Char('x') + QString::number(std::max(size.width(), size.height()));
 }
 
+std::mutex deviceFactsLock;
+DeviceFacts cachedDeviceFacts;
+
 const DeviceFacts& facts() {
-    static std::mutex lock;
-    static DeviceFacts cached;
-    std::lock_guard guard(lock);
+    std::lock_guard guard(deviceFactsLock);
+    DeviceFacts& cached = cachedDeviceFacts;
     const QString key = deviceKey();
     if (cached.device != key) {
         cached = DeviceFacts{};
-        cached.device = key;
         cached.pad = sys::Device::model() == QLatin1String("iPad");
         kit::Window* window = currentKeyWindow();
         cached.bottomInset = window ? window->safeAreaInsets().bottom : 0;
         cached.fullScreen = !cached.pad && window && cached.bottomInset > 0;
         cached.statusBar = statusBarHeight();
+        // Facts read before any key window are not kept: the device's first window reads them.
+        if (window) cached.device = key;
     }
     return cached;
 }
@@ -80,3 +83,8 @@ double navigationBarHeight() { return isIPad() ? 50 : 44; }
 double navigationBarTotalHeight() { return facts().statusBar + navigationBarHeight(); }
 double bottomSafeAreaInset() { return facts().bottomInset; }
 double tabBarTotalHeight() { return bottomSafeAreaInset() + 49; }
+
+void forgetDeviceFacts() {
+    std::lock_guard guard(deviceFactsLock);
+    cachedDeviceFacts = DeviceFacts{};
+}

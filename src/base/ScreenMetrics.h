@@ -30,3 +30,6 @@ double navigationBarHeight();      // 50 on tablets, else 44
 double navigationBarTotalHeight(); // status bar + navigation bar
 double bottomSafeAreaInset();
 double tabBarTotalHeight(); // bottom safe area + 49
+// Forgets the facts read so far: the next read takes them from the key window again (each test starts
+// with none read).
+void forgetDeviceFacts();

@@ -18,13 +18,22 @@ Registry& registry() {
 
 namespace BVRouteScreens {
 
-void registerScreen(const QString& className, Maker maker) { registry().makers.insert(className, std::move(maker)); }
+void registerScreen(const QString& className, Maker maker) {
+    if (maker) registry().makers.insert(className, std::move(maker));
+    else registry().makers.remove(className);
+}
 
 bool hasScreen(const QString& className) { return registry().makers.contains(className); }
 
+QStringList registeredNames() {
+    QStringList names = registry().makers.keys();
+    names.sort();
+    return names;
+}
+
 QObject* makeScreen(const QString& className) {
     const auto found = registry().makers.constFind(className);
-    return found == registry().makers.cend() || !*found ? nullptr : (*found)();
+    return found == registry().makers.cend() ? nullptr : (*found)();
 }
 
 bool makeAndCall(const QString& className, const char* method) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 
@@ -13,9 +14,9 @@ enum class BVRoutePresentation {
     presentSheet,          // presented by the context as a bottom sheet
 };
 
-// The screens that routes open, by class name. An area registers each screen's maker when it
-// builds the screen; the shell installs the presenter that pushes or presents it. A route whose
-// screen has no maker yet opens nothing.
+// The screens that routes open, by class name (the names are BVScreenName's). An area registers
+// each screen's maker when it builds the screen; the shell installs the presenter that pushes or
+// presents it. A route whose screen has no maker yet opens nothing.
 namespace BVRouteScreens {
 
 // Makes a new screen; the route's fields are then set on it as Qt properties.
@@ -24,8 +25,11 @@ using Maker = std::function<QObject*()>;
 // deleted by the caller).
 using Presenter = std::function<bool(QObject* screen, QObject* context, BVRoutePresentation presentation)>;
 
+// A later registration of the same name replaces the earlier one; an empty maker removes it.
 void registerScreen(const QString& className, Maker maker);
 bool hasScreen(const QString& className);
+// Every name with a maker, sorted.
+QStringList registeredNames();
 QObject* makeScreen(const QString& className);
 // Makes the object, calls its invokable `method` (no arguments) if it has one and deletes it; false
 // when no maker is registered.

@@ -11,6 +11,10 @@ QString BVURLNavigator::patternOf(const QUrl& url) {
     return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::StripTrailingSlash).toString();
 }
 
+bool BVURLNavigator::isDeveloperAddress(const QUrl& url) {
+    return url.scheme() == QLatin1String("bv") && url.host() == QLatin1String("dev");
+}
+
 void BVURLNavigator::handle(const QString& pattern, OpenHandler handler) {
     const QString key = patternOf(QUrl(pattern));
     for (auto& route : m_routes) {
@@ -25,7 +29,7 @@ void BVURLNavigator::handle(const QString& pattern, OpenHandler handler) {
 bool BVURLNavigator::open(const QString& route, QObject* context) { return open(QUrl(route), context); }
 
 bool BVURLNavigator::open(const QUrl& url, QObject* context) {
-    if (!url.isValid()) return false;
+    if (!url.isValid() || isDeveloperAddress(url)) return false;
     const QString key = patternOf(url);
     for (const auto& route : m_routes)
         if (route.first == key) return route.second(url, {}, context);
@@ -39,7 +43,7 @@ bool BVURLNavigator::isRegistered(const QString& pattern) const {
 
 bool BVURLNavigator::canOpen(const QString& route) const {
     const QUrl url(route);
-    return url.isValid() && url.scheme() == QLatin1String("bv") && isRegistered(patternOf(url));
+    return url.isValid() && url.scheme() == QLatin1String("bv") && !isDeveloperAddress(url) && isRegistered(patternOf(url));
 }
 
 QStringList BVURLNavigator::patterns() const {

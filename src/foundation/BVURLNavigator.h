@@ -12,6 +12,8 @@
 // The app-wide URL router. Areas register their "bv://" routes once at launch; openers hand in an
 // address and a context (the navigation controller to push on, or the screen that presents). A
 // route matches its pattern whatever query it carries; arguments travel as query items "a", "b".
+// Addresses on the "dev" host belong to the command line (shell/routing/BVCommandLineRoute.h): the
+// router never opens one, whatever is registered, so no link, push, advert or page reaches them.
 class BVURLNavigator {
 public:
     // (route URL, values matched from the pattern, context) -> whether the route was handled.
@@ -22,7 +24,8 @@ public:
     // Registers `handler` for `pattern` ("bv://area/page", no query); a later registration of the
     // same pattern replaces the earlier one.
     void handle(const QString& pattern, OpenHandler handler);
-    // Opens `route` with `context`; false when no pattern matches or the handler declined.
+    // Opens `route` with `context`; false when no pattern matches, the handler declined or the
+    // address is a developer's.
     bool open(const QString& route, QObject* context = nullptr);
     bool open(const QUrl& url, QObject* context = nullptr);
 
@@ -36,6 +39,8 @@ public:
 
     // The pattern part of a route: scheme, host and path without query or fragment.
     static QString patternOf(const QUrl& url);
+    // A "bv://dev/..." address.
+    static bool isDeveloperAddress(const QUrl& url);
 
 private:
     BVURLNavigator() = default;

@@ -1,6 +1,7 @@
 #include "positions/BVPositionsScreens.h"
 
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "positions/closing/BVCloseGroupAlertViewController.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/detail/BVPositionDetailViewController.h"
@@ -22,18 +23,18 @@ void registerScreens() {
     BVUserSocketManager::shared().presenter().showCloseNotice = [](const BVTradeCloseNotice& notice) {
         BVShowTradeMessage::showCloseSuccess(notice);
     };
-    BVRouteScreens::registerScreen(QStringLiteral("BVPositionsViewController"), [] { return new BVPositionsViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVMarginLevelViewController"), [] { return new BVMarginLevelViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVClosePositionAlertViewController"),
+    BVRouteScreens::registerScreen(BVScreenName::positionsTab, [] { return new BVPositionsViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::marginLevel, [] { return new BVMarginLevelViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::closePositionAlert,
                                    [] { return new BVClosePositionAlertViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVPositionDetailViewController"), [] { return new BVPositionDetailViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVCloseGroupAlertViewController"),
+    BVRouteScreens::registerScreen(BVScreenName::positionDetail, [] { return new BVPositionDetailViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::closeGroupAlert,
                                    [] { return new BVCloseGroupAlertViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVEntrustOrderViewController"), [] { return new BVEntrustOrderViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVEntrustOrderDetailViewController"), [] { return new BVEntrustOrderDetailViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVPSHistoryDetailViewController"), [] { return new BVPSHistoryDetailViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVPSHistoryViewController"), [] { return new BVPSHistoryViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeNumbersViewController"), [] { return new BVTradeNumbersViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::pendingOrders, [] { return new BVEntrustOrderViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::pendingOrderDetail, [] { return new BVEntrustOrderDetailViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::positionHistoryDetail, [] { return new BVPSHistoryDetailViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::positionHistory, [] { return new BVPSHistoryViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::tradeNumbers, [] { return new BVTradeNumbersViewController; });
     BVInstrumentPositions::install();
 }
 

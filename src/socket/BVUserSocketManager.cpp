@@ -9,8 +9,8 @@
 #include "foundation/TextHelpers.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
-#include "network/BVApiManager.h"
 #include "network/BVJSONAble.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/BVSocketSystemEvents.h"
@@ -69,9 +69,30 @@ BVUserSocketManager::Presenter defaultPresenter() {
 }
 
 template <class T>
-rx::Observable<T> quietly(const std::function<rx::Observable<T>()>& request) {
-    if (!request) return rx::empty<T>();
-    return request().catchError([](const rx::Error&) { return rx::empty<T>(); });
+rx::Observable<T> quietly(const rx::Observable<T>& request) {
+    return request.catchError([](const rx::Error&) { return rx::empty<T>(); });
+}
+
+rx::Observable<BVTokenStateModel> checkToken(BVRequestService& requests) {
+    return quietly(requests.requestJSON(BVAPI::tokenCheck()).asObservable().map([](const sys::JSON& json) {
+        return BVTokenStateModel(json.value().toObject());
+    }));
+}
+
+rx::Observable<QList<BVPSPositionModel>> positionList(BVRequestService& requests, const QString& moni) {
+    return quietly(requests.requestList(BVAPI::positionList(QString(), moni)).asObservable().map([](const QList<sys::JSON>& list) {
+        return recordList<BVPSPositionModel>(list);
+    }));
+}
+
+rx::Observable<QList<BVPSPositionItemModel>> entrustOrderList(BVRequestService& requests, const QString& moni) {
+    return quietly(requests.requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable().map([](const QList<sys::JSON>& list) {
+        return recordList<BVPSPositionItemModel>(list);
+    }));
+}
+
+rx::Observable<BVBillInfo> userBill(BVRequestService& requests) {
+    return quietly(requests.requestJSON(BVAPI::userBill()).asObservable().map([](const sys::JSON& json) { return BVBillInfo(json); }));
 }
 
 } // namespace
@@ -83,28 +104,6 @@ BVUserSocketManager& BVUserSocketManager::shared() {
         return new BVUserSocketManager(environment);
     }();
     return *instance;
-}
-
-BVUserSocketManager::Services BVUserSocketManager::requestServices() {
-    Services services;
-    services.checkToken = [] {
-        return BVApiManager::shared().requestJSON(BVAPI::tokenCheck()).asObservable().map([](const sys::JSON& json) {
-            return BVTokenStateModel(json.value().toObject());
-        });
-    };
-    services.positionList = [](const QString& moni) {
-        return BVApiManager::shared().requestList(BVAPI::positionList(QString(), moni)).asObservable().map(
-            [](const QList<sys::JSON>& list) { return recordList<BVPSPositionModel>(list); });
-    };
-    services.entrustOrderList = [](const QString& moni) {
-        return BVApiManager::shared().requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable().map(
-            [](const QList<sys::JSON>& list) { return recordList<BVPSPositionItemModel>(list); });
-    };
-    services.userBill = [] {
-        return BVApiManager::shared().requestJSON(BVAPI::userBill()).asObservable().map(
-            [](const sys::JSON& json) { return BVBillInfo(json); });
-    };
-    return services;
 }
 
 BVSocketManager::Config BVUserSocketManager::config() {
@@ -124,11 +123,7 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
     : m_env(std::move(environment)), m_store(m_env.store ? *m_env.store : BVGlobalDataManager::shared()),
       m_alive(std::make_shared<BVUserSocketManager*>(this)) {
     Services& s = m_env.services;
-    const Services requests = requestServices();
-    if (!s.checkToken) s.checkToken = requests.checkToken;
-    if (!s.positionList) s.positionList = requests.positionList;
-    if (!s.entrustOrderList) s.entrustOrderList = requests.entrustOrderList;
-    if (!s.userBill) s.userBill = requests.userBill;
+    if (!s.requests) s.requests = BVRequestService::app();
     if (!s.token) s.token = [] { return BVAPISession::token(); };
     if (!s.deviceIdentifier) s.deviceIdentifier = [] { return DeviceUUID::loadOrCreate(); };
     if (!s.recordAttribution)
@@ -166,7 +161,7 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
 
     refreshPosition.asObservable()
         .filter([this](const rx::Unit&) { return !m_env.services.token().isEmpty(); })
-        .flatMapLatest([this](const rx::Unit&) { return quietly(m_env.services.checkToken); })
+        .flatMapLatest([this](const rx::Unit&) { return checkToken(*m_env.services.requests); })
         .filter([this](const BVTokenStateModel& state) { return handleTokenState(state); })
         .flatMapLatest([this](const BVTokenStateModel&) { return reloadTradeLists(m_store.moniAccount.value()); })
         .subscribe([](const rx::Unit&) {})
@@ -323,13 +318,10 @@ void BVUserSocketManager::showCloseNotice(const BVMarketSocketTradeModel& trade)
 
 void BVUserSocketManager::reloadAfterClose() {
     const QString moni = m_moniAccount;
-    const Services& s = m_env.services;
-    quietly<QList<BVPSPositionModel>>([s, moni] {
-        return s.positionList ? s.positionList(moni) : rx::empty<QList<BVPSPositionModel>>();
-    })
+    positionList(*m_env.services.requests, moni)
         .flatMap([this](const QList<BVPSPositionModel>& positions) {
             m_store.positionList.accept(positions);
-            return quietly(m_env.services.userBill);
+            return userBill(*m_env.services.requests);
         })
         .subscribe([this](const BVBillInfo& bill) { m_store.userBillInfo.accept(bill); })
         .disposed(m_disposeBag);
@@ -351,14 +343,10 @@ void BVUserSocketManager::showOpenNotice(const BVMarketSocketEnturstModel& order
 }
 
 rx::Observable<rx::Unit> BVUserSocketManager::reloadTradeLists(const QString& moni) {
-    const Services& s = m_env.services;
-    auto positions = quietly<QList<BVPSPositionModel>>([s, moni] {
-        return s.positionList ? s.positionList(moni) : rx::empty<QList<BVPSPositionModel>>();
-    });
-    auto orders = quietly<QList<BVPSPositionItemModel>>([s, moni] {
-        return s.entrustOrderList ? s.entrustOrderList(moni) : rx::empty<QList<BVPSPositionItemModel>>();
-    });
-    auto bill = quietly(s.userBill);
+    BVRequestService& requests = *m_env.services.requests;
+    auto positions = positionList(requests, moni);
+    auto orders = entrustOrderList(requests, moni);
+    auto bill = userBill(requests);
     return rx::zip(positions, orders, bill,
                    [this](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& o, const BVBillInfo& b) {
                        m_store.positionList.accept(p);

@@ -14,6 +14,7 @@
 #include <memory>
 
 class BVGlobalDataManager;
+class BVRequestService;
 class QJsonObject;
 
 // Texts of the notice shown when the server closed a position.
@@ -38,12 +39,10 @@ struct BVTradeOpenNotice {
 // in the order the texts arrived.
 class BVUserSocketManager {
 public:
-    // The requests the stream makes. Each completes without a value when it fails.
+    // What the stream reaches outside. Its requests (the session check, positions, pending orders
+    // and bill) each complete without a value when they fail.
     struct Services {
-        std::function<rx::Observable<BVTokenStateModel>()> checkToken;
-        std::function<rx::Observable<QList<BVPSPositionModel>>(const QString& moni)> positionList;
-        std::function<rx::Observable<QList<BVPSPositionItemModel>>(const QString& moni)> entrustOrderList;
-        std::function<rx::Observable<BVBillInfo>()> userBill;
+        std::shared_ptr<BVRequestService> requests;                   // default: the app's
         std::function<QString()> token;                               // default: the stored session token
         std::function<QString()> deviceIdentifier;                    // default: DeviceUUID::loadOrCreate
         std::function<void(const QString& token)> recordAttribution; // install-attribution event
@@ -104,8 +103,6 @@ public:
     void forceLogout();
 
     Services& services() { return m_env.services; }
-    // The four requests over the app's request manager.
-    static Services requestServices();
     Presenter& presenter() { return m_env.presenter; }
     // Orders whose close result another part of the app shows; their "trade" events show no card.
     std::function<bool(const QString& ordersn)> awaitsCloseResult;

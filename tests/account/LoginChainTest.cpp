@@ -46,22 +46,22 @@ protected:
 } // namespace
 
 TEST_F(LoginChainTest, AStoredTokenLoadsTheUserInStagesAndTheCouponFieldsWin) {
-    broker.answers["app.user/two_step_login"] = QJsonObject{{"token", "T1"}};
-    broker.answers["app.user/userinfo"] = QJsonObject{{"moni", "1"}, {"coupons", "0"}, {"has_latest", "0"}};
+    broker.requests->answers["app.user/two_step_login"] = QJsonObject{{"token", "T1"}};
+    broker.requests->answers["app.user/userinfo"] = QJsonObject{{"moni", "1"}, {"coupons", "0"}, {"has_latest", "0"}};
     openPasswordStep();
     signInWithPassword();
 
-    const QStringList paths = broker.paths();
+    const QStringList paths = broker.requests->paths();
     ASSERT_EQ(paths.size(), 8) << qPrintable(paths.join(' '));
     EXPECT_EQ(paths.at(0), "app.user/two_step_login");
     EXPECT_EQ(QSet<QString>(paths.begin() + 1, paths.begin() + 5),
               (QSet<QString>{"app.member/add_login_device", "app.message/add_fcm_token", "app.user/userinfo", "app.coupon/check_coupon"}));
     EXPECT_EQ(QSet<QString>(paths.begin() + 5, paths.end()),
               (QSet<QString>{"app.trading/chicang", "app.trading/pending_order", "app.products/get_user_products"}));
-    EXPECT_EQ(broker.lastBody("app.user/two_step_login"),
+    EXPECT_EQ(broker.requests->lastBody("app.user/two_step_login"),
               (QJsonObject{{"mobile", ""}, {"email", "a@b.co"}, {"password", "secret1"}, {"device_uuid", "DEVICE-1"}}));
-    EXPECT_EQ(broker.lastBody("app.member/add_login_device")["code"], "GB");
-    EXPECT_EQ(broker.lastBody("app.trading/chicang")["moni"], "1");
+    EXPECT_EQ(broker.requests->lastBody("app.member/add_login_device")["code"], "GB");
+    EXPECT_EQ(broker.requests->lastBody("app.trading/chicang")["moni"], "1");
     EXPECT_EQ(broker.tokens, QStringList{"T1"});
     ASSERT_TRUE(store.userModel.value());
     EXPECT_EQ(store.userModel.value()->coupons, "7");
@@ -76,12 +76,12 @@ TEST_F(LoginChainTest, AStoredTokenLoadsTheUserInStagesAndTheCouponFieldsWin) {
 // A chain that stops anywhere leaves nobody half signed in: the token goes, the session is cleared
 // and the stream stays shut; the screen stays for another try.
 TEST_F(LoginChainTest, EachFailingRequestOfTheChainIsRolledBack) {
-    broker.answers["app.user/two_step_login"] = QJsonObject{{"token", "T1"}};
+    broker.requests->answers["app.user/two_step_login"] = QJsonObject{{"token", "T1"}};
     openPasswordStep();
     for (const QString path : {"app.member/add_login_device", "app.message/add_fcm_token", "app.user/userinfo",
                                "app.coupon/check_coupon", "app.trading/chicang", "app.trading/pending_order",
                                "app.products/get_user_products"}) {
-        broker.failing = {path};
+        broker.failOnly(path);
         broker.tokens.clear();
         broker.clearedSessions = 0;
         signInWithPassword();
@@ -90,53 +90,53 @@ TEST_F(LoginChainTest, EachFailingRequestOfTheChainIsRolledBack) {
         EXPECT_EQ(broker.connects, 0) << qPrintable(path);
         EXPECT_EQ(successes, 0) << qPrintable(path);
     }
-    broker.failing.clear();
+    broker.failOnly({});
     signInWithPassword();
     EXPECT_EQ(successes, 1);
 }
 
 TEST_F(LoginChainTest, WithoutAddressInformationTheChainAsksForItFirst) {
     store.ipInfo.accept(std::nullopt);
-    broker.answers["app.user/two_step_login"] = QJsonObject{{"token", "T1"}};
+    broker.requests->answers["app.user/two_step_login"] = QJsonObject{{"token", "T1"}};
     openPasswordStep();
     signInWithPassword();
-    EXPECT_EQ(broker.paths().value(1), "app.index/get_userip");
+    EXPECT_EQ(broker.requests->paths().value(1), "app.index/get_userip");
     ASSERT_TRUE(store.ipInfo.value());
     EXPECT_EQ(store.ipInfo.value()->country, "GB");
-    EXPECT_EQ(broker.lastBody("app.member/add_login_device")["ip"], "9.9.9.9");
+    EXPECT_EQ(broker.requests->lastBody("app.member/add_login_device")["ip"], "9.9.9.9");
     EXPECT_EQ(successes, 1);
 }
 
 TEST_F(LoginChainTest, AnAnswerWithoutTokenOpensTheCodeStepOnlyWithACredential) {
     openPasswordStep();
-    broker.answers["app.user/two_step_login"] = QJsonObject{{"token", ""}, {"credentials", "C1"}, {"two_step_verify", "mobile"}};
+    broker.requests->answers["app.user/two_step_login"] = QJsonObject{{"token", ""}, {"credentials", "C1"}, {"two_step_verify", "mobile"}};
     signInWithPassword();
     ASSERT_EQ(twoSteps.size(), 1);
     EXPECT_EQ(twoSteps.first().credentials, "C1");
     EXPECT_TRUE(broker.tokens.isEmpty());
 
-    broker.answers["app.user/two_step_login"] = QJsonObject{{"token", ""}};
+    broker.requests->answers["app.user/two_step_login"] = QJsonObject{{"token", ""}};
     signInWithPassword();
     EXPECT_EQ(twoSteps.size(), 1);
-    EXPECT_EQ(broker.toasts, (QList<std::pair<int, QString>>{{1, sys::localized(QStringLiteral("授权失败"))}}));
-    EXPECT_EQ(broker.paths().size(), 2);
+    EXPECT_EQ(broker.toast->shown, (QList<std::pair<unsigned, QString>>{{1, sys::localized(QStringLiteral("授权失败"))}}));
+    EXPECT_EQ(broker.requests->paths().size(), 2);
 }
 
 TEST_F(LoginChainTest, TapsWhileASignInRunsAreIgnoredAndTheLoginSucceedsOnce) {
-    broker.held.insert("app.user/two_step_login", {});
+    broker.requests->hold("app.user/two_step_login");
     openPasswordStep();
     signInWithPassword();
     next.onNext({});
     next.onNext({});
-    EXPECT_EQ(broker.paths(), QStringList{"app.user/two_step_login"});
-    broker.held["app.user/two_step_login"].onNext(sys::JSON(QJsonObject{{"token", "T1"}}));
+    EXPECT_EQ(broker.requests->paths(), QStringList{"app.user/two_step_login"});
+    broker.requests->release("app.user/two_step_login", sys::JSON(QJsonObject{{"token", "T1"}}));
     EXPECT_EQ(successes, 1);
-    EXPECT_EQ(broker.paths().count("app.user/two_step_login"), 1);
+    EXPECT_EQ(broker.requests->paths().count("app.user/two_step_login"), 1);
 }
 
 TEST_F(LoginChainTest, LeavingTheScreenDuringTheChainRollsItBack) {
-    broker.answers["app.user/two_step_login"] = QJsonObject{{"token", "T1"}};
-    broker.held.insert("app.user/userinfo", {});
+    broker.requests->answers["app.user/two_step_login"] = QJsonObject{{"token", "T1"}};
+    broker.requests->hold("app.user/userinfo");
     openPasswordStep();
     signInWithPassword();
     EXPECT_EQ(broker.tokens, QStringList{"T1"});
@@ -175,26 +175,26 @@ TEST_F(LoginChainTest, TheCodeStepSubmitsEachDistinctSixCharacterCodeOnce) {
     bag.insert(out.startCountdown.subscribe([&](const rx::Unit&) { ++countdowns; }));
     bag.insert(out.loginSuccess.subscribe([this](const rx::Unit&) { ++successes; }));
 
-    broker.failing = {"app.ems/send"};
+    broker.failOnly("app.ems/send");
     send.onNext({});
     EXPECT_EQ(countdowns, 0);
-    broker.failing.clear();
+    broker.failOnly({});
     send.onNext({});
     EXPECT_EQ(countdowns, 1);
-    EXPECT_EQ(broker.lastBody("app.ems/send"), (QJsonObject{{"email", "a@b.co"}, {"event", "login"}}));
+    EXPECT_EQ(broker.requests->lastBody("app.ems/send"), (QJsonObject{{"email", "a@b.co"}, {"event", "login"}}));
 
-    broker.failing = {"app.user/credentials_login"};
+    broker.failOnly("app.user/credentials_login");
     for (const char* typed : {"12345", "123456", "12345", "123456", "1234567", "123457"}) code.onNext(typed);
-    EXPECT_EQ(broker.paths().count("app.user/credentials_login"), 2);
+    EXPECT_EQ(broker.requests->paths().count("app.user/credentials_login"), 2);
     submit.onNext({});  // the button sends whatever is typed
-    EXPECT_EQ(broker.lastBody("app.user/credentials_login")["captcha"], "123457");
+    EXPECT_EQ(broker.requests->lastBody("app.user/credentials_login")["captcha"], "123457");
 
-    broker.failing.clear();
-    broker.answers["app.user/credentials_login"] = QJsonObject{{"token", ""}};
+    broker.failOnly({});
+    broker.requests->answers["app.user/credentials_login"] = QJsonObject{{"token", ""}};
     submit.onNext({});
     EXPECT_EQ(successes, 0);  // an answer without token never signs in
     EXPECT_TRUE(broker.tokens.isEmpty());
-    broker.answers["app.user/credentials_login"] = QJsonObject{{"token", "T2"}};
+    broker.requests->answers["app.user/credentials_login"] = QJsonObject{{"token", "T2"}};
     submit.onNext({});
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(broker.tokens, QStringList{"T2"});
@@ -211,17 +211,17 @@ TEST_F(LoginChainTest, OutsideSignInsSendTheirTokensAndReportNewUsers) {
     bag.insert(out.loginSuccess.subscribe([this](const rx::Unit&) { ++successes; }));
     bag.insert(out.pushTwoStepVerify.subscribe([this](const BVLoginInfoModel& m) { twoSteps.append(m); }));
 
-    broker.answers["app.user/google_auth"] = QJsonObject{{"token", "G"}, {"is_new_user", "1"}};
+    broker.requests->answers["app.user/google_auth"] = QJsonObject{{"token", "G"}, {"is_new_user", "1"}};
     google.onNext("test-google-ann");
-    EXPECT_EQ(broker.lastBody("app.user/google_auth"),
+    EXPECT_EQ(broker.requests->lastBody("app.user/google_auth"),
               (QJsonObject{{"id_token", "test-google-ann"}, {"device_uuid", "DEVICE-1"}, {"regcode", ""}, {"kind", "ios"}}));
     EXPECT_EQ(broker.attribution, QStringList{"c4nz1w"});
     EXPECT_EQ(broker.appEvents, QStringList{"CompleteRegistration:google"});
     EXPECT_EQ(successes, 1);
 
-    broker.answers["app.user/facebook_login2"] = QJsonObject{{"token", ""}, {"credentials", "C"}};
+    broker.requests->answers["app.user/facebook_login2"] = QJsonObject{{"token", ""}, {"credentials", "C"}};
     limited.onNext({"test-facebook-bo.N1", "N1"});
-    EXPECT_EQ(broker.lastBody("app.user/facebook_login2")["nonce"], "N1");
+    EXPECT_EQ(broker.requests->lastBody("app.user/facebook_login2")["nonce"], "N1");
     EXPECT_EQ(twoSteps.size(), 1);
     EXPECT_EQ(broker.appEvents.size(), 1);
 }
@@ -257,5 +257,5 @@ TEST_F(LoginChainTest, TheAccountStepPicksTheCountryOfTheAddressAndChecksTheAcco
     nextTap.onNext({});
     EXPECT_EQ(pickerCodes, (QStringList{"GB", "US"}));
     EXPECT_EQ(steps.size(), 2);
-    EXPECT_EQ(broker.toasts.value(0), (std::pair<int, QString>{3, sys::localized(QStringLiteral("请输入有效的手机号"))}));
+    EXPECT_EQ(broker.toast->shown.value(0), (std::pair<unsigned, QString>{3, sys::localized(QStringLiteral("请输入有效的手机号"))}));
 }

@@ -177,8 +177,7 @@ TEST_F(LoginEndToEndTest, AResetRefusesTheOldPassword) {
     code.onNext(codeFor("demo@brisvale.example"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return credential.has_value(); }));
 
-    auto resetVm = std::make_shared<BVResetPasswordViewModel>(services, [] { return QDateTime::currentSecsSinceEpoch(); },
-                                                              [] { return isLoggedIn(); });
+    auto resetVm = std::make_shared<BVResetPasswordViewModel>(services, [] { return isLoggedIn(); });
     rx::PublishSubject<QString> password, again;
     rx::PublishSubject<rx::Unit> confirm;
     const auto resetOut = resetVm->transform({*credential, password.asObservable(), again.asObservable(), confirm.asObservable()});

@@ -4,30 +4,34 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
+#include "support/FakeClock.h"
+#include "support/FakeRequests.h"
+#include "support/FakeToast.h"
 #include "sys/JSON.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
 #include <QStringList>
 
 namespace bvtest {
 
-// The broker behind the sign-in view models, in memory: canned answers by path, failures on
-// demand, answers held back until a test releases them, and a log of what was sent.
+// The app behind the sign-in view models, in memory: the broker (canned answers by path, failures
+// and held answers on demand, a log of what was sent), toasts, the clock, and what the sign-in
+// stores and reports.
 struct LoginFakeBroker {
-    QList<BVAPI> sent;
-    QHash<QString, QJsonValue> answers;
-    QSet<QString> failing;
-    QHash<QString, rx::PublishSubject<sys::JSON>> held;
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+    std::shared_ptr<bvtest::FakeClock> clock = bvtest::FakeClock::atSeconds(1'700'000'000);
     QStringList tokens;  // every token stored, "" for a removal
     int clearedSessions = 0;
     int connects = 0;
-    QList<std::pair<int, QString>> toasts;
     QStringList attribution;
     QStringList appEvents;
 
     LoginFakeBroker() {
+        auto& answers = requests->answers;
         answers["app.user/userinfo"] = QJsonObject{{"moni", "0"}, {"email", "a@b.co"}, {"mobile", ""}};
         answers["app.coupon/check_coupon"] = QJsonObject{{"nums", "7"}, {"has_latest", "1"}};
         answers["app.trading/chicang"] = QJsonArray{};
@@ -35,32 +39,15 @@ struct LoginFakeBroker {
         answers["app.products/get_user_products"] = QJsonArray{QJsonObject{{"id", "101"}}};
         answers["app.index/get_userip"] = QJsonObject{{"ip", "9.9.9.9"}, {"country", "GB"}};
     }
-
-    QStringList paths() const {
-        QStringList out;
-        for (const BVAPI& api : sent) out.append(api.path());
-        return out;
-    }
-    QJsonObject lastBody(const QString& path) const {
-        for (auto it = sent.rbegin(); it != sent.rend(); ++it)
-            if (it->path() == path) return it->body().value_or(QJsonObject{});
-        return {};
-    }
-
-    rx::Single<sys::JSON> answer(const BVAPI& api) {
-        sent.append(api);
-        const QString path = api.path();
-        if (failing.contains(path)) return rx::Single<sys::JSON>::error(rx::Error{"http", 400, "refused", {}});
-        if (held.contains(path)) return held[path].asObservable().take(1).asSingle();
-        return rx::Single<sys::JSON>::just(sys::JSON(answers.value(path, QJsonValue::Null)));
+    // Only `path` fails (none when it is empty).
+    void failOnly(const QString& path) {
+        requests->failures.clear();
+        if (!path.isEmpty()) requests->fail(path);
     }
 
     BVLoginServices services(BVGlobalDataManager& store) {
         BVLoginServices s;
-        s.requestJSON = [this](const BVAPI& api) { return answer(api); };
-        s.requestList = [this](const BVAPI& api) {
-            return answer(api).map([](const sys::JSON& json) { return json.arrayValue(); });
-        };
+        s.requests = requests;
         s.store = &store;
         s.connectUser = [this] { ++connects; };
         s.storeToken = [this](const QString& token) { tokens.append(token); };
@@ -73,7 +60,8 @@ struct LoginFakeBroker {
         s.logAppEvent = [this](const QString& name, const QVariantMap& p) {
             appEvents.append(name + ":" + p.value("method").toString());
         };
-        s.toast = [this](int style, const QString& text) { toasts.append({style, text}); };
+        s.toast = toast;
+        s.clock = clock;
         return s;
     }
 };

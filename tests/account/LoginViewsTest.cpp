@@ -175,6 +175,10 @@ TEST(LoginViews, TheHeaderPlaceholderFadesOnceTheVideoPlaysAndReturnsOnFailure) 
     header.videoFailed();
     EXPECT_FALSE(still->isHidden());
     EXPECT_DOUBLE_EQ(still->alpha(), 1);
+    // The close button is the header's picture, not a glyph.
+    EXPECT_EQ(header.leftButton()->title(), QString());
+    EXPECT_EQ(header.leftButton()->image().name(), "login_close");
+    EXPECT_FALSE(header.leftButton()->image().isPlaceholder());
 }
 
 // Typing an address shows the matching domains on the strip above the keys; a tap on one

@@ -55,8 +55,8 @@ TEST_F(RegisterViewModelsTest, NextNeedsTwoCharactersAndBothBoxes) {
 // The account is created once per credential; when the chain after it fails, a new confirm runs
 // only the chain again with the token kept in memory.
 TEST_F(RegisterViewModelsTest, AStrandedRegistrationRerunsOnlyTheChain) {
-    broker.answers["app.user/credentials_register"] = QJsonObject{{"token", "NEW"}, {"is_new_user", "1"}};
-    broker.failing = {"app.user/userinfo"};
+    broker.requests->answers["app.user/credentials_register"] = QJsonObject{{"token", "NEW"}, {"is_new_user", "1"}};
+    broker.failOnly("app.user/userinfo");
     auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(store));
     rx::PublishSubject<QString> password;
     rx::PublishSubject<rx::Unit> confirm;
@@ -70,23 +70,23 @@ TEST_F(RegisterViewModelsTest, AStrandedRegistrationRerunsOnlyTheChain) {
     password.onNext("abc123");
     confirm.onNext({});
     EXPECT_EQ(sure, (std::vector<bool>{false, true}));
-    EXPECT_EQ(broker.paths().count("app.user/credentials_register"), 1);
-    EXPECT_EQ(broker.lastBody("app.user/credentials_register"),
+    EXPECT_EQ(broker.requests->paths().count("app.user/credentials_register"), 1);
+    EXPECT_EQ(broker.requests->lastBody("app.user/credentials_register"),
               (QJsonObject{{"register_device", "ios"}, {"credentials", "CRED"}, {"password", "abc123"}, {"regcode", "REF"},
                            {"device_uuid", "DEVICE-1"}}));
     EXPECT_EQ(broker.tokens, (QStringList{"NEW", ""}));
     EXPECT_EQ(successes, 0);
 
-    broker.failing.clear();
+    broker.failOnly({});
     confirm.onNext({});
-    EXPECT_EQ(broker.paths().count("app.user/credentials_register"), 1);
+    EXPECT_EQ(broker.requests->paths().count("app.user/credentials_register"), 1);
     EXPECT_EQ(broker.tokens, (QStringList{"NEW", "", "NEW"}));
     EXPECT_EQ(successes, 1);
 }
 
 TEST_F(RegisterViewModelsTest, ADeepLinkReferralCodeWinsAndAnAnswerWithoutTokenSignsNobodyIn) {
     store.deepLinkCode.accept(QStringLiteral("DEEP"));
-    broker.answers["app.user/credentials_register"] = QJsonObject{{"token", ""}, {"credentials", "C"}};
+    broker.requests->answers["app.user/credentials_register"] = QJsonObject{{"token", ""}, {"credentials", "C"}};
     auto vm = std::make_shared<BVRegisterSetPasswordVM>(broker.services(store));
     rx::PublishSubject<QString> password;
     rx::PublishSubject<rx::Unit> confirm;
@@ -94,19 +94,18 @@ TEST_F(RegisterViewModelsTest, ADeepLinkReferralCodeWinsAndAnAnswerWithoutTokenS
     bag.insert(out.registerSuccess.subscribe([](const rx::Unit&) {}));
     password.onNext("abc123");
     confirm.onNext({});
-    EXPECT_EQ(broker.lastBody("app.user/credentials_register")["regcode"], "DEEP");
+    EXPECT_EQ(broker.requests->lastBody("app.user/credentials_register")["regcode"], "DEEP");
     EXPECT_TRUE(broker.tokens.isEmpty());
-    EXPECT_EQ(broker.toasts.value(0).second, sys::localized(QStringLiteral("授权失败")));
-    EXPECT_EQ(broker.paths().size(), 1);
+    EXPECT_EQ(broker.toast->shown.value(0).second, sys::localized(QStringLiteral("授权失败")));
+    EXPECT_EQ(broker.requests->paths().size(), 1);
 }
 
 TEST_F(RegisterViewModelsTest, AResetChecksExpiryAndConfirmationBeforeSending) {
-    qint64 now = 1'700'000'000;
     bool loggedIn = false;
-    auto vm = std::make_shared<BVResetPasswordViewModel>(broker.services(store), [&] { return now; }, [&] { return loggedIn; });
+    auto vm = std::make_shared<BVResetPasswordViewModel>(broker.services(store), [&] { return loggedIn; });
     rx::PublishSubject<QString> password, again;
     rx::PublishSubject<rx::Unit> confirm;
-    credential.expiretime = QString::number(now);
+    credential.expiretime = QString::number(broker.clock->secondsSinceEpoch());
     const auto out = vm->transform({credential, password.asObservable(), again.asObservable(), confirm.asObservable()});
     int expired = 0, reset = 0;
     std::vector<bool> enabled;
@@ -117,17 +116,17 @@ TEST_F(RegisterViewModelsTest, AResetChecksExpiryAndConfirmationBeforeSending) {
     again.onNext("abc123");
     EXPECT_EQ(enabled, (std::vector<bool>{false, true}));
     confirm.onNext({});  // differs in case only
-    EXPECT_EQ(broker.toasts.value(0), (std::pair<int, QString>{3, sys::localized(QStringLiteral("前后密码输入不一致"))}));
-    EXPECT_TRUE(broker.sent.isEmpty());
+    EXPECT_EQ(broker.toast->shown.value(0), (std::pair<unsigned, QString>{3, sys::localized(QStringLiteral("前后密码输入不一致"))}));
+    EXPECT_TRUE(broker.requests->sent.isEmpty());
 
     again.onNext("Abc123");
     loggedIn = true;
     confirm.onNext({});  // the same second as the expiry still counts
-    EXPECT_EQ(broker.paths(), (QStringList{"app.message/unbind_fcm_token", "app.user/credentials_resetpwd"}));
+    EXPECT_EQ(broker.requests->paths(), (QStringList{"app.message/unbind_fcm_token", "app.user/credentials_resetpwd"}));
     EXPECT_EQ(reset, 1);
 
-    ++now;
+    broker.clock->time = broker.clock->time.addSecs(1);
     confirm.onNext({});
     EXPECT_EQ(expired, 1);
-    EXPECT_EQ(broker.sent.size(), 2);
+    EXPECT_EQ(broker.requests->sent.size(), 2);
 }

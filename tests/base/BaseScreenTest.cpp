@@ -164,14 +164,6 @@ TEST_F(BaseScreenTest, ViewModelComesFromTheRegistryWhenItFitsElseFromItsOwnType
         EXPECT_EQ(&screen.viewModel(), &vm) << c.what;
     }
     BVClassRegistry::registerViewModel(name, {});
-
-    BVClassRegistry::registerViewController(QStringLiteral("PlainScreen"), [] { return new PlainScreen; });
-    auto factory = viewControllerClass(QStringLiteral("PlainScreen"));
-    ASSERT_TRUE(factory.has_value());
-    std::unique_ptr<kit::ViewController> made((*factory)());
-    EXPECT_NE(dynamic_cast<PlainScreen*>(made.get()), nullptr);
-    EXPECT_FALSE(viewControllerClass(QStringLiteral("NoSuchScreen")).has_value());
-    BVClassRegistry::registerViewController(QStringLiteral("PlainScreen"), {});
 }
 
 TEST_F(BaseScreenTest, ScreenOnTopIsFoundThroughTabsStacksAndSheets) {

@@ -1,52 +1,101 @@
+#include "kit/app/Application.h"
 #include "kit/web/RecordingWebBackend.h"
-#include "kit/web/WebScript.h"
+#include "kit/web/WebEngine.h"
 #include "kit/web/WebView.h"
+#include "sys/DataFolder.h"
 
-#include <QJsonDocument>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace kit;
 
-namespace {
+TEST(WebView, NavigationPolicyLoadsHttpsAnywhereLocalHttpAndHandsRoutesToTheRouter) {
+    QList<QUrl> routes;
+    Application::shared().setRouteHandler([&](const QUrl& url) {
+        routes.append(url);
+        return true;
+    });
+    const std::pair<const char*, bool> cases[] = {
+        {"https://pages.example/a?x=1", true},
+        {"https://127.0.0.1:8443/", true},
+        {"http://127.0.0.1:8080/pages/ai-pattern/", true},
+        {"http://127.8.9.10/", true},
+        {"http://localhost:1234/x", true},
+        {"http://[::1]:1234/x", true},
+        {"http://pages.example/ai/", false},
+        {"http://10.0.0.1/", false},
+        {"http://127.0.0.1.pages.example/", false},
+        {"http://localhost.pages.example/", false},
+        {"https://", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"data:text/html,<p>x</p>", false},
+        {"ftp://pages.example/", false},
+        {"about:blank", false},
+        {"detail/icon_3?theme=dark", false},
+        {"bv://trade/ai/strategy/introduce?a=2", false},
+    };
+    for (const auto& [address, loads] : cases) EXPECT_EQ(admitWebNavigation(QUrl(address)), loads) << address;
+    // Only the route went to the router; nothing else left the page.
+    EXPECT_EQ(routes, QList<QUrl>{QUrl("bv://trade/ai/strategy/introduce?a=2")});
+    Application::shared().setRouteHandler({});
+}
 
-QString compact(const QJsonArray& values) { return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)); }
-
-} // namespace
-
-TEST(WebScript, ReadsCallsWithLiteralArguments) {
+TEST(WebEngine, ChromiumFlagsDropTheSandboxOnlyForRootAndTheGpuOnlyOffscreen) {
     struct Case {
-        const char* script;
-        QStringList functions;
-        const char* arguments; // of the last call, as compact JSON
+        const char* given;
+        bool root;
+        const char* platform;
+        const char* flags;
     };
     const Case cases[] = {
-        {"window.setTheme('dark')", {"window.setTheme"}, R"(["dark"])"},
-        {"  window.setTheme( \"light\" ) ; ", {"window.setTheme"}, R"(["light"])"},
-        {"window.webkit.messageHandlers.nativeBridge.postMessage({action: 'openTrade', n: -1.5e1, ok: true, none: null})",
-         {"window.webkit.messageHandlers.nativeBridge.postMessage"},
-         R"([{"action":"openTrade","n":-15,"none":null,"ok":true}])"},
-        {"a.b(); c([1, 'x\\'y', {\"k\": [],},])", {"a.b", "c"}, R"([[1,"x'y",{"k":[]}]])"},
-        {"f('\\u00e9\\n')", {"f"}, R"(["é\n"])"},
+        {"", false, "xcb", ""},
+        {"", true, "xcb", "--no-sandbox"},
+        {"", false, "offscreen", "--disable-gpu"},
+        {"", true, "offscreen", "--no-sandbox --disable-gpu"},
+        {" --lang=ar  --no-sandbox ", true, "offscreen", "--lang=ar --no-sandbox --disable-gpu"},
+        {"--disable-gpu", false, "wayland", "--disable-gpu"},
     };
-    for (const Case& c : cases) {
-        QString error;
-        const QList<WebScriptCall> calls = WebScript::parse(QString::fromUtf8(c.script), &error);
-        EXPECT_TRUE(error.isEmpty()) << c.script << " " << error.toStdString();
-        QStringList functions;
-        for (const WebScriptCall& call : calls) functions.append(call.function);
-        EXPECT_EQ(functions, c.functions) << c.script;
-        if (!calls.isEmpty()) EXPECT_EQ(compact(calls.last().arguments), QString::fromUtf8(c.arguments)) << c.script;
-    }
-    // Anything beyond calls with literals is refused as a whole.
-    for (const char* bad : {"window.setTheme(theme)", "x = 1", "f('open)", "f(1) g(2)", "f({a 1})", "1.f()", "document.body.className"}) {
-        QString error;
-        EXPECT_TRUE(WebScript::parse(QString::fromUtf8(bad), &error).isEmpty()) << bad;
-        EXPECT_FALSE(error.isEmpty()) << bad;
-    }
-    EXPECT_EQ(WebScript::messageHandlerName("window.webkit.messageHandlers.nativeBridge.postMessage"), "nativeBridge");
-    EXPECT_EQ(WebScript::messageHandlerName("window.webkit.messageHandlers.a.b.postMessage"), "");
-    EXPECT_EQ(WebScript::messageHandlerName("window.setTheme"), "");
+    for (const Case& c : cases)
+        EXPECT_EQ(WebEngine::chromiumFlags(c.given, c.root, QString::fromUtf8(c.platform)), QByteArray(c.flags)) << c.given << c.root << c.platform;
+}
+
+TEST(WebEngine, DownloadsGoIntoTheDataFolderWithANumberWhenTheNameIsTaken) {
+    const QDir folder(WebEngine::downloadsFolder());
+    EXPECT_TRUE(folder.absolutePath().startsWith(QDir(sys::DataFolder::path()).absolutePath()));
+    const auto take = [&](const QString& suggested) {
+        const QString path = WebEngine::downloadPath(suggested);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        return QFileInfo(path).absolutePath() == folder.absolutePath() ? QFileInfo(path).fileName() : path;
+    };
+    EXPECT_EQ(take("report.pdf"), "report.pdf");
+    EXPECT_EQ(take("report.pdf"), "report (1).pdf");
+    EXPECT_EQ(take("report.pdf"), "report (2).pdf");
+    EXPECT_EQ(take("archive.tar.gz"), "archive.tar.gz");
+    EXPECT_EQ(take("archive.tar.gz"), "archive.tar (1).gz");
+    EXPECT_EQ(take("notes"), "notes");
+    EXPECT_EQ(take("notes"), "notes (1)");
+    // A name never leads out of the folder.
+    EXPECT_EQ(take("../../escape.txt"), "escape.txt");
+    EXPECT_EQ(take("..\\evil.txt"), "evil.txt");
+    EXPECT_EQ(take(""), "download");
+    EXPECT_EQ(take(".."), "download..");
+    EXPECT_EQ(take(".profile"), "download.profile");
+}
+
+TEST(WebEngine, ClearingTheCacheWithoutTheEngineEmptiesItsFolder) {
+    ASSERT_FALSE(WebEngine::isStarted());
+    QDir().mkpath(WebEngine::cachePath() + "/Cache");
+    QFile file(WebEngine::cachePath() + "/Cache/entry");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    WebEngine::clearCache();
+    EXPECT_FALSE(QFileInfo::exists(WebEngine::cachePath() + "/Cache/entry"));
+    EXPECT_TRUE(WebEngine::cachePath().startsWith(sys::DataFolder::path()));
 }
 
 TEST(WebView, ReportsNavigationProgressAndHandsMessagesToTheirHandler) {
@@ -68,7 +117,7 @@ TEST(WebView, ReportsNavigationProgressAndHandsMessagesToTheirHandler) {
     EXPECT_EQ(web.estimatedProgress(), 1);
     EXPECT_EQ(events, (QStringList{"start", "0.1", "0.5", "1", "finish"}));
 
-    // Only web addresses are loaded; others fail at once without reaching the backend.
+    // Only addresses the policy admits are loaded; others fail at once without reaching the backend.
     events.clear();
     for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "https://", "detail/icon_3?theme=dark"}) web.load(QUrl(address));
     EXPECT_EQ(backend->loads.size(), 1);
@@ -87,7 +136,7 @@ TEST(WebView, ReportsNavigationProgressAndHandsMessagesToTheirHandler) {
     EXPECT_EQ(backend->scripts, QStringList{"window.setTheme('light')"});
 }
 
-TEST(WebView, TestsCanChooseTheBackendOfNewWebViews) {
+TEST(WebView, TestsCanChooseTheBackendOfNewWebViewsAndWithoutOneLoadsFail) {
     RecordingWebBackend* made = nullptr;
     const WebView::BackendMaker before = WebView::setBackendMaker([&] {
         auto backend = std::make_unique<RecordingWebBackend>();
@@ -98,5 +147,13 @@ TEST(WebView, TestsCanChooseTheBackendOfNewWebViews) {
         WebView web;
         EXPECT_EQ(web.backend(), made);
     }
+    WebView::setBackendMaker(before);
+    WebView::setBackendMaker({});
+    WebView bare;
+    QString error;
+    bare.didFailNavigation = [&](const QString& e) { error = e; };
+    bare.load(QUrl("https://pages.example/"));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(bare.isLoading());
     WebView::setBackendMaker(before);
 }

@@ -13,9 +13,12 @@
 #include "simulator/SimServer.h"
 #include "support/TestSupport.h"
 
+#include <QJsonObject>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <vector>
 
 // Keeps what goes to Qt's message handler (qDebug, qInfo, qWarning ...) while it lives.
 class QtMessages {
@@ -47,6 +50,24 @@ private:
     QStringList m_lines;
 };
 
+// Hands the manager's timers to the virtual clock and keeps the delay of each, so that a test can wait
+// for the manager to set a timer (a back-off once it has read an answer) before it moves the clock.
+class TimerLog : public rx::Scheduler {
+public:
+    explicit TimerLog(std::shared_ptr<rx::TestScheduler> clock) : m_clock(std::move(clock)) {}
+    rx::TimePoint now() const override { return m_clock->now(); }
+    rx::Disposable schedule(std::function<void()> action) override { return m_clock->schedule(std::move(action)); }
+    rx::Disposable scheduleAfter(rx::Duration due, std::function<void()> action) override {
+        m_delays.push_back(due);
+        return m_clock->scheduleAfter(due, std::move(action));
+    }
+    int count(rx::Duration due) const { return int(std::ranges::count(m_delays, due)); }
+
+private:
+    std::shared_ptr<rx::TestScheduler> m_clock;
+    std::vector<rx::Duration> m_delays;
+};
+
 template <class T>
 struct Outcome {
     std::optional<T> value;
@@ -60,7 +81,7 @@ protected:
         primary = startSimulator();
         BVBaseURLManager::shared().setBaseURLs({primary->baseUrl().toString()});
         BVApiManager& manager = BVApiManager::shared();
-        manager.setScheduler(scheduler);
+        manager.setScheduler(timers);
         manager.setSettings({std::chrono::seconds(15), 0, std::chrono::milliseconds(500)});
         BVApiManager::setToastPresenter([this](int style, const QString& text) { toasts.append({style, text}); });
         BVApiManager::setLoginPresenter([this] { ++loginOpens; });
@@ -102,6 +123,29 @@ protected:
         return std::exchange(toasts, {});
     }
 
+    // The requests the manager has sent to a base address: its request log has a line for each as it goes out.
+    int sentTo(const QString& baseUrl) const {
+        const QString line = QStringLiteral("🌐 发送请求到: ") + baseUrl;
+        return int(std::ranges::count_if(log, [&](const QString& l) { return l.startsWith(line); }));
+    }
+    int sentTo(const SimServer& server) const { return sentTo(server.baseUrl().toString()); }
+    // The requests `server` has received, by its own count.
+    static int received(SimServer& server) {
+        int total = 0;
+        const QJsonObject counts = server.faults().requestCounts();
+        for (auto it = counts.begin(); it != counts.end(); ++it) total += it->toInt();
+        return total;
+    }
+    // Waits until every request sent so far has reached its server, so that a count read next is final:
+    // nothing sent is still on its way (what the manager sends later, it sends in virtual time).
+    bool arrived(std::initializer_list<SimServer*> servers) {
+        return bvtest::waitUntil([&] {
+            return std::ranges::all_of(servers, [&](SimServer* s) { return received(*s) == sentTo(*s); });
+        }, 10000);
+    }
+    // Console lines equal to `line`.
+    int logged(const QString& line) const { return int(log.count(line)); }
+
     static void signIn(const QString& token) { BVUserDefaults::set(token, BVUserDefaultsKey::token); }
     QString demoToken() {
         const auto login = await(BVApiManager::shared().requestJSON(BVAPI::twoStepLogin("", "demo@brisvale.example", "Demo1234!", "D")));
@@ -109,6 +153,7 @@ protected:
     }
 
     std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
+    std::shared_ptr<TimerLog> timers = std::make_shared<TimerLog>(scheduler);
     std::unique_ptr<SimServer> primary;
     QList<std::pair<int, QString>> toasts;
     int loginOpens = 0;

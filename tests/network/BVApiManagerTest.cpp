@@ -135,7 +135,7 @@ TEST_F(ApiTest, AStateChangeIsNeverSentTwice) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return timedOut.done(); }));
     EXPECT_EQ(timedOut.error->code, -1001);
     scheduler->advanceBy(std::chrono::seconds(5));
-    bvtest::waitUntil([] { return false; }, 200);
+    ASSERT_TRUE(arrived({primary.get(), backup.get()}));
     EXPECT_EQ(primary->requestCount(orderPath), 2);
     EXPECT_EQ(backup->requestCount(orderPath), 0);
     // The order's caller tells of the unknown outcome; no "try again" on top of it.
@@ -168,15 +168,18 @@ TEST_F(ApiTest, ReadsAreRetriedWithBackOff) {
     Outcome<sys::JSON> outcome;
     bag.insert(BVApiManager::shared().requestJSON(BVAPI::statement()).subscribe([&](const sys::JSON& v) { outcome.value = v; },
                                                                                  [&](const rx::Error& e) { outcome.error = e; }));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(statementPath) == 1; }));
-    bvtest::waitUntil([] { return false; }, 50);
+    // Each back-off starts when the manager has read the 503: the clock moves once it is set.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return timers->count(std::chrono::milliseconds(500)) == 1; }));
     scheduler->advanceBy(std::chrono::milliseconds(499));
-    bvtest::waitUntil([] { return false; }, 50);
+    ASSERT_TRUE(arrived({primary.get()}));
     EXPECT_EQ(primary->requestCount(statementPath), 1);
     scheduler->advanceBy(std::chrono::milliseconds(1));
     ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(statementPath) == 2; }));
-    bvtest::waitUntil([] { return false; }, 50);
-    scheduler->advanceBy(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return timers->count(std::chrono::milliseconds(1000)) == 1; }));
+    scheduler->advanceBy(std::chrono::milliseconds(999));
+    ASSERT_TRUE(arrived({primary.get()}));
+    EXPECT_EQ(primary->requestCount(statementPath), 2);
+    scheduler->advanceBy(std::chrono::milliseconds(1));
     ASSERT_TRUE(bvtest::waitUntil([&] { return outcome.done(); }));
     EXPECT_TRUE(outcome.value);
     EXPECT_EQ(primary->requestCount(statementPath), 3);
@@ -215,8 +218,9 @@ TEST_F(ApiTest, EveryRequestToARefusedAddressEndsOnceAndQuietly) {
         bag.insert(api.requestJSON(BVAPI::statement()).subscribe([&ends, i](const sys::JSON&) { ++ends[size_t(i)]; },
                                                                  [&ends, i](const rx::Error&) { ++ends[size_t(i)]; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return std::ranges::all_of(ends, [](int n) { return n > 0; }); }));
-    bvtest::waitUntil([] { return false; }, 100);
+    scheduler->advanceBy(std::chrono::seconds(60));  // no retry, back-off or time-out ends one again
     EXPECT_EQ(ends, std::vector<int>(kRequests, 1));
+    EXPECT_EQ(sentTo(closedPort), kRequests);
     EXPECT_EQ(log.count(QStringLiteral("主机解析或连接失败")), kRequests);
 
     // As at start-up: the first failure ends the requests still waiting, which have failed as well.
@@ -228,7 +232,11 @@ TEST_F(ApiTest, EveryRequestToARefusedAddressEndsOnceAndQuietly) {
             for (rx::Disposable& request : waiting) request.dispose();
         }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return failures > 0; }));
-    bvtest::waitUntil([] { return false; }, 200);
+    scheduler->advanceBy(std::chrono::seconds(60));
+    // A round trip to a live server, sent after the others failed to connect: once it is back, the
+    // client has read what came of them.
+    BVBaseURLManager::shared().setBaseURLs({primary->baseUrl().toString()});
+    ASSERT_TRUE(await(api.requestJSON(BVAPI::tokenCheck())).value);
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(qt.lines().isEmpty()) << qt.lines().join(QLatin1Char('\n')).toStdString();
 }
@@ -240,8 +248,9 @@ TEST_F(ApiTest, ACancelledRequestDeliversNothing) {
                                                                                          [&](const rx::Error&) { delivered = true; });
     ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(statementPath) == 1; }));
     d.dispose();
-    scheduler->advanceBy(std::chrono::seconds(30));
-    bvtest::waitUntil([] { return false; }, 100);
+    scheduler->advanceBy(std::chrono::seconds(30));  // past the time-out
+    ASSERT_TRUE(arrived({primary.get()}));
+    EXPECT_EQ(primary->requestCount(statementPath), 1);
     EXPECT_FALSE(delivered);
     EXPECT_TRUE(takeToasts().isEmpty());
 }
@@ -261,7 +270,8 @@ TEST_F(ApiTest, ExpiredSessionResendsWaitingRequestsAfterLogin) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(QStringLiteral("app.user/getUserBill")) == 1
                                                 && primary->requestCount(QStringLiteral("app.products/get_user_products")) == 1
                                                 && primary->requestCount(QStringLiteral("app.user/userinfo")) == 2 && api.isLoginPageOpening(); }));
-    bvtest::waitUntil([] { return false; }, 100);
+    // Each of the four refusals read.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return logged(QStringLiteral("重新登录,拉起登录页面")) == 4; }));
     EXPECT_EQ(loginOpens, 1);  // one login screen for all of them
     EXPECT_TRUE(log.contains(QStringLiteral("重新登录")));
     EXPECT_TRUE(log.contains(QStringLiteral("重新登录,拉起登录页面")));
@@ -274,7 +284,7 @@ TEST_F(ApiTest, ExpiredSessionResendsWaitingRequestsAfterLogin) {
     EXPECT_EQ((*a.value)["email"].stringValue(), QStringLiteral("demo@brisvale.example"));
     EXPECT_TRUE(b.value);
     EXPECT_FALSE(c.value->isEmpty());
-    bvtest::waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(arrived({primary.get()}));
     EXPECT_EQ(primary->requestCount(QStringLiteral("app.user/getUserBill")), 1);
     EXPECT_FALSE(goneDelivered);
     EXPECT_TRUE(takeToasts().isEmpty());
@@ -317,7 +327,7 @@ TEST_F(ApiTest, CancelledLoginFailsWaitingRequestsAndALaterLoginSendsNothing) {
     EXPECT_EQ(waiting.error->message, sys::localized(QStringLiteral("取消登录")));
     signIn(demoToken());
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
-    bvtest::waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(arrived({primary.get()}));
     EXPECT_EQ(primary->requestCount(QStringLiteral("app.user/userinfo")), 1);
 
     // Refused again after the login: the caller gets 401 and the request is not kept for later.
@@ -326,7 +336,7 @@ TEST_F(ApiTest, CancelledLoginFailsWaitingRequestsAndALaterLoginSendsNothing) {
     bag.insert(api.requestJSON(BVAPI::userInfo()).subscribe([&](const sys::JSON& v) { again.value = v; },
                                                             [&](const rx::Error& e) { again.error = e; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(QStringLiteral("app.user/userinfo")) == 2; }));
-    bvtest::waitUntil([] { return false; }, 50);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return logged(QStringLiteral("重新登录,拉起登录页面")) == 2; }));  // its refusal read
     signIn(QStringLiteral("still-bad"));
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
     ASSERT_TRUE(bvtest::waitUntil([&] { return again.done(); }));
@@ -334,7 +344,7 @@ TEST_F(ApiTest, CancelledLoginFailsWaitingRequestsAndALaterLoginSendsNothing) {
     EXPECT_EQ(again.error->message, sys::localized(QStringLiteral("请求失败，状态码: ")) + QStringLiteral("401"));
     signIn(demoToken());
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
-    bvtest::waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(arrived({primary.get()}));
     EXPECT_EQ(primary->requestCount(QStringLiteral("app.user/userinfo")), 3);
 }
 

@@ -27,7 +27,7 @@ TEST_F(SwitchViewModelTest, RowsFollowAccountVerificationAndEquity) {
 TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) {
     store.moniAccount.accept("1");
     const BVPositionsServices s = services();
-    BVPositionUserChangeViewModel viewModel(s.request, &store, s.closeCompleted);
+    BVPositionUserChangeViewModel viewModel(s.requests, &store, s.closeCompleted);
     const auto output = viewModel.transform({taps.asObservable()});
     int closes = 0;
     QList<int> switched;
@@ -36,18 +36,18 @@ TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) 
 
     taps.onNext(1);
     EXPECT_EQ(closes, 2) << "the active row closes twice";
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(requests->sent.isEmpty());
 
     taps.onNext(0);
     flush();
     EXPECT_EQ(closes, 3);
     EXPECT_EQ(switched, QList<int>{0});
     EXPECT_EQ(store.moniAccount.value(), "0");
-    EXPECT_EQ(lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "0");
-    EXPECT_EQ(lastBody(BVAPI::Case::positionList).value("moni").toString(), "0");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "0");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionList).value("moni").toString(), "0");
     EXPECT_EQ(closeCompletions, 1);
 
-    failures[BVAPI::Case::updateDemoStatus] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVAPI::Case::updateDemoStatus] = rx::Error(QStringLiteral("500"));
     taps.onNext(1);
     flush();
     EXPECT_EQ(store.moniAccount.value(), "0") << "a failed switch keeps the account";

@@ -48,27 +48,27 @@ struct CloseGroupSheetTest : bvtest::PositionsFixture {
 TEST_F(CloseGroupSheetTest, TheGroupSumsItsOrdersAndClosesByInstrumentAndSide) {
     model.onNext(group());
     flush();
-    quotes.onNext(closeSheetQuote("Q9", 101.2, 101));
+    quotes->publish(closeSheetQuote("Q9", 101.2, 101));
     flush();
     ASSERT_FALSE(values.isEmpty());
     EXPECT_NEAR(values.last().amount, -1, 1e-9);  // (101 - 100) + (101 - 102) - 0.5 - 0.5
     EXPECT_EQ(values.last().tone, BVPSProfitTone::fall);
-    states.onNext(closeSheetState("P9", "0", "1"));
+    quotes->publish(closeSheetState("P9", "0", "1"));
     flush();
     EXPECT_EQ(values.last().tone, BVPSProfitTone::closed);
 
-    hold(BVAPI::Case::tradeCloseOrders);
+    requests->hold(BVAPI::Case::tradeCloseOrders);
     store.moniAccount.accept("0");  // the account at the tap counts
     confirm.onNext(rx::Unit());
     confirm.onNext(rx::Unit());
     flush();
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::tradeCloseOrders), 1);
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrders), 1);
     EXPECT_EQ(closer->ordersnGroup(), (QStringList{"G1", "G2"}));
-    const QJsonObject body = lastBody(BVAPI::Case::tradeCloseOrders);
+    const QJsonObject body = requests->lastBody(BVAPI::Case::tradeCloseOrders);
     EXPECT_EQ(body.value("future_id").toString(), "9");
     EXPECT_EQ(body.value("ordertype").toString(), "1");
     EXPECT_EQ(body.value("moni").toString(), "0");
-    release(BVAPI::Case::tradeCloseOrders, sys::JSON(QJsonValue()));
+    requests->release(BVAPI::Case::tradeCloseOrders, sys::JSON(QJsonValue()));
     flush();
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(closeCompletions, 1);

@@ -54,7 +54,7 @@ struct CloseOrderSheetTest : bvtest::PositionsFixture {
         confirm.onNext(rx::Unit());
         flush();
     }
-    int closeRequests() const { return int(sentKinds().count(BVAPI::Case::tradeCloseOrder)); }
+    int closeRequests() const { return int(requests->kinds().count(BVAPI::Case::tradeCloseOrder)); }
 };
 
 TEST_F(CloseOrderSheetTest, TextsAndTheLiveProfitNetOfTheFeeOnBothSides) {
@@ -63,31 +63,31 @@ TEST_F(CloseOrderSheetTest, TextsAndTheLiveProfitNetOfTheFeeOnBothSides) {
     EXPECT_EQ(tradeNums.last(), "2Lots");
     EXPECT_EQ(leverages.last(), "100");
     const qsizetype before = values.size();
-    quotes.onNext(closeSheetQuote("P7", 1.2, 1.3));  // the instrument code is not the quote code
+    quotes->publish(closeSheetQuote("P7", 1.2, 1.3));  // the instrument code is not the quote code
     flush();
     EXPECT_EQ(values.size(), before);
-    quotes.onNext(closeSheetQuote("Q7", 1.2012, 1.2010));
+    quotes->publish(closeSheetQuote("Q7", 1.2012, 1.2010));
     flush();
     EXPECT_NEAR(values.last().amount, 197, 1e-6);  // 100000 x (1 x (2 x 0.0010)) - 3
     EXPECT_EQ(values.last().tone, BVPSProfitTone::rise);
 
     give(order("2"));
-    quotes.onNext(closeSheetQuote("Q7", 1.1990, 1.1992));
+    quotes->publish(closeSheetQuote("Q7", 1.1990, 1.1992));
     flush();
     EXPECT_NEAR(values.last().amount, 197, 1e-6) << "a sell closes at the buy price";
 
     // Not trading: grey whatever the sign, and back to the sign colours after.
-    states.onNext(closeSheetState("P7", "1", "0"));
+    quotes->publish(closeSheetState("P7", "1", "0"));
     flush();
     EXPECT_EQ(values.last().tone, BVPSProfitTone::closed);
-    states.onNext(closeSheetState("P7", "1", "1"));
+    quotes->publish(closeSheetState("P7", "1", "1"));
     flush();
     EXPECT_EQ(values.last().tone, BVPSProfitTone::rise);
 
     BVPSPositionItemModel unreadable = order();
     unreadable.nums = QStringLiteral("abc");
     give(unreadable);
-    quotes.onNext(closeSheetQuote("Q7", 1.3, 1.3));
+    quotes->publish(closeSheetQuote("Q7", 1.3, 1.3));
     flush();
     EXPECT_EQ(values.last(), (BVCloseRiseFall{0, BVPSProfitTone::flat}));
 }
@@ -96,19 +96,19 @@ TEST_F(CloseOrderSheetTest, OneConfirmationClosesOnceThenReloadsAndCompletes) {
     tap();
     EXPECT_EQ(closeRequests(), 0) << "before the order";
     give(order());
-    hold(BVAPI::Case::tradeCloseOrder);
+    requests->hold(BVAPI::Case::tradeCloseOrder);
     tap();
     tap();  // while the close runs
     EXPECT_EQ(closeRequests(), 1);
     EXPECT_EQ(closer->ordersn(), "A1") << "the collector knows the order before the request";
-    EXPECT_EQ(lastBody(BVAPI::Case::tradeCloseOrder).value("order_id").toString(), "id-A1");
-    EXPECT_EQ(lastBody(BVAPI::Case::tradeCloseOrder).value("moni").toString(), "1");
-    answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "10"}});
-    release(BVAPI::Case::tradeCloseOrder, sys::JSON(QJsonValue()));
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeCloseOrder).value("order_id").toString(), "id-A1");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeCloseOrder).value("moni").toString(), "1");
+    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "10"}});
+    requests->release(BVAPI::Case::tradeCloseOrder, sys::JSON(QJsonValue()));
     flush();
     EXPECT_EQ(closeCompletions, 1);
-    EXPECT_TRUE(sentKinds().contains(BVAPI::Case::positionList));
-    EXPECT_TRUE(sentKinds().contains(BVAPI::Case::userBill));
+    EXPECT_TRUE(requests->kinds().contains(BVAPI::Case::positionList));
+    EXPECT_TRUE(requests->kinds().contains(BVAPI::Case::userBill));
     EXPECT_EQ(successes, 1);
     tap();
     EXPECT_EQ(closeRequests(), 1) << "a closed order is not closed again";
@@ -116,12 +116,12 @@ TEST_F(CloseOrderSheetTest, OneConfirmationClosesOnceThenReloadsAndCompletes) {
 
 TEST_F(CloseOrderSheetTest, ARefusedCloseCompletesNothingAndMayBeConfirmedAgain) {
     give(order());
-    failures[BVAPI::Case::tradeCloseOrder] = BVNetworkError::make(400, QStringLiteral("market closed"));
+    requests->failures[BVAPI::Case::tradeCloseOrder] = BVNetworkError::make(400, QStringLiteral("market closed"));
     tap();
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(closeCompletions, 0);
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
-    failures.erase(BVAPI::Case::tradeCloseOrder);
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
+    requests->failures.erase(BVAPI::Case::tradeCloseOrder);
     tap();
     EXPECT_EQ(closeRequests(), 2);
     EXPECT_EQ(successes, 1);
@@ -129,21 +129,21 @@ TEST_F(CloseOrderSheetTest, ARefusedCloseCompletesNothingAndMayBeConfirmedAgain)
 
 TEST_F(CloseOrderSheetTest, AnAcceptedCloseCompletesEvenWhenTheReloadFails) {
     give(order());
-    failures[BVAPI::Case::positionList] = BVNetworkError::make(500, QStringLiteral("busy"));
+    requests->failures[BVAPI::Case::positionList] = BVNetworkError::make(500, QStringLiteral("busy"));
     tap();
     EXPECT_EQ(successes, 1);
 }
 
 TEST_F(CloseOrderSheetTest, ALostAnswerIsSettledByThePositionsNotByAResend) {
     give(order());
-    failures[BVAPI::Case::tradeCloseOrder] = BVNetworkError::transport(BVNetworkError::connectionLost, QStringLiteral("dropped"));
+    requests->failures[BVAPI::Case::tradeCloseOrder] = BVNetworkError::transport(BVNetworkError::connectionLost, QStringLiteral("dropped"));
     // Still listed: not done, nothing resent.
-    answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A1", "7", "1", "2", 1.2)})});
+    requests->answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A1", "7", "1", "2", 1.2)})});
     tap();
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(closeRequests(), 1);
     // Gone from the positions: the close happened.
-    answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray());
+    requests->answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray());
     tap();
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(closeRequests(), 2) << "one per confirmation";

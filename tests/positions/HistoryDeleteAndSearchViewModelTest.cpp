@@ -16,32 +16,32 @@ TEST_F(HistoryTest, ADeleteTakesTheChosenCancelledRecordByIdAndToastsLater) {
     flush();
     deleteItem.onNext("1");  // closed: not deleted
     flush();
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionHistoryDelete));
-    hold(BVAPI::Case::positionHistoryDelete);
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionHistoryDelete));
+    requests->hold(BVAPI::Case::positionHistoryDelete);
     deleteItem.onNext("4");
     flush();
     // The list changes while the delete runs; the record still goes by its id.
     reset.onNext({BVPSPositionItemModel(sys::JSON(historyRecord("9", "2"))), BVPSPositionItemModel(sys::JSON(historyRecord("4", "-1")))});
-    release(BVAPI::Case::positionHistoryDelete, sys::JSON(QJsonObject()));
+    requests->release(BVAPI::Case::positionHistoryDelete, sys::JSON(QJsonObject()));
     flush();
-    EXPECT_EQ(lastBody(BVAPI::Case::positionHistoryDelete).value("order_id").toString(), "4");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionHistoryDelete).value("order_id").toString(), "4");
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().id, "9");
-    EXPECT_TRUE(toasts.isEmpty());
+    EXPECT_TRUE(toast->texts().isEmpty());
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
-    EXPECT_EQ(toasts, QStringList{sys::localized(QStringLiteral("删除成功"))});
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("删除成功"))});
 }
 
 TEST_F(HistoryTest, AFailedDeleteKeepsTheRecord) {
     answer(historyPage(1, 2, "2"));
     getData.onNext(rx::Unit());
     flush();
-    failures[BVAPI::Case::positionHistoryDelete] = rx::Error(QStringLiteral("400"));
+    requests->failures[BVAPI::Case::positionHistoryDelete] = rx::Error(QStringLiteral("400"));
     deleteItem.onNext("2");
     flush();
     time.scheduler->advanceBy(std::chrono::milliseconds(200));
     EXPECT_EQ(shown.size(), 2);
-    EXPECT_TRUE(toasts.isEmpty());
+    EXPECT_TRUE(toast->texts().isEmpty());
 }
 
 QJsonObject productPage(int first, int count, const QString& total) {
@@ -63,25 +63,25 @@ TEST_F(HistoryTest, TheInstrumentSearchPagesAndAChoiceLeavesOneRow) {
     const auto out = search.transform({text.asObservable(), reload.asObservable(), chosen.asObservable()});
     out.list.subscribe([&](const QList<BVProductModel>& l) { rows = l; }).disposed(bag);
     out.confirmQuery.subscribe([&](const std::pair<QString, QString>& q) { queries.append(q); }).disposed(bag);
-    answers[BVAPI::Case::protocolList] = sys::JSON(productPage(1, 20, "40"));
+    requests->answers[BVAPI::Case::protocolList] = sys::JSON(productPage(1, 20, "40"));
     text.onNext("eur");
     flush();
-    EXPECT_EQ(lastBody(BVAPI::Case::protocolList).value("keywords").toString(), "eur");
-    EXPECT_EQ(lastBody(BVAPI::Case::protocolList).value("nums").toInt(), 20);
-    EXPECT_EQ(lastBody(BVAPI::Case::protocolList).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::protocolList).value("keywords").toString(), "eur");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::protocolList).value("nums").toInt(), 20);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::protocolList).value("moni").toString(), "1");
     EXPECT_EQ(rows.size(), 20);
     EXPECT_EQ(searchFooters.last(), BVFooterState::Default);
-    answers[BVAPI::Case::protocolList] = sys::JSON(productPage(21, 14, "40"));
+    requests->answers[BVAPI::Case::protocolList] = sys::JSON(productPage(21, 14, "40"));
     search.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
     flush();
-    EXPECT_EQ(lastBody(BVAPI::Case::protocolList).value("page").toInt(), 2);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::protocolList).value("page").toInt(), 2);
     EXPECT_EQ(rows.size(), 34);
     EXPECT_EQ(searchFooters.last(), BVFooterState::NoMoredData);
-    const int before = int(sentKinds().count(BVAPI::Case::protocolList));
+    const int before = int(requests->kinds().count(BVAPI::Case::protocolList));
     text.onNext("");
     flush();
     EXPECT_TRUE(rows.isEmpty()) << "an empty text asks nothing";
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::protocolList), before);
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::protocolList), before);
     BVProductModel gold;
     gold.id = "114";
     gold.feature = "XAUUSD";

@@ -10,7 +10,10 @@
 #include "positions/history/BVPSHistoryDetailViewController.h"
 #include "positions/history/BVPSHistoryFilterViews.h"
 #include "positions/history/BVPSHistoryViewController.h"
+#include "positions/history/BVPSHistoryHeaderView.h"
 #include "positions/pending/BVEntrustOrderViewController.h"
+#include "base/recordfilter/BVRecordFilterViews.h"
+#include "sys/Localization.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +27,22 @@ TEST(HistoryEndToEnd, FiltersPagingDeleteAndDetail) {
     history->viewModel().refreshInputs.beginFooterRefresh.onNext(rx::Unit());
     ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 30; }));
 
-    history->toggleOrderFilter(false);
+    // The order filter by taps: its button opens the panel, "已撤销" and the confirm button narrow
+    // the list and name the choice on the button.
+    const auto tapOn = [&](kit::View* view) {
+        broker.window->layoutIfNeeded();
+        bvtest::tap(broker.window.get(), view->convertRect(view->bounds(), nullptr).center());
+    };
+    BVPSHistoryOrderFilterView* orders = history->orderFilter();
+    tapOn(history->headerView()->orderButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !orders->isHidden() && orders->buttonView()->convertRect(orders->buttonView()->bounds(), nullptr).top() > 0; }));
     broker.picture(QStringLiteral("history-order-panel-phone-dark"));
-    history->orderFilter()->viewModel().select(0, 2);
-    history->orderFilter()->orderConfig(QStringLiteral("-1"), QString());
-    history->toggleOrderFilter(false);
+    tapOn(orders->selectView()->optionButton(0, 2));
+    tapOn(orders->buttonView()->sureButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 3; }));
     for (const BVPSPositionItemModel& row : history->listData()) EXPECT_EQ(row.status, "-1");
+    EXPECT_EQ(history->headerView()->orderButton()->title(), sys::localized("已筛选"));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return orders->isHidden(); }));
     history->toggleTimeFilter(false);
     broker.picture(QStringLiteral("history-time-panel-phone-dark"));
     history->toggleTimeFilter(false);

@@ -45,9 +45,9 @@ struct HistoryTest : bvtest::PositionsFixture {
         flush();
     }
     void TearDown() override { bag = rx::DisposeBag(); }
-    void answer(const QJsonObject& page) { answers[BVAPI::Case::positionHistory] = sys::JSON(page); }
-    QJsonObject body() const { return lastBody(BVAPI::Case::positionHistory); }
-    int historyRequests() const { return int(sentKinds().count(BVAPI::Case::positionHistory)); }
+    void answer(const QJsonObject& page) { requests->answers[BVAPI::Case::positionHistory] = sys::JSON(page); }
+    QJsonObject body() const { return requests->lastBody(BVAPI::Case::positionHistory); }
+    int historyRequests() const { return int(requests->kinds().count(BVAPI::Case::positionHistory)); }
 };
 
 } // namespace bvtest

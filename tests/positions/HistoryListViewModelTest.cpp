@@ -26,8 +26,8 @@ TEST_F(HistoryTest, TheFirstLoadSendsTheFiltersInForceAndTheRangeFromTheRequests
     EXPECT_EQ(sentBody.value("size").toInt(), 20);
     EXPECT_EQ(sentBody.value("status").toString(), "");
     EXPECT_EQ(sentBody.value("moni").toString(), "1");
-    EXPECT_EQ(sentBody.value("endtime").toString(), QString::number(now.toSecsSinceEpoch()));
-    EXPECT_EQ(sentBody.value("starttime").toString(), QString::number(now.addMonths(-3).toSecsSinceEpoch()));
+    EXPECT_EQ(sentBody.value("endtime").toString(), QString::number(clock->time.toSecsSinceEpoch()));
+    EXPECT_EQ(sentBody.value("starttime").toString(), QString::number(clock->time.addMonths(-3).toSecsSinceEpoch()));
     EXPECT_EQ(shown.size(), 20);
     EXPECT_EQ(moveTops, 1);
     EXPECT_EQ(footers.last(), BVFooterState::Default);
@@ -36,14 +36,14 @@ TEST_F(HistoryTest, TheFirstLoadSendsTheFiltersInForceAndTheRangeFromTheRequests
     // back from the retry's moment.
     queryOrder.onNext({"-1", "2"});
     flush();
-    now = now.addSecs(3600);
+    clock->time = clock->time.addSecs(3600);
     reloadTrigger.onNext(rx::Unit());
     flush();
     sentBody = body();
     EXPECT_EQ(sentBody.value("status").toString(), "-1");
     EXPECT_EQ(sentBody.value("ordertype").toString(), "2");
-    EXPECT_EQ(sentBody.value("endtime").toString(), QString::number(now.toSecsSinceEpoch()));
-    EXPECT_EQ(sentBody.value("starttime").toString(), QString::number(now.addMonths(-3).toSecsSinceEpoch()));
+    EXPECT_EQ(sentBody.value("endtime").toString(), QString::number(clock->time.toSecsSinceEpoch()));
+    EXPECT_EQ(sentBody.value("starttime").toString(), QString::number(clock->time.addMonths(-3).toSecsSinceEpoch()));
 }
 
 TEST_F(HistoryTest, AFilterValueEqualToTheLastSendsNothingAndAFailedFilterLoadKeepsTheList) {
@@ -55,14 +55,14 @@ TEST_F(HistoryTest, AFilterValueEqualToTheLastSendsNothingAndAFailedFilterLoadKe
     flush();
     EXPECT_EQ(historyRequests(), 3);
     EXPECT_EQ(body().value("future_id").toString(), "135");
-    EXPECT_EQ(body().value("starttime").toString(), QString::number(now.addDays(-7).toSecsSinceEpoch()));
-    failures[BVAPI::Case::positionHistory] = rx::Error(QStringLiteral("500"));
+    EXPECT_EQ(body().value("starttime").toString(), QString::number(clock->time.addDays(-7).toSecsSinceEpoch()));
+    requests->failures[BVAPI::Case::positionHistory] = rx::Error(QStringLiteral("500"));
     queryOrder.onNext({"2", ""});
     flush();
     EXPECT_EQ(shown.size(), 5);
     EXPECT_EQ(errors, 0) << "a filter load's failure is dropped";
     // The stored filter holds for the next load.
-    failures.clear();
+    requests->failures.clear();
     otherRefresh.onNext(rx::Unit());
     flush();
     EXPECT_EQ(body().value("status").toString(), "2");
@@ -72,12 +72,12 @@ TEST_F(HistoryTest, PagingMovesTheCounterOnlyWhenAPageArrives) {
     answer(historyPage(1, 20, "45"));
     getData.onNext(rx::Unit());
     flush();
-    failures[BVAPI::Case::positionHistory] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVAPI::Case::positionHistory] = rx::Error(QStringLiteral("500"));
     viewModel->refreshInputs.beginFooterRefresh.onNext(rx::Unit());
     flush();
     EXPECT_EQ(body().value("page").toInt(), 2);
     EXPECT_EQ(errors, 1);
-    failures.clear();
+    requests->failures.clear();
     answer(historyPage(21, 20, "45"));
     viewModel->refreshInputs.beginFooterRefresh.onNext(rx::Unit());
     flush();

@@ -8,6 +8,7 @@
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/PhotoLibrary.h"
 #include "kit/Label.h"
+#include "kit/anim/Clock.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/controller/ShareSheet.h"
 #include "kit/image/ImageView.h"
@@ -19,9 +20,11 @@
 #include "positions/history/BVOrderShareViewController.h"
 #include "positions/history/BVShareLineChartView.h"
 #include "support/TestSupport.h"
+#include "support/VirtualTime.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -153,7 +156,7 @@ TEST(OrderShareCard, QrBandEncodesTheInviteLinkOfTheUser) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !band.codeView()->image().isNull(); }));
     const kit::Image first = band.codeView()->image();
     store.userModel.accept(std::nullopt);
-    bvtest::waitUntil([] { return false; }, 50);
+    QCoreApplication::sendPostedEvents();  // whatever the sign-out queued for the main thread
     EXPECT_EQ(band.codeView()->image(), first) << "signing out keeps the last code";
     store.userModel.accept(saved);
 }
@@ -209,6 +212,8 @@ TEST(OrderShareCard, PicturesOnPhoneAndTablet) {
                              Look{kit::DeviceProfile::tablet(), 0, 0, "amount-tablet-dark"}}) {
         kit::Theme::setIndex(look.theme);
         BVGlobalDataManager::shared().userModel.accept(BVUserModel(sys::JSON(QJsonObject{{"recom_url", "https://brisvale.example/r/ABC123"}})));
+        bvtest::VirtualTime time;
+        kit::Clock::Mock animations(time.scheduler);
         kit::Window window(look.profile);
         auto* root = new kit::ViewController;
         window.setRootViewController(root);
@@ -224,7 +229,7 @@ TEST(OrderShareCard, PicturesOnPhoneAndTablet) {
         }
         const bool tablet = look.profile.name == kit::DeviceProfile::tablet().name;
         EXPECT_NEAR(card->bgScrollView()->frame().x(), (tablet ? 60 : 16) * window.bounds().width() / (tablet ? 768 : 375), 0.5);
-        bvtest::waitUntil([] { return false; }, 100);
+        time.scheduler->advanceBy(std::chrono::milliseconds(100));
         window.layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(&window, 2), shareShot(look.name)));
     }

@@ -221,18 +221,9 @@ BVPSPositionItemModel foldOutPendingOrder(const QString& id, const QString& code
 
 struct FoldOutPendingTab {
     bvtest::VirtualTime time;
-    QList<BVAPI> sent;
-    rx::PublishSubject<BVMarketSocketModel> quotes;
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
     std::shared_ptr<BVTradeNumberPendingViewModel> vm = std::make_shared<BVTradeNumberPendingViewModel>(BVTradeNumberPendingViewModel::Services{
-        [this](const BVAPI& api) {
-            sent.append(api);
-            return rx::Single<sys::JSON>::just(sys::JSON());
-        },
-        [this](const BVAPI& api) {
-            sent.append(api);
-            return rx::Single<QList<sys::JSON>>::just({});
-        },
-        &BVGlobalDataManager::shared(), quotes.asObservable(), [] {}});
+        requests, &BVGlobalDataManager::shared(), std::make_shared<bvtest::FakeQuoteFeed>(), time.scheduler, [] {}});
     BVTradeNumberPendingView view{vm};
     FoldOutPendingTab() { view.setFrame({0, 0, 375, 322}); }
     ~FoldOutPendingTab() { BVGlobalDataManager::shared().entrustOrderList.accept({}); }

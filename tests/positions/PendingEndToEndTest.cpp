@@ -12,6 +12,7 @@
 #include "foundation/BVBillInfo.h"
 #include "base/BVProgressHUD.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/theme/Theme.h"
@@ -25,7 +26,13 @@
 #include "positions/pending/BVEntrustOrderEditViewController.h"
 #include "positions/pending/BVEntrustOrderViewController.h"
 #include "positions/pending/BVEntrustOrderViewModel.h"
+#include "positions/sheets/BVOrderNoticeViewController.h"
+#include "base/BVProgressHUD.h"
+#include "kit/control/TextField.h"
+#include "trade/orderform/BVEntrustConditionView.h"
+#include "trade/orderform/BVSelectLevelView.h"
 #include "simulator/SimFaults.h"
+#include "socket/BVUserSocketManager.h"
 #include "sys/Localization.h"
 #include "trade/kline/BVChartNoDataView.h"
 
@@ -33,6 +40,20 @@
 #include <gtest/gtest.h>
 
 using bvtest::BrokerOnWindow;
+
+namespace {
+// The order-entry facts of the order's instrument from the broker, as the detail screen hands
+// them to the change screen.
+BVTradeInfoModel pendingTradeInfo(const BVPSPositionItemModel& order) {
+    std::optional<BVTradeInfoModel> info;
+    rx::DisposeBag bag;
+    BVApiManager::shared().requestJSON(BVAPI::tradeNeedInfo(order.qhid)).asObservable()
+        .subscribe([&info](const sys::JSON& json) { info = BVTradeInfoModel(json); })
+        .disposed(bag);
+    EXPECT_TRUE(bvtest::waitUntil([&info] { return info.has_value(); }));
+    return info.value_or(BVTradeInfoModel());
+}
+} // namespace
 
 TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAgain) {
     for (int theme : {0, 1}) {
@@ -194,4 +215,107 @@ TEST(PendingEndToEnd, ALostChangeAnswerWaitsForTheReloadedList) {
     BVApiManager::setToastPresenter({});
     BVProgressHUD::hide();
     store.fundsPanel.accept(std::nullopt);
+}
+
+// The order being changed fills meanwhile: the notice tells so with the filled texts; its detail
+// button goes back two screens below the top and opens the new position, "got it" only goes back;
+// with two screens in the stack neither button moves anything.
+TEST(PendingEndToEnd, AFillDuringTheChangeShowsTheNoticeAndLeavesTwoScreensDown) {
+    struct Case {
+        int screensBelow; // under the change screen
+        bool details;     // the detail button, else "got it"
+        int left;         // screens in the stack afterwards
+        bool opensPosition;
+    };
+    auto opened = std::make_shared<QStringList>();
+    for (const Case& c : {Case{3, true, 2, true}, Case{3, false, 2, false}, Case{1, true, 2, false}}) {
+        auto* root = new kit::ViewController;
+        BrokerOnWindow broker(root);
+        BVURLNavigator::shared().handle(QStringLiteral("bv://position/order/detail"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+            opened->append(url.toString());
+            return true;
+        });
+        opened->clear();
+        broker.loadPending();
+        const BVPSPositionItemModel order = BVGlobalDataManager::shared().entrustOrderList.value().first();
+        for (int i = 1; i < c.screensBelow; ++i) broker.navigation->pushViewController(new kit::ViewController, false);
+        auto* edit = new BVEntrustOrderEditViewController;
+        edit->positionModel = order;
+        edit->tradeInfoModel = pendingTradeInfo(order);
+        edit->marginLevelModel = BVTradeMarginLevelModel();
+        broker.navigation->pushViewController(edit, false);
+        broker.window->layoutIfNeeded();
+
+        BVMarketSocketEnturstModel fill;
+        fill.ordersn = order.ordersn;
+        BVUserSocketManager::shared().entrustSubject.onNext(fill);
+        BVEntrustDeliveredViewController* notice = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            notice = qobject_cast<BVEntrustDeliveredViewController*>(edit->presentedViewController());
+            return notice != nullptr;
+        })) << c.screensBelow;
+        notice->view();
+        EXPECT_EQ(notice->titleLabel()->text(), sys::localized("此订单已成交"));
+        EXPECT_EQ(notice->tipLabel()->text(), sys::localized("此订单已经成交，您可以查看交易详情了解具体原因"));
+        (c.details ? notice->detailButton() : notice->cancelButton())->sendActions(kit::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !edit->presentedViewController() && int(broker.navigation->viewControllers().size()) == c.left; }))
+            << c.screensBelow << c.details;
+        bvtest::waitUntil([&] { return !opened->isEmpty(); }, c.opensPosition ? 5000 : 400);
+        EXPECT_EQ(*opened, c.opensPosition ? QStringList{QStringLiteral("bv://position/order/detail?a=") + order.ordersn} : QStringList())
+            << c.screensBelow << c.details;
+    }
+}
+
+// The change screen by taps: a refused change leaves the screen as it was with the broker's
+// message and can be confirmed again; an accepted one reaches its opener, leaves, and says so.
+TEST(PendingEndToEnd, TheChangeScreenSavesByItsButtonAndARefusalKeepsItOpen) {
+    auto* root = new kit::ViewController;
+    BrokerOnWindow broker(root);
+    broker.loadPending();
+    const BVPSPositionItemModel order = BVGlobalDataManager::shared().entrustOrderList.value().first();
+    auto* edit = new BVEntrustOrderEditViewController;
+    edit->positionModel = order;
+    edit->tradeInfoModel = pendingTradeInfo(order);
+    edit->marginLevelModel = BVTradeMarginLevelModel();
+    std::optional<BVEntrustOrderEditModel> saved;
+    edit->callback = [&saved](const BVEntrustOrderEditModel& change) { saved = change; };
+    broker.navigation->pushViewController(edit, false);
+    broker.window->layoutIfNeeded();
+    const QString update = QStringLiteral("app.trading/update_pending_order");
+
+    // Funds to spare: no deposit or margin warning on the way.
+    FundsPanelModel funds;
+    funds.balance = funds.usableBalance = funds.equity = 1e6;
+    BVGlobalDataManager::shared().fundsPanel.accept(funds);
+    SimFault refused;
+    refused.status = 503;
+    broker.server->faults().add(update, refused);
+    kit::Button* save = edit->configButton();
+    const auto tapSave = [&] { save->sendActions(kit::ControlEvent::TouchUpInside); };
+    tapSave();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(update) == 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow() || !BVProgressHUD::shared()->isBlocking(); }));
+    bvtest::waitUntil([] { return false; }, 300);
+    EXPECT_FALSE(saved.has_value());
+    EXPECT_EQ(broker.navigation->viewControllers().back(), edit) << "a refusal keeps the screen";
+
+    // The broker offers this instrument less leverage than the order was seeded with: the
+    // highest it offers, picked in the leverage sheet.
+    BVSelectLevelView* leverage = edit->selectLevelView();
+    bvtest::tap(broker.window.get(), leverage->convertRect(leverage->bounds(), nullptr).center());
+    BVTradeLevelViewController* levels = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        levels = qobject_cast<BVTradeLevelViewController*>(edit->presentedViewController());
+        return levels != nullptr;
+    }));
+    levels->pickLevel(0);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return edit->presentedViewController() == nullptr; }));
+    tapSave();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return saved.has_value(); }));
+    EXPECT_EQ(saved->multi, leverage->selectMultis.value());
+    EXPECT_EQ(broker.server->requestCount(update), 2);
+    EXPECT_FALSE(saved->orderId.isEmpty());
+    EXPECT_TRUE(bvtest::waitUntil([&] { return broker.navigation->viewControllers().back() == root; }));
+    EXPECT_TRUE(bvtest::waitUntil([] { return BVProgressHUD::shared()->text() == sys::localized("挂单修改成功"); }));
+    BVGlobalDataManager::shared().fundsPanel.accept(std::nullopt);
 }

@@ -27,8 +27,8 @@ struct DetailTest : bvtest::PositionsFixture {
         order["stop_profit"] = "";
         order["stoploss"] = "0";
         order["discount"] = "x";
-        answers[BVAPI::Case::positionOrderDetail] = sys::JSON(order);
-        answers[BVAPI::Case::kLineData] = sys::JSON(QJsonArray{"1779290400,1.2,1.1,1.15,1.18,1.18,10"});
+        requests->answers[BVAPI::Case::positionOrderDetail] = sys::JSON(order);
+        requests->answers[BVAPI::Case::kLineData] = sys::JSON(QJsonArray{"1779290400,1.2,1.1,1.15,1.18,1.18,10"});
         viewModel = std::make_unique<BVEntrustOrderDetailViewModel>(services());
         const auto out = viewModel->transform({"P1", fetch.asObservable(), edit.asObservable(), remove.asObservable(),
                                                saved.asObservable(), older.asObservable()});
@@ -49,8 +49,8 @@ struct DetailTest : bvtest::PositionsFixture {
 TEST_F(DetailTest, TheOrderItsCandlesOnItsSideAndTheSixRows) {
     bvtest::LocaleScope english{"en_US"};
     load();
-    EXPECT_EQ(lastBody(BVAPI::Case::positionOrderDetail).value("ordersn").toString(), "P1");
-    const QJsonObject candles = lastBody(BVAPI::Case::kLineData);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionOrderDetail).value("ordersn").toString(), "P1");
+    const QJsonObject candles = requests->lastBody(BVAPI::Case::kLineData);
     EXPECT_EQ(candles.value("future_id").toString(), "7");
     EXPECT_EQ(candles.value("price_type").toString(), "buy");
     EXPECT_EQ(candles.value("size").toInt(), 1000);
@@ -67,10 +67,10 @@ TEST_F(DetailTest, TheOrderItsCandlesOnItsSideAndTheSixRows) {
     BVMarketSocketModel quote;
     quote.prono = "Q8";
     quote.buyPrice = 9;
-    quotes.onNext(quote);
+    quotes->publish(quote);
     quote.prono = "Q7";
     quote.buyPrice = 1.25;
-    quotes.onNext(quote);
+    quotes->publish(quote);
     flush();
     EXPECT_EQ(prices.last(), "1.2500");
     EXPECT_EQ(prices.count("9.0000"), 0);
@@ -82,7 +82,7 @@ TEST_F(DetailTest, TheOrderItsCandlesOnItsSideAndTheSixRows) {
 }
 
 TEST_F(DetailTest, FailedCandlesShowNoBarsAndAFillOfThisOrderIsTold) {
-    failures[BVAPI::Case::kLineData] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVAPI::Case::kLineData] = rx::Error(QStringLiteral("500"));
     load();
     EXPECT_TRUE(lines.last().empty());
     BVMarketSocketEnturstModel fill;
@@ -95,33 +95,33 @@ TEST_F(DetailTest, FailedCandlesShowNoBarsAndAFillOfThisOrderIsTold) {
 
 TEST_F(DetailTest, ChangeTapsPassTwicePer500msAndTheNewestPairWins) {
     load();
-    hold(BVAPI::Case::tradeNeedInfo);
+    requests->hold(BVAPI::Case::tradeNeedInfo);
     edit.onNext(rx::Unit());
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     edit.onNext(rx::Unit());
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     edit.onNext(rx::Unit());
     time.scheduler->advanceBy(std::chrono::milliseconds(400));
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::tradeNeedInfo), 2);
-    release(BVAPI::Case::tradeNeedInfo, sys::JSON(QJsonObject{{"id", "7"}}));
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeNeedInfo), 2);
+    requests->release(BVAPI::Case::tradeNeedInfo, sys::JSON(QJsonObject{{"id", "7"}}));
     flush();
     EXPECT_EQ(edits.size(), 1);
 }
 
 TEST_F(DetailTest, OneCancellationPerConfirmationStoresTheListThenLeaves) {
     load();
-    hold(BVAPI::Case::entrustOrderDelete);
+    requests->hold(BVAPI::Case::entrustOrderDelete);
     remove.onNext(rx::Unit());
     remove.onNext(rx::Unit());
     flush();
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::entrustOrderDelete), 1);
-    EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderDelete).value("order_id").toString(), "id-P1");
-    release(BVAPI::Case::entrustOrderDelete, sys::JSON(QJsonObject()));
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::entrustOrderDelete), 1);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderDelete).value("order_id").toString(), "id-P1");
+    requests->release(BVAPI::Case::entrustOrderDelete, sys::JSON(QJsonObject()));
     flush();
-    EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
     EXPECT_EQ(closeCompletions, 1);
     EXPECT_EQ(deletes, 1);
-    failures[BVAPI::Case::entrustOrderList] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVAPI::Case::entrustOrderList] = rx::Error(QStringLiteral("500"));
     remove.onNext(rx::Unit());
     flush();
     EXPECT_EQ(deletes, 1) << "no success without the refreshed list";
@@ -205,8 +205,8 @@ struct HistoryDetailTest : bvtest::PositionsFixture {};
 TEST_F(HistoryDetailTest, LoadsTheOrderAndOnShareItsPricesUpToTheClose) {
     QJsonObject record{{"ordersn", "H1"}, {"qhid", "135"}, {"ordertype", "2"}, {"order_status", "2"}, {"createtime", "1779200000"},
                        {"endtime", "1779203000"}, {"price", "1.2"}, {"saleprice", "1.1"}};
-    answers[BVAPI::Case::positionHistoryDetail] = sys::JSON(record);
-    answers[BVAPI::Case::kLineData] = sys::JSON(QJsonArray{"1779202800,1.2,1.1,1.15,1.18,1.18,10"});
+    requests->answers[BVAPI::Case::positionHistoryDetail] = sys::JSON(record);
+    requests->answers[BVAPI::Case::kLineData] = sys::JSON(QJsonArray{"1779202800,1.2,1.1,1.15,1.18,1.18,10"});
     BVPSHistoryDetailViewModel viewModel(services());
     rx::PublishSubject<rx::Unit> getData, share;
     QList<std::pair<QuoteList, BVPSPositionItemModel>> cards;
@@ -218,13 +218,13 @@ TEST_F(HistoryDetailTest, LoadsTheOrderAndOnShareItsPricesUpToTheClose) {
     share.onNext(rx::Unit());  // before the order: dropped
     getData.onNext(rx::Unit());
     flush();
-    EXPECT_EQ(lastBody(BVAPI::Case::positionHistoryDetail).value("ordersn").toString(), "H1");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionHistoryDetail).value("ordersn").toString(), "H1");
     ASSERT_EQ(lists.size(), 1);
     EXPECT_EQ(lists.first().size(), 13);
     EXPECT_TRUE(cards.isEmpty());
     share.onNext(rx::Unit());
     flush();
-    const QJsonObject body = lastBody(BVAPI::Case::kLineData);
+    const QJsonObject body = requests->lastBody(BVAPI::Case::kLineData);
     EXPECT_EQ(body.value("period").toString(), "5m") << "fifty minutes";
     EXPECT_EQ(body.value("price_type").toString(), "buy") << "a sell closes at the buy price";
     EXPECT_EQ(body.value("time").toString(), "1779203000");

@@ -93,10 +93,10 @@ TEST_F(EditTest, SeedsLimitsAndDefaultsFromTheOrder) {
     BVMarketSocketModel quote;
     quote.prono = "Q8";
     quote.salePrice = 9;
-    quotes.onNext(quote);
+    quotes->publish(quote);
     quote.prono = "Q7";
     quote.salePrice = 2.346;
-    quotes.onNext(quote);
+    quotes->publish(quote);
     flush();
     EXPECT_EQ(newPrice, "2.35");
 }
@@ -111,34 +111,34 @@ TEST_F(EditTest, ChecksRunInOrderWithEqualityRulesAndFundsToTheCent) {
     save.onNext(rx::Unit());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains("1.99"));
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(requests->sent.isEmpty());
     slOn.onNext(false);
     funds(4.99);
     save.onNext(rx::Unit());
     EXPECT_EQ(deposits, QStringList{"1"}) << "a cent short";
     funds(5.00);
-    hold(BVAPI::Case::entrustOrderUpdate);
+    requests->hold(BVAPI::Case::entrustOrderUpdate);
     save.onNext(rx::Unit());
     save.onNext(rx::Unit());  // while the first runs
     flush();
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::entrustOrderUpdate), 1);
-    release(BVAPI::Case::entrustOrderUpdate, sys::JSON(QJsonObject()));
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::entrustOrderUpdate), 1);
+    requests->release(BVAPI::Case::entrustOrderUpdate, sys::JSON(QJsonObject()));
     flush();
-    const QJsonObject body = lastBody(BVAPI::Case::entrustOrderUpdate);
+    const QJsonObject body = requests->lastBody(BVAPI::Case::entrustOrderUpdate);
     EXPECT_EQ(body.value("order_id").toString(), "id-P1");
     EXPECT_EQ(body.value("price").toString(), "2.00");
     EXPECT_EQ(body.value("stop_profit").toString(), "2.00");
     EXPECT_EQ(body.value("stoploss").toString(), "");
     EXPECT_EQ(body.value("moni").toString(), "1");
     ASSERT_EQ(saved.size(), 1);
-    EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
 }
 
 TEST_F(EditTest, WithoutFundsPanelASaveEndsSilently) {
     make(order());
     save.onNext(rx::Unit());
     flush();
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(requests->sent.isEmpty());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(deposits.isEmpty());
 }
@@ -156,32 +156,32 @@ TEST_F(EditTest, TheMarginWarningHoldsTheSaveAndItsAnswerDecides) {
     save.onNext(rx::Unit());
     EXPECT_EQ(warnings.size(), 1) << "ignored while the warning waits";
     warnings.first().cancel();
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(requests->sent.isEmpty());
     save.onNext(rx::Unit());
     ASSERT_EQ(warnings.size(), 2);
     warnings.last().sure();
     flush();
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::entrustOrderUpdate), 1);
-    EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderUpdate).value("nums").toString(), "49");
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::entrustOrderUpdate), 1);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderUpdate).value("nums").toString(), "49");
 
     make(order(), "900");  // at the threshold: no warning
     lots.onNext("49");
     save.onNext(rx::Unit());
     flush();
     EXPECT_EQ(warnings.size(), 2);
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::entrustOrderUpdate), 2);
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::entrustOrderUpdate), 2);
 }
 
 TEST_F(EditTest, SuccessFollowsTheUpdateEvenWhenTheReloadFailsAndAFailedUpdateSaysNothing) {
     make(order());
     funds(1000);
-    failures[BVAPI::Case::entrustOrderUpdate] = rx::Error(QStringLiteral("400"));
+    requests->failures[BVAPI::Case::entrustOrderUpdate] = rx::Error(QStringLiteral("400"));
     save.onNext(rx::Unit());
     flush();
     EXPECT_TRUE(saved.isEmpty());
     EXPECT_FALSE(viewModel->isSaving());
-    failures.clear();
-    failures[BVAPI::Case::entrustOrderList] = rx::Error(QStringLiteral("500"));
+    requests->failures.clear();
+    requests->failures[BVAPI::Case::entrustOrderList] = rx::Error(QStringLiteral("500"));
     save.onNext(rx::Unit());
     flush();
     EXPECT_EQ(saved.size(), 1);

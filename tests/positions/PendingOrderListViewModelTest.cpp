@@ -40,7 +40,7 @@ struct PendingListTest : bvtest::PositionsFixture {
         q.prono = prono;
         q.buyPrice = buy;
         q.salePrice = sale;
-        quotes.onNext(q);
+        quotes->publish(q);
         flush();
     }
     // Two pending orders of instrument 7 and one of instrument 8.
@@ -81,39 +81,39 @@ TEST_F(PendingListTest, AQuoteSetsTheSidePricesOfEveryRowOfItsCodeListOnceCellsE
 
 TEST_F(PendingListTest, TheLatestEditTapOpensTheChangeScreenWithBothAnswers) {
     publishThree();
-    answers[BVAPI::Case::tradeNeedInfo] = sys::JSON(QJsonObject{{"id", "8"}, {"unit_price", "0.01"}});
-    answers[BVAPI::Case::tradeMarginAlertLevel] = sys::JSON(QJsonObject{{"bzj_rate", "50"}, {"tips_rate", "100"}});
-    hold(BVAPI::Case::tradeNeedInfo);
+    requests->answers[BVAPI::Case::tradeNeedInfo] = sys::JSON(QJsonObject{{"id", "8"}, {"unit_price", "0.01"}});
+    requests->answers[BVAPI::Case::tradeMarginAlertLevel] = sys::JSON(QJsonObject{{"bzj_rate", "50"}, {"tips_rate", "100"}});
+    requests->hold(BVAPI::Case::tradeNeedInfo);
     edit.onNext(0);
     edit.onNext(1);
     edit.onNext(7);  // gone
     flush();
-    release(BVAPI::Case::tradeNeedInfo, sys::JSON(QJsonObject{{"id", "8"}}));
+    requests->release(BVAPI::Case::tradeNeedInfo, sys::JSON(QJsonObject{{"id", "8"}}));
     flush();
     EXPECT_TRUE(edits.isEmpty()) << "the first tap's answers are dropped";
     edit.onNext(1);
     flush();
     ASSERT_EQ(edits.size(), 1);
     EXPECT_EQ(edits.first().order.ordersn, "P2");
-    EXPECT_EQ(lastBody(BVAPI::Case::tradeNeedInfo).value("future_id").toString(), "8");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeNeedInfo).value("future_id").toString(), "8");
     EXPECT_EQ(edits.first().marginLevel.tipsRate, "100");
 }
 
 TEST_F(PendingListTest, OneCancellationPerConfirmationThenTheReloadedListIsStored) {
     publishThree();
-    hold(BVAPI::Case::entrustOrderDelete);
+    requests->hold(BVAPI::Case::entrustOrderDelete);
     remove.onNext("id-P2");
     remove.onNext("id-P2");  // a second confirmation while the first runs
     flush();
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::entrustOrderDelete), 1);
-    EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderDelete).value("order_id").toString(), "id-P2");
-    EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderDelete).value("moni").toString(), "1");
-    answers[BVAPI::Case::entrustOrderList] = sys::JSON(QJsonArray{positionOrder("P1", "7", "1", "1", 1.1)});
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::entrustOrderDelete), 1);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderDelete).value("order_id").toString(), "id-P2");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderDelete).value("moni").toString(), "1");
+    requests->answers[BVAPI::Case::entrustOrderList] = sys::JSON(QJsonArray{positionOrder("P1", "7", "1", "1", 1.1)});
     // Any answer the client hands on counts, whatever its envelope code says.
-    release(BVAPI::Case::entrustOrderDelete, sys::JSON(QJsonObject{{"code", 0}}));
+    requests->release(BVAPI::Case::entrustOrderDelete, sys::JSON(QJsonObject{{"code", 0}}));
     flush();
-    EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderList).value("future_id").toString(), "");
-    EXPECT_EQ(lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderList).value("future_id").toString(), "");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::entrustOrderList).value("moni").toString(), "1");
     ASSERT_EQ(store.entrustOrderList.value().size(), 1);
     EXPECT_EQ(closeCompletions, 1);
     EXPECT_FALSE(viewModel->isCancelling());
@@ -122,15 +122,15 @@ TEST_F(PendingListTest, OneCancellationPerConfirmationThenTheReloadedListIsStore
 
 TEST_F(PendingListTest, AFailedCancellationLeavesTheStoreAndAllowsTheNext) {
     publishThree();
-    failures[BVAPI::Case::entrustOrderDelete] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVAPI::Case::entrustOrderDelete] = rx::Error(QStringLiteral("500"));
     remove.onNext("id-P1");
     flush();
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::entrustOrderList));
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::entrustOrderList));
     EXPECT_EQ(store.entrustOrderList.value().size(), 3);
-    failures.clear();
+    requests->failures.clear();
     remove.onNext("id-P1");
     flush();
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::entrustOrderDelete), 2);
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::entrustOrderDelete), 2);
     EXPECT_EQ(closeCompletions, 1);
 }
 

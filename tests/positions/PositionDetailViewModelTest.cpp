@@ -138,9 +138,9 @@ struct PositionDetailTest : bvtest::PositionsFixture {
         QJsonObject json = positionOrder("D1", "3", "1", "2", 1.234);
         json.insert("snums", "100");
         json.insert("jingdu", "2");
-        json.insert("createtime", QString::number(now.toSecsSinceEpoch() - 29 * 60));
+        json.insert("createtime", QString::number(clock->time.toSecsSinceEpoch() - 29 * 60));
         json.insert("chicang2history", chicang2history);
-        answers[BVAPI::Case::positionOrderDetail] = sys::JSON(json);
+        requests->answers[BVAPI::Case::positionOrderDetail] = sys::JSON(json);
     }
     void load() {
         fetch.onNext(rx::Unit());
@@ -150,11 +150,11 @@ struct PositionDetailTest : bvtest::PositionsFixture {
 
 TEST_F(PositionDetailTest, AnOrderLoadsItsCandlesAndAMovedOrderLeavesTheFiguresAlone) {
     answerOrder();
-    answers[BVAPI::Case::kLineData] = sys::JSON(QJsonArray{"1779290000,2,1,1.5,1.6,1.6,10", "1779290900,2,1,1.5,1.6,1.6,10"});
+    requests->answers[BVAPI::Case::kLineData] = sys::JSON(QJsonArray{"1779290000,2,1,1.5,1.6,1.6,10", "1779290900,2,1,1.5,1.6,1.6,10"});
     bind();
     load();
-    EXPECT_EQ(lastBody(BVAPI::Case::positionOrderDetail).value("ordersn").toString(), "D1");
-    const QJsonObject candles = lastBody(BVAPI::Case::kLineData);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionOrderDetail).value("ordersn").toString(), "D1");
+    const QJsonObject candles = requests->lastBody(BVAPI::Case::kLineData);
     EXPECT_EQ(candles.value("period").toString(), "15m");
     EXPECT_EQ(candles.value("price_type").toString(), "sale");
     EXPECT_EQ(candles.value("size").toInt(), 1000);
@@ -165,7 +165,7 @@ TEST_F(PositionDetailTest, AnOrderLoadsItsCandlesAndAMovedOrderLeavesTheFiguresA
 
     more.onNext(1779290000);
     flush();
-    EXPECT_EQ(lastBody(BVAPI::Case::kLineData).value("time").toString(), "1779290000");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::kLineData).value("time").toString(), "1779290000");
     EXPECT_EQ(prepends.size(), 1);
 
     const qsizetype rowsBefore = rows.size();
@@ -183,11 +183,11 @@ TEST_F(PositionDetailTest, QuotesLevelsAndTheClosedElsewhereEvent) {
     BVMarketSocketModel q;
     q.prono = "3";  // the instrument id is not the quote code
     q.salePrice = 2;
-    quotes.onNext(q);
+    quotes->publish(q);
     q.prono = "Q3";
     q.salePrice = 1.25;
     q.buyPrice = 1.24;
-    quotes.onNext(q);
+    quotes->publish(q);
     flush();
     EXPECT_NEAR(profits.last(), 200 * (1.25 - 1.23), 1e-9);
 
@@ -215,7 +215,7 @@ TEST_F(PositionDetailTest, CloseWithoutQuickCloseAsksTheSheet) {
     close.onNext(rx::Unit());
     flush();
     EXPECT_EQ(presented.size(), 1);
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::tradeCloseOrder));
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::tradeCloseOrder));
 }
 
 TEST_F(PositionDetailTest, QuickCloseSendsOnceWithTheCollectorToldFirst) {
@@ -224,15 +224,15 @@ TEST_F(PositionDetailTest, QuickCloseSendsOnceWithTheCollectorToldFirst) {
     bind();
     load();
     quickClose = false;  // read once, when bound
-    hold(BVAPI::Case::tradeCloseOrder);
+    requests->hold(BVAPI::Case::tradeCloseOrder);
     close.onNext(rx::Unit());
     close.onNext(rx::Unit());
     flush();
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::tradeCloseOrder), 1);
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrder), 1);
     EXPECT_EQ(closer->ordersn(), "D1");
-    EXPECT_EQ(lastBody(BVAPI::Case::tradeCloseOrder).value("order_id").toString(), "id-D1");
-    EXPECT_EQ(lastBody(BVAPI::Case::tradeCloseOrder).value("moni").toString(), "1");
-    release(BVAPI::Case::tradeCloseOrder, sys::JSON(QJsonValue()));
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeCloseOrder).value("order_id").toString(), "id-D1");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeCloseOrder).value("moni").toString(), "1");
+    requests->release(BVAPI::Case::tradeCloseOrder, sys::JSON(QJsonValue()));
     flush();
     EXPECT_EQ(closedNow, 1);
     EXPECT_EQ(closeCompletions, 0) << "the detail posts no single-close notice";
@@ -240,7 +240,7 @@ TEST_F(PositionDetailTest, QuickCloseSendsOnceWithTheCollectorToldFirst) {
 
 TEST_F(PositionDetailTest, EditAndShareCarryTheOrder) {
     answerOrder();
-    answers[BVAPI::Case::tradeNeedInfo] = sys::JSON(QJsonObject{{"unit_price", "0.01"}});
+    requests->answers[BVAPI::Case::tradeNeedInfo] = sys::JSON(QJsonObject{{"unit_price", "0.01"}});
     bind();
     share.onNext(rx::Unit());
     flush();
@@ -250,11 +250,11 @@ TEST_F(PositionDetailTest, EditAndShareCarryTheOrder) {
     flush();
     ASSERT_EQ(edits.size(), 1);
     EXPECT_EQ(edits.first().order.ordersn, "D1");
-    EXPECT_EQ(lastBody(BVAPI::Case::tradeNeedInfo).value("future_id").toString(), "3");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeNeedInfo).value("future_id").toString(), "3");
     share.onNext(rx::Unit());
     flush();
     ASSERT_EQ(shares.size(), 1);
-    const QJsonObject body = lastBody(BVAPI::Case::kLineData);
+    const QJsonObject body = requests->lastBody(BVAPI::Case::kLineData);
     EXPECT_EQ(body.value("period").toString(), "1m") << "29 minutes old";
     EXPECT_EQ(body.value("price_type").toString(), "sale");
     EXPECT_EQ(body.value("size").toInt(), 30);

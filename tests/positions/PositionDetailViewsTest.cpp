@@ -88,7 +88,7 @@ TEST_F(DetailViewsTest, QuickCloseTurnsOnOnlyThroughTheEnableSheetAndIsStoredByT
     sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
     sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
     run();
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::tradeCloseOrder), 1);
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrder), 1);
     EXPECT_TRUE(completed);
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
 }
@@ -100,7 +100,7 @@ TEST_F(DetailViewsTest, TheCloseButtonStoresNothing) {
     sheet->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
     run();
     EXPECT_FALSE(completed);
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::tradeCloseOrder));
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::tradeCloseOrder));
     EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
 }
 

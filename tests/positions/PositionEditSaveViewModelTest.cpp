@@ -57,7 +57,7 @@ struct PositionEditTest : bvtest::PositionsFixture {
         q.prono = "Q5";
         q.buyPrice = buy;
         q.salePrice = sale;
-        quotes.onNext(q);
+        quotes->publish(q);
         flush();
     }
 };
@@ -84,21 +84,21 @@ TEST_F(PositionEditTest, ARefusedLevelToastsAndSendsNothingAndOneSaveRunsAtATime
     profitText.onNext("101");
     save.onNext(rx::Unit());
     flush();
-    ASSERT_EQ(toasts.size(), 1);
-    EXPECT_TRUE(toasts.first().endsWith("101.50"));
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionOrderSetStopProfitStopLoss));
+    ASSERT_EQ(toast->texts().size(), 1);
+    EXPECT_TRUE(toast->texts().first().endsWith("101.50"));
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionOrderSetStopProfitStopLoss));
 
     profitText.onNext("1,101.20");
-    hold(BVAPI::Case::positionOrderSetStopProfitStopLoss);
+    requests->hold(BVAPI::Case::positionOrderSetStopProfitStopLoss);
     save.onNext(rx::Unit());
     save.onNext(rx::Unit());
     flush();
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::positionOrderSetStopProfitStopLoss), 1);
-    const QJsonObject body = lastBody(BVAPI::Case::positionOrderSetStopProfitStopLoss);
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::positionOrderSetStopProfitStopLoss), 1);
+    const QJsonObject body = requests->lastBody(BVAPI::Case::positionOrderSetStopProfitStopLoss);
     EXPECT_EQ(body.value("order_id").toString(), "id-E1");
     EXPECT_EQ(body.value("profit_price").toString(), "1101.20");
-    EXPECT_EQ(body.value("loss_price").toString(), "") << "a switched-off level is sent empty";
-    release(BVAPI::Case::positionOrderSetStopProfitStopLoss, sys::JSON(QJsonValue()));
+    EXPECT_EQ(body.value("loss_price").toString(), "") << "a switched-off level is requests->sent empty";
+    requests->release(BVAPI::Case::positionOrderSetStopProfitStopLoss, sys::JSON(QJsonValue()));
     flush();
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.first(), std::pair(QStringLiteral("1,101.20"), QString()));
@@ -106,7 +106,7 @@ TEST_F(PositionEditTest, ARefusedLevelToastsAndSendsNothingAndOneSaveRunsAtATime
 
 TEST_F(PositionEditTest, ARefusedSaveReportsNoSuccessAndAClosingTradeTellsTheScreen) {
     give();
-    failures[BVAPI::Case::positionOrderSetStopProfitStopLoss] = BVNetworkError::make(400, QStringLiteral("refused"));
+    requests->failures[BVAPI::Case::positionOrderSetStopProfitStopLoss] = BVNetworkError::make(400, QStringLiteral("refused"));
     save.onNext(rx::Unit());
     flush();
     EXPECT_TRUE(saved.isEmpty());

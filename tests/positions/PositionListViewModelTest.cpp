@@ -47,7 +47,7 @@ struct PositionListTest : bvtest::PositionsFixture {
         q.prono = prono;
         q.buyPrice = buy;
         q.salePrice = sale;
-        quotes.onNext(q);
+        quotes->publish(q);
         flush();
     }
     // A buy and a sell group of instrument 7, and a buy group of instrument 8.
@@ -111,58 +111,58 @@ TEST_F(PositionListTest, WithoutQuickCloseTapsAskForAConfirmation) {
     EXPECT_EQ(groupSheets.first().list.size(), 2);
     ASSERT_EQ(orderSheets.size(), 1);
     EXPECT_EQ(orderSheets.first().ordersn, "S1");
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(requests->sent.isEmpty());
 }
 
 TEST_F(PositionListTest, QuickCloseOfAnOrderUsesTheOrdersOwnAccountAndRefreshes) {
     quickClose = true;
     publish({positionGroup("1", {positionOrder("A1", "7", "1", "1", 1.1, "0")})});
-    answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray());
+    requests->answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray());
     QStringList writes;
     store.positionList.asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
     store.userBillInfo.asObservable().skip(1).subscribe([&](const auto&) { writes << "bill"; }).disposed(bag);
     closeOrder.onNext("A1");
     flush();
-    const QJsonObject body = lastBody(BVAPI::Case::tradeCloseOrder);
+    const QJsonObject body = requests->lastBody(BVAPI::Case::tradeCloseOrder);
     EXPECT_EQ(body.value("order_id").toString(), "id-A1");
     EXPECT_EQ(body.value("moni").toString(), "0") << "the order's account, not the flag";
     EXPECT_EQ(closer->ordersn(), "A1");
     EXPECT_EQ(closeCompletions, 1);
     EXPECT_EQ(writes, (QStringList{"positions", "bill"}));
-    EXPECT_EQ(lastBody(BVAPI::Case::positionList).value("moni").toString(), "0");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionList).value("moni").toString(), "0");
 }
 
 TEST_F(PositionListTest, QuickCloseOfAGroupSendsTheAccountFlagAndIgnoresTapsWhileItRuns) {
     quickClose = true;
     publishThreeGroups();
-    hold(BVAPI::Case::tradeCloseOrders);
+    requests->hold(BVAPI::Case::tradeCloseOrders);
     closeGroup.onNext({"7", "1"});
     closeGroup.onNext({"7", "1"});
     flush();
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::tradeCloseOrders), 1) << "no second request for a running close";
-    const QJsonObject body = lastBody(BVAPI::Case::tradeCloseOrders);
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrders), 1) << "no second request for a running close";
+    const QJsonObject body = requests->lastBody(BVAPI::Case::tradeCloseOrders);
     EXPECT_EQ(body.value("future_id").toString(), "7");
     EXPECT_EQ(body.value("ordertype").toString(), "1");
     EXPECT_EQ(body.value("moni").toString(), "1");
     EXPECT_EQ(closer->ordersnGroup(), (QStringList{"A1", "A2"}));
     // The reload still holds the group (its close events are due), so it can be closed again.
-    answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A1", "7", "1", "1", 1.1)})});
-    release(BVAPI::Case::tradeCloseOrders, sys::JSON(QJsonObject()));
+    requests->answers[BVAPI::Case::positionList] = sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A1", "7", "1", "1", 1.1)})});
+    requests->release(BVAPI::Case::tradeCloseOrders, sys::JSON(QJsonObject()));
     flush();
     EXPECT_EQ(closeCompletions, 1);
     closeGroup.onNext({"7", "1"});
     flush();
-    EXPECT_EQ(sentKinds().count(BVAPI::Case::tradeCloseOrders), 2);
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrders), 2);
 }
 
 TEST_F(PositionListTest, FailedQuickCloseShowsNoSuccessAndRefreshesNothing) {
     quickClose = true;
     publishThreeGroups();
-    failures[BVAPI::Case::tradeCloseOrder] = rx::Error(QStringLiteral("409"));
+    requests->failures[BVAPI::Case::tradeCloseOrder] = rx::Error(QStringLiteral("409"));
     closeOrder.onNext("C1");
     flush();
     EXPECT_EQ(closeCompletions, 0);
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "rx/Rx.h"
 #include "simulator/SimServer.h"
 #include "socket/BVSocketAddress.h"
+#include "socket/BVQuoteFeed.h"
 #include "socket/BVUserSocketManager.h"
 #include "socket/BVWebSocketManager.h"
 #include "support/TestSupport.h"
@@ -106,7 +107,7 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     bvtest::waitUntil([] { return false; }, 300);
     EXPECT_EQ(sim.summaries.size(), 1) << "one summary for the whole close-all";
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_all")), 1);
-    EXPECT_TRUE(sim.toasts.isEmpty()) << sim.toasts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(sim.toast->shown.isEmpty()) << sim.toast->texts().join(QLatin1Char('|')).toStdString();
 
     // An answer that names no order says so in the interface language.
     SimFault none;
@@ -114,9 +115,9 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     none.body = R"({"code":0,"message":"","response":{},"time":0})";
     sim.server->faults().add(QStringLiteral("app.trading/pingcang_all"), none);
     sim.tab->confirmCloseAll();
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.toasts.isEmpty(); }));
-    EXPECT_EQ(sim.toasts, QStringList({sys::localized(QStringLiteral("当前暂无可平仓的订单"))}));
-    EXPECT_FALSE(sim.toasts.first().contains(QStringLiteral("订单")));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.toast->shown.isEmpty(); }));
+    EXPECT_EQ(sim.toast->texts(), QStringList({sys::localized(QStringLiteral("当前暂无可平仓的订单"))}));
+    EXPECT_FALSE(sim.toast->texts().first().contains(QStringLiteral("订单")));
 }
 
 // A close-all whose answer is lost: nothing is sent again, the notice of the unknown outcome is the
@@ -125,7 +126,9 @@ TEST(PositionsEndToEnd, ALostCloseAllAnswerLeavesTheOutcomeToTheReloadedPosition
     TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
     ASSERT_TRUE(sim.tab);
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-    BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    // The request manager's own messages (a "try again" would lead to a second close-all).
+    QStringList managerToasts;
+    BVApiManager::setToastPresenter([&managerToasts](int, const QString& text) { managerToasts.append(text); });
     SimFault lost;
     lost.drop = true;
     lost.execute = true;
@@ -133,18 +136,18 @@ TEST(PositionsEndToEnd, ALostCloseAllAnswerLeavesTheOutcomeToTheReloadedPosition
     const int before = sim.server->requestCount(QStringLiteral("app.trading/chicang"));
     sim.tab->confirmCloseAll();
     const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.toast->texts().contains(notice); }));
     ASSERT_TRUE(bvtest::waitUntil([&] {
         return sim.server->requestCount(QStringLiteral("app.trading/chicang")) > before
                && orderCount(sim.store.positionList.value()) == orderCount(sim.brokerPositions(QStringLiteral("1")));
     }));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return sim.toast->held.isEmpty(); })) << "let go once the reloaded positions decided";
     bvtest::waitUntil([] { return false; }, 250);  // past the request manager's toast delay
-    EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
-    EXPECT_TRUE(BVProgressHUD::isShowNow());
+    EXPECT_TRUE(managerToasts.isEmpty()) << managerToasts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(sim.toast->texts(), QStringList{notice});
     EXPECT_LT(orderCount(sim.store.positionList.value()), 6);
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_all")), 1);
     BVApiManager::setToastPresenter({});
-    BVProgressHUD::hide();
 }
 
 TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) {
@@ -235,7 +238,7 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
         if (group.orderType == QLatin1String("1") && !group.list.isEmpty()) order = group.list.first();
     ASSERT_TRUE(order);
     BVPositionsServices services = BVPositionsServices::app();
-    services.quotes = sim.market->quoteSubject.asObservable().compactMap([](const std::optional<BVMarketSocketModel>& q) { return q; });
+    services.quoteFeed = BVQuoteFeed::of(*sim.market);
     BVPSPositionsEditViewModel vm(services);
     rx::BehaviorSubject<bool> profitOn{true}, lossOn{false};
     rx::BehaviorSubject<QString> profitText{QString()}, lossText{QString()};

@@ -1,6 +1,6 @@
 #pragma once
 // A fake app for the positions view models: requests the test answers (or holds), the store, the
-// close-result collector, quotes, toasts and settings, all on virtual time.
+// close-result collector, quotes, toasts, the clock and settings, all on virtual time.
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
 #include "positions/results/BVCloseSuccessManage.h"
@@ -9,15 +9,18 @@
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
 #include "socket/UserEventRecords.h"
+#include "support/FakeClock.h"
+#include "support/FakeQuoteFeed.h"
+#include "support/FakeRequests.h"
+#include "support/FakeToast.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/JSON.h"
 
 #include <QJsonArray>
-#include <QTimeZone>
 #include <QJsonObject>
+#include <QTimeZone>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace bvtest {
 
@@ -38,28 +41,20 @@ struct PositionsFixture : testing::Test {
     BVGlobalDataManager store{{time.scheduler, nullptr}};
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
     std::unique_ptr<BVCloseSuccessManage> closer;
-    rx::PublishSubject<BVMarketSocketModel> quotes;
-    rx::PublishSubject<BVMarketSocketStateModel> states;
+    // Requests answer at once; an endpoint without an answer gets an empty array.
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+    std::shared_ptr<bvtest::FakeClock> clock =
+        std::make_shared<bvtest::FakeClock>(QDateTime(QDate(2026, 5, 20), QTime(15, 30), QTimeZone::utc()));
     rx::PublishSubject<rx::Unit> logins;
     rx::PublishSubject<BVMarketSocketEnturstModel> fills;
     bool marginReminder = false;
-    QList<BVAPI> sent;
-    QStringList toasts;
     int closeCompletions = 0;
     bool quickClose = false;
-    QDateTime now = QDateTime(QDate(2026, 5, 20), QTime(15, 30), QTimeZone::utc());
-    // Answers by endpoint; an endpoint without one answers an empty array. A held endpoint answers
-    // only when the test releases it.
-    std::map<BVAPI::Case, sys::JSON> answers;
-    std::map<BVAPI::Case, rx::Error> failures;
-    std::map<BVAPI::Case, std::shared_ptr<rx::PublishSubject<sys::JSON>>> held;
 
     void SetUp() override;
-    void hold(BVAPI::Case kind);
-    void release(BVAPI::Case kind, const sys::JSON& json);
     BVPositionsServices services();
-    QList<BVAPI::Case> sentKinds() const;
-    QJsonObject lastBody(BVAPI::Case kind) const;
     void flush() { time.flush(); }
 };
 

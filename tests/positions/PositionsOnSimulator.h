@@ -15,9 +15,11 @@
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "simulator/SimServer.h"
+#include "socket/BVQuoteFeed.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/BVUserSocketManager.h"
 #include "socket/BVWebSocketManager.h"
+#include "support/FakeToast.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"
@@ -51,7 +53,7 @@ struct TabOnSimulator {
     std::unique_ptr<BVUserSocketManager> user;
     std::unique_ptr<BVCloseSuccessManage> closer;
     QList<QList<BVCloseSummaryItem>> summaries;
-    QStringList toasts;
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
     std::unique_ptr<kit::Window> window;
     BVPositionsViewController* tab = nullptr;
 
@@ -85,7 +87,7 @@ struct TabOnSimulator {
         user = std::make_unique<BVUserSocketManager>(env);
         BVCloseSuccessManage::Environment closing;
         closing.trades = user->tradeSubject.asObservable();
-        closing.clock = rx::MainScheduler::instance();
+        closing.scheduler = rx::MainScheduler::instance();
         closing.presenter.showCloseNotice = [](const BVTradeCloseNotice&) {};
         closing.presenter.showCloseAllSuccess = [this](const QList<BVCloseSummaryItem>& items) { summaries.append(items); };
         closing.presenter.ratingPrompt = [](double) {};
@@ -96,9 +98,8 @@ struct TabOnSimulator {
 
         BVPositionsServices services = BVPositionsServices::app();
         services.closer = closer.get();
-        services.quotes = market->quoteSubject.asObservable().compactMap(
-            [](const std::optional<BVMarketSocketModel>& quote) { return quote; });
-        services.showToast = [this](const QString& text) { toasts.append(text); };
+        services.quoteFeed = BVQuoteFeed::of(*market);
+        services.toast = toast;
         window = std::make_unique<kit::Window>(profile);
         // Key before the screens are built, so that they read this device's status bar and insets.
         window->makeKey();

@@ -4,6 +4,7 @@
 // the test's data folder) as positions-<state>-<device>-<theme>.png.
 #include "PositionsFixture.h"
 #include "base/BVAlertView.h"
+#include "foundation/BVClock.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
@@ -66,7 +67,7 @@ inline QString advertPicture() {
 
 struct TabOnWindow {
     BVGlobalDataManager& store = BVGlobalDataManager::shared();
-    rx::PublishSubject<BVMarketSocketModel> quotes;
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
     std::unique_ptr<BVCloseSuccessManage> closer;
     std::unique_ptr<kit::Window> window;
@@ -76,24 +77,24 @@ struct TabOnWindow {
     TabOnWindow(const kit::DeviceProfile& profile, bool withPositions, bool withAdverts, const QString& language = QStringLiteral("en")) {
         BVCloseSuccessManage::Environment env;
         env.trades = trades.asObservable();
-        env.clock = rx::MainScheduler::instance();
+        env.scheduler = rx::MainScheduler::instance();
         closer = std::make_unique<BVCloseSuccessManage>(env);
         if (withAdverts)
             adverts = QJsonArray{QJsonObject{{"id", "pic-advert"}, {"banner_page_url", "bv://page/root?a=1"}, {"show_nums", "1000000"},
                                              {"adpic", advertPicture()}}};
         BVPositionsServices services;
-        services.request = [this](const BVAPI& api) {
-            if (api.kind() == BVAPI::Case::userActiveBanner) return rx::Single<sys::JSON>::just(sys::JSON(adverts));
-            return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
-        };
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        requests->answers[BVAPI::Case::userActiveBanner] = sys::JSON(adverts);
+        requests->unanswered = sys::JSON(QJsonArray());
+        services.requests = requests;
         services.store = &store;
         services.closer = closer.get();
-        services.quotes = quotes.asObservable();
+        services.quoteFeed = quotes;
         services.mainScheduler = rx::MainScheduler::instance();
         services.listScheduler = rx::MainScheduler::instance();
-        services.now = [] { return QDateTime::currentDateTime(); };
+        services.clock = BVClock::app();
         services.quickClose = [] { return false; };
-        services.showToast = [](const QString&) {};
+        services.toast = std::make_shared<bvtest::FakeToast>();
         services.closeCompleted = [] {};
         services.loginSuccess = rx::Observable<rx::Unit>();
         QList<BVPSPositionModel> groups;

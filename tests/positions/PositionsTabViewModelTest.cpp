@@ -79,9 +79,9 @@ TEST_F(PositionsTabTest, CountsAndCoversFollowTheStore) {
 }
 
 TEST_F(PositionsTabTest, PullOnOpenPositionsStoresPositionsPendingAndBillThenEnds) {
-    answers[BVAPI::Case::positionList] = twoGroupsOfThreeAndTwo();
-    answers[BVAPI::Case::entrustOrderList] = sys::JSON(QJsonArray{bvtest::positionOrder("P1", "7", "1", "1", 1.0)});
-    answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "10000"}});
+    requests->answers[BVAPI::Case::positionList] = twoGroupsOfThreeAndTwo();
+    requests->answers[BVAPI::Case::entrustOrderList] = sys::JSON(QJsonArray{bvtest::positionOrder("P1", "7", "1", "1", 1.0)});
+    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "10000"}});
     QStringList writes;
     store.positionList.asObservable().skip(1).subscribe([&](const auto&) { writes << "positions"; }).disposed(bag);
     store.entrustOrderList.asObservable().skip(1).subscribe([&](const auto&) { writes << "pending"; }).disposed(bag);
@@ -90,12 +90,12 @@ TEST_F(PositionsTabTest, PullOnOpenPositionsStoresPositionsPendingAndBillThenEnd
     EXPECT_EQ(writes, (QStringList{"positions", "pending", "bill"}));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(store.positionList.value().size(), 2);
-    EXPECT_EQ(lastBody(BVAPI::Case::positionList).value("moni").toString(), "1");
-    EXPECT_EQ(lastBody(BVAPI::Case::positionList).value("future_id").toString(), "");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionList).value("moni").toString(), "1");
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionList).value("future_id").toString(), "");
 }
 
 TEST_F(PositionsTabTest, FailedBillStoresNothingAndReachesTheErrorTracker) {
-    failures[BVAPI::Case::userBill] = rx::Error(QStringLiteral("offline"));
+    requests->failures[BVAPI::Case::userBill] = rx::Error(QStringLiteral("offline"));
     pull();
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(errors, 1) << "the screen ends its pull on the error";
@@ -103,85 +103,84 @@ TEST_F(PositionsTabTest, FailedBillStoresNothingAndReachesTheErrorTracker) {
 }
 
 TEST_F(PositionsTabTest, HistoryPullSendsTheFirstPageOfTheLastThreeMonthsCountedAtTheRequest) {
-    answers[BVAPI::Case::positionHistory] =
+    requests->answers[BVAPI::Case::positionHistory] =
         sys::JSON(QJsonObject{{"total", "1"}, {"data", QJsonArray{bvtest::positionOrder("H1", "7", "1", "1", 1.0)}}});
     segment.accept(2);
     pull();
-    QJsonObject body = lastBody(BVAPI::Case::positionHistory);
+    QJsonObject body = requests->lastBody(BVAPI::Case::positionHistory);
     EXPECT_EQ(body.value("page").toInteger(), 1);
     EXPECT_EQ(body.value("size").toInteger(), 20);
-    EXPECT_EQ(body.value("starttime").toString(), QString::number(now.addMonths(-3).toSecsSinceEpoch()));
-    EXPECT_EQ(body.value("endtime").toString(), QString::number(now.toSecsSinceEpoch()));
+    EXPECT_EQ(body.value("starttime").toString(), QString::number(clock->time.addMonths(-3).toSecsSinceEpoch()));
+    EXPECT_EQ(body.value("endtime").toString(), QString::number(clock->time.toSecsSinceEpoch()));
     EXPECT_EQ(body.value("ordertype").toString(), "");
     EXPECT_EQ(body.value("moni").toString(), "1");
     ASSERT_EQ(histories.size(), 1);
     EXPECT_EQ(histories.first().first().ordersn, "H1");
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
 
     // A day later without a chosen range, the default counts back from the new moment.
-    now = now.addDays(1);
+    clock->time = clock->time.addDays(1);
     pull();
-    EXPECT_EQ(lastBody(BVAPI::Case::positionHistory).value("endtime").toString(), QString::number(now.toSecsSinceEpoch()));
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::positionHistory).value("endtime").toString(), QString::number(clock->time.toSecsSinceEpoch()));
     // A chosen custom range goes as chosen; a chosen preset counts back from each pull.
     const QDateTime from(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()), to(QDate(2026, 2, 1), QTime(0, 0), QTimeZone::utc());
     range.onNext(BVPSHistoryRange::custom(from, to));
     order.onNext({"3", "1"});
     pull();
-    body = lastBody(BVAPI::Case::positionHistory);
+    body = requests->lastBody(BVAPI::Case::positionHistory);
     EXPECT_EQ(body.value("starttime").toString(), QString::number(from.toSecsSinceEpoch()));
     EXPECT_EQ(body.value("endtime").toString(), QString::number(to.toSecsSinceEpoch()));
     range.onNext(BVPSHistoryRange{BVPSHistoryRange::Preset::Week, {}, {}});
-    now = now.addDays(1);
+    clock->time = clock->time.addDays(1);
     pull();
-    body = lastBody(BVAPI::Case::positionHistory);
-    EXPECT_EQ(body.value("starttime").toString(), QString::number(now.addDays(-7).toSecsSinceEpoch()));
-    EXPECT_EQ(body.value("endtime").toString(), QString::number(now.toSecsSinceEpoch()));
+    body = requests->lastBody(BVAPI::Case::positionHistory);
+    EXPECT_EQ(body.value("starttime").toString(), QString::number(clock->time.addDays(-7).toSecsSinceEpoch()));
+    EXPECT_EQ(body.value("endtime").toString(), QString::number(clock->time.toSecsSinceEpoch()));
     EXPECT_EQ(body.value("status").toString(), "3");
     EXPECT_EQ(body.value("ordertype").toString(), "1");
 }
 
 TEST_F(PositionsTabTest, SecondPullReplacesTheFirst) {
-    hold(BVAPI::Case::positionList);
+    requests->hold(BVAPI::Case::positionList);
     pull();
-    answers[BVAPI::Case::positionList] = twoGroupsOfThreeAndTwo();
-    auto first = held.at(BVAPI::Case::positionList);
-    held.clear();
+    requests->answers[BVAPI::Case::positionList] = twoGroupsOfThreeAndTwo();
+    auto first = requests->stopHolding(BVAPI::Case::positionList);
     pull();
-    first->onNext(sys::JSON(QJsonArray()));
+    first(sys::JSON(QJsonArray()));
     flush();
     EXPECT_EQ(store.positionList.value().size(), 2) << "only the second pull's answer is stored";
     EXPECT_EQ(ends, 1);
 }
 
 TEST_F(PositionsTabTest, CloseAllWithoutOrdersToastsAndClearsTheGathering) {
-    answers[BVAPI::Case::tradeCloseAllOrders] = sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray()}}});
+    requests->answers[BVAPI::Case::tradeCloseAllOrders] = sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray()}}});
     closeAll.onNext(rx::Unit());
-    EXPECT_TRUE(toasts.isEmpty());
+    EXPECT_TRUE(toast->texts().isEmpty());
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     // The notice is read in the user's language.
-    EXPECT_EQ(toasts, QStringList{sys::localized(QStringLiteral("当前暂无可平仓的订单"))});
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("当前暂无可平仓的订单"))});
     EXPECT_FALSE(closer->isExecutingOneKeyClose.value());
-    EXPECT_EQ(lastBody(BVAPI::Case::tradeCloseAllOrders).value("moni").toString(), "1");
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeCloseAllOrders).value("moni").toString(), "1");
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
 }
 
 TEST_F(PositionsTabTest, FailedCloseAllClearsTheGathering) {
-    failures[BVAPI::Case::tradeCloseAllOrders] = rx::Error(QStringLiteral("500"));
+    requests->failures[BVAPI::Case::tradeCloseAllOrders] = rx::Error(QStringLiteral("500"));
     closeAll.onNext(rx::Unit());
     flush();
     EXPECT_FALSE(closer->isExecutingOneKeyClose.value());
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
 }
 
 TEST_F(PositionsTabTest, CloseAllWaitsForEveryEventThenReloadsPositionsAndBill) {
-    answers[BVAPI::Case::tradeCloseAllOrders] =
+    requests->answers[BVAPI::Case::tradeCloseAllOrders] =
         sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray{"A1", "A2"}, QJsonArray{"B1"}}}});
     std::optional<bool> overlay;
     viewModel->hudLoading.asObservable().subscribe([&](bool on) { overlay = on; }).disposed(bag);
     closeAll.onNext(rx::Unit());
     flush();
     EXPECT_EQ(overlay, true);
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
     for (const char* n : {"A1", "B1", "A1", "A2"}) {
         BVMarketSocketTradeModel trade;
         trade.ordersn = n;
@@ -191,23 +190,23 @@ TEST_F(PositionsTabTest, CloseAllWaitsForEveryEventThenReloadsPositionsAndBill) 
         trades.onNext(trade);
     }
     flush();
-    EXPECT_TRUE(sentKinds().contains(BVAPI::Case::positionList));
-    EXPECT_TRUE(sentKinds().contains(BVAPI::Case::userBill));
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::entrustOrderList)) << "pending orders stay as they were";
+    EXPECT_TRUE(requests->kinds().contains(BVAPI::Case::positionList));
+    EXPECT_TRUE(requests->kinds().contains(BVAPI::Case::userBill));
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::entrustOrderList)) << "pending orders stay as they were";
     EXPECT_EQ(overlay, false);
     EXPECT_FALSE(closer->isExecutingOneKeyClose.value());
 }
 
 TEST_F(PositionsTabTest, CloseAllWithAMissingEventEndsAfterTwentySeconds) {
-    answers[BVAPI::Case::tradeCloseAllOrders] = sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray{"A1", "A2"}}}});
+    requests->answers[BVAPI::Case::tradeCloseAllOrders] = sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray{"A1", "A2"}}}});
     closeAll.onNext(rx::Unit());
     BVMarketSocketTradeModel trade;
     trade.ordersn = "A1";
     trades.onNext(trade);
     time.scheduler->advanceBy(std::chrono::seconds(19));
-    EXPECT_FALSE(sentKinds().contains(BVAPI::Case::positionList));
+    EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));
     time.scheduler->advanceBy(std::chrono::seconds(1));
-    EXPECT_TRUE(sentKinds().contains(BVAPI::Case::positionList));
+    EXPECT_TRUE(requests->kinds().contains(BVAPI::Case::positionList));
 }
 
 } // namespace

@@ -9,10 +9,11 @@
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/services/BVFirebaseDelegateProxy.h"
 #include "shell/services/BVPushNotificationManager.h"
-#include "sys/BVServiceLog.h"
 #include "shell/services/BVThirdPartyManager.h"
 #include "shell/services/BVTrackingPermission.h"
 #include "shell/startup/BVStartupResults.h"
+#include "support/FakeRequests.h"
+#include "sys/BVServiceLog.h"
 
 #include <gtest/gtest.h>
 
@@ -48,22 +49,18 @@ protected:
         BVUserDefaults::set(QString(""), BVUserDefaultsKey::token);
         results = std::make_unique<BVStartupResults>(BVGlobalDataManager::shared(),
                                                      BVStartupResults::Streams{{}, [this] { ++userConnects; }});
-        proxy = std::make_unique<BVFirebaseDelegateProxy>(
-            BVFirebaseDelegateProxy::Requests{
-                [this](const BVAPI& api) {
-                    sent.append(api.caseName());
-                    if (api.caseName() == "tokenCheck") {
-                        seenToken = BVUserDefaults::sessionToken();
-                        if (checkFails) return rx::Single<sys::JSON>::error(rx::Error{"", 500, "busy", {}});
-                        return rx::Single<sys::JSON>::just(sys::JSON::parse(QStringLiteral(R"({"status":"%1"})").arg(status).toUtf8()));
-                    }
-                    return rx::Single<sys::JSON>::just(sys::JSON::parse(R"({"moni":"1"})"));
-                },
-                [this](const BVAPI& api) {
-                    sent.append(api.caseName());
-                    return rx::Single<QList<sys::JSON>>::just({});
-                }},
-            *results);
+        // Lists answer empty: the object is no list.
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        requests->respond = [this](const BVAPI& api) {
+            sent.append(api.caseName());
+            if (api.kind() == BVAPI::Case::tokenCheck) {
+                seenToken = BVUserDefaults::sessionToken();
+                if (checkFails) return std::optional(rx::Single<sys::JSON>::error(rx::Error{"", 500, "busy", {}}));
+                return std::optional(rx::Single<sys::JSON>::just(sys::JSON::parse(QStringLiteral(R"({"status":"%1"})").arg(status).toUtf8())));
+            }
+            return std::optional(rx::Single<sys::JSON>::just(sys::JSON::parse(R"({"moni":"1"})")));
+        };
+        proxy = std::make_unique<BVFirebaseDelegateProxy>(requests, *results);
         bag.insert(proxy->signedIn.asObservable().subscribe([this](const rx::Unit&) { ++signIns; }));
     }
     std::unique_ptr<BVStartupResults> results;

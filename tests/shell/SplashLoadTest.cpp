@@ -2,10 +2,12 @@
 // ends up in the store, and what a failed request leaves behind.
 #include "foundation/BVGlobalDataManager.h"
 #include "network/ApiTestFixture.h"
+#include "network/BVRequestService.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "shell/startup/BVStartupResults.h"
 #include "shell/ui/BVSplashView.h"
 #include "socket/BVSocketAddress.h"
+#include "support/FakeRequests.h"
 #include "sys/Reachability.h"
 
 namespace {
@@ -30,7 +32,7 @@ protected:
         setSocketAddress(std::nullopt);
         results = std::make_unique<BVStartupResults>(
             store, BVStartupResults::Streams{[this] { ++marketConnects; }, [this] { ++userConnects; }});
-        viewModel = std::make_unique<BVSplashViewModel>(BVSplashViewModel::Requests::apiManager(), *results,
+        viewModel = std::make_unique<BVSplashViewModel>(BVRequestService::app(), *results,
                                                         [] { return !BVUserDefaults::sessionToken().isEmpty(); });
         bag.insert(viewModel->error().subscribe([this](const rx::Error&) { ++errors; }));
         const auto output = viewModel->transform({trigger.asObservable()});
@@ -157,24 +159,18 @@ TEST(SplashView, LoadsOnceTheNetworkIsThere) {
     using Connection = sys::Reachability::Connection;
     sys::Reachability& network = sys::Reachability::shared();
     network.setConnection(Connection::Unavailable);
-    int sent = 0;
-    const auto unanswered = [&sent]<class T>(rx::Single<T>) {
-        return [&sent](const BVAPI&) {
-            ++sent;
-            return rx::Single<T>::create([](const rx::SingleObserver<T>&) { return rx::Disposable(); });
-        };
-    };
-    BVSplashViewModel::Requests requests{unanswered(rx::Single<sys::JSON>()), unanswered(rx::Single<QList<sys::JSON>>()),
-                                         unanswered(rx::Single<BVPageModel>())};
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->respond = [](const BVAPI&) { return std::optional(rx::never<sys::JSON>().asSingle()); };
+    const QList<BVAPI>& sent = requests->sent;
     BVStartupResults results(BVGlobalDataManager::shared(), BVStartupResults::Streams{[] {}, [] {}});
     BVSplashView splash(std::make_shared<BVSplashViewModel>(requests, results, [] { return false; }));
     splash.start();
-    EXPECT_EQ(sent, 0) << "offline: nothing goes out";
+    EXPECT_TRUE(sent.isEmpty()) << "offline: nothing goes out";
     network.setConnection(Connection::Cellular);
-    const int load = sent;
+    const qsizetype load = sent.size();
     EXPECT_GT(load, 0);
     network.setConnection(Connection::WiFi);
-    EXPECT_EQ(sent, load) << "still online: the load is not started again";
+    EXPECT_EQ(sent.size(), load) << "still online: the load is not started again";
 }
 
 } // namespace

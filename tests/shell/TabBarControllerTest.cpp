@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -299,11 +300,10 @@ TEST_F(TabBarControllerTest, MarksGoToWhicheverBarIsShown) {
 // Declining changed statements signs out; the local session ends even when the device is
 // offline and both sign-out requests fail.
 TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
-    QStringList sent;
-    auto offline = std::make_shared<BVTabBarViewModel>([&sent](const BVAPI& api) {
-        sent.append(api.caseName());
-        return rx::Single<sys::JSON>::error(rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
-    });
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->fail(BVAPI::Case::unBindFCM, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
+    requests->fail(BVAPI::Case::logout, rx::Error{"NSURLErrorDomain", -1009, "offline", {}});
+    auto offline = std::make_shared<BVTabBarViewModel>(requests);
     QPointer<kit::ViewController> sheet;
     BVRouteScreens::registerScreen("BVStatementUpdateViewController", [&sheet] {
         sheet = new Screen;
@@ -323,7 +323,7 @@ TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
     root->customTabBar()->selectItem(3, true, true);  // a re-tap while it shows asks nothing more
 
     sheet->property("onDisagree").value<std::function<void()>>()();
-    EXPECT_EQ(sent, (QStringList{"unBindFCM", "logout"}));
+    EXPECT_EQ(requests->kinds(), (QList<BVAPI::Case>{BVAPI::Case::unBindFCM, BVAPI::Case::logout}));
     EXPECT_FALSE(isLoggedIn());
     EXPECT_EQ(signOuts, 1);
     EXPECT_EQ(root->selectedIndex(), 0);

@@ -6,6 +6,7 @@
 #include "shell/tabbar/BVStorageDefaults.h"
 #include "shell/tabbar/BVTabBarMarks.h"
 #include "shell/tabbar/BVTabBarViewModel.h"
+#include "support/FakeRequests.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"
 
@@ -81,10 +82,13 @@ TEST(StatementConsent, AskedOncePerAnnouncementForASignedInUser) {
 TEST(TabBarViewModel, SignOutWithdrawsTheTokenFirstAndEndsEvenWhenOffline) {
     QStringList sent;
     bool offline = true;
-    BVTabBarViewModel viewModel([&](const BVAPI& api) {
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->respond = [&](const BVAPI& api) {
         sent.append(api.caseName());
-        return offline ? rx::Single<sys::JSON>::error(rx::Error{"", -1009, "offline", {}}) : rx::Single<sys::JSON>::just(sys::JSON());
-    });
+        return std::optional(offline ? rx::Single<sys::JSON>::error(rx::Error{"", -1009, "offline", {}})
+                                     : rx::Single<sys::JSON>::just(sys::JSON()));
+    };
+    BVTabBarViewModel viewModel(requests);
     rx::PublishRelay<rx::Unit> trigger;
     int finished = 0;
     rx::DisposeBag bag;

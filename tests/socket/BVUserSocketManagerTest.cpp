@@ -4,12 +4,15 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVSoundPlayer.h"
+#include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "socket/BVUserSocketManager.h"
+#include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "sys/NotificationCenter.h"
 
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,23 +49,30 @@ protected:
         s.token = [this] { return token; };
         s.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
         s.recordAttribution = [this](const QString& t) { attributions << t; };
-        s.checkToken = [this] {
-            rx::PublishSubject<BVTokenStateModel> answer;
-            checks.push_back(answer);
-            return answer.asObservable();
+        // Each session check waits for the test; the lists and the bill answer at once.
+        auto broker = std::make_shared<bvtest::FakeRequests>();
+        broker->respond = [this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+            const QString moni = api.body().value_or(QJsonObject()).value("moni").toString();
+            switch (api.kind()) {
+            case BVAPI::Case::tokenCheck: {
+                rx::PublishSubject<sys::JSON> answer;
+                checks.push_back(answer);
+                return answer.asObservable().take(1).asSingle();
+            }
+            case BVAPI::Case::positionList:
+                requests << "positions:" + moni;
+                return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"hq_prono", "XAU"}}}));
+            case BVAPI::Case::entrustOrderList:
+                requests << "orders:" + moni;
+                return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject()}));
+            case BVAPI::Case::userBill:
+                requests << "bill";
+                return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"amount", "777"}}));
+            default:
+                return std::nullopt;
+            }
         };
-        s.positionList = [this](const QString& moni) {
-            requests << "positions:" + moni;
-            return rx::just(QList<BVPSPositionModel>{group("XAU")});
-        };
-        s.entrustOrderList = [this](const QString& moni) {
-            requests << "orders:" + moni;
-            return rx::just(QList<BVPSPositionItemModel>{BVPSPositionItemModel{}});
-        };
-        s.userBill = [this] {
-            requests << "bill";
-            return rx::just(bill("777"));
-        };
+        s.requests = broker;
         auto& p = env.presenter;
         p.showCloseNotice = [this](const BVTradeCloseNotice& n) { shown << "close:" + n.number + "|" + n.value + "|" + n.appName; };
         p.showOpenNotice = [this](const BVTradeOpenNotice& n) { shown << "open:" + n.type + "|" + n.number + "|" + n.price; };
@@ -98,7 +108,7 @@ protected:
     FakeClientFactory clients;
     QString token = QStringLiteral("tok-1");
     bool canPresent = true;
-    std::vector<rx::PublishSubject<BVTokenStateModel>> checks;
+    std::vector<rx::PublishSubject<sys::JSON>> checks;
     QStringList requests, shown, attributions, posted;
     std::function<void()> logInAgain, leave;
     std::vector<sys::NotificationCenter::ObserverId> observers;
@@ -148,7 +158,7 @@ TEST_F(UserStreamTest, SessionCheckHalfASecondAfterTheHandshake) {
     scheduler->advanceBy(1ms);
     ASSERT_EQ(checks.size(), 1u);
 
-    checks[0].onNext(BVTokenStateModel(QJsonObject{{"status", "1"}}));
+    checks[0].onNext(sys::JSON(QJsonObject{{"status", "1"}}));
     run();
     EXPECT_EQ(requests, (QStringList{"positions:1", "orders:1", "bill"}));
     EXPECT_EQ(store.positionList.value().size(), 1);
@@ -162,10 +172,10 @@ TEST_F(UserStreamTest, OnlyTheNewestSessionCheckCounts) {
     stream->refreshPosition.onNext(rx::Unit{});
     ASSERT_EQ(checks.size(), 1u);
     stream->refreshPosition.onNext(rx::Unit{});
-    checks[0].onNext(BVTokenStateModel(QJsonObject{{"status", "0"}}));
+    checks[0].onNext(sys::JSON(QJsonObject{{"status", "0"}}));
     run();
     EXPECT_TRUE(attributions.isEmpty());
-    checks[1].onNext(BVTokenStateModel(QJsonObject{{"status", "1"}}));
+    checks[1].onNext(sys::JSON(QJsonObject{{"status", "1"}}));
     run();
     EXPECT_EQ(requests.count("bill"), 1);
 
@@ -182,7 +192,7 @@ TEST_F(UserStreamTest, InvalidSessionOpensTheNoticeWithoutAReload) {
         posted.clear();
         attributions.clear();
         stream->refreshPosition.onNext(rx::Unit{});
-        checks.back().onNext(BVTokenStateModel(QJsonObject{{"status", status}}));
+        checks.back().onNext(sys::JSON(QJsonObject{{"status", status}}));
         run();
         EXPECT_EQ(attributions, QStringList{"k3ro7e"});
         EXPECT_EQ(posted, QStringList{"cancelLogin"});

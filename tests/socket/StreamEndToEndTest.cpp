@@ -145,9 +145,11 @@ TEST_F(StreamEndToEnd, UserEventsReachOnlyThatUsersValidSessions) {
 
 #include "SimServer.h"
 #include "foundation/BVGlobalDataManager.h"
+#include "network/BVAPI.h"
 #include "network/BVResponseRecords.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/BVUserSocketManager.h"
+#include "support/FakeRequests.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -171,10 +173,12 @@ TEST(SimulatorStreams, UserStreamFollowsTheBrokerAndLeavesWhenSignedInElsewhere)
     env.store = &store;
     env.services.token = [&] { return *token; };
     env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
-    env.services.checkToken = [] { return rx::just(BVTokenStateModel(QJsonObject{{"status", "1"}})); };
-    env.services.positionList = [](const QString&) { return rx::empty<QList<BVPSPositionModel>>(); };
-    env.services.entrustOrderList = [](const QString&) { return rx::empty<QList<BVPSPositionItemModel>>(); };
-    env.services.userBill = [] { return rx::empty<BVBillInfo>(); };
+    // The session is valid; the trade lists give nothing (a failed list request completes empty).
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->answers[BVAPI::Case::tokenCheck] = sys::JSON(QJsonObject{{"status", "1"}});
+    for (const BVAPI::Case list : {BVAPI::Case::positionList, BVAPI::Case::entrustOrderList, BVAPI::Case::userBill})
+        requests->fail(list);
+    env.services.requests = requests;
     env.presenter.presentRemoteLogin = [&](std::function<void()>, std::function<void()>) { ++notices; };
     BVUserSocketManager stream(env);
     stream.socketManager()->connect();

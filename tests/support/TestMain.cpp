@@ -1,33 +1,71 @@
-// Test main of every test executable: the application object offscreen, a fresh data folder per test.
+// Test main of every test executable: the application object offscreen, a fresh data folder and the
+// same process state for every test (TestState.h).
+#include "support/TestState.h"
 #include "support/TestSupport.h"
+#include "sys/Analytics.h"
+#include "sys/BVServiceLog.h"
 #include "sys/DataFolder.h"
+#include "sys/Device.h"
+#include "sys/Haptics.h"
+#include "sys/Localization.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
 std::unique_ptr<QTemporaryDir> currentFolder;
 
-class FreshDataFolder : public testing::EmptyTestEventListener {
+std::vector<std::function<void()>>& stateResets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+// What the process starts with, before the first test.
+struct FirstState {
+    QLocale locale;
+    QString language;
+    Qt::LayoutDirection direction;
+};
+
+class FreshState : public testing::EmptyTestEventListener {
+public:
+    FreshState() : m_first{QLocale(), sys::Localization::language(), QGuiApplication::layoutDirection()} {}
+
+private:
     void OnTestStart(const testing::TestInfo&) override {
+        // Stores that keep a file's contents (the settings, the keychain) start afresh with the folder.
         currentFolder = std::make_unique<QTemporaryDir>();
         sys::DataFolder::setPath(currentFolder->path());
+        QLocale::setDefault(m_first.locale);
+        sys::Localization::setLanguage(m_first.language);
+        if (QGuiApplication::layoutDirection() != m_first.direction) QGuiApplication::setLayoutDirection(m_first.direction);
+        sys::Device::resetProfile();
+        sys::Haptics::clear();
+        sys::Analytics::clear();
+        BVServiceLog::clear();
+        for (const auto& reset : stateResets()) reset();
     }
     void OnTestEnd(const testing::TestInfo&) override {
         QCoreApplication::sendPostedEvents();
         currentFolder.reset();
     }
+
+    FirstState m_first;
 };
 
 } // namespace
 
 namespace bvtest {
+
+void addStateReset(std::function<void()> reset) { stateResets().push_back(std::move(reset)); }
 
 QString dataFolder() { return currentFolder ? currentFolder->path() : QString(); }
 
@@ -48,7 +86,7 @@ int main(int argc, char** argv) {
     app.setOrganizationName(QStringLiteral("BrisvaleTests"));
     app.setApplicationName(QStringLiteral("brisvale-tests"));
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshDataFolder);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
     const int result = RUN_ALL_TESTS();
     // Requests a test left unanswered may still have a host-name lookup running on a thread of Qt's
     // own, and tearing Qt's global state down under it crashes. Every test has ended and its data

@@ -42,10 +42,10 @@ struct PricePage {
     rx::DisposeBag bag;
 
     explicit PricePage(const QJsonArray& settingGroups) {
-        broker.answers["app.future/base_detail"] = QJsonObject{{"id", "101"}, {"name", "Euro"}, {"hq_prono", "EURUSD"}, {"jingdu", "5"}};
-        broker.answers["app.future/price"] = QJsonObject{{"close_price", "1.2"}, {"buy_price", "1.21"}, {"sale_price", "1.208"}};
-        broker.answers["app.future/fixaction_detail"] = QJsonObject{{"id", "1"}, {"tip_type", "1"}};
-        broker.answers["app.message/notification_setting"] = settingGroups;
+        broker.requests->answers["app.future/base_detail"] = QJsonObject{{"id", "101"}, {"name", "Euro"}, {"hq_prono", "EURUSD"}, {"jingdu", "5"}};
+        broker.requests->answers["app.future/price"] = QJsonObject{{"close_price", "1.2"}, {"buy_price", "1.21"}, {"sale_price", "1.208"}};
+        broker.requests->answers["app.future/fixaction_detail"] = QJsonObject{{"id", "1"}, {"tip_type", "1"}};
+        broker.requests->answers["app.message/notification_setting"] = settingGroups;
         vm = std::make_unique<BVPriceAlertsViewModel>(broker.services());
         const auto out = vm->transform({permission.asObservable(), rx::just(QStringLiteral("101")), getData.asObservable(), enable.asObservable()});
         bag.insert(out.permissionsIsShow.drive(banner.sink()));
@@ -67,22 +67,22 @@ TEST(PriceAlertsPage, LoadsOneBatchReadsTheGroupsByIdAndFollowsOnlyItsInstrument
         PricePage page(alertSettingGroups(true, false, false, true, reversed));
         ASSERT_TRUE(page.basics.value);
         EXPECT_EQ(page.basics.value->hqProno, "EURUSD");
-        EXPECT_EQ(page.broker.temp, QSet<QString>{"EURUSD"});
+        EXPECT_EQ(page.broker.quotes->temporaryCodes, QSet<QString>{"EURUSD"});
         EXPECT_TRUE(*page.email.value);
         EXPECT_FALSE(*page.push.value);
         EXPECT_FALSE(*page.alertEmail.value);
         EXPECT_TRUE(*page.alertPush.value);
-        EXPECT_TRUE(page.broker.sent.contains(R"(app.message/notification_setting {"id":"3,4"})"));
+        EXPECT_TRUE(page.broker.requests->lines().contains(R"(app.message/notification_setting {"id":"3,4"})"));
 
         BVMarketSocketModel other;
         other.prono = "GBPUSD";
-        page.broker.quotes.onNext(other);
+        page.broker.quotes->publish(other);
         BVMarketSocketModel mine;
         mine.prono = "EURUSD";
         mine.buyPrice = 1.3;
         page.time.flush();
         EXPECT_FALSE(page.quote.value);
-        page.broker.quotes.onNext(mine);
+        page.broker.quotes->publish(mine);
         page.time.flush();
         ASSERT_TRUE(page.quote.value);
         EXPECT_EQ(page.quote.value->buyPrice, 1.3);
@@ -96,7 +96,7 @@ TEST(PriceAlertsPage, AMissingGroupLeavesItsFlagsOffAndAFailedRequestLoadsNothin
     EXPECT_FALSE(*page.alertPush.value);
 
     PricePage failed(alertSettingGroups(true, true, true, true));
-    failed.broker.failing.insert("app.message/notification_setting");
+    failed.broker.fail("app.message/notification_setting");
     failed.basics = {};
     failed.getData.onNext({});
     failed.time.scheduler->advanceBy(1s);
@@ -122,12 +122,12 @@ TEST(PriceAlertsPage, TheBannerShowsWhenMailIsOnButPushWouldNotArriveAndItsButto
         EXPECT_EQ(*page.banner.value, c.banner) << c.email << c.push << c.system;
         page.enable.onNext({});
         page.time.scheduler->advanceBy(1s);
-        EXPECT_EQ(page.broker.count("app.message/change_notification_setting"), c.edits);
+        EXPECT_EQ(page.broker.requests->count("app.message/change_notification_setting"), c.edits);
         EXPECT_EQ(page.settings.count, c.settings);
         if (c.edits) {
             EXPECT_TRUE(*page.push.value);
-            ASSERT_EQ(page.broker.toasts.size(), 1);
-            EXPECT_EQ(page.broker.toasts[0].second, sys::localized(QStringLiteral("推送通知已打开")));
+            ASSERT_EQ(page.broker.toast->shown.size(), 1);
+            EXPECT_EQ(page.broker.toast->shown[0].second, sys::localized(QStringLiteral("推送通知已打开")));
         }
         if (c.email && c.system) {
             EXPECT_FALSE(*page.banner.value);
@@ -198,7 +198,7 @@ struct PriceTab {
         time.flush();
     }
     void settle() { time.scheduler->advanceBy(1s); }
-    int creations() const { return broker.count("app.future/price_reminder"); }
+    int creations() const { return broker.requests->count("app.future/price_reminder"); }
 };
 
 TEST(PriceTab, ShowsTheSidesFiguresAndTheTargetsDirection) {
@@ -239,15 +239,15 @@ TEST(PriceTab, TheGateThenTheCheckThenOneRequestPerConfirmation) {
         tab.tap.onNext({});
         tab.settle();
         EXPECT_EQ(tab.creations(), 0);
-        ASSERT_EQ(tab.broker.toasts.size(), 1);
-        EXPECT_EQ(tab.broker.toasts[0].first, 3u);
+        ASSERT_EQ(tab.broker.toast->shown.size(), 1);
+        EXPECT_EQ(tab.broker.toast->shown[0].first, 3u);
         tab.text.accept("1.5");
         tab.frequency.accept(2);
         tab.tap.onNext({});
         tab.tap.onNext({});
         tab.settle();
         ASSERT_EQ(tab.creations(), 1);
-        EXPECT_EQ(tab.broker.sent.last(),
+        EXPECT_EQ(tab.broker.requests->lines().last(),
                   R"(app.future/price_reminder {"frequency":2,"future_id":"101","price":"1.5","price_direction":1,"price_type":1})");
         EXPECT_EQ(tab.added.count, 1);
     }
@@ -271,7 +271,7 @@ TEST(PriceTab, TheGateThenTheCheckThenOneRequestPerConfirmation) {
         EXPECT_EQ(tab.creations(), 0);
         tab.cont.onNext({});
         tab.settle();
-        EXPECT_EQ(tab.broker.count("app.message/change_notification_setting"), c.edits);
+        EXPECT_EQ(tab.broker.requests->count("app.message/change_notification_setting"), c.edits);
         EXPECT_EQ(tab.settings.count, c.settings);
         if (c.handled) {
             EXPECT_EQ(tab.creations(), 0);

@@ -5,6 +5,9 @@
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "socket/BVMarketSocketModel.h"
+#include "support/FakeQuoteFeed.h"
+#include "support/FakeRequests.h"
+#include "support/FakeToast.h"
 #include "sys/JSON.h"
 #include "trade/alerts/BVAlertServices.h"
 
@@ -13,47 +16,27 @@
 
 namespace bvtest {
 
-// Answers by path after 100 ms of virtual time; a path in `failing` fails. Logs "path body".
+// The alert view models' app: requests answered by endpoint after 100 ms of virtual time (a failing
+// one fails), toasts, the quote feed and the signed-in user.
 struct FakeAlertBroker {
     std::shared_ptr<rx::TestScheduler> scheduler;
-    QHash<QString, QJsonValue> answers;
-    QSet<QString> failing;
-    QStringList sent;
-    QList<std::pair<unsigned, QString>> toasts;
-    QSet<QString> temp;
-    rx::PublishSubject<std::optional<BVMarketSocketModel>> quotes;
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     std::optional<BVUserModel> user;
 
-    QJsonValue answer(const BVAPI& api) {
-        const auto body = api.body();
-        sent.append(api.path() + QLatin1Char(' ') +
-                    (body ? QString::fromUtf8(QJsonDocument(*body).toJson(QJsonDocument::Compact)) : QString()));
-        return answers.value(api.path());
-    }
     BVAlertServices services() {
-        using namespace std::chrono_literals;
+        requests->scheduler = scheduler;
+        requests->delay = std::chrono::milliseconds(100);
         BVAlertServices s;
-        s.requestJSON = [this](const BVAPI& api) {
-            const QJsonValue value = answer(api);
-            if (failing.contains(api.path())) return rx::Single<sys::JSON>::error(rx::Error{"test", 500, "down", {}}).delay(100ms, scheduler);
-            return rx::Single<sys::JSON>::just(sys::JSON(value)).delay(100ms, scheduler);
-        };
-        s.requestList = [this](const BVAPI& api) {
-            const QJsonValue value = answer(api);
-            if (failing.contains(api.path()))
-                return rx::Single<QList<sys::JSON>>::error(rx::Error{"test", 500, "down", {}}).delay(100ms, scheduler);
-            return rx::Single<QList<sys::JSON>>::just(sys::JSON(value).arrayValue()).delay(100ms, scheduler);
-        };
-        s.toast = [this](unsigned style, const QString& text) { toasts.append({style, text}); };
-        s.setTempSymbols = [this](const QSet<QString>& codes) { temp = codes; };
-        s.quotes = [this] { return quotes.asObservable(); };
+        s.requests = requests;
+        s.toast = toast;
+        s.quoteFeed = quotes;
         s.user = [this] { return user; };
         s.storeUser = [this](const BVUserModel& u) { user = u; };
         return s;
     }
-    int count(const QString& path) const {
-        return int(std::count_if(sent.begin(), sent.end(), [&](const QString& s) { return s.startsWith(path + QLatin1Char(' ')); }));
-    }
+    void fail(const QString& path) { requests->fail(path, rx::Error{"test", 500, "down", {}}); }
 };
 
 template <class T> struct AlertLast {

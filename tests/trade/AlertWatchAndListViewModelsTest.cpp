@@ -112,7 +112,7 @@ TEST(WatchTab, StoredSettingsAndTheSaveButtonsRule) {
     tab.email.onNext(true);
     tab.tap.onNext({});
     tab.settle();
-    EXPECT_EQ(tab.broker.sent.last(), R"(app.future/fixaction {"frequency":"1","future_id":"101","price_type":1,"tip_type":""})");
+    EXPECT_EQ(tab.broker.requests->lines().last(), R"(app.future/fixaction {"frequency":"1","future_id":"101","price_type":1,"tip_type":""})");
     EXPECT_FALSE(*tab.change.value);
     ASSERT_TRUE(tab.saved.value);
     EXPECT_EQ(tab.saved.value->first, "101");
@@ -121,33 +121,33 @@ TEST(WatchTab, StoredSettingsAndTheSaveButtonsRule) {
 TEST(WatchTab, AnUnverifiedUserGetsTheSheetWithTheStatusAndThePermissionGateResumesBySelf) {
     WatchTab tab;
     tab.broker.user->isRealName = "3";
-    tab.broker.answers["app.user/get_auth_status"] = QJsonObject{{"status", "3"}};
+    tab.broker.requests->answers["app.user/get_auth_status"] = QJsonObject{{"status", "3"}};
     tab.email.onNext(true);
     tab.rise.accept(true);
     tab.tap.onNext({});
     tab.settle();
     EXPECT_EQ(tab.verify.value, "3");
     EXPECT_EQ(tab.broker.user->isRealName, "3");
-    EXPECT_EQ(tab.broker.count("app.future/fixaction"), 0);
+    EXPECT_EQ(tab.broker.requests->count("app.future/fixaction"), 0);
 
     // Verified meanwhile: the status passes; without e-mail, push and the system gate the save.
-    tab.broker.answers["app.user/get_auth_status"] = QJsonObject{{"status", "1"}};
+    tab.broker.requests->answers["app.user/get_auth_status"] = QJsonObject{{"status", "1"}};
     tab.email.onNext(false);
     tab.tap.onNext({});
     tab.settle();
     EXPECT_EQ(tab.tip.count, 1);
     tab.cont.onNext({});
     tab.settle();
-    EXPECT_EQ(tab.broker.count("app.message/change_notification_setting"), 1);
-    EXPECT_TRUE(tab.broker.sent.contains(R"(app.message/change_notification_setting {"options_id":"3-1","value":"1"})"));
+    EXPECT_EQ(tab.broker.requests->count("app.message/change_notification_setting"), 1);
+    EXPECT_TRUE(tab.broker.requests->lines().contains(R"(app.message/change_notification_setting {"options_id":"3-1","value":"1"})"));
     EXPECT_EQ(tab.settings.count, 1);
-    EXPECT_EQ(tab.broker.count("app.future/fixaction"), 0);
+    EXPECT_EQ(tab.broker.requests->count("app.future/fixaction"), 0);
     tab.systemHandle.onNext(false);
     tab.settle();
-    EXPECT_EQ(tab.broker.count("app.future/fixaction"), 0);
+    EXPECT_EQ(tab.broker.requests->count("app.future/fixaction"), 0);
     tab.systemHandle.onNext(true);
     tab.settle();
-    EXPECT_EQ(tab.broker.count("app.future/fixaction"), 1);
+    EXPECT_EQ(tab.broker.requests->count("app.future/fixaction"), 1);
     EXPECT_EQ(tab.saved.count, 1);
 }
 
@@ -159,7 +159,7 @@ TEST(AlertLists, DeletesCarryTheIdOfTheTapAndFailuresKeepTheRows) {
         for (const char* id : ids) list.append(QJsonObject{{"id", id}, {"price", "1.2"}, {"jingdu", "abc"}});
         return list;
     };
-    broker.answers["app.future/get_price_reminder"] = rows({"a", "b", "c"});
+    broker.requests->answers["app.future/get_price_reminder"] = rows({"a", "b", "c"});
     BVAlertsListViewModel vm(broker.services());
     rx::PublishSubject<QString> getData;
     rx::PublishSubject<int> del;
@@ -175,31 +175,31 @@ TEST(AlertLists, DeletesCarryTheIdOfTheTapAndFailuresKeepTheRows) {
     EXPECT_EQ(list.value->at(0).jingdu, 2);
 
     // Delete row 1 ("b"); a reload that reorders lands before the answer; "b" goes, not row 1.
-    broker.answers["app.future/get_price_reminder"] = rows({"c", "b", "a"});
+    broker.requests->answers["app.future/get_price_reminder"] = rows({"c", "b", "a"});
     getData.onNext("101");
     time.scheduler->advanceBy(50ms);
     del.onNext(1);
     time.scheduler->advanceBy(1s);
-    EXPECT_TRUE(broker.sent.contains(R"(app.future/delete_price_reminder {"id":"b"})"));
+    EXPECT_TRUE(broker.requests->lines().contains(R"(app.future/delete_price_reminder {"id":"b"})"));
     QStringList ids;
     for (const auto& row : *list.value) ids.append(row.id);
     EXPECT_EQ(ids, QStringList({"c", "a"}));
     EXPECT_EQ(deleted.count, 1);
 
-    broker.failing.insert("app.future/delete_price_reminder");
+    broker.fail("app.future/delete_price_reminder");
     del.onNext(0);
     del.onNext(7);  // out of the list: nothing sent
     time.scheduler->advanceBy(1s);
     EXPECT_EQ(list.value->size(), 2);
     EXPECT_EQ(deleted.count, 1);
-    EXPECT_EQ(broker.count("app.future/delete_price_reminder"), 2);
+    EXPECT_EQ(broker.requests->count("app.future/delete_price_reminder"), 2);
 }
 
 TEST(AlertLists, TheHubReloadsOnChangesAndClosesWatchesByInstrument) {
     bvtest::VirtualTime time;
     FakeAlertBroker broker{time.scheduler};
-    broker.answers["app.future/get_price_reminder"] = QJsonArray{QJsonObject{{"id", "a"}}, QJsonObject{{"id", "b"}}};
-    broker.answers["app.future/fixaction_product"] = QJsonArray{QJsonObject{{"futures_id", "101"}}, QJsonObject{{"futures_id", "102"}}};
+    broker.requests->answers["app.future/get_price_reminder"] = QJsonArray{QJsonObject{{"id", "a"}}, QJsonObject{{"id", "b"}}};
+    broker.requests->answers["app.future/fixaction_product"] = QJsonArray{QJsonObject{{"futures_id", "101"}}, QJsonObject{{"futures_id", "102"}}};
     rx::PublishSubject<rx::Unit> getData, changes, watchChanges;
     rx::PublishSubject<int> del, close;
     AlertLast<QList<BVAlertsListModel>> alerts;
@@ -211,23 +211,23 @@ TEST(AlertLists, TheHubReloadsOnChangesAndClosesWatchesByInstrument) {
     bag.insert(monitor.transform({getData.asObservable(), close.asObservable(), watchChanges.asObservable()}).list.drive(watches.sink()));
     getData.onNext({});
     time.scheduler->advanceBy(1s);
-    EXPECT_TRUE(broker.sent.contains(R"(app.future/get_price_reminder {"future_id":""})"));
+    EXPECT_TRUE(broker.requests->lines().contains(R"(app.future/get_price_reminder {"future_id":""})"));
     EXPECT_EQ(alerts.value->size(), 2);
-    broker.answers["app.future/get_price_reminder"] = QJsonArray{};
+    broker.requests->answers["app.future/get_price_reminder"] = QJsonArray{};
     changes.onNext({});
     time.scheduler->advanceBy(1s);
     EXPECT_TRUE(alerts.value->isEmpty());
 
     close.onNext(0);
     time.scheduler->advanceBy(1s);
-    EXPECT_TRUE(broker.sent.contains(R"(app.future/fixaction_delete {"future_id":"101"})"));
+    EXPECT_TRUE(broker.requests->lines().contains(R"(app.future/fixaction_delete {"future_id":"101"})"));
     ASSERT_EQ(watches.value->size(), 1);
     EXPECT_EQ(watches.value->at(0).futuresID, "102");
-    ASSERT_FALSE(broker.toasts.isEmpty());
-    EXPECT_EQ(broker.toasts.last().second, sys::localized(QStringLiteral("关闭成功")));
+    ASSERT_FALSE(broker.toast->shown.isEmpty());
+    EXPECT_EQ(broker.toast->shown.last().second, sys::localized(QStringLiteral("关闭成功")));
     watchChanges.onNext({});
     time.scheduler->advanceBy(1s);
-    EXPECT_EQ(broker.count("app.future/fixaction_product"), 2);
+    EXPECT_EQ(broker.requests->count("app.future/fixaction_product"), 2);
 }
 
 TEST(QuickAlertSheet, SendsTheCanonicalPriceForItsInstrumentOncePerConfirmation) {
@@ -245,11 +245,11 @@ TEST(QuickAlertSheet, SendsTheCanonicalPriceForItsInstrumentOncePerConfirmation)
         tap.onNext({});
         tap.onNext({});
         time.scheduler->advanceBy(1s);
-        EXPECT_EQ(broker.sent.last(), QStringLiteral(R"(app.future/price_reminder {"frequency":1,"future_id":"205","price":"1234.5","price_direction":1,"price_type":%1})")
+        EXPECT_EQ(broker.requests->lines().last(), QStringLiteral(R"(app.future/price_reminder {"frequency":1,"future_id":"205","price":"1234.5","price_direction":1,"price_type":%1})")
                                           .arg(display ? 2 : 1));
         EXPECT_EQ(success.count, 1);
     }
-    EXPECT_EQ(broker.count("app.future/price_reminder"), 2);
+    EXPECT_EQ(broker.requests->count("app.future/price_reminder"), 2);
 }
 
 TEST(AlertPriceText, TypingAndStepsKeepAValidPrice) {

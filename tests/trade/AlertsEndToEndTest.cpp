@@ -17,6 +17,9 @@
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Keyboard.h"
@@ -205,6 +208,65 @@ TEST(AlertsEndToEnd, TheListDeletesByIdAndTheBannerFollowsThePermission) {
     sys::NotificationAuthorization::setStatus(sys::NotificationAuthorization::Status::denied);
     sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification);
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->bannerShown(); }));
+}
+
+// The sheet's rows tell side, level at the instrument's digits, direction and frequency; a
+// cancelled confirmation sends nothing; the last delete leaves the empty state.
+TEST(AlertsEndToEnd, TheListsRowsTheirCancelledDeleteAndTheEmptyState) {
+    bvtest::LocaleScope locale("en_US");
+    auto* page = alertPage(QStringLiteral("101"), 0);
+    AlertsOnSimulator sim(page);
+    SimAlertBook::Instrument euro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
+    sim.book().addAlert(kAlertDemoUser, euro, 1, QStringLiteral("1.2"), 1.2, 1, 1.08);  // buy, rising, once
+    sim.book().addAlert(kAlertDemoUser, euro, 2, QStringLiteral("0.9"), 0.9, 2, 1.08);  // sell, falling, daily
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+    page->openAlertList();
+    BVAlertsListViewController* list = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        list = qobject_cast<BVAlertsListViewController*>(page->presentedViewController());
+        return list && list->rows().size() == 2;
+    }));
+    AlertsOnSimulator::settle(600);  // the sheet has risen
+    sim.window->layoutIfNeeded();
+    struct Row {
+        const char* side;
+        const char* price;
+        const char* frequency;
+        const char* arrow;
+    };
+    const Row expected[] = {{"卖出价", "0.90000", "每日一次", "trade_drop"}, {"买入价", "1.20000", "仅提醒一次", "trade_rise"}};
+    for (int r = 0; r < 2; ++r) {
+        auto* cell = dynamic_cast<BVAlertsListTableViewCell*>(list->tableView()->cellForRow({0, r}));
+        ASSERT_TRUE(cell) << r;
+        EXPECT_EQ(cell->titleLabel->text(), "Euro / US Dollar");
+        EXPECT_EQ(cell->subTitleLabel->text(), sys::localized(QString::fromUtf8(expected[r].side))) << r;
+        EXPECT_EQ(cell->pricrLabel->text(), expected[r].price) << r;
+        EXPECT_EQ(cell->frequencyLabel->text(), sys::localized(QString::fromUtf8(expected[r].frequency))) << r;
+        EXPECT_EQ(cell->stateImageView->image().name(), expected[r].arrow) << r;
+    }
+
+    // The delete control asks first; cancelling sends nothing.
+    auto* first = dynamic_cast<BVAlertsListTableViewCell*>(list->tableView()->cellForRow({0, 0}));
+    bvtest::tap(sim.window.get(), first->deleteButton->convertRect(first->deleteButton->bounds(), nullptr).center());
+    auto* tip = qobject_cast<BVAlertsListTipVie*>(BVAlertView::shared().showView());
+    ASSERT_NE(tip, nullptr);
+    tip->cancelButton->sendActions(kit::ControlEvent::TouchUpInside);
+    AlertsOnSimulator::settle(300);
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/delete_price_reminder")), 0);
+    EXPECT_EQ(list->rows().size(), 2);
+    EXPECT_EQ(sim.book().alertCount(), 2);
+
+    for (int left : {1, 0}) {
+        list->deleteButtonTapped(0);
+        qobject_cast<BVAlertsListTipVie*>(BVAlertView::shared().showView())->sureButton->sendActions(kit::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return list->rows().size() == left; }));
+    }
+    sim.window->layoutIfNeeded();
+    kit::EmptyState* empty = kit::EmptyState::of(list->tableView());
+    EXPECT_TRUE(empty->isShown());
+    EXPECT_EQ(empty->titleLabel()->text(), sys::localized("暂无提醒"));
+    EXPECT_FALSE(empty->imageView()->isHidden());
+    EXPECT_EQ(sim.book().alertCount(), 0);
 }
 
 TEST(AlertsEndToEnd, TheWatchTabSavesThroughItsGates) {

@@ -87,7 +87,8 @@ TEST_F(BottomBarViewModelTest, GateStopsPausedTradingExpiredDemoAndMissingContac
     signIn("1");
     records.onNext(record("7", "", "0"));
     buy.onNext({});
-    EXPECT_EQ(pausedToasts.size(), 1);
+    ASSERT_EQ(toast->shown.size(), 1);
+    EXPECT_EQ(toast->shown[0].first, BVToastService::Failure);
     records.onNext(record("7", "", "1"));
     auto user = *store.userModel.value();
     user.openMoni = false;

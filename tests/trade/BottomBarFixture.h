@@ -38,24 +38,26 @@ struct BottomBarViewModelTest : MarketListFixture {
     rx::PublishSubject<sys::Notification> alerts;
     QMap<QString, QString> settings;
     bool reminder = true;
-    QStringList pausedToasts;
-    // create_order answers wait for the test.
+    // create_order answers wait for the test; the rest answer an empty object.
     rx::PublishSubject<sys::JSON> orderAnswer;
     QList<BVAPI> orders;
+    std::shared_ptr<bvtest::FakeRequests> pathRequests = [this] {
+        auto fake = std::make_shared<bvtest::FakeRequests>();
+        fake->unanswered = sys::JSON(QJsonObject());
+        fake->respond = [this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+            if (api.kind() != BVAPI::Case::tradeOrder) return std::nullopt;
+            orders.append(api);
+            return orderAnswer.asObservable().take(1).asSingle();
+        };
+        return fake;
+    }();
     BVTradeOrderPath path{{
-        [this](const BVAPI& api) -> rx::Single<sys::JSON> {
-            if (api.kind() == BVAPI::Case::tradeOrder) {
-                orders.append(api);
-                return orderAnswer.asObservable().take(1).asSingle();
-            }
-            return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject()));
-        },
-        [](const BVAPI&) { return rx::Single<QList<sys::JSON>>::just({}); },
+        pathRequests,
         [this](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e, const BVBillInfo&) {
             store.positionList.accept(p);
             store.entrustOrderList.accept(e);
         },
-        [](const QString&) {},
+        std::make_shared<bvtest::FakeToast>(),
     }};
     std::unique_ptr<VM> vm;
     std::optional<VM::BottomOutput> out;
@@ -63,7 +65,6 @@ struct BottomBarViewModelTest : MarketListFixture {
     void SetUp() override {
         VM::Services s;
         s.market = services();
-        s.pausedToast = [this](const QString& t) { pausedToasts.append(t); };
         s.setting = [this](const QString& key) { return settings.value(key); };
         s.marginReminderOn = [this] { return reminder; };
         s.orderPath = [this]() -> BVTradeOrderPath& { return path; };

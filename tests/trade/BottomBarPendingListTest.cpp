@@ -10,25 +10,21 @@ using bvtest::collect;
 struct PendingListTest : testing::Test {
     bvtest::VirtualTime time;
     BVGlobalDataManager store{{time.scheduler, nullptr}};
-    rx::PublishSubject<BVMarketSocketModel> quotes;
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     rx::PublishSubject<QString> prono, edit, cancel;
     rx::PublishSubject<sys::JSON> cancelAnswer;
-    QList<BVAPI> sent;
+    std::shared_ptr<bvtest::FakeRequests> requests = [this] {
+        auto fake = std::make_shared<bvtest::FakeRequests>();
+        fake->respond = [this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+            if (api.kind() != BVAPI::Case::entrustOrderDelete) return std::nullopt;
+            return cancelAnswer.asObservable().take(1).asSingle();
+        };
+        fake->answers[BVAPI::Case::entrustOrderList] = sys::JSON(QJsonArray{QJsonObject{{"id", "2"}, {"hq_prono", "Q7"}, {"qhid", "7"}}});
+        fake->unanswered = sys::JSON(QJsonObject{{"tips_rate", "50"}, {"bzj_rate", "100"}});
+        return fake;
+    }();
     int closes = 0;
-    BVTradeNumberPendingViewModel vm{{
-        [this](const BVAPI& api) -> rx::Single<sys::JSON> {
-            sent.append(api);
-            if (api.kind() == BVAPI::Case::entrustOrderDelete) return cancelAnswer.asObservable().take(1).asSingle();
-            return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"tips_rate", "50"}, {"bzj_rate", "100"}}));
-        },
-        [this](const BVAPI& api) {
-            sent.append(api);
-            return rx::Single<QList<sys::JSON>>::just({sys::JSON(QJsonObject{{"id", "2"}, {"hq_prono", "Q7"}, {"qhid", "7"}})});
-        },
-        &store,
-        quotes.asObservable(),
-        [this] { ++closes; },
-    }};
+    BVTradeNumberPendingViewModel vm{{requests, &store, quotes, time.scheduler, [this] { ++closes; }}};
     std::optional<BVTradeNumberPendingViewModel::Output> out;
     void SetUp() override { out = vm.transform({prono.asObservable(), edit.asObservable(), cancel.asObservable()}); }
     static BVPSPositionItemModel order(const QString& id, const QString& code) {
@@ -39,9 +35,7 @@ struct PendingListTest : testing::Test {
         o.moni = "1";
         return o;
     }
-    int count(BVAPI::Case kind) const {
-        return int(std::count_if(sent.cbegin(), sent.cend(), [kind](const BVAPI& a) { return a.kind() == kind; }));
-    }
+    int count(BVAPI::Case kind) const { return requests->count(kind); }
 };
 
 TEST_F(PendingListTest, ShowsThisInstrumentsOrdersWithItsLivePrices) {
@@ -56,12 +50,12 @@ TEST_F(PendingListTest, ShowsThisInstrumentsOrdersWithItsLivePrices) {
     BVMarketSocketModel quote;
     quote.prono = "Q8";
     quote.buyPrice = 9;
-    quotes.onNext(quote);
+    quotes->publish(quote);
     time.flush();
     EXPECT_EQ(lists->last().first().buyPrice, 0);
     quote.prono = "Q7";
     quote.salePrice = 1.5;
-    quotes.onNext(quote);
+    quotes->publish(quote);
     time.flush();
     EXPECT_EQ(lists->last().last().sellPrice, 1.5);
     time.flush();
@@ -78,7 +72,7 @@ TEST_F(PendingListTest, CancelWithdrawsTheOrderByIdOnceAndReloadsTheAccount) {
     cancel.onNext("2");
     EXPECT_EQ(count(BVAPI::Case::entrustOrderDelete), 1);
     time.flush();
-    EXPECT_EQ(sent.first().body()->value("order_id").toString(), "3");
+    EXPECT_EQ(requests->sent.first().body()->value("order_id").toString(), "3");
     cancelAnswer.onNext(sys::JSON(QJsonObject()));
     EXPECT_EQ(count(BVAPI::Case::entrustOrderList), 1);
     EXPECT_EQ(closes, 1);
@@ -103,8 +97,8 @@ TEST_F(PendingListTest, EditLoadsTheInstrumentsOrderEntryDataAndLevels) {
     time.flush();
     EXPECT_EQ(edits->first().levels.tipsRate, "50");
     time.flush();
-    const auto info = std::find_if(sent.cbegin(), sent.cend(), [](const BVAPI& a) { return a.kind() == BVAPI::Case::tradeNeedInfo; });
-    ASSERT_NE(info, sent.cend());
+    const auto info = std::find_if(requests->sent.cbegin(), requests->sent.cend(), [](const BVAPI& a) { return a.kind() == BVAPI::Case::tradeNeedInfo; });
+    ASSERT_NE(info, requests->sent.cend());
     EXPECT_EQ(info->body()->value("future_id").toString(), "7");
 }
 

@@ -4,10 +4,12 @@
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
+#include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartViewModel.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -17,26 +19,28 @@ namespace {
 struct HeldBarRequests {
     struct Held {
         QJsonObject body;
-        std::optional<rx::SingleObserver<QList<sys::JSON>>> observer;
+        std::optional<rx::SingleObserver<sys::JSON>> observer;
         bool cancelled = false;
     };
     std::vector<std::shared_ptr<Held>> held;
 
-    BVChartViewModel::Request request() {
-        return [this](const BVAPI& api) {
+    std::shared_ptr<bvtest::FakeRequests> request() {
+        auto fake = std::make_shared<bvtest::FakeRequests>();
+        fake->respond = [this](const BVAPI& api) {
             auto h = std::make_shared<Held>();
             h->body = api.body().value_or(QJsonObject());
             held.push_back(h);
-            return rx::Single<QList<sys::JSON>>::create([h](rx::SingleObserver<QList<sys::JSON>> o) {
+            return std::optional(rx::Single<sys::JSON>::create([h](rx::SingleObserver<sys::JSON> o) {
                 h->observer = o;
                 return rx::Disposable::create([h] { h->cancelled = true; });
-            });
+            }));
         };
+        return fake;
     }
     void answer(size_t i, std::initializer_list<std::int64_t> starts) {
-        QList<sys::JSON> lines;
-        for (auto s : starts) lines << sys::JSON(QJsonValue(QStringLiteral("%1,2,1,1.5,1.8,1.8,10").arg(s)));
-        held.at(i)->observer->onSuccess(lines);
+        QJsonArray lines;
+        for (auto s : starts) lines.append(QStringLiteral("%1,2,1,1.5,1.8,1.8,10").arg(s));
+        held.at(i)->observer->onSuccess(sys::JSON(lines));
     }
     void fail(size_t i) { held.at(i)->observer->onError(rx::Error{"", 500, "down", {}}); }
 };

@@ -5,6 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/Label.h"
 #include "kit/app/Application.h"
@@ -13,8 +14,11 @@
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/window/Window.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -23,9 +27,11 @@
 #include "trade/indicators/BVIndicatorRowCells.h"
 #include "trade/indicators/BVIndicatorSettingsViewController.h"
 #include "trade/indicators/BVIndicatorSettingsViews.h"
+#include "trade/indicators/BVIndicatorTable.h"
 #include "trade/indicators/BVLSIndicationConfirmView.h"
 
 #include <QApplication>
+#include <QUrlQuery>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <map>
@@ -92,6 +98,75 @@ TEST_F(IndicatorScreens, ParameterScreenAsksBeforeLeavingWithEditsAndDiscardWrit
     EXPECT_FALSE(values.count("SARKey") && stored("SARKey").value("min") == "3");
     EXPECT_EQ(store.sar.min, "2");
     EXPECT_EQ(parameterPosts, 0);
+}
+
+// Turned to landscape, each parameter screen rescales its buttons' and table's places and its rows
+// for the new width; turned back, the old ones return.
+TEST_F(IndicatorScreens, ParameterScreensRescaleTheirButtonsTableAndRowsOnRotation) {
+    for (BVIndicator indicator : {BVIndicator::MA, BVIndicator::SUPER, BVIndicator::RSI, BVIndicator::KDJ}) {
+        auto* screen = push(new BVIndicatorParameterViewController(indicator, &store));
+        const double rowDesign = BVIndicatorTable::info(indicator).setKind == BVIndicatorSetKind::lines ? 61 : 62;
+        for (kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+            window->setOrientation(orientation);
+            run();
+            const auto s = [](double v) { return scaledToWidth(v); };
+            const QRectF save = screen->saveButton()->frame();
+            const QRectF page = screen->view()->bounds();
+            EXPECT_NEAR(save.left(), s(22), 0.5) << int(indicator);
+            EXPECT_NEAR(page.right() - save.right(), s(22), 0.5) << int(indicator);
+            EXPECT_NEAR(save.height(), s(44), 0.5) << int(indicator);
+            EXPECT_NEAR(page.bottom() - save.bottom(), bottomSafeAreaInset() + s(10), 0.5) << int(indicator);
+            EXPECT_NEAR(save.top() - screen->showTableView()->frame().bottom(), s(16), 0.5) << int(indicator);
+            kit::TableViewCell* first = screen->showTableView()->cellForRow({0, 0});
+            ASSERT_TRUE(first) << int(indicator);
+            EXPECT_NEAR(first->frame().height(), s(rowDesign), 0.5) << int(indicator);
+        }
+    }
+}
+
+// Each sub-chart screen ends with the introduction pill: 16 from the leading edge at the footer's
+// bottom, as wide as its text and icon with their margins; a tap on it opens the glossary with the
+// indicator's title and text, over the screen.
+TEST_F(IndicatorScreens, TheIntroductionPillOpensTheIndicatorsGlossary) {
+    struct Opened {
+        QUrl url;
+        QObject* context = nullptr;
+    };
+    auto opened = std::make_shared<Opened>();
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [opened](const QUrl& url, const QVariantMap&, QObject* context) {
+        opened->url = url;
+        opened->context = context;
+        return true;
+    });
+    struct Case {
+        BVIndicator indicator;
+        const char* title;
+    };
+    for (const Case& c : {Case{BVIndicator::VOL, "成交量指标"}, {BVIndicator::RSI, "相对强弱指数"}, {BVIndicator::WR, "威廉指标"},
+                          {BVIndicator::MACD, "指数平滑异同移动平均线"}, {BVIndicator::KDJ, "随机振荡指标"}}) {
+        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
+        kit::TableView* table = screen->showTableView();
+        auto* footer = dynamic_cast<BVIndicatorDescriptionFooter*>(table->tableFooterView());
+        ASSERT_TRUE(footer) << c.title;
+        table->scrollRectToVisible(footer->frame(), false);
+        run();
+        const auto s = [](double v) { return scaledToWidth(v); };
+        const QRectF pill = footer->bgView()->frame();
+        double label = 0;
+        for (kit::Label* l : footer->bgView()->findChildren<kit::Label*>())
+            if (l->text() == sys::localized("指标介绍")) label = l->intrinsicContentSize().width();
+        ASSERT_GT(label, 0) << c.title;
+        EXPECT_NEAR(pill.left(), s(16), 0.5) << c.title;
+        EXPECT_NEAR(pill.bottom(), footer->bounds().bottom(), 0.5) << c.title;
+        EXPECT_NEAR(pill.width(), s(10) + label + s(6) + s(14) + s(10), 0.5) << c.title;
+
+        *opened = Opened();
+        bvtest::tap(window.get(), footer->bgView()->convertRect(footer->bgView()->bounds(), nullptr).center());
+        const QUrlQuery query(opened->url);
+        EXPECT_EQ(query.queryItemValue("a", QUrl::FullyDecoded), sys::localized(QString::fromUtf8(c.title))) << c.title;
+        EXPECT_EQ(query.queryItemValue("b", QUrl::FullyDecoded), sys::localized(QString::fromUtf8(c.title) + QStringLiteral("描述"))) << c.title;
+        EXPECT_EQ(opened->context, screen) << c.title;
+    }
 }
 
 TEST_F(IndicatorScreens, SaveFromTheSheetStoresPostsOnceAndPops) {
@@ -302,6 +377,21 @@ TEST_F(IndicatorScreens, LandscapeTablesTakeEachIndicatorsPlaceAndRowHeights) {
         EXPECT_NEAR(lines->frame().bottom(), set->linePanel()->bounds().bottom(), 0.01);
         EXPECT_NEAR(set->heightForRow(lines, {0, 0}).value(), s(c.lineRowHeight), 0.01);
     }
+}
+
+// The landscape bar's back arrow stands at the bar's leading safe-area inset, 9 by 16.
+TEST_F(IndicatorScreens, TheLandscapeBarsBackArrowStandsAtTheSafeAreaInset) {
+    window->setOrientation(kit::Orientation::Landscape);
+    auto* screen = new kit::ViewController;
+    window->setRootViewController(screen);
+    auto* bar = new BVLandscapeScreenNavBar;
+    screen->view()->addSubview(bar);
+    bar->setFrame({0, 0, screen->view()->bounds().width(), 50});
+    run();
+    const QRectF arrow = bar->leftButton()->frame();
+    EXPECT_NEAR(arrow.left(), bar->safeAreaInsets().left, 0.5);
+    EXPECT_NEAR(arrow.center().y(), 25, 0.5);
+    window->setOrientation(kit::Orientation::Portrait);
 }
 
 // The bar's page control takes the app's look, or the system's while the app follows it, and

@@ -1,6 +1,8 @@
 #include "network/BVAPI.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
+#include "support/FakeQuoteFeed.h"
+#include "support/FakeRequests.h"
 #include "support/JsonText.h"
 #include "support/VirtualTime.h"
 #include "trade/instrument/BVTradeDetailsMainViewModel.h"
@@ -30,9 +32,7 @@ struct FakeInstrumentBroker {
     std::vector<std::shared_ptr<Call>> calls;
     bool immediate = true;
     QSet<QString> failing;  // paths that fail
-    QSet<QString> shownSymbols;
-    rx::BehaviorSubject<std::optional<BVMarketSocketModel>> quotes{std::nullopt};
-    rx::BehaviorSubject<std::optional<BVMarketSocketStateModel>> states{std::nullopt};
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
 
     static sys::JSON answerFor(const QString& path, const QString& id) {
         if (path == "app.future/base_detail")
@@ -80,13 +80,9 @@ struct FakeInstrumentBroker {
     }
 
     BVTradeDetailsMainViewModel::Services services() {
-        return {
-            [this](const BVAPI& api) { return request(api); },
-            [this](const BVAPI& api) { return request(api).map([](const sys::JSON& j) { return j.arrayValue(); }); },
-            quotes.asObservable(),
-            states.asObservable(),
-            [this](const QSet<QString>& symbols) { shownSymbols = symbols; },
-        };
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        requests->respond = [this](const BVAPI& api) { return std::optional(request(api)); };
+        return {requests, quotes};
     }
 };
 
@@ -151,18 +147,23 @@ TEST(InstrumentMainViewModel, SendsNothingUntilAskedThenLoadsAndFollowsUp) {
     EXPECT_EQ(page.name, "Name 101");
     EXPECT_EQ(page.strategies, 1);
     EXPECT_TRUE(page.description.startsWith("About 101"));
-    EXPECT_EQ(page.broker.shownSymbols, QSet<QString>({"Q101"}));
+    EXPECT_EQ(page.broker.quotes->visibleCodes, QSet<QString>({"Q101"}));
     EXPECT_EQ(page.panel.current.value, "10.50");
     EXPECT_FALSE(page.showsError);
 }
 
-TEST(InstrumentMainViewModel, AnyFailedFirstRequestShowsTheErrorAndWritesNothing) {
-    for (const char* path : {"app.future/price", "app.future/trade_info", "app.index/get_trade_config"}) {
+TEST(InstrumentMainViewModel, AFailedFirstRequestWritesNothingAndOnlyTheRecordsShowTheError) {
+    struct Case {
+        const char* path;
+        bool showsError; // the order-entry facts and the margin levels fail silently
+    };
+    for (const Case& c : {Case{"app.future/price", true}, {"app.future/trade_info", false}, {"app.index/get_trade_config", false}}) {
+        const char* path = c.path;
         InstrumentPage page;
         page.broker.failing = {QString::fromLatin1(path)};
         page.fetchData.onNext({});
         page.run();
-        EXPECT_TRUE(page.showsError) << path;
+        EXPECT_EQ(page.showsError, c.showsError) << path;
         EXPECT_EQ(page.name, "") << path;
         EXPECT_EQ(page.broker.count("app.future/info"), 0) << path;  // no follow-up
         page.broker.failing.clear();
@@ -193,20 +194,20 @@ TEST(InstrumentMainViewModel, ALaterSwitchSupersedesAnEarlierOne) {
 
 TEST(InstrumentMainViewModel, QuotesAndStatesOfTheInstrumentOnScreenOnly) {
     InstrumentPage page;
-    page.broker.quotes.onNext(liveQuote("", 99));  // before any record the code is "": dropped by the panel (no basics)
+    page.broker.quotes->publish(liveQuote("", 99));  // before any record the code is "": dropped by the panel (no basics)
     page.fetchData.onNext({});
     page.run();
-    page.broker.quotes.onNext(liveQuote("OTHER", 50));
+    page.broker.quotes->publish(liveQuote("OTHER", 50));
     page.run();
     EXPECT_EQ(page.panel.current.value, "10.50");
-    page.broker.quotes.onNext(liveQuote("Q101", 10.75));
+    page.broker.quotes->publish(liveQuote("Q101", 10.75));
     page.run();
     EXPECT_EQ(page.panel.current.value, "10.75");
-    page.broker.states.onNext(BVMarketSocketStateModel{"Q101", "0", "1"});
+    page.broker.quotes->publish(BVMarketSocketStateModel{"Q101", "0", "1"});
     page.run();
     EXPECT_TRUE(page.closed);
-    page.broker.states.onNext(BVMarketSocketStateModel{"OTHER", "1", "1"});
-    page.broker.states.onNext(BVMarketSocketStateModel{"Q101", "1", "1"});
+    page.broker.quotes->publish(BVMarketSocketStateModel{"OTHER", "1", "1"});
+    page.broker.quotes->publish(BVMarketSocketStateModel{"Q101", "1", "1"});
     page.run();
     EXPECT_FALSE(page.closed);
 }

@@ -10,6 +10,8 @@
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
 #include "socket/BVMarketSocketModel.h"
+#include "support/FakeQuoteFeed.h"
+#include "support/FakeRequests.h"
 #include "support/JsonText.h"
 #include "support/VirtualTime.h"
 #include "trade/instrument/BVProductListHeaderView.h"
@@ -37,26 +39,29 @@ struct FakeCategoryServer {
     QList<int> pages;   // the pages asked for
     bool failing = false;
 
-    rx::Single<BVPageModel> request(const BVAPI& api) {
+    rx::Single<sys::JSON> request(const BVAPI& api) {
         const int page = int(api.body()->value("page").toInteger());
         pages.append(page);
-        if (failing) return rx::Single<BVPageModel>::error(rx::Error{"test", 500, "down", {}});
+        if (failing) return rx::Single<sys::JSON>::error(rx::Error{"test", 500, "down", {}});
         QJsonArray rows;
         for (int i = (page - 1) * 20; i < std::min(total, page * 20); ++i)
             rows.append(QJsonObject{{"id", QString::number(100 + i)}, {"prono", QStringLiteral("P%1").arg(i)},
                                     {"hq_prono", QStringLiteral("Q%1").arg(i)}, {"jingdu", "2"}});
         const QJsonObject answer{{"total", totalText.isEmpty() ? QString::number(total) : totalText}, {"data", rows}};
-        return rx::Single<BVPageModel>::just(BVPageModel(sys::JSON(answer)));
+        return rx::Single<sys::JSON>::just(sys::JSON(answer));
+    }
+    std::shared_ptr<bvtest::FakeRequests> requests() {
+        auto fake = std::make_shared<bvtest::FakeRequests>();
+        fake->respond = [this](const BVAPI& api) { return std::optional(request(api)); };
+        return fake;
     }
 };
 
 struct CategoryList {
     bvtest::VirtualTime time;
     FakeCategoryServer server;
-    rx::BehaviorSubject<std::optional<BVMarketSocketModel>> quotes{std::nullopt};
-    QSet<QString> temporary;
-    BVProductListViewModel vm{{[this](const BVAPI& api) { return server.request(api); }, quotes.asObservable(),
-                               [this](const QSet<QString>& codes) { temporary = codes; }, rx::just(QStringLiteral("1"))}};
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
+    BVProductListViewModel vm{{server.requests(), quotes, rx::just(QStringLiteral("1"))}};
     rx::PublishSubject<rx::Unit> getData;
     rx::PublishSubject<QList<int>> visible;
     QList<BVProductModel> rows;
@@ -131,29 +136,25 @@ TEST(InstrumentMenu, QuotesChangeOneRowAndVisibleRowsSubscribe) {
     quote.prono = "Q3";
     quote.buyPrice = 12.5;
     quote.date = 77;
-    list.quotes.onNext(quote);
+    list.quotes->publish(quote);
     quote.prono = "NOT-LISTED";
-    list.quotes.onNext(quote);
+    list.quotes->publish(quote);
     list.time.flush();
     ASSERT_EQ(list.updates.size(), 1);
     EXPECT_EQ(list.updates[0].first, 3);
     EXPECT_DOUBLE_EQ(list.rows[3].buyPrice, 12.5);
     EXPECT_FALSE(list.rows[3].originData);
     list.visible.onNext({3, 99, -1});
-    EXPECT_EQ(list.temporary, QSet<QString>({"P3"}));
+    EXPECT_EQ(list.quotes->temporaryCodes, QSet<QString>({"P3"}));
     list.visible.onNext({});
-    EXPECT_TRUE(list.temporary.isEmpty());
+    EXPECT_TRUE(list.quotes->temporaryCodes.isEmpty());
 }
 
 TEST(InstrumentMenu, WatchlistFollowsTheStoreAndASignedOutPullEmptiesIt) {
     bvtest::VirtualTime time;
     rx::BehaviorRelay<QList<BVProductModel>> store{{BVProductModel(bvtest::json(R"({"id":"101","prono":"EURUSD"})"))}};
-    int requests = 0;
-    BVTradeDetailOptionalViewModel vm{{[&](const BVAPI&) {
-                                           ++requests;
-                                           return rx::Single<QList<sys::JSON>>::just({});
-                                       },
-                                       rx::never<std::optional<BVMarketSocketModel>>(), {}, store, rx::just(QString()),
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    BVTradeDetailOptionalViewModel vm{{requests, std::make_shared<bvtest::FakeQuoteFeed>(), store, rx::just(QString()),
                                        [] { return false; }}};
     const auto out = vm.transform({rx::never<QList<int>>()});
     QList<BVProductModel> rows;
@@ -162,7 +163,7 @@ TEST(InstrumentMenu, WatchlistFollowsTheStoreAndASignedOutPullEmptiesIt) {
     EXPECT_EQ(rows.size(), 1);
     vm.baseRefreshInputs.beginHeaderRefresh.onNext({});
     time.flush();
-    EXPECT_EQ(requests, 0);
+    EXPECT_TRUE(requests->sent.isEmpty());
     EXPECT_TRUE(store.value().isEmpty());
     EXPECT_TRUE(rows.isEmpty());
     sub.dispose();
@@ -213,17 +214,17 @@ protected:
         BVGlobalDataManager::shared().productCategorys =
             QList<BVProductCategoryModel>{menuCategory("1", "A"), menuCategory("2", "B", {"21", "22"}), menuCategory("3", "C")};
         BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
-        auto search = std::make_shared<BVTradeDetailMenuViewModel>(
-            [this](const BVAPI& api) {
-                const QString text = api.body()->value("keywords").toString();
-                searched.append(text);
-                QJsonArray rows;
-                if (text != "none")
-                    for (const char* code : {"EURUSD", "GBPUSD"})
-                        rows.append(QJsonObject{{"id", QString("id-") + code}, {"prono", code}, {"jingdu", "5"}});
-                return rx::Single<BVPageModel>::just(BVPageModel(sys::JSON(QJsonObject{{"total", QString::number(rows.size())}, {"data", rows}})));
-            },
-            rx::just(QStringLiteral("0")));
+        auto server = std::make_shared<bvtest::FakeRequests>();
+        server->respond = [this](const BVAPI& api) {
+            const QString text = api.body()->value("keywords").toString();
+            searched.append(text);
+            QJsonArray rows;
+            if (text != "none")
+                for (const char* code : {"EURUSD", "GBPUSD"})
+                    rows.append(QJsonObject{{"id", QString("id-") + code}, {"prono", code}, {"jingdu", "5"}});
+            return std::optional(rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"total", QString::number(rows.size())}, {"data", rows}})));
+        };
+        auto search = std::make_shared<BVTradeDetailMenuViewModel>(server, rx::just(QStringLiteral("0")));
         menu = std::make_unique<BVTradeDetailMenuViewController>(search);
         menu->prono = "GBPUSD";
     }

@@ -8,6 +8,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/MainScheduler.h"
+#include "socket/BVQuoteFeed.h"
 #include "support/TestSupport.h"
 #include "trade/instrument/BVTradeDetailNavCodeView.h"
 #include "trade/instrument/BVTradeDetailNavegationBar.h"
@@ -36,9 +37,7 @@ InstrumentPageOnSimulator::InstrumentPageOnSimulator(const QString& futureId, co
     page = new BVTradeDetailsViewController;
     page->setFutureId(futureId);
     BVTradeDetailsMainViewModel::Services services = BVTradeDetailsMainViewModel::Services::live();
-    services.quotes = stream->quoteSubject.asObservable();
-    services.states = stream->stateSubject.asObservable();
-    services.showSymbols = [s = stream.get()](const QSet<QString>& symbols) { s->currentSymbols.onNext(symbols); };
+    services.quoteFeed = BVQuoteFeed::of(*stream);
     page->setViewModel(std::make_shared<BVTradeDetailsMainViewModel>(services));
     window = std::make_unique<kit::Window>(profile);
     window->setRootViewController(new kit::NavigationController(page));

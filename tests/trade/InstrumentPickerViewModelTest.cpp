@@ -42,7 +42,7 @@ struct SearchFixture : MarketListFixture {
     }
     QStringList keywords() const {
         QStringList all;
-        for (const BVAPI& api : sent)
+        for (const BVAPI& api : requests->sent)
             if (api.kind() == BVAPI::Case::protocolList) all.append(api.body()->value("keywords").toString());
         return all;
     }
@@ -80,8 +80,8 @@ struct CategoryFixture : MarketListFixture {
 TEST_F(SearchFixture, TypedTextSearchesAndAnEmptyTextClearsWithoutARequest) {
     EXPECT_EQ(footers, QList<F>{F::Hidden}) << "hidden before any answer";
     type("gold");
-    ASSERT_EQ(sent.size(), 1);
-    const QJsonObject body = *sent.first().body();
+    ASSERT_EQ(requests->sent.size(), 1);
+    const QJsonObject body = *requests->sent.first().body();
     for (const char* key : {"is_hot", "typeid", "country", "industry"}) EXPECT_EQ(body.value(key).toString(), "") << key;
     EXPECT_EQ(body.value("keywords").toString(), "gold");
     EXPECT_EQ(body.value("page").toInteger(), 1);
@@ -90,11 +90,11 @@ TEST_F(SearchFixture, TypedTextSearchesAndAnEmptyTextClearsWithoutARequest) {
     EXPECT_EQ(footers.last(), F::Default);
 
     type("");
-    EXPECT_EQ(sent.size(), 1) << "nothing is asked for an empty text";
+    EXPECT_EQ(requests->sent.size(), 1) << "nothing is asked for an empty text";
     EXPECT_TRUE(lists.last().isEmpty());
     reload.accept(rx::Unit{});
     time.flush();
-    EXPECT_EQ(sent.size(), 1) << "a reload of an empty text only empties";
+    EXPECT_EQ(requests->sent.size(), 1) << "a reload of an empty text only empties";
 
     type("oil");
     reload.accept(rx::Unit{});
@@ -136,30 +136,30 @@ TEST_F(SearchFixture, AStarAddsOrRemovesByIdAndTheStoreRemarksTheRows) {
     };
     taps.accept({2, false});
     time.flush();
-    ASSERT_GE(sent.size(), 3);
-    EXPECT_EQ(sent.at(1).kind(), BVAPI::Case::addUserProduct);
-    EXPECT_EQ(sent.at(1).body()->value("futures_id").toString(), "3");
-    EXPECT_EQ(sent.at(2).kind(), BVAPI::Case::userProduct);
+    ASSERT_GE(requests->sent.size(), 3);
+    EXPECT_EQ(requests->sent.at(1).kind(), BVAPI::Case::addUserProduct);
+    EXPECT_EQ(requests->sent.at(1).body()->value("futures_id").toString(), "3");
+    EXPECT_EQ(requests->sent.at(2).kind(), BVAPI::Case::userProduct);
     EXPECT_EQ(viewModel.rows().at(2).selected, "1");
-    EXPECT_TRUE(toasts.isEmpty()) << "the search results show no toast";
+    EXPECT_TRUE(toast->texts().isEmpty()) << "the search results show no toast";
 
     taps.accept({2, true});
     time.flush();
-    EXPECT_EQ(sent.at(3).kind(), BVAPI::Case::deleteUserProduct);
+    EXPECT_EQ(requests->sent.at(3).kind(), BVAPI::Case::deleteUserProduct);
     // A change made elsewhere marks the rows too; a tap beyond the rows is ignored.
     store.userProductList.accept(watchlistOf({"1", "5"}));
     time.flush();
     EXPECT_EQ(viewModel.rows().at(0).selected, "1");
     EXPECT_EQ(viewModel.rows().at(2).selected, "0");
-    const qsizetype before = sent.size();
+    const qsizetype before = requests->sent.size();
     taps.accept({99, false});
     time.flush();
-    EXPECT_EQ(sent.size(), before);
+    EXPECT_EQ(requests->sent.size(), before);
 }
 
 TEST_F(CategoryFixture, FirstPageRegionChangeAndACounterThatRisesOnlyWithAPage) {
-    ASSERT_EQ(sent.size(), 1);
-    QJsonObject body = *sent.first().body();
+    ASSERT_EQ(requests->sent.size(), 1);
+    QJsonObject body = *requests->sent.first().body();
     EXPECT_EQ(body.value("is_hot").toString(), "1");
     EXPECT_EQ(body.value("typeid").toString(), "7");
     EXPECT_EQ(body.value("country").toString(), "uk");
@@ -179,7 +179,7 @@ TEST_F(CategoryFixture, FirstPageRegionChangeAndACounterThatRisesOnlyWithAPage) 
     regionChanged.accept(rx::Unit{});
     time.flush();
     EXPECT_EQ(requestedPages().last(), 1);
-    EXPECT_EQ(sent.last().body()->value("country").toString(), "");
+    EXPECT_EQ(requests->sent.last().body()->value("country").toString(), "");
     EXPECT_EQ(overlay, (QList<bool>{true, false}));
     loadMore();
     EXPECT_EQ(requestedPages().last(), 2);
@@ -204,9 +204,9 @@ TEST_F(CategoryFixture, AStarTapConfirmsWithAToastAndOnlyTheLatestTapGoesOn) {
     taps.accept({0, false});
     taps.accept({1, false});
     time.flush();
-    EXPECT_TRUE(toasts.isEmpty()) << "0.1 s after the reload";
+    EXPECT_TRUE(toast->texts().isEmpty()) << "0.1 s after the reload";
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
-    EXPECT_EQ(toasts, QStringList{sys::localized("已添加到自选")});
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized("已添加到自选")});
     EXPECT_EQ(viewModel.rows().at(1).selected, "1");
     EXPECT_EQ(viewModel.rows().at(0).selected, "0") << "the abandoned first tap changes nothing";
     EXPECT_EQ(store.userProductList.value().size(), 1);
@@ -214,16 +214,16 @@ TEST_F(CategoryFixture, AStarTapConfirmsWithAToastAndOnlyTheLatestTapGoesOn) {
     taps.accept({1, true});
     time.flush();
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
-    EXPECT_EQ(toasts.last(), sys::localized("已从自选移除"));
-    EXPECT_EQ(sent.last().kind(), BVAPI::Case::userProduct);
+    EXPECT_EQ(toast->texts().last(), sys::localized("已从自选移除"));
+    EXPECT_EQ(requests->sent.last().kind(), BVAPI::Case::userProduct);
 
     // A failed change: no toast, no store write, no star.
     answer = [](const BVAPI&) { return rx::Single<sys::JSON>::error(rx::Error{"", 400, "no", {}}); };
-    const qsizetype toastCount = toasts.size();
+    const qsizetype toastCount = toast->texts().size();
     taps.accept({3, false});
     time.flush();
     time.scheduler->advanceBy(std::chrono::milliseconds(200));
-    EXPECT_EQ(toasts.size(), toastCount);
+    EXPECT_EQ(toast->texts().size(), toastCount);
     EXPECT_EQ(viewModel.rows().at(3).selected, "0");
 }
 

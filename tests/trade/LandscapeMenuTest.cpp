@@ -5,7 +5,11 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
 #include "kit/controller/ViewController.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/list/TableView.h"
+#include "kit/image/ImageView.h"
 #include "kit/window/Window.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -14,6 +18,7 @@
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
 #include "trade/landscape/BVLeftListViewController.h"
 #include "trade/landscape/BVLeftPopupViewController.h"
+#include "trade/instrument/BVTradeDetailOptionalViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +115,22 @@ TEST_F(LandscapeMenu, SlidesInAndOutFromTheLeadingEdge) {
     }
     window->setLanguage("en");
     BVLanguageManager::shared().setLanguage("en");
+}
+
+// An empty watchlist: the landscape menu's page says so without a picture;
+// the portrait menu's page shows its picture.
+TEST_F(LandscapeMenu, AnEmptyWatchlistPageHasNoPictureInLandscape) {
+    BVGlobalDataManager::shared().userProductList.accept({});
+    for (bool landscape : {true, false}) {
+        BVTradeMenuListPage* page = landscape ? static_cast<BVTradeMenuListPage*>(new BVLeftOptionalViewController)
+                                              : new BVTradeDetailOptionalViewController;
+        window->setRootViewController(page);
+        run();
+        kit::EmptyState* empty = kit::EmptyState::of(page->tableView());
+        ASSERT_TRUE(empty->isShown()) << landscape;
+        EXPECT_EQ(empty->titleLabel()->text(), sys::localized("您没有自选的产品"));
+        EXPECT_EQ(empty->imageView()->isHidden(), landscape);
+    }
 }
 
 } // namespace

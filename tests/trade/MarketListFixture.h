@@ -6,6 +6,9 @@
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
+#include "support/FakeQuoteFeed.h"
+#include "support/FakeRequests.h"
+#include "support/FakeToast.h"
 #include "support/VirtualTime.h"
 #include "sys/JSON.h"
 #include "trade/market/BVMarketListServices.h"
@@ -33,11 +36,9 @@ inline QJsonObject marketPage(int first, int count, const QString& total) {
 struct MarketListFixture : testing::Test {
     bvtest::VirtualTime time;
     BVGlobalDataManager store{{time.scheduler, nullptr}};
-    rx::PublishSubject<BVMarketSocketModel> quotes;
-    rx::PublishSubject<BVMarketSocketStateModel> states;
-    QList<BVAPI> sent;
-    QSet<QString> visibleCodes;
-    QStringList toasts;
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
     bool loggedIn = true;
     // The answer to each request; a page of 20 out of 40 unless a test says otherwise.
     std::function<rx::Single<sys::JSON>(const BVAPI&)> answer = [](const BVAPI& api) {
@@ -50,23 +51,19 @@ struct MarketListFixture : testing::Test {
 
     BVMarketListServices services() {
         BVMarketListServices s;
-        s.request = [this](const BVAPI& api) {
-            sent.append(api);
-            return answer(api);
-        };
+        requests->respond = [this](const BVAPI& api) { return std::optional(answer(api)); };
+        s.requests = requests;
         s.store = &store;
-        s.quotes = quotes.asObservable();
-        s.states = states.asObservable();
-        s.setVisibleCodes = [this](const QSet<QString>& codes) { visibleCodes = codes; };
+        s.quoteFeed = quotes;
         s.mainScheduler = time.scheduler;
         s.isLoggedIn = [this] { return loggedIn; };
-        s.showToast = [this](const QString& text) { toasts.append(text); };
+        s.toast = toast;
         return s;
     }
 
     QList<qint64> requestedPages() const {
         QList<qint64> pages;
-        for (const BVAPI& api : sent)
+        for (const BVAPI& api : requests->sent)
             if (api.kind() == BVAPI::Case::protocolList) pages.append(api.body()->value("page").toInteger());
         return pages;
     }

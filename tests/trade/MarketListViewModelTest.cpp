@@ -96,7 +96,7 @@ TEST_F(ChildListFixture, PagesFooterAndACounterThatRisesOnlyWithAPage) {
     loadFirstPage();
     EXPECT_EQ(lists.last(), (std::pair<int, bool>{20, true}));
     EXPECT_EQ(footers.last(), BVFooterState::Default);
-    const QJsonObject body = *sent.first().body();
+    const QJsonObject body = *requests->sent.first().body();
     EXPECT_EQ(body.value("is_hot").toString(), "0");
     EXPECT_EQ(body.value("typeid").toString(), "5");
     EXPECT_EQ(body.value("nums").toInteger(), 20);
@@ -130,7 +130,7 @@ TEST_F(ChildListFixture, FilterChangeSendsRegionAndIndustry) {
     industry.accept("tech");
     refreshCategory.accept(rx::Unit{});
     time.flush();
-    const QJsonObject body = *sent.last().body();
+    const QJsonObject body = *requests->sent.last().body();
     EXPECT_EQ(body.value("country").toString(), "us");
     EXPECT_EQ(body.value("industry").toString(), "tech");
 }
@@ -141,7 +141,7 @@ TEST_F(ChildListFixture, LiveQuotesChangeOneRowAndTheVisibleRowsAreSubscribed) {
     BVMarketSocketModel quote;
     quote.prono = "Q3";
     quote.salePrice = 2.25;
-    quotes.onNext(quote);
+    quotes->publish(quote);
     EXPECT_TRUE(cells.isEmpty()) << "quotes are applied on the main scheduler";
     time.flush();
     ASSERT_EQ(cells.size(), 1);
@@ -149,16 +149,16 @@ TEST_F(ChildListFixture, LiveQuotesChangeOneRowAndTheVisibleRowsAreSubscribed) {
     EXPECT_EQ(cells[0].second.salePrice, 2.25);
     EXPECT_EQ(lists.size(), listsBefore) << "a quote does not hand out the whole list";
     quote.prono = "elsewhere";
-    quotes.onNext(quote);
-    states.onNext({"Q1", "0", "0"});
+    quotes->publish(quote);
+    quotes->publish(BVMarketSocketStateModel{"Q1", "0", "0"});
     time.flush();
     ASSERT_EQ(cells.size(), 2);
     EXPECT_EQ(cells[1].second.status, "0");
 
     scrollDidEnd.accept({0, 1, 99});
-    EXPECT_EQ(visibleCodes, (QSet<QString>{"Q1", "Q2"}));
+    EXPECT_EQ(quotes->visibleCodes, (QSet<QString>{"Q1", "Q2"}));
     scrollDidEnd.accept({});
-    EXPECT_TRUE(visibleCodes.isEmpty());
+    EXPECT_TRUE(quotes->visibleCodes.isEmpty());
 }
 
 TEST_F(ChildListFixture, PositionCountsAndWatchlistMarksFollowTheStore) {
@@ -236,20 +236,20 @@ TEST_F(ChildListFixture, AddPublishesTheWatchlistAndToastsShortlyAfter) {
     };
     add.accept(0);
     time.flush();
-    EXPECT_EQ(sent.last().kind(), BVAPI::Case::userProduct);
+    EXPECT_EQ(requests->sent.last().kind(), BVAPI::Case::userProduct);
     ASSERT_EQ(store.userProductList.value().size(), 1);
     EXPECT_EQ(viewModel.rows().at(0).selected, "1");
-    EXPECT_TRUE(toasts.isEmpty());
+    EXPECT_TRUE(toast->texts().isEmpty());
     time.scheduler->advanceBy(std::chrono::milliseconds(99));
-    EXPECT_TRUE(toasts.isEmpty());
+    EXPECT_TRUE(toast->texts().isEmpty());
     time.scheduler->advanceBy(std::chrono::milliseconds(1));
-    EXPECT_EQ(toasts, QStringList{sys::localized("已添加到自选")});
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized("已添加到自选")});
 
     // A failed remove: no reload, no toast, the watchlist stays.
     answer = [](const BVAPI&) { return rx::Single<sys::JSON>::error(rx::Error{"", 400, "no", {}}); };
     remove.accept(0);
     time.scheduler->advanceBy(std::chrono::milliseconds(200));
-    EXPECT_EQ(toasts.size(), 1);
+    EXPECT_EQ(toast->texts().size(), 1);
     EXPECT_EQ(store.userProductList.value().size(), 1);
 }
 

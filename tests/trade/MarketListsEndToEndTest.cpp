@@ -2,7 +2,13 @@
 // REST answers, quotes handed to the app's quote stream as the stream delivers them.
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVURLNavigator.h"
+#include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/list/ContextMenuOverlay.h"
+#include "kit/list/TableView.h"
+#include "sys/UserDefaults.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
@@ -15,8 +21,13 @@
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketCell.h"
 #include "trade/market/BVMarketListPresenter.h"
+#include "trade/market/BVIndustryClassificationViewController.h"
+#include "trade/market/BVMarketCountryView.h"
+#include "trade/market/BVTradeMarketChildViewController.h"
 #include "trade/market/BVTradeMarketHotViewController.h"
+#include "trade/market/BVSkeletonBlockView.h"
 #include "trade/market/BVTradeThirdCollectionViewCell.h"
+#include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
 #include "trade/watchlist/BVTradeEditViewModel.h"
 
 #include <QCoreApplication>
@@ -96,6 +107,110 @@ TEST_F(MarketOnSimulator, QuotesReachOnlyVisibleCellsAndNeverDuringADrag) {
     list->scrollViewDidEndDragging(screen->collectionView(), false);
     EXPECT_EQ(BVWebSocketManager::shared().currentSymbols.value().size(), visible.size())
         << "the visible rows' codes are subscribed when the scroll ends";
+}
+
+// Until the first load ends the hot list shows twenty covered cells, shimmering; then the rows.
+TEST_F(MarketOnSimulator, TheSkeletonStandsForTheRowsUntilTheFirstLoadEnds) {
+    auto* screen = new BVTradeMarketHotViewController;
+    window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone")).value());
+    window->setRootViewController(new kit::NavigationController(screen));
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    BVMarketListPresenter* list = screen->host()->presenter();
+    EXPECT_TRUE(list->isShowingSkeleton());
+    EXPECT_EQ(screen->collectionView()->numberOfItems(0), 20);
+    auto* covered = dynamic_cast<BVMarketCell*>(screen->collectionView()->cellForItem(kit::IndexPath(0, 0)));
+    ASSERT_NE(covered, nullptr);
+    EXPECT_TRUE(covered->showsSkeleton());
+    EXPECT_TRUE(covered->skeletonBlocks().front()->isShimmering());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !list->isShowingSkeleton(); }));
+    EXPECT_EQ(screen->collectionView()->numberOfItems(0), 14);
+    window->layoutIfNeeded();
+    auto* shown = dynamic_cast<BVMarketCell*>(screen->collectionView()->cellForItem(kit::IndexPath(0, 0)));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->showsSkeleton());
+}
+
+// The hot list and the watchlist page: a tap opens the instrument's page; a long press opens the
+// row's menu, which closes when the app goes to the background.
+TEST_F(MarketOnSimulator, ARowTapOpensTheInstrumentAndTheMenuClosesInTheBackground) {
+    auto opened = std::make_shared<QStringList>();
+    appNavigator().handle(QStringLiteral("bv://trade/product/detail"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened->append(url.toString());
+        return true;
+    });
+    BVGlobalDataManager::shared().userProductList.accept(sim.watchlistRecords());
+    for (bool watchlist : {false, true}) {
+        BVLiveListHost* host = nullptr;
+        if (watchlist) {
+            auto* page = new BVTradeOptionalChildAllViewController;
+            window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone-compact")).value());
+            window->setRootViewController(new kit::NavigationController(page));
+            window->makeKeyAndVisible();
+            host = page->host();
+            ASSERT_TRUE(bvtest::waitUntil([host] { return !host->presenter()->rows().isEmpty(); }));
+        } else {
+            host = openHotList()->host();
+        }
+        window->layoutIfNeeded();
+        kit::CollectionViewCell* cell = host->collectionView()->cellForItem(kit::IndexPath(0, 0));
+        ASSERT_NE(cell, nullptr) << watchlist;
+        const QPointF centre = cell->convertRect(cell->bounds(), nullptr).center();
+        opened->clear();
+        bvtest::tap(window.get(), centre);
+        ASSERT_EQ(opened->size(), 1) << watchlist;
+        EXPECT_EQ(opened->first(), instrumentRoute(host->presenter()->rows().at(0))) << watchlist;
+
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, centre);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return window->findChild<kit::ContextMenuOverlay*>() != nullptr; })) << watchlist;
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, centre);
+        auto* menu = window->findChild<kit::ContextMenuOverlay*>();
+        EXPECT_FALSE(menu->isHidden());
+        kit::Application::shared().setState(kit::ApplicationState::Background);
+        EXPECT_TRUE(menu->isHidden()) << watchlist;
+        kit::Application::shared().setState(kit::ApplicationState::Active);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A category's list follows the region chip and the industry picked in its filter, by taps.
+TEST_F(MarketOnSimulator, TheCategoryListNarrowsToTheTappedRegionAndPickedIndustry) {
+    for (const char* key : {"Market5", "MarketCategory5-us", "MarketCategory5-cn"}) sys::UserDefaults::standard().removeObject(QString::fromLatin1(key));
+    BVProductCategoryModel stocks;
+    for (const BVProductCategoryModel& c : *BVGlobalDataManager::shared().productCategorys)
+        if (c.id == "5") stocks = c;
+    ASSERT_EQ(stocks.country.size(), 2);
+    auto* screen = new BVTradeMarketChildViewController;
+    screen->categoryModel = stocks;
+    screen->restoreFilterSelection();
+    window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone")).value());
+    window->setRootViewController(new kit::NavigationController(screen));
+    window->makeKeyAndVisible();
+    BVMarketListPresenter* list = screen->host()->presenter();
+    const auto rowsSettle = [&](int count) {
+        return bvtest::waitUntil([&] { return !list->isShowingSkeleton() && list->rows().size() == count; });
+    };
+    ASSERT_TRUE(rowsSettle(8)) << "the first region's instruments";
+    const auto tapOn = [&](kit::View* view) {
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+    };
+    BVMarketCountryView* regions = screen->countryView();
+    tapOn(regions->chips()[1]);
+    ASSERT_TRUE(rowsSettle(1)) << "China";
+    tapOn(regions->chips()[0]);
+    ASSERT_TRUE(rowsSettle(8));
+    tapOn(regions->screenButton());
+    BVIndustryClassificationViewController* picker = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        picker = qobject_cast<BVIndustryClassificationViewController*>(screen->presentedViewController());
+        return picker && picker->tableView();
+    }));
+    ASSERT_EQ(picker->tableView()->numberOfRows(0), 4);
+    picker->pickRow(3);  // media
+    ASSERT_TRUE(rowsSettle(2));
+    for (const BVProductModel& row : list->rows()) EXPECT_FALSE(row.id.isEmpty());
+    EXPECT_EQ(sys::UserDefaults::standard().integer(QStringLiteral("MarketCategory5-us")), 3);
 }
 
 TEST_F(MarketOnSimulator, AddAndRemoveChangeTheUsersWatchlist) {

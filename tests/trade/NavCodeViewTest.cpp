@@ -2,6 +2,12 @@
 
 #include "base/ScreenMetrics.h"
 #include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/ViewController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "trade/instrument/BVTradeDetailNavegationBar.h"
 
 #include <gtest/gtest.h>
 
@@ -40,4 +46,24 @@ TEST(NavCodeView, PagesBetweenTwoRowsTheUserCannotDrag) {
     view.showRow(0, false);
     EXPECT_EQ(view.contentOffset(), QPointF(0, 0));
     EXPECT_EQ(view.valueLabel()->frame().height(), row);
+}
+
+// The back arrow is drawn at its full 9 by 16, 10 from the button's leading edge.
+TEST(InstrumentNavigationBar, TheBackArrowIsDrawnAtNineBySixteen) {
+    kit::Theme::setIndex(0);
+    kit::Window window;
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    auto* bar = new BVTradeDetailNavegationBar(QRectF(0, 0, 375, 88));
+    screen->view()->addSubview(bar);
+    window.layoutIfNeeded();
+    const QImage picture = kit::renderView(bar->leftButton(), 4);
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) > 128 && qAlpha(picture.pixel(x, y)) > 128) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.left() / 4.0, 10, 1);
+    EXPECT_NEAR(ink.width() / 4.0, 9, 1.5);
+    EXPECT_NEAR(ink.height() / 4.0, 16, 1.5);
 }

@@ -6,6 +6,9 @@
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "support/FakeQuoteFeed.h"
+#include "support/FakeRequests.h"
+#include "support/FakeToast.h"
 #include "support/JsonText.h"
 #include "support/VirtualTime.h"
 #include "trade/order/BVTradeOrderPath.h"
@@ -13,6 +16,7 @@
 #include "trade/orderform/BVTradeConfigViewModel.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
 
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,16 +24,26 @@ namespace {
 using bvtest::json;
 using VM = BVTradeConfigViewModel;
 
+// The broker's answers, behind a bvtest::FakeRequests: lists answer empty (coupons fail when asked),
+// any other endpoint not known here fails.
 struct FakeOrderBroker {
     QString multi = "10,20,50,100";
     bool failCoupons = false;
     bool holdOrders = false;
-    QStringList sent;  // paths, in order
     rx::PublishSubject<sys::JSON> heldAnswer;
+    std::shared_ptr<bvtest::FakeRequests> requests = [this] {
+        auto fake = std::make_shared<bvtest::FakeRequests>();
+        fake->respond = [this](const BVAPI& api) { return std::optional(request(api)); };
+        return fake;
+    }();
 
     rx::Single<sys::JSON> request(const BVAPI& api) {
         const QString path = api.path();
-        sent.append(path);
+        if (api.kind() == BVAPI::Case::userCoupon && failCoupons)
+            return rx::Single<sys::JSON>::error(rx::Error{"test", 500, "coupons", {}});
+        if (api.kind() == BVAPI::Case::userCoupon || api.kind() == BVAPI::Case::kLineData || api.kind() == BVAPI::Case::positionList
+            || api.kind() == BVAPI::Case::entrustOrderList)
+            return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
         if (path == "app.future/base_detail")
             return rx::Single<sys::JSON>::just(json(R"({"id":"101","hq_prono":"EURUSD","jingdu":"4","status":"1","trade_status":"1"})"));
         if (path == "app.future/trade_info")
@@ -47,12 +61,6 @@ struct FakeOrderBroker {
         }
         return rx::Single<sys::JSON>::error(rx::Error{"test", 404, path, {}});
     }
-    rx::Single<QList<sys::JSON>> list(const BVAPI& api) {
-        sent.append(api.path());
-        if (api.path() == "app.coupon/user_coupon" && failCoupons)
-            return rx::Single<QList<sys::JSON>>::error(rx::Error{"test", 500, "coupons", {}});
-        return rx::Single<QList<sys::JSON>>::just({});
-    }
 };
 
 struct OrderForm {
@@ -63,9 +71,8 @@ struct OrderForm {
     bool reminder = true;
     int stored = 0;
     BVTradeOrderPath path{BVTradeOrderPath::Services{
-        [this](const BVAPI& api) { return broker.request(api); }, [this](const BVAPI& api) { return broker.list(api); },
-        [this](const QList<BVPSPositionModel>&, const QList<BVPSPositionItemModel>&, const BVBillInfo&) { ++stored; },
-        [](const QString&) {}}};
+        broker.requests, [this](const QList<BVPSPositionModel>&, const QList<BVPSPositionItemModel>&, const BVBillInfo&) { ++stored; },
+        std::make_shared<bvtest::FakeToast>()}};
     std::shared_ptr<VM> vm = std::make_shared<VM>(services());
     rx::PublishSubject<rx::Unit> getData, confirm, none;
     rx::BehaviorSubject<int> side{1}, type{1};
@@ -80,9 +87,9 @@ struct OrderForm {
 
     VM::Services services() {
         VM::Services s;
-        s.requestJSON = [this](const BVAPI& api) { return broker.request(api); };
-        s.requestList = [this](const BVAPI& api) { return broker.list(api); };
-        s.quotes = rx::never<std::optional<BVMarketSocketModel>>();
+        s.requests = broker.requests;
+        s.quoteFeed = std::make_shared<bvtest::FakeQuoteFeed>();
+        s.mainScheduler = time.scheduler;
         s.fundsPanel = [this] { return funds; };
         s.demoFlag = [] { return QStringLiteral("1"); };
         s.demoFlags = rx::just(QStringLiteral("1"));
@@ -121,7 +128,7 @@ struct OrderForm {
         confirm.onNext({});
         time.flush();
     }
-    int orders() const { return int(broker.sent.count("app.trading/create_order")); }
+    int orders() const { return broker.requests->count(BVAPI::Case::tradeOrder); }
 };
 
 } // namespace

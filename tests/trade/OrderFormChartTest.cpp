@@ -14,6 +14,7 @@
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartLoadingView.h"
@@ -23,6 +24,7 @@
 #include "trade/orderform/OrderFormStyle.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -237,7 +239,7 @@ struct CandleBroker {
     QStringList sent;  // "side period time" per request
     bool fail = false;
     bool hold = false;
-    rx::PublishSubject<QList<sys::JSON>> held;
+    rx::PublishSubject<sys::JSON> held;
     ActivityIndicator chartLoading, blocking;
     rx::PublishSubject<bool> togger;
     rx::BehaviorSubject<int> side{1};
@@ -245,18 +247,23 @@ struct CandleBroker {
     std::vector<QuoteList> lists, older;
     rx::DisposeBag bag;
 
-    rx::Single<QList<sys::JSON>> request(const BVAPI& api) {
+    rx::Single<sys::JSON> request(const BVAPI& api) {
         const QJsonObject body = api.body().value_or(QJsonObject());
         sent.append(body.value("price_type").toString() + ' ' + body.value("period").toString() + ' ' + body.value("time").toString());
         EXPECT_EQ(body.value("size").toVariant().toInt(), 1000);
-        if (fail) return rx::Single<QList<sys::JSON>>::error(rx::Error{"test", 500, "bars", {}});
+        if (fail) return rx::Single<sys::JSON>::error(rx::Error{"test", 500, "bars", {}});
         if (hold) return held.asObservable().take(1).asSingle();
-        return rx::Single<QList<sys::JSON>>::just({sys::JSON(QStringLiteral("1700000000,2,1,1,2,2,10"))});
+        return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{"1700000000,2,1,1,2,2,10"}));
+    }
+    std::shared_ptr<bvtest::FakeRequests> requests() {
+        auto fake = std::make_shared<bvtest::FakeRequests>();
+        fake->respond = [this](const BVAPI& api) { return std::optional(request(api)); };
+        return fake;
     }
     void open() {
         const auto out = BVTradeConfigCandles::bind({togger.asObservable(), side.asObservable(), more.asObservable(),
                                                      [] { return QStringLiteral("101"); },
-                                                     [this](const BVAPI& api) { return request(api); }, &chartLoading, &blocking},
+                                                     requests(), &chartLoading, &blocking},
                                                     bag);
         bag.insert(out.lineModel.drive([this](const QuoteList& l) { lists.push_back(l); }));
         bag.insert(out.prependModel.drive([this](const QuoteList& l) { older.push_back(l); }));
@@ -324,7 +331,7 @@ TEST(OrderFormCandles, AFailedOrEmptyLoadDeliversNothingAndOlderPagesComeOneAtAT
     EXPECT_EQ(b.sent.last(), "buy 5m 1699990000");
     EXPECT_EQ(b.sent.size(), 3);
     EXPECT_EQ(b.blocking.count(), 1);
-    b.held.onNext({sys::JSON(QStringLiteral("1699900000,2,1,1,2,2,10"))});
+    b.held.onNext(sys::JSON(QJsonArray{"1699900000,2,1,1,2,2,10"}));
     b.time.flush();
     EXPECT_EQ(b.older.size(), 1u);
     EXPECT_EQ(b.blocking.count(), 0);

@@ -17,6 +17,7 @@
 #include "rx/Rx.h"
 #include "simulator/SimRouter.h"
 #include "simulator/SimState.h"
+#include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -154,8 +155,9 @@ struct OrderFormOnWindow {
         page->setFutureId(QStringLiteral("114"));
         // The blocks are fed by hand below: the page's own loads never answer.
         BVTradeConfigViewModel::Services quiet = BVTradeConfigViewModel::Services::live();
-        quiet.requestJSON = [](const BVAPI&) { return rx::never<sys::JSON>().asSingle(); };
-        quiet.requestList = [](const BVAPI&) { return rx::never<QList<sys::JSON>>().asSingle(); };
+        auto silent = std::make_shared<bvtest::FakeRequests>();
+        silent->respond = [](const BVAPI&) { return std::optional(rx::never<sys::JSON>().asSingle()); };
+        quiet.requests = silent;
         page->setViewModel(std::make_shared<BVTradeConfigViewModel>(quiet));
         window->setRootViewController(new kit::NavigationController(page));
         window->makeKeyAndVisible();

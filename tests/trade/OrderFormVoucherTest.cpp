@@ -7,14 +7,21 @@
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
+#include "kit/control/TextField.h"
 #include "kit/controller/ViewController.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "support/TestSupport.h"
 #include "kit/empty/EmptyState.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
 #include "trade/orderform/BVTradeMarginLevelViewController.h"
+#include "trade/orderform/BVTradeNumbersView.h"
+#include "trade/orderform/BVTradeTipView.h"
 #include "trade/orderform/OrderFormStyle.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <gtest/gtest.h>
 
@@ -192,4 +199,51 @@ TEST_F(MarginRulesTest, TheRulesSheetsAdjustActionClosesTheWarningThenRunsItsCom
     EXPECT_EQ(deposits, QStringList({"3"}));
     EXPECT_EQ(adjusted, 0);
     EXPECT_EQ(cancelled, 1);  // the order waits no longer
+}
+
+// The lots input's range bubble: it shows while the field is edited, over the field at its
+// leading edge, as wide as its line and 12 more, the text's height and 12 and the triangle's 6
+// high; the same dark box in both themes; gone when the editing ends.
+TEST_F(VoucherSheetTest, TheLotsBubbleShowsTheRangeWhileTheFieldIsEdited) {
+    auto* lots = new BVTradeNumbersView;
+    page->view()->addSubview(lots);
+    lots->setFrame({16, 300, 343, 120});
+    lots->minAndMax(QStringLiteral("0.01"), QStringLiteral("100"));
+    run();
+    EXPECT_EQ(lots->tipView(), nullptr) << "no bubble before the first editing";
+    kit::TextField* field = lots->editTextField();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    field->becomeFirstResponder();
+    run();
+    BVTradeTipView* tip = lots->tipView();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->isHidden());
+    EXPECT_EQ(tip->titleLabel()->text(), sys::localized("可输入范围") + QStringLiteral(": 0.01-100"));
+    const auto s = [](double v) { return OrderFormStyle::s(v); };
+    const QSizeF text = tip->titleLabel()->intrinsicContentSize();
+    EXPECT_NEAR(tip->frame().width(), text.width() + s(12), 1);
+    EXPECT_NEAR(tip->frame().height(), text.height() + s(12) + s(6), 1);
+    EXPECT_NEAR(tip->frame().bottom(), field->frame().top() - s(2), 1);
+    EXPECT_NEAR(tip->frame().left(), 0, 0.5);
+    auto* triangle = tip->findChild<kit::ImageView*>();
+    ASSERT_TRUE(triangle);
+    EXPECT_NEAR(triangle->frame().left(), s(16), 0.5);
+    EXPECT_NEAR(triangle->frame().bottom(), tip->bounds().bottom(), 0.5);
+    const QColor box = tip->titleLabel()->superview()->backgroundColor();
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(tip->titleLabel()->superview()->backgroundColor(), box);
+    EXPECT_EQ(box, QColor(21, 26, 32));
+    kit::Theme::setIndex(0);
+
+    // Pointing at the middle; an absent text empties the line.
+    tip->layoutTriangle();
+    run(0);
+    EXPECT_NEAR(triangle->frame().center().x(), tip->bounds().center().x(), 0.5);
+    tip->setContent(std::nullopt);
+    EXPECT_EQ(tip->titleLabel()->text(), QString());
+
+    field->resignFirstResponder();
+    run();
+    EXPECT_TRUE(tip->isHidden());
 }

@@ -1,4 +1,8 @@
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
 #include "kit/Label.h"
+#include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
 #include "kit/controller/ViewController.h"
 #include "kit/list/TableView.h"
@@ -14,7 +18,9 @@
 #include "trade/panels/BVIndexView.h"
 #include "foundation/BVLanguageManager.h"
 #include "trade/panels/BVIndicatorPieChartView.h"
+#include "trade/panels/BVNextOpenTimeView.h"
 #include "trade/panels/BVOpenInfoView.h"
+#include "trade/panels/BVTradeClosedDetailViewController.h"
 #include "trade/panels/BVTradeClosedView.h"
 
 #include <numbers>
@@ -165,6 +171,40 @@ TEST_F(PanelViewTest, SentimentBarsFollowTheirShares) {
         EXPECT_TRUE(bar.outline({100, 6}).contains(QPointF(99, 0.5 + 2))) << v;
         EXPECT_TRUE(bar.outline({100, 6}).contains(QPointF(96, 0.5))) << v;
     }
+}
+
+TEST_F(PanelViewTest, SentimentFiguresTakeNewRiseAndFallColoursAtOnce) {
+    auto* panel = place(new BVDataTradeSentimentView, {16, 0, 343, 82});
+    panel->applySeller(0.6);
+    const qint64 scheme = BVUserDefaults::integer(BVUserDefaultsKey::tradeTypeKey);
+    BVUserDefaults::set(scheme == 0 ? 1 : 0, BVUserDefaultsKey::tradeTypeKey);
+    BVTradeColorManager::shared().reloadColors();
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchTradeColor);
+    EXPECT_EQ(panel->sellValueLabel()->textColor(), BVTradeColorManager::shared().selfDownColor());
+    EXPECT_EQ(panel->bugValueLabel()->textColor(), QColor(137, 150, 170)) << "no buyers' share yet: still neutral";
+    BVUserDefaults::set(scheme, BVUserDefaultsKey::tradeTypeKey);
+    BVTradeColorManager::shared().reloadColors();
+}
+
+// The closing-time row shows the pushed time (nothing for a value that is not a number), and a tap
+// near its info button, inside the enlarged area, opens the hours sheet with the pushed schedule.
+TEST_F(PanelViewTest, TheClosingTimeRowShowsItsTimeAndOpensTheHoursSheet) {
+    auto* row = place(new BVNextOpenTimeView, {0, 200, 375, 34});
+    row->closeTimeBinder().onNext(QStringLiteral("1700000000"));
+    EXPECT_FALSE(row->valueLabel()->text().isEmpty());
+    row->closeTimeBinder().onNext(QStringLiteral("soon"));
+    EXPECT_EQ(row->valueLabel()->text(), QString());
+    const QStringList week{QStringLiteral("1,00:00,23:59")};
+    row->weekTimeArrayBinder().onNext(week);
+    row->tdateTypeBinder().onNext(QStringLiteral("1"));
+    run(0);
+    const QRectF button = row->infoButton()->convertRect(row->infoButton()->bounds(), nullptr);
+    bvtest::tap(window.get(), button.center() + QPointF(button.width() / 2 + 12, 0));
+    run();
+    auto* sheet = qobject_cast<BVTradeClosedDetailViewController*>(screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->weekTimeArray, std::optional(week));
+    EXPECT_EQ(sheet->tdateType, std::optional(QStringLiteral("1")));
 }
 
 TEST(PriceChangeTexts, SignsColoursAndPlaceholders) {

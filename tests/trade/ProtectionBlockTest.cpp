@@ -1,4 +1,8 @@
+#include "foundation/BVUserDefaultsKey.h"
 #include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/control/SegmentedControl.h"
+#include "kit/theme/Theme.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
@@ -102,6 +106,33 @@ TEST(ProtectionBlocks, SwitchUnfoldsAndReportsOnlyTheUsersSwitchOn) {
     EXPECT_EQ(heights, (std::vector<double>{folded, open, folded, open}));
     EXPECT_EQ(userOn, 1);
     EXPECT_TRUE(block.stopLossIsOn().value());
+}
+
+// With "BVFollowSystem" on, the price/amount segment takes the system's look, whatever the theme.
+TEST(ProtectionBlocks, TheSegmentFollowsTheSystemsLookWhenTheAppDoes) {
+    struct Case {
+        bool followSystem;
+        kit::Appearance system;
+        QColor titles;
+    };
+    const QColor white(Qt::white), dark(0x33, 0x33, 0x33);
+    const bool savedFollow = BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem);
+    kit::Theme::setIndex(0);
+    for (const Case& c : {Case{true, kit::Appearance::Light, dark}, {true, kit::Appearance::Dark, white}, {false, kit::Appearance::Light, white}}) {
+        BVUserDefaults::set(c.followSystem, BVUserDefaultsKey::followSystem);
+        kit::Application::shared().setFallbackAppearance(c.system);
+        BVTradeTakeProfitView block;
+        EXPECT_EQ(block.segmentView()->titleColor(), c.titles) << c.followSystem << int(c.system);
+    }
+    // A change of the system's look while the block shows reaches it too.
+    BVUserDefaults::set(true, BVUserDefaultsKey::followSystem);
+    kit::Application::shared().setFallbackAppearance(kit::Appearance::Dark);
+    BVTradeStopLossView block;
+    kit::Application::shared().setFallbackAppearance(kit::Appearance::Light);
+    kit::Application::shared().refreshAppearance();
+    EXPECT_EQ(block.segmentView()->titleColor(), dark);
+    kit::Application::shared().setFallbackAppearance(kit::Appearance::Unspecified);
+    BVUserDefaults::set(savedFollow, BVUserDefaultsKey::followSystem);
 }
 
 TEST(ProtectionBlocks, TakeProfitFollowsItsRulesAndShowsTheBrokenBound) {

@@ -19,6 +19,8 @@
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
 #include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "base/sheet/BVPanModal.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/market/BVTradeViewController.h"
@@ -220,6 +222,48 @@ TEST(StrategiesEndToEnd, TheInstrumentSectionAndSheetFollowTheirStrategies) {
     EXPECT_DOUBLE_EQ(BVAIStrategyListViewController::topOffset(1),
                      screenHeight() - (scaledToWidth(48) + scaledToWidth(12) + scaledToWidth(240) + bottomSafeAreaInset()));
     EXPECT_DOUBLE_EQ(BVAIStrategyListViewController::topOffset(30), statusBarHeight() + 20);
+}
+
+namespace {
+class StrategySheet : public bvtest::WindowTest {
+protected:
+    kit::ViewController* page = new kit::ViewController;
+    void SetUp() override {
+        window->setRootViewController(page);
+        run(0);
+    }
+    // Two strategies in the sheet, the second one tapped.
+    BVAIStrategyListViewController* tapSecond(QStringList& picked) {
+        BVAIStrategyModel a, b;
+        a.id = QStringLiteral("41");
+        b.id = QStringLiteral("42");
+        auto* sheet = new BVAIStrategyListViewController({a, b});
+        sheet->onSelectStrategy = [&picked](const BVAIStrategyModel& m) { picked.append(m.id); };
+        presentPanModal(page, sheet);
+        run();
+        kit::CollectionViewCell* card = sheet->collectionView()->cellForItem(kit::IndexPath(0, 1));
+        EXPECT_TRUE(card);
+        if (card) bvtest::tap(window.get(), card->convertRect(card->bounds(), nullptr).center());
+        return sheet;
+    }
+};
+} // namespace
+
+// A tapped card closes the sheet and only then goes to the owner, once; a sheet released while it
+// closes tells nothing.
+TEST_F(StrategySheet, APickReachesTheOwnerOnceTheSheetHasClosedAndNotAfterItsRelease) {
+    QStringList picked;
+    tapSecond(picked);
+    EXPECT_TRUE(picked.isEmpty()) << "not before the sheet has closed";
+    run();
+    EXPECT_EQ(picked, QStringList{"42"});
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+
+    picked.clear();
+    BVAIStrategyListViewController* sheet = tapSecond(picked);
+    delete sheet;
+    run();
+    EXPECT_TRUE(picked.isEmpty());
 }
 
 // The categories' vertical scrolling goes along with the drags of the lists, never with the trade

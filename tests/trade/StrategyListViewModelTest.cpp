@@ -2,6 +2,7 @@
 // between a refresh and a load-more.
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
+#include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 #include "trade/strategies/BVAIStrategyListViewModel.h"
 
@@ -22,15 +23,20 @@ struct FakeStrategyServer {
     bool failing = false;
     std::chrono::milliseconds latency = 100ms;
 
-    rx::Single<BVPageModel> request(const BVAPI& api) {
+    rx::Single<sys::JSON> request(const BVAPI& api) {
         const int page = int(api.body()->value("page").toInteger());
         path = api.path();
         pages.append(page);
-        if (failing) return rx::Single<BVPageModel>::error(rx::Error{"test", 500, "down", {}}).delay(latency, scheduler);
+        if (failing) return rx::Single<sys::JSON>::error(rx::Error{"test", 500, "down", {}}).delay(latency, scheduler);
         QJsonArray list;
         for (int i = (page - 1) * 15; i < std::min(total, page * 15); ++i)
             list.append(QJsonObject{{"id", QStringLiteral("%1-%2").arg(generation).arg(i)}});
-        return rx::Single<BVPageModel>::just(BVPageModel(sys::JSON(QJsonObject{{"list", list}}))).delay(latency, scheduler);
+        return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"list", list}})).delay(latency, scheduler);
+    }
+    std::shared_ptr<bvtest::FakeRequests> requests() {
+        auto fake = std::make_shared<bvtest::FakeRequests>();
+        fake->respond = [this](const BVAPI& api) { return std::optional(request(api)); };
+        return fake;
     }
 };
 
@@ -39,7 +45,7 @@ struct StrategyList {
     bvtest::VirtualTime time;
     FakeStrategyServer server{time.scheduler};
     rx::PublishSubject<rx::Unit> news;
-    VM vm{{[this](const BVAPI& api) { return server.request(api); }, news.asObservable()}};
+    VM vm{{server.requests(), news.asObservable()}};
     rx::PublishSubject<rx::Unit> getData;
     rx::PublishSubject<rx::Unit> reload;
     QList<BVAIStrategyModel> rows;

@@ -3,6 +3,8 @@
 #include "foundation/FundsPanelModel.h"
 #include "network/BVAPI.h"
 #include "socket/BVMarketSocketModel.h"
+#include "support/FakeQuoteFeed.h"
+#include "support/FakeRequests.h"
 #include "support/JsonText.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
@@ -64,12 +66,12 @@ struct FakeStrategyBroker {
 struct StrategyOrder {
     bvtest::VirtualTime time;
     FakeStrategyBroker broker;
-    rx::PublishSubject<std::optional<BVMarketSocketModel>> quotes;
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     std::optional<FundsPanelModel> funds = FundsPanelModel{1000, 1000, 1000, 0, 0, 0};
     QMap<QString, QString> settings;
     bool reminder = false;
     QStringList refreshes;
-    QStringList followed;
     std::shared_ptr<BVAIStrategyNowDetailViewModel> vm = std::make_shared<BVAIStrategyNowDetailViewModel>(services());
     rx::PublishSubject<rx::Unit> getData;
     rx::BehaviorSubject<QString> lots{QStringLiteral("0.01")};
@@ -84,10 +86,10 @@ struct StrategyOrder {
 
     BVAIStrategyNowDetailViewModel::Services services() {
         BVAIStrategyNowDetailViewModel::Services s;
-        s.requestJSON = [this](const BVAPI& api) { return broker.request(api); };
-        s.requestList = [](const BVAPI&) { return rx::Single<QList<sys::JSON>>::just({}); };
-        s.quotes = quotes.asObservable();
-        s.followQuotes = [this](const QString& code, bool on) { followed.append((on ? "+" : "-") + code); };
+        requests->respond = [this](const BVAPI& api) { return std::optional(broker.request(api)); };
+        s.requests = requests;
+        s.quoteFeed = quotes;
+        s.mainScheduler = time.scheduler;
         s.fundsPanel = [this] { return funds; };
         s.fundsPanels = rx::never<std::optional<FundsPanelModel>>();
         s.demoFlag = [] { return QStringLiteral("0"); };
@@ -114,6 +116,10 @@ struct StrategyOrder {
         time.flush();
         d.dispose();
         return *value;
+    }
+    void quote(const BVMarketSocketModel& q) {
+        quotes->publish(q);
+        time.flush();
     }
     void tap() {
         confirm.onNext({});
@@ -154,7 +160,7 @@ TEST(StrategyOrderRules, MarginsAndExpectedValues) {
 TEST(StrategyOrder, LoadsAndPricesLiveFromItsOwnInstrument) {
     StrategyOrder o;
     o.open();
-    EXPECT_EQ(o.followed, QStringList({"+EURUSD"}));
+    EXPECT_EQ(o.quotes->holds, QStringList({"+EURUSD"}));
     EXPECT_EQ(o.vm->orderPrice(), "1.1050");
     EXPECT_EQ(o.latest(o.out->payDeposit), "11.05");
     EXPECT_DOUBLE_EQ(o.latest(o.out->cashDeposit), 1105.0);
@@ -164,20 +170,20 @@ TEST(StrategyOrder, LoadsAndPricesLiveFromItsOwnInstrument) {
     BVMarketSocketModel other;
     other.prono = "GBPUSD";
     other.buyPrice = 2;
-    o.quotes.onNext(other);
+    o.quote(other);
     EXPECT_EQ(o.vm->orderPrice(), "1.1050");
     BVMarketSocketModel tick;
     tick.prono = "EURUSD";
     tick.buyPrice = 1.1102;
     tick.salePrice = 1.1100;
-    o.quotes.onNext(tick);
+    o.quote(tick);
     EXPECT_EQ(o.vm->orderPrice(), "1.1102");
     EXPECT_FALSE(o.latest(o.out->takeProfitIsValid));  // the ask passed the take-profit
     EXPECT_FALSE(o.latest(o.out->takeProfitIsOn));
     o.takeProfit.onNext(true);  // cannot be switched on while invalid
     EXPECT_FALSE(o.latest(o.out->takeProfitIsOn));
     o.vm.reset();
-    EXPECT_EQ(o.followed, QStringList({"+EURUSD", "-EURUSD"}));
+    EXPECT_EQ(o.quotes->holds, QStringList({"+EURUSD", "-EURUSD"}));
 }
 
 TEST(StrategyOrder, APickedMultipleIsRememberedPerInstrument) {

@@ -36,9 +36,10 @@ namespace {
 struct ShownScreen {
     std::unique_ptr<kit::Window> window;
     explicit ShownScreen(kit::ViewController* screen, const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
+        // Key before the screen is built, as in the app: the screen reads the device's insets.
         window = std::make_unique<kit::Window>(profile);
-        window->setRootViewController(new kit::NavigationController(screen));
         window->makeKeyAndVisible();
+        window->setRootViewController(new kit::NavigationController(screen));
         window->layoutIfNeeded();
     }
     ~ShownScreen() {

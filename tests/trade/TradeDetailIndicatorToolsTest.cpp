@@ -1,6 +1,7 @@
 #include "chart/model/KLineModel.h"
 #include "foundation/DateText.h"
 #include "rx/Rx.h"
+#include "support/FakeClock.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "trade/instrument/BVTradeDetailIndicatorViewModel.h"
@@ -249,7 +250,7 @@ TEST(MacdSeries, PairwiseOverTheShorter) {
 // the last candle's while closed and the clock's while open, and without candles every row says so.
 TEST(TechnicalSummaryViewModel, RowsAndTimeFromCandlesAndBasics) {
     bvtest::VirtualTime time;
-    BVTradeDetailIndicatorViewModel vm([] { return qint64(1700000000); });
+    BVTradeDetailIndicatorViewModel vm(bvtest::FakeClock::atSeconds(1700000000));
     rx::PublishSubject<QList<KLineModel>> candles;
     rx::PublishSubject<BVTradeDetailsDefaultModel> basics;
     const auto out = vm.transform({candles.asObservable(), basics.asObservable()});

@@ -1,5 +1,6 @@
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
+#include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 #include "trade/panels/BVTradeDetailMenuViewModel.h"
 
@@ -15,7 +16,7 @@ protected:
     struct SentSearch {
         QString keywords;
         qint64 page = 0;
-        rx::SingleObserver<BVPageModel> answer;
+        rx::SingleObserver<sys::JSON> answer;
         std::shared_ptr<bool> cancelled;
     };
     bvtest::VirtualTime time;
@@ -29,30 +30,29 @@ protected:
     rx::DisposeBag bag;
 
     void SetUp() override {
-        model = std::make_unique<BVTradeDetailMenuViewModel>(
-            [this](const BVAPI& api) {
-                const QJsonObject body = api.body().value_or(QJsonObject());
-                return rx::Single<BVPageModel>::create([this, body](rx::SingleObserver<BVPageModel> o) {
-                    auto cancelled = std::make_shared<bool>(false);
-                    sent.push_back({body.value("keywords").toString(), body.value("page").toInteger(), o, cancelled});
-                    return rx::Disposable::create([cancelled] { *cancelled = true; });
-                });
-            },
-            demo.asObservable());
+        auto server = std::make_shared<bvtest::FakeRequests>();
+        server->respond = [this](const BVAPI& api) {
+            const QJsonObject body = api.body().value_or(QJsonObject());
+            return std::optional(rx::Single<sys::JSON>::create([this, body](rx::SingleObserver<sys::JSON> o) {
+                auto cancelled = std::make_shared<bool>(false);
+                sent.push_back({body.value("keywords").toString(), body.value("page").toInteger(), o, cancelled});
+                return rx::Disposable::create([cancelled] { *cancelled = true; });
+            }));
+        };
+        model = std::make_unique<BVTradeDetailMenuViewModel>(server, demo.asObservable());
         const auto out = model->transform({text.asObservable().asDriver(QString()), retry.asObservable()});
         out.list.drive([this](const QList<BVProductModel>& list) { shown = list; }).disposed(bag);
         model->refreshOutputs.endFooterRefreshRespond.drive([this](BVFooterState s) { footers.push_back(s); }).disposed(bag);
         time.flush();
     }
 
-    static BVPageModel page(int items, const QString& total, const QString& prefix = QStringLiteral("p")) {
-        BVPageModel p;
-        p.total = total;
-        for (int i = 0; i < items; ++i)
-            p.data.append(sys::JSON(QJsonObject{{"id", prefix + QString::number(i)}, {"name", prefix}}));
-        return p;
+    // A page as the server sends it.
+    static sys::JSON page(int items, const QString& total, const QString& prefix = QStringLiteral("p")) {
+        QJsonArray data;
+        for (int i = 0; i < items; ++i) data.append(QJsonObject{{"id", prefix + QString::number(i)}, {"name", prefix}});
+        return sys::JSON(QJsonObject{{"total", total}, {"data", data}});
     }
-    void answer(std::size_t i, const BVPageModel& p) {
+    void answer(std::size_t i, const sys::JSON& p) {
         sent.at(i).answer.onSuccess(p);
         time.flush();
     }

@@ -1,6 +1,7 @@
 // The watchlist edit view model: marks, removal and the save sequence.
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
+#include "support/FakeRequests.h"
 #include "sys/JSON.h"
 #include "trade/watchlist/BVTradeEditViewModel.h"
 
@@ -21,11 +22,16 @@ QList<BVProductModel> editRows(const QStringList& ids) {
 struct WatchlistEditFixture : testing::Test {
     QStringList sent;  // "case futures_id"
     QStringList failing;  // cases that fail
-    BVTradeEditViewModel viewModel{[this](const BVAPI& api) {
-        sent.append(api.caseName() + " " + api.body()->value("futures_id").toString());
-        if (failing.contains(api.caseName())) return rx::Single<sys::JSON>::error(rx::Error{"", 500, "down", {}});
-        return rx::Single<sys::JSON>::just(sys::JSON(QJsonValue()));
-    }};
+    std::shared_ptr<bvtest::FakeRequests> requests = [this] {
+        auto fake = std::make_shared<bvtest::FakeRequests>();
+        fake->respond = [this](const BVAPI& api) {
+            sent.append(api.caseName() + " " + api.body()->value("futures_id").toString());
+            if (failing.contains(api.caseName())) return std::optional(rx::Single<sys::JSON>::error(rx::Error{"", 500, "down", {}}));
+            return std::optional(rx::Single<sys::JSON>::just(sys::JSON(QJsonValue())));
+        };
+        return fake;
+    }();
+    BVTradeEditViewModel viewModel{requests};
     rx::BehaviorRelay<QList<BVProductModel>> data{editRows({"A", "B", "C", "D"})};
     rx::PublishRelay<bool> selectAll;
     rx::PublishRelay<rx::Unit> remove, save;

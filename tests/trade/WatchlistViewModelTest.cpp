@@ -42,21 +42,21 @@ TEST_F(WatchlistFixture, TabsShowTheirCategoryOfTheStoresWatchlistWithLiveQuotes
     store.userProductList.accept({watchlistRow("1", "1"), watchlistRow("2", "4"), watchlistRow("3", "1")});
     open("1");
     EXPECT_EQ(lists.last(), (QStringList{"1", "3"}));
-    EXPECT_TRUE(visibleCodes.isEmpty()) << "the quote codes are emptied at binding";
+    EXPECT_TRUE(quotes->visibleCodes.isEmpty()) << "the quote codes are emptied at binding";
 
     BVMarketSocketModel quote;
     quote.prono = "Q3";
     quote.buyPrice = 9;
-    quotes.onNext(quote);
+    quotes->publish(quote);
     quote.prono = "Q2";  // another tab's instrument
-    quotes.onNext(quote);
+    quotes->publish(quote);
     time.flush();
     ASSERT_EQ(cells.size(), 1);
     EXPECT_EQ(cells[0].first, 1);
     EXPECT_EQ(viewModel->rows().at(1).buyPrice, 9);
 
     scrollDidEnd.accept({0, 1, 5});
-    EXPECT_EQ(visibleCodes, (QSet<QString>{"Q1", "Q3"}));
+    EXPECT_EQ(quotes->visibleCodes, (QSet<QString>{"Q1", "Q3"}));
 
     // Written elsewhere, the watchlist reaches the tab at once.
     store.userProductList.accept({watchlistRow("3", "1")});
@@ -75,15 +75,15 @@ TEST_F(WatchlistFixture, RemoveReloadsIntoTheStoreAndToastsAfterAShortDelay) {
     };
     remove.accept(0);
     time.flush();
-    ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(sent[0], BVAPI::deleteUserProduct("1"));
+    ASSERT_EQ(requests->sent.size(), 2);
+    EXPECT_EQ(requests->sent[0], BVAPI::deleteUserProduct("1"));
     EXPECT_EQ(lists.last(), QStringList{"2"});
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
-    EXPECT_EQ(toasts, QStringList{sys::localized("已从自选移除")});
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized("已从自选移除")});
 
     remove.accept(7);
     time.flush();
-    EXPECT_EQ(sent.size(), 2) << "an index past the rows is ignored";
+    EXPECT_EQ(requests->sent.size(), 2) << "an index past the rows is ignored";
 
     store.moniAccount.accept("1");
     trade.accept(0);
@@ -104,7 +104,7 @@ TEST_F(WatchlistFixture, PullToRefreshLoadsTheWatchlistAndLoggedOutEmptiesIt) {
     viewModel->baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit{});
     time.flush();
     EXPECT_TRUE(store.userProductList.value().isEmpty());
-    EXPECT_EQ(sent.size(), 1) << "logged out, nothing is asked";
+    EXPECT_EQ(requests->sent.size(), 1) << "logged out, nothing is asked";
 }
 
 } // namespace

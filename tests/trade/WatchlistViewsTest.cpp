@@ -6,6 +6,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
+#include "kit/image/ImageView.h"
 #include "rx/Rx.h"
 #include "support/VirtualTime.h"
 #include "sys/NotificationCenter.h"
@@ -129,6 +130,7 @@ TEST(TradeAddCountryView, ASecondTapOnTheSelectedRegionClearsTheChoice) {
         BVProductCategoryCountryModel region;
         region.id = id;
         region.name = QStringLiteral("Region %1").arg(id);
+        region.code = QStringLiteral("us");
         category.country.append(region);
     }
     BVTradeAddCountryView strip;
@@ -138,6 +140,10 @@ TEST(TradeAddCountryView, ASecondTapOnTheSelectedRegionClearsTheChoice) {
     strip.reloadCategories();
     EXPECT_EQ(strip.selectedIndex(), 0);
     EXPECT_EQ(strip.titles().size(), 3);
+    // Each chip shows its region's flag.
+    const QList<kit::ImageView*> flags = strip.findChildren<kit::ImageView*>(QStringLiteral("regionFlag"));
+    ASSERT_EQ(flags.size(), 3);
+    for (kit::ImageView* flag : flags) EXPECT_FALSE(flag->image().isNull());
     strip.tapChip(1);
     strip.tapChip(1);
     EXPECT_EQ(strip.selectedIndex(), BVTradeAddCountryView::noSelection);

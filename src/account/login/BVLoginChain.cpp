@@ -1,15 +1,16 @@
 #include "account/login/BVLoginChain.h"
 
 #include "base/BVBaseViewModel.h"
-#include "base/BVProgressHUD.h"
+#include "base/BVToastService.h"
+#include "foundation/BVClock.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVLatestCouponModel.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/DeviceUUID.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
 #include "network/BVJSONAble.h"
+#include "network/BVRequestService.h"
 #include "socket/BVUserTradeData.h"
 #include "socket/BVUserSocketManager.h"
 #include "sys/BVOutsideServices.h"
@@ -33,13 +34,13 @@ struct LoginStageC {
 // Sent when subscribed, not when made.
 rx::Observable<sys::JSON> quietJSON(const BVLoginServices& s, const BVAPI& api) {
     return rx::deferred([s, api] {
-        return s.requestJSON(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+        return s.requests->requestJSON(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
     });
 }
 
 rx::Observable<QList<sys::JSON>> quietList(const BVLoginServices& s, const BVAPI& api) {
     return rx::deferred([s, api] {
-        return s.requestList(api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
+        return s.requests->requestList(api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
     });
 }
 
@@ -77,8 +78,7 @@ rx::Observable<rx::Unit> rolledBackUnlessFinished(const rx::Observable<rx::Unit>
 
 BVLoginServices BVLoginServices::app() {
     BVLoginServices s;
-    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
-    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
+    s.requests = BVRequestService::app();
     s.store = &BVGlobalDataManager::shared();
     s.connectUser = [] { BVUserSocketManager::shared().socketManager()->connect(); };
     s.storeToken = [](const QString& token) { BVUserDefaults::set(token, BVUserDefaultsKey::token); };
@@ -89,7 +89,8 @@ BVLoginServices BVLoginServices::app() {
     s.language = [] { return BVLanguageManager::shared().currentLanguage(); };
     s.trackAttribution = [](const QString& token) { BVOutsideServices::shared().attributionTrackEvent(token); };
     s.logAppEvent = [](const QString& name, const QVariantMap& p) { BVOutsideServices::shared().facebookLogEvent(name, p); };
-    s.toast = [](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); };
+    s.toast = BVToastService::app();
+    s.clock = BVClock::app();
     return s;
 }
 
@@ -100,7 +101,7 @@ BVLoginChain::Answer BVLoginChain::handleLoginAnswer(const BVLoginInfoModel& ans
                                                      bool allowTwoStep) const {
     if (answer.token.isEmpty()) {
         if (allowTwoStep && !answer.credentials.isEmpty()) return Answer::twoStep;
-        if (m_services.toast) m_services.toast(1, sys::localized(QStringLiteral("授权失败")));
+        if (m_services.toast) m_services.toast->show(BVToastService::Failure, sys::localized(QStringLiteral("授权失败")));
         return Answer::refused;
     }
     m_services.storeToken(answer.token);

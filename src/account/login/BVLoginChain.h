@@ -8,20 +8,23 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 class ActivityIndicator;
 class BVAPI;
 class BVBaseViewModel;
+class BVClock;
 class BVGlobalDataManager;
+class BVRequestService;
+class BVToastService;
 namespace sys { class JSON; }
 
 // What a sign-in reaches outside its view model: the request manager, the app-wide store, the
 // keychain, the user-event stream and the outside services. Tests hand in their own.
 struct BVLoginServices {
-    std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
-    std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
+    std::shared_ptr<BVRequestService> requests;
     BVGlobalDataManager* store = nullptr;
     std::function<void()> connectUser;              // the user-event stream logs in with the stored token
     std::function<void(const QString&)> storeToken; // the keychain; "" signs out
@@ -32,7 +35,8 @@ struct BVLoginServices {
     std::function<QString()> language;
     std::function<void(const QString& eventToken)> trackAttribution;
     std::function<void(const QString& name, const QVariantMap& parameters)> logAppEvent;
-    std::function<void(int style, const QString& text)> toast;
+    std::shared_ptr<BVToastService> toast;
+    std::shared_ptr<BVClock> clock;
 
     // The app's own.
     static BVLoginServices app();

@@ -32,12 +32,6 @@ const kit::ColorPicker& fieldColor() {
 
 } // namespace
 
-kit::Image countryFlag(const QString& countryCode) {
-    QFile file(QStringLiteral("/usr/share/iso-flags-svg/country-squared/%1.svg").arg(countryCode.toLower()));
-    if (countryCode.isEmpty() || !file.open(QIODevice::ReadOnly)) return kit::Image();
-    return kit::Image::fromData(file.readAll());
-}
-
 BVEmailSuggestions emailSuggestions(const QString& text) {
     static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]+$"));
     const QStringList& suffixes = emailSuffixList();

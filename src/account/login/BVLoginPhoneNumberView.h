@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/BVCountryModel.h"
+#include "foundation/CountryFlag.h"
 #include "kit/View.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/DisposeBag.h"
@@ -16,10 +17,6 @@ class Label;
 class TextField;
 } // namespace kit
 
-// The round flag of a country code, from the system's flag collection; empty for an unknown code.
-class QImage;
-namespace kit { class Image; }
-kit::Image countryFlag(const QString& countryCode);
 
 // The country-code selector that slides in before a phone number: flag, dialling code, triangle.
 class BVLoginPhoneSelect : public kit::View {

@@ -13,6 +13,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
@@ -81,9 +82,9 @@ void installPresenters() {
 } // namespace
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(QStringLiteral("BVLoginViewController"), [] { return new BVLoginViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVRegisterViewController"), [] { return new BVRegisterViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVForgotPasswordViewController"), [] { return new BVForgotPasswordViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::login, [] { return new BVLoginViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::registration, [] { return new BVRegisterViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::forgotPassword, [] { return new BVForgotPasswordViewController; });
     installPresenters();
 }
 

@@ -38,8 +38,7 @@ BVLoginTopView::BVLoginTopView(QWidget* parent)
     addSubview(m_logo);
     kit::themeTextColor(m_tip, BVLoginForm::textColor());
     addSubview(m_tip);
-    m_close->setTitle(QStringLiteral("✕"));
-    m_close->setTitleColor(Qt::white);
+    m_close->setImage(kit::Image::named(QStringLiteral("login_close")));
     addSubview(m_close);
     // The header's video plays without interrupting other audio.
     AudioSession::shared().setCategory(QStringLiteral("ambient"), QString());

@@ -1,6 +1,7 @@
 #include "account/login/BVLoginViewModel.h"
 
 #include "account/login/BVLoginAccount.h"
+#include "base/BVToastService.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/PhoneNumberParser.h"
 #include "sys/Localization.h"
@@ -33,7 +34,7 @@ BVLoginViewModel::LoginV2Output BVLoginViewModel::transform(const LoginV2Input& 
         const QString code = country.value() ? country.value()->dialingCode : QString();
         const BVAccountVerdict verdict = checkLoginAccount(code, account.value(), region);
         if (!verdict.type) {
-            if (!verdict.toast.isEmpty() && toast) toast(3, sys::localized(verdict.toast));
+            if (!verdict.toast.isEmpty() && toast) toast->show(BVToastService::Message, sys::localized(verdict.toast));
             return std::nullopt;
         }
         return BVLoginNextStep{*verdict.type, code, account.value()};

@@ -4,7 +4,7 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/NumberText.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -26,13 +26,12 @@ QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verif
 }
 
 BVPositionUserChangeViewModel::BVPositionUserChangeViewModel()
-    : BVPositionUserChangeViewModel([](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); },
-                                    &BVGlobalDataManager::shared(),
+    : BVPositionUserChangeViewModel(BVRequestService::app(), &BVGlobalDataManager::shared(),
                                     [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); }) {}
 
-BVPositionUserChangeViewModel::BVPositionUserChangeViewModel(Request request, BVGlobalDataManager* store,
-                                                             std::function<void()> closeCompleted)
-    : m_request(std::move(request)), m_store(store), m_closeCompleted(std::move(closeCompleted)) {}
+BVPositionUserChangeViewModel::BVPositionUserChangeViewModel(std::shared_ptr<BVRequestService> requests,
+                                                             BVGlobalDataManager* store, std::function<void()> closeCompleted)
+    : m_requests(std::move(requests)), m_store(store), m_closeCompleted(std::move(closeCompleted)) {}
 
 BVPositionUserChangeViewModel::~BVPositionUserChangeViewModel() = default;
 
@@ -69,13 +68,13 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
 }
 
 rx::Observable<int> BVPositionUserChangeViewModel::switchTo(const QString& flag, int index) {
-    const Request request = m_request;
+    const std::shared_ptr<BVRequestService> requests = m_requests;
     BVGlobalDataManager* store = m_store;
     const auto closeCompleted = m_closeCompleted;
-    auto loads = request(BVAPI::updateDemoStatus(flag)).asObservable().flatMap([request, flag](const sys::JSON&) {
-        return rx::zip(request(BVAPI::positionList(QString(), flag)).asObservable(),
-                       request(BVAPI::entrustOrderList(QString(), flag)).asObservable(),
-                       request(BVAPI::userBill()).asObservable());
+    auto loads = requests->requestJSON(BVAPI::updateDemoStatus(flag)).asObservable().flatMap([requests, flag](const sys::JSON&) {
+        return rx::zip(requests->requestJSON(BVAPI::positionList(QString(), flag)).asObservable(),
+                       requests->requestJSON(BVAPI::entrustOrderList(QString(), flag)).asObservable(),
+                       requests->requestJSON(BVAPI::userBill()).asObservable());
     });
     return hudLoading.track(loads)
         .map([store, flag, index, closeCompleted](const std::tuple<sys::JSON, sys::JSON, sys::JSON>& answers) {

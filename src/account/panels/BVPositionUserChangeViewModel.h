@@ -5,10 +5,10 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
-class BVAPI;
 class BVGlobalDataManager;
-namespace sys { class JSON; }
+class BVRequestService;
 
 // One row of the real/demo account switcher.
 struct BVPositionSelectModel {
@@ -28,7 +28,6 @@ QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verif
 // row, once for a switch).
 class BVPositionUserChangeViewModel : public BVBaseViewModel {
 public:
-    using Request = std::function<rx::Single<sys::JSON>(const BVAPI&)>;
     struct ChangeInput {
         rx::Observable<int> selectTigger;  // 0 real, 1 demo
     };
@@ -39,14 +38,14 @@ public:
     };
 
     BVPositionUserChangeViewModel();
-    BVPositionUserChangeViewModel(Request request, BVGlobalDataManager* store, std::function<void()> closeCompleted);
+    BVPositionUserChangeViewModel(std::shared_ptr<BVRequestService> requests, BVGlobalDataManager* store, std::function<void()> closeCompleted);
     ~BVPositionUserChangeViewModel() override;
 
     ChangeOutput transform(const ChangeInput& input);
 
 private:
     rx::Observable<int> switchTo(const QString& flag, int index);
-    Request m_request;
+    std::shared_ptr<BVRequestService> m_requests;
     BVGlobalDataManager* m_store;
     std::function<void()> m_closeCompleted;
     rx::PublishSubject<rx::Unit> m_toDoClose;

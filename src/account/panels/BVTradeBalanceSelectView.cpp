@@ -11,6 +11,7 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
@@ -107,7 +108,7 @@ BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVGlobalDataManager* store, Q
 BVTradeBalanceSelectView::~BVTradeBalanceSelectView() = default;
 
 void BVTradeBalanceSelectView::registerScreen() {
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeBalanceSelectView"), [] { return new BVTradeBalanceSelectView; });
+    BVRouteScreens::registerScreen(BVScreenName::tradeBalanceSelect, [] { return new BVTradeBalanceSelectView; });
 }
 
 bool BVTradeBalanceSelectView::isExpanded() const { return d->expandRelay.value(); }

@@ -147,6 +147,7 @@ void BVCountryListViewController::viewDidLoad() {
 
     // The top bar: title, close button and the search field.
     auto* top = new kit::View;
+    m_topView = top;
     kit::themeBackgroundColor(top, countryPageColor());
     root->addSubview(top);
     top->makeConstraints([](kit::ConstraintMaker& make) {
@@ -154,22 +155,32 @@ void BVCountryListViewController::viewDidLoad() {
         make.height().equalTo(scaledToWidth(98));
     });
     auto* title = new kit::Label(sys::localized(QStringLiteral("选择国家/地区")));
+    m_titleLabel = title;
     title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     kit::themeTextColor(title, BVLoginForm::textColor());
-    auto* close = new kit::Button(QStringLiteral("✕"));
-    close->setTitleColor(BVLoginForm::textColor().current());
+    auto* close = new kit::Button;
+    close->setCornerRadius(12);
+    close->setClipsToBounds(true);
+    kit::Theme::bind(close, QStringLiteral("closeImage"), [close](int index) {
+        close->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
+    });
+    m_closeButton = close;
     auto* searchBox = new kit::View;
+    m_searchBox = searchBox;
     kit::themeBackgroundColor(searchBox, kit::ColorPicker::hex({"#282E35", "#F3F3F3"}));
     searchBox->setCornerRadius(10);
     searchBox->setClipsToBounds(true);
     m_query = new kit::TextField;
     m_query->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     m_query->setTextColor(BVLoginForm::textColor().current());
-    m_query->setPlaceholder(QStringLiteral("🔍 ") + sys::localized(QStringLiteral("搜索")));
+    m_query->setPlaceholder(sys::localized(QStringLiteral("搜索")));
     m_query->setPlaceholderColor(BVLoginForm::textColor().current().rgb() == QColor(Qt::white).rgb() ? QColor(255, 255, 255, 77)
                                                                                                      : QColor(51, 51, 51, 77));
     m_query->setClearButtonMode(kit::ViewMode::WhileEditing);
+    m_searchIcon = new kit::ImageView;
+    kit::themeImage(m_searchIcon, kit::ImagePicker{QStringLiteral("country_search_lt"), QStringLiteral("country_search")});
     for (kit::View* v : std::initializer_list<kit::View*>{title, close, searchBox}) top->addSubview(v);
+    searchBox->addSubview(m_searchIcon);
     searchBox->addSubview(m_query);
     title->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(16));
@@ -186,9 +197,14 @@ void BVCountryListViewController::viewDidLoad() {
         make.top().equalTo(title->anchors().bottom()).offset(scaledToWidth(20));
         make.height().equalTo(scaledToWidth(36));
     });
-    m_query->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().bottom().equalToSuperview();
+    m_searchIcon->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(scaledToWidth(10));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(16));
+    });
+    m_query->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview();
+        make.leading().equalTo(m_searchIcon->anchors().trailing()).offset(scaledToWidth(10));
         make.trailing().equalToSuperview().offset(-scaledToWidth(12));
     });
 
@@ -243,6 +259,29 @@ void BVCountryListViewController::viewDidLoad() {
         weak->m_lists->search.sections = {BVCountrySection{QString(), found}};
         weak->m_search->reloadData();
     }));
+}
+
+// A new width (rotation) scales the top bar, its title and its three places again.
+void BVCountryListViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVCountryViewModel>::viewDidLayoutSubviews();
+    if (!m_topView) return;
+    const double width = view()->bounds().width();
+    if (width == m_scaledForWidth) return;
+    m_scaledForWidth = width;
+    const auto s = [](double v) { return scaledToWidth(v); };
+    m_topView->updateConstraints([s](kit::ConstraintMaker& make) { make.height().equalTo(s(98)); });
+    m_titleLabel->setFont(appFont(s(16), kit::FontWeight::Medium));
+    m_titleLabel->updateConstraints([s](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(s(16)); });
+    m_closeButton->updateConstraints([s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.width().height().equalTo(s(24));
+    });
+    m_searchBox->updateConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(20));
+        make.height().equalTo(s(36));
+    });
 }
 
 #include "moc_BVCountryListViewController.cpp"

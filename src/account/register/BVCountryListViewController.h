@@ -12,7 +12,13 @@
 class BVCountryIndexBar;
 #include "kit/list/TableView.h"
 
-namespace kit { class TextField; }
+namespace kit {
+class Button;
+class ImageView;
+class Label;
+class TextField;
+class View;
+} // namespace kit
 
 // The country and dialling-code picker, a sheet over its caller: a search field, the list in
 // alphabetical sections with the A-Z bar, and the search results over them while a search is
@@ -30,6 +36,9 @@ public:
     kit::TableView* searchTableView() const { return m_search; }
     kit::TextField* searchField() const { return m_query; }
     BVCountryIndexBar* indexBar() const { return m_indexBar; }
+    kit::Button* closeButton() const { return m_closeButton; }
+    kit::ImageView* searchIcon() const { return m_searchIcon; }
+    kit::View* topView() const { return m_topView; }
 
     BVPanModalFormHeight longForm() const override;
     bool allowsDragToDismiss() const override { return false; }
@@ -37,6 +46,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     struct Lists;
@@ -44,5 +54,11 @@ private:
     QPointer<kit::TableView> m_table;
     QPointer<kit::TableView> m_search;
     kit::TextField* m_query = nullptr;
+    kit::Button* m_closeButton = nullptr;
+    kit::View* m_topView = nullptr;
+    kit::Label* m_titleLabel = nullptr;
+    kit::View* m_searchBox = nullptr;
+    double m_scaledForWidth = 0; // the view's width the top bar was last scaled for
+    kit::ImageView* m_searchIcon = nullptr;
     BVCountryIndexBar* m_indexBar = nullptr;
 };

@@ -6,9 +6,10 @@
 #include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
-#include "base/screen/BVClassRegistry.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -104,10 +105,13 @@ void BVRegisterSetPasswordVC::handleRegisterSuccess() {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
     if (!navigationController()) return;
     // The identity form belongs to another part of the app, which registers it by name.
-    if (auto factory = viewControllerClass(QStringLiteral("BVRegisterVerifyViewController")))
-        navigationController()->pushViewController((*factory)(), true);
-    else
-        BVConsole::print(QStringLiteral("[register] BVRegisterVerifyViewController is not built yet"));
+    QObject* made = BVRouteScreens::makeScreen(BVScreenName::registrationVerify);
+    if (auto* form = qobject_cast<kit::ViewController*>(made)) {
+        navigationController()->pushViewController(form, true);
+        return;
+    }
+    delete made;
+    BVConsole::print(QStringLiteral("[register] %1 is not built yet").arg(BVScreenName::registrationVerify));
 }
 
 #include "moc_BVRegisterSetPasswordVC.cpp"

@@ -29,6 +29,9 @@ public:
     BVLoginPhoneNumberView* phoneNumberView() const { return m_phone; }
     kit::Button* nextButton() const { return m_next; }
     kit::Button* usCheckButton() const { return m_usCheck; }
+    kit::Button* appleButton() const { return m_apple; }
+    kit::Button* googleButton() const { return m_google; }
+    kit::Button* facebookButton() const { return m_facebook; }
     kit::Label* usTipLabel() const { return m_usTip; }
     kit::TextField* referralField() const { return m_code; }
 

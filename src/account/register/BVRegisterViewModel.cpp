@@ -1,6 +1,7 @@
 #include "account/register/BVRegisterViewModel.h"
 
 #include "account/login/BVLoginAccount.h"
+#include "base/BVToastService.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/PhoneNumberParser.h"
 #include "network/BVConsole.h"
@@ -42,7 +43,7 @@ BVRegisterViewModel::RegisterOutput BVRegisterViewModel::transform(const Registe
             const QString code = country.value() ? country.value()->dialingCode : QString();
             const BVAccountVerdict verdict = checkLoginAccount(code, account.value(), region);
             if (!verdict.type) {
-                if (!verdict.toast.isEmpty() && toast) toast(3, sys::localized(verdict.toast));
+                if (!verdict.toast.isEmpty() && toast) toast->show(BVToastService::Message, sys::localized(verdict.toast));
                 return std::nullopt;
             }
             return RegisterCodeHandOver{*verdict.type, code, account.value(), invite.value()};

@@ -1,25 +1,23 @@
 #include "account/register/BVResetPasswordViewModel.h"
 
+#include "base/BVToastService.h"
+#include "foundation/BVClock.h"
 #include "foundation/PasswordRules.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
 #include "sys/Localization.h"
 
-#include <QDateTime>
-
 BVResetPasswordViewModel::BVResetPasswordViewModel()
-    : BVResetPasswordViewModel(BVLoginServices::app(), [] { return QDateTime::currentSecsSinceEpoch(); }, [] { return isLoggedIn(); }) {}
+    : BVResetPasswordViewModel(BVLoginServices::app(), [] { return isLoggedIn(); }) {}
 
-BVResetPasswordViewModel::BVResetPasswordViewModel(BVLoginServices services, std::function<qint64()> now,
-                                                   std::function<bool()> loggedIn)
-    : m_services(std::move(services)), m_now(std::move(now)), m_isLoggedIn(std::move(loggedIn)) {}
+BVResetPasswordViewModel::BVResetPasswordViewModel(BVLoginServices services, std::function<bool()> loggedIn)
+    : m_services(std::move(services)), m_isLoggedIn(std::move(loggedIn)) {}
 
 BVResetPasswordViewModel::ResetPasswordOutput BVResetPasswordViewModel::transform(const ResetPasswordInput& input) {
     const rx::Observable<QString> password = input.password.startWith(QString()).shareReplay(1);
     const rx::Observable<QString> affirm = input.affirmPwd.startWith(QString()).shareReplay(1);
     const BVCodeCredentials credential = input.model;
     const BVLoginServices s = m_services;
-    const auto now = m_now;
     const auto loggedIn = m_isLoggedIn;
     const ActivityIndicator* hud = &hudLoading;
 
@@ -29,9 +27,9 @@ BVResetPasswordViewModel::ResetPasswordOutput BVResetPasswordViewModel::transfor
         input.configTigger
             .withLatestFrom(rx::combineLatest(password, affirm, [](const QString& p, const QString& a) { return std::pair{p, a}; }))
             .flatMapFirst([=](const std::pair<QString, QString>& pa) -> rx::Observable<ResetTap> {
-                if (checkCredentialsExpiry(credential.expiretime, now())) return rx::just(ResetTap::expired);
+                if (checkCredentialsExpiry(credential.expiretime, s.clock->secondsSinceEpoch())) return rx::just(ResetTap::expired);
                 if (pa.first.normalized(QString::NormalizationForm_C) != pa.second.normalized(QString::NormalizationForm_C)) {
-                    if (s.toast) s.toast(3, sys::localized(QStringLiteral("前后密码输入不一致")));
+                    if (s.toast) s.toast->show(BVToastService::Message, sys::localized(QStringLiteral("前后密码输入不一致")));
                     return rx::empty<ResetTap>();
                 }
                 const rx::Observable<rx::Unit> reset =

@@ -21,13 +21,12 @@ public:
     };
 
     BVResetPasswordViewModel();
-    // `now` gives the current time in whole seconds since 1970; `isLoggedIn` whether a token is stored.
-    BVResetPasswordViewModel(BVLoginServices services, std::function<qint64()> now, std::function<bool()> isLoggedIn);
+    // The credential expires by the services' clock; `isLoggedIn` says whether a token is stored.
+    BVResetPasswordViewModel(BVLoginServices services, std::function<bool()> isLoggedIn);
 
     ResetPasswordOutput transform(const ResetPasswordInput& input);
 
 private:
     BVLoginServices m_services;
-    std::function<qint64()> m_now;
     std::function<bool()> m_isLoggedIn;
 };

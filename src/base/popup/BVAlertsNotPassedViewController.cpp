@@ -4,7 +4,8 @@
 #include <cmath>
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
-#include "base/screen/BVClassRegistry.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/TextHelpers.h"
 #include "kit/theme/Theme.h"
@@ -26,8 +27,7 @@ BVAlertsNotPassedViewController::BVAlertsNotPassedViewController(QObject* parent
 BVAlertsNotPassedViewController::~BVAlertsNotPassedViewController() = default;
 
 void BVAlertsNotPassedViewController::registerScreen() {
-    BVClassRegistry::registerViewController(QStringLiteral("BVAlertsNotPassedViewController"),
-                                    [] { return new BVAlertsNotPassedViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::identityNotVerified, [] { return new BVAlertsNotPassedViewController; });
 }
 
 BVPanModalFormHeight BVAlertsNotPassedViewController::longForm() const {

@@ -1,9 +1,12 @@
 #include "kit/web/WebView.h"
 
 #include "kit/ViewPrivate.h"
-#include "kit/web/WebPageView.h"
+#include "kit/app/Application.h"
 
+#include <QDebug>
 #include <QHash>
+#include <QHostAddress>
+#include <QImage>
 #include <QPointer>
 #include <algorithm>
 #include <utility>
@@ -11,11 +14,52 @@
 namespace kit {
 
 namespace {
+
 WebView::BackendMaker& webBackendMaker() {
     static WebView::BackendMaker maker;
     return maker;
 }
+
+// Where no backend maker is set (test programs that do not look at pages): nothing is drawn and
+// every load fails at once.
+class NullWebBackend : public WebBackend {
+public:
+    QWidget* widget() override { return nullptr; }
+    void load(const QUrl&, int) override {
+        if (events.started) events.started();
+        if (events.failed) events.failed(QStringLiteral("no web engine"));
+    }
+    void evaluate(const QString&, Result done) override {
+        if (done) done(QJsonValue(QJsonValue::Undefined), QStringLiteral("no web engine"));
+    }
+    void stop() override {}
+};
+
+bool isLoopbackHost(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
 } // namespace
+
+bool admitWebNavigation(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && !url.host().isEmpty()) {
+        if (scheme == QLatin1String("https")) return true;
+        if (scheme == QLatin1String("http") && isLoopbackHost(url.host())) return true;
+    }
+    if (scheme == Application::internalScheme) {
+        Application::shared().openURL(url);
+        return false;
+    }
+    qWarning().noquote() << "Web view: refused" << url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).left(200);
+    return false;
+}
+
+void WebBackend::captureWholePage(std::function<void(const QImage&)> done) {
+    if (done) done(QImage());
+}
 
 struct WebView::Private : View::Private {
     std::unique_ptr<WebBackend> backend;
@@ -25,17 +69,18 @@ struct WebView::Private : View::Private {
     QHash<QString, std::function<void(const QJsonValue&)>> handlers;
 };
 
-WebView::WebView(QWidget* parent) : WebView(webBackendMaker() ? webBackendMaker()() : std::make_unique<WebPageView>(), parent) {}
+WebView::WebView(QWidget* parent) : WebView(webBackendMaker() ? webBackendMaker()() : nullptr, parent) {}
 
 WebView::WebView(std::unique_ptr<WebBackend> backend, QWidget* parent) : View(std::make_unique<Private>(), parent) {
     auto* d = d_func();
-    d->backend = backend ? std::move(backend) : std::make_unique<WebPageView>();
+    d->backend = backend ? std::move(backend) : std::make_unique<NullWebBackend>();
     if (QWidget* w = d->backend->widget()) w->setParent(this);
     connectBackend();
 }
 
 WebView::~WebView() {
     auto* d = d_func();
+    d->handlers.clear();
     d->backend->events = {};
     d->backend->stop();
     d->backend.reset();
@@ -61,8 +106,9 @@ void WebView::connectBackend() {
         if (self->didStartProvisionalNavigation) self->didStartProvisionalNavigation();
         setProgress(0.1);
     };
+    // A load's estimate only grows.
     events.progress = [self, setProgress](double p) {
-        if (self && self->d_func()->loading) setProgress(std::clamp(p, 0.0, 1.0));
+        if (self && self->d_func()->loading) setProgress(std::clamp(p, self->d_func()->progress, 1.0));
     };
     events.finished = [self, setProgress] {
         if (!self) return;
@@ -85,14 +131,15 @@ void WebView::connectBackend() {
 
 void WebView::load(const QUrl& url, int timeoutMs) {
     auto* d = d_func();
-    d->url = url;
-    const QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")) || url.host().isEmpty()) {
+    if (!admitWebNavigation(url)) {
+        if (url.scheme() == Application::internalScheme) return; // the route opened; the page stays
+        d->url = url;
         d->backend->stop();
         d->backend->events.started();
         d->backend->events.failed(QStringLiteral("unsupported URL"));
         return;
     }
+    d->url = url;
     d->backend->load(url, timeoutMs);
 }
 
@@ -104,11 +151,19 @@ void WebView::evaluateJavaScript(const QString& script, WebBackend::Result done)
     d_func()->backend->evaluate(script, std::move(done));
 }
 
+void WebView::captureWholePage(std::function<void(const QImage&)> done) { d_func()->backend->captureWholePage(std::move(done)); }
+
 void WebView::addScriptMessageHandler(const QString& name, std::function<void(const QJsonValue& body)> handler) {
-    d_func()->handlers.insert(name, std::move(handler));
+    auto* d = d_func();
+    d->handlers.insert(name, std::move(handler));
+    d->backend->setScriptMessageNames(d->handlers.keys());
 }
 
-void WebView::removeScriptMessageHandler(const QString& name) { d_func()->handlers.remove(name); }
+void WebView::removeScriptMessageHandler(const QString& name) {
+    auto* d = d_func();
+    d->handlers.remove(name);
+    d->backend->setScriptMessageNames(d->handlers.keys());
+}
 
 bool WebView::hasScriptMessageHandler(const QString& name) const { return d_func()->handlers.contains(name); }
 

@@ -3,14 +3,23 @@
 #include "kit/View.h"
 
 #include <QJsonValue>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
 
+class QImage;
+
 namespace kit {
 
-// What draws a web view's page and runs its script. The kit's own is the page view (WebPageView.h:
-// simple HTML pages over the network, the script of WebScript.h); tests install a recording one.
+// Whether a web view may go to `url`, for its own loads and for every navigation of its pages:
+// https anywhere and http only to this machine (localhost, 127.0.0.0/8, ::1) load; a "bv://" route
+// is handed to the app's router (Application::openURL) and the page stays; any other address is
+// refused with one console line.
+bool admitWebNavigation(const QUrl& url);
+
+// What draws a web view's page and runs its script: the web engine (WebEngine.h) in the app,
+// none where no backend maker is set; tests install a recording one.
 class WebBackend {
 public:
     // How the backend reports to its web view; set by the view before anything is loaded.
@@ -31,6 +40,11 @@ public:
     // Runs `script` in the page; `done` (may be empty) gets its result or an error, later.
     virtual void evaluate(const QString& script, Result done) = 0;
     virtual void stop() = 0;
+    // The handler names the web view has; the pages loaded from now on find these under
+    // window.webkit.messageHandlers.
+    virtual void setScriptMessageNames(const QStringList& names) { (void)names; }
+    // The whole page from its top, as tall as its content; a null image where nothing is drawn.
+    virtual void captureWholePage(std::function<void(const QImage&)> done);
     Events events;
 };
 
@@ -47,16 +61,20 @@ public:
     WebView(std::unique_ptr<WebBackend> backend, QWidget* parent = nullptr);
     ~WebView() override;
 
-    // The backend of the web views made from now on (none: the page view). Returns the one before.
+    // The backend of the web views made from now on (none: a backend that draws nothing and fails
+    // every load). Returns the one before.
     static BackendMaker setBackendMaker(BackendMaker maker);
     WebBackend* backend() const;
 
-    // Loads `url` when it is an http or https address; any other fails the navigation at once.
+    // Loads `url` when admitWebNavigation lets it (a "bv://" route opens and the page stays); any
+    // other address fails the navigation at once. A load not finished within `timeoutMs` fails.
     void load(const QUrl& url, int timeoutMs = 15000);
     QUrl url() const;
     bool isLoading() const;
     double estimatedProgress() const;
     void evaluateJavaScript(const QString& script, WebBackend::Result done = {});
+    // A picture of the whole page, e.g. to save or share it.
+    void captureWholePage(std::function<void(const QImage&)> done);
 
     void addScriptMessageHandler(const QString& name, std::function<void(const QJsonValue& body)> handler);
     void removeScriptMessageHandler(const QString& name);

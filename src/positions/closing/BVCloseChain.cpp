@@ -2,11 +2,13 @@
 
 #include "base/ActivityIndicator.h"
 #include "base/ErrorTracker.h"
+#include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVPositionsPublishing.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
@@ -38,9 +40,9 @@ rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
     const bool post = announce;
     // Positions and bill together, published into the store; the groups go on for the lost-answer check.
     auto reload = [s, hud, tracker, account]() {
-        auto positions = s.request(BVAPI::positionList(QString(), account)).asObservable();
+        auto positions = s.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable();
         if (tracker) positions = positions.doOnError([tracker](const rx::Error& e) { tracker->onError(e); });
-        auto both = rx::zip(positions, s.request(BVAPI::userBill()).asObservable());
+        auto both = rx::zip(positions, s.requests->requestJSON(BVAPI::userBill()).asObservable());
         if (hud) both = hud->track(both);
         return both.map([s](const CloseReloadAnswers& answers) {
             const QList<BVPSPositionModel> groups = closeChainGroups(std::get<0>(answers));
@@ -48,7 +50,7 @@ rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
             return groups;
         });
     };
-    auto answer = s.request(close).asObservable().take(1);
+    auto answer = s.requests->requestJSON(close).asObservable().take(1);
     if (hud) answer = hud->track(answer);
     return answer.materialize().take(1).flatMap([s, reload, numbers, post](const rx::Event<sys::JSON>& event) {
         if (event.kind == rx::Event<sys::JSON>::Kind::Next) {
@@ -60,10 +62,8 @@ rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
         if (!BVNetworkError::answerLost(error)) return rx::empty<rx::Unit>();
         // The answer is lost, not the request: what the positions now say decides, the notice of
         // the unknown outcome standing until then.
-        if (s.holdUnconfirmed) s.holdUnconfirmed();
-        const auto settle = [s] {
-            if (s.settleUnconfirmed) s.settleUnconfirmed();
-        };
+        BVUnconfirmedNotice::hold(s.toast.get());
+        const auto settle = [s] { BVUnconfirmedNotice::settle(s.toast.get()); };
         return reload()
             .doOn([settle](const QList<BVPSPositionModel>&) { settle(); }, [settle](const rx::Error&) { settle(); })
             .filter([numbers](const QList<BVPSPositionModel>& groups) { return !closeChainStillOpen(groups, numbers); })

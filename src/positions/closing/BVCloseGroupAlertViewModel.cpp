@@ -9,8 +9,7 @@
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
-
-#include <mutex>
+#include "socket/BVQuoteFeed.h"
 
 double groupCloseProfit(const BVPSPositionModel& group, double buyPrice, double salePrice) {
     BVPSPositionModel repriced = group;
@@ -19,9 +18,8 @@ double groupCloseProfit(const BVPSPositionModel& group, double buyPrice, double 
 }
 
 struct BVCloseGroupAlertViewModel::Shared {
-    std::mutex lock;
-    QString quoteCode;
-    QString prono;
+    BVFollowedCode quoteCode;  // matched where quotes arrive
+    BVFollowedCode prono;      // matched where states arrive
     std::optional<BVPSPositionModel> group;
     std::optional<BVMarketSocketModel> quote;
     bool notTrading = false;
@@ -57,11 +55,8 @@ BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const I
     bag.insert(input.model.subscribe([weak](const BVPSPositionModel& group) {
         auto shared = weak.lock();
         if (!shared) return;
-        {
-            std::lock_guard guard(shared->lock);
-            shared->quoteCode = group.hqProno;
-            shared->prono = group.prono;
-        }
+        shared->quoteCode.set(group.hqProno);
+        shared->prono.set(group.prono);
         shared->group = group;
         shared->notTrading = group.status == QLatin1String("0") || group.tradeStatus == QLatin1String("0");
         shared->name.accept(group.name);
@@ -70,13 +65,7 @@ BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const I
         shared->riseFall.accept(BVCloseRiseFall{group.tootalProfitLoss, closeSheetTone(group.tootalProfitLoss, shared->notTrading)});
         shared->recompute();
     }));
-    bag.insert(m_services.quotes
-                   .filter([weak](const BVMarketSocketModel& quote) {
-                       auto shared = weak.lock();
-                       if (!shared) return false;
-                       std::lock_guard guard(shared->lock);
-                       return !shared->quoteCode.isEmpty() && quote.prono == shared->quoteCode;
-                   })
+    bag.insert(m_services.quoteFeed->quotesFor(m_shared->quoteCode)
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketModel& quote) {
                        if (auto shared = weak.lock()) {
@@ -84,13 +73,7 @@ BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const I
                            shared->recompute();
                        }
                    }));
-    bag.insert(m_services.states
-                   .filter([weak](const BVMarketSocketStateModel& state) {
-                       auto shared = weak.lock();
-                       if (!shared) return false;
-                       std::lock_guard guard(shared->lock);
-                       return !shared->prono.isEmpty() && state.prono == shared->prono;
-                   })
+    bag.insert(m_services.quoteFeed->statesFor(m_shared->prono)
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketStateModel& state) {
                        if (auto shared = weak.lock()) {

@@ -8,8 +8,7 @@
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
-
-#include <mutex>
+#include "socket/BVQuoteFeed.h"
 
 BVPSProfitTone closeSheetTone(double amount, bool notTrading) {
     if (notTrading) return BVPSProfitTone::closed;
@@ -21,9 +20,8 @@ BVPSProfitTone closeSheetTone(double amount, bool notTrading) {
 // `order`, `quote` and `notTrading` are written and read on the main thread; `codes` is what the
 // stream threads filter by.
 struct BVClosePositionAlertViewModel::Shared {
-    std::mutex lock;
-    QString quoteCode;  // the order's quote code
-    QString prono;      // the order's instrument code
+    BVFollowedCode quoteCode;  // matched where quotes arrive
+    BVFollowedCode prono;      // matched where states arrive
     std::optional<BVPSPositionItemModel> order;
     std::optional<BVMarketSocketModel> quote;
     bool notTrading = false;
@@ -59,11 +57,8 @@ BVClosePositionAlertViewModel::Output BVClosePositionAlertViewModel::transform(c
     bag.insert(input.model.subscribe([weak](const BVPSPositionItemModel& order) {
         auto shared = weak.lock();
         if (!shared) return;
-        {
-            std::lock_guard guard(shared->lock);
-            shared->quoteCode = order.hqProno;
-            shared->prono = order.prono;
-        }
+        shared->quoteCode.set(order.hqProno);
+        shared->prono.set(order.prono);
         shared->order = order;
         shared->notTrading = order.status == QLatin1String("0") || order.tradeStatus == QLatin1String("0");
         shared->name.accept(order.qhname);
@@ -74,13 +69,7 @@ BVClosePositionAlertViewModel::Output BVClosePositionAlertViewModel::transform(c
         shared->recompute();
     }));
     // Quotes and states are matched where they arrive and applied on the main thread.
-    bag.insert(m_services.quotes
-                   .filter([weak](const BVMarketSocketModel& quote) {
-                       auto shared = weak.lock();
-                       if (!shared) return false;
-                       std::lock_guard guard(shared->lock);
-                       return !shared->quoteCode.isEmpty() && quote.prono == shared->quoteCode;
-                   })
+    bag.insert(m_services.quoteFeed->quotesFor(m_shared->quoteCode)
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketModel& quote) {
                        if (auto shared = weak.lock()) {
@@ -88,20 +77,14 @@ BVClosePositionAlertViewModel::Output BVClosePositionAlertViewModel::transform(c
                            shared->recompute();
                        }
                    }));
-    bag.insert(m_services.states
-                       .filter([weak](const BVMarketSocketStateModel& state) {
-                           auto shared = weak.lock();
-                           if (!shared) return false;
-                           std::lock_guard guard(shared->lock);
-                           return !shared->prono.isEmpty() && state.prono == shared->prono;
-                       })
-                       .observeOn(main)
-                       .subscribe([weak](const BVMarketSocketStateModel& state) {
-                           if (auto shared = weak.lock()) {
-                               shared->notTrading = state.state == QLatin1String("0") || state.tradeStatus == QLatin1String("0");
-                               shared->recompute();
-                           }
-                       }));
+    bag.insert(m_services.quoteFeed->statesFor(m_shared->prono)
+                   .observeOn(main)
+                   .subscribe([weak](const BVMarketSocketStateModel& state) {
+                       if (auto shared = weak.lock()) {
+                           shared->notTrading = state.state == QLatin1String("0") || state.tradeStatus == QLatin1String("0");
+                           shared->recompute();
+                       }
+                   }));
 
     bag.insert(input.confirmClosePosition.subscribe([this, weak](const rx::Unit&) {
         auto shared = weak.lock();

@@ -5,6 +5,7 @@
 #include "base/BVErrorView.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/NumberText.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
@@ -260,7 +261,7 @@ void BVPositionDetailViewController::openHistory() {
     if (!navigation) return;
     m_historyOpened = true;
     const QString number = m_ordersn.value_or(QString());
-    if (BVRouteScreens::show(QStringLiteral("BVPSHistoryDetailViewController"),
+    if (BVRouteScreens::show(BVScreenName::positionHistoryDetail,
                              {{QStringLiteral("ordersn"), number}, {QStringLiteral("shouldPop"), true}}, navigation,
                              BVRoutePresentation::pushHidingBottomBar))
         return;

@@ -1,21 +1,23 @@
 #include "positions/detail/BVPositionDetailViewModel.h"
 
 #include "base/RightToLeft.h"
+#include "foundation/BVClock.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/NumberText.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "positions/closing/BVCloseChain.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 #include <QDebug>
-#include <mutex>
 
 QString periodForOrderAge(double minutes, const QString& fallback) {
     if (minutes < 0) return fallback;
@@ -44,11 +46,10 @@ BVPositionDetailViewModel::Environment BVPositionDetailViewModel::Environment::a
     return env;
 }
 
-// Written on the main thread, except `quoteCode` and `ordersn`, which the stream threads read.
+// Written and read on the main thread; the stream threads match `quoteCode` and `ordersn`.
 struct BVPositionDetailViewModel::Shared {
-    std::mutex lock;
-    QString quoteCode;
-    QString ordersn;
+    BVFollowedCode quoteCode;
+    BVFollowedCode ordersn;
 
     QString requested;  // the order number asked for
     QString account;
@@ -110,16 +111,13 @@ rx::Observable<QuoteList> BVPositionDetailViewModel::candles(const BVPSPositionI
                                                              const ActivityIndicator& progress) {
     const BVAPI api = BVAPI::kLineData(order.qhid, m_env.period ? m_env.period() : QStringLiteral("5m"),
                                        detailCandleSide(order.orderType), time, 1000);
-    return progress.track(m_services.request(api).asObservable().take(1).map(&detailBars).catchAndReturn(QuoteList()));
+    return progress.track(m_services.requests->requestJSON(api).asObservable().take(1).map(&detailBars).catchAndReturn(QuoteList()));
 }
 
 void BVPositionDetailViewModel::applyOrder(const BVPSPositionItemModel& order) {
     Shared& s = *m_shared;
-    {
-        std::lock_guard guard(s.lock);
-        s.quoteCode = order.hqProno;
-        s.ordersn = order.ordersn;
-    }
+    s.quoteCode.set(order.hqProno);
+    s.ordersn.set(order.ordersn);
     s.order = order;
     s.figures = BVPositionDetailFigures::build(order, m_env.rightToLeft && m_env.rightToLeft());
     s.hasFigures = true;
@@ -147,7 +145,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                    .flatMapLatest([this, weak](const rx::Unit&) {
                        auto shared = weak.lock();
                        const QString number = shared ? shared->requested : QString();
-                       return loading.track(error.track(m_services.request(BVAPI::positionOrderDetail(number)).asObservable().take(1)))
+                       return loading.track(error.track(m_services.requests->requestJSON(BVAPI::positionOrderDetail(number)).asObservable().take(1)))
                            .map([](const sys::JSON& json) { return BVPSPositionItemModel(json); })
                            .catchError([](const rx::Error&) { return rx::empty<BVPSPositionItemModel>(); });
                    })
@@ -188,13 +186,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                    }));
 
     // Quotes of the order's quote code, applied on the main thread with the figures.
-    bag.insert(m_services.quotes
-                   .filter([weak](const BVMarketSocketModel& quote) {
-                       auto shared = weak.lock();
-                       if (!shared) return false;
-                       std::lock_guard guard(shared->lock);
-                       return !shared->quoteCode.isEmpty() && quote.prono == shared->quoteCode;
-                   })
+    bag.insert(m_services.quoteFeed->quotesFor(m_shared->quoteCode)
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketModel& quote) {
                        auto shared = weak.lock();
@@ -221,13 +213,10 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
     bag.insert(input.takeProfit.subscribe(levels(true)));
     bag.insert(input.stopLoss.subscribe(levels(false)));
 
+    const BVFollowedCode ordersn = m_shared->ordersn;
     bag.insert(m_services.trades
-                   .filter([weak](const BVMarketSocketTradeModel& trade) {
-                       auto shared = weak.lock();
-                       if (!shared) return false;
-                       std::lock_guard guard(shared->lock);
-                       return !shared->ordersn.isEmpty() && trade.ordersn == shared->ordersn
-                              && trade.saleType != QLatin1String("1");
+                   .filter([ordersn](const BVMarketSocketTradeModel& trade) {
+                       return ordersn.matches(trade.ordersn) && trade.saleType != QLatin1String("1");
                    })
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketTradeModel& trade) {
@@ -239,7 +228,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                        auto shared = weak.lock();
                        if (!shared || !shared->order) return rx::empty<EditData>();
                        const BVPSPositionItemModel order = *shared->order;
-                       return hudLoading.track(m_services.request(BVAPI::tradeNeedInfo(order.qhid)).asObservable().take(1))
+                       return hudLoading.track(m_services.requests->requestJSON(BVAPI::tradeNeedInfo(order.qhid)).asObservable().take(1))
                            .map([order](const sys::JSON& json) { return EditData{order, BVTradeInfoModel(json)}; })
                            .catchError([](const rx::Error&) { return rx::empty<EditData>(); });
                    })
@@ -278,13 +267,13 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                        auto shared = weak.lock();
                        if (!shared || !shared->order) return rx::empty<std::vector<KLineModel>>();
                        const BVPSPositionItemModel& order = *shared->order;
-                       const QDateTime now = m_services.now ? m_services.now() : QDateTime::currentDateTime();
+                       const QDateTime now = m_services.clock->now();
                        const auto created = strictDouble(order.createTime);
                        const QString period =
                            created ? periodForOrderAge((double(now.toSecsSinceEpoch()) - *created) / 60.0, QStringLiteral("1d")) : QString();
                        const QString side = order.isBuy() ? QStringLiteral("sale") : QStringLiteral("buy");
                        const QString time = QString::number(double(now.toMSecsSinceEpoch()) / 1000.0, 'f', 3);
-                       return hudLoading.track(m_services.request(BVAPI::kLineData(order.qhid, period, side, time, 30)).asObservable().take(1))
+                       return hudLoading.track(m_services.requests->requestJSON(BVAPI::kLineData(order.qhid, period, side, time, 30)).asObservable().take(1))
                            .map([](const sys::JSON& json) {
                                std::vector<KLineModel> bars;
                                for (const sys::JSON& line : json.arrayValue()) bars.emplace_back(line.string());

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+struct BVMarketSocketModel;
+
 // The open-order detail: loads the order (and notices that it moved to the history), its candles
 // (older pages on request, again on a period change or a return to the foreground), keeps its figures
 // live from its quotes, hears of its close elsewhere, and turns the screen's taps into what the next

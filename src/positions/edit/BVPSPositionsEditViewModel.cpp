@@ -1,5 +1,7 @@
 #include "positions/edit/BVPSPositionsEditViewModel.h"
 
+#include "base/BVToastService.h"
+#include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVPSPositionModel.h"
@@ -7,14 +9,15 @@
 #include "foundation/NumberText.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QLocale>
-#include <mutex>
 
 namespace {
 
@@ -51,7 +54,8 @@ void storeAcceptedStops(BVGlobalDataManager& store, const QString& orderId, cons
 
 // After a lost answer the reloaded positions tell what the server kept.
 rx::Observable<rx::Unit> reloadPositionsAfterLostStops(const BVPositionsServices& services, const QString& moni) {
-    return rx::zip(services.request(BVAPI::positionList(QString(), moni)).asObservable(), services.request(BVAPI::userBill()).asObservable())
+    return rx::zip(services.requests->requestJSON(BVAPI::positionList(QString(), moni)).asObservable(),
+                   services.requests->requestJSON(BVAPI::userBill()).asObservable())
         .take(1)
         .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
             QList<BVPSPositionModel> groups;
@@ -111,9 +115,8 @@ QString shortestPriceText(double price) {
 QString effectiveTriggerPrice(const QString& text, bool on) { return on ? text : QString(); }
 
 struct BVPSPositionsEditViewModel::Shared {
-    std::mutex lock;
-    QString quoteCode;  // read where quotes arrive
-    QString ordersn;    // read where trade events arrive
+    BVFollowedCode quoteCode;  // matched where quotes arrive
+    BVFollowedCode ordersn;    // matched where trade events arrive
 
     std::optional<BVPSPositionItemModel> position;
     std::optional<BVTradeInfoModel> info;
@@ -158,11 +161,8 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
     bag.insert(input.positionModel.subscribe([weak](const BVPSPositionItemModel& order) {
         auto shared = weak.lock();
         if (!shared) return;
-        {
-            std::lock_guard guard(shared->lock);
-            shared->quoteCode = order.hqProno;
-            shared->ordersn = order.ordersn;
-        }
+        shared->quoteCode.set(order.hqProno);
+        shared->ordersn.set(order.ordersn);
         shared->position = order;
         shared->existingProfit = formattedDecimal(order.stopProfit, int(order.jingdu), false);
         shared->existingLoss = formattedDecimal(order.stoploss, int(order.jingdu), false);
@@ -215,13 +215,7 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
     }));
 
     // Quotes and trade events are matched where they arrive and applied on the main thread.
-    bag.insert(m_services.quotes
-                   .filter([weak](const BVMarketSocketModel& quote) {
-                       auto shared = weak.lock();
-                       if (!shared) return false;
-                       std::lock_guard guard(shared->lock);
-                       return !shared->quoteCode.isEmpty() && quote.prono == shared->quoteCode;
-                   })
+    bag.insert(m_services.quoteFeed->quotesFor(m_shared->quoteCode)
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketModel& quote) {
                        auto shared = weak.lock();
@@ -236,13 +230,10 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
                                                 : 0;
                        shared->profitLoss.accept(value);
                    }));
+    const BVFollowedCode ordersn = m_shared->ordersn;
     bag.insert(m_services.trades
-                   .filter([weak](const BVMarketSocketTradeModel& trade) {
-                       auto shared = weak.lock();
-                       if (!shared) return false;
-                       std::lock_guard guard(shared->lock);
-                       return !shared->ordersn.isEmpty() && trade.ordersn == shared->ordersn
-                              && trade.saleType != QLatin1String("1");
+                   .filter([ordersn](const BVMarketSocketTradeModel& trade) {
+                       return ordersn.matches(trade.ordersn) && trade.saleType != QLatin1String("1");
                    })
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketTradeModel& trade) {
@@ -278,7 +269,7 @@ void BVPSPositionsEditViewModel::save() {
     if (s.profitOn) refusal = takeProfitRefusal(type, profit, s.currentPrice.value(), s.openPrice.value(), info);
     if (!refusal && s.lossOn) refusal = stopLossRefusal(type, loss, s.currentPrice.value(), s.openPrice.value(), info);
     if (refusal) {
-        if (m_services.showToast) m_services.showToast(*refusal);
+        if (m_services.toast) m_services.toast->show(BVToastService::Message, *refusal);
         return;
     }
     const BVPSPositionItemModel& order = *s.position;
@@ -290,7 +281,7 @@ void BVPSPositionsEditViewModel::save() {
     const QString sentProfit = canonicalDecimalString(profit), sentLoss = canonicalDecimalString(loss);
     const BVPositionsServices services = m_services;
     const QString orderId = order.id, moni = order.moni;
-    auto request = m_services.request(BVAPI::positionOrderSetStopProfitStopLoss(orderId, sentProfit, sentLoss, moni))
+    auto request = m_services.requests->requestJSON(BVAPI::positionOrderSetStopProfitStopLoss(orderId, sentProfit, sentLoss, moni))
                        .asObservable()
                        .take(1)
                        .doOn(
@@ -301,10 +292,8 @@ void BVPSPositionsEditViewModel::save() {
                                if (!BVNetworkError::answerLost(e) || !services.store) return;
                                // Nobody knows whether the stops were kept: the notice stands until
                                // the reloaded positions show it.
-                               if (services.holdUnconfirmed) services.holdUnconfirmed();
-                               const auto settle = [services] {
-                                   if (services.settleUnconfirmed) services.settleUnconfirmed();
-                               };
+                               BVUnconfirmedNotice::hold(services.toast.get());
+                               const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
                                reloadPositionsAfterLostStops(services, moni).subscribe([settle](const rx::Unit&) { settle(); },
                                                                                      [settle](const rx::Error&) { settle(); });
                            });

@@ -1,8 +1,11 @@
 #include "positions/history/BVBVPSHistoryViewModel.h"
 
+#include "base/BVToastService.h"
+#include "foundation/BVClock.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -71,10 +74,10 @@ BVBVPSHistoryViewModel::PSHistoryOutput BVBVPSHistoryViewModel::transform(const 
     auto request = [services, weak](int page) -> rx::Observable<HistoryPage> {
         auto state = weak.lock();
         if (!state) return rx::empty<HistoryPage>();
-        const auto [start, end] = state->range.resolve(services.now());
+        const auto [start, end] = state->range.resolve(services.clock->now());
         const BVAPI api = BVAPI::positionHistory(state->futureId, double(start.toSecsSinceEpoch()), double(end.toSecsSinceEpoch()),
                                                  state->orderType, state->status, state->moni, page, kHistoryPageSize);
-        return services.request(api).asObservable().map([page](const sys::JSON& json) {
+        return services.requests->requestJSON(api).asObservable().map([page](const sys::JSON& json) {
             const BVPageModel model(json);
             HistoryPage answer{page, pageTotal(model.total), {}};
             for (const sys::JSON& element : model.data) answer.rows.append(BVPSPositionItemModel(element));
@@ -163,16 +166,16 @@ BVBVPSHistoryViewModel::PSHistoryOutput BVBVPSHistoryViewModel::transform(const 
                                         [&id](const BVPSPositionItemModel& row) { return row.id == id; });
         if (found == state->rows.cend() || found->status != QLatin1String("-1")) return;
         const QString moni = found->moni;
-        auto answer = queryLoading.track(services.request(BVAPI::positionHistoryDelete(id, moni)).asObservable());
+        auto answer = queryLoading.track(services.requests->requestJSON(BVAPI::positionHistoryDelete(id, moni)).asObservable());
         disposeBag().insert(answer.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
                                 .subscribe([weak, services, id](const sys::JSON&) {
                                     auto state = weak.lock();
                                     if (!state) return;
                                     state->rows.removeIf([&id](const BVPSPositionItemModel& row) { return row.id == id; });
                                     state->list.accept(state->rows);
-                                    const auto toast = services.showToast;
+                                    const auto toast = services.toast;
                                     services.mainScheduler->scheduleAfter(std::chrono::milliseconds(100), [toast] {
-                                        if (toast) toast(sys::localized(QStringLiteral("删除成功")));
+                                        if (toast) toast->show(BVToastService::Message, sys::localized(QStringLiteral("删除成功")));
                                     });
                                 }));
     }));

@@ -3,6 +3,7 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
 #include "positions/history/BVBVPSHistoryViewModel.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
@@ -30,7 +31,7 @@ struct BVPSHistoryBreedFilterViewModel::Private {
 
     rx::Observable<BreedPage> request(int page) const {
         const BVAPI api = BVAPI::protocolList(QString(), QString(), QString(), QString(), text, account, page, kBreedPageSize);
-        return s.request(api).asObservable().map([](const sys::JSON& json) {
+        return s.requests->requestJSON(api).asObservable().map([](const sys::JSON& json) {
             const BVPageModel model(json);
             BreedPage answer{BVBVPSHistoryViewModel::pageTotal(model.total), {}};
             for (const sys::JSON& element : model.data) answer.rows.append(BVProductModel(element));

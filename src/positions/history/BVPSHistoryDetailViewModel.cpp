@@ -1,6 +1,7 @@
 #include "positions/history/BVPSHistoryDetailViewModel.h"
 
 #include "base/RightToLeft.h"
+#include "network/BVRequestService.h"
 #include "positions/detail/BVPositionDetailViewModel.h"
 #include "foundation/DateText.h"
 #include "foundation/NumberText.h"
@@ -156,7 +157,7 @@ BVPSHistoryDetailViewModel::Output BVPSHistoryDetailViewModel::transform(const I
     p->ordersn = input.ordersn;
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())
                    .flatMapLatest([this, p, services](const rx::Unit&) {
-                       return loading.track(error.track(services.request(BVAPI::positionHistoryDetail(p->ordersn)).asObservable()))
+                       return loading.track(error.track(services.requests->requestJSON(BVAPI::positionHistoryDetail(p->ordersn)).asObservable()))
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })
                    .subscribe([p](const sys::JSON& json) {
@@ -177,7 +178,7 @@ BVPSHistoryDetailViewModel::Output BVPSHistoryDetailViewModel::transform(const I
                        const BVPSPositionItemModel& order = *p->order;
                        const BVAPI api = BVAPI::kLineData(order.qhid, shareCandlePeriod(order.createTime, order.endTime),
                                                           order.isBuy() ? QStringLiteral("sale") : QStringLiteral("buy"), order.endTime, 30);
-                       return hudLoading.track(services.request(api).asObservable().map(shareBars))
+                       return hudLoading.track(services.requests->requestJSON(api).asObservable().map(shareBars))
                            .catchError([](const rx::Error&) { return rx::just(QuoteList()); });
                    })
                    .subscribe([p](const QuoteList& bars) {

@@ -4,6 +4,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
+#include "foundation/BVClock.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
@@ -60,7 +61,8 @@ void BVPSHistoryOrderFilterView::layoutSubviews() {
 }
 
 BVPSHistoryTimeFilterView::BVPSHistoryTimeFilterView(QWidget* parent)
-    : BVRecordFilterPanel(QStringLiteral("Time"), historyPanelScaled(274), parent), m_diyHeight(BVDetailTimeDIYView::closedHeight()) {
+    : BVRecordFilterPanel(QStringLiteral("Time"), historyPanelScaled(274), parent), clock(BVClock::app()),
+      m_diyHeight(BVDetailTimeDIYView::closedHeight()) {
     m_selectView = new BVRecordFilterOptionGrid(2);
     m_diyView = new BVDetailTimeDIYView;
     m_diyView->delegate = this;
@@ -72,11 +74,11 @@ BVPSHistoryTimeFilterView::BVPSHistoryTimeFilterView(QWidget* parent)
         refresh();
     };
     m_diyView->startTimeChange = [this](const QDate& day) {
-        m_model.setStartDay(day, now());
+        m_model.setStartDay(day, clock->now());
         m_selectView->setGroups(m_model.dataSource());
     };
     m_diyView->endTimeChange = [this](const QDate& day) {
-        m_model.setEndDay(day, now());
+        m_model.setEndDay(day, clock->now());
         m_selectView->setGroups(m_model.dataSource());
     };
     m_affirmView->resetButton()->addAction(kit::ControlEvent::TouchUpInside, [this] {
@@ -96,7 +98,7 @@ BVPSHistoryTimeFilterView::BVPSHistoryTimeFilterView(QWidget* parent)
 // The grid and the custom days show the pending range; a shown start closes an open day picker.
 void BVPSHistoryTimeFilterView::refresh() {
     m_selectView->setGroups(m_model.dataSource());
-    const QDateTime moment = now();
+    const QDateTime moment = clock->now();
     const auto [first, last] = m_model.shownDays(moment);
     m_diyView->setMaxDate(moment.date());
     m_diyView->setEndDate(last);

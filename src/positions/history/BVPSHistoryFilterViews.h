@@ -6,7 +6,9 @@
 
 #include <QDateTime>
 #include <functional>
+#include <memory>
 
+class BVClock;
 class BVRecordFilterButtonBar;
 class BVRecordFilterOptionGrid;
 namespace kit { class Label; }
@@ -45,7 +47,7 @@ public:
     explicit BVPSHistoryTimeFilterView(QWidget* parent = nullptr);
     std::function<void(const QString& title)> hideSelf;
     std::function<void(const BVPSHistoryRange& range)> timeConfig;
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    std::shared_ptr<BVClock> clock;  // the app's unless set
     BVPSHistoryTimeFilterViewModel& viewModel() { return m_model; }
     BVRecordFilterOptionGrid* selectView() const { return m_selectView; }
     BVRecordFilterButtonBar* affirmView() const { return m_affirmView; }

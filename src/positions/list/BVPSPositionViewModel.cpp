@@ -4,9 +4,11 @@
 #include "foundation/BVPositionsPublishing.h"
 #include "foundation/PositionProfit.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
 
 #include <mutex>
@@ -93,7 +95,7 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
     }));
     // A quote reprices the groups of its instrument in the list being written; the main thread
     // takes each changed group by its index when it is still the same group there.
-    bag.insert(m_services.quotes.subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
+    bag.insert(m_services.quoteFeed->quotes().subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
         listQueue->schedule([weak, main, quote] {
             auto shared = weak.lock();
             if (!shared) return;
@@ -170,7 +172,7 @@ rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseGroup(const BVPSPositi
     const QString account = m_shared->account;
     m_services.closer->waitForGroup(numbers);
     auto answer = hudLoading.track(
-        m_services.request(BVAPI::tradeCloseOrders(group.futureId, group.orderType, account)).asObservable());
+        m_services.requests->requestJSON(BVAPI::tradeCloseOrders(group.futureId, group.orderType, account)).asObservable());
     return answer.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
         .flatMap([this, account](const sys::JSON&) { return refreshAfterClose(account); });
 }
@@ -178,7 +180,7 @@ rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseGroup(const BVPSPositi
 rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseOrder(const BVPSPositionItemModel& order) {
     m_services.closer->waitForOrder(order.ordersn);
     const QString account = order.moni;
-    auto answer = hudLoading.track(m_services.request(BVAPI::tradeCloseOrder(order.id, account)).asObservable());
+    auto answer = hudLoading.track(m_services.requests->requestJSON(BVAPI::tradeCloseOrder(order.id, account)).asObservable());
     return answer.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
         .flatMap([this, account](const sys::JSON&) { return refreshAfterClose(account); });
 }
@@ -186,8 +188,8 @@ rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseOrder(const BVPSPositi
 rx::Observable<rx::Unit> BVPSPositionViewModel::refreshAfterClose(const QString& account) {
     if (m_services.closeCompleted) m_services.closeCompleted();
     BVGlobalDataManager* store = m_services.store;
-    auto positions = error.track(m_services.request(BVAPI::positionList(QString(), account)).asObservable());
-    auto loads = rx::zip(positions, m_services.request(BVAPI::userBill()).asObservable())
+    auto positions = error.track(m_services.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable());
+    auto loads = rx::zip(positions, m_services.requests->requestJSON(BVAPI::userBill()).asObservable())
                      .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); });
     return hudLoading.track(loads.map([store](const std::tuple<sys::JSON, sys::JSON>& answers) {
         publishPositions(*store, decodePositionGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));

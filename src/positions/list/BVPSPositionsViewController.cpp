@@ -7,6 +7,7 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
@@ -195,14 +196,14 @@ void BVPSPositionsViewController::bindViewModel() {
     d->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
     output.presentGroupOrder.subscribe([weak](const BVPSPositionModel& group) {
         if (!weak) return;
-        if (!BVRouteScreens::show(QStringLiteral("BVCloseGroupAlertViewController"),
+        if (!BVRouteScreens::show(BVScreenName::closeGroupAlert,
                                   {{QStringLiteral("futureId"), group.futureId}, {QStringLiteral("orderType"), group.orderType}},
                                   weak, BVRoutePresentation::presentSheet))
             qDebug().noquote() << "BVCloseGroupAlertViewController is not available";
     }).disposed(bag);
     output.presentOrder.subscribe([weak](const BVPSPositionItemModel& order) {
         if (!weak) return;
-        if (!BVRouteScreens::show(QStringLiteral("BVClosePositionAlertViewController"),
+        if (!BVRouteScreens::show(BVScreenName::closePositionAlert,
                                   {{QStringLiteral("ordersn"), order.ordersn}}, weak, BVRoutePresentation::presentSheet))
             qDebug().noquote() << "BVClosePositionAlertViewController is not available";
     }).disposed(bag);

@@ -1,5 +1,6 @@
 #include "positions/pending/BVEntrustOrderDetailViewModel.h"
 
+#include "base/BVUnconfirmedNotice.h"
 #include "chart/model/InstrumentReference.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVGlobalDataManager.h"
@@ -10,8 +11,10 @@
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -100,11 +103,11 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
     // The order, then its first candles; a newer trigger drops a load still running.
     bag.insert(rx::merge(input.fetchData, reloadTrigger.asObservable())
                    .flatMapLatest([this, p, services](const rx::Unit&) {
-                       auto order = loading.track(error.track(services.request(BVAPI::positionOrderDetail(p->ordersn)).asObservable()))
+                       auto order = loading.track(error.track(services.requests->requestJSON(BVAPI::positionOrderDetail(p->ordersn)).asObservable()))
                                         .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                        return order.flatMap([this, p, services](const sys::JSON& json) {
                            p->show(BVPSPositionItemModel(json));
-                           return kLineLoading.track(services.request(p->candles(QString())).asObservable().map(detailBars))
+                           return kLineLoading.track(services.requests->requestJSON(p->candles(QString())).asObservable().map(detailBars))
                                .catchError([](const rx::Error&) { return rx::just(QuoteList()); });
                        });
                    })
@@ -118,7 +121,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                        return p && p->shown;
                    })
                    .flatMapLatest([this, p, services](const sys::Notification&) {
-                       return hudLoading.track(services.request(p->candles(QString())).asObservable().map(detailBars))
+                       return hudLoading.track(services.requests->requestJSON(p->candles(QString())).asObservable().map(detailBars))
                            .catchError([](const rx::Error&) { return rx::just(QuoteList()); });
                    })
                    .subscribe([p](const QuoteList& bars) { p->lines.accept(bars); }));
@@ -131,7 +134,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
         auto release = [weak] {
             if (auto p = weak.lock()) p->loadingOlder = false;
         };
-        disposeBag().insert(hudLoading.track(services.request(p->candles(QString::number(time))).asObservable().map(detailBars))
+        disposeBag().insert(hudLoading.track(services.requests->requestJSON(p->candles(QString::number(time))).asObservable().map(detailBars))
                                 .catchError([](const rx::Error&) { return rx::empty<QuoteList>(); })
                                 .doOn({}, {}, release, {}, release)
                                 .subscribe([weak](const QuoteList& bars) {
@@ -153,7 +156,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
     }));
 
     // Quotes come on any thread; this order's side price and quote reach the screen on the main thread.
-    bag.insert(services.quotes.subscribe([weak, services](const BVMarketSocketModel& quote) {
+    bag.insert(services.quoteFeed->quotes().subscribe([weak, services](const BVMarketSocketModel& quote) {
         services.mainScheduler->schedule([weak, quote] {
             auto p = weak.lock();
             if (!p || !p->shown || quote.prono != p->shown->hqProno) return;
@@ -171,8 +174,8 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                    .flatMapLatest([this, p, services](const rx::Unit&) -> rx::Observable<EditData> {
                        if (!p->shown) return rx::empty<EditData>();
                        const BVPSPositionItemModel order = *p->shown;
-                       auto info = hudLoading.track(services.request(BVAPI::tradeNeedInfo(order.qhid)).asObservable());
-                       auto levels = hudLoading.track(services.request(BVAPI::tradeMarginAlertLevel()).asObservable());
+                       auto info = hudLoading.track(services.requests->requestJSON(BVAPI::tradeNeedInfo(order.qhid)).asObservable());
+                       auto levels = hudLoading.track(services.requests->requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable());
                        return rx::zip(info, levels)
                            .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
                            .map([order](const std::tuple<sys::JSON, sys::JSON>& answers) {
@@ -192,8 +195,8 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
         };
         // The pending orders and the bill (whose margin the order held) come back together.
         const auto reload = [services, account] {
-            return rx::zip(services.request(BVAPI::entrustOrderList(QString(), account)).asObservable(),
-                           services.request(BVAPI::userBill()).asObservable())
+            return rx::zip(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), account)).asObservable(),
+                           services.requests->requestJSON(BVAPI::userBill()).asObservable())
                 .take(1)
                 .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
                     QList<BVPSPositionItemModel> rows;
@@ -203,14 +206,12 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                     return rx::Unit();
                 });
         };
-        auto chain = hudLoading.track(services.request(BVAPI::entrustOrderDelete(p->shown->id, account)).asObservable())
+        auto chain = hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderDelete(p->shown->id, account)).asObservable())
                          .catchError([services, reload](const rx::Error& e) {
                              // A lost answer: the notice stands until the reloaded list tells.
                              if (BVNetworkError::answerLost(e)) {
-                                 if (services.holdUnconfirmed) services.holdUnconfirmed();
-                                 const auto settle = [services] {
-                                     if (services.settleUnconfirmed) services.settleUnconfirmed();
-                                 };
+                                 BVUnconfirmedNotice::hold(services.toast.get());
+                                 const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
                                  reload().subscribe([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); });
                              }
                              return rx::empty<sys::JSON>();

@@ -92,6 +92,7 @@ BVEntrustOrderEditViewModel* BVEntrustOrderEditViewController::viewModel() const
 BVEntrustEditNavegationBar* BVEntrustOrderEditViewController::navBar() const { return d->navBar; }
 BVEntrustOrderEditSynopsisView* BVEntrustOrderEditViewController::synopsisView() const { return d->synopsisView; }
 kit::Button* BVEntrustOrderEditViewController::configButton() const { return d->configButton; }
+BVSelectLevelView* BVEntrustOrderEditViewController::selectLevelView() const { return d->selectLevelView; }
 BVEntrustConditionView* BVEntrustOrderEditViewController::conditionView() const { return d->conditionView; }
 BVTradeNumbersView* BVEntrustOrderEditViewController::numbersView() const { return d->numbersView; }
 
@@ -283,24 +284,14 @@ void BVEntrustOrderEditViewController::bindViewModel() {
     bag.insert(d->viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
 }
 
-// Back below the pending order's detail when it is in the stack, else just off this screen.
+// Two places below the top: back over the screen that opened the order's detail. With fewer than
+// three screens in the stack nothing is popped and nothing opened.
 void BVEntrustOrderEditViewController::leaveAfterFill(const QString& ordersn, bool openPosition) {
     kit::NavigationController* navigation = navigationController();
     if (!navigation) return;
     const std::vector<kit::ViewController*> stack = navigation->viewControllers();
-    kit::ViewController* target = nullptr;
-    for (size_t i = stack.size(); i-- > 0;) {
-        if (stack[i] == this) continue;
-        if (QString::fromLatin1(stack[i]->metaObject()->className()) == QLatin1String("BVEntrustOrderDetailViewController")) {
-            target = i > 0 ? stack[i - 1] : nullptr;
-            break;
-        }
-    }
-    if (!target) {
-        const auto self = std::find(stack.begin(), stack.end(), this);
-        if (self == stack.begin() || self == stack.end()) return;
-        target = *(self - 1);
-    }
+    if (stack.size() < 3) return;
+    kit::ViewController* target = stack[stack.size() - 3];
     QPointer<kit::NavigationController> nav(navigation);
     navigation->popToViewController(target, true, [nav, ordersn, openPosition] {
         if (!nav || !openPosition) return;

@@ -43,9 +43,10 @@ public:
     kit::Button* configButton() const;
     BVEntrustConditionView* conditionView() const;
     BVTradeNumbersView* numbersView() const;
+    BVSelectLevelView* selectLevelView() const;
 
-    // The order was filled while this screen showed: back to the screen under the order's detail
-    // (or this screen's opener), then, for the details, the new position.
+    // The order was filled while this screen showed: back two screens below the top (nothing with
+    // fewer than three screens), then, for the details, the new position.
     void leaveAfterFill(const QString& ordersn, bool openPosition);
 
 protected:

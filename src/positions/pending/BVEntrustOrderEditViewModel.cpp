@@ -1,13 +1,16 @@
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
 
+#include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
 #include "sys/JSON.h"
 #include "trade/order/TradeOrderRules.h"
@@ -110,13 +113,13 @@ void BVEntrustOrderEditViewModel::Private::send(const std::shared_ptr<Private>& 
     const BVPositionsServices services = s;
     const QString moni = order.moni;
     auto update = owner->hudLoading.track(owner->error.track(
-        s.request(BVAPI::entrustOrderUpdate(change.orderId, change.price, change.nums, change.multi, change.stopLoss,
+        s.requests->requestJSON(BVAPI::entrustOrderUpdate(change.orderId, change.price, change.nums, change.multi, change.stopLoss,
                                             change.stopProfit, change.moni)).asObservable()));
     auto done = [weak] {
         if (auto p = weak.lock()) p->saving = false;
     };
     const auto reloadList = [services, moni] {
-        return services.request(BVAPI::entrustOrderList(QString(), moni)).asObservable().map([services](const sys::JSON& json) {
+        return services.requests->requestJSON(BVAPI::entrustOrderList(QString(), moni)).asObservable().map([services](const sys::JSON& json) {
             QList<BVPSPositionItemModel> rows;
             for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
             services.store->entrustOrderList.accept(rows);
@@ -128,10 +131,8 @@ void BVEntrustOrderEditViewModel::Private::send(const std::shared_ptr<Private>& 
     owner->disposeBag().insert(
         update.catchError([services, reloadList](const rx::Error& e) {
                   if (BVNetworkError::answerLost(e)) {
-                      if (services.holdUnconfirmed) services.holdUnconfirmed();
-                      const auto settle = [services] {
-                          if (services.settleUnconfirmed) services.settleUnconfirmed();
-                      };
+                      BVUnconfirmedNotice::hold(services.toast.get());
+                      const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
                       reloadList().subscribe([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); });
                   }
                   return rx::empty<sys::JSON>();
@@ -218,8 +219,7 @@ BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::tr
     const QString code = order.hqProno;
     const bool buy = p->type == 1;
     const rx::SchedulerPtr main = p->s.mainScheduler;
-    bag.insert(p->s.quotes.subscribe([weak, code, buy, digits, main](const BVMarketSocketModel& quote) {
-        if (quote.prono != code) return;
+    bag.insert(p->s.quoteFeed->quotesFor(code).subscribe([weak, buy, digits, main](const BVMarketSocketModel& quote) {
         const QString text = formattedText(buy ? quote.buyPrice : quote.salePrice, digits, true);
         main->schedule([weak, text] {
             if (auto p = weak.lock()) p->newPrice.accept(text);

@@ -1,11 +1,14 @@
 #include "positions/pending/BVEntrustOrderViewModel.h"
 
+#include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
 
 #include <QHash>
@@ -75,7 +78,7 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
         });
     }));
     // A quote sets the side prices of its rows; the list goes out once, then each row.
-    bag.insert(m_services.quotes.subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
+    bag.insert(m_services.quoteFeed->quotes().subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
         listQueue->schedule([weak, main, quote] {
             auto shared = weak.lock();
             if (!shared) return;
@@ -108,8 +111,8 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
                        auto shared = weak.lock();
                        if (!shared || index < 0 || index >= shared->shown.size()) return rx::empty<EditData>();
                        const QString futureId = shared->shown.at(index).qhid;
-                       auto info = hudLoading.track(services.request(BVAPI::tradeNeedInfo(futureId)).asObservable());
-                       auto levels = loading.track(services.request(BVAPI::tradeMarginAlertLevel()).asObservable());
+                       auto info = hudLoading.track(services.requests->requestJSON(BVAPI::tradeNeedInfo(futureId)).asObservable());
+                       auto levels = loading.track(services.requests->requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable());
                        return rx::zip(info, levels)
                            .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
                            .flatMap([weak, index](const std::tuple<sys::JSON, sys::JSON>& answers) -> rx::Observable<EditData> {
@@ -149,8 +152,8 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
 rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId, const QString& account) {
     BVPositionsServices services = m_services;
     const auto reload = [services, account] {
-        return rx::zip(services.request(BVAPI::entrustOrderList(QString(), account)).asObservable(),
-                       services.request(BVAPI::userBill()).asObservable())
+        return rx::zip(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), account)).asObservable(),
+                       services.requests->requestJSON(BVAPI::userBill()).asObservable())
             .take(1)
             .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
                 services.store->entrustOrderList.accept(decodePendingOrders(std::get<0>(answers)));
@@ -158,13 +161,11 @@ rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId,
                 return rx::Unit();
             });
     };
-    auto cancelled = hudLoading.track(services.request(BVAPI::entrustOrderDelete(orderId, account)).asObservable())
+    auto cancelled = hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderDelete(orderId, account)).asObservable())
                          .catchError([services, reload](const rx::Error& e) {
                              if (BVNetworkError::answerLost(e)) {
-                                 if (services.holdUnconfirmed) services.holdUnconfirmed();
-                                 const auto settle = [services] {
-                                     if (services.settleUnconfirmed) services.settleUnconfirmed();
-                                 };
+                                 BVUnconfirmedNotice::hold(services.toast.get());
+                                 const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
                                  reload().subscribe([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); });
                              }
                              return rx::empty<sys::JSON>();

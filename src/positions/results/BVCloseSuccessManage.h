@@ -39,7 +39,7 @@ public:
     };
     struct Environment {
         rx::Observable<BVMarketSocketTradeModel> trades;
-        rx::SchedulerPtr clock;  // the wait limits
+        rx::SchedulerPtr scheduler;  // the wait limits
         Presenter presenter;
         std::chrono::milliseconds waitLimit{20000};
     };

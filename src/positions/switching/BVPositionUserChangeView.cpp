@@ -50,7 +50,7 @@ BVPositionUserChangeView::BVPositionUserChangeView(QWidget* parent) : BVPosition
 
 BVPositionUserChangeView::BVPositionUserChangeView(const BVPositionsServices& services, QWidget* parent)
     : kit::View(parent), m_taps(std::make_unique<Taps>()) {
-    m_viewModel = std::make_unique<BVPositionUserChangeViewModel>(services.request, services.store, services.closeCompleted);
+    m_viewModel = std::make_unique<BVPositionUserChangeViewModel>(services.requests, services.store, services.closeCompleted);
     m_isSecureMode = secretModeOn();
     setBackgroundColor(Qt::transparent);
     setClipsToBounds(true);

@@ -3,6 +3,7 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "kit/theme/Theme.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
@@ -18,10 +19,10 @@ BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInp
                       .observeOn(main)
                       .share();
 
-    const auto request = m_services.request;
+    const std::shared_ptr<BVRequestService> requests = m_services.requests;
     auto triggers = rx::merge(input.getData, m_services.loginSuccess);
-    auto adverts = triggers.flatMapLatest([request](const rx::Unit&) {
-        return request(BVAPI::userActiveBanner(QStringLiteral("order")))
+    auto adverts = triggers.flatMapLatest([requests](const rx::Unit&) {
+        return requests->requestJSON(BVAPI::userActiveBanner(QStringLiteral("order")))
             .asObservable()
             .map([](const sys::JSON& json) {
                 QList<BVAdvertModel> list;

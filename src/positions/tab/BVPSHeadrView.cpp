@@ -4,12 +4,12 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressView.h"
 #include "base/ScreenMetrics.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
-#include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/TextHelpers.h"
@@ -383,16 +383,16 @@ void BVPSHeadrView::pushDeposit(const QString& isRealName) {
         if (navigation) BVURLNavigator::shared().open(QStringLiteral("bv://account/deposit"), navigation);
         return;
     }
-    // The verification-required sheet belongs to the identity screens; without it the user goes
-    // straight to the verification step that sheet would lead to.
+    // Continuing in the sheet leads to the identity form ("3") or to the verification status.
     const QString route = isRealName == QLatin1String("3") ? QStringLiteral("bv://account/user/real/name/verifi")
                                                            : QStringLiteral("bv://account/verification/status");
-    if (!BVRouteScreens::show(QStringLiteral("BVAlertsNotPassedViewController"),
-                              {{QStringLiteral("tipText"), sys::localized(QStringLiteral("请先完成身份验证，才能入金交易"))},
-                               {QStringLiteral("continueRoute"), route}},
-                              owner, BVRoutePresentation::presentSheet)
-        && navigation)
-        BVURLNavigator::shared().open(route, navigation);
+    auto* sheet = new BVAlertsNotPassedViewController;
+    sheet->tipsStr = sys::localized(QStringLiteral("请先完成身份验证，才能入金交易"));
+    QPointer<kit::NavigationController> weakNavigation(navigation);
+    sheet->completion = [weakNavigation, route] {
+        if (weakNavigation) BVURLNavigator::shared().open(route, weakNavigation.data());
+    };
+    presentPanModal(owner, sheet);
 }
 
 void BVPSHeadrView::marginRatioButtonAction() {

@@ -1,36 +1,31 @@
 #include "positions/tab/BVPositionsServices.h"
 
-#include "base/BVProgressHUD.h"
-#include "base/BVUnconfirmedNotice.h"
+#include "base/BVToastService.h"
+#include "foundation/BVClock.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
+#include "socket/BVQuoteFeed.h"
 #include "socket/BVUserSocketManager.h"
-#include "socket/BVWebSocketManager.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 
 BVPositionsServices BVPositionsServices::app() {
     BVPositionsServices services;
-    services.request = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
+    services.requests = BVRequestService::app();
     services.store = &BVGlobalDataManager::shared();
     services.closer = &BVCloseSuccessManage::shared();
-    services.quotes = BVWebSocketManager::shared().quoteSubject.asObservable().compactMap(
-        [](const std::optional<BVMarketSocketModel>& quote) { return quote; });
-    services.states = BVWebSocketManager::shared().stateSubject.asObservable().compactMap(
-        [](const std::optional<BVMarketSocketStateModel>& state) { return state; });
+    services.quoteFeed = BVQuoteFeed::app();
     services.trades = BVUserSocketManager::shared().tradeSubject.asObservable();
     services.mainScheduler = rx::MainScheduler::instance();
     static const rx::SchedulerPtr listQueue = rx::makeSerialScheduler(QStringLiteral("positions"));
     services.listScheduler = listQueue;
-    services.now = [] { return QDateTime::currentDateTime(); };
+    services.clock = BVClock::app();
     services.quickClose = [] { return BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose); };
-    services.showToast = [](const QString& text) { BVProgressHUD::show(3, text); };
-    services.holdUnconfirmed = [] { BVUnconfirmedNotice::hold(); };
-    services.settleUnconfirmed = [] { BVUnconfirmedNotice::settle(); };
+    services.toast = BVToastService::app();
     services.closeCompleted = [] {
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete);
     };

@@ -3,40 +3,37 @@
 #include "rx/Fwd.h"
 #include "rx/Observable.h"
 
-#include <QDateTime>
 #include <QString>
 #include <functional>
+#include <memory>
 
-class BVAPI;
+class BVClock;
 class BVCloseSuccessManage;
 class BVGlobalDataManager;
+class BVQuoteFeed;
+class BVRequestService;
+class BVToastService;
 struct BVMarketSocketEnturstModel;
-struct BVMarketSocketModel;
-struct BVMarketSocketStateModel;
 struct BVMarketSocketTradeModel;
-namespace sys { class JSON; }
 
 // What the positions tab's view models use of the app, handed in so that tests and benchmarks give
-// their own: requests, the app-wide store, the close-result collector, the quote stream, the
-// schedulers, the settings they read and the toast overlay.
+// their own: requests, the app-wide store, the close-result collector, the quote feed, the
+// schedulers, the clock, the settings they read and the toast overlay.
 struct BVPositionsServices {
-    std::function<rx::Single<sys::JSON>(const BVAPI&)> request;
+    std::shared_ptr<BVRequestService> requests;
     BVGlobalDataManager* store = nullptr;
     BVCloseSuccessManage* closer = nullptr;
-    // Quotes, on whatever thread the stream delivers them.
-    rx::Observable<BVMarketSocketModel> quotes;
-    // Instrument state pushes and the user stream's "trade" events, on the threads that deliver them.
-    rx::Observable<BVMarketSocketStateModel> states;
+    std::shared_ptr<BVQuoteFeed> quoteFeed;
+    // The user stream's "trade" events, on the thread that delivers them.
     rx::Observable<BVMarketSocketTradeModel> trades;
     rx::SchedulerPtr mainScheduler;
     // One serial queue for the list's quote repricing and the store's list writes.
     rx::SchedulerPtr listScheduler;
-    std::function<QDateTime()> now;
+    std::shared_ptr<BVClock> clock;
     std::function<bool()> quickClose;           // the "BVQuickClose" setting
-    std::function<void(const QString&)> showToast;  // a text toast of the progress overlay
-    // The notice of a money-path request whose answer was lost: held from then until the
-    // reloaded lists have decided (settle).
-    std::function<void()> holdUnconfirmed, settleUnconfirmed;
+    // Toasts; the notice of a money-path request whose answer was lost is held on it until the
+    // reloaded lists have decided.
+    std::shared_ptr<BVToastService> toast;
     std::function<void()> closeCompleted;       // "singleCloseComplete" on the app's event bus
     // Pending orders filled ("position" user events).
     rx::Observable<BVMarketSocketEnturstModel> fills;

@@ -1,6 +1,7 @@
 #include "positions/tab/BVPositionsViewController.h"
 
 #include "account/panels/BVTradeBalanceSelectView.h"
+#include "foundation/BVScreenName.h"
 #include "positions/history/BVPSHistoryViewController.h"
 
 #include "base/RightToLeft.h"
@@ -178,8 +179,8 @@ void BVPositionsViewController::setupUI() {
     p->pages = std::make_unique<BVLazyPages>(this, p->pagingView, titles, [weak, services, titles](int index) -> kit::ViewController* {
         kit::ViewController* page = nullptr;
         if (index == 0) page = new BVPSPositionsViewController(services);
-        else if (index == 1) page = segmentPage(QStringLiteral("BVEntrustOrderViewController"), titles.at(1));
-        else page = segmentPage(QStringLiteral("BVPSHistoryViewController"), titles.at(2));
+        else if (index == 1) page = segmentPage(BVScreenName::pendingOrders, titles.at(1));
+        else page = segmentPage(BVScreenName::positionHistory, titles.at(2));
         if (auto* history = qobject_cast<BVPSHistoryViewController*>(page); history && weak) weak->attachHistory(history);
         if (weak) weak->attachRefresh(page);
         return page;
@@ -306,7 +307,7 @@ void BVPositionsViewController::viewWillAppear(bool animated) {
     if (!d->isShowAdPopup) {
         d->isShowAdPopup = true;
         // The positions popup chain belongs to the start-up popups; its starter is made by class name.
-        BVRouteScreens::makeAndCall(QStringLiteral("BVPositionPopupManager"), "startPopupChain");
+        BVRouteScreens::makeAndCall(BVScreenName::positionsPopupChain, "startPopupChain");
     }
     d->pagingView->titleBar()->setNumbers(d->pagingView->titleBar()->numbers());
 }

@@ -1,10 +1,14 @@
 #include "positions/tab/BVPositionsViewModel.h"
 
+#include "base/BVToastService.h"
+#include "foundation/BVClock.h"
+#include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVPositionsPublishing.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
 #include "positions/records/BVPositionCloseAllModel.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
@@ -99,7 +103,8 @@ BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const Posi
 // Segments 0 and 1 load positions, pending orders and the bill; the history segment its first page
 // and the bill. A failure of any request (the bill too) reaches the error tracker, which ends the pull.
 rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr<State>& state) {
-    const auto& request = m_services.request;
+    const std::shared_ptr<BVRequestService> requests = m_services.requests;
+    auto request = [requests](const BVAPI& api) { return requests->requestJSON(api); };
     BVGlobalDataManager* store = m_services.store;
     const QString account = state->account;
     auto tracked = [this](const rx::Single<sys::JSON>& single) {
@@ -118,7 +123,7 @@ rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr
             return rx::Unit();
         }));
     }
-    const auto range = state->range.resolve(m_services.now());
+    const auto range = state->range.resolve(m_services.clock->now());
     const BVAPI history = BVAPI::positionHistory(state->breed, double(range.first.toSecsSinceEpoch()),
                                                  double(range.second.toSecsSinceEpoch()), state->orderType,
                                                  state->status, account, 1, 20);
@@ -138,16 +143,14 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
     BVPositionsServices services = m_services;
     BVCloseSuccessManage* closer = services.closer;
     closer->beginCloseAll();
-    auto answer = services.request(BVAPI::tradeCloseAllOrders(account)).asObservable().catchError([closer, services, account](const rx::Error& e) {
+    auto answer = services.requests->requestJSON(BVAPI::tradeCloseAllOrders(account)).asObservable().catchError([closer, services, account](const rx::Error& e) {
         closer->closeAllFailed();
         if (!BVNetworkError::answerLost(e)) return rx::empty<sys::JSON>();
         // Nobody knows what was closed: the reloaded lists tell, the notice standing until then.
-        if (services.holdUnconfirmed) services.holdUnconfirmed();
-        const auto settle = [services] {
-            if (services.settleUnconfirmed) services.settleUnconfirmed();
-        };
-        return rx::zip(services.request(BVAPI::positionList(QString(), account)).asObservable(),
-                       services.request(BVAPI::userBill()).asObservable())
+        BVUnconfirmedNotice::hold(services.toast.get());
+        const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
+        return rx::zip(services.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable(),
+                       services.requests->requestJSON(BVAPI::userBill()).asObservable())
             .take(1)
             .map([services, settle](const std::tuple<sys::JSON, sys::JSON>& answers) {
                 publishPositions(*services.store, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
@@ -165,9 +168,9 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
         const QStringList numbers = model.allOrderNumbers();
         if (numbers.isEmpty()) {
             closer->closeAllFailed();
-            const auto toast = services.showToast;
+            const auto toast = services.toast;
             services.mainScheduler->scheduleAfter(std::chrono::milliseconds(100), [toast] {
-                if (toast) toast(sys::localized(QStringLiteral("当前暂无可平仓的订单")));
+                if (toast) toast->show(BVToastService::Message, sys::localized(QStringLiteral("当前暂无可平仓的订单")));
             });
             return rx::empty<rx::Unit>();
         }
@@ -181,8 +184,8 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
         });
     });
     auto reloaded = finished.flatMap([services, account](const rx::Unit&) {
-        return rx::zip(services.request(BVAPI::positionList(QString(), account)).asObservable(),
-                       services.request(BVAPI::userBill()).asObservable())
+        return rx::zip(services.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable(),
+                       services.requests->requestJSON(BVAPI::userBill()).asObservable())
             .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); });
     });
     return hudLoading.track(reloaded.map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {

@@ -2,6 +2,7 @@
 
 #include "base/ScreenMetrics.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "shell/ads/BVOpenScreenAdsView.h"
 #include "shell/popups/BVPositionPopupManager.h"
@@ -19,8 +20,8 @@ void start(const QString& pageId, int launchTab) {
 }
 
 void registerStarters() {
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradePopupManager"), [] { return new BVTradePopupManager; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVPositionPopupManager"), [] { return new BVPositionPopupManager; });
+    BVRouteScreens::registerScreen(BVScreenName::tradePopupChain, [] { return new BVTradePopupManager; });
+    BVRouteScreens::registerScreen(BVScreenName::positionsPopupChain, [] { return new BVPositionPopupManager; });
 }
 
 } // namespace BVPopupChain

@@ -1,5 +1,6 @@
 #include "shell/routing/BVHomeModuleEntry.h"
 
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "shell/routing/BVRouteOpener.h"
@@ -41,16 +42,17 @@ bool openOutside(const QUrl& url, const QVariantMap&, QObject*) {
 } // namespace
 
 const std::vector<BVRouteEntry>& BVHomeModuleEntry::routes() {
+    namespace screen = BVScreenName;
     static const std::vector<BVRouteEntry> table{
-        {"bv://page/webview", "BVMainDepositViewController", {{"webUrl", "a"}}},
-        {"bv://home/strategy/report", "BVStrategyReportViewController", {}},
-        {"bv://home/economic/events", "BVEconomicEventsViewController", {}, BVRoutePresentation::push,
-         "BVEconomicEventsForiPadViewController"},
-        {"bv://home/active/list", "BVActivityListViewController", {}},
-        {"bv://home/active/detail", "BVActivityDetailViewController", {{"id", "a", K::textOrZero}}},
-        {"bv://home/active/web", "BVActivityWebViewController", {{"webUrl", "a"}, {"titleStr", "b"}}},
-        {"bv://calendar/detail", "BVCalendarDetailViewController", {{"id", "a", K::textOrZero}}},
-        {"bv://home/news/detail", "BVHomeNewsDetailsViewController", {{"id", "a", K::textOrZero}}},
+        {"bv://page/webview", screen::depositWebPage, {{"webUrl", "a"}}},
+        {"bv://home/strategy/report", screen::strategyReport, {}},
+        {"bv://home/economic/events", screen::economicEvents, {}, BVRoutePresentation::push,
+         screen::economicEventsForTablet},
+        {"bv://home/active/list", screen::activityList, {}},
+        {"bv://home/active/detail", screen::activityDetail, {{"id", "a", K::textOrZero}}},
+        {"bv://home/active/web", screen::activityWebPage, {{"webUrl", "a"}, {"titleStr", "b"}}},
+        {"bv://calendar/detail", screen::calendarDetail, {{"id", "a", K::textOrZero}}},
+        {"bv://home/news/detail", screen::newsDetail, {{"id", "a", K::textOrZero}}},
     };
     return table;
 }

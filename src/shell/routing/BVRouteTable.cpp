@@ -27,7 +27,7 @@ QVariantMap routeFields(const BVRouteEntry& entry, const QUrl& url) {
 void registerRouteTable(const std::vector<BVRouteEntry>& table) {
     for (const BVRouteEntry& entry : table) {
         appNavigator().handle(QLatin1String(entry.pattern), [entry](const QUrl& url, const QVariantMap&, QObject* context) {
-            const QString screen = QLatin1String(entry.tabletScreen && isIPad() ? entry.tabletScreen : entry.screen);
+            const QString screen = !entry.tabletScreen.isEmpty() && isIPad() ? entry.tabletScreen : entry.screen;
             if (!BVRouteScreens::hasScreen(screen)) {
                 BVConsole::print(QStringLiteral("🔄 [route] %1 opens %2, which this build does not have yet")
                                      .arg(BVURLNavigator::patternOf(url), screen));

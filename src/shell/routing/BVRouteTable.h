@@ -2,6 +2,7 @@
 
 #include "foundation/BVRouteScreens.h"
 
+#include <QLatin1StringView>
 #include <QString>
 #include <vector>
 
@@ -20,10 +21,10 @@ struct BVRouteField {
 
 struct BVRouteEntry {
     const char* pattern;
-    const char* screen;
+    QLatin1StringView screen;  // a BVScreenName
     std::vector<BVRouteField> fields;
     BVRoutePresentation presentation = BVRoutePresentation::push;
-    const char* tabletScreen = nullptr;  // the screen opened on tablets instead, when it differs
+    QLatin1StringView tabletScreen = {};  // the screen opened on tablets instead, when it differs
 };
 
 // Registers each entry on the app-wide router, in order. The handler copies the fields and hands

@@ -1,20 +1,23 @@
 #include "shell/routing/BVTradeModuleEntry.h"
 
+#include "foundation/BVScreenName.h"
+
 namespace {
 using K = BVRouteField::Kind;
 using P = BVRoutePresentation;
 } // namespace
 
 const std::vector<BVRouteEntry>& BVTradeModuleEntry::routes() {
+    namespace screen = BVScreenName;
     static const std::vector<BVRouteEntry> table{
-        {"bv://trade/edit", "BVTradeEditViewController", {}, P::pushHidingBottomBar},
-        {"bv://trade/add", "BVTradeAddViewController", {}, P::pushHidingBottomBar},
-        {"bv://trade/product/detail", "BVTradeDetailsViewController", {{"futureId", "a"}}},
-        {"bv://trade/indicator/settings", "BVIndicatorSettingsViewController", {}, P::pushHidingBottomBar},
-        {"bv://trade/watch/setting/detail", "BVPriceAlertsViewController", {{"futureId", "a"}, {"showIndex", "b", K::integer}}},
-        {"bv://trade/ai/strategy/detail", "BVAIStrategyDetailViewController", {{"id", "a"}}, P::pushHidingBottomBar},
-        {"bv://trade/ai/strategy/over/detail", "BVAIStrategyOverDetailViewController", {{"id", "a"}}, P::pushHidingBottomBar},
-        {"bv://trade/ai/strategy/introduce", "BVAIStrategyIntroduceViewController", {{"index", "a"}}, P::pushHidingBottomBar},
+        {"bv://trade/edit", screen::tradeEdit, {}, P::pushHidingBottomBar},
+        {"bv://trade/add", screen::tradeAdd, {}, P::pushHidingBottomBar},
+        {"bv://trade/product/detail", screen::tradeDetails, {{"futureId", "a"}}},
+        {"bv://trade/indicator/settings", screen::indicatorSettings, {}, P::pushHidingBottomBar},
+        {"bv://trade/watch/setting/detail", screen::priceAlerts, {{"futureId", "a"}, {"showIndex", "b", K::integer}}},
+        {"bv://trade/ai/strategy/detail", screen::aiStrategyDetail, {{"id", "a"}}, P::pushHidingBottomBar},
+        {"bv://trade/ai/strategy/over/detail", screen::aiStrategyOverDetail, {{"id", "a"}}, P::pushHidingBottomBar},
+        {"bv://trade/ai/strategy/introduce", screen::aiStrategyIntroduce, {{"index", "a"}}, P::pushHidingBottomBar},
     };
     return table;
 }

@@ -6,7 +6,7 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/DeviceUUID.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "network/BVConsole.h"
 #include "network/BVJSONAble.h"
 #include "rx/Rx.h"
@@ -18,6 +18,7 @@
 #include "sys/Device.h"
 #include "sys/NotificationCenter.h"
 
+#include <QJsonDocument>
 #include <QSysInfo>
 #include <QUrlQuery>
 
@@ -45,13 +46,11 @@ struct Lists {
 
 BVFirebaseDelegateProxy& BVFirebaseDelegateProxy::shared() {
     static BVFirebaseDelegateProxy* proxy = new BVFirebaseDelegateProxy(
-        Requests{[](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); },
-                 [](const BVAPI& api) { return BVApiManager::shared().requestList(api); }},
-        BVStartupResults::shared());
+        BVRequestService::app(), BVStartupResults::shared());
     return *proxy;
 }
 
-BVFirebaseDelegateProxy::BVFirebaseDelegateProxy(Requests requests, BVStartupResults& results)
+BVFirebaseDelegateProxy::BVFirebaseDelegateProxy(std::shared_ptr<BVRequestService> requests, BVStartupResults& results)
     : m_requests(std::move(requests)), m_results(results) {
     buildChain();
 }
@@ -96,16 +95,16 @@ void BVFirebaseDelegateProxy::buildChain() {
     auto requests = m_requests;
     BVStartupResults* results = &m_results;
     auto signedInRelay = signedIn;
-    const auto json = [requests](const BVAPI& api) { return requests.json(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); }); };
+    const auto json = [requests](const BVAPI& api) { return requests->requestJSON(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); }); };
     const auto list = [requests](const BVAPI& api) {
-        return requests.list(api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
+        return requests->requestList(api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
     };
 
     // The candidate token is in the session store only while the server checks it; an answer
     // other than "1", or none at all, takes it out again.
     const auto checked = m_deferredToken.asObservable().flatMapLatest([requests](const QString& candidate) {
         BVUserDefaults::set(candidate, BVUserDefaultsKey::token);
-        return requests.json(BVAPI::tokenCheck())
+        return requests->requestJSON(BVAPI::tokenCheck())
             .asObservable()
             .map([](const sys::JSON& answer) { return BVTokenStateModel(answer.value().toObject()); })
             .catchError([](const rx::Error&) { return rx::just(BVTokenStateModel()); })

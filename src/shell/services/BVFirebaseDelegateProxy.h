@@ -11,8 +11,9 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
-class BVAPI;
+class BVRequestService;
 class BVStartupResults;
 
 // The one delegate of the outside services: the cloud-messaging token, the attribution service's
@@ -23,13 +24,8 @@ class BVStartupResults;
 // the session check answers "1"; otherwise the user stays signed out with no token stored.
 class BVFirebaseDelegateProxy {
 public:
-    struct Requests {
-        std::function<rx::Single<sys::JSON>(const BVAPI&)> json;
-        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> list;
-    };
-
     static BVFirebaseDelegateProxy& shared();
-    BVFirebaseDelegateProxy(Requests requests, BVStartupResults& results);
+    BVFirebaseDelegateProxy(std::shared_ptr<BVRequestService> requests, BVStartupResults& results);
 
     // Cloud messaging: a new registration token.
     void didReceiveRegistrationToken(const std::optional<QString>& token);
@@ -47,7 +43,7 @@ public:
 private:
     void buildChain();
 
-    Requests m_requests;
+    std::shared_ptr<BVRequestService> m_requests;
     BVStartupResults& m_results;
     rx::PublishRelay<QString> m_deferredToken;
     rx::DisposeBag m_disposeBag;

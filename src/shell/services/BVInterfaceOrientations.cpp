@@ -1,6 +1,7 @@
 #include "shell/services/BVInterfaceOrientations.h"
 
 #include "base/screen/TypeName.h"
+#include "foundation/BVScreenName.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
 #include "kit/window/Window.h"
@@ -9,8 +10,8 @@ namespace BVInterfaceOrientations {
 
 namespace {
 
-bool isA(const kit::ViewController* vc, const char* name) {
-    return vc && unqualifiedTypeName(typeid(*vc)) == QLatin1String(name);
+bool isA(const kit::ViewController* vc, QLatin1StringView screenName) {
+    return vc && unqualifiedTypeName(typeid(*vc)) == screenName;
 }
 
 } // namespace
@@ -18,10 +19,10 @@ bool isA(const kit::ViewController* vc, const char* name) {
 unsigned supportedFor(const kit::Window* window, bool isPad) {
     const kit::ViewController* root = window ? window->rootViewController() : nullptr;
     const kit::ViewController* presented = root ? root->presentedViewController() : nullptr;
-    if (isA(presented, "BVLandscapeScreenKLineVC")) return Landscape;
+    // A presented screen that turns only sideways (the landscape chart) holds the window there.
+    if (presented && presented->supportedOrientations() == kit::LandscapeMask) return Landscape;
     if (!isPad) return Portrait;
-    if (auto* nav = qobject_cast<const kit::NavigationController*>(presented);
-        nav && isA(nav->topViewController(), "BVLoginViewController"))
+    if (auto* nav = qobject_cast<const kit::NavigationController*>(presented); nav && isA(nav->topViewController(), BVScreenName::login))
         return Portrait | PortraitUpsideDown;
     return All;
 }

@@ -3,7 +3,7 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "network/BVPageModel.h"
 #include "rx/Rx.h"
 #include "shell/startup/BVStartupResults.h"
@@ -33,17 +33,11 @@ rx::Observable<Records> allOf(std::vector<rx::Observable<Step<Records>>> answers
 
 } // namespace
 
-BVSplashViewModel::Requests BVSplashViewModel::Requests::apiManager() {
-    return {[](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); },
-            [](const BVAPI& api) { return BVApiManager::shared().requestList(api); },
-            [](const BVAPI& api) { return BVApiManager::shared().requestPage(api); }};
-}
-
 BVSplashViewModel::BVSplashViewModel()
-    : BVSplashViewModel(Requests::apiManager(), BVStartupResults::shared(),
+    : BVSplashViewModel(BVRequestService::app(), BVStartupResults::shared(),
                         [] { return !BVUserDefaults::sessionToken().isEmpty(); }) {}
 
-BVSplashViewModel::BVSplashViewModel(Requests requests, BVStartupResults& results, std::function<bool()> isLoggedIn)
+BVSplashViewModel::BVSplashViewModel(std::shared_ptr<BVRequestService> requests, BVStartupResults& results, std::function<bool()> isLoggedIn)
     : m_requests(std::move(requests)), m_results(results), m_isLoggedIn(std::move(isLoggedIn)) {}
 
 // Applied to the raw answers (JSON, a list, a page) before they are decoded, so that it is compiled
@@ -68,7 +62,7 @@ BVSplashViewModel::SplashOutput BVSplashViewModel::transform(const SplashInput& 
 
 rx::Observable<bool> BVSplashViewModel::load() {
     if (!m_isLoggedIn()) return loadLoggedOut();
-    return tracked(m_requests.json(BVAPI::tokenCheck())).flatMap([this](const sys::JSON& json) {
+    return tracked(m_requests->requestJSON(BVAPI::tokenCheck())).flatMap([this](const sys::JSON& json) {
         if (BVTokenStateModel(json.value().toObject()).status == QLatin1String("0")) {
             clearLoginSession();
             return loadLoggedOut();
@@ -78,7 +72,7 @@ rx::Observable<bool> BVSplashViewModel::load() {
 }
 
 rx::Observable<BVPageModel> BVSplashViewModel::hotProducts(const QString& moni) {
-    return tracked(m_requests.page(BVAPI::protocolList("1", "", "", "", "", moni, 1, 20)));
+    return tracked(m_requests->requestPage(BVAPI::protocolList("1", "", "", "", "", moni, 1, 20)));
 }
 
 // Both session states send the same requests in the first two stages but for the hot
@@ -86,8 +80,8 @@ rx::Observable<BVPageModel> BVSplashViewModel::hotProducts(const QString& moni) 
 rx::Observable<BVStartupRecords> BVSplashViewModel::loadFirstStages(bool loggedIn) {
     using R = BVStartupRecords;
     namespace D = BVStartupDecode;
-    const auto json = [this](const BVAPI& api) { return tracked(m_requests.json(api)); };
-    const auto list = [this](const BVAPI& api) { return tracked(m_requests.list(api)); };
+    const auto json = [this](const BVAPI& api) { return tracked(m_requests->requestJSON(api)); };
+    const auto list = [this](const BVAPI& api) { return tracked(m_requests->requestList(api)); };
     std::vector<rx::Observable<Step<R>>> answers{
         into<R>(json(BVAPI::socketConfig()), &D::socket),
         into<R>(list(BVAPI::productCategory()), &D::categories),
@@ -128,7 +122,7 @@ rx::Observable<bool> BVSplashViewModel::loadLoggedIn() {
 rx::Observable<bool> BVSplashViewModel::loadTradeLists(const QString& moni) {
     using T = BVTradeLists;
     namespace D = BVStartupDecode;
-    const auto list = [this](const BVAPI& api) { return tracked(m_requests.list(api)); };
+    const auto list = [this](const BVAPI& api) { return tracked(m_requests->requestList(api)); };
     std::vector<rx::Observable<Step<T>>> answers{
         into<T>(list(BVAPI::positionList("", moni)), &D::positions),
         into<T>(list(BVAPI::entrustOrderList("", moni)), &D::pendingOrders),

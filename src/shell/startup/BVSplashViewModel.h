@@ -13,6 +13,7 @@
 #include <memory>
 
 class BVAPI;
+class BVRequestService;
 class BVStartupResults;
 struct BVPageModel;
 
@@ -23,13 +24,6 @@ struct BVPageModel;
 // failed request reports to `error` and the trigger's load stops there.
 class BVSplashViewModel {
 public:
-    // The request forms of the REST client; tests may hand in others.
-    struct Requests {
-        std::function<rx::Single<sys::JSON>(const BVAPI&)> json;
-        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> list;
-        std::function<rx::Single<BVPageModel>(const BVAPI&)> page;
-        static Requests apiManager();
-    };
     struct SplashInput {
         rx::Observable<rx::Unit> toDo;
     };
@@ -38,7 +32,7 @@ public:
     };
 
     BVSplashViewModel();
-    BVSplashViewModel(Requests requests, BVStartupResults& results, std::function<bool()> isLoggedIn);
+    BVSplashViewModel(std::shared_ptr<BVRequestService> requests, BVStartupResults& results, std::function<bool()> isLoggedIn);
 
     SplashOutput transform(const SplashInput& input);
 
@@ -59,7 +53,7 @@ private:
     rx::Observable<bool> loadLoggedIn();
     rx::Observable<bool> loadTradeLists(const QString& moni);
 
-    Requests m_requests;
+    std::shared_ptr<BVRequestService> m_requests;
     BVStartupResults& m_results;
     std::function<bool()> m_isLoggedIn;
     rx::PublishRelay<rx::Error> m_error;

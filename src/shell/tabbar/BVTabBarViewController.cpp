@@ -9,6 +9,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVStatementModel.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
@@ -39,17 +40,17 @@
 namespace {
 
 struct Tab {
-    const char* screen;  // the area's root screen, once it registers it
+    QLatin1StringView screen;  // the area's root screen, once it registers it
     const char* title;
     const char* image;
     const char* selectedImage;
 };
 
 const Tab kTabs[] = {
-    {"BVHomeViewController", "首页", "home_nol", "home_sel"},
-    {"BVTradeViewController", "交易", "trade_nol", "trade_sel"},
-    {"BVPositionsViewController", "仓位", "positions_nol", "positions_sel"},
-    {"BVAccountViewController", "我的", "account_nol", "account_sel"},
+    {BVScreenName::homeTab, "首页", "home_nol", "home_sel"},
+    {BVScreenName::tradeTab, "交易", "trade_nol", "trade_sel"},
+    {BVScreenName::positionsTab, "仓位", "positions_nol", "positions_sel"},
+    {BVScreenName::meTab, "我的", "account_nol", "account_sel"},
 };
 
 constexpr int kPositionsTab = 2;
@@ -59,7 +60,7 @@ constexpr auto kPendingRouteDelay = std::chrono::milliseconds(500);
 
 // The screen an area registered for the tab, or the themed page with the tab's title.
 kit::ViewController* makeRootScreen(const Tab& tab, const QString& title) {
-    if (QObject* made = BVRouteScreens::makeScreen(QLatin1String(tab.screen))) {
+    if (QObject* made = BVRouteScreens::makeScreen(tab.screen)) {
         if (auto* screen = qobject_cast<kit::ViewController*>(made)) return screen;
         delete made;
     }
@@ -308,7 +309,7 @@ void BVTabBarViewController::showStatementPopupIfNeeded() {
     if (!statementConsentDue(isLoggedIn(), m_isShowingStatementPopup, presentedViewController() != nullptr, statement,
                              BVUserDefaults::string(BVUserDefaultsKey::agreedStatementAnnouncementId)))
         return;
-    const QString sheetClass = QStringLiteral("BVStatementUpdateViewController");
+    const QString sheetClass = BVScreenName::statementUpdate;
     auto* sheet = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(sheetClass));
     if (!sheet) {
         BVConsole::print(QStringLiteral("🔄 [statement] announcement %1 awaits consent; %2 is not in this build yet")

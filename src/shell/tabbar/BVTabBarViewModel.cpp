@@ -2,18 +2,18 @@
 
 #include "foundation/BVStatementModel.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 
 BVTabBarViewModel::BVTabBarViewModel()
-    : BVTabBarViewModel([](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); }) {}
+    : BVTabBarViewModel(BVRequestService::app()) {}
 
-BVTabBarViewModel::BVTabBarViewModel(Request request) : m_request(std::move(request)) {}
+BVTabBarViewModel::BVTabBarViewModel(std::shared_ptr<BVRequestService> requests) : m_requests(std::move(requests)) {}
 
 // A failed request was already shown by the request manager; the sign-out goes on.
 rx::Observable<rx::Unit> BVTabBarViewModel::attempt(const BVAPI& api) {
     auto loading = m_hudLoading;
-    return m_request(api)
+    return m_requests->requestJSON(api)
         .asObservable()
         .map([](const sys::JSON&) { return rx::Unit{}; })
         .doOn({}, {}, {}, [loading] { loading.accept(true); }, [loading] { loading.accept(false); })

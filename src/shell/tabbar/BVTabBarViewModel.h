@@ -7,16 +7,16 @@
 #include "rx/Unit.h"
 #include "sys/JSON.h"
 
-#include <functional>
+#include <memory>
 
 class BVAPI;
+class BVRequestService;
 
 // The sign-out of the tab shell (declining new legal statements): withdraws the device's
 // cloud-messaging token, then ends the server session. The local session always ends afterwards,
 // even when a request failed (offline, say): a user who declined is never left signed in.
 class BVTabBarViewModel {
 public:
-    using Request = std::function<rx::Single<sys::JSON>(const BVAPI&)>;
     struct TabBarInput {
         rx::Observable<rx::Unit> logoutTigger;
     };
@@ -25,7 +25,7 @@ public:
     };
 
     BVTabBarViewModel();
-    explicit BVTabBarViewModel(Request request);
+    explicit BVTabBarViewModel(std::shared_ptr<BVRequestService> requests);
 
     TabBarOutput transform(const TabBarInput& input);
     // True while a sign-out request runs (the blocking overlay).
@@ -34,7 +34,7 @@ public:
 private:
     rx::Observable<rx::Unit> attempt(const BVAPI& api);
 
-    Request m_request;
+    std::shared_ptr<BVRequestService> m_requests;
     rx::BehaviorRelay<bool> m_hudLoading{false};
 };
 

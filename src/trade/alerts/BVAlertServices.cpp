@@ -1,20 +1,18 @@
 #include "trade/alerts/BVAlertServices.h"
 
-#include "base/BVProgressHUD.h"
+#include "base/BVToastService.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
-#include "socket/BVWebSocketManager.h"
+#include "socket/BVQuoteFeed.h"
 
 BVAlertServices BVAlertServices::live() {
     BVAlertServices s;
-    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
-    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
-    s.toast = [](unsigned style, const QString& text) { BVProgressHUD::show(style, text); };
-    s.setTempSymbols = [](const QSet<QString>& codes) { BVWebSocketManager::shared().tempSymbols.onNext(codes); };
-    s.quotes = [] { return BVWebSocketManager::shared().quoteSubject.asObservable(); };
+    s.requests = BVRequestService::app();
+    s.toast = BVToastService::app();
+    s.quoteFeed = BVQuoteFeed::app();
     s.user = [] { return BVGlobalDataManager::shared().userModel.value(); };
     s.storeUser = [](const BVUserModel& user) { BVGlobalDataManager::shared().userModel.accept(user); };
     return s;
@@ -23,6 +21,6 @@ BVAlertServices BVAlertServices::live() {
 void showToastSoon(const BVAlertServices& services, unsigned style, const QString& text, rx::DisposeBag& bag) {
     const auto toast = services.toast;
     bag.insert(rx::timer(std::chrono::milliseconds(100), rx::SharingScheduler::current()).subscribe([toast, style, text](int) {
-        if (toast) toast(style, text);
+        if (toast) toast->show(style, text);
     }));
 }

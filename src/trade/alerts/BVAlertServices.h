@@ -7,22 +7,20 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
-class BVAPI;
-struct BVMarketSocketModel;
-namespace sys {
-class JSON;
-}
+class BVQuoteFeed;
+class BVRequestService;
+class BVToastService;
 
 // What the alert view models need outside themselves: the request manager, the shared toast, the
-// market stream's temporary set and quotes, and the signed-in user. Tests hand in fakes.
+// quote feed (an alert's instrument is its temporary code) and the signed-in user. Tests hand in
+// fakes.
 struct BVAlertServices {
-    std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
-    std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
-    std::function<void(unsigned style, const QString& text)> toast;
-    std::function<void(const QSet<QString>& codes)> setTempSymbols;
-    std::function<rx::Observable<std::optional<BVMarketSocketModel>>()> quotes;
+    std::shared_ptr<BVRequestService> requests;
+    std::shared_ptr<BVToastService> toast;
+    std::shared_ptr<BVQuoteFeed> quoteFeed;
     std::function<std::optional<BVUserModel>()> user;
     std::function<void(const BVUserModel& user)> storeUser;
 

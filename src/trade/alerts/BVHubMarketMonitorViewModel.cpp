@@ -3,6 +3,7 @@
 #include "foundation/BVNotificationName.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
+#include "network/BVRequestService.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -25,7 +26,7 @@ BVHubMarketMonitorViewModel::MonitorOutput BVHubMarketMonitorViewModel::transfor
         input.changes ? *input.changes : sys::NotificationCenter::defaultCenter().observe(BVNotificationName::updateWatchList).mapToUnit();
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable(), changes)
                    .flatMapLatest([=](const rx::Unit&) {
-                       return inline_->track(trackError(services.requestList(BVAPI::stockAlertList()).asObservable(), *errors))
+                       return inline_->track(trackError(services.requests->requestList(BVAPI::stockAlertList()).asObservable(), *errors))
                            .map([](const QList<sys::JSON>& array) { return BVHubMarketMonitorModel::list(array); })
                            .catchError([](const rx::Error&) { return rx::empty<QList<BVHubMarketMonitorModel>>(); });
                    })
@@ -39,7 +40,7 @@ BVHubMarketMonitorViewModel::MonitorOutput BVHubMarketMonitorViewModel::transfor
                        return rows.at(index).futuresID;
                    })
                    .concatMap([=](const QString& futureId) {
-                       return hud->track(services.requestJSON(BVAPI::deleteStockAlert(futureId)).asObservable())
+                       return hud->track(services.requests->requestJSON(BVAPI::deleteStockAlert(futureId)).asObservable())
                            .map([futureId](const sys::JSON&) { return futureId; })
                            .catchError([](const rx::Error&) { return rx::empty<QString>(); });
                    })

@@ -3,6 +3,7 @@
 #include "foundation/BVNotificationName.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
+#include "network/BVRequestService.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -26,7 +27,7 @@ BVHubMarketPriceViewModel::AlertsListOutput BVHubMarketPriceViewModel::transform
                       : sys::NotificationCenter::defaultCenter().observe(BVNotificationName::updatePriceAlertList).mapToUnit();
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable(), changes)
                    .flatMapLatest([=](const rx::Unit&) {
-                       return inline_->track(trackError(services.requestList(BVAPI::priceAlertList(QString())).asObservable(), *errors))
+                       return inline_->track(trackError(services.requests->requestList(BVAPI::priceAlertList(QString())).asObservable(), *errors))
                            .map([](const QList<sys::JSON>& array) { return BVAlertsListModel::list(array); })
                            .catchError([](const rx::Error&) { return rx::empty<QList<BVAlertsListModel>>(); });
                    })

@@ -6,6 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVSegmentedListContainerView.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "kit/Label.h"
@@ -115,7 +116,7 @@ void BVHubMarketViewController::setupUI() {
     m_addButton->tap()
         .subscribe([weak](const rx::Unit&) {
             if (!weak || !weak->navigationController()) return;
-            auto* picker = BVRouteScreens::makeScreen(QStringLiteral("BVHubMarketAddViewController"));
+            auto* picker = BVRouteScreens::makeScreen(BVScreenName::hubMarketAdd);
             if (auto* screen = qobject_cast<kit::ViewController*>(picker)) weak->navigationController()->pushViewController(screen, true);
             else delete picker;
         })

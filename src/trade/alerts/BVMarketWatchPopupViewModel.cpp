@@ -3,6 +3,7 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/NumberText.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"
 
@@ -30,7 +31,7 @@ BVMarketWatchPopupViewModel::PriceAlertsOutput BVMarketWatchPopupViewModel::tran
                    .flatMapFirst([=](const rx::Unit&) {
                        const int side = priceDisplay() != 0 ? 2 : 1;
                        const BVAPI api = BVAPI::addPriceAlert(futureId, side, price.value(), 1, frequency.value());
-                       return hud->track(services.requestJSON(api).asObservable()).catchError([](const rx::Error&) {
+                       return hud->track(services.requests->requestJSON(api).asObservable()).catchError([](const rx::Error&) {
                            return rx::empty<sys::JSON>();
                        });
                    })

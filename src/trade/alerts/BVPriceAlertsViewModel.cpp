@@ -3,6 +3,8 @@
 #include "foundation/BVNotificationSettingModel.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
+#include "network/BVRequestService.h"
+#include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
@@ -63,7 +65,7 @@ BVPriceAlertsViewModel::PriceAlertsOutput BVPriceAlertsViewModel::transform(cons
     }));
     bag.insert(edit.asObservable()
                    .flatMapLatest([services](const rx::Unit&) {
-                       return services.requestJSON(BVAPI::editPermission(QStringLiteral("4-1"), QStringLiteral("1")))
+                       return services.requests->requestJSON(BVAPI::editPermission(QStringLiteral("4-1"), QStringLiteral("1")))
                            .asObservable()
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })
@@ -76,13 +78,13 @@ BVPriceAlertsViewModel::PriceAlertsOutput BVPriceAlertsViewModel::transform(cons
     const ErrorTracker* errors = &error;
     const ActivityIndicator* inline_ = &loading;
     const auto tracked = [services, errors, inline_](const BVAPI& api) {
-        return inline_->track(trackError(services.requestJSON(api).asObservable(), *errors));
+        return inline_->track(trackError(services.requests->requestJSON(api).asObservable(), *errors));
     };
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())
                    .flatMapLatest([futureId, tracked, services, errors, inline_](const rx::Unit&) {
                        const QString id = futureId.value();
                        auto groups = inline_->track(trackError(
-                           services.requestList(BVAPI::noticePermission(QStringLiteral("3,4"))).asObservable(), *errors));
+                           services.requests->requestList(BVAPI::noticePermission(QStringLiteral("3,4"))).asObservable(), *errors));
                        return rx::combineLatest(tracked(BVAPI::protocolBasicInfo(id)), tracked(BVAPI::protocolPrice(id)),
                                                 tracked(BVAPI::priceWatchDetail(id)), groups,
                                                 [](const sys::JSON& b, const sys::JSON& p, const sys::JSON& w, const QList<sys::JSON>& g) {
@@ -102,16 +104,15 @@ BVPriceAlertsViewModel::PriceAlertsOutput BVPriceAlertsViewModel::transform(cons
                        readGroup(page.groups, QStringLiteral("4"), email, push);
                        readGroup(page.groups, QStringLiteral("3"), alertEmail, alertPush);
                    }));
-    if (services.setTempSymbols)
-        bag.insert(quoteCode.subscribe([services](const QString& code) { services.setTempSymbols({code}); }));
-    if (services.quotes)
-        bag.insert(services.quotes()
-                       .withLatestFrom(quoteCode.asObservable(),
-                                       [](const std::optional<BVMarketSocketModel>& q, const QString& code) {
-                                           return q && !code.isEmpty() && q->prono == code ? q : std::nullopt;
-                                       })
-                       .filter([](const std::optional<BVMarketSocketModel>& q) { return q.has_value(); })
-                       .bind(live));
+    const std::shared_ptr<BVQuoteFeed> feed = services.quoteFeed;
+    bag.insert(quoteCode.subscribe([feed](const QString& code) { feed->setTemporaryCodes({code}); }));
+    bag.insert(feed->quotes()
+                   .withLatestFrom(quoteCode.asObservable(),
+                                   [](const BVMarketSocketModel& q, const QString& code) {
+                                       return !code.isEmpty() && q.prono == code ? std::optional(q) : std::nullopt;
+                                   })
+                   .filter([](const std::optional<BVMarketSocketModel>& q) { return q.has_value(); })
+                   .bind(live));
 
     return {banner.asDriver(),
             openSettings.asObservable().asDriverOnErrorComplete(),

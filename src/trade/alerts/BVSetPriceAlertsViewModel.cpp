@@ -1,6 +1,8 @@
 #include "trade/alerts/BVSetPriceAlertsViewModel.h"
 
+#include "base/BVToastService.h"
 #include "foundation/NumberText.h"
+#include "network/BVRequestService.h"
 #include "rx/SharingScheduler.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
@@ -107,13 +109,13 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
                    .filter([=](const rx::Unit&) {
                        if (parsedDouble(state->text) != state->live()) return true;
                        if (services.toast)
-                           services.toast(3, sys::localized(QStringLiteral("设置的价格和当前价格一致，请重新输入")));
+                           services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("设置的价格和当前价格一致，请重新输入")));
                        return false;
                    })
                    .flatMapFirst([=](const rx::Unit&) {
                        const BVAPI api = BVAPI::addPriceAlert(state->id, state->side, canonicalDecimalString(state->text),
                                                               isUp.value() ? 1 : 0, state->frequency);
-                       return hud->track(trackError(services.requestJSON(api).asObservable(), *errors))
+                       return hud->track(trackError(services.requests->requestJSON(api).asObservable(), *errors))
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })
                    .subscribe([added](const sys::JSON&) { added.onNext({}); }));
@@ -125,7 +127,7 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
     }));
     bag.insert(edit.asObservable()
                    .flatMapLatest([=](const rx::Unit&) {
-                       return hud->track(services.requestJSON(BVAPI::editPermission(QStringLiteral("4-1"), QStringLiteral("1"))).asObservable())
+                       return hud->track(services.requests->requestJSON(BVAPI::editPermission(QStringLiteral("4-1"), QStringLiteral("1"))).asObservable())
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })
                    .subscribe([=, this](const sys::JSON&) {

@@ -2,6 +2,7 @@
 
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "trade/alerts/BVHubMarketAddScreens.h"
 #include "trade/alerts/BVHubMarketViewController.h"
 #include "trade/alerts/BVMarketWatchPopupViewViewController.h"
@@ -11,9 +12,9 @@ namespace BVTradeAlertScreens {
 
 void registerScreens() {
     BVAlertsNotPassedViewController::registerScreen();
-    BVRouteScreens::registerScreen(QStringLiteral("BVPriceAlertsViewController"), [] { return new BVPriceAlertsViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVHubMarketViewController"), [] { return new BVHubMarketViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVHubMarketAddViewController"), [] { return new BVHubMarketAddViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::priceAlerts, [] { return new BVPriceAlertsViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::hubMarket, [] { return new BVHubMarketViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::hubMarketAdd, [] { return new BVHubMarketAddViewController; });
     BVMarketWatchPopupViewViewController::installChartRoutes();
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/BVRealStatusModel.h"
 #include "foundation/NumberText.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "rx/SharingScheduler.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -126,7 +127,7 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
                    .compactMap([services](const rx::Unit&) { return services.user ? services.user() : std::nullopt; })
                    .flatMapLatest([=](const BVUserModel& user) {
                        if (user.isRealName == QLatin1String("1")) return rx::just(true);
-                       return hud->track(services.requestJSON(BVAPI::getRealauthStatus()).asObservable())
+                       return hud->track(services.requests->requestJSON(BVAPI::getRealauthStatus()).asObservable())
                            .map([=](const sys::JSON& json) {
                                const QString status = BVRealStatusModel(json).status;
                                BVUserModel stored = user;
@@ -147,7 +148,7 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
                        const QString id = state->id;
                        const Setting sent = state->current;
                        const BVAPI api = BVAPI::priceWatchSet(id, sent.side, tipType(sent.rise, sent.range), sent.frequency);
-                       return hud->track(services.requestJSON(api).asObservable())
+                       return hud->track(services.requests->requestJSON(api).asObservable())
                            .map([=](const sys::JSON&) {
                                state->saved = sent;
                                showSetting();
@@ -163,7 +164,7 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
     }));
     bag.insert(edit.asObservable()
                    .flatMapLatest([=](const rx::Unit&) {
-                       return hud->track(services.requestJSON(BVAPI::editPermission(QStringLiteral("3-1"), QStringLiteral("1"))).asObservable())
+                       return hud->track(services.requests->requestJSON(BVAPI::editPermission(QStringLiteral("3-1"), QStringLiteral("1"))).asObservable())
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })
                    .subscribe([=, this](const sys::JSON&) {

@@ -4,6 +4,7 @@
 #include "base/BVProgressHUD.h"
 #include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
@@ -34,7 +35,7 @@ void openOrderForm(BVTradeDetailsViewController* page, const BottomVM::OrderForm
                        {QStringLiteral("hqProno"), target.hqProno},
                        {QStringLiteral("orderType"), target.orderType}};
     if (!target.lotSize.isEmpty()) fields.insert(QStringLiteral("lotSize"), target.lotSize);
-    BVRouteScreens::show(QStringLiteral("BVTradeConfigViewController"), fields, page, BVRoutePresentation::pushHidingBottomBar);
+    BVRouteScreens::show(BVScreenName::tradeConfig, fields, page, BVRoutePresentation::pushHidingBottomBar);
 }
 
 void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVTradeDetailsViewController& page, rx::DisposeBag& bag) {
@@ -143,7 +144,7 @@ void openPositionsSheet(BVTradeDetailsViewController* page, const QString& hqPro
     const std::function<void(const BVPSPositionItemModel&)> orderClick = [weak](const BVPSPositionItemModel& order) {
         openOrderDetail(weak, QStringLiteral("bv://pending/order/detail?a="), order.ordersn);
     };
-    BVRouteScreens::show(QStringLiteral("BVTradeNumbersViewController"),
+    BVRouteScreens::show(BVScreenName::tradeNumbers,
                          {{QStringLiteral("hqProno"), hqProno},
                           {QStringLiteral("name"), name},
                           {QStringLiteral("positionCount"), positions},

@@ -1,6 +1,6 @@
 #include "trade/bottombar/BVTradeDetailBottomViewModel.h"
 
-#include "base/BVProgressHUD.h"
+#include "base/BVToastService.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVPSPositionModel.h"
@@ -48,7 +48,6 @@ std::pair<int, int> instrumentOrderCounts(const QList<BVPSPositionModel>& positi
 BVTradeDetailBottomViewModel::Services BVTradeDetailBottomViewModel::Services::live() {
     Services s;
     s.market = BVMarketListServices::app();
-    s.pausedToast = [](const QString& text) { BVProgressHUD::show(1, text); };
     s.setting = [](const QString& key) { return sys::UserDefaults::standard().string(key); };
     s.marginReminderOn = [] {
         return sys::UserDefaults::standard().boolValue(BVUserDefaults::rawValue(BVUserDefaultsKey::marginRatioReminder));
@@ -156,7 +155,7 @@ void BVTradeDetailBottomViewModel::Private::gate(const std::shared_ptr<Private>&
     const std::optional<BVUserModel> user = store().userModel.value();
     if (!user || !instrument) return stopped();
     if (instrument->tradeStatus == QLatin1String("0")) {
-        s.pausedToast(sys::localized(QStringLiteral("暂停交易-仅提供报价参考，不支持交易")));
+        s.market.toast->show(BVToastService::Failure, sys::localized(QStringLiteral("暂停交易-仅提供报价参考，不支持交易")));
         return stopped();
     }
     if (demoFlag() == QLatin1String("1")) {
@@ -167,7 +166,7 @@ void BVTradeDetailBottomViewModel::Private::gate(const std::shared_ptr<Private>&
     const std::weak_ptr<Private> weak = self;
     auto passed = std::make_shared<bool>(false);
     // A real account: the demo rule is done, so the gate is asked as for the real account.
-    checkTradeAccess(QStringLiteral("0"), *user, s.market.request, store(), *hudTracker)
+    checkTradeAccess(QStringLiteral("0"), *user, *s.market.requests, store(), *hudTracker)
         .take(1)
         .subscribe(
             [weak, pass, passed](const BVTradeGateOutcome& outcome) {
@@ -282,9 +281,9 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
                        p->store().userProductList.accept(answer.second);
                        p->isSelected.accept(!answer.first);
                        const QString text = sys::localized(answer.first ? QStringLiteral("已从自选移除") : QStringLiteral("已添加到自选"));
-                       const auto toast = p->s.market.showToast;
+                       const auto toast = p->s.market.toast;
                        dispatchMainAfterShortDelay(p->s.market, [toast, text] {
-                           if (toast) toast(text);
+                           if (toast) toast->show(BVToastService::Success, text);
                        });
                    }));
 

@@ -33,8 +33,7 @@ struct Notification;
 class BVTradeDetailBottomViewModel : public BVBaseViewModel {
 public:
     struct Services {
-        BVMarketListServices market;  // requests, store, main scheduler, watchlist toast
-        std::function<void(const QString&)> pausedToast;
+        BVMarketListServices market;  // requests, store, main scheduler, toasts
         std::function<QString(const QString& key)> setting;
         std::function<bool()> marginReminderOn;
         std::function<BVTradeOrderPath&()> orderPath;

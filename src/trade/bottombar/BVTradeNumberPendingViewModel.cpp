@@ -1,17 +1,18 @@
 #include "trade/bottombar/BVTradeNumberPendingViewModel.h"
 
+#include "base/BVToastService.h"
 #include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVNotificationName.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
 #include "network/BVJSONAble.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
-#include "socket/BVWebSocketManager.h"
+#include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
@@ -32,16 +33,12 @@ QList<BVPSPositionItemModel> applyQuote(const BVMarketSocketModel& quote, QList<
 
 BVTradeNumberPendingViewModel::Services BVTradeNumberPendingViewModel::Services::live() {
     Services s;
-    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
-    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
+    s.requests = BVRequestService::app();
     s.store = &BVGlobalDataManager::shared();
-    s.quotes = BVWebSocketManager::shared()
-                   .quoteSubject.asObservable()
-                   .compactMap([](const std::optional<BVMarketSocketModel>& q) { return q; })
-                   .observeOn(rx::MainScheduler::instance());
+    s.quoteFeed = BVQuoteFeed::app();
+    s.mainScheduler = rx::MainScheduler::instance();
     s.closeCompleted = [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); };
-    s.holdUnconfirmed = [] { BVUnconfirmedNotice::hold(); };
-    s.settleUnconfirmed = [] { BVUnconfirmedNotice::settle(); };
+    s.toast = BVToastService::app();
     return s;
 }
 
@@ -83,7 +80,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         p->refilter();
     }));
     bag.insert(p->s.store->entrustOrderList.asObservable().subscribe([p](const auto&) { p->refilter(); }));
-    bag.insert(p->s.quotes.subscribe([p](const BVMarketSocketModel& quote) {
+    bag.insert(p->s.quoteFeed->quotes().observeOn(p->s.mainScheduler).subscribe([p](const BVMarketSocketModel& quote) {
         if (quote.prono.isEmpty() || quote.prono != p->code) return;
         p->shown.accept(applyQuote(quote, p->stored));
     }));
@@ -97,8 +94,8 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         const auto done = [weak] {
             if (auto q = weak.lock()) q->editing = false;
         };
-        rx::zip(hud->track(p->s.requestJSON(BVAPI::tradeNeedInfo(order->qhid)).asObservable()),
-                inline_->track(p->s.requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable()),
+        rx::zip(hud->track(p->s.requests->requestJSON(BVAPI::tradeNeedInfo(order->qhid)).asObservable()),
+                inline_->track(p->s.requests->requestJSON(BVAPI::tradeMarginAlertLevel()).asObservable()),
                 [](const sys::JSON& info, const sys::JSON& levels) { return std::pair(info, levels); })
             .take(1)
             .subscribe(
@@ -127,8 +124,8 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         // The pending orders and the bill (whose margin the order held) come back together.
         using PendingAndBill = std::tuple<QList<sys::JSON>, sys::JSON>;
         const auto reload = [s, moni] {
-            return rx::zip(s.requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable(),
-                           s.requestJSON(BVAPI::userBill()).asObservable())
+            return rx::zip(s.requests->requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable(),
+                           s.requests->requestJSON(BVAPI::userBill()).asObservable())
                 .take(1)
                 .map([s](const PendingAndBill& answers) {
                     s.store->entrustOrderList.accept(recordList<BVPSPositionItemModel>(std::get<0>(answers)));
@@ -137,7 +134,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
                 });
         };
         auto answered = std::make_shared<bool>(false);
-        hud->track(s.requestJSON(BVAPI::entrustOrderDelete(order->id, moni)).asObservable())
+        hud->track(s.requests->requestJSON(BVAPI::entrustOrderDelete(order->id, moni)).asObservable())
             .take(1)
             .flatMap([reload, hud, answered](const sys::JSON&) {
                 *answered = true;
@@ -153,10 +150,8 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
                     done();
                     if (*answered || !BVNetworkError::answerLost(e)) return;
                     // Whether it was cancelled is unknown: the notice stands until the list tells.
-                    if (s.holdUnconfirmed) s.holdUnconfirmed();
-                    const auto settle = [s] {
-                        if (s.settleUnconfirmed) s.settleUnconfirmed();
-                    };
+                    BVUnconfirmedNotice::hold(s.toast.get());
+                    const auto settle = [s] { BVUnconfirmedNotice::settle(s.toast.get()); };
                     reload().subscribe([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); });
                 },
                 done);

@@ -10,12 +10,11 @@
 #include <functional>
 #include <memory>
 
-class BVAPI;
 class BVGlobalDataManager;
+class BVQuoteFeed;
+class BVRequestService;
+class BVToastService;
 struct BVMarketSocketModel;
-namespace sys {
-class JSON;
-}
 
 // One instrument's pending orders: the store's orders of its quote code with the live bid and
 // ask stamped on them; edit loads what the edit screen needs, cancel withdraws an order and
@@ -24,13 +23,13 @@ class JSON;
 class BVTradeNumberPendingViewModel : public BVBaseViewModel {
 public:
     struct Services {
-        std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
-        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
+        std::shared_ptr<BVRequestService> requests;
         BVGlobalDataManager* store = nullptr;
-        rx::Observable<BVMarketSocketModel> quotes;  // on the main thread
+        std::shared_ptr<BVQuoteFeed> quoteFeed;
+        rx::SchedulerPtr mainScheduler;  // where quotes are applied
         std::function<void()> closeCompleted;        // "singleCloseComplete"
-        // The notice of a cancellation whose answer was lost, held until the reloaded list decides.
-        std::function<void()> holdUnconfirmed, settleUnconfirmed;
+        // Holds the notice of a cancellation whose answer was lost until the reloaded list decides.
+        std::shared_ptr<BVToastService> toast;
         static Services live();
     };
     struct EditContext {

@@ -171,7 +171,7 @@ void BVLandscapeScreenNavBar::layoutSubviews() {
     const double fit = std::clamp((segmentWidth / 3 - s(10)) / std::max(widest, 1.0), 0.5, 1.0);
     m_segmentView->setFont(appFont(s(14) * fit));
     m_segmentView->setFont(appFont(s(14) * fit, kit::FontWeight::Medium), true);
-    m_leftButton->setFrame(QRectF(safeAreaInsets().left + s(16), midY - s(8), s(9), s(16)));
+    m_leftButton->setFrame(QRectF(safeAreaInsets().left, midY - s(8), s(9), s(16)));
     const QSizeF recover = m_recoverButton->intrinsicContentSize();
     const QRectF recoverFrame(b.width() - safeAreaInsets().right - 30 - recover.width(), midY - recover.height() / 2, recover.width(),
                               recover.height());

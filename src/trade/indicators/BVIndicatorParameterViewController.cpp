@@ -94,13 +94,29 @@ void BVIndicatorParameterViewController::viewDidLoad() {
     setPopInterceptor([weak] { return !weak || weak->shouldLeave(); });
 }
 
-// A new width (rotation, split view) rescales the buttons, the header and footer and the rows.
+// A new width (rotation, split view) rescales the buttons, their places and the table's, the
+// header and footer and the rows.
 void BVIndicatorParameterViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     if (!m_saveButton) return;
     m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(14)));
     m_saveButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     const double width = view()->bounds().width();
+    if (width != m_scaledForWidth) {
+        m_scaledForWidth = width;
+        const auto s = [](double v) { return scaledToWidth(v); };
+        m_rightButton->updateConstraints([s](kit::ConstraintMaker& make) { make.trailing().equalToSuperview().offset(-s(14)); });
+        m_saveButton->updateConstraints([s](kit::ConstraintMaker& make) {
+            make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(10)));
+            make.leading().trailing().equalToSuperview().inset(s(22));
+            make.height().equalTo(s(44));
+        });
+        m_showTableView->updateConstraints([this, s](kit::ConstraintMaker& make) {
+            make.top().equalToSuperview().offset(navigationBarTotalHeight());
+            make.bottom().equalTo(m_saveButton->anchors().top()).offset(-s(16));
+        });
+        m_showTableView->performBatchUpdates([] {});
+    }
     if (m_headerView && m_headerView->frame().width() != width) {
         m_headerView->setFrame(QRectF(0, 0, width, scaledToWidth(42)));
         m_showTableView->setTableHeaderView(m_headerView);

@@ -61,6 +61,7 @@ private:
     kit::Button* m_rightButton = nullptr;
     kit::View* m_headerView = nullptr;
     kit::View* m_footerView = nullptr;
+    double m_scaledForWidth = 0; // the view's width the scaled constraints were last set for
     QPointer<BVIndicationConfirmViewController> m_sheet;
 };
 

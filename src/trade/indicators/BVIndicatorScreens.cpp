@@ -1,4 +1,5 @@
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "trade/indicators/BVIndicatorLandscapeScreenVC.h"
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 #include "trade/indicators/BVIndicatorSettingsViewController.h"
@@ -7,11 +8,11 @@
 namespace BVIndicatorScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(QStringLiteral("BVIndicatorSettingsViewController"), [] { return new BVIndicatorSettingsViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVIndicatorLandscapeScreenVC"), [] { return new BVIndicatorLandscapeScreenVC; });
+    BVRouteScreens::registerScreen(BVScreenName::indicatorSettings, [] { return new BVIndicatorSettingsViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::indicatorLandscape, [] { return new BVIndicatorLandscapeScreenVC; });
     for (const BVIndicatorInfo& info : BVIndicatorTable::all()) {
         const BVIndicator indicator = info.indicator;
-        BVRouteScreens::registerScreen(QString::fromLatin1(info.screenClass), [indicator] { return new BVIndicatorParameterViewController(indicator); });
+        BVRouteScreens::registerScreen(info.screenClass, [indicator] { return new BVIndicatorParameterViewController(indicator); });
     }
 }
 

@@ -5,5 +5,5 @@
 std::optional<QString> BVIndicatorSettingsViewModel::parameterScreen(const QString& name) {
     const BVIndicatorInfo* info = BVIndicatorTable::byName(name);
     if (!info) return std::nullopt;
-    return QString::fromLatin1(info->screenClass);
+    return QString(info->screenClass);
 }

@@ -1,6 +1,7 @@
 #include "trade/indicators/BVIndicatorTable.h"
 
 #include "chart/settings/BVChartIndicatorManage.h"
+#include "foundation/BVScreenName.h"
 
 #include <vector>
 
@@ -186,18 +187,19 @@ namespace BVIndicatorTable {
 
 const std::array<BVIndicatorInfo, 11>& all() {
     using I = BVIndicator;
+    namespace screen = BVScreenName;
     static const std::array<BVIndicatorInfo, 11> table{{
-        {I::CYX, "S&R", 0, "BVCYXViewController", "S&R", Kind::single, "撑压线指标", {57, 57}},
-        {I::SAR, "SAR", 0, "BVSARViewController", "SAR", Kind::single, "抛物线指标", {57, 171}},
-        {I::SUPER, "SUPER", 0, "BVSUPERViewController", "SUPER", Kind::single, "SUPER指标", {57, 115}},
-        {I::MA, "MA", 0, "BVMAViewController", "MA", Kind::lines, "移动平均线", {54, 0}},
-        {I::EMA, "EMA", 0, "BVEMAViewController", "EMA", Kind::lines, "指数平均数指标", {54, 0}},
-        {I::BOLL, "BOLL", 0, "BVBOLLViewController", "BOLL", Kind::twoPanel, "布林线指标", {73, 146, 43, 171}},
-        {I::VOL, "VOL", 1, "BVVOLViewController", "VOL", Kind::lines, "成交量指标", {54, 108}},
-        {I::MACD, "MACD", 1, "BVMACDViewController", "MACD", Kind::twoPanel, "指数平滑异同移动平均线", {57, 171, 52, 146}},
-        {I::KDJ, "KDJ", 1, "BVKDJViewController", "KDJ", Kind::twoPanel, "随机振荡指标", {57, 171, 43, 171}},
-        {I::RSI, "RSI", 1, "BVRSIViewController", "RSI", Kind::lines, "相对强弱指数", {54, 162}},
-        {I::WR, "WR", 1, "BVWRViewController", "WR", Kind::lines, "威廉指标", {54, 108}},
+        {I::CYX, "S&R", 0, screen::cyxParameters, "S&R", Kind::single, "撑压线指标", {57, 57}},
+        {I::SAR, "SAR", 0, screen::sarParameters, "SAR", Kind::single, "抛物线指标", {57, 171}},
+        {I::SUPER, "SUPER", 0, screen::superParameters, "SUPER", Kind::single, "SUPER指标", {57, 115}},
+        {I::MA, "MA", 0, screen::maParameters, "MA", Kind::lines, "移动平均线", {54, 0}},
+        {I::EMA, "EMA", 0, screen::emaParameters, "EMA", Kind::lines, "指数平均数指标", {54, 0}},
+        {I::BOLL, "BOLL", 0, screen::bollParameters, "BOLL", Kind::twoPanel, "布林线指标", {73, 146, 43, 171}},
+        {I::VOL, "VOL", 1, screen::volParameters, "VOL", Kind::lines, "成交量指标", {54, 108}},
+        {I::MACD, "MACD", 1, screen::macdParameters, "MACD", Kind::twoPanel, "指数平滑异同移动平均线", {57, 171, 52, 146}},
+        {I::KDJ, "KDJ", 1, screen::kdjParameters, "KDJ", Kind::twoPanel, "随机振荡指标", {57, 171, 43, 171}},
+        {I::RSI, "RSI", 1, screen::rsiParameters, "RSI", Kind::lines, "相对强弱指数", {54, 162}},
+        {I::WR, "WR", 1, screen::wrParameters, "WR", Kind::lines, "威廉指标", {54, 108}},
     }};
     return table;
 }
@@ -212,7 +214,7 @@ const BVIndicatorInfo* byName(const QString& name) {
 
 const BVIndicatorInfo* byScreenClass(const QString& className) {
     for (const BVIndicatorInfo& i : all())
-        if (className == QLatin1String(i.screenClass)) return &i;
+        if (className == i.screenClass) return &i;
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "trade/indicators/BVWholeNumberField.h"
 
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 #include <array>
@@ -51,7 +52,7 @@ struct BVIndicatorInfo {
     BVIndicator indicator;
     const char* name;          // the stored name: switch key, order entry; "S&R" for CYX
     int group;                 // 0 main chart, 1 sub chart
-    const char* screenClass;   // the portrait parameter screen
+    QLatin1StringView screenClass;  // the portrait parameter screen (a BVScreenName)
     const char* title;         // the screens' title, as it stands
     BVIndicatorSetKind setKind;
     const char* glossaryTitle; // the introduction's title key; its text key adds "描述"

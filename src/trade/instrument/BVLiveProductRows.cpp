@@ -1,6 +1,7 @@
 #include "trade/instrument/BVLiveProductRows.h"
 
 #include "socket/BVMarketSocketModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "trade/market/BVMarketListRows.h"
 
 
@@ -34,15 +35,11 @@ QSet<QString> BVLiveProductRows::visibleCodes(const QList<int>& indexes) const {
     return codes;
 }
 
-void BVLiveProductRows::follow(const rx::Observable<std::optional<BVMarketSocketModel>>& quotes,
-                               const rx::Observable<QList<int>>& visibleRows, std::function<void(const QSet<QString>&)> showCodes,
+void BVLiveProductRows::follow(const std::shared_ptr<BVQuoteFeed>& feed, const rx::Observable<QList<int>>& visibleRows,
                                rx::DisposeBag& bag) {
     BVLiveProductRows* rows = this;
-    bag.insert(quotes.compactMap([](const std::optional<BVMarketSocketModel>& q) { return q; })
-                   .subscribe([rows](const BVMarketSocketModel& q) { rows->apply(q); }));
-    bag.insert(visibleRows.subscribe([rows, showCodes](const QList<int>& visible) {
-        if (showCodes) showCodes(rows->visibleCodes(visible));
-    }));
+    bag.insert(feed->quotes().subscribe([rows](const BVMarketSocketModel& q) { rows->apply(q); }));
+    bag.insert(visibleRows.subscribe([rows, feed](const QList<int>& visible) { feed->setTemporaryCodes(rows->visibleCodes(visible)); }));
 }
 
 BVMenuListOutput BVLiveProductRows::outputs() const {

@@ -5,10 +5,11 @@
 
 #include <QHash>
 #include <QSet>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
+class BVQuoteFeed;
 struct BVMarketSocketModel;
 
 // What an instrument menu list shows: the rows, a reload after every new list, and one row a
@@ -38,8 +39,7 @@ public:
     // The instrument codes of the rows at these indexes; indexes outside the rows are skipped.
     QSet<QString> visibleCodes(const QList<int>& rows) const;
 
-    // Applies the stream's quotes and hands the visible rows' codes to `showCodes`, until `bag` ends.
-    void follow(const rx::Observable<std::optional<BVMarketSocketModel>>& quotes, const rx::Observable<QList<int>>& visibleRows,
-                std::function<void(const QSet<QString>&)> showCodes, rx::DisposeBag& bag);
+    // Applies the feed's quotes and makes the visible rows' codes its temporary ones, until `bag` ends.
+    void follow(const std::shared_ptr<BVQuoteFeed>& feed, const rx::Observable<QList<int>>& visibleRows, rx::DisposeBag& bag);
     BVMenuListOutput outputs() const;
 };

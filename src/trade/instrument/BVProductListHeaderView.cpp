@@ -11,6 +11,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
+#include "trade/market/BVMarketCountryView.h"
 
 #include <QFontMetricsF>
 #include <cmath>
@@ -91,8 +92,7 @@ void BVProductListHeaderView::reloadChips() {
         const bool on = i == m_selectedIndex;
         auto* chip = new kit::Button;
         chip->setTitle(m_titles[i]);
-        // The region's flag, where the app has one (asked first: a region without one is no fault).
-        if (kit::Image::exists(m_codes.value(i))) chip->setImage(kit::Image::named(m_codes.value(i)));
+        setRegionChipFlag(chip, m_codes.value(i));
         chip->titleLabel()->setFont(appFont(scaledToWidth(11), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
         chip->setTitleColor(on ? accent : plain);
         QColor fill = accent;
@@ -126,6 +126,7 @@ void BVProductListHeaderView::layoutSubviews() {
     for (std::size_t i = 0; i < m_chips.size(); ++i) {
         const double w = chipWidth(m_titles[qsizetype(i)]);
         m_chips[i]->setFrame(QRectF(rtl ? content - x - w : x, (b.height() - chipHeight) / 2, w, chipHeight));
+        placeRegionChipFlag(m_chips[i]);
         x += w + scaledToWidth(8);
     }
     m_collectionView->setContentSize(QSizeF(content, b.height()));

@@ -2,9 +2,10 @@
 
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
 #include "socket/BVMarketSocketModel.h"
-#include "socket/BVWebSocketManager.h"
+#include "socket/BVQuoteFeed.h"
 #include "trade/instrument/BVTradeDetailsDefaultModel.h"
 
 BVFooterState firstPageFooter(int rows, int total) {
@@ -12,11 +13,9 @@ BVFooterState firstPageFooter(int rows, int total) {
 }
 
 BVProductListViewModel::Services BVProductListViewModel::Services::live() {
-    BVWebSocketManager& stream = BVWebSocketManager::shared();
     return {
-        [](const BVAPI& api) { return BVApiManager::shared().requestPage(api); },
-        stream.quoteSubject.asObservable(),
-        [&stream](const QSet<QString>& codes) { stream.tempSymbols.onNext(codes); },
+        BVRequestService::app(),
+        BVQuoteFeed::app(),
         BVGlobalDataManager::shared().moniAccount.asObservable(),
     };
 }
@@ -53,7 +52,7 @@ BVProductListViewModel::ProductListOutput BVProductListViewModel::transform(cons
     bag.insert(p->services.demoFlag.bind(p->demoFlag));
 
     const auto request = [p, typeId](int page) {
-        return p->services.requestPage(BVAPI::protocolList(QStringLiteral("0"), typeId, p->country.value(), QString(), QString(),
+        return p->services.requests->requestPage(BVAPI::protocolList(QStringLiteral("0"), typeId, p->country.value(), QString(), QString(),
                                                           p->demoFlag.value(), page, 20))
             .asObservable();
     };
@@ -109,7 +108,7 @@ BVProductListViewModel::ProductListOutput BVProductListViewModel::transform(cons
                        footer.onNext(page.second.size() < 15 ? BVFooterState::Hidden : BVFooterState::Default);
                    }));
 
-    p->rows.follow(p->services.quotes, input.scrollDidEnd, p->services.showTemporarySymbols, bag);
+    p->rows.follow(p->services.quoteFeed, input.scrollDidEnd, bag);
 
     return p->rows.outputs();
 }

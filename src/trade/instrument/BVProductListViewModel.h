@@ -6,8 +6,8 @@
 #include <QSet>
 #include <functional>
 
-class BVAPI;
-struct BVPageModel;
+class BVQuoteFeed;
+class BVRequestService;
 
 // One instrument category as a list of the instrument menu: pages of 20 from the server, prices
 // kept live from the market stream, and the visible rows' instruments in the stream's temporary
@@ -15,9 +15,8 @@ struct BVPageModel;
 class BVProductListViewModel : public BVRefreshViewModel {
 public:
     struct Services {
-        std::function<rx::Single<BVPageModel>(const BVAPI&)> requestPage;
-        rx::Observable<std::optional<BVMarketSocketModel>> quotes;
-        std::function<void(const QSet<QString>&)> showTemporarySymbols;
+        std::shared_ptr<BVRequestService> requests;
+        std::shared_ptr<BVQuoteFeed> quoteFeed;  // the visible rows' codes are its temporary ones
         rx::Observable<QString> demoFlag;
         static Services live();
     };

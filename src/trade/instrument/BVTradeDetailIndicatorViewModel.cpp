@@ -1,14 +1,14 @@
 #include "trade/instrument/BVTradeDetailIndicatorViewModel.h"
 
 #include "chart/model/KLineModel.h"
+#include "foundation/BVClock.h"
 #include "trade/instrument/BVTradeDetailsDefaultModel.h"
 #include "trade/panels/BVTechnicalSummary.h"
 
-#include <QDateTime>
 #include <QDebug>
 
-BVTradeDetailIndicatorViewModel::BVTradeDetailIndicatorViewModel(std::function<qint64()> now)
-    : m_now(now ? std::move(now) : [] { return QDateTime::currentSecsSinceEpoch(); }) {}
+BVTradeDetailIndicatorViewModel::BVTradeDetailIndicatorViewModel(std::shared_ptr<BVClock> clock)
+    : m_clock(clock ? std::move(clock) : BVClock::app()) {}
 
 BVTradeDetailIndicatorViewModel::~BVTradeDetailIndicatorViewModel() {
     qDebug().noquote() << "deinit BVTradeDetailIndicatorViewModel.cpp";
@@ -18,12 +18,12 @@ BVTradeDetailIndicatorViewModel::IndicatorOutput BVTradeDetailIndicatorViewModel
     using Sections = QList<QList<BVProtocolDetailIndicatorModel>>;
     rx::BehaviorRelay<Sections> indicators{Sections()};
     rx::BehaviorRelay<QString> updateTime{QString()};
-    const std::function<qint64()> now = m_now;
+    const std::shared_ptr<BVClock> clock = m_clock;
     input.indicatorModel
         .withLatestFrom(input.defaultModel,
                         [](const QList<KLineModel>& candles, const BVTradeDetailsDefaultModel& basics) { return std::pair{candles, basics}; })
-        .subscribe([indicators, updateTime, now](const std::pair<QList<KLineModel>, BVTradeDetailsDefaultModel>& in) {
-            updateTime.accept(technicalSummaryUpdateTime(in.first, in.second, now()));
+        .subscribe([indicators, updateTime, clock](const std::pair<QList<KLineModel>, BVTradeDetailsDefaultModel>& in) {
+            updateTime.accept(technicalSummaryUpdateTime(in.first, in.second, clock->secondsSinceEpoch()));
             indicators.accept(technicalSummarySections(in.first, in.second.jingdu));
         })
         .disposed(disposeBag());

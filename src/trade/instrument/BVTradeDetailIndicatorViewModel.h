@@ -4,8 +4,9 @@
 #include "trade/panels/BVProtocolDetailIndicatorModel.h"
 
 #include <QList>
-#include <functional>
+#include <memory>
 
+class BVClock;
 struct BVTradeDetailsDefaultModel;
 struct KLineModel;
 
@@ -24,12 +25,12 @@ public:
         rx::Driver<QList<QList<BVProtocolDetailIndicatorModel>>> indicators;  // no section at first
     };
 
-    // `now` gives the Unix seconds of an open instrument's update time; tests hand in a clock.
-    explicit BVTradeDetailIndicatorViewModel(std::function<qint64()> now = {});
+    // `clock` gives an open instrument's update time (the app's clock when none is given).
+    explicit BVTradeDetailIndicatorViewModel(std::shared_ptr<BVClock> clock = nullptr);
     ~BVTradeDetailIndicatorViewModel() override;
 
     IndicatorOutput transform(const IndicatorInput& input);
 
 private:
-    std::function<qint64()> m_now;
+    std::shared_ptr<BVClock> m_clock;
 };

@@ -46,11 +46,12 @@ kit::Button* BVTradeDetailNavegationBar::leftButton() {
         m_backImageView->setImage(kit::Image::named(arrow).withRenderingMode(kit::Image::RenderingMode::Template));
         kit::themeTintColor(m_backImageView, GlobalPicker::themeTextPrimary());
         m_leftButton->addSubview(m_backImageView);
+        // The arrow's artwork is a 24-point square whose arrow, 9 by 16, starts 7 in: drawn whole,
+        // the arrow itself stands 10 from the leading edge at 9 by 16.
         m_backImageView->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(10));
+            make.leading().equalToSuperview().offset(scaledToWidth(10 - 7));
             make.centerY().equalToSuperview();
-            make.width().equalTo(scaledToWidth(9));
-            make.height().equalTo(scaledToWidth(16));
+            make.width().height().equalTo(scaledToWidth(24));
         });
         m_leftButton->addAction(kit::ControlEvent::TouchUpInside, [this] { leftButtonAction(); });
     }

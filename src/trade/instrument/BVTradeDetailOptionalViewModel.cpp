@@ -3,17 +3,16 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "socket/BVMarketSocketModel.h"
-#include "socket/BVWebSocketManager.h"
+#include "socket/BVQuoteFeed.h"
+#include "sys/JSON.h"
 
 BVTradeDetailOptionalViewModel::Services BVTradeDetailOptionalViewModel::Services::live() {
-    BVWebSocketManager& stream = BVWebSocketManager::shared();
     BVGlobalDataManager& store = BVGlobalDataManager::shared();
     return {
-        [](const BVAPI& api) { return BVApiManager::shared().requestList(api); },
-        stream.quoteSubject.asObservable(),
-        [&stream](const QSet<QString>& codes) { stream.tempSymbols.onNext(codes); },
+        BVRequestService::app(),
+        BVQuoteFeed::app(),
         store.userProductList,
         store.moniAccount.asObservable(),
         [] { return ::isLoggedIn(); },
@@ -40,7 +39,7 @@ BVTradeDetailOptionalViewModel::TradeDetailOptionalOutput BVTradeDetailOptionalV
         p->rows.load(list);
         p->rows.reloadSignal.accept(rx::Unit{});
     }));
-    p->rows.follow(p->services.quotes, input.scrollDidEnd, p->services.showTemporarySymbols, bag);
+    p->rows.follow(p->services.quoteFeed, input.scrollDidEnd, bag);
 
     // Pull-down: the server's watchlist (none when signed out) goes into the store.
     const ErrorTracker* errors = &error;
@@ -48,7 +47,7 @@ BVTradeDetailOptionalViewModel::TradeDetailOptionalOutput BVTradeDetailOptionalV
     bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
                    .flatMapLatest([p, errors, this](const rx::Unit&) {
                        if (!p->services.isLoggedIn()) return rx::just(QList<BVProductModel>());
-                       return hudLoading.track(trackError(p->services.requestList(BVAPI::userProduct(p->demoFlag.value())).asObservable(), *errors))
+                       return hudLoading.track(trackError(p->services.requests->requestList(BVAPI::userProduct(p->demoFlag.value())).asObservable(), *errors))
                            .map([](const QList<sys::JSON>& items) {
                                QList<BVProductModel> rows;
                                for (const sys::JSON& item : items) rows.append(BVProductModel(item));

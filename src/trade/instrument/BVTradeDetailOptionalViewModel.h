@@ -6,16 +6,16 @@
 #include <QSet>
 #include <functional>
 
-class BVAPI;
+class BVQuoteFeed;
+class BVRequestService;
 
 // The instrument menu's watchlist: the app-wide store's watchlist with live prices; a pull-down
 // asks the server again and writes the answer back into the store.
 class BVTradeDetailOptionalViewModel : public BVBaseViewModel {
 public:
     struct Services {
-        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
-        rx::Observable<std::optional<BVMarketSocketModel>> quotes;
-        std::function<void(const QSet<QString>&)> showTemporarySymbols;
+        std::shared_ptr<BVRequestService> requests;
+        std::shared_ptr<BVQuoteFeed> quoteFeed;  // the visible rows' codes are its temporary ones
         rx::BehaviorRelay<QList<BVProductModel>> watchlist;  // the store's
         rx::Observable<QString> demoFlag;
         std::function<bool()> isLoggedIn;

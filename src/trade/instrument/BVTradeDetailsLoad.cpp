@@ -1,6 +1,7 @@
 #include "trade/instrument/BVTradeDetailsMainViewModelPrivate.h"
 
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 
 #include <vector>
 
@@ -46,9 +47,9 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
     const ActivityIndicator* inline_ = &loading;
     const ActivityIndicator* hud = &hudLoading;
 
-    // One load of the base records: every failure of a first load reaches the error view (the
-    // order-entry facts and margin levels too); a switch also asks for the new instrument's
-    // strategies. Nothing is written unless every answer came.
+    // One load of the base records: a failure of a first load reaches the error view, except the
+    // order-entry facts' and the margin levels', which stay silent; a switch also asks for the new
+    // instrument's strategies. Nothing is written unless every answer came.
     const auto base = [p, errors, inline_, hud](const DetailLoadStart& start) {
         const Services& s = p->services;
         const bool first = start.kind == DetailLoadKind::first;
@@ -58,18 +59,18 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
         const QString& id = start.id;
         const auto strategies = start.kind == DetailLoadKind::refresh
                                     ? rx::just(std::optional<QList<sys::JSON>>())
-                                    : s.requestList(BVAPI::aiStrategy(id)).asObservable()
+                                    : s.requests->requestList(BVAPI::aiStrategy(id)).asObservable()
                                           .map([](const QList<sys::JSON>& list) { return std::optional(list); });
         const auto strategyAnswer = first ? detailTracked(strategies, errors, {inline_})
                                           : strategies.catchAndReturn(QList<sys::JSON>());
-        const auto margins = first ? detailRecord<sys::JSON>(s.requestJSON(BVAPI::tradeMarginAlertLevel()), errors, {inline_})
+        const auto margins = first ? detailRecord<sys::JSON>(s.requests->requestJSON(BVAPI::tradeMarginAlertLevel()), nullptr, {inline_})
                                          .map([](const sys::JSON& json) { return std::optional(json); })
                                    : rx::just(std::optional<sys::JSON>());
-        return rx::concat(rx::zip(detailRecord<BVTradeDetailsDefaultModel>(s.requestJSON(BVAPI::protocolBasicInfo(id)), errors, baseTrack),
-                       detailRecord<BVProductTradeTimeModel>(s.requestJSON(BVAPI::protocolTradeTime(id)), errors, baseTrack),
-                       detailRecord<BVTradeDetailsPanelDataModel>(s.requestJSON(BVAPI::protocolPrice(id)), errors, baseTrack),
+        return rx::concat(rx::zip(detailRecord<BVTradeDetailsDefaultModel>(s.requests->requestJSON(BVAPI::protocolBasicInfo(id)), errors, baseTrack),
+                       detailRecord<BVProductTradeTimeModel>(s.requests->requestJSON(BVAPI::protocolTradeTime(id)), errors, baseTrack),
+                       detailRecord<BVTradeDetailsPanelDataModel>(s.requests->requestJSON(BVAPI::protocolPrice(id)), errors, baseTrack),
                        strategyAnswer,
-                       detailRecord<sys::JSON>(s.requestJSON(BVAPI::tradeNeedInfo(id)), first ? errors : nullptr, infoTrack),
+                       detailRecord<sys::JSON>(s.requests->requestJSON(BVAPI::tradeNeedInfo(id)), nullptr, infoTrack),
                        margins,
                        [](const BVTradeDetailsDefaultModel& basics, const BVProductTradeTimeModel& hours,
                           const BVTradeDetailsPanelDataModel& prices, const std::optional<QList<sys::JSON>>& strategies,
@@ -84,16 +85,16 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
     const auto followUps = [p](const QString& id) {
         const Services& s = p->services;
         const auto candles = [s](const BVAPI& api) {
-            return s.requestList(api).asObservable().map(candlesOf).catchAndReturn(QList<KLineModel>());
+            return s.requests->requestList(api).asObservable().map(candlesOf).catchAndReturn(QList<KLineModel>());
         };
         return rx::merge(
             candles(BVAPI::kLineData(id, QStringLiteral("1m"), detailPriceSide(), QString(), 100))
                 .doOnNext([p](const QList<KLineModel>& c) { p->buySellCandles.accept(c); }).mapToUnit(),
-            detailRecord<BVProtocolDetailDataModel>(s.requestJSON(BVAPI::protocolPriceRange(id, detailPriceSide())), nullptr, {})
+            detailRecord<BVProtocolDetailDataModel>(s.requests->requestJSON(BVAPI::protocolPriceRange(id, detailPriceSide())), nullptr, {})
                 .doOnNext([p](const BVProtocolDetailDataModel& m) { p->sentiment.accept(m); }).mapToUnit(),
             candles(BVAPI::kLineData(id, detailIndicatorPeriod(), detailPriceSide(), QString(), 300))
                 .doOnNext([p](const QList<KLineModel>& c) { p->summaryCandles.accept(c); }).mapToUnit(),
-            detailRecord<BVTradeDetailInfoModel>(s.requestJSON(BVAPI::protocolDetailInfo(id)), nullptr, {})
+            detailRecord<BVTradeDetailInfoModel>(s.requests->requestJSON(BVAPI::protocolDetailInfo(id)), nullptr, {})
                 .doOnNext([p](const BVTradeDetailInfoModel& m) { p->contractDetails.accept(m); }).mapToUnit());
     };
 
@@ -130,7 +131,7 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
     bag.insert(input.indexIndicatorTigger
                    .flatMapLatest([p, hud](const rx::Unit&) {
                        const BVAPI api = BVAPI::kLineData(p->instrumentId.value(), detailIndicatorPeriod(), detailPriceSide(), QString(), 300);
-                       return hud->track(p->services.requestList(api).asObservable().map(candlesOf)).catchAndReturn(QList<KLineModel>());
+                       return hud->track(p->services.requests->requestList(api).asObservable().map(candlesOf)).catchAndReturn(QList<KLineModel>());
                    })
                    .bind(p->summaryCandles));
 }

@@ -1,9 +1,9 @@
 #include "trade/instrument/BVTradeDetailsMainViewModel.h"
 
 #include "foundation/BVUserDefaultsKey.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "socket/BVMarketSocketStateModel.h"
-#include "socket/BVWebSocketManager.h"
+#include "socket/BVQuoteFeed.h"
 #include "trade/instrument/BVTradeDetailsMainViewModelPrivate.h"
 
 #include <QDebug>
@@ -16,14 +16,7 @@ QString detailIndicatorPeriod() {
 QString detailPriceSide() { return priceDisplayIsSellSide() ? QStringLiteral("sale") : QStringLiteral("buy"); }
 
 BVTradeDetailsMainViewModel::Services BVTradeDetailsMainViewModel::Services::live() {
-    BVWebSocketManager& stream = BVWebSocketManager::shared();
-    return {
-        [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); },
-        [](const BVAPI& api) { return BVApiManager::shared().requestList(api); },
-        stream.quoteSubject.asObservable(),
-        stream.stateSubject.asObservable(),
-        [&stream](const QSet<QString>& symbols) { stream.currentSymbols.onNext(symbols); },
-    };
+    return {BVRequestService::app(), BVQuoteFeed::app()};
 }
 
 BVTradeDetailsMainViewModel::BVTradeDetailsMainViewModel() : BVTradeDetailsMainViewModel(Services::live()) {}
@@ -44,10 +37,10 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
     bindLoads(input);
 
     // Live quote and trading state of the instrument on screen, picked by its quote code.
-    bag.insert(p->services.quotes.compactMap([](const std::optional<BVMarketSocketModel>& q) { return q; })
+    bag.insert(p->services.quoteFeed->quotes()
                    .filter([p](const BVMarketSocketModel& q) { return q.prono == p->quoteCode.value(); })
                    .subscribe([p](const BVMarketSocketModel& q) { p->liveQuote.accept(q); }));
-    bag.insert(p->services.states.compactMap([](const std::optional<BVMarketSocketStateModel>& s) { return s; })
+    bag.insert(p->services.quoteFeed->states()
                    .filter([p](const BVMarketSocketStateModel& s) { return s.prono == p->quoteCode.value(); })
                    .subscribe([p](const BVMarketSocketStateModel& s) {
                        p->closed.accept(s.state == QLatin1String("0") || s.tradeStatus == QLatin1String("0"));

@@ -13,8 +13,9 @@
 #include <functional>
 
 class BVAPI;
+class BVQuoteFeed;
+class BVRequestService;
 struct BVMarketSocketModel;
-struct BVMarketSocketStateModel;
 struct KLineModel;
 
 // The instrument page's view model: loads one instrument (basic record, hours, prices, strategies,
@@ -26,11 +27,8 @@ class BVTradeDetailsMainViewModel : public BVBaseViewModel {
 public:
     // What the view model reaches outside; tests hand in fakes.
     struct Services {
-        std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
-        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
-        rx::Observable<std::optional<BVMarketSocketModel>> quotes;
-        rx::Observable<std::optional<BVMarketSocketStateModel>> states;
-        std::function<void(const QSet<QString>&)> showSymbols;  // the stream's set of the instrument on screen
+        std::shared_ptr<BVRequestService> requests;
+        std::shared_ptr<BVQuoteFeed> quoteFeed;  // the instrument on screen is its visible code
         static Services live();
     };
 

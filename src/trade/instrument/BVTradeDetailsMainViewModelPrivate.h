@@ -6,6 +6,7 @@
 
 #include "chart/model/KLineModel.h"
 #include "socket/BVMarketSocketModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "trade/instrument/BVProtocolDetailDataModel.h"
 
 #include <optional>
@@ -44,7 +45,7 @@ struct BVTradeDetailsMainViewModel::Private {
         basics.accept(a.basics);
         quoteCode.accept(a.basics.hqProno);
         closed.accept(a.basics.isClosed());
-        if (services.showSymbols) services.showSymbols({a.basics.hqProno});
+        services.quoteFeed->setVisibleCodes({a.basics.hqProno});
         hours.accept(a.hours);
         prices.accept(a.prices);
         if (a.strategies) strategies.accept(*a.strategies);

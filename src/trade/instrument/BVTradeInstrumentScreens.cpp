@@ -1,12 +1,13 @@
 #include "trade/instrument/BVTradeInstrumentScreens.h"
 
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
 
 namespace BVTradeInstrumentScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeDetailsViewController"), [] { return new BVTradeDetailsViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::tradeDetails, [] { return new BVTradeDetailsViewController; });
 }
 
 } // namespace BVTradeInstrumentScreens

@@ -52,6 +52,7 @@ struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public ki
         return kit::AttributedText(page->emptyTitle(), look);
     }
     kit::Image emptyImage(kit::ScrollView*) override {
+        if (!page->showsEmptyImage()) return {};
         return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("bv_empty_lt") : QStringLiteral("bv_empty"));
     }
     double emptyVerticalOffset(kit::ScrollView*) override { return page->emptyOffset(); }

@@ -43,6 +43,8 @@ protected:
     // The empty-state title (localised), and how far the empty state sits below the middle.
     virtual QString emptyTitle() const = 0;
     virtual double emptyOffset() const;
+    // Whether the empty state shows its picture above the title.
+    virtual bool showsEmptyImage() const { return true; }
 
     void reloadAndReport();
     void updateCell(const std::pair<int, BVProductModel>& row);

@@ -8,6 +8,7 @@
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
@@ -234,8 +235,8 @@ void BVChartSettingsViewController::setupUI() {
     m_infoButton->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")));
     m_infoButton->setHitAreaInsets(kit::Insets::all(-scaledToWidth(6)));
     m_infoButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
-        if (!BVRouteScreens::show(QStringLiteral("BVMarkePriceTipsViewController"), {}, this, BVRoutePresentation::presentSheet))
-            qDebug() << "BVMarkePriceTipsViewController";
+        if (!BVRouteScreens::show(BVScreenName::marketPriceTips, {}, this, BVRoutePresentation::presentSheet))
+            qDebug() << "open" << BVScreenName::marketPriceTips;
     });
     m_priceView = new BVChartSetPriceView;
     m_typeView = new BVChartSetTypeView;

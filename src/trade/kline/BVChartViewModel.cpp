@@ -4,16 +4,16 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/NotificationCenter.h"
 
 #include <QDebug>
 
 BVChartViewModel::BVChartViewModel()
-    : BVChartViewModel([](const BVAPI& api) { return BVApiManager::shared().requestList(api); }) {}
+    : BVChartViewModel(BVRequestService::app()) {}
 
-BVChartViewModel::BVChartViewModel(Request request) : m_request(std::move(request)) {}
+BVChartViewModel::BVChartViewModel(std::shared_ptr<BVRequestService> requests) : m_requests(std::move(requests)) {}
 
 BVChartViewModel::~BVChartViewModel() { qDebug() << "BVChartViewModel 释放了"; }
 
@@ -32,7 +32,7 @@ QuoteList BVChartViewModel::barsFromLines(const QList<sys::JSON>& lines) {
 }
 
 rx::Observable<QuoteList> BVChartViewModel::load(const QString& futureId, LoadKind kind) {
-    auto bars = m_request(barsRequest(futureId, QString(), 300))
+    auto bars = m_requests->requestList(barsRequest(futureId, QString(), 300))
                     .asObservable()
                     .map([](const QList<sys::JSON>& lines) { return barsFromLines(lines); })
                     .catchAndReturn(QuoteList());
@@ -42,7 +42,7 @@ rx::Observable<QuoteList> BVChartViewModel::load(const QString& futureId, LoadKi
 }
 
 rx::Observable<QuoteList> BVChartViewModel::loadOlderBars(const QString& futureId, qint64 time) {
-    auto bars = m_request(barsRequest(futureId, QString::number(time), 1000))
+    auto bars = m_requests->requestList(barsRequest(futureId, QString::number(time), 1000))
                     .asObservable()
                     .map([](const QList<sys::JSON>& lines) { return barsFromLines(lines); })
                     .catchAndReturn(QuoteList());

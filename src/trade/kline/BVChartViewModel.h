@@ -7,9 +7,10 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
+#include <memory>
 
 class BVAPI;
+class BVRequestService;
 
 // The candles of a chart host: a full list for each instrument id, again when the period, the price
 // side or the app's activity changes and when the host asks for a refresh, and older bars page by
@@ -17,8 +18,6 @@ class BVAPI;
 // never replaces a later one. A failed request counts as an empty list.
 class BVChartViewModel : public BVBaseViewModel {
 public:
-    using Request = std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)>;
-
     struct LineInput {
         rx::Observable<QString> headerRefresh; // instrument ids to refresh
         rx::Driver<QString> fetchKLineData;    // the page's instrument id
@@ -31,7 +30,7 @@ public:
     };
 
     BVChartViewModel();
-    explicit BVChartViewModel(Request request);
+    explicit BVChartViewModel(std::shared_ptr<BVRequestService> requests);
     ~BVChartViewModel() override;
 
     LineOutput transform(const LineInput& input);
@@ -48,5 +47,5 @@ private:
     rx::Observable<QuoteList> load(const QString& futureId, LoadKind kind);
     rx::Observable<QuoteList> loadOlderBars(const QString& futureId, qint64 time);
 
-    Request m_request;
+    std::shared_ptr<BVRequestService> m_requests;
 };

@@ -5,6 +5,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "chart/model/PixelCeil.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -72,12 +73,12 @@ void BVKLineSwitchView::pushScreen(const QString& className, const QVariantMap& 
     });
 }
 
-void BVKLineSwitchView::openIndicatorSettings() { pushScreen(QStringLiteral("BVIndicatorSettingsViewController"), {}); }
+void BVKLineSwitchView::openIndicatorSettings() { pushScreen(BVScreenName::indicatorSettings, {}); }
 
 void BVKLineSwitchView::openMarketSettings() {
-    pushScreen(QStringLiteral("BVMarketSettingsViewController"), {{QStringLiteral("isFromTrade"), true}});
+    pushScreen(BVScreenName::marketSettings, {{QStringLiteral("isFromTrade"), true}});
 }
 
-void BVKLineSwitchView::openTradingSetup() { pushScreen(QStringLiteral("BVTradingSetupViewController"), {}); }
+void BVKLineSwitchView::openTradingSetup() { pushScreen(BVScreenName::tradingSetup, {}); }
 
 #include "moc_BVKLineSwitchView.cpp"

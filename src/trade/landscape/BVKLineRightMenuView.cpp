@@ -6,6 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
@@ -170,8 +171,8 @@ void BVKLineRightMenuView::hideMenu() {
 
 void BVKLineRightMenuView::indicatorButtonAction() {
     if (kit::ViewController* owner = owningViewController(this))
-        if (!BVRouteScreens::show(QStringLiteral("BVIndicatorLandscapeScreenVC"), {}, owner, BVRoutePresentation::presentFullScreen))
-            qDebug() << "open BVIndicatorLandscapeScreenVC";
+        if (!BVRouteScreens::show(BVScreenName::indicatorLandscape, {}, owner, BVRoutePresentation::presentFullScreen))
+            qDebug() << "open" << BVScreenName::indicatorLandscape;
     hideMenu();
 }
 

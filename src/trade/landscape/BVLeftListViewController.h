@@ -25,4 +25,7 @@ class BVLeftOptionalViewController : public BVTradeDetailOptionalViewController 
     Q_OBJECT
 public:
     explicit BVLeftOptionalViewController(std::shared_ptr<BVTradeDetailOptionalViewModel> viewModel = {}, QObject* parent = nullptr);
+
+protected:
+    bool showsEmptyImage() const override { return false; }
 };

@@ -1,5 +1,6 @@
 #include "trade/market/BVInstrumentPagesViewModel.h"
 
+#include "base/BVToastService.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
@@ -99,9 +100,9 @@ void BVInstrumentPagesViewModel::bindStarTaps(const rx::Observable<std::pair<int
                 if (!confirm) return;
                 const auto& [id, lit] = done.second;
                 const QString text = sys::localized(lit ? QStringLiteral("已从自选移除") : QStringLiteral("已添加到自选"));
-                const auto toast = services.showToast;
+                const auto toast = services.toast;
                 dispatchMainAfterShortDelay(services, [toast, text] {
-                    if (toast) toast(text);
+                    if (toast) toast->show(BVToastService::Success, text);
                 });
                 // The tapped instrument's star, on the rows as they are now.
                 QList<BVProductModel> rows = state->rows.rows();

@@ -2,6 +2,7 @@
 
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
+#include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -58,6 +59,7 @@ void BVLiveListHost::followListSettings(rx::DisposeBag& bag) {
     }, bag);
     for (const QString& name : {BVNotificationName::switchTradeColor, BVNotificationName::switchPriceDisplay})
         center.addObserver(name, [this](const auto&) { m_presenter->reload(); }, bag);
+    center.addObserver(kit::Application::didEnterBackgroundNotification, [this](const auto&) { m_presenter->dismissContextMenu(); }, bag);
 }
 
 void BVLiveListHost::layout(kit::View* above) {
@@ -116,6 +118,16 @@ void BVLiveListHost::bindMarketOutput(const BVMarketListViewModel::FundsDetailOu
     bindGate(output.openVerifytipVC, output.openBinderTipVC, output.pushBuy, bag);
     followListSettings(bag);
     bag.insert(actions.asObservable().skip(1).subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+}
+
+// The skeleton stands from now until the first load that starts has ended.
+void BVLiveListHost::bindSkeleton(const ActivityIndicator& loading, rx::DisposeBag& bag) {
+    m_presenter->setShowingSkeleton(true);
+    auto started = std::make_shared<bool>(false);
+    bag.insert(loading.asObservable().distinctUntilChanged().subscribe([this, started](bool on) {
+        if (on) *started = true;
+        else if (*started) m_presenter->setShowingSkeleton(false);
+    }));
 }
 
 void BVLiveListHost::reportVisibleRows() { scrollDidEnd.accept(m_presenter->visibleRows()); }

@@ -33,6 +33,7 @@ public:
     ~BVLiveListHost() override;
 
     BVMarketListPresenter* presenter() const { return m_presenter; }
+    kit::CollectionView* collectionView() const { return m_list; }
     BVTradeMarketVerifyView* banner() const { return m_banner; }
     // Places the banner below `above` (the view's top without one) and the list below it.
     void layout(kit::View* above);
@@ -48,7 +49,10 @@ public:
     // Everything a market list's view model answers, with its action tracker.
     void bindMarketOutput(const BVMarketListViewModel::FundsDetailOutput& output, const ActivityIndicator& actions,
                           rx::DisposeBag& bag);
-    // The list reloads when the list style, the trade colours or the price side change.
+    // The skeleton placeholder stands for the rows until the first load that starts has ended.
+    void bindSkeleton(const ActivityIndicator& loading, rx::DisposeBag& bag);
+    // The list reloads when the list style, the trade colours or the price side change; the
+    // long-press menu closes when the app goes to the background.
     void followListSettings(rx::DisposeBag& bag);
     // The visible rows into `scrollDidEnd`, or an empty set of codes when none is visible.
     void reportVisibleRows();

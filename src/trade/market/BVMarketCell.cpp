@@ -15,6 +15,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "trade/market/BVMarketPriceText.h"
+#include "trade/market/BVSkeletonBlockView.h"
 
 #include <QPointer>
 #include <atomic>
@@ -40,7 +41,38 @@ BVMarketCell::BVMarketCell(const QString& reuseIdentifier, QWidget* parent) : ki
 BVMarketCell::~BVMarketCell() = default;
 
 long long BVMarketCell::configureCount() { return g_marketCellConfigures.load(); }
-void BVMarketCell::countConfigure() { ++g_marketCellConfigures; }
+
+void BVMarketCell::beginConfigure() {
+    ++g_marketCellConfigures;
+    if (!m_coverView || m_coverView->isHidden()) return;
+    m_coverView->setHidden(true);
+    for (BVSkeletonBlockView* block : m_skeletonBlocks) {
+        block->stopShimmer();
+        block->setHidden(true);
+    }
+}
+
+bool BVMarketCell::showsSkeleton() const { return m_coverView && !m_coverView->isHidden(); }
+
+void BVMarketCell::startSkeletonShimmer() {
+    if (!showsSkeleton()) return;
+    for (BVSkeletonBlockView* block : m_skeletonBlocks)
+        if (!block->isShimmering()) block->startShimmer();
+}
+
+void BVMarketCell::addSkeletonCover() {
+    m_coverView = new kit::View;
+    kit::themeBackgroundColor(m_coverView, GlobalPicker::themeBackgroundPage());
+    contentView()->addSubview(m_coverView);
+    m_coverView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+void BVMarketCell::addSkeletonBlock(double cornerRadius, const std::function<void(kit::ConstraintMaker&)>& place) {
+    auto* block = new BVSkeletonBlockView(cornerRadius);
+    contentView()->addSubview(block);
+    block->makeConstraints(place);
+    m_skeletonBlocks.push_back(block);
+}
 
 void BVMarketCell::prepareForReuse() { m_lastPrice.reset(); }
 

@@ -2,11 +2,15 @@
 
 #include "kit/collection/CollectionViewCell.h"
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 struct BVProductModel;
 struct BVMarketPriceText;
+class BVSkeletonBlockView;
 namespace kit {
+class ConstraintMaker;
 class GradientView;
 class ImageView;
 class Label;
@@ -33,9 +37,23 @@ public:
     static long long configureCount();
     // True while a price flash plays.
     bool isFlashing() const { return m_isFlashing; }
+    // The badge of open positions and its number.
+    kit::View* numberBadge() const { return m_numberBgView; }
+    kit::Label* numberLabel() const { return m_numberLabel; }
+
+    // The skeleton cover: the page background over the whole cell and rounded blocks where the
+    // name and prices will stand. It stands from creation until the first configure; while the
+    // list's skeleton placeholder shows the cell, its blocks shimmer.
+    bool showsSkeleton() const;
+    void startSkeletonShimmer();
+    const std::vector<BVSkeletonBlockView*>& skeletonBlocks() const { return m_skeletonBlocks; }
 
 protected:
-    static void countConfigure();
+    // Every configure starts here: it is counted, and the skeleton cover goes for good.
+    void beginConfigure();
+    // Adds the cover over everything added so far, then each block placed by its constraints.
+    void addSkeletonCover();
+    void addSkeletonBlock(double cornerRadius, const std::function<void(kit::ConstraintMaker&)>& place);
     // The flash views behind the content; made by styles that flash.
     void addFlashViews();
     // Forgets the last price when the record comes fresh from the server, colours the price
@@ -63,6 +81,8 @@ protected:
 
 private:
     void flashPrice(kit::View* view, double duration);
+    kit::View* m_coverView = nullptr;
+    std::vector<BVSkeletonBlockView*> m_skeletonBlocks;
     std::optional<bool> m_lastHasFavorite;
     std::optional<double> m_lastPrice;
     bool m_isFlashing = false;

@@ -4,21 +4,26 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/CountryFlag.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
-#include "kit/controller/AlertController.h"
 #include "kit/controller/ViewController.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
 #include "rx/DisposeBag.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
+#include "trade/market/BVIndustryClassificationViewController.h"
 
 #include <QFontMetricsF>
+#include <QPointer>
 #include <cmath>
 
 namespace {
@@ -31,20 +36,37 @@ QString industryKey(const BVProductCategoryModel& category, const QString& regio
 
 } // namespace
 
+struct BVMarketCountryView::DragEvents : kit::ScrollViewDelegate {
+    void scrollViewWillBeginDragging(kit::ScrollView*) override { postTradeCountryScrollEnabled(false); }
+    void scrollViewDidEndDragging(kit::ScrollView*, bool) override { postTradeCountryScrollEnabled(true); }
+};
+
 BVMarketCountryView::BVMarketCountryView(QWidget* parent)
-    : kit::View(parent), m_scrollView(new kit::ScrollView), m_screenButton(new kit::Button),
-      m_taps(std::make_unique<rx::DisposeBag>()) {
+    : kit::View(parent), m_scrollView(new kit::ScrollView), m_screenButton(new kit::Button), m_buttonImageView(new kit::ImageView),
+      m_vLineView(new kit::View), m_lineView(new kit::View), m_taps(std::make_unique<rx::DisposeBag>()),
+      m_drag(std::make_unique<DragEvents>()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_scrollView->setShowsHorizontalScrollIndicator(false);
     m_scrollView->setShowsVerticalScrollIndicator(false);
+    m_scrollView->setBackgroundColor(Qt::transparent);
+    m_scrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    m_scrollView->addObserver(m_drag.get());
     addSubview(m_scrollView);
-    m_screenButton->setImage(kit::Image::named(QStringLiteral("trade_screen")));
-    m_screenButton->setAlpha(0.6);
+    kit::themeBackgroundColor(m_screenButton, GlobalPicker::themeBackgroundPage());
+    m_buttonImageView->setImage(kit::Image::named(QStringLiteral("trade_screen")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_buttonImageView->setAlpha(0.6);
+    m_buttonImageView->setUserInteractionEnabled(false);
+    m_screenButton->addSubview(m_buttonImageView);
     addSubview(m_screenButton);
-    m_screenButton->tap().subscribe([this](const rx::Unit&) { pickIndustry(); }).disposed(*m_taps);
+    for (kit::View* line : {m_vLineView, m_lineView}) {
+        kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+        addSubview(line);
+    }
+    m_screenButton->tap().subscribe([this](const rx::Unit&) { screenButtonAction(); }).disposed(*m_taps);
+    kit::Theme::bind(this, QStringLiteral("filterIcon"), [this](int) { tintFilterIcon(m_industryChosen); });
 }
 
-BVMarketCountryView::~BVMarketCountryView() = default;
+BVMarketCountryView::~BVMarketCountryView() { m_scrollView->removeObserver(m_drag.get()); }
 
 std::optional<int> BVMarketCountryView::storedRegion(const BVProductCategoryModel& category) {
     const qint64 stored = sys::UserDefaults::standard().integer(regionKey(category));
@@ -63,6 +85,7 @@ QString BVMarketCountryView::storedIndustryId(const BVProductCategoryModel& cate
 void BVMarketCountryView::setCategory(const BVProductCategoryModel& category) {
     m_category = category;
     m_selectedIndex = storedRegion(category).value_or(noRegion);
+    updateFilterButton();
     reloadChips();
 }
 
@@ -72,47 +95,58 @@ void BVMarketCountryView::reloadChips() {
     for (int i = 0; i < m_category.country.size(); ++i) {
         auto* chip = new kit::Button;
         chip->setTitle(m_category.country.at(i).name);
+        setRegionChipFlag(chip, m_category.country.at(i).code);
         styleRegionChip(chip, i == m_selectedIndex);
         m_scrollView->addSubview(chip);
         m_taps->insert(chip->tap().subscribe([this, i](const rx::Unit&) { tapChip(i); }));
         m_chips.push_back(chip);
     }
-    m_screenButton->setHidden(m_selectedIndex == noRegion || m_category.country.at(m_selectedIndex).industry.isEmpty());
     setNeedsLayout();
 }
 
-void BVMarketCountryView::tapChip(int index) {
-    if (index == m_selectedIndex) {
-        m_selectedIndex = noRegion;
-    } else {
-        m_selectedIndex = index;
-    }
-    sys::UserDefaults::standard().set(m_selectedIndex, regionKey(m_category));
-    const QString industry = storedIndustryId(m_category, m_selectedIndex);
-    reloadChips();
-    if (handler) handler(m_selectedIndex, industry);
+// Categories "1" and "6" never offer industries; otherwise the button shows while a region is
+// selected, its icon in the accent colour while that region has an industry chosen.
+void BVMarketCountryView::updateFilterButton() {
+    const bool noIndustries = m_category.id == QLatin1String("1") || m_category.id == QLatin1String("6");
+    const bool noSelection = m_selectedIndex < 0 || m_selectedIndex >= m_category.country.size();
+    m_screenButton->setHidden(noIndustries || noSelection);
+    m_vLineView->setHidden(noIndustries || noSelection);
+    if (noIndustries || noSelection) return;
+    const QString regionId = m_category.country.at(m_selectedIndex).id;
+    tintFilterIcon(sys::UserDefaults::standard().integer(industryKey(m_category, regionId)) != 0);
 }
 
-// The industries of the selected region, "all" first; a different pick is stored and reported.
-void BVMarketCountryView::pickIndustry() {
-    if (m_selectedIndex == noRegion) return;
-    const BVProductCategoryCountryModel region = m_category.country.at(m_selectedIndex);
+void BVMarketCountryView::tintFilterIcon(bool industryChosen) {
+    m_industryChosen = industryChosen;
+    m_buttonImageView->setTintColor(industryChosen ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().current());
+}
+
+void BVMarketCountryView::tapChip(int index) {
+    if (index < 0 || index >= int(m_chips.size())) return;
+    m_selectedIndex = index == m_selectedIndex ? noRegion : index;
+    updateFilterButton();
+    for (int i = 0; i < int(m_chips.size()); ++i) styleRegionChip(m_chips[size_t(i)], i == m_selectedIndex);
+    if (handler) handler(m_selectedIndex, storedIndustryId(m_category, m_selectedIndex));
+    sys::UserDefaults::standard().set(m_selectedIndex, regionKey(m_category));
+}
+
+BVIndustryClassificationViewController* BVMarketCountryView::screenButtonAction() {
     kit::ViewController* owner = owningViewController(this);
-    if (!owner) return;
-    auto* sheet = new kit::AlertController(sys::localized(QStringLiteral("行业分类")), QString(), kit::AlertControllerStyle::ActionSheet);
-    const QString key = industryKey(m_category, region.id);
-    const auto pick = [this, key](int row, const QString& id) {
-        return [this, key, row, id] {
-            if (sys::UserDefaults::standard().integer(key) == row) return;
-            sys::UserDefaults::standard().set(row, key);
-            if (categoryHandler) categoryHandler(id);
-        };
+    if (!owner) return nullptr;
+    auto* sheet = new BVIndustryClassificationViewController;
+    sheet->typeId = m_category.id;
+    if (m_selectedIndex >= 0 && m_selectedIndex < m_category.country.size()) {
+        sheet->countryId = m_category.country.at(m_selectedIndex).id;
+        sheet->industrys = m_category.country.at(m_selectedIndex).industry;
+    }
+    QPointer<BVMarketCountryView> weak(this);
+    sheet->categoryHandler = [weak](const QString& industryId) {
+        if (!weak) return;
+        if (weak->categoryHandler) weak->categoryHandler(industryId);
+        weak->tintFilterIcon(!industryId.isEmpty());
     };
-    sheet->addAction({sys::localized(QStringLiteral("全部")), kit::AlertActionStyle::Default, pick(0, QString())});
-    for (int i = 0; i < region.industry.size(); ++i)
-        sheet->addAction({region.industry.at(i).name, kit::AlertActionStyle::Default, pick(i + 1, region.industry.at(i).id)});
-    sheet->addAction({sys::localized(QStringLiteral("取消")), kit::AlertActionStyle::Cancel, {}});
-    owner->present(sheet, true);
+    presentPanModal(owner, sheet);
+    return sheet;
 }
 
 void BVMarketCountryView::layoutSubviews() {
@@ -120,8 +154,12 @@ void BVMarketCountryView::layoutSubviews() {
     const QRectF b = bounds();
     const bool rtl = isInterfaceRightToLeft();
     const double button = s(42);
+    const double pixel = 1.0 / devicePixelRatioF();
     m_scrollView->setFrame({rtl ? button : 0, 0, b.width() - button, b.height()});
-    m_screenButton->setFrame({rtl ? 0 : b.width() - button, 0, button, b.height()});
+    m_screenButton->setFrame({rtl ? 0 : b.width() - button, 0, button, button});
+    m_buttonImageView->setFrame({(button - s(16)) / 2, (button - s(16)) / 2, s(16), s(16)});
+    m_vLineView->setFrame({rtl ? button - pixel : b.width() - button, s(6), pixel, s(26)});
+    m_lineView->setFrame({0, b.height() - pixel, b.width(), pixel});
     layoutRegionChips(m_scrollView, m_chips, b.width() - button);
 }
 
@@ -142,6 +180,33 @@ void styleRegionChip(kit::Button* chip, bool on) {
     chip->setClipsToBounds(true);
 }
 
+namespace {
+const char* const regionFlagName = "regionFlag";
+}
+
+void setRegionChipFlag(kit::Button* chip, const QString& code) {
+    auto* flag = chip->findChild<kit::ImageView*>(QLatin1String(regionFlagName), Qt::FindDirectChildrenOnly);
+    if (!flag) {
+        flag = new kit::ImageView;
+        flag->setObjectName(QLatin1String(regionFlagName));
+        flag->setUserInteractionEnabled(false);
+        flag->setContentMode(kit::ContentMode::ScaleAspectFit);
+        chip->addSubview(flag);
+    }
+    flag->setImage(countryFlag(code));
+    const double s6 = scaledToWidth(6), s21 = scaledToWidth(6 + 11 + 4);
+    const bool rtl = isInterfaceRightToLeft();
+    chip->setContentEdgeInsets({0, rtl ? s6 : s21, 0, rtl ? s21 : s6});
+}
+
+void placeRegionChipFlag(kit::Button* chip) {
+    auto* flag = chip->findChild<kit::ImageView*>(QLatin1String(regionFlagName), Qt::FindDirectChildrenOnly);
+    if (!flag) return;
+    const double size = scaledToWidth(11), inset = scaledToWidth(6);
+    const QRectF b = chip->bounds();
+    flag->setFrame({isInterfaceRightToLeft() ? b.width() - inset - size : inset, (b.height() - size) / 2, size, size});
+}
+
 double regionChipWidth(const QString& title) {
     return std::ceil(QFontMetricsF(appFont(scaledToWidth(11), kit::FontWeight::Medium)).horizontalAdvance(title)) + scaledToWidth(27);
 }
@@ -157,6 +222,7 @@ void layoutRegionChips(kit::ScrollView* strip, const std::vector<kit::Button*>& 
     for (kit::Button* chip : chips) {
         const double w = regionChipWidth(chip->title());
         chip->setFrame({rtl ? width - x - w : x, (height - s(20)) / 2, w, s(20)});
+        placeRegionChipFlag(chip);
         x += w + s(8);
     }
     strip->setContentSize({width, height});

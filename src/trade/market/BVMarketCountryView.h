@@ -10,16 +10,19 @@
 
 namespace kit {
 class Button;
+class ImageView;
 class ScrollView;
 } // namespace kit
 namespace rx {
 class DisposeBag;
 }
+class BVIndustryClassificationViewController;
 
-// The region bar of a market category: one chip per region (a second tap clears the choice) and
-// a filter button that picks an industry of the selected region. Both choices are stored per
-// category ("Market" + category id: the region's position, 1000 for none; "MarketCategory" +
-// category id + "-" + region id: the industry row, 0 for all).
+// The region bar of a market category: one chip per region with its flag (a second tap clears the
+// choice) and a filter button that picks an industry of the selected region. Both choices are
+// stored per category ("Market" + category id: the region's position, 1000 for none;
+// "MarketCategory" + category id + "-" + region id: the industry row, 0 for all). Dragging the
+// chips tells the market page ("tradeCountryScrollEnabled") to hold its own paging.
 class BVMarketCountryView : public kit::View {
     Q_OBJECT
 public:
@@ -40,22 +43,43 @@ public:
     static std::optional<int> storedRegion(const BVProductCategoryModel& category);
     static QString storedIndustryId(const BVProductCategoryModel& category, int regionIndex);
 
+    const std::vector<kit::Button*>& chips() const { return m_chips; }
+    kit::Button* screenButton() const { return m_screenButton; }
+    kit::ImageView* buttonImageView() const { return m_buttonImageView; }
+    kit::View* vLineView() const { return m_vLineView; }
+    kit::View* lineView() const { return m_lineView; }
+    void tapChip(int index);
+    // The filter button's tap: the industry picker of the selected region, presented from the
+    // screen that owns the bar; returned for its caller's tests.
+    BVIndustryClassificationViewController* screenButtonAction();
+
     void layoutSubviews() override;
 
 private:
+    struct DragEvents;
     void reloadChips();
-    void tapChip(int index);
-    void pickIndustry();
+    void updateFilterButton();
+    void tintFilterIcon(bool industryChosen);
     BVProductCategoryModel m_category;
     int m_selectedIndex = noRegion;
+    bool m_industryChosen = false;
     kit::ScrollView* m_scrollView;
     kit::Button* m_screenButton;
+    kit::ImageView* m_buttonImageView;
+    kit::View* m_vLineView;
+    kit::View* m_lineView;
     std::vector<kit::Button*> m_chips;
     std::unique_ptr<rx::DisposeBag> m_taps;
+    std::unique_ptr<DragEvents> m_drag;
 };
 
 // A region chip's look: the accent colour with a tinted fill when selected, else a faint outline.
 void styleRegionChip(kit::Button* chip, bool on);
+// A region chip's flag, the image of `code` (none for a code without one), 11 by 11 at 6 from the
+// chip's leading edge with the title after it.
+void setRegionChipFlag(kit::Button* chip, const QString& code);
+// Places the flag in a chip that has its frame.
+void placeRegionChipFlag(kit::Button* chip);
 // A region chip's width: its title in medium scaled 11 and scaled 27 more.
 double regionChipWidth(const QString& title);
 // Places the chips in a row, scaled 16 from the leading edge and scaled 8 apart, scaled 20 high

@@ -2,6 +2,7 @@
 
 #include "foundation/BVProductModel.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/AlertController.h"
 #include "kit/controller/NavigationController.h"
@@ -36,7 +37,7 @@ void openOrderPage(kit::ViewController* screen, const BVTradeOrderRequest& order
     const QVariantMap fields{{QStringLiteral("futureId"), order.futureId},
                              {QStringLiteral("hqProno"), order.hqProno},
                              {QStringLiteral("orderType"), order.orderType}};
-    if (BVRouteScreens::show(QStringLiteral("BVTradeConfigViewController"), fields, routeContext(screen),
+    if (BVRouteScreens::show(BVScreenName::tradeConfig, fields, routeContext(screen),
                              BVRoutePresentation::pushHidingBottomBar))
         return;
     BVConsole::print(QStringLiteral("🛒 [trade] order form for %1 (%2), type %3: BVTradeConfigViewController is not in this build yet")

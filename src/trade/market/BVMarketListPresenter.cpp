@@ -80,7 +80,7 @@ void BVMarketListPresenter::reload() { m_collectionView->reloadData(); }
 void BVMarketListPresenter::updateRow(int index, const BVProductModel& row) {
     if (index < 0 || index >= m_rows.size()) return;
     m_rows[index] = row;
-    if (m_isScrolling) return;
+    if (m_isScrolling || m_isShowingSkeleton) return;
     auto* cell = dynamic_cast<BVMarketCell*>(m_collectionView->cellForItem(kit::IndexPath(0, index)));
     if (!cell || !layout().configurable || cell->reuseIdentifier() != layout().cellIdentifier) return;
     if (m_market) cell->configureMarket(row);
@@ -93,11 +93,22 @@ QList<int> BVMarketListPresenter::visibleRows() const {
     return rows;
 }
 
-int BVMarketListPresenter::numberOfItems(kit::CollectionView*, int) { return int(m_rows.size()); }
+// While the skeleton stands the list shows 20 unconfigured cells, their covers shimmering.
+void BVMarketListPresenter::setShowingSkeleton(bool on) {
+    if (on == m_isShowingSkeleton) return;
+    m_isShowingSkeleton = on;
+    m_collectionView->reloadData();
+}
+
+int BVMarketListPresenter::numberOfItems(kit::CollectionView*, int) { return m_isShowingSkeleton ? 20 : int(m_rows.size()); }
 
 kit::CollectionViewCell* BVMarketListPresenter::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
     const BVInstrumentListLayout shape = layout();
     kit::CollectionViewCell* cell = view->dequeueReusableCell(shape.cellIdentifier, path);
+    if (m_isShowingSkeleton) {
+        if (auto* market = dynamic_cast<BVMarketCell*>(cell)) market->startSkeletonShimmer();
+        return cell;
+    }
     if (!shape.configurable || path.item() < 0 || path.item() >= m_rows.size()) return cell;
     if (auto* market = dynamic_cast<BVMarketCell*>(cell)) {
         if (m_market) market->configureMarket(m_rows.at(path.item()));
@@ -143,6 +154,7 @@ std::optional<QSizeF> BVMarketListPresenter::referenceSizeForFooter(kit::Collect
 }
 
 void BVMarketListPresenter::didSelectItem(kit::CollectionView*, kit::IndexPath path) {
+    if (m_isShowingSkeleton) return;
     if (path.item() >= 0 && path.item() < m_rows.size() && onSelect) onSelect(path.item(), m_rows.at(path.item()));
 }
 
@@ -169,12 +181,16 @@ void BVMarketListPresenter::scrollEnded() {
 
 void BVMarketListPresenter::showMenu(QPointF contentPoint) {
     const std::optional<kit::IndexPath> path = m_collectionView->indexPathForItem(contentPoint);
-    if (!path || path->item() >= m_rows.size() || !menuActions) return;
+    if (m_isShowingSkeleton || !path || path->item() >= m_rows.size() || !menuActions) return;
     kit::ContextMenuConfiguration menu;
     menu.actions = menuActions(path->item(), m_rows.at(path->item()));
     kit::CollectionViewCell* cell = m_collectionView->cellForItem(*path);
     if (menu.actions.empty() || !cell) return;
-    kit::ContextMenuOverlay::show(m_collectionView->rootView(), cell, menu);
+    m_menu = kit::ContextMenuOverlay::show(m_collectionView->rootView(), cell, menu);
+}
+
+void BVMarketListPresenter::dismissContextMenu() {
+    if (m_menu && !m_menu->isHidden()) m_menu->dismiss();
 }
 
 #include "moc_BVMarketListPresenter.cpp"

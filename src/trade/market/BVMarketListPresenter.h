@@ -13,6 +13,7 @@
 namespace kit {
 class CollectionView;
 class CollectionReusableView;
+class ContextMenuOverlay;
 struct ContextMenuAction;
 } // namespace kit
 
@@ -55,6 +56,11 @@ public:
     QList<int> visibleRows() const;
     bool isScrolling() const { return m_isScrolling; }
     void reload();
+    // Closes the long-press menu if one is open (the app went to the background).
+    void dismissContextMenu();
+    // The skeleton placeholder stands for the rows while the first load runs.
+    void setShowingSkeleton(bool on);
+    bool isShowingSkeleton() const { return m_isShowingSkeleton; }
 
     std::function<void(const QList<int>&)> onScrollEnd;
     std::function<void(int index, const BVProductModel& row)> onSelect;
@@ -88,8 +94,10 @@ private:
     void scrollEnded();
     void showMenu(QPointF contentPoint);
     QPointer<kit::CollectionView> m_collectionView;
+    QPointer<kit::ContextMenuOverlay> m_menu;
     bool m_market;
     bool m_isScrolling = false;
+    bool m_isShowingSkeleton = false;
     QList<BVProductModel> m_rows;
 };
 

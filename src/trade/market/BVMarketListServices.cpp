@@ -1,32 +1,27 @@
 #include "trade/market/BVMarketListServices.h"
 
 #include "base/ActivityIndicator.h"
-#include "base/BVProgressHUD.h"
+#include "base/BVToastService.h"
 #include "base/ErrorTracker.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVProductModel.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
-#include "network/BVApiManager.h"
 #include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
+#include "socket/BVQuoteFeed.h"
 #include "trade/market/BVMarketListRows.h"
-#include "socket/BVWebSocketManager.h"
 
 BVMarketListServices BVMarketListServices::app() {
-    BVWebSocketManager& stream = BVWebSocketManager::shared();
     BVMarketListServices services;
-    services.request = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
+    services.requests = BVRequestService::app();
     services.store = &BVGlobalDataManager::shared();
-    services.quotes = stream.quoteSubject.asObservable().compactMap(
-        [](const std::optional<BVMarketSocketModel>& quote) { return quote; });
-    services.states = stream.stateSubject.asObservable().compactMap(
-        [](const std::optional<BVMarketSocketStateModel>& state) { return state; });
-    services.setVisibleCodes = [&stream](const QSet<QString>& codes) { stream.currentSymbols.onNext(codes); };
+    services.quoteFeed = BVQuoteFeed::app();
     services.mainScheduler = rx::MainScheduler::instance();
     services.isLoggedIn = [] { return ::isLoggedIn(); };
-    services.showToast = [](const QString& text) { BVProgressHUD::show(0, text); };
+    services.toast = BVToastService::app();
     return services;
 }
 
@@ -36,10 +31,10 @@ void dispatchMainAfterShortDelay(const BVMarketListServices& services, std::func
 
 rx::Observable<QList<BVProductModel>> updateWatchlistThenReload(const BVMarketListServices& services,
                                                                 const BVAPI& change, const QString& demoFlag) {
-    const auto request = services.request;
-    return request(change)
+    const std::shared_ptr<BVRequestService> requests = services.requests;
+    return requests->requestJSON(change)
         .asObservable()
-        .flatMap([request, demoFlag](const sys::JSON&) { return request(BVAPI::userProduct(demoFlag)).asObservable(); })
+        .flatMap([requests, demoFlag](const sys::JSON&) { return requests->requestJSON(BVAPI::userProduct(demoFlag)).asObservable(); })
         .map(decodeProducts)
         .observeOn(services.mainScheduler)
         .catchError([](const rx::Error&) { return rx::empty<QList<BVProductModel>>(); });
@@ -48,7 +43,7 @@ rx::Observable<QList<BVProductModel>> updateWatchlistThenReload(const BVMarketLi
 rx::Observable<BVListPage> requestListPage(const BVMarketListServices& services, const BVAPI& request,
                                            std::initializer_list<const ActivityIndicator*> trackers, const ErrorTracker& errors) {
     const ErrorTracker* tracker = &errors;
-    return trackActivity(services.request(request).asObservable(), trackers)
+    return trackActivity(services.requests->requestJSON(request).asObservable(), trackers)
         .map([](const sys::JSON& json) {
             const BVPageModel answer(json);
             BVListPage page{pageTotal(answer.total), {}};

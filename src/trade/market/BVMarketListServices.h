@@ -8,32 +8,28 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class ActivityIndicator;
 class BVAPI;
 class BVGlobalDataManager;
+class BVQuoteFeed;
+class BVRequestService;
+class BVToastService;
 class ErrorTracker;
-struct BVMarketSocketModel;
-struct BVMarketSocketStateModel;
-namespace sys { class JSON; }
 
 // What the live instrument lists use of the app, handed to their view models so that tests and
-// benchmarks give their own: requests, the app-wide store, the quote stream, the main thread and
+// benchmarks give their own: requests, the app-wide store, the quote feed, the main thread and
 // the toast overlay.
 struct BVMarketListServices {
-    std::function<rx::Single<sys::JSON>(const BVAPI&)> request;
+    std::shared_ptr<BVRequestService> requests;
     BVGlobalDataManager* store = nullptr;
-    // Quotes and instrument states, on whatever thread the stream delivers them.
-    rx::Observable<BVMarketSocketModel> quotes;
-    rx::Observable<BVMarketSocketStateModel> states;
-    // Replaces the quote codes of the screen in front.
-    std::function<void(const QSet<QString>&)> setVisibleCodes;
+    std::shared_ptr<BVQuoteFeed> quoteFeed;
     // Where quotes are applied with every other change of the rows, and where delays run.
     rx::SchedulerPtr mainScheduler;
     // Whether a session token is kept.
     std::function<bool()> isLoggedIn;
-    // A text toast of the progress overlay.
-    std::function<void(const QString&)> showToast;
+    std::shared_ptr<BVToastService> toast;
 
     // The app's own: the request manager, the shared store and quote stream, the main scheduler.
     static BVMarketListServices app();

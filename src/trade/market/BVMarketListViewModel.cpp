@@ -5,6 +5,7 @@
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "trade/market/BVMarketListRows.h"
 #include "trade/market/BVTradeGate.h"
 
@@ -109,15 +110,15 @@ void BVMarketListViewModel::bindLiveData(const FundsDetailInput& triggers) {
             refreshInputs.endFooterRefresh.onNext(
                 firstPageFooterState(state->rows.size(), state->totalCount, BVFooterState::Hidden));
     };
-    bag.insert(m_services.quotes.observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketModel& quote) {
+    bag.insert(m_services.quoteFeed->quotes().observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketModel& quote) {
         cellChanged(state->rows.applyQuote(quote));
     }));
-    bag.insert(m_services.states.observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketStateModel& s) {
+    bag.insert(m_services.quoteFeed->states().observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketStateModel& s) {
         cellChanged(state->rows.applyState(s));
     }));
-    const auto setCodes = m_services.setVisibleCodes;
-    bag.insert(triggers.scrollDidEnd.subscribe([state, setCodes](const QList<int>& indexes) {
-        if (setCodes) setCodes(state->rows.quoteCodes(indexes));
+    const std::shared_ptr<BVQuoteFeed> feed = m_services.quoteFeed;
+    bag.insert(triggers.scrollDidEnd.subscribe([state, feed](const QList<int>& indexes) {
+        feed->setVisibleCodes(state->rows.quoteCodes(indexes));
     }));
     BVGlobalDataManager& store = *m_services.store;
     bag.insert(store.positionList.asObservable().observeOn(m_services.mainScheduler).subscribe([this, state](const QList<BVPSPositionModel>& groups) {

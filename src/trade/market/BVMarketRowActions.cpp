@@ -2,7 +2,9 @@
 
 #include "base/ActivityIndicator.h"
 #include "foundation/BVGlobalDataManager.h"
+#include "base/BVToastService.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "trade/market/BVMarketListServices.h"
@@ -12,14 +14,14 @@ rx::Disposable bindTradeGate(const rx::Observable<int>& taps, BVRowLookup rowAt,
                              const ActivityIndicator& tracker, const BVTradeGateRelays& relays) {
     using Answer = std::pair<BVTradeGateOutcome, BVProductModel>;
     BVGlobalDataManager* store = services.store;
-    const auto request = services.request;
+    const std::shared_ptr<BVRequestService> requests = services.requests;
     const ActivityIndicator* counted = &tracker;
     return taps
-        .flatMapLatest([rowAt, store, request, counted](int index) {
+        .flatMapLatest([rowAt, store, requests, counted](int index) {
             const std::optional<BVUserModel> user = store->userModel.value();
             const std::optional<BVProductModel> row = rowAt(index);
             if (!row || !user) return rx::empty<Answer>();
-            return checkTradeAccess(store->moniAccount.value(), *user, request, *store, *counted)
+            return checkTradeAccess(store->moniAccount.value(), *user, *requests, *store, *counted)
                 .map([row = *row](const BVTradeGateOutcome& outcome) { return Answer{outcome, row}; });
         })
         .subscribe([relays](const Answer& answer) {
@@ -45,9 +47,9 @@ rx::Disposable bindWatchlistChange(const rx::Observable<int>& taps, BVRowLookup 
         })
         .subscribe([store, services, add](const QList<BVProductModel>& watchlist) {
             const QString text = sys::localized(add ? QStringLiteral("已添加到自选") : QStringLiteral("已从自选移除"));
-            const auto toast = services.showToast;
+            const auto toast = services.toast;
             dispatchMainAfterShortDelay(services, [toast, text] {
-                if (toast) toast(text);
+                if (toast) toast->show(BVToastService::Success, text);
             });
             store->userProductList.accept(watchlist);
         });

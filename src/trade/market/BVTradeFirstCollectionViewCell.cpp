@@ -12,6 +12,7 @@
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
 #include "trade/market/BVMarketPriceText.h"
+#include "trade/market/BVSkeletonBlockView.h"
 
 #include <vector>
 
@@ -78,6 +79,32 @@ BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& re
         make.leading().equalTo(m_lineChartView->anchors().trailing()).offset(3);
         make.bottom().equalTo(m_priceChangeLabel->anchors().top()).offset(-4);
     });
+
+    addSkeletonCover();
+    addSkeletonBlock(s(8), [s](kit::ConstraintMaker& make) {
+        make.leading().top().equalToSuperview().offset(s(10));
+        make.width().equalTo(s(60));
+        make.height().equalTo(s(16));
+    });
+    addSkeletonBlock(10, [s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(10));
+        make.bottom().equalToSuperview().offset(-s(10));
+        make.width().equalTo(s(52));
+        make.height().equalTo(s(28));
+    });
+    // The change block, then the price block above it.
+    addSkeletonBlock(s(6), [s](kit::ConstraintMaker& make) {
+        make.trailing().bottom().equalToSuperview().offset(-s(10));
+        make.leading().equalToSuperview().offset(s(10 + 52 + 6));
+        make.height().equalTo(s(12));
+    });
+    kit::View* changeBlock = skeletonBlocks().back();
+    addSkeletonBlock(s(8), [s, changeBlock](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(10));
+        make.bottom().equalTo(changeBlock->anchors().top()).offset(-s(6));
+        make.leading().equalToSuperview().offset(s(10 + 52 + 36));
+        make.height().equalTo(s(16));
+    });
 }
 
 void BVTradeFirstCollectionViewCell::configure(const BVProductModel& model) { fill(model, true); }
@@ -91,7 +118,7 @@ void BVTradeFirstCollectionViewCell::configureMarket(const BVProductModel& marke
 }
 
 void BVTradeFirstCollectionViewCell::fill(const BVProductModel& model, bool roundedChange) {
-    countConfigure();
+    beginConfigure();
     m_titleLabel->setText(model.name);
     setBadge(model.inventory);
     const BVMarketPriceText text = BVMarketPriceText::make(model, marketShowsSellSide(), roundedChange);

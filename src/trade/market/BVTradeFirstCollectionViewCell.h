@@ -16,6 +16,10 @@ public:
     void configure(const BVProductModel& model) override;
     void configureMarket(const BVProductModel& marketModel) override;
 
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::Label* priceLabel() const { return m_priceLabel; }
+    kit::ImageView* closeImageView() const { return m_closeImageView; }
+
 private:
     void fill(const BVProductModel& model, bool roundedChange);
     kit::ImageView* m_closeImageView;

@@ -12,6 +12,7 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "trade/market/BVMarketPriceText.h"
+#include "trade/market/BVSkeletonBlockView.h"
 
 #include <vector>
 
@@ -104,10 +105,34 @@ BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& 
         make.bottom().equalTo(m_sellBox->anchors().bottom());
         make.height().equalTo(s(46));
     });
+
+    // The skeleton: the price boxes, the sparkline and the top row.
+    addSkeletonCover();
+    addSkeletonBlock(s(8), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_buyBox); });
+    addSkeletonBlock(s(8), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_sellBox); });
+    kit::View* sellBlock = skeletonBlocks().back();
+    addSkeletonBlock(s(8), [s, sellBlock](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalTo(sellBlock->anchors().leading()).offset(-s(10));
+        make.bottom().equalToSuperview().offset(-s(8));
+        make.height().equalTo(s(46));
+    });
+    addSkeletonBlock(s(6), [s](kit::ConstraintMaker& make) {
+        make.leading().top().equalToSuperview().offset(s(16));
+        make.width().equalTo(s(80));
+        make.height().equalTo(s(12));
+    });
+    kit::View* nameBlock = skeletonBlocks().back();
+    addSkeletonBlock(s(6), [s, nameBlock](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(s(16));
+        make.leading().equalTo(nameBlock->anchors().trailing()).offset(s(16));
+        make.width().equalTo(s(50));
+        make.height().equalTo(s(12));
+    });
 }
 
 void BVTradeFourthCollectionViewCell::configure(const BVProductModel& model) {
-    countConfigure();
+    beginConfigure();
     const int digits = int(model.jingdu);
     setBadge(model.inventory);
     m_titleLabel->setText(model.name);

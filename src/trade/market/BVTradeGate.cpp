@@ -4,6 +4,7 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVRealStatusModel.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 
 void storeRealNameStatus(BVGlobalDataManager& store, const QString& status) {
@@ -19,7 +20,7 @@ rx::Observable<bool> isVerifiedOrLoggedOut(const BVGlobalDataManager& store) {
 }
 
 rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, const BVUserModel& user,
-                                                    const BVTradeGateRequest& request, BVGlobalDataManager& store,
+                                                    BVRequestService& requests, BVGlobalDataManager& store,
                                                     const ActivityIndicator& tracker) {
     using Kind = BVTradeGateOutcome::Kind;
     if (demoFlag == QLatin1String("1")) return rx::just(BVTradeGateOutcome{Kind::allowed, {}});
@@ -29,7 +30,7 @@ rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, con
         return rx::just(BVTradeGateOutcome{Kind::allowed, {}});
     }
     BVGlobalDataManager* target = &store;
-    return tracker.track(request(BVAPI::getRealauthStatus()).asObservable())
+    return tracker.track(requests.requestJSON(BVAPI::getRealauthStatus()).asObservable())
         .map([target](const sys::JSON& json) {
             const QString status = BVRealStatusModel(json).status;
             storeRealNameStatus(*target, status);

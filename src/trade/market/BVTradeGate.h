@@ -6,10 +6,9 @@
 #include <functional>
 
 class ActivityIndicator;
-class BVAPI;
 class BVGlobalDataManager;
+class BVRequestService;
 struct BVUserModel;
-namespace sys { class JSON; }
 
 // What a trade tap on a list row leads to: the order form, a contact-binding prompt ("1" no phone,
 // "2" no e-mail) or the identity-verification prompt with the user's identity state.
@@ -24,9 +23,8 @@ struct BVTradeGateOutcome {
 // trades freely; a verified user needs an e-mail address and then a phone number; anyone else is
 // asked for the identity state first, which is stored on the user (and published) and allows the
 // trade only when it is "1". One outcome, or none when the identity request failed.
-using BVTradeGateRequest = std::function<rx::Single<sys::JSON>(const BVAPI&)>;
 rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, const BVUserModel& user,
-                                                    const BVTradeGateRequest& request, BVGlobalDataManager& store,
+                                                    BVRequestService& requests, BVGlobalDataManager& store,
                                                     const ActivityIndicator& tracker);
 
 // Whether the identity banner hides: nobody is signed in, or the user passed the check.

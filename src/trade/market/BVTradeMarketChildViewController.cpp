@@ -57,6 +57,7 @@ void BVTradeMarketChildViewController::viewDidLoad() {
                                                countryID.asObservable(), industryID.asObservable(), m_refreshCategory.asObservable(),
                                                reloadTrigger.asObservable(), getData.asObservable(), m_host->scrollDidEnd.asObservable()});
     m_host->bindMarketOutput(output, viewModel().countryLoading, bag);
+    m_host->bindSkeleton(viewModel().loading, bag);
     getData.accept(rx::Unit{});
 }
 

@@ -25,6 +25,7 @@ public:
     rx::BehaviorRelay<QString> countryID{QString()};
     rx::BehaviorRelay<QString> industryID{QString()};
     BVLiveListHost* host() const { return m_host; }
+    BVMarketCountryView* countryView() const { return m_countryView; }
 
 protected:
     void setupUI() override;

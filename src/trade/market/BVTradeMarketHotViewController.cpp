@@ -25,6 +25,7 @@ void BVTradeMarketHotViewController::viewDidLoad() {
                                                m_host->removeTigger.asObservable(), reloadTrigger.asObservable(),
                                                getData.asObservable(), m_host->scrollDidEnd.asObservable()});
     m_host->bindMarketOutput(output, viewModel().tiggerLoading, bag);
+    m_host->bindSkeleton(viewModel().loading, bag);
     getData.accept(rx::Unit{});
 }
 

@@ -1,6 +1,7 @@
 #include "trade/market/BVTradeMarketScreens.h"
 
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "trade/market/BVTradeViewController.h"
 #include "trade/watchlist/BVTradeAddViewController.h"
 #include "trade/watchlist/BVTradeEditViewController.h"
@@ -8,9 +9,9 @@
 namespace BVTradeMarketScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeViewController"), [] { return new BVTradeViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeAddViewController"), [] { return new BVTradeAddViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeEditViewController"), [] { return new BVTradeEditViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::tradeTab, [] { return new BVTradeViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::tradeAdd, [] { return new BVTradeAddViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::tradeEdit, [] { return new BVTradeEditViewController; });
 }
 
 } // namespace BVTradeMarketScreens

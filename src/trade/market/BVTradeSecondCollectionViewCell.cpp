@@ -12,6 +12,7 @@
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
 #include "trade/market/BVMarketPriceText.h"
+#include "trade/market/BVSkeletonBlockView.h"
 
 namespace {
 
@@ -110,10 +111,42 @@ BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& 
         make.leading().equalTo(m_sellPriceLabel->anchors().leading());
         make.centerY().equalTo(m_countLabel->anchors().centerY());
     });
+
+    // The skeleton: name and change on the left, the price boxes, high and low under them.
+    addSkeletonCover();
+    addSkeletonBlock(s(6), [s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.top().equalToSuperview().offset(s(10));
+        make.width().equalTo(s(60));
+        make.height().equalTo(s(20));
+    });
+    addSkeletonBlock(s(6), [s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.bottom().equalToSuperview().offset(-s(15));
+        make.width().equalTo(s(60));
+        make.height().equalTo(s(12));
+    });
+    kit::View* changeBlock = skeletonBlocks().back();
+    addSkeletonBlock(s(6), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_buyPriceLabel); });
+    kit::View* buyBlock = skeletonBlocks().back();
+    addSkeletonBlock(s(6), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_sellPriceLabel); });
+    kit::View* sellBlock = skeletonBlocks().back();
+    addSkeletonBlock(s(6), [s, buyBlock, changeBlock](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(buyBlock->anchors().trailing());
+        make.bottom().equalTo(changeBlock->anchors().bottom());
+        make.width().equalTo(s(40));
+        make.height().equalTo(s(12));
+    });
+    addSkeletonBlock(s(6), [s, sellBlock, changeBlock](kit::ConstraintMaker& make) {
+        make.leading().equalTo(sellBlock->anchors().leading());
+        make.bottom().equalTo(changeBlock->anchors().bottom());
+        make.width().equalTo(s(40));
+        make.height().equalTo(s(12));
+    });
 }
 
 void BVTradeSecondCollectionViewCell::configure(const BVProductModel& model) {
-    countConfigure();
+    beginConfigure();
     const int digits = int(model.jingdu);
     setBadge(model.inventory);
     m_titleLabel->setText(model.name);

@@ -18,6 +18,7 @@ public:
     static void present(kit::ViewController* from);
 
     int selectIndex() const { return m_selectIndex; }
+    const std::vector<kit::Button*>& previews() const { return m_previews; }
     void select(int index);
     BVPanModalFormHeight longForm() const override;
 

@@ -11,6 +11,7 @@
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
 #include "trade/market/BVMarketPriceText.h"
+#include "trade/market/BVSkeletonBlockView.h"
 
 BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
     : BVMarketCell(reuseIdentifier, parent) {
@@ -77,10 +78,31 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
     });
 
     m_leverView = addLeverTagAfter(content, m_codeLabel, &m_leverLabel);
+
+    addSkeletonCover();
+    addSkeletonBlock(s(6), [s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.centerY().equalToSuperview();
+        make.width().equalTo(s(40));
+        make.height().equalTo(s(12));
+    });
+    addSkeletonBlock(6, [s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.centerY().equalToSuperview();
+        make.width().equalTo(s(70));
+        make.height().equalTo(s(26));
+    });
+    kit::View* rateBlock = skeletonBlocks().back();
+    addSkeletonBlock(s(6), [s, rateBlock](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(rateBlock->anchors().leading()).offset(-s(16));
+        make.centerY().equalToSuperview();
+        make.width().equalTo(s(80));
+        make.height().equalTo(s(12));
+    });
 }
 
 void BVTradeThirdCollectionViewCell::configure(const BVProductModel& model) {
-    countConfigure();
+    beginConfigure();
     m_titleLabel->setText(model.name);
     setBadge(model.inventory);
     m_codeLabel->setText(model.feature);

@@ -18,6 +18,8 @@ public:
 
     kit::Label* buyPriceLabel() const { return m_buyPriceLabel; }
     kit::Label* rateLabel() const { return m_rateLabel; }
+    kit::ImageView* likeImageView() const { return m_likeImageView; }
+    kit::Label* codeLabel() const { return m_codeLabel; }
 
 private:
     kit::Label* m_rateLabel;

@@ -8,6 +8,7 @@
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/app/Application.h"
@@ -32,7 +33,7 @@ namespace {
 // The strategies page, made by class name and told the tab's page scroller; an empty titled page
 // until it exists.
 kit::ViewController* strategiesPage(QObject* pageScroller) {
-    if (QObject* made = BVRouteScreens::makeScreen(QStringLiteral("BVAIStrategyViewController"))) {
+    if (QObject* made = BVRouteScreens::makeScreen(BVScreenName::aiStrategy)) {
         if (auto* screen = qobject_cast<kit::ViewController*>(made)) {
             screen->setProperty("nestContentScrollView", QVariant::fromValue(pageScroller));
             return screen;
@@ -104,7 +105,7 @@ void BVTradeViewController::viewDidLoad() {
 // closes itself on "balanceInfo".
 void BVTradeViewController::placeSelectView() {
     if (m_selectView) return;
-    auto* panel = qobject_cast<kit::View*>(BVRouteScreens::makeScreen(QStringLiteral("BVTradeBalanceSelectView")));
+    auto* panel = qobject_cast<kit::View*>(BVRouteScreens::makeScreen(BVScreenName::tradeBalanceSelect));
     kit::Window* window = currentKeyWindow();
     if (!panel || !window) {
         delete panel;
@@ -133,7 +134,7 @@ void BVTradeViewController::viewWillAppear(bool animated) {
     if (m_isShowAdPopup) return;
     m_isShowAdPopup = true;
     // The chain keeps itself alive once started; its starter is dropped at once.
-    if (!BVRouteScreens::makeAndCall(QStringLiteral("BVTradePopupManager"), "startPopupChain"))
+    if (!BVRouteScreens::makeAndCall(BVScreenName::tradePopupChain, "startPopupChain"))
         qInfo().noquote() << QStringLiteral("trade popup chain: trading");
 }
 

@@ -17,8 +17,8 @@ class BVTradeNavigationBar;
 // page and the strategies page). It opens on the watchlist for a logged-in user or the
 // "favorite" quick action, else on the market page. On its first appearance it starts the trade
 // tab's popup chain; when the trade tab is the launch tab it places the account switcher panel on
-// the key window. Both belong to other areas and are made by class name ("BVTradePopupManager",
-// "BVTradeBalanceSelectView"); until they exist the chain is a console line and no panel shows.
+// the key window. Both belong to other areas and are made by name (BVScreenName::tradePopupChain,
+// BVScreenName::tradeBalanceSelect); until they exist the chain is a console line and no panel shows.
 class BVTradeViewController : public BaseViewController {
     Q_OBJECT
 public:

@@ -1,13 +1,14 @@
 #include "trade/order/BVTradeOrderPath.h"
 
+#include "base/BVToastService.h"
 #include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/BVPSPositionModel.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
 #include "network/BVJSONAble.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -31,11 +32,9 @@ void saveSelectedMulti(const QString& pick, const QString& hqProno, const rx::Be
 
 BVTradeOrderPath::Services BVTradeOrderPath::Services::live() {
     Services s;
-    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
-    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
+    s.requests = BVRequestService::app();
     s.store = storeTradeData;
-    s.toast = [](const QString&) { BVUnconfirmedNotice::hold(); };
-    s.settle = [](const QString&) { BVUnconfirmedNotice::settle(); };
+    s.toast = BVToastService::app();
     return s;
 }
 
@@ -46,16 +45,14 @@ BVTradeOrderPath& BVTradeOrderPath::shared() {
 
 BVTradeOrderPath::BVTradeOrderPath(Services services) : m_services(std::move(services)) {}
 
-QString BVTradeOrderPath::unconfirmedNotice() { return BVUnconfirmedNotice::text(); }
-
 bool BVTradeOrderPath::outcomeUnknown(const rx::Error& error) { return BVNetworkError::answerLost(error); }
 
 void BVTradeOrderPath::reload(const QString& moni, std::function<void(bool complete)> done) {
     using Lists = std::tuple<QList<sys::JSON>, QList<sys::JSON>, sys::JSON>;
     const auto store = m_services.store;
-    rx::zip(m_services.requestList(BVAPI::positionList(QString(), moni)).asObservable(),
-            m_services.requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable(),
-            m_services.requestJSON(BVAPI::userBill()).asObservable(),
+    rx::zip(m_services.requests->requestList(BVAPI::positionList(QString(), moni)).asObservable(),
+            m_services.requests->requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable(),
+            m_services.requests->requestJSON(BVAPI::userBill()).asObservable(),
             [](const QList<sys::JSON>& p, const QList<sys::JSON>& e, const sys::JSON& b) { return Lists(p, e, b); })
         .take(1)
         .subscribe(
@@ -72,15 +69,14 @@ void BVTradeOrderPath::reload(const QString& moni, std::function<void(bool compl
 void BVTradeOrderPath::place(const BVAPI& order, const QString& moni, Steps steps) {
     // Held by the request alone: nothing here depends on who asked.
     auto shared = std::make_shared<Steps>(std::move(steps));
-    const auto settle = m_services.settle;
-    const auto finish = [this, shared, moni, settle](Outcome outcome, const std::optional<BVTradeConfigModel>& placed) {
-        reload(moni, [shared, outcome, placed, settle](bool) {
-            if (outcome == Outcome::unknown && settle) settle(unconfirmedNotice());
+    const auto toast = m_services.toast;
+    const auto finish = [this, shared, moni, toast](Outcome outcome, const std::optional<BVTradeConfigModel>& placed) {
+        reload(moni, [shared, outcome, placed, toast](bool) {
+            if (outcome == Outcome::unknown) BVUnconfirmedNotice::settle(toast.get());
             if (shared->finished) shared->finished(outcome, placed);
         });
     };
-    const auto toast = m_services.toast;
-    m_services.requestJSON(order).subscribe(
+    m_services.requests->requestJSON(order).subscribe(
         [shared, finish](const sys::JSON& answer) {
             const BVTradeConfigModel placed(answer);
             if (shared->placed) shared->placed(placed);
@@ -91,7 +87,7 @@ void BVTradeOrderPath::place(const BVAPI& order, const QString& moni, Steps step
                 if (shared->finished) shared->finished(Outcome::refused, std::nullopt);
                 return;
             }
-            if (toast) toast(unconfirmedNotice());
+            BVUnconfirmedNotice::hold(toast.get());
             finish(Outcome::unknown, std::nullopt);
         });
 }

@@ -8,9 +8,12 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class BVAPI;
+class BVRequestService;
+class BVToastService;
 struct BVBillInfo;
 struct BVPSPositionItemModel;
 struct BVPSPositionModel;
@@ -34,13 +37,11 @@ void saveSelectedMulti(const QString& pick, const QString& hqProno, const rx::Be
 class BVTradeOrderPath {
 public:
     struct Services {
-        std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
-        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
+        std::shared_ptr<BVRequestService> requests;
         std::function<void(const QList<BVPSPositionModel>&, const QList<BVPSPositionItemModel>&, const BVBillInfo&)> store;
         // The unknown outcome's notice over everything: held from the lost answer until the
-        // reloaded lists have decided (`settle`), then shown for its reading time.
-        std::function<void(const QString& text)> toast;
-        std::function<void(const QString& text)> settle;
+        // reloaded lists have decided, then shown for its reading time.
+        std::shared_ptr<BVToastService> toast;
         static Services live();
     };
 
@@ -69,7 +70,6 @@ public:
 
     // Whether a failure of the order request leaves its outcome unknown (sent, answer lost).
     static bool outcomeUnknown(const rx::Error& error);
-    static QString unconfirmedNotice();
 
 private:
     Services m_services;

@@ -4,6 +4,7 @@
 #include "foundation/BVNotificationName.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartViewModel.h"
@@ -39,7 +40,7 @@ BVAPI candleRequest(const QString& futureId, int orderType, const QString& time)
 Output bind(const Input& input, rx::DisposeBag& bag) {
     auto state = std::make_shared<CandleState>();
     const auto futureId = input.futureId;
-    const auto request = input.requestList;
+    const std::shared_ptr<BVRequestService> requests = input.requests;
     const ActivityIndicator* chartLoading = input.kLineLoading;
     const ActivityIndicator* blocking = input.hudLoading;
 
@@ -69,8 +70,8 @@ Output bind(const Input& input, rx::DisposeBag& bag) {
     rx::PublishSubject<QuoteList> lists;
     bag.insert(rx::merge(showings, sideReloads, events)
                    .filter([](const CandleLoad& load) { return !load.futureId.isEmpty(); })
-                   .flatMapLatest([request, chartLoading, blocking](const CandleLoad& load) {
-                       auto bars = request(candleRequest(load.futureId, load.side, QString()))
+                   .flatMapLatest([requests, chartLoading, blocking](const CandleLoad& load) {
+                       auto bars = requests->requestList(candleRequest(load.futureId, load.side, QString()))
                                        .asObservable()
                                        .map([](const QList<sys::JSON>& lines) { return BVChartViewModel::barsFromLines(lines); })
                                        .catchError([](const rx::Error&) { return rx::empty<QuoteList>(); });
@@ -85,8 +86,8 @@ Output bind(const Input& input, rx::DisposeBag& bag) {
 
     // One page of older bars at a time: a request while one runs is ignored.
     auto older = input.loadMoreData
-                     .flatMapFirst([request, blocking, state, futureId](qint64 time) {
-                         auto bars = request(candleRequest(futureId(), state->side, QString::number(time)))
+                     .flatMapFirst([requests, blocking, state, futureId](qint64 time) {
+                         auto bars = requests->requestList(candleRequest(futureId(), state->side, QString::number(time)))
                                          .asObservable()
                                          .map([](const QList<sys::JSON>& lines) { return BVChartViewModel::barsFromLines(lines); })
                                          .catchError([](const rx::Error&) { return rx::empty<QuoteList>(); });

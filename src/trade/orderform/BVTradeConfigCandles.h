@@ -8,9 +8,11 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class ActivityIndicator;
 class BVAPI;
+class BVRequestService;
 namespace rx {
 class DisposeBag;
 }
@@ -26,7 +28,7 @@ struct Input {
     rx::Observable<int> orderType;        // the order's side, 1 buy, 2 sell; its first value is the start
     rx::Observable<qint64> loadMoreData;  // bars older than this start (Unix seconds)
     std::function<QString()> futureId;    // "" until the page knows its instrument
-    std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
+    std::shared_ptr<BVRequestService> requests;
     const ActivityIndicator* kLineLoading = nullptr; // loads started by showing the chart
     const ActivityIndicator* hudLoading = nullptr;   // the other loads
 };

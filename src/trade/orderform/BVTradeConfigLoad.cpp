@@ -1,4 +1,5 @@
 // The order confirmation page's load: seven requests, all needed, applied together.
+#include "network/BVRequestService.h"
 #include "trade/orderform/BVTradeConfigViewModelPrivate.h"
 
 #include "network/BVAPI.h"
@@ -13,9 +14,9 @@ void BVTradeConfigViewModel::Private::bindLoads(const std::shared_ptr<Private>& 
         const Services& s = p->s;
         const QString f = p->futureId;
         const auto json = [&s, errors, tracker](const BVAPI& api) {
-            return tracker->track(trackError(s.requestJSON(api).asObservable(), *errors));
+            return tracker->track(trackError(s.requests->requestJSON(api).asObservable(), *errors));
         };
-        const auto coupons = tracker->track(s.requestList(BVAPI::userCoupon(QStringLiteral("0"), f))
+        const auto coupons = tracker->track(s.requests->requestList(BVAPI::userCoupon(QStringLiteral("0"), f))
                                                 .asObservable()
                                                 .catchAndReturn(QList<sys::JSON>()));
         return rx::zip(json(BVAPI::protocolBasicInfo(f)), json(BVAPI::tradeNeedInfo(f)), json(BVAPI::protocolPrice(f)),

@@ -7,6 +7,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
@@ -429,7 +430,7 @@ void BVTradeConfigViewController::showOrderPlaced(const BVTradeConfigModel& orde
 namespace BVTradeOrderFormScreens {
 
 void registerScreens() {
-    BVRouteScreens::registerScreen(QStringLiteral("BVTradeConfigViewController"), [] { return new BVTradeConfigViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::tradeConfig, [] { return new BVTradeConfigViewController; });
     BVOrderPlacedHandler::installUserStreamNotices();
 }
 

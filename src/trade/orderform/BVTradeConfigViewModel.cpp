@@ -7,9 +7,9 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
-#include "socket/BVWebSocketManager.h"
+#include "socket/BVQuoteFeed.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 #include "trade/order/BVTradeOrderPath.h"
@@ -33,9 +33,9 @@ rx::Driver<T> configPresentValues(const rx::BehaviorRelay<std::optional<T>>& rel
 BVTradeConfigViewModel::Services BVTradeConfigViewModel::Services::live() {
     BVGlobalDataManager& store = BVGlobalDataManager::shared();
     Services s;
-    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
-    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
-    s.quotes = BVWebSocketManager::shared().quoteSubject.asObservable().observeOn(rx::MainScheduler::instance());
+    s.requests = BVRequestService::app();
+    s.quoteFeed = BVQuoteFeed::app();
+    s.mainScheduler = rx::MainScheduler::instance();
     s.fundsPanel = [&store] { return store.fundsPanel.value(); };
     s.demoFlag = [&store] { return store.moniAccount.value(); };
     s.demoFlags = store.moniAccount.asObservable();
@@ -198,10 +198,10 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
     bag.insert(input.futureId.subscribe([p](const QString& id) { p->futureId = id; }));
     Private::bindLoads(p, input.getData, reloadTrigger.asObservable(), errors, tracker, bag);
 
-    bag.insert(p->s.quotes.subscribe([p](const std::optional<BVMarketSocketModel>& quote) {
-        if (!quote || p->quoteCode.isEmpty() || quote->prono != p->quoteCode) return;
-        p->quote.accept(*quote);
-        p->live = Private::Sides{quote->buyPrice, quote->salePrice};
+    bag.insert(p->s.quoteFeed->quotes().observeOn(p->s.mainScheduler).subscribe([p](const BVMarketSocketModel& quote) {
+        if (p->quoteCode.isEmpty() || quote.prono != p->quoteCode) return;
+        p->quote.accept(quote);
+        p->live = Private::Sides{quote.buyPrice, quote.salePrice};
         p->reprice();
     }));
     bag.insert(input.orderType.distinctUntilChanged().subscribe([p](int side) {
@@ -257,7 +257,7 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
              const auto alive = weak.lock();
              return alive ? alive->futureId : QString();
          },
-         p->s.requestList, &kLineLoading, &hudLoading},
+         p->s.requests, &kLineLoading, &hudLoading},
         bag);
 
     return p->outputs(candles);

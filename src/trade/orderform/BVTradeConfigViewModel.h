@@ -19,6 +19,8 @@
 #include <utility>
 
 class BVAPI;
+class BVQuoteFeed;
+class BVRequestService;
 class BVTradeOrderPath;
 struct BVBillInfo;
 struct BVMarketSocketModel;
@@ -39,9 +41,9 @@ public:
     using MarginWarning = BVTradeMarginWarning;
 
     struct Services {
-        std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
-        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
-        rx::Observable<std::optional<BVMarketSocketModel>> quotes;
+        std::shared_ptr<BVRequestService> requests;
+        std::shared_ptr<BVQuoteFeed> quoteFeed;
+        rx::SchedulerPtr mainScheduler;  // where quotes are applied
         std::function<std::optional<FundsPanelModel>()> fundsPanel;
         std::function<QString()> demoFlag;
         rx::Observable<QString> demoFlags;

@@ -5,6 +5,7 @@
 #include "base/sheet/BVMarginLevelRulesCompletions.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "foundation/BVUserDefaultsKey.h"
@@ -181,7 +182,7 @@ void BVTradeMarginLevelViewController::nextButtonAction() {
 // The rules sheet belongs to the positions area and is made by class name. Its adjust action
 // closes it, then this warning, then runs this warning's own completion.
 void BVTradeMarginLevelViewController::knowButtonAction() {
-    QObject* made = BVRouteScreens::makeScreen(QStringLiteral("BVMarginLevelViewController"));
+    QObject* made = BVRouteScreens::makeScreen(BVScreenName::marginLevel);
     auto* rules = qobject_cast<kit::ViewController*>(made);
     auto* completions = dynamic_cast<BVMarginLevelRulesCompletions*>(made);
     if (!rules || !completions) {

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
+#include "base/InterfaceStyle.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "kit/Label.h"
@@ -63,13 +64,7 @@ BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent
     m_segment->setFont(appFont(s(13)));
     m_segment->setFont(appFont(s(13), kit::FontWeight::Medium), true);
     kit::themeBackgroundColor(m_segment, kit::ColorPicker{QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.05f), QColor::fromRgbF(1, 1, 1, 0.05f)});
-    // The control's own look follows the theme (dark for theme 0): a grey selected segment with
-    // white text in the dark look, a white one with dark text in the light look.
-    kit::Theme::bind(m_segment, QStringLiteral("titleColor"), [segment = m_segment](int index) {
-        segment->setTitleColor(OrderFormStyle::text().at(index));
-        segment->setTitleColor(index == 0 ? QColor(Qt::white) : QColor(51, 51, 51), true);
-        segment->setSelectedSegmentTintColor(index == 0 ? QColor(0x63, 0x63, 0x66) : QColor(Qt::white));
-    });
+    bindSegmentedControlStyle(m_segment);
     addSubview(m_segment);
     m_segment->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(s(50));

@@ -180,6 +180,7 @@ BVDataTradeSentimentView::BVDataTradeSentimentView(QWidget* parent) : kit::View(
         BVNotificationName::switchTradeColor,
         [weak](const sys::Notification&) {
             if (!weak) return;
+            weak->recolourValueLabels();
             weak->m_sellView->update();
             weak->m_buyView->update();
         },
@@ -199,12 +200,19 @@ rx::Observer<double> BVDataTradeSentimentView::seller() {
 void BVDataTradeSentimentView::applyBuyer(double share) { applyShare(share, m_buyView, m_buyLabel, m_bugValueLabel, false); }
 void BVDataTradeSentimentView::applySeller(double share) { applyShare(share, m_sellView, m_sellLabel, m_sellValueLabel, true); }
 
+// A figure takes its side's colour; "--%" (no share yet, or none to give) stays neutral.
+void BVDataTradeSentimentView::recolourValueLabels() {
+    const BVTradeColorManager& colors = BVTradeColorManager::shared();
+    m_sellValueLabel->setTextColor(std::isfinite(m_sellView->value) && m_sellShown ? colors.selfDownColor() : priceChangeNeutral);
+    m_bugValueLabel->setTextColor(std::isfinite(m_buyView->value) && m_buyShown ? colors.selfUpColor() : priceChangeNeutral);
+}
+
 void BVDataTradeSentimentView::applyShare(double share, BVDataSellView* bar, kit::Label* caption, kit::Label* valueLabel, bool leading) {
     const bool finite = std::isfinite(share);
     valueLabel->setText(sentimentShareText(share));
-    const BVTradeColorManager& colors = BVTradeColorManager::shared();
-    valueLabel->setTextColor(!finite ? priceChangeNeutral : leading ? colors.selfDownColor() : colors.selfUpColor());
     bar->value = share;
+    (leading ? m_sellShown : m_buyShown) = true;
+    recolourValueLabels();
     const double width = finite ? share : 0;
     const double gap = finite ? sentimentGap(share) : 0;
     bar->remakeConstraints([&](kit::ConstraintMaker& make) {

@@ -69,6 +69,7 @@ public:
 
 private:
     void applyShare(double share, BVDataSellView* bar, kit::Label* caption, kit::Label* valueLabel, bool leading);
+    void recolourValueLabels();
 
     BVDataSellView* m_sellView;
     BVDataBuyView* m_buyView;
@@ -79,6 +80,8 @@ private:
     kit::Label* m_tipLabel;
     kit::Button* m_tipInfoButton;
     kit::View* m_lineView;
+    bool m_sellShown = false; // a share of the side has arrived
+    bool m_buyShown = false;
     std::unique_ptr<rx::DisposeBag> m_bag;
 };
 

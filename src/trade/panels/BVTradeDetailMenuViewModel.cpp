@@ -3,7 +3,7 @@
 #include "foundation/BVGlobalDataManager.h"
 #include "foundation/Rounding.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 
 namespace {
@@ -33,11 +33,10 @@ BVFooterState searchFooterState(qsizetype listCount, qint64 total) {
 }
 
 BVTradeDetailMenuViewModel::BVTradeDetailMenuViewModel()
-    : BVTradeDetailMenuViewModel([](const BVAPI& api) { return BVApiManager::shared().requestPage(api); },
-                                 BVGlobalDataManager::shared().moniAccount.asObservable()) {}
+    : BVTradeDetailMenuViewModel(BVRequestService::app(), BVGlobalDataManager::shared().moniAccount.asObservable()) {}
 
-BVTradeDetailMenuViewModel::BVTradeDetailMenuViewModel(Request request, rx::Observable<QString> demoFlag)
-    : m_request(std::move(request)), m_demoFlag(std::move(demoFlag)) {}
+BVTradeDetailMenuViewModel::BVTradeDetailMenuViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<QString> demoFlag)
+    : m_requests(std::move(requests)), m_demoFlag(std::move(demoFlag)) {}
 
 BVTradeDetailMenuViewModel::TradeSearchOutput BVTradeDetailMenuViewModel::transform(const TradeSearchInput& input) {
     rx::BehaviorRelay<QString> demo{QString()};
@@ -53,7 +52,7 @@ BVTradeDetailMenuViewModel::TradeSearchOutput BVTradeDetailMenuViewModel::transf
     // One page of the search; a failure reaches the error tracker and gives no value.
     const auto fetch = [this](const SearchQuery& q, bool overlay) {
         const BVAPI api = BVAPI::protocolList({}, {}, {}, {}, q.keyword, q.demo, q.page, pageSize);
-        rx::Observable<BVPageModel> answer = trackError(m_request(api).asObservable(), error);
+        rx::Observable<BVPageModel> answer = trackError(m_requests->requestPage(api).asObservable(), error);
         answer = overlay ? trackActivity(answer, {&loading, &hudLoading}) : trackActivity(answer, loading);
         return answer.catchError([](const rx::Error&) { return rx::empty<BVPageModel>(); });
     };

@@ -6,16 +6,14 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
+#include <memory>
 
-class BVAPI;
+class BVRequestService;
 
 // The instrument search above the switch menus' instrument lists: a typed text gives the matching
 // instruments of the current account kind, with pull-to-refresh and load-more over their pages.
 class BVTradeDetailMenuViewModel : public BVRefreshViewModel {
 public:
-    using Request = std::function<rx::Single<BVPageModel>(const BVAPI&)>;
-
     struct TradeSearchInput {
         rx::Driver<QString> searchText;
         rx::Observable<rx::Unit> reloadTrigger;
@@ -26,7 +24,7 @@ public:
 
     BVTradeDetailMenuViewModel();
     // `demoFlag` is the store's account kind ("0" real); tests hand in both.
-    BVTradeDetailMenuViewModel(Request request, rx::Observable<QString> demoFlag);
+    BVTradeDetailMenuViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<QString> demoFlag);
 
     TradeSearchOutput transform(const TradeSearchInput& input);
 
@@ -36,7 +34,7 @@ public:
     static constexpr int pageSize = 20;
 
 private:
-    Request m_request;
+    std::shared_ptr<BVRequestService> m_requests;
     rx::Observable<QString> m_demoFlag;
 };
 

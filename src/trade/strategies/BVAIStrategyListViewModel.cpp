@@ -2,14 +2,14 @@
 
 #include "foundation/BVNotificationName.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
 #include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
 #include "sys/NotificationCenter.h"
 
 #include <QDebug>
 
 BVAIStrategyListViewModel::Services BVAIStrategyListViewModel::Services::live() {
-    return {[](const BVAPI& api) { return BVApiManager::shared().requestPage(api); },
+    return {BVRequestService::app(),
             sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit()};
 }
 
@@ -48,7 +48,7 @@ BVAIStrategyListViewModel::SystemInfoOutput BVAIStrategyListViewModel::transform
     // One page, tracked and with its failure reported; a failure yields nothing.
     const auto page = [p, isHot, typeId, errors](int number, std::vector<const ActivityIndicator*> trackers) {
         rx::Observable<StrategyPage> answer =
-            trackError(p->services.requestPage(p->endpoint(isHot, typeId, number, pageSize)).asObservable(), *errors)
+            trackError(p->services.requests->requestPage(p->endpoint(isHot, typeId, number, pageSize)).asObservable(), *errors)
                 .map([](const BVPageModel& model) { return makeAIStrategyModels(model.list); });
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<StrategyPage>(); });

@@ -7,7 +7,7 @@
 #include <memory>
 
 class BVAPI;
-struct BVPageModel;
+class BVRequestService;
 
 // The paged list of AI strategies of one category, 15 a page: first load (and its retries),
 // pull-to-refresh, load-more and the app-wide "newsListRefresh". A refresh cancels a load-more
@@ -18,7 +18,7 @@ class BVAIStrategyListViewModel : public BVRefreshViewModel {
 public:
     using Endpoint = std::function<BVAPI(const QString& isHot, const QString& typeId, int page, int limit)>;
     struct Services {
-        std::function<rx::Single<BVPageModel>(const BVAPI&)> requestPage;
+        std::shared_ptr<BVRequestService> requests;
         rx::Observable<rx::Unit> newsListRefresh;
         static Services live();
     };

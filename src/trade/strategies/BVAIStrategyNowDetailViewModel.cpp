@@ -9,11 +9,11 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
 #include "network/BVJSONAble.h"
+#include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
 #include "socket/BVMarketSocketModel.h"
-#include "socket/BVWebSocketManager.h"
+#include "socket/BVQuoteFeed.h"
 #include "sys/UserDefaults.h"
 #include "trade/instrument/BVTradeDetailInfoModel.h"
 #include "trade/instrument/BVTradeDetailsDefaultModel.h"
@@ -45,23 +45,10 @@ void setIfChanged(const rx::BehaviorRelay<T>& relay, const T& value) {
 
 BVAIStrategyNowDetailViewModel::Services BVAIStrategyNowDetailViewModel::Services::live() {
     BVGlobalDataManager& store = BVGlobalDataManager::shared();
-    BVWebSocketManager& stream = BVWebSocketManager::shared();
     Services s;
-    s.requestJSON = [](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); };
-    s.requestList = [](const BVAPI& api) { return BVApiManager::shared().requestList(api); };
-    s.quotes = stream.quoteSubject.asObservable().observeOn(rx::MainScheduler::instance());
-    // A claim of the stream's own, so that the screens beneath, which set the stream's symbols of
-    // the screen in front, neither lose theirs nor take this one away.
-    auto holds = std::make_shared<QHash<QString, rx::Disposable>>();
-    s.followQuotes = [&stream, holds](const QString& code, bool on) {
-        if (on && !holds->contains(code)) holds->insert(code, stream.holdSymbols({code}));
-        if (!on) {
-            if (auto it = holds->find(code); it != holds->end()) {
-                it.value().dispose();
-                holds->erase(it);
-            }
-        }
-    };
+    s.requests = BVRequestService::app();
+    s.quoteFeed = BVQuoteFeed::app();
+    s.mainScheduler = rx::MainScheduler::instance();
     s.fundsPanel = [&store] { return store.fundsPanel.value(); };
     s.fundsPanels = store.fundsPanel.asObservable();
     s.demoFlag = [&store] { return store.moniAccount.value(); };
@@ -87,6 +74,9 @@ struct BVAIStrategyNowDetailViewModel::Private {
     std::optional<BVTradeInfoModel> info;
     std::optional<BVTradeMarginLevelModel> levels;
     QString quoteCode;
+    // A claim of the screen's own on its instrument's quotes, so that the screens beneath, which
+    // set the codes of the screen in front, neither lose theirs nor take this one away.
+    rx::Disposable quoteHold;
     QString lots;
     QString orderPrice;
     bool attempting = false;
@@ -107,9 +97,7 @@ struct BVAIStrategyNowDetailViewModel::Private {
     rx::PublishSubject<BVTradeConfigModel> success;
 
     explicit Private(Services services) : s(std::move(services)) {}
-    ~Private() {
-        if (!quoteCode.isEmpty() && s.followQuotes) s.followQuotes(quoteCode, false);
-    }
+    ~Private() { quoteHold.dispose(); }
 
     void reprice() {
         if (!strategy || !panel) return;
@@ -137,9 +125,9 @@ struct BVAIStrategyNowDetailViewModel::Private {
     void apply(const StrategyInstrumentData& data) {
         s.setChartInstrument(data.basic.jingdu, data.prices.closePrice);
         if (quoteCode != data.basic.hqProno) {
-            if (!quoteCode.isEmpty()) s.followQuotes(quoteCode, false);
+            quoteHold.dispose();
             quoteCode = data.basic.hqProno;
-            if (!quoteCode.isEmpty()) s.followQuotes(quoteCode, true);
+            quoteHold = quoteCode.isEmpty() ? rx::Disposable() : s.quoteFeed->holdCodes({quoteCode});
             live.reset();
         }
         panel = StrategySides{data.prices.buyPrice, data.prices.salePrice};
@@ -218,7 +206,7 @@ void BVAIStrategyNowDetailViewModel::Private::placeOrder(const std::shared_ptr<P
     const auto refresh = s.refreshStore;
     const QString moni = params.moni;
     // The request outlives the screen: its answer still reaches the store.
-    s.requestJSON(params.tradeOrder())
+    s.requests->requestJSON(params.tradeOrder())
         .subscribe(
             [weak, refresh, moni](const sys::JSON& answer) {
                 if (auto p = weak.lock()) {
@@ -247,7 +235,7 @@ BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::
     const auto quiet = [tracker](const rx::Single<sys::JSON>& single) { return tracker->track(single.asObservable()); };
     const auto load = [p, id, reported, quiet](const rx::Unit&) {
         const Services& s = p->s;
-        return reported(s.requestJSON(BVAPI::aiStrategyNowDetail(id)))
+        return reported(s.requests->requestJSON(BVAPI::aiStrategyNowDetail(id)))
             .map([](const sys::JSON& json) { return BVAIStrategyModel(json); })
             .doOnNext([p](const BVAIStrategyModel& strategy) {
                 p->strategy = strategy;
@@ -257,9 +245,9 @@ BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::
             .flatMap([p, reported, quiet](const BVAIStrategyModel& strategy) {
                 const Services& s = p->s;
                 const QString f = strategy.futuresId;
-                return rx::zip(reported(s.requestJSON(BVAPI::protocolBasicInfo(f))), quiet(s.requestJSON(BVAPI::tradeNeedInfo(f))),
-                               reported(s.requestJSON(BVAPI::protocolPrice(f))), quiet(s.requestJSON(BVAPI::protocolDetailInfo(f))),
-                               quiet(s.requestJSON(BVAPI::tradeMarginAlertLevel())),
+                return rx::zip(reported(s.requests->requestJSON(BVAPI::protocolBasicInfo(f))), quiet(s.requests->requestJSON(BVAPI::tradeNeedInfo(f))),
+                               reported(s.requests->requestJSON(BVAPI::protocolPrice(f))), quiet(s.requests->requestJSON(BVAPI::protocolDetailInfo(f))),
+                               quiet(s.requests->requestJSON(BVAPI::tradeMarginAlertLevel())),
                                [](const sys::JSON& b, const sys::JSON& i, const sys::JSON& pr, const sys::JSON& de, const sys::JSON& l) {
                                    return StrategyInstrumentData{BVTradeDetailsDefaultModel(b), BVTradeInfoModel(i),
                                                                  BVTradeDetailsPanelDataModel(pr), BVTradeDetailInfoModel(de),
@@ -272,9 +260,9 @@ BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable()).flatMapLatest(load).subscribe([p](const StrategyInstrumentData& data) {
         p->apply(data);
     }));
-    bag.insert(s.quotes.subscribe([p](const std::optional<BVMarketSocketModel>& quote) {
-        if (!quote || p->quoteCode.isEmpty() || quote->prono != p->quoteCode) return;
-        p->live = StrategySides{quote->buyPrice, quote->salePrice};
+    bag.insert(s.quoteFeed->quotes().observeOn(s.mainScheduler).subscribe([p](const BVMarketSocketModel& quote) {
+        if (p->quoteCode.isEmpty() || quote.prono != p->quoteCode) return;
+        p->live = StrategySides{quote.buyPrice, quote.salePrice};
         p->reprice();
     }));
     bag.insert(s.fundsPanels.subscribe([p](const std::optional<FundsPanelModel>& funds) {

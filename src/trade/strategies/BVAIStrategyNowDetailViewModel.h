@@ -9,12 +9,9 @@
 #include <memory>
 #include <optional>
 
-class BVAPI;
-struct BVMarketSocketModel;
+class BVQuoteFeed;
+class BVRequestService;
 struct FundsPanelModel;
-namespace sys {
-class JSON;
-}
 
 // The running strategy's detail: loads the strategy and its instrument's order data, prices the
 // order live from the instrument's quotes (which it subscribes while it lives), and places an
@@ -26,11 +23,10 @@ class BVAIStrategyNowDetailViewModel : public BVBaseViewModel {
 public:
     using MarginWarning = BVTradeMarginWarning;
     struct Services {
-        std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
-        std::function<rx::Single<QList<sys::JSON>>(const BVAPI&)> requestList;
-        rx::Observable<std::optional<BVMarketSocketModel>> quotes;
-        // Asks the quote stream for the instrument (true) and lets it go (false).
-        std::function<void(const QString& code, bool on)> followQuotes;
+        std::shared_ptr<BVRequestService> requests;
+        // The instrument's quotes, held while the screen follows it.
+        std::shared_ptr<BVQuoteFeed> quoteFeed;
+        rx::SchedulerPtr mainScheduler;  // where quotes are applied
         std::function<std::optional<FundsPanelModel>()> fundsPanel;
         rx::Observable<std::optional<FundsPanelModel>> fundsPanels;
         std::function<QString()> demoFlag;

@@ -1,10 +1,10 @@
 #include "trade/strategies/BVAIStrategyOverDetailViewModel.h"
 
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 
 BVAIStrategyOverDetailViewModel::Services BVAIStrategyOverDetailViewModel::Services::live() {
-    return {[](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); }};
+    return {BVRequestService::app()};
 }
 
 BVAIStrategyOverDetailViewModel::BVAIStrategyOverDetailViewModel() : BVAIStrategyOverDetailViewModel(Services::live()) {}
@@ -13,12 +13,12 @@ BVAIStrategyOverDetailViewModel::~BVAIStrategyOverDetailViewModel() { setDispose
 
 BVAIStrategyOverDetailViewModel::FAQDetailOutput BVAIStrategyOverDetailViewModel::transform(const FAQDetailInput& input) {
     rx::BehaviorRelay<std::optional<BVAIStrategyModel>> model{std::nullopt};
-    const auto request = m_services.requestJSON;
+    const std::shared_ptr<BVRequestService> requests = m_services.requests;
     const QString id = input.id;
     const ErrorTracker* errors = &error;
     disposeBag().insert(rx::merge(input.getData, reloadTrigger.asObservable())
-                            .flatMapLatest([this, request, id, errors](const rx::Unit&) {
-                                return loading.track(trackError(request(BVAPI::aiStrategyOverDetail(id)).asObservable(), *errors))
+                            .flatMapLatest([this, requests, id, errors](const rx::Unit&) {
+                                return loading.track(trackError(requests->requestJSON(BVAPI::aiStrategyOverDetail(id)).asObservable(), *errors))
                                     .map([](const sys::JSON& json) { return std::optional(BVAIStrategyModel(json)); })
                                     .catchError([](const rx::Error&) { return rx::empty<std::optional<BVAIStrategyModel>>(); });
                             })

@@ -6,17 +6,14 @@
 #include <functional>
 #include <memory>
 
-class BVAPI;
-namespace sys {
-class JSON;
-}
+class BVRequestService;
 
 // Loads one ended strategy by id on the first request and on every retry (a newer request
 // replaces one still under way) and repeats the latest one to the screen.
 class BVAIStrategyOverDetailViewModel : public BVBaseViewModel {
 public:
     struct Services {
-        std::function<rx::Single<sys::JSON>(const BVAPI&)> requestJSON;
+        std::shared_ptr<BVRequestService> requests;
         static Services live();
     };
     struct FAQDetailInput {

@@ -74,11 +74,12 @@ void BVAIStrategyListViewController::viewDidLoad() {
     m_presenter->setModels(m_models);
 }
 
+// The owner hears of the pick once the sheet has closed, and not at all when the sheet was released
+// meanwhile.
 void BVAIStrategyListViewController::pick(const BVAIStrategyModel& model) {
     QPointer<BVAIStrategyListViewController> weak(this);
-    const auto select = onSelectStrategy;
-    dismiss(true, [select, model] {
-        if (select) select(model);
+    dismiss(true, [weak, model] {
+        if (weak && weak->onSelectStrategy) weak->onSelectStrategy(model);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "trade/strategies/BVAIStrategyDetailViewController.h"
 #include "trade/strategies/BVAIStrategyIntroduceViewController.h"
 #include "trade/strategies/BVAIStrategyOverDetailViewController.h"
@@ -11,12 +12,12 @@ namespace BVTradeStrategyScreens {
 
 void registerScreens() {
     BVStrategySection::install();
-    BVRouteScreens::registerScreen(QStringLiteral("BVAIStrategyViewController"), [] { return new BVAIStrategyViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVAIStrategyDetailViewController"), [] { return new BVAIStrategyDetailViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVAIStrategyIntroduceViewController"), [] { return new BVAIStrategyIntroduceViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVAIStrategyOverDetailViewController"), [] { return new BVAIStrategyOverDetailViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVStrategyDetailViewController"), [] { return new BVStrategyDetailViewController; });
-    BVRouteScreens::registerScreen(QStringLiteral("BVStrategyReportViewController"), [] { return new BVStrategyReportViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::aiStrategy, [] { return new BVAIStrategyViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::aiStrategyDetail, [] { return new BVAIStrategyDetailViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::aiStrategyIntroduce, [] { return new BVAIStrategyIntroduceViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::aiStrategyOverDetail, [] { return new BVAIStrategyOverDetailViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::strategyDetail, [] { return new BVStrategyDetailViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::strategyReport, [] { return new BVStrategyReportViewController; });
 }
 
 } // namespace BVTradeStrategyScreens

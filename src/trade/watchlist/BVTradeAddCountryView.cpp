@@ -49,6 +49,7 @@ void BVTradeAddCountryView::reloadCategories() {
     for (int i = 0; i < m_titles.size(); ++i) {
         auto* chip = new kit::Button;
         chip->setTitle(m_titles.at(i));
+        setRegionChipFlag(chip, m_codes.at(i));
         styleRegionChip(chip, i == m_selectedIndex);
         m_scrollView->addSubview(chip);
         m_taps->insert(chip->tap().subscribe([this, i](const rx::Unit&) { tapChip(i); }));

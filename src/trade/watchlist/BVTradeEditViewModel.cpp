@@ -1,7 +1,7 @@
 #include "trade/watchlist/BVTradeEditViewModel.h"
 
 #include "network/BVAPI.h"
-#include "network/BVApiManager.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 
 struct BVTradeEditViewModel::State {
@@ -18,10 +18,10 @@ QString joinedIds(const QList<BVProductModel>& rows) {
 }
 
 BVTradeEditViewModel::BVTradeEditViewModel()
-    : BVTradeEditViewModel([](const BVAPI& api) { return BVApiManager::shared().requestJSON(api); }) {}
+    : BVTradeEditViewModel(BVRequestService::app()) {}
 
-BVTradeEditViewModel::BVTradeEditViewModel(Request request)
-    : m_request(std::move(request)), m_state(std::make_shared<State>()) {}
+BVTradeEditViewModel::BVTradeEditViewModel(std::shared_ptr<BVRequestService> requests)
+    : m_requests(std::move(requests)), m_state(std::make_shared<State>()) {}
 
 BVTradeEditViewModel::~BVTradeEditViewModel() = default;
 
@@ -43,10 +43,10 @@ BVTradeEditViewModel::TradeEditOutput BVTradeEditViewModel::transform(const Trad
 
     // Delete (when something was removed and not yet deleted), then sort; a newer save replaces
     // a running one and a failure ends the save.
-    const Request request = m_request;
+    const std::shared_ptr<BVRequestService> requests = m_requests;
     const ActivityIndicator* hud = &hudLoading;
-    const auto send = [request, hud](const BVAPI& api) {
-        return hud->track(request(api).asObservable()).map([](const sys::JSON&) { return rx::Unit{}; });
+    const auto send = [requests, hud](const BVAPI& api) {
+        return hud->track(requests->requestJSON(api).asObservable()).map([](const sys::JSON&) { return rx::Unit{}; });
     };
     bag.insert(input.confirmSubject
                    .flatMapLatest([state, send](const rx::Unit&) {

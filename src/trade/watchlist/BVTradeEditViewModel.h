@@ -8,8 +8,7 @@
 #include <functional>
 #include <memory>
 
-class BVAPI;
-namespace sys { class JSON; }
+class BVRequestService;
 
 // The watchlist edit screen's list: reorder, pin, mark, remove and one save. The save sends the
 // removed ids (in the order they were removed) and then the order of what remains ("" when
@@ -17,7 +16,6 @@ namespace sys { class JSON; }
 // next save sends only the sort.
 class BVTradeEditViewModel : public BVBaseViewModel {
 public:
-    using Request = std::function<rx::Single<sys::JSON>(const BVAPI&)>;
     struct TradeEditInput {
         rx::Observable<QStringList> original;             // the ids at opening
         rx::Observable<QList<BVProductModel>> dataList;   // each edit of the screen
@@ -35,13 +33,13 @@ public:
     };
 
     BVTradeEditViewModel();
-    explicit BVTradeEditViewModel(Request request);
+    explicit BVTradeEditViewModel(std::shared_ptr<BVRequestService> requests);
     ~BVTradeEditViewModel() override;
     TradeEditOutput transform(const TradeEditInput& input);
 
 private:
     struct State;
-    Request m_request;
+    std::shared_ptr<BVRequestService> m_requests;
     std::shared_ptr<State> m_state;
 };
 

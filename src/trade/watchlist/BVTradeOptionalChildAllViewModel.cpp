@@ -2,9 +2,11 @@
 
 #include "foundation/BVGlobalDataManager.h"
 #include "network/BVAPI.h"
+#include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "trade/market/BVMarketListRows.h"
 #include "trade/market/BVTradeGate.h"
 
@@ -46,18 +48,18 @@ BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllVie
     const auto cellChanged = [state](std::optional<qsizetype> index) {
         if (index) state->updateItemCell.accept({int(*index), state->rows.at(*index)});
     };
-    bag.insert(m_services.quotes.observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketModel& quote) {
+    bag.insert(m_services.quoteFeed->quotes().observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketModel& quote) {
         cellChanged(state->rows.applyQuote(quote));
     }));
-    bag.insert(m_services.states.observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketStateModel& s) {
+    bag.insert(m_services.quoteFeed->states().observeOn(m_services.mainScheduler).subscribe([state, cellChanged](const BVMarketSocketStateModel& s) {
         cellChanged(state->rows.applyState(s));
     }));
     bag.insert(store->positionList.asObservable().observeOn(m_services.mainScheduler).subscribe([state](const QList<BVPSPositionModel>& groups) {
         if (state->rows.applyOpenPositionCounts(groups)) state->list.accept(state->rows.rows());
     }));
-    const auto setCodes = m_services.setVisibleCodes;
-    bag.insert(input.scrollDidEnd.startWith(QList<int>()).subscribe([state, setCodes](const QList<int>& indexes) {
-        if (setCodes) setCodes(state->rows.quoteCodes(indexes));
+    const std::shared_ptr<BVQuoteFeed> feed = m_services.quoteFeed;
+    bag.insert(input.scrollDidEnd.startWith(QList<int>()).subscribe([state, feed](const QList<int>& indexes) {
+        feed->setVisibleCodes(state->rows.quoteCodes(indexes));
     }));
 
     // Pull-to-refresh: the watchlist from the server into the store (empty when logged out).
@@ -67,7 +69,7 @@ BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllVie
     bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
                    .flatMapLatest([services, errors, hud](const rx::Unit&) {
                        if (services.isLoggedIn && !services.isLoggedIn()) return rx::just(QList<BVProductModel>());
-                       return hud->track(services.request(BVAPI::userProduct(services.store->moniAccount.value())).asObservable())
+                       return hud->track(services.requests->requestJSON(BVAPI::userProduct(services.store->moniAccount.value())).asObservable())
                            .map(decodeProducts)
                            .catchError([errors](const rx::Error& failure) {
                                errors->onError(failure);

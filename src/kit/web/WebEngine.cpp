@@ -1,0 +1,277 @@
+#include "kit/web/WebEngine.h"
+
+#include "kit/controller/AlertController.h"
+#include "kit/controller/ControllerView.h"
+#include "kit/control/TextField.h"
+#include "kit/web/WebEnginePlugin.h"
+#include "kit/web/WebView.h"
+#include "kit/window/Window.h"
+#include "sys/DataFolder.h"
+#include "sys/Dispatch.h"
+#include "sys/Localization.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLibrary>
+#include <QPointer>
+#include <unistd.h>
+
+// The module's place in the build folder (BV_WEBENGINE_MODULE), written by CMake.
+#if __has_include("kit/web/WebEngineModulePath.h")
+#include "kit/web/WebEngineModulePath.h"
+#endif
+
+namespace kit {
+
+namespace {
+
+namespace plugin = kit::webengine;
+
+std::function<void(const QString&, bool)>& webToastPresenter() {
+    static std::function<void(const QString&, bool)> presenter;
+    return presenter;
+}
+
+// Where the module is: beside the program, else where the build put it.
+QStringList webEngineModulePaths() {
+    QStringList paths{QCoreApplication::applicationDirPath() + QStringLiteral("/libbv_webengine.so")};
+#ifdef BV_WEBENGINE_MODULE
+    paths.append(QStringLiteral(BV_WEBENGINE_MODULE));
+#endif
+    return paths;
+}
+
+struct WebEngineModule {
+    plugin::Engine* engine = nullptr;
+    bool tried = false;
+};
+
+WebEngineModule& webEngineModule() {
+    static WebEngineModule module;
+    return module;
+}
+
+// Loads the module once; null when it cannot be had (said once on the console).
+plugin::Engine* loadedWebEngine() {
+    WebEngineModule& module = webEngineModule();
+    if (module.tried) return module.engine;
+    module.tried = true;
+    // The engine reads its flags when it starts, which is now.
+    const QByteArray flags = WebEngine::chromiumFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0, QGuiApplication::platformName());
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
+        qWarning("Web engine: Qt::AA_ShareOpenGLContexts was not set before the application object");
+    QString error;
+    for (const QString& path : webEngineModulePaths()) {
+        if (!QFileInfo::exists(path)) continue;
+        // The module stays loaded for the rest of the run.
+        auto* library = new QLibrary(path);
+        using Entry = plugin::Engine* (*)(int);
+        auto entry = reinterpret_cast<Entry>(library->resolve(plugin::pluginEntry));
+        if (entry) module.engine = entry(plugin::pluginVersion);
+        if (module.engine) break;
+        error = entry ? QStringLiteral("%1 is of another version").arg(path) : library->errorString();
+        delete library;
+    }
+    if (!module.engine) {
+        qWarning().noquote() << "Web engine: not available:" << (error.isEmpty() ? QStringLiteral("libbv_webengine.so not found") : error);
+        return nullptr;
+    }
+    module.engine->setDownloads({
+        [](const QString& suggested) { return WebEngine::downloadPath(suggested); },
+        [](const QString& path, bool saved) {
+            if (!saved) QFile::remove(path);
+            if (webToastPresenter()) webToastPresenter()(sys::localized(saved ? QStringLiteral("保存成功") : QStringLiteral("下载失败")), saved);
+        },
+    });
+    return module.engine;
+}
+
+// The screen to show a page's dialog over: the one whose view holds the page, else the key
+// window's root.
+ViewController* presenterFor(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* view = qobject_cast<ControllerView*>(w); view && view->owner()) return view->owner();
+    if (Window* window = Window::keyWindow()) return window->rootViewController();
+    return nullptr;
+}
+
+QString webOrigin(const QUrl& url) { return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString(); }
+
+// A web view's page on the engine.
+class EngineWebBackend : public WebBackend, public plugin::PageClient {
+public:
+    EngineWebBackend() {
+        if (plugin::Engine* engine = loadedWebEngine())
+            m_page = engine->makePage(this, {WebEngine::dataPath(), WebEngine::cachePath()});
+    }
+    ~EngineWebBackend() override {
+        *m_alive = false;
+        m_timeout.dispose();
+        m_page.reset();
+    }
+
+    QWidget* widget() override { return m_page ? m_page->widget() : nullptr; }
+
+    void load(const QUrl& url, int timeoutMs) override {
+        m_timeout.dispose();
+        m_opened = url;
+        if (!m_page) {
+            if (events.started) events.started();
+            if (events.failed) events.failed(QStringLiteral("no web engine"));
+            return;
+        }
+        m_page->load(url);
+        const std::shared_ptr<bool> alive = m_alive;
+        m_timeout = sys::Dispatch::mainAfter(timeoutMs, [this, alive] {
+            if (!*alive) return;
+            m_loading = false;
+            m_page->stop();
+            if (events.failed) events.failed(QStringLiteral("The request timed out."));
+        });
+    }
+
+    void evaluate(const QString& script, Result done) override {
+        if (!m_page) {
+            if (done) done(QJsonValue(QJsonValue::Undefined), QStringLiteral("no web engine"));
+            return;
+        }
+        const std::shared_ptr<bool> alive = m_alive;
+        m_page->runScript(script, [alive, done](const QVariant& value, const QString& error) {
+            if (*alive && done) done(error.isEmpty() ? QJsonValue::fromVariant(value) : QJsonValue(QJsonValue::Undefined), error);
+        });
+    }
+
+    void stop() override {
+        m_timeout.dispose();
+        m_loading = false;
+        if (m_page) m_page->stop();
+    }
+
+    void setScriptMessageNames(const QStringList& names) override {
+        if (m_page) m_page->setScriptMessageNames(names);
+    }
+
+    void captureWholePage(std::function<void(const QImage&)> done) override {
+        if (!m_page) {
+            if (done) done(QImage());
+            return;
+        }
+        const std::shared_ptr<bool> alive = m_alive;
+        m_page->captureWholePage([alive, done](const QImage& image) {
+            if (*alive && done) done(image);
+        });
+    }
+
+    // PageClient.
+    void loadStarted() override {
+        m_loading = true;
+        if (events.started) events.started();
+    }
+    void loadProgress(int percent) override {
+        if (events.progress) events.progress(percent / 100.0);
+    }
+    void loadFinished(bool ok, const QString& error) override {
+        m_timeout.dispose();
+        if (!std::exchange(m_loading, false)) return;
+        if (ok) {
+            if (events.finished) events.finished();
+        } else if (events.failed) {
+            events.failed(error);
+        }
+    }
+    void loadStopped() override {
+        m_timeout.dispose();
+        if (std::exchange(m_loading, false) && events.finished) events.finished();
+    }
+    bool acceptNavigation(const QUrl& url) override { return admitWebNavigation(url); }
+    void scriptMessage(const QUrl& pageUrl, const QString& name, const QString& json) override {
+        // Only the site the screen opened speaks to it, not one a redirect or a link led to.
+        if (webOrigin(pageUrl) != webOrigin(m_opened)) {
+            qWarning().noquote() << "Web view: dropped a message to" << name << "from" << webOrigin(pageUrl);
+            return;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray("[") + json.toUtf8() + "]");
+        if (events.message) events.message(name, document.array().isEmpty() ? QJsonValue() : document.array().first());
+    }
+    void scriptDialog(plugin::ScriptDialog kind, const QString& message, const QString& defaultText,
+                      std::function<void(bool, const QString&)> answer) override {
+        ViewController* presenter = presenterFor(widget());
+        if (!presenter) {
+            answer(false, QString());
+            return;
+        }
+        // Answered once: by an action, else when the alert goes away without one.
+        auto once = std::make_shared<std::function<void(bool, const QString&)>>(std::move(answer));
+        auto reply = [once](bool accepted, const QString& text) {
+            if (!*once) return;
+            auto call = std::exchange(*once, {});
+            call(accepted, text);
+        };
+        auto* alert = new AlertController(QString(), message);
+        QPointer<TextField> field;
+        if (kind == plugin::ScriptDialog::Prompt) field = alert->addTextField([&](TextField* f) { f->setText(defaultText); });
+        if (kind != plugin::ScriptDialog::Alert)
+            alert->addAction({QStringLiteral("取消"), AlertActionStyle::Cancel, [reply] { reply(false, QString()); }});
+        alert->addAction({QStringLiteral("确定"), AlertActionStyle::Default, [reply, field] { reply(true, field ? field->text() : QString()); }});
+        QObject::connect(alert, &QObject::destroyed, [reply] { reply(false, QString()); });
+        presenter->present(alert, true);
+    }
+
+private:
+    std::unique_ptr<plugin::Page> m_page;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    rx::Disposable m_timeout;
+    QUrl m_opened;
+    bool m_loading = false;
+};
+
+} // namespace
+
+void WebEngine::install() {
+    WebView::setBackendMaker([] { return std::make_unique<EngineWebBackend>(); });
+}
+
+bool WebEngine::isStarted() { return webEngineModule().engine != nullptr; }
+
+QString WebEngine::dataPath() { return sys::DataFolder::filePath(QStringLiteral("Web")); }
+QString WebEngine::cachePath() { return sys::DataFolder::filePath(QStringLiteral("Caches/Web")); }
+QString WebEngine::downloadsFolder() { return sys::DataFolder::filePath(QStringLiteral("Downloads")); }
+
+void WebEngine::clearCache() {
+    if (isStarted() && webEngineModule().engine->clearCache()) return;
+    QDir(cachePath()).removeRecursively();
+}
+
+QString WebEngine::downloadPath(const QString& suggestedName) {
+    QString name = QFileInfo(QString(suggestedName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) name = QStringLiteral("download") + name;
+    const QDir folder(downloadsFolder());
+    folder.mkpath(QStringLiteral("."));
+    const QFileInfo info(name);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    QString path = folder.filePath(name);
+    for (int n = 1; QFileInfo::exists(path); ++n) path = folder.filePath(QStringLiteral("%1 (%2)%3").arg(info.completeBaseName()).arg(n).arg(suffix));
+    return path;
+}
+
+void WebEngine::setToastPresenter(std::function<void(const QString&, bool)> presenter) { webToastPresenter() = std::move(presenter); }
+
+QByteArray WebEngine::chromiumFlags(const QByteArray& given, bool root, const QString& platform) {
+    QByteArrayList flags = given.simplified().split(' ');
+    flags.removeAll(QByteArray());
+    const auto add = [&flags](const QByteArray& flag) {
+        if (!flags.contains(flag)) flags.append(flag);
+    };
+    if (root) add("--no-sandbox");
+    if (platform == QLatin1String("offscreen")) add("--disable-gpu");
+    return flags.join(' ');
+}
+
+} // namespace kit

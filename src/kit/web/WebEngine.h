@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace kit {
+
+// The web engine under the app's web views: Chromium through QtWebEngine, in a module of its own
+// (libbv_webengine.so) that is loaded when the first engine web view is made, so that a run that
+// shows no web page neither maps its libraries nor starts its processes. One web profile serves
+// the app: its cookies and storage under <data>/Web, its cache under <data>/Caches/Web, its
+// downloads in <data>/Downloads.
+class WebEngine {
+public:
+    // Makes the engine the backend of the web views made from now on (WebView::setBackendMaker).
+    // Call before the first web view; Qt::AA_ShareOpenGLContexts must be set before the
+    // application object.
+    static void install();
+    // Whether the engine's module has been loaded (a web view on the engine has been made).
+    static bool isStarted();
+
+    static QString dataPath();
+    static QString cachePath();
+    static QString downloadsFolder();
+    // Empties the web cache: through the engine while it runs, else by removing its folder.
+    static void clearCache();
+
+    // Where a download suggested as `suggestedName` is saved: its file name (without any folder)
+    // in the downloads folder, "name (1).ext", "name (2).ext", ... when the name is taken.
+    static QString downloadPath(const QString& suggestedName);
+    // Tells the user how a download ended (the base layer installs its toast).
+    static void setToastPresenter(std::function<void(const QString& text, bool success)> presenter);
+
+    // The Chromium flags of this process: `given` (QTWEBENGINE_CHROMIUM_FLAGS), with --no-sandbox
+    // when running as root (Chromium refuses to start sandboxed there) and --disable-gpu on the
+    // offscreen platform, each added once.
+    static QByteArray chromiumFlags(const QByteArray& given, bool root, const QString& platform);
+};
+
+} // namespace kit

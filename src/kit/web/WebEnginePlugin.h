@@ -1,0 +1,88 @@
+#pragma once
+// The seam between the kit and the web engine module (engine/, built as a plugin the kit loads when
+// the first engine web view is made, so that a run without a web page never maps the engine's
+// libraries). Only Qt value types cross it and every class here is abstract: the module needs no
+// symbol of the kit, and the kit none of the engine.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace kit::webengine {
+
+// Raised whenever a class below changes; the kit refuses a module of another version.
+inline constexpr int pluginVersion = 1;
+// The module's one exported function: `Engine* bvWebEngine(int version)` (null for another version).
+inline constexpr const char* pluginEntry = "bvWebEngine";
+
+enum class ScriptDialog { Alert, Confirm, Prompt };
+
+// What a page tells its owner. Every call comes on the main thread.
+class PageClient {
+public:
+    // A navigation of the page or one of its frames, asked before it goes out. The page's own
+    // navigations that are let through start a load.
+    virtual bool acceptNavigation(const QUrl& url) = 0;
+    virtual void loadStarted() = 0;
+    virtual void loadProgress(int percent) = 0;
+    // `error` is the engine's text of a failed load.
+    virtual void loadFinished(bool ok, const QString& error) = 0;
+    // The load ended without a new page (stopped, or it became a download): the page stays.
+    virtual void loadStopped() = 0;
+    // The page at `pageUrl` posted `json` (a JSON text) to the handler `name`.
+    virtual void scriptMessage(const QUrl& pageUrl, const QString& name, const QString& json) = 0;
+    // Shows an alert, confirm or prompt; `answer` (accepted, text) is called once. The page's
+    // script waits for it.
+    virtual void scriptDialog(ScriptDialog kind, const QString& message, const QString& defaultText,
+                              std::function<void(bool accepted, const QString& text)> answer) = 0;
+
+protected:
+    ~PageClient() = default;
+};
+
+// One page in its own widget.
+class Page {
+public:
+    virtual ~Page() = default;
+    // Owned by the page; the caller parents and sizes it.
+    virtual QWidget* widget() = 0;
+    virtual void load(const QUrl& url) = 0;
+    virtual void stop() = 0;
+    virtual QUrl url() const = 0;
+    // The handler names the pages loaded from now on find under window.webkit.messageHandlers.
+    virtual void setScriptMessageNames(const QStringList& names) = 0;
+    // Runs `script` in the page; `done` gets its value, or the text of what it threw.
+    virtual void runScript(const QString& script, std::function<void(const QVariant& value, const QString& error)> done) = 0;
+    // The whole page from its top, as tall as its content (a null image when it cannot be drawn).
+    virtual void captureWholePage(std::function<void(const QImage& image)> done) = 0;
+};
+
+// Where the app keeps its web data; read again whenever a page is made.
+struct Storage {
+    QString dataPath;  // cookies, local storage
+    QString cachePath; // the HTTP cache
+};
+
+struct Downloads {
+    // The path to save a download under, from its suggested file name.
+    std::function<QString(const QString& suggestedName)> target;
+    // The download ended: saved at `path`, or failed.
+    std::function<void(const QString& path, bool saved)> finished;
+};
+
+class Engine {
+public:
+    virtual ~Engine() = default;
+    virtual std::unique_ptr<Page> makePage(PageClient* client, const Storage& storage) = 0;
+    virtual void setDownloads(Downloads downloads) = 0;
+    // Empties the HTTP cache of the profile in use; false when no profile has been made yet.
+    virtual bool clearCache() = 0;
+};
+
+} // namespace kit::webengine

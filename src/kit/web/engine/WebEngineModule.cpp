@@ -1,0 +1,394 @@
+// The web engine module: the kit's web pages on QtWebEngine (WebEnginePlugin.h is the seam). Built
+// as a plugin, so that only a process that shows a web page maps the engine's libraries.
+#include "kit/web/WebEnginePlugin.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTimer>
+#include <QWebChannel>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+// Named (not unnamed) so that moc can name the bridge's class.
+namespace bvwebengine {
+
+namespace plugin = kit::webengine;
+
+// The page side of the bridge: window.webkit.messageHandlers.<name>.postMessage(body) for each
+// handler name, over the web channel. Messages posted before the channel is up wait for it.
+QString bridgeScript(const QStringList& names) {
+    static const QString channel = [] {
+        QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    const QString json = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact));
+    return channel + QStringLiteral(R"JS(
+(function () {
+    var names = %1, queue = [], bridge = null, handlers = {};
+    function send(name, body) {
+        var json = JSON.stringify(body === undefined ? null : body);
+        if (json === undefined) json = 'null';
+        if (bridge) bridge.post(name, json); else queue.push([name, json]);
+    }
+    names.forEach(function (name) {
+        handlers[name] = { postMessage: function (body) { send(name, body); } };
+    });
+    window.webkit = { messageHandlers: handlers };
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+        bridge = channel.objects.bvBridge;
+        queue.forEach(function (m) { bridge.post(m[0], m[1]); });
+        queue = [];
+    });
+})();
+)JS")
+                         .arg(json);
+}
+
+// The script wrapped so that its value or what it threw comes back: first as an expression, and
+// when it is not one (a syntax error leaves no answer) as a program through eval.
+QString asExpression(const QString& script) {
+    return QStringLiteral("(function () { try { return { v: (\n%1\n) }; } catch (e) { return { e: String(e) }; } })()").arg(script);
+}
+QString asProgram(const QString& script) {
+    const QString source = QString::fromUtf8(QJsonDocument(QJsonArray{script}).toJson(QJsonDocument::Compact));
+    return QStringLiteral("(function () { try { return { v: (0, eval)(%1[0]) }; } catch (e) { return { e: String(e) }; } })()").arg(source);
+}
+
+class BridgeObject;
+
+class EnginePage : public QWebEnginePage {
+public:
+    EnginePage(QWebEngineProfile* profile, plugin::PageClient* client, QObject* parent) : QWebEnginePage(profile, parent), client(client) {}
+    plugin::PageClient* client;
+    // The dialog being answered, so that the page can end its wait when it goes.
+    QPointer<QEventLoop> dialogLoop;
+    // Scripts being tried as expressions: the syntax error of one that is not is no page's fault.
+    int expressionAttempts = 0;
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line, const QString& source) override {
+        if (expressionAttempts > 0 && message.startsWith(QLatin1String("Uncaught SyntaxError"))) return;
+        QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+    }
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        const bool accepted = client && client->acceptNavigation(url);
+        if (accepted && isMainFrame) client->loadStarted();
+        return accepted;
+    }
+    void javaScriptAlert(const QUrl&, const QString& message) override { ask(plugin::ScriptDialog::Alert, message, {}); }
+    bool javaScriptConfirm(const QUrl&, const QString& message) override { return ask(plugin::ScriptDialog::Confirm, message, {}).first; }
+    bool javaScriptPrompt(const QUrl&, const QString& message, const QString& defaultValue, QString* result) override {
+        const auto [accepted, text] = ask(plugin::ScriptDialog::Prompt, message, defaultValue);
+        if (accepted && result) *result = text;
+        return accepted;
+    }
+
+private:
+    // The page's script waits for the answer: the event loop runs until it comes (or the page goes).
+    std::pair<bool, QString> ask(plugin::ScriptDialog kind, const QString& message, const QString& defaultText) {
+        if (!client || dialogLoop) return {false, QString()};
+        auto answer = std::make_shared<std::pair<bool, QString>>(false, QString());
+        auto answered = std::make_shared<bool>(false);
+        QEventLoop loop;
+        dialogLoop = &loop;
+        QPointer<QEventLoop> guard(&loop);
+        client->scriptDialog(kind, message, defaultText, [answer, answered, guard](bool accepted, const QString& text) {
+            *answer = {accepted, text};
+            *answered = true;
+            if (guard) guard->quit();
+        });
+        if (!*answered) loop.exec();
+        return *answer;
+    }
+};
+
+// The web channel's object: each message with the address of the page that posted it.
+class BridgeObject : public QObject {
+    Q_OBJECT
+public:
+    BridgeObject(QWebEnginePage* page, plugin::PageClient* client) : m_page(page), m_client(client) {}
+    void detach() { m_client = nullptr; }
+
+public slots:
+    void post(const QString& name, const QString& json) {
+        if (m_client && m_page) m_client->scriptMessage(m_page->url(), name, json);
+    }
+
+private:
+    QPointer<QWebEnginePage> m_page;
+    plugin::PageClient* m_client;
+};
+
+class ModuleEngine;
+
+class ModulePage : public plugin::Page {
+public:
+    ModulePage(ModuleEngine* engine, QWebEngineProfile* profile, plugin::PageClient* client);
+    ~ModulePage() override;
+
+    QWidget* widget() override { return m_view; }
+    void load(const QUrl& url) override { m_page->load(url); }
+    void stop() override { m_page->triggerAction(QWebEnginePage::Stop); }
+    QUrl url() const override { return m_page->url(); }
+    void setScriptMessageNames(const QStringList& names) override;
+    void runScript(const QString& script, std::function<void(const QVariant&, const QString&)> done) override;
+    void captureWholePage(std::function<void(const QImage&)> done) override;
+
+private:
+    struct Capture;
+    void stepCapture();
+    void endCapture(const QImage& image);
+
+    ModuleEngine* m_engine;
+    QPointer<QWebEngineView> m_view;
+    QPointer<EnginePage> m_page;
+    BridgeObject* m_bridge = nullptr;
+    std::unique_ptr<Capture> m_capture;
+};
+
+class ModuleEngine : public plugin::Engine {
+public:
+    std::unique_ptr<plugin::Page> makePage(plugin::PageClient* client, const plugin::Storage& storage) override {
+        QWebEngineProfile* profile = profileFor(storage);
+        ++m_pages;
+        return std::make_unique<ModulePage>(this, profile, client);
+    }
+    void pageGone() { --m_pages; }
+    void setDownloads(plugin::Downloads downloads) override { m_downloads = std::move(downloads); }
+    bool clearCache() override {
+        if (!m_profile) return false;
+        m_profile->clearHttpCache();
+        return true;
+    }
+
+private:
+    // One profile for the app; made again at a new place when the data folder moved and no page
+    // uses the old one.
+    QWebEngineProfile* profileFor(const plugin::Storage& storage) {
+        if (m_profile && (m_storage.dataPath == storage.dataPath || m_pages > 0)) return m_profile;
+        delete m_profile.data();
+        m_storage = storage;
+        QDir().mkpath(storage.dataPath);
+        QDir().mkpath(storage.cachePath);
+        // Owned by the application, so that it goes before the engine's own teardown.
+        auto* profile = new QWebEngineProfile(QStringLiteral("Brisvale"), QCoreApplication::instance());
+        profile->setPersistentStoragePath(storage.dataPath);
+        profile->setCachePath(storage.cachePath);
+        profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
+        profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+        QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [this](QWebEngineDownloadRequest* download) { startDownload(download); });
+        m_profile = profile;
+        return profile;
+    }
+
+    void startDownload(QWebEngineDownloadRequest* download) {
+        if (!m_downloads.target) {
+            download->cancel();
+            return;
+        }
+        const QString path = m_downloads.target(download->suggestedFileName());
+        const QFileInfo info(path);
+        download->setDownloadDirectory(info.absolutePath());
+        download->setDownloadFileName(info.fileName());
+        QObject::connect(download, &QWebEngineDownloadRequest::isFinishedChanged, download, [this, download, path] {
+            if (!download->isFinished()) return;
+            if (m_downloads.finished) m_downloads.finished(path, download->state() == QWebEngineDownloadRequest::DownloadCompleted);
+        });
+        download->accept();
+    }
+
+    QPointer<QWebEngineProfile> m_profile;
+    plugin::Storage m_storage;
+    int m_pages = 0;
+    plugin::Downloads m_downloads;
+};
+
+ModulePage::ModulePage(ModuleEngine* engine, QWebEngineProfile* profile, plugin::PageClient* client) : m_engine(engine) {
+    m_view = new QWebEngineView;
+    m_page = new EnginePage(profile, client, m_view);
+    m_view->setPage(m_page);
+    m_page->setBackgroundColor(Qt::transparent);
+    // As on a phone: pages scroll without bars.
+    m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    m_bridge = new BridgeObject(m_page, client);
+    auto* channel = new QWebChannel(m_page);
+    channel->registerObject(QStringLiteral("bvBridge"), m_bridge);
+    m_page->setWebChannel(channel, QWebEngineScript::MainWorld);
+    setScriptMessageNames({});
+
+    QObject::connect(m_page, &QWebEnginePage::loadingChanged, m_page, [page = m_page.data()](const QWebEngineLoadingInfo& info) {
+        if (!page->client) return;
+        // A load starts where the navigation policy let it through (acceptNavigationRequest).
+        switch (info.status()) {
+        case QWebEngineLoadingInfo::LoadStartedStatus: break;
+        case QWebEngineLoadingInfo::LoadSucceededStatus: page->client->loadFinished(true, QString()); break;
+        case QWebEngineLoadingInfo::LoadFailedStatus: page->client->loadFinished(false, info.errorString()); break;
+        case QWebEngineLoadingInfo::LoadStoppedStatus: page->client->loadStopped(); break;
+        }
+    });
+    QObject::connect(m_page, &QWebEnginePage::loadProgress, m_page, [page = m_page.data()](int percent) {
+        if (page->client) page->client->loadProgress(percent);
+    });
+    // A page's new window opens in the same view (its address still passes the navigation policy).
+    QObject::connect(m_page, &QWebEnginePage::newWindowRequested, m_page, [page = m_page.data()](QWebEngineNewWindowRequest& request) {
+        if (request.requestedUrl().isValid()) page->load(request.requestedUrl());
+    });
+}
+
+ModulePage::~ModulePage() {
+    m_capture.reset();
+    if (m_bridge) m_bridge->detach();
+    if (m_page) {
+        m_page->client = nullptr;
+        m_page->triggerAction(QWebEnginePage::Stop);
+    }
+    // A page waiting for a dialog's answer is inside its own call: it ends the wait and goes once
+    // that call has returned.
+    if (m_page && m_page->dialogLoop) {
+        m_page->dialogLoop->quit();
+        if (m_view) m_view->deleteLater();
+    } else {
+        delete m_view.data();
+    }
+    delete m_bridge;
+    m_engine->pageGone();
+}
+
+void ModulePage::setScriptMessageNames(const QStringList& names) {
+    QWebEngineScriptCollection& scripts = m_page->scripts();
+    for (const QWebEngineScript& old : scripts.find(QStringLiteral("bvBridge"))) scripts.remove(old);
+    QWebEngineScript script;
+    script.setName(QStringLiteral("bvBridge"));
+    script.setSourceCode(bridgeScript(names));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    scripts.insert(script);
+}
+
+void ModulePage::runScript(const QString& script, std::function<void(const QVariant&, const QString&)> done) {
+    QPointer<EnginePage> page = m_page;
+    auto answer = [done](const QVariant& result) {
+        const QVariantMap map = result.toMap();
+        if (done) done(map.value(QStringLiteral("v")), map.value(QStringLiteral("e")).toString());
+    };
+    ++m_page->expressionAttempts;
+    m_page->runJavaScript(asExpression(script), QWebEngineScript::MainWorld, [page, script, answer](const QVariant& result) {
+        if (page) --page->expressionAttempts;
+        if (result.isValid() || !page) {
+            answer(result);
+            return;
+        }
+        page->runJavaScript(asProgram(script), QWebEngineScript::MainWorld, answer);
+    });
+}
+
+// A long capture: the view is made as tall as the page, a marker is shown at the bottom of the
+// viewport until a drawn frame has it (the frame of the new size has come), the marker goes, and
+// the first frame without it is the picture.
+struct ModulePage::Capture {
+    std::function<void(const QImage&)> done;
+    QRect geometry;
+    double scrollY = 0;
+    bool markerSeen = false;
+    QTimer timer;
+    QElapsedTimer clock;
+};
+
+namespace capture {
+constexpr QRgb kCaptureMarker = qRgb(1, 254, 3);
+constexpr int kCaptureMaxHeight = 16000;
+constexpr int kCaptureTimeLimitMs = 5000;
+
+bool isCaptureMarker(QRgb pixel) {
+    return std::abs(qRed(pixel) - qRed(kCaptureMarker)) <= 3 && std::abs(qGreen(pixel) - qGreen(kCaptureMarker)) <= 3 &&
+           std::abs(qBlue(pixel) - qBlue(kCaptureMarker)) <= 3;
+}
+} // namespace capture
+
+using namespace capture;
+
+void ModulePage::captureWholePage(std::function<void(const QImage&)> done) {
+    if (m_capture || !m_view) {
+        if (done) done(QImage());
+        return;
+    }
+    m_capture = std::make_unique<Capture>();
+    m_capture->done = std::move(done);
+    m_capture->geometry = m_view->geometry();
+    const QString measure = QStringLiteral(
+        "(function () { var d = document.documentElement, b = document.body;"
+        " var h = Math.max(d.scrollHeight, b ? b.scrollHeight : 0), y = window.scrollY; window.scrollTo(0, 0);"
+        " var m = document.createElement('div'); m.id = 'bv-capture-marker';"
+        " m.style.cssText = 'position:fixed;left:0;bottom:0;width:8px;height:8px;z-index:2147483647;background:rgb(1,254,3)';"
+        " d.appendChild(m); return [h, y]; })()");
+    QPointer<QWebEngineView> view = m_view;
+    m_page->runJavaScript(measure, QWebEngineScript::ApplicationWorld, [this, view](const QVariant& result) {
+        if (!view || !m_capture) return;
+        const QVariantList values = result.toList();
+        if (values.size() != 2) {
+            endCapture(QImage());
+            return;
+        }
+        m_capture->scrollY = values[1].toDouble();
+        const int height = std::clamp(values[0].toInt(), 1, kCaptureMaxHeight);
+        view->resize(view->width(), height);
+        m_capture->clock.start();
+        QObject::connect(&m_capture->timer, &QTimer::timeout, view, [this] { stepCapture(); });
+        m_capture->timer.start(16);
+    });
+}
+
+void ModulePage::stepCapture() {
+    if (!m_capture || !m_view) return;
+    if (m_capture->clock.elapsed() > kCaptureTimeLimitMs) {
+        endCapture(QImage());
+        return;
+    }
+    const QImage frame = m_view->grab().toImage();
+    if (frame.height() < 4) return;
+    const bool marker = isCaptureMarker(frame.pixel(2, frame.height() - 3));
+    if (!m_capture->markerSeen) {
+        if (!marker) return;
+        m_capture->markerSeen = true;
+        m_page->runJavaScript(QStringLiteral("(function () { var m = document.getElementById('bv-capture-marker'); if (m) m.remove(); })()"),
+                              QWebEngineScript::ApplicationWorld, [](const QVariant&) {});
+        return;
+    }
+    if (!marker) endCapture(frame);
+}
+
+void ModulePage::endCapture(const QImage& image) {
+    std::unique_ptr<Capture> capture = std::move(m_capture);
+    if (m_view) m_view->setGeometry(capture->geometry);
+    if (m_page)
+        m_page->runJavaScript(QStringLiteral("(function () { var m = document.getElementById('bv-capture-marker'); if (m) m.remove();"
+                                             " window.scrollTo(0, %1); })()")
+                                  .arg(capture->scrollY),
+                              QWebEngineScript::ApplicationWorld, [](const QVariant&) {});
+    if (capture->done) capture->done(image);
+}
+
+} // namespace bvwebengine
+
+extern "C" Q_DECL_EXPORT kit::webengine::Engine* bvWebEngine(int version) {
+    if (version != kit::webengine::pluginVersion) return nullptr;
+    static bvwebengine::ModuleEngine engine;
+    return &engine;
+}
+
+#include "WebEngineModule.moc"

@@ -1,0 +1,10 @@
+// The base layer's process state, the same before every test: no device facts read yet, so that they
+// come from the test's own key window.
+#include "base/ScreenMetrics.h"
+#include "support/TestState.h"
+
+namespace {
+
+const bvtest::StateReset baseState([] { forgetDeviceFacts(); });
+
+} // namespace

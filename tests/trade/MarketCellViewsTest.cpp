@@ -1,0 +1,148 @@
+// The market cells in a window on the kit's virtual clock: the skeleton cover until the first
+// configure, the price flash, the watchlist mark, the badge of open positions and the closed look.
+#include "foundation/BVProductModel.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/controller/ViewController.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "support/WindowTest.h"
+#include "trade/market/BVSkeletonBlockView.h"
+#include "trade/market/BVTradeFirstCollectionViewCell.h"
+#include "trade/market/BVTradeFourthCollectionViewCell.h"
+#include "trade/market/BVTradeSecondCollectionViewCell.h"
+#include "trade/market/BVTradeThirdCollectionViewCell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+BVProductModel cellRow(double buy, bool fromServer, const char* selected = "0", const char* inventory = "0", const char* status = "1") {
+    BVProductModel row;
+    row.name = QStringLiteral("Gold");
+    row.feature = QStringLiteral("XAUUSD");
+    row.maxMulti = QStringLiteral("100");
+    row.jingdu = 2;
+    row.buyPrice = buy;
+    row.buyClosePrice = 100;
+    row.salePrice = buy - 0.1;
+    row.sellClosePrice = 100;
+    row.originData = fromServer;
+    row.selected = QString::fromLatin1(selected);
+    row.inventory = QString::fromLatin1(inventory);
+    row.status = QString::fromLatin1(status);
+    row.tradeStatus = QStringLiteral("1");
+    return row;
+}
+
+class MarketCellWindow : public bvtest::WindowTest {
+protected:
+    kit::ViewController* screen = new kit::ViewController;
+    void SetUp() override {
+        kit::Theme::setIndex(0);
+        BVUserDefaults::set(0, BVUserDefaultsKey::priceDisplayKey);
+        window->setRootViewController(screen);
+        run(0);
+    }
+    template <class Cell>
+    Cell* place(QSizeF size) {
+        auto* cell = new Cell;
+        screen->view()->addSubview(cell);
+        cell->setFrame(QRectF(QPointF(0, 100), size));
+        run(0);
+        return cell;
+    }
+};
+
+} // namespace
+
+// Every style stands covered, its blocks shimmering in the list's skeleton, until its first
+// configure takes the cover away for good.
+TEST_F(MarketCellWindow, EachStyleIsCoveredUntilItsFirstConfigure) {
+    std::vector<BVMarketCell*> cells{place<BVTradeFirstCollectionViewCell>({170, 100}), place<BVTradeSecondCollectionViewCell>({375, 90}),
+                                     place<BVTradeThirdCollectionViewCell>({375, 56}), place<BVTradeFourthCollectionViewCell>({375, 100})};
+    const size_t blocks[] = {4, 6, 3, 5};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        BVMarketCell* cell = cells[i];
+        EXPECT_TRUE(cell->showsSkeleton()) << i;
+        ASSERT_EQ(cell->skeletonBlocks().size(), blocks[i]) << i;
+        for (BVSkeletonBlockView* block : cell->skeletonBlocks()) {
+            EXPECT_GT(block->frame().width(), 0) << i;
+            EXPECT_TRUE(cell->contentView()->rect().contains(block->frame().toAlignedRect())) << i;
+        }
+        cell->startSkeletonShimmer();
+        EXPECT_TRUE(cell->skeletonBlocks().front()->isShimmering()) << i;
+        cell->configureMarket(cellRow(101, true));
+        EXPECT_FALSE(cell->showsSkeleton()) << i;
+        for (BVSkeletonBlockView* block : cell->skeletonBlocks()) {
+            EXPECT_TRUE(block->isHidden()) << i;
+            EXPECT_FALSE(block->isShimmering()) << i;
+        }
+        cell->prepareForReuse();
+        cell->startSkeletonShimmer();
+        EXPECT_FALSE(cell->showsSkeleton()) << "reuse never brings the cover back";
+    }
+}
+
+// A fresh record colours the price by its change; a live tick flashes once for 0.6 s and colours
+// it by its move; a tick during the flash starts none; a record from the server never flashes.
+TEST_F(MarketCellWindow, APriceMoveFlashesOnceAndAFreshRecordNever) {
+    auto* cell = place<BVTradeThirdCollectionViewCell>({375, 56});
+    const BVTradeColorManager& colours = BVTradeColorManager::shared();
+    cell->configureMarket(cellRow(99, true));
+    EXPECT_EQ(cell->buyPriceLabel()->textColor(), colours.selfDownColor()) << "below the close";
+    EXPECT_FALSE(cell->isFlashing());
+    cell->configureMarket(cellRow(99.5, false));
+    EXPECT_TRUE(cell->isFlashing());
+    EXPECT_EQ(cell->buyPriceLabel()->textColor(), colours.selfUpColor()) << "a rise, though still below the close";
+    run(100);
+    cell->configureMarket(cellRow(99.2, false));
+    EXPECT_EQ(cell->buyPriceLabel()->textColor(), colours.selfDownColor());
+    EXPECT_EQ(cell->buyPriceLabel()->text(), QStringLiteral("99.20"));
+    run(450);
+    EXPECT_TRUE(cell->isFlashing()) << "the first flash still runs";
+    run(100);
+    EXPECT_FALSE(cell->isFlashing()) << "0.6 s after it began; the second tick started none";
+    cell->configureMarket(cellRow(103, true));
+    EXPECT_FALSE(cell->isFlashing());
+    EXPECT_EQ(cell->buyPriceLabel()->textColor(), colours.selfUpColor());
+}
+
+// The row's watchlist mark moves the instrument text aside; the badge shows any count but "0"; a
+// closed market greys the percent badge.
+TEST_F(MarketCellWindow, TheRowsMarkBadgeAndClosedLook) {
+    auto* cell = place<BVTradeThirdCollectionViewCell>({375, 56});
+    cell->configureMarket(cellRow(101, true, "1", "3"));
+    run(0);
+    EXPECT_FALSE(cell->likeImageView()->isHidden());
+    EXPECT_GT(cell->codeLabel()->frame().left(), cell->likeImageView()->frame().right());
+    EXPECT_FALSE(cell->numberBadge()->isHidden());
+    EXPECT_EQ(cell->numberLabel()->text(), "3");
+    EXPECT_EQ(cell->rateLabel()->backgroundColor(), BVTradeColorManager::shared().selfUpColor());
+
+    cell->configureMarket(cellRow(101, true, "0", "0", "0"));
+    run(0);
+    EXPECT_TRUE(cell->likeImageView()->isHidden());
+    EXPECT_NEAR(cell->codeLabel()->frame().left(), cell->likeImageView()->frame().left(), 0.5);
+    EXPECT_TRUE(cell->numberBadge()->isHidden());
+    EXPECT_EQ(cell->rateLabel()->backgroundColor(), QColor(255, 255, 255, 51));
+
+    // The watchlist's own configure leaves the mark alone.
+    cell->configure(cellRow(101, true, "1"));
+    EXPECT_TRUE(cell->likeImageView()->isHidden());
+}
+
+// The tile: the watched instrument's name in the accent colour, the closed icon and a grey price.
+TEST_F(MarketCellWindow, TheTilesNameColourAndClosedLook) {
+    auto* tile = place<BVTradeFirstCollectionViewCell>({170, 100});
+    tile->configureMarket(cellRow(101, true, "1", "", "0"));
+    EXPECT_EQ(tile->titleLabel()->textColor(), GlobalPicker::themeBlueColor());
+    EXPECT_FALSE(tile->closeImageView()->isHidden());
+    EXPECT_EQ(tile->priceLabel()->textColor(), QColor(153, 153, 153));
+    EXPECT_FALSE(tile->numberBadge()->isHidden()) << "an empty count still shows its badge";
+    tile->configureMarket(cellRow(101, true, "0"));
+    EXPECT_EQ(tile->titleLabel()->textColor(), GlobalPicker::themeTextPrimary().current());
+    EXPECT_TRUE(tile->closeImageView()->isHidden());
+}

@@ -1,0 +1,232 @@
+// The region bar of a market category in a window: taps on the chips and the filter button, the
+// industry picker's rows and picks, what is stored and told, and the drag notice; the list-style
+// sheet's taps.
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/ViewController.h"
+#include "kit/image/ImageView.h"
+#include "kit/Touch.h"
+#include "kit/list/TableView.h"
+#include "kit/scroll/ScrollView.h"
+#include "rx/DisposeBag.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
+#include "trade/market/BVIndustryClassificationViewController.h"
+#include "trade/market/BVMarketCountryView.h"
+#include "trade/market/BVTradeStyleSwitchViewController.h"
+#include "trade/watchlist/BVTradeAddCountryView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+BVProductCategoryModel regionCategory(const QString& id) {
+    BVProductCategoryModel category;
+    category.id = id;
+    const auto region = [](const char* regionId, const char* code, QStringList industries) {
+        BVProductCategoryCountryModel r;
+        r.id = QString::fromLatin1(regionId);
+        r.name = r.id.toUpper();
+        r.code = QString::fromLatin1(code);
+        for (const QString& i : industries) {
+            BVProductCategoryIndustryModel industry;
+            industry.id = i;
+            industry.name = i.toUpper();
+            r.industry.append(industry);
+        }
+        return r;
+    };
+    category.country = {region("us", "us", {"broad", "tech"}), region("asia", "hk", {}), region("eu", "eu", {"broad"})};
+    return category;
+}
+
+class MarketRegionBar : public bvtest::WindowTest {
+protected:
+    kit::ViewController* screen = new kit::ViewController;
+    BVMarketCountryView* bar = nullptr;
+    QList<std::pair<int, QString>> regions;
+    QStringList industries;
+
+    void SetUp() override {
+        for (const char* key : {"Market4", "Market1", "MarketCategory4-us", "MarketCategory4-asia", "MarketCategory4-eu"})
+            sys::UserDefaults::standard().removeObject(QString::fromLatin1(key));
+        window->setRootViewController(screen);
+        run(0);
+    }
+    void show(const QString& categoryId) {
+        bar = new BVMarketCountryView;
+        bar->handler = [this](int index, const QString& industry) { regions.append({index, industry}); };
+        bar->categoryHandler = [this](const QString& industry) { industries.append(industry); };
+        bar->setCategory(regionCategory(categoryId));
+        screen->view()->addSubview(bar);
+        bar->setFrame({0, 100, 375, 40});
+        run(0);
+    }
+    BVIndustryClassificationViewController* openPicker() {
+        bar->screenButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        run();
+        return qobject_cast<BVIndustryClassificationViewController*>(screen->presentedViewController());
+    }
+    static BVTradeScreenCell* row(BVIndustryClassificationViewController* picker, int r) {
+        return dynamic_cast<BVTradeScreenCell*>(picker->tableView()->cellForRow({0, r}));
+    }
+    QColor iconTint() const { return bar->buttonImageView()->tintColor(); }
+};
+
+} // namespace
+
+TEST_F(MarketRegionBar, AnIndustryPickIsStoredToldAndTintsTheFilter) {
+    show("4");
+    EXPECT_EQ(bar->selectedIndex(), 0) << "a first visit selects the first region";
+    EXPECT_FALSE(bar->screenButton()->isHidden());
+    EXPECT_FALSE(bar->vLineView()->isHidden());
+    EXPECT_EQ(iconTint(), GlobalPicker::themeTextPrimary().current());
+    for (kit::Button* chip : bar->chips()) {
+        auto* flag = chip->findChild<kit::ImageView*>(QStringLiteral("regionFlag"));
+        ASSERT_TRUE(flag);
+        EXPECT_FALSE(flag->image().isNull()) << qPrintable(chip->title());
+        EXPECT_NEAR(flag->frame().left(), 6, 0.5);
+        EXPECT_NEAR(flag->frame().width(), 11, 0.5);
+    }
+
+    BVIndustryClassificationViewController* picker = openPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->titleLabel()->text(), sys::localized("行业分类"));
+    ASSERT_EQ(picker->tableView()->numberOfRows(0), 3);
+    EXPECT_EQ(row(picker, 0)->titleLabel()->text(), sys::localized("全部行业"));
+    EXPECT_TRUE(row(picker, 0)->isCheck());
+    EXPECT_FALSE(row(picker, 2)->isCheck());
+    EXPECT_EQ(picker->longForm(), BVPanModalFormHeight::content(screenHeight() / 2));
+
+    bvtest::tap(window.get(), row(picker, 2)->convertRect(row(picker, 2)->bounds(), nullptr).center());
+    run();
+    EXPECT_EQ(industries, QStringList{"tech"});
+    EXPECT_EQ(sys::UserDefaults::standard().integer(QStringLiteral("MarketCategory4-us")), 2);
+    EXPECT_EQ(iconTint(), GlobalPicker::themeBlueColor());
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+
+    // The chosen row again only closes the sheet.
+    picker = openPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(row(picker, 2)->isCheck());
+    picker->pickRow(2);
+    run();
+    EXPECT_EQ(industries, QStringList{"tech"});
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+
+    // "All industries" returns the icon to the text colour.
+    openPicker()->pickRow(0);
+    run();
+    EXPECT_EQ(industries, (QStringList{"tech", ""}));
+    EXPECT_EQ(iconTint(), GlobalPicker::themeTextPrimary().current());
+}
+
+TEST_F(MarketRegionBar, ChipTapsReportTheRegionsOwnIndustryAndASecondTapClearsIt) {
+    sys::UserDefaults::standard().set(2, QStringLiteral("MarketCategory4-us"));
+    show("4");
+    EXPECT_EQ(iconTint(), GlobalPicker::themeBlueColor());
+    kit::Button* first = bar->chips()[0];
+    bvtest::tap(window.get(), first->convertRect(first->bounds(), nullptr).center());
+    ASSERT_FALSE(regions.isEmpty()) << "a tap on the chip";
+    EXPECT_EQ(regions.back(), std::make_pair(int(BVMarketCountryView::noRegion), QString()));
+    EXPECT_EQ(sys::UserDefaults::standard().integer(QStringLiteral("Market4")), BVMarketCountryView::noRegion);
+    EXPECT_TRUE(bar->screenButton()->isHidden());
+    EXPECT_TRUE(bar->vLineView()->isHidden());
+    bar->chips()[2]->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(regions.back(), std::make_pair(2, QString()));
+    EXPECT_EQ(iconTint(), GlobalPicker::themeTextPrimary().current());
+    bar->chips()[0]->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(regions.back(), std::make_pair(0, QStringLiteral("tech")));
+    EXPECT_EQ(sys::UserDefaults::standard().integer(QStringLiteral("Market4")), 0);
+}
+
+TEST_F(MarketRegionBar, ARegionWithoutIndustriesOpensAShortSheetAndCategoriesOneAndSixNone) {
+    sys::UserDefaults::standard().set(1, QStringLiteral("Market4"));
+    show("4");
+    EXPECT_FALSE(bar->screenButton()->isHidden()) << "the filter shows even for a region without industries";
+    BVIndustryClassificationViewController* picker = openPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->tableView()->numberOfRows(0), 1);
+    EXPECT_EQ(picker->longForm(), BVPanModalFormHeight::content(scaledToHeight(100)));
+    picker->dismiss(false);
+    run();
+
+    bar->deleteLater();
+    show("1");
+    EXPECT_TRUE(bar->screenButton()->isHidden());
+    EXPECT_TRUE(bar->vLineView()->isHidden());
+}
+
+// Dragging the chips holds the market page's paging until the drag ends; so do the add screen's.
+TEST_F(MarketRegionBar, DraggingTheChipsHoldsThePagesPaging) {
+    show("4");
+    auto* addStrip = new BVTradeAddCountryView;
+    BVProductCategoryModel wide = regionCategory("5");
+    for (int i = 0; i < 8; ++i) wide.country.append(wide.country.first());
+    addStrip->categoryModel = wide;
+    addStrip->reloadCategories();
+    screen->view()->addSubview(addStrip);
+    addStrip->setFrame({0, 300, 375, 40});
+    bar->setCategory(wide);
+    run(0);
+    QList<bool> posted;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::tradeCountryScrollEnabled, [&](const sys::Notification& n) {
+        posted.append(n.userInfo.value(QStringLiteral("value")).toBool());
+    }, bag);
+    // A finger on each strip, between its chips, dragging to the left frame by frame.
+    for (kit::View* holder : {static_cast<kit::View*>(bar), static_cast<kit::View*>(addStrip)}) {
+        auto* strip = holder->findChild<kit::ScrollView*>();
+        ASSERT_TRUE(strip);
+        double t = 1000;
+        const auto touch = [&](kit::Touch::Phase phase, double x) {
+            kit::Touch finger;
+            finger.phase = phase;
+            finger.rootLocation = strip->convertPoint(QPointF(x, strip->bounds().height() / 2), nullptr);
+            finger.view = strip;
+            finger.timestamp = t;
+            return finger;
+        };
+        strip->touchesBegan(touch(kit::Touch::Phase::Began, 300));
+        for (double x = 280; x >= 140; x -= 20) {
+            t += 16;
+            run(16);
+            strip->touchesMoved(touch(kit::Touch::Phase::Moved, x));
+        }
+        t += 16;
+        run(16);
+        strip->touchesEnded(touch(kit::Touch::Phase::Ended, 140));
+        run();
+    }
+    EXPECT_EQ(posted, (QList<bool>{false, true, false, true}));
+}
+
+// The list-style sheet: a tapped preview is stored as the style of every list and announced; the
+// sheet stays open.
+TEST_F(MarketRegionBar, AStylePreviewTapStoresTheStyleAndTellsTheLists) {
+    const qint64 saved = BVUserDefaults::integer(BVUserDefaultsKey::tradeDisplayTypeKey);
+    BVUserDefaults::set(0, BVUserDefaultsKey::tradeDisplayTypeKey);
+    int announced = 0;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::refreshMarketStyle, [&](const sys::Notification&) { ++announced; }, bag);
+    BVTradeStyleSwitchViewController::present(screen);
+    run();
+    auto* sheet = qobject_cast<BVTradeStyleSwitchViewController*>(screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->previews().size(), 4u);
+    kit::Button* third = sheet->previews()[2];
+    bvtest::tap(window.get(), third->convertRect(third->bounds(), nullptr).center());
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::tradeDisplayTypeKey), 2);
+    EXPECT_EQ(sheet->selectIndex(), 2);
+    EXPECT_EQ(announced, 1);
+    run();
+    EXPECT_EQ(screen->presentedViewController(), sheet);
+    BVUserDefaults::set(saved, BVUserDefaultsKey::tradeDisplayTypeKey);
+}

@@ -1,0 +1,280 @@
+// The kit's web view on the web engine, against the simulator's pages: loads and their failures,
+// the page bridge, scripts, the navigation policy, dialogs, downloads and the long capture.
+#include "WebFixture.h"
+
+#include "base/web/BVWebScreenSupport.h"
+#include "kit/app/Application.h"
+#include "kit/control/TextField.h"
+#include "kit/web/WebEngine.h"
+#include "support/TestSupport.h"
+#include "support/VirtualTime.h"
+#include "sys/DataFolder.h"
+#include "sys/Localization.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using bvtest::ConsoleLines;
+using bvtest::WebPage;
+
+namespace {
+
+bool engineLibraryMapped() {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+} // namespace
+
+TEST(WebEngine, StartsOnlyWithTheFirstWebViewAndAPageLoadsToFullProgress) {
+    // Before any web view of this program (when this test runs first) the engine is not even mapped.
+    if (!kit::WebEngine::isStarted()) {
+        EXPECT_FALSE(engineLibraryMapped());
+    }
+    WebPage page;
+    EXPECT_TRUE(kit::WebEngine::isStarted());
+    EXPECT_TRUE(engineLibraryMapped());
+    page.listen("nativeBridge");
+    ASSERT_TRUE(page.load("/pages/bridge/")) << page.events.join(", ").toStdString();
+    EXPECT_EQ(page.events.first(), "start");
+    ASSERT_FALSE(page.progress.isEmpty());
+    EXPECT_EQ(page.progress.last(), 1);
+    EXPECT_TRUE(std::is_sorted(page.progress.begin(), page.progress.end()));
+    EXPECT_FALSE(page.web->isLoading());
+    // The page's style sheet and script came with it.
+    EXPECT_EQ(page.evaluate("getComputedStyle(document.querySelector('button.trade')).borderRadius").value.toString(), "8px");
+    EXPECT_EQ(page.evaluate("typeof window.setTheme").value.toString(), "function");
+    // The profile keeps its storage and cache in the data folder.
+    EXPECT_TRUE(QFileInfo(kit::WebEngine::dataPath()).isDir());
+    EXPECT_TRUE(kit::WebEngine::dataPath().startsWith(sys::DataFolder::path()));
+}
+
+TEST(WebEngine, ThePageScriptReachesRegisteredHandlersOnlyAndFromTheOpenedSiteOnly) {
+    WebPage page;
+    page.listen("nativeBridge");
+    page.listen("probe");
+    ASSERT_TRUE(page.load("/pages/bridge/"));
+    // The page's own script announced itself with the handlers it found.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page.received("nativeBridge").isEmpty(); }));
+    const QJsonObject ready = page.received("nativeBridge").first().toObject();
+    EXPECT_EQ(ready.value("page").toString(), "bridge");
+    EXPECT_TRUE(ready.value("ready").toBool());
+    EXPECT_EQ(ready.value("handlers").toArray(), (QJsonArray{"nativeBridge", "probe"}));
+    EXPECT_EQ(page.evaluate("typeof window.webkit.messageHandlers.other").value.toString(), "undefined");
+
+    // Bodies of every kind arrive as sent.
+    page.evaluate("var h = window.webkit.messageHandlers; h.probe.postMessage('text'); h.probe.postMessage(2.5);"
+                  " h.probe.postMessage([1, {a: null}]); h.probe.postMessage(); 0");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.received("probe").size() == 4; }));
+    EXPECT_EQ(page.received("probe"), (QList<QJsonValue>{"text", 2.5, QJsonArray{1, QJsonObject{{"a", QJsonValue()}}}, QJsonValue()}));
+
+    // A name the view no longer handles is dropped; messages after it still arrive, in order.
+    page.web->removeScriptMessageHandler("nativeBridge");
+    page.evaluate("window.webkit.messageHandlers.nativeBridge.postMessage('dropped'); window.webkit.messageHandlers.probe.postMessage('after'); 0");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.received("probe").size() == 5; }));
+    EXPECT_EQ(page.received("nativeBridge").size(), 1);
+
+    // The same page from another site (here another name of this machine) speaks to nobody.
+    page.listen("nativeBridge");
+    ConsoleLines console;
+    QUrl other = bvtest::simulatorPage("/pages/bridge/");
+    other.setHost("localhost");
+    page.evaluate(QStringLiteral("location.href = '%1'; 0").arg(other.toString()));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return console.count("dropped a message") > 0; }, 10000));
+    EXPECT_EQ(page.received("probe").size(), 5);
+    EXPECT_EQ(page.received("nativeBridge").size(), 1);
+}
+
+TEST(WebEngine, EvaluateJavaScriptHandsBackTheValueOrWhatTheScriptThrew) {
+    WebPage page;
+    ASSERT_TRUE(page.load("/pages/bridge/"));
+    struct Case {
+        const char* script;
+        QJsonValue value;
+        const char* error; // a part of the error text; empty: none
+    };
+    const Case cases[] = {
+        {"1 + 2", 3, ""},
+        {"var answer = 6; answer * 7", 42, ""},
+        {"'ab'.repeat(2)", "abab", ""},
+        {"({list: [1, 'x'], flag: true})", QJsonObject{{"list", QJsonArray{1, "x"}}, {"flag", true}}, ""},
+        {"window.setTheme('light'); document.body.className", "light", ""},
+        {"throw new Error('boom')", QJsonValue(QJsonValue::Undefined), "boom"},
+        {"notAFunction()", QJsonValue(QJsonValue::Undefined), "ReferenceError"},
+        {"if (", QJsonValue(QJsonValue::Undefined), "SyntaxError"},
+    };
+    for (const Case& c : cases) {
+        const WebPage::Result result = page.evaluate(QString::fromUtf8(c.script));
+        EXPECT_EQ(result.value, c.value) << c.script;
+        if (*c.error) EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.error))) << c.script << ": " << result.error.toStdString();
+        else EXPECT_TRUE(result.error.isEmpty()) << c.script << ": " << result.error.toStdString();
+    }
+}
+
+TEST(WebEngine, AnAddressThatDoesNotAnswerFailsWithTheEngineErrorAndAHungLoadTimesOut) {
+    WebPage page;
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    EXPECT_FALSE(page.load(QUrl(QStringLiteral("http://127.0.0.1:%1/pages/bridge/").arg(port))));
+    ASSERT_TRUE(page.events.last().startsWith("fail ")) << page.events.join(", ").toStdString();
+    EXPECT_GT(page.events.last().size(), QString("fail ").size() + 3);
+    EXPECT_FALSE(page.web->isLoading());
+
+    // A server that takes the request and never answers: the load ends at its time-out.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection()) held.emplace_back(socket);
+    });
+    bvtest::VirtualTime time;
+    page.events.clear();
+    page.web->load(QUrl(QStringLiteral("http://127.0.0.1:%1/never").arg(silent.serverPort())), 15000);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !held.empty() && page.web->isLoading(); }));
+    time.scheduler->advanceBy(std::chrono::milliseconds(14999));
+    EXPECT_TRUE(page.web->isLoading());
+    time.scheduler->advanceBy(std::chrono::milliseconds(1));
+    EXPECT_FALSE(page.web->isLoading());
+    EXPECT_EQ(page.events.last(), "fail The request timed out.");
+}
+
+TEST(WebEngine, ThePolicyRefusesForeignHttpFilesAndScriptsAndHandsRoutesToTheRouter) {
+    QList<QUrl> routes;
+    kit::Application::shared().setRouteHandler([&](const QUrl& url) {
+        routes.append(url);
+        return true;
+    });
+    WebPage page;
+    ConsoleLines console;
+    // Loads the policy refuses never reach the engine.
+    for (const char* address : {"http://pages.example/ai/", "file:///etc/hostname", "javascript:alert(1)"}) {
+        page.events.clear();
+        page.web->load(QUrl(address));
+        EXPECT_EQ(page.events, (QStringList{"start", "fail unsupported URL"})) << address;
+    }
+    EXPECT_EQ(console.count("Web view: refused"), 3);
+
+    // Links of a page, tapped: the route opens and the page stays; a plain http page elsewhere and a
+    // local file are refused.
+    page.events.clear();
+    ASSERT_TRUE(page.load("/pages/links/"));
+    ASSERT_TRUE(page.tap("#plain"));
+    ASSERT_TRUE(page.tap("#file"));
+    ASSERT_TRUE(page.tap("#route"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !routes.isEmpty(); }));
+    EXPECT_EQ(routes, QList<QUrl>{QUrl("bv://trade/ai/strategy/introduce?a=2")});
+    EXPECT_EQ(console.count("Web view: refused http://pages.example/ai/"), 2);
+    EXPECT_EQ(page.evaluate("location.pathname").value.toString(), "/pages/links/");
+    EXPECT_EQ(page.events, (QStringList{"start", "finish"}));
+    EXPECT_FALSE(page.web->isLoading());
+    EXPECT_EQ(page.evaluate("document.title").value.toString(), "Links");
+
+    // A link to a new window opens in the same view.
+    page.listen("nativeBridge");
+    ASSERT_TRUE(page.tap("#window"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page.received("nativeBridge").isEmpty(); }, 10000));
+    EXPECT_EQ(page.received("nativeBridge").first().toObject().value("page").toString(), "bridge");
+    kit::Application::shared().setRouteHandler({});
+}
+
+TEST(WebEngine, ScriptDialogsAreTheKitsAlertsAndTheScriptWaitsForTheAnswer) {
+    WebPage page;
+    ASSERT_TRUE(page.load("/pages/bridge/"));
+    QString shown;
+    page.answerNextAlert([&](kit::AlertController* alert) {
+        shown = alert->message();
+        EXPECT_EQ(alert->actions().size(), 1u);
+        alert->performAction(0);
+    });
+    EXPECT_EQ(page.evaluate("alert('Saved for later'); 7").value, 7);
+    EXPECT_EQ(shown, "Saved for later");
+
+    page.answerNextAlert([](kit::AlertController* alert) {
+        ASSERT_EQ(alert->actions().size(), 2u);
+        EXPECT_EQ(alert->actions()[0].style, kit::AlertActionStyle::Cancel);
+        alert->performAction(0);
+    });
+    EXPECT_EQ(page.evaluate("confirm('Leave the page?') ? 'yes' : 'no'").value, "no");
+
+    page.answerNextAlert([](kit::AlertController* alert) {
+        ASSERT_EQ(alert->textFields().size(), 1u);
+        EXPECT_EQ(alert->textFields()[0]->text(), "USD");
+        alert->textFields()[0]->setText("EUR");
+        alert->performAction(1);
+    });
+    EXPECT_EQ(page.evaluate("prompt('Currency?', 'USD')").value, "EUR");
+}
+
+TEST(WebEngine, ADownloadLandsInDownloadsWithANumberForATakenNameThenAToast) {
+    QStringList toasts;
+    kit::WebEngine::setToastPresenter([&](const QString& text, bool success) { toasts << QString("%1 %2").arg(success).arg(text); });
+    WebPage page;
+    ASSERT_TRUE(page.load("/pages/links/"));
+    const QDir downloads(kit::WebEngine::downloadsFolder());
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(page.tap("#download"));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return toasts.size() == i + 1; }, 10000)) << i;
+    }
+    const QString saved = "1 " + sys::localized("保存成功");
+    EXPECT_EQ(toasts, (QStringList{saved, saved}));
+    EXPECT_EQ(downloads.entryList(QDir::Files, QDir::Name), (QStringList{"report (1).txt", "report.txt"}));
+    QFile report(downloads.filePath("report.txt"));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readAll().startsWith("Account statement"));
+    // The page stayed, and its load indicator ended.
+    EXPECT_EQ(page.evaluate("document.title").value.toString(), "Links");
+    EXPECT_FALSE(page.web->isLoading());
+    kit::WebEngine::setToastPresenter({});
+}
+
+TEST(WebEngine, ALongCaptureIsAsTallAsThePage) {
+    WebPage page;
+    const QSize viewport = page.web->frame().size().toSize();
+    ASSERT_GT(viewport.height(), 300);
+    ASSERT_TRUE(page.load(QStringLiteral("/pages/long/?height=%1").arg(3 * viewport.height())));
+    QImage picture;
+    bool done = false;
+    page.web->captureWholePage([&](const QImage& image) {
+        picture = image;
+        done = true;
+    });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return done; }, 10000));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size() / picture.devicePixelRatio(), QSize(viewport.width(), 3 * viewport.height()));
+    // The page is drawn to its end (its dark background, not an empty frame), and the view is back
+    // at its size.
+    EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() - 4), QColor("#151A20"));
+    EXPECT_EQ(page.web->backend()->widget()->size(), viewport);
+}
+
+TEST(WebEngine, AClosedScreensViewCallsNoHandlerForALateMessageAndFreesItsPage) {
+    struct Recorder : BVScriptMessageHandler {
+        int count = 0;
+        void didReceiveScriptMessage(const QString&, const QJsonValue&) override { ++count; }
+    } recorder;
+    WebPage witness;
+    witness.listen("nativeBridge");
+    ASSERT_TRUE(witness.load("/pages/bridge/"));
+    WebPage page;
+    WeakScriptMessageDelegate::install(page.web, "nativeBridge", page.screen, &recorder);
+    ASSERT_TRUE(page.load("/pages/bridge/"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return recorder.count == 1; }));
+    // A message on its way as the screen closes: the screen goes, and its web view and page with it.
+    page.evaluate("setTimeout(function () { window.webkit.messageHandlers.nativeBridge.postMessage('late'); }, 50); 0");
+    page.navigation->setViewControllers({new kit::ViewController}, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(page.screen.isNull());
+    EXPECT_TRUE(page.web.isNull());
+    // Longer than the late message's delay, measured by a page that is still there.
+    witness.evaluate("setTimeout(function () { window.webkit.messageHandlers.nativeBridge.postMessage('later'); }, 200); 0");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return witness.received("nativeBridge").size() == 2; }));
+    EXPECT_EQ(recorder.count, 1);
+}
