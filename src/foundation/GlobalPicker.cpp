@@ -101,7 +101,8 @@ THEME_PAIR(themeFillIndicatorPlate, QColor::fromRgbF(1, 1, 1, 0.1), QColor(250, 
 THEME_PAIR(themeFillLandscapeColor, QColor::fromRgbF(1, 1, 1, 0.1), QColor(51, 51, 51, 26))
 
 // ---- Gradients by theme
-THEME_PAIR(themePositionsHeaderTop, QColor(91, 177, 243), QColor(219, 223, 255))
+// Dark: a deep blue under the grey captions and the profit colours, which a light blue would wash out.
+THEME_PAIR(themePositionsHeaderTop, QColor(28, 58, 96), QColor(219, 223, 255))
 THEME_PAIR(themePositionsHeaderBottom, QColor(53, 68, 87), QColor(255, 255, 255))
 THEME_PAIR(themeReportStripeStart, QColor(35, 101, 172, 0), QColor(175, 214, 255, 0))
 THEME_PAIR(themeReportStripeEnd, QColor(18, 42, 83), QColor(226, 237, 255))

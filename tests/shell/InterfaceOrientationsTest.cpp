@@ -52,4 +52,35 @@ TEST(InterfaceOrientations, FollowThePresentedScreenOnPhoneAndTablet) {
     }
 }
 
+// The window follows as screens appear and leave: the phone turns for the chart and back upright
+// after it, whatever orientation it started in; the tablet keeps the one it is in.
+TEST(InterfaceOrientations, TheWindowTurnsBackWhenTheChartLeaves) {
+    kit::Window phone(kit::DeviceProfile::phone(), kit::Orientation::Landscape);
+    auto* root = new kit::ViewController;
+    phone.setRootViewController(root);
+    install(phone);
+    EXPECT_EQ(phone.orientation(), kit::Orientation::Portrait) << "a phone screen is upright";
+    EXPECT_FALSE(phone.requestOrientation(kit::Orientation::Landscape));
+
+    root->present(new BVLandscapeScreenKLineVC, false);
+    EXPECT_EQ(phone.orientation(), kit::Orientation::Landscape);
+    EXPECT_EQ(phone.screenSize(), QSizeF(812, 375));
+    EXPECT_FALSE(phone.requestOrientation(kit::Orientation::Portrait)) << "the chart stays sideways";
+    root->dismiss(false);
+    EXPECT_EQ(phone.orientation(), kit::Orientation::Portrait);
+    EXPECT_EQ(phone.screenSize(), QSizeF(375, 812));
+    phone.layoutIfNeeded();
+    EXPECT_EQ(root->view()->frame().size(), QSizeF(375, 812));
+
+    kit::Window tablet(kit::DeviceProfile::tablet(), kit::Orientation::Landscape);
+    auto* pad = new kit::ViewController;
+    tablet.setRootViewController(pad);
+    install(tablet);
+    EXPECT_EQ(tablet.orientation(), kit::Orientation::Landscape);
+    pad->present(new BVLandscapeScreenKLineVC, false);
+    pad->dismiss(false);
+    EXPECT_EQ(tablet.orientation(), kit::Orientation::Landscape);
+    EXPECT_TRUE(tablet.requestOrientation(kit::Orientation::Portrait));
+}
+
 } // namespace

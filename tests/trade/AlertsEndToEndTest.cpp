@@ -20,7 +20,10 @@
 #include "kit/empty/EmptyState.h"
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/Keyboard.h"
+#include "kit/window/KeyboardManager.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
@@ -194,8 +197,11 @@ TEST(AlertsEndToEnd, TheListDeletesByIdAndTheBannerFollowsThePermission) {
     // The banner's button switches push alerts on at the server; with the system's permission the banner goes.
     page->permissionDeniedViewDidEnable();
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->bannerShown(); }));
-    const QJsonArray groups = sim.book().notificationGroups(kAlertDemoUser, {QStringLiteral("4")});
+    const QJsonArray groups = sim.book().notificationGroups(kAlertDemoUser, {QStringLiteral("4")}, QStringLiteral("en"));
     EXPECT_EQ(groups.at(0).toObject().value("options").toArray().at(0).toObject().value("value").toString(), "1");
+    EXPECT_EQ(groups.at(0).toObject().value("title").toString(), "Price alerts");
+    EXPECT_EQ(sim.book().notificationGroups(kAlertDemoUser, {QStringLiteral("4")}, QStringLiteral("zh-Hans")).at(0).toObject().value("title").toString(),
+              QStringLiteral("价格提醒"));
     // Notifications denied in the system settings: the banner is back at the next activation.
     sys::NotificationAuthorization::setStatus(sys::NotificationAuthorization::Status::denied);
     sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification);
@@ -352,6 +358,35 @@ TEST(AlertsEndToEnd, TheQuickSheetCreatesAnAlertForItsChartsInstrument) {
 }
 
 // Pictures of every screen of the feature in both themes, on a phone and a tablet, and the page once in Arabic.
+// On a short screen the frequency options scroll above the set button instead of lying under it,
+// and the price being typed stays above the keyboard.
+TEST(AlertsEndToEnd, OnAShortScreenTheOptionsAndTheTypedPriceStayInSight) {
+    auto* page = alertPage(QStringLiteral("101"), 0);
+    AlertsOnSimulator sim(page, kit::DeviceProfile::named(QStringLiteral("phone-compact")).value());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+    sim.window->layoutIfNeeded();
+    kit::Button* set = page->priceVC()->settingButton();
+    auto* cards = set->superview()->findChild<kit::ScrollView*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(cards, nullptr);
+    const QRectF button = set->convertRect(set->bounds(), nullptr);
+    EXPECT_LE(cards->convertRect(cards->bounds(), nullptr).bottom(), button.top() + 0.5);
+    double lastCard = 0;
+    for (kit::View* card : cards->findChildren<kit::View*>(QString(), Qt::FindDirectChildrenOnly))
+        for (kit::View* inner : card->findChildren<kit::View*>(QString(), Qt::FindDirectChildrenOnly)) lastCard = std::max(lastCard, inner->frame().bottom());
+    EXPECT_GE(cards->contentSize().height(), lastCard) << "every option can be scrolled into sight";
+
+    const bool managerWasOn = kit::KeyboardManager::shared().isEnabled();
+    kit::KeyboardManager::shared().setEnabled(true);
+    auto* field = page->priceVC()->priceView()->findChild<kit::TextField*>();
+    ASSERT_NE(field, nullptr);
+    field->becomeFirstResponder();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return kit::Keyboard::isVisible(sim.window.get()); }));
+    sim.window->layoutIfNeeded();
+    EXPECT_LE(field->convertRect(field->bounds(), nullptr).bottom(), kit::Keyboard::frame(sim.window.get()).top() + 0.5);
+    kit::KeyboardManager::resignFirstResponder();
+    kit::KeyboardManager::shared().setEnabled(managerWasOn);
+}
+
 TEST(AlertsEndToEnd, Pictures) {
     const int oldTheme = kit::Theme::index();
     struct Shot {

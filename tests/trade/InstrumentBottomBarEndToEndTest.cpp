@@ -3,7 +3,9 @@
 #include "InstrumentPageFixture.h"
 
 #include "foundation/BVGlobalDataManager.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -66,4 +68,42 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
     store.userBillInfo.accept(std::nullopt);
     store.moniAccount.accept(QString());
     store.userModel.accept(std::nullopt);
+}
+
+// Real taps on the star: signed out it opens the sign-in; signed in it adds the instrument to the
+// watchlist (one request, the star lit) and a second tap removes it.
+TEST(InstrumentBottomBar, TheStarSignsInThenAddsAndRemovesTheInstrument) {
+    BVTradeBottomBar::install();
+    QStringList opened;
+    appNavigator().handle(QStringLiteral("bv://user/login"), [&](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.append(url.toString());
+        return true;
+    });
+    BVGlobalDataManager& store = BVGlobalDataManager::shared();
+    {
+        InstrumentPageOnSimulator sim(QStringLiteral("137"), kit::DeviceProfile::phone(), false);
+        auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.')); }));
+        sim.window->layoutIfNeeded();
+        sim.tap(bar->collectButton());
+        EXPECT_EQ(opened, QStringList({"bv://user/login"}));
+
+        sim.signIn();
+        const QString add = QStringLiteral("app.products/add_user_products");
+        const QString remove = QStringLiteral("app.products/del_user_products");
+        sim.tap(bar->collectButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return bar->collectButton()->isSelected(); }));
+        EXPECT_EQ(sim.server->requestCount(add), 1);
+        bool listed = false;
+        for (const BVProductModel& product : store.userProductList.value()) listed = listed || product.id == QLatin1String("137");
+        EXPECT_TRUE(listed);
+        sim.tap(bar->collectButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !bar->collectButton()->isSelected(); }));
+        EXPECT_EQ(sim.server->requestCount(remove), 1);
+        EXPECT_EQ(opened.size(), 1);
+    }
+    appNavigator().reset();
+    BVTradeDetailSlots::reset();
+    store.userProductList.accept({});
 }

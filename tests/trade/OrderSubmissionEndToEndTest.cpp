@@ -149,16 +149,34 @@ TEST(OrderSubmission, TwoConfirmationsPlaceOneMarketOrderThenTheStoreAndTheSucce
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
 }
 
+// A lost answer, dropped or held past the time-out: the order went once, the notice of the
+// unknown outcome is the one message (the request manager's "try again" would make a second
+// order) and it stays until the reloaded lists have shown the order.
 TEST(OrderSubmission, ALostAnswerIsNeverSentAgainAndTheReloadedListsShowTheOrder) {
-    OrderFormOnSimulator form;
-    ASSERT_TRUE(form.ready());
-    form.fault({{"drop", true}, {"execute", true}});
-    form.page->confirmPublish.onNext(rx::Unit{});
-    ASSERT_TRUE(bvtest::waitUntil([&] { return form.openOrders() == 1; }));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !form.page->viewModel().isConfirming(); }));
-    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
-    EXPECT_EQ(form.successSheet(), nullptr);  // no confirmation of an outcome nobody answered
-    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("订单结果未确认，请查看持仓")));
+    BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
+    for (const QJsonObject& lost : {QJsonObject{{"drop", true}, {"execute", true}}, QJsonObject{{"delayMs", 3000}, {"execute", true}}}) {
+        SCOPED_TRACE(QJsonDocument(lost).toJson(QJsonDocument::Compact).toStdString());
+        OrderFormOnSimulator form;
+        BVApiManager::shared().setSettings({std::chrono::milliseconds(600), 0, std::chrono::milliseconds(500)});
+        ASSERT_TRUE(form.ready());
+        form.fault(lost);
+        form.server->faults().add(QStringLiteral("app.trading/chicang"), SimFault{1, 0, 400});  // the reload takes a while
+        form.page->confirmPublish.onNext(rx::Unit{});
+        ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
+        bvtest::waitUntil([] { return false; }, 250);  // past the request manager's toast delay
+        EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
+        EXPECT_TRUE(form.page->viewModel().isConfirming()) << "no second order while the lists decide";
+        ASSERT_TRUE(bvtest::waitUntil([&] { return form.openOrders() == 1; }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !form.page->viewModel().isConfirming(); }));
+        EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+        EXPECT_EQ(form.successSheet(), nullptr);  // no confirmation of an outcome nobody answered
+        EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
+        EXPECT_TRUE(BVProgressHUD::isShowNow());
+        BVProgressHUD::hide();
+    }
+    BVApiManager::shared().setSettings({});
+    BVApiManager::setToastPresenter({});
 }
 
 TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {

@@ -191,7 +191,7 @@ TEST(StrategiesEndToEnd, TheEndedDetailShowsItsOutcome) {
         StrategiesOnSimulator sim(screen, profile);
         ASSERT_TRUE(bvtest::waitUntil([&] { return !screen->topView()->strategyTimes().isEmpty(); }));
         EXPECT_GT(screen->topView()->strategyPrice(), 0);  // the exit price draws the dashed line
-        EXPECT_TRUE(screen->footerView()->analysisContentLabel()->text().contains(QStringLiteral("触发止")));
+        EXPECT_TRUE(screen->footerView()->analysisContentLabel()->text().contains(QStringLiteral(" reached at ")));
         ASSERT_TRUE(bvtest::waitUntil([&] { return screen->topView()->chartView()->barCount() > 0; }));
         sim.picture(QStringLiteral("ended-detail"), theme);
     }

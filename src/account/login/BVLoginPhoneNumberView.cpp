@@ -93,7 +93,8 @@ BVLoginEmailTipsView::BVLoginEmailTipsView(QWidget* parent) : kit::View(parent) 
 void BVLoginEmailTipsView::show(const QString& text) {
     m_text = text;
     const BVEmailSuggestions suggestions = emailSuggestions(text);
-    setHidden(!suggestions.visible);
+    // Nothing to suggest shows no empty strip: the keyboard's own bar (with Done) shows in its room.
+    setHidden(!suggestions.visible || suggestions.suffixes.isEmpty());
     // A tap on a chip completes the field, which comes back here while the chip still delivers its
     // tap: the old chips go once control returns to the event loop, and stop answering now.
     m_bag.dispose();
@@ -138,6 +139,7 @@ BVLoginPhoneNumberView::BVLoginPhoneNumberView(QWidget* parent)
     m_field->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
     m_field->setPlaceholder(sys::localized(QStringLiteral("邮箱/手机号码(不含国际区号)")));
     m_field->setPlaceholderColor(GlobalPicker::placeholderGrey());
+    m_field->setPlaceholderFont(appFont(scaledToWidth(14)));  // regular, unlike the typed text
     m_field->setTextColor(GlobalPicker::themeTextPrimary().current());
     m_field->setClearButtonMode(kit::ViewMode::WhileEditing);
     // The suggestions ride above the keyboard; the keyboard keeps their room while they hide.

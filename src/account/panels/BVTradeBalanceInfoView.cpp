@@ -23,6 +23,7 @@
 #include "sys/NotificationCenter.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <chrono>
 #include <numbers>
 
@@ -116,6 +117,9 @@ void BVTradeBalanceInfoView::setupUI() {
     // The name hugs the trailing side in either script direction.
     m_titleLabel->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
     m_valueLabel = new BVSecureLabel;
+    // Squeezed by the titles beside it, the figure shrinks rather than losing its first digits.
+    m_valueLabel->setAdjustsFontSizeToFitWidth(true);
+    m_valueLabel->setMinimumScaleFactor(0.6);
     m_iconViewImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_demoView = new kit::View;
     m_demoView->setBackgroundColor(GlobalPicker::demoPurple());
@@ -188,7 +192,8 @@ void BVTradeBalanceInfoView::layoutSubviews() {
     const double trailing = scaledToWidth(32);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     place(m_titleLabel, 0, centre, std::max(0.0, b.width() - trailing), title.height());
-    const QSizeF value = m_valueLabel->intrinsicContentSize();
+    QSizeF value = m_valueLabel->intrinsicContentSize();
+    value.setWidth(std::min(value.width(), std::max(0.0, b.width() - trailing)));
     const double valueLeading = b.width() - trailing - value.width();
     place(m_valueLabel, valueLeading, centre - value.height(), value.width(), value.height());
     const double valueCentre = centre - value.height() / 2;

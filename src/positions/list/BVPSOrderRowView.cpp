@@ -62,8 +62,10 @@ BVPSOrderRowView::BVPSOrderRowView(double dotTop, QWidget* parent)
     m_newLabel->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner | kit::BottomRightCorner);
     m_newLabel->setClipsToBounds(true);
     m_nowLabel = orderRowLabel(12, kit::FontWeight::Regular, 0.6);
-    m_rightImageView = new kit::ImageView(
-        kit::Image::named(QStringLiteral("position_arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template));
+    // Open price -> current price: the arrow points along the reading direction.
+    m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
+                                              .withRenderingMode(kit::Image::RenderingMode::Template)
+                                              .imageFlippedForRightToLeftLayoutDirection());
     m_rightImageView->setAlpha(0.6);
     m_openLabel = orderRowLabel(12, kit::FontWeight::Regular, 0.6);
     m_closeButton = new kit::Button;

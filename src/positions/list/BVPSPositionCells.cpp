@@ -150,8 +150,10 @@ BVPSPositionsCell::BVPSPositionsCell(const QString& reuseIdentifier, QWidget* pa
     m_newView->setCornerRadius(cs(2));
     m_newView->setClipsToBounds(true);
     m_openLabel = cardLabel(12, kit::FontWeight::Regular, 0.6);
-    m_rightImageView = new kit::ImageView(
-        kit::Image::named(QStringLiteral("position_arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template));
+    // Open price -> current price: the arrow points along the reading direction.
+    m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
+                                              .withRenderingMode(kit::Image::RenderingMode::Template)
+                                              .imageFlippedForRightToLeftLayoutDirection());
     m_rightImageView->setAlpha(0.6);
     m_nowLabel = cardLabel(12, kit::FontWeight::Regular, 0.6);
     m_closeButton = new kit::Button;

@@ -9,6 +9,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
+#include "sys/LocalizedOr.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -112,9 +113,8 @@ BVMarginLevelViewController::BVMarginLevelViewController(BVGlobalDataManager* st
     : kit::ViewController(parent), m_viewModel(store) {
     m_sectionData = {sys::localized(QStringLiteral("何时会强制平仓?")), sys::localized(QStringLiteral("强制平仓规则")),
                      sys::localized(QStringLiteral("如何降低强制平仓的风险?"))};
-    QString first = sys::localized(QStringLiteral("何时会强制平仓描述"));
-    if (first == QLatin1String("何时会强制平仓描述"))
-        first = QStringLiteral("当账户净值≤维持保证金，或保证金水平<50%时，系统会进行部分或全部强制平仓。");
+    // Without an entry the key comes back (compared as text, not as Latin-1 bytes): the rule itself.
+    QString first = sys::localizedOr("何时会强制平仓描述", "当账户净值≤维持保证金，或保证金水平<50%时，系统会进行部分或全部强制平仓。");
     if (first.contains(QLatin1String("%1"))) first = first.arg(percentText(0.5));
     m_data = {first, sys::localized(QStringLiteral("强制平仓规则描述")), sys::localized(QStringLiteral("如何降低强制平仓的风险描述"))};
 }

@@ -65,7 +65,9 @@ struct BVTradeDetailsViewController::Private {
     kit::ScrollView* bgScrollView = nullptr;
     BVRefreshHeader* refreshHeader = nullptr;
     kit::View* positionCover = nullptr;
-    TranslucentPopupViewController* popup = nullptr;
+    // The presentation owns the popup while it shows and deletes it after its dismissal; the next
+    // opening makes a new one.
+    QPointer<TranslucentPopupViewController> popup;
     std::map<Slot, BVTradeDetailPiece> pieces;
     std::map<Slot, double> heights;  // the scroll content's pieces, by slot
     DetailScrollObserver scrollObserver;
@@ -131,7 +133,13 @@ BVRefreshHeader* BVTradeDetailsViewController::refreshHeader() {
 }
 
 TranslucentPopupViewController* BVTradeDetailsViewController::popupViewController() {
-    if (!d->popup) d->popup = new TranslucentPopupViewController(this);
+    if (!d->popup) {
+        d->popup = new TranslucentPopupViewController(this);
+        QPointer<BVTradeDetailsViewController> weak(this);
+        d->popup->onSwitchToDetail = [weak](const QString& id, const QString&) {
+            if (weak) weak->switchToInstrument(id);
+        };
+    }
     return d->popup;
 }
 
@@ -150,9 +158,6 @@ void BVTradeDetailsViewController::viewDidLoad() {
     center.addObserver(BVNotificationName::landscapeNoLogin, [weak](const sys::Notification&) {
         if (weak) qInfo().noquote() << "open bv://user/login";
     }, bag);
-    popupViewController()->onSwitchToDetail = [weak](const QString& id, const QString&) {
-        if (weak) weak->switchToInstrument(id);
-    };
     bindViewModel();
     bindRefresh();
 }

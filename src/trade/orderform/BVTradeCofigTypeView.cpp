@@ -192,8 +192,12 @@ double BVTradeCofigTypeViewController::rowHeight(int index, bool closed) {
 
 void BVTradeCofigTypeViewController::pick(int index) {
     if (index == 0 && isClose) return;
-    if (callBack) callBack(index + 1);
-    dismiss(true);
+    // The sheet goes first: the pick may present over the form (the first pending pick explains
+    // pending orders), and a screen the sheet presented would take the sheet's dismissal.
+    auto told = callBack;
+    dismiss(true, [told, index] {
+        if (told) told(index + 1);
+    });
 }
 
 BVPanModalFormHeight BVTradeCofigTypeViewController::longForm() const {

@@ -211,7 +211,18 @@ BVStrategyReportHeaderView::BVStrategyReportHeaderView(const QString& reuseIdent
     gradientView->setHidden(kit::Theme::index() == 1);
     listView = new BVStrategyReportProductListView;
     contentView = new BVStrategyReportProductContentView;
-    for (kit::View* v : std::initializer_list<kit::View*>{topImageView, gradientView, listView, contentView}) addSubview(v);
+    pictureTitleLabel = new kit::Label(sys::localized(QStringLiteral("策略报告")));
+    pictureTitleLabel->setFont(appFont(rw(34), kit::FontWeight::Bold));
+    pictureTitleLabel->setTextColor(QColor(0x1F, 0x3F, 0x8F));
+    pictureTitleLabel->setAdjustsFontSizeToFitWidth(true);
+    pictureTitleLabel->setMinimumScaleFactor(0.5);
+    for (kit::View* v : std::initializer_list<kit::View*>{topImageView, pictureTitleLabel, gradientView, listView, contentView})
+        addSubview(v);
+    pictureTitleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(24));
+        make.width().lessThanOrEqualTo(screenWidth() - 2 * rw(24));
+        make.top().equalToSuperview().offset(rw(112));
+    });
     topImageView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
         make.height().equalTo(rw(667));

@@ -74,7 +74,9 @@ void BVTradeEditTableViewCell::prepareForReuse() { renewDisposeBag(); }
 void BVTradeEditTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    const QRectF b = contentView()->bounds();
+    // The content view is pinned to the cell's edges, but its constraints may not have moved it
+    // yet when the table sizes the row: lay out in the cell's own bounds.
+    const QRectF b = bounds();
     const double w = b.width();
     m_iconImageView->setFrame(editRowLeading({s(16), (b.height() - s(14)) / 2, s(14), s(14)}, w));
     const double textLeft = s(16) + s(14) + s(10);
