@@ -192,6 +192,7 @@ FIXED(depositGradientEnd, QColor(251, 79, 67))
 FIXED(depositShadow, QColor(255, 114, 114))
 FIXED(reportFadeStart, QColor(194, 221, 253, 0))
 FIXED(reportFadeEnd, QColor(21, 26, 32))
+FIXED(reportPictureTitle, QColor(0x1F, 0x3F, 0x8F))
 
 // ---- Controls before they are styled
 FIXED(stripDefaultMark, QColor(255, 0, 0))

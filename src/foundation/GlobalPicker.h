@@ -328,6 +328,8 @@ const QColor& depositShadow();
 const QColor& reportFadeStart();
 // The dark end of the fade under the strategy report picture.
 const QColor& reportFadeEnd();
+// The strategy report picture's title, dark blue on the light header picture in either theme.
+const QColor& reportPictureTitle();
 
 // ---- Controls before they are styled
 // The selected title, count and indicator line of a strip before it is styled.

@@ -213,7 +213,7 @@ BVStrategyReportHeaderView::BVStrategyReportHeaderView(const QString& reuseIdent
     contentView = new BVStrategyReportProductContentView;
     pictureTitleLabel = new kit::Label(sys::localized(QStringLiteral("策略报告")));
     pictureTitleLabel->setFont(appFont(rw(34), kit::FontWeight::Bold));
-    pictureTitleLabel->setTextColor(QColor(0x1F, 0x3F, 0x8F));
+    pictureTitleLabel->setTextColor(GlobalPicker::reportPictureTitle());
     pictureTitleLabel->setAdjustsFontSizeToFitWidth(true);
     pictureTitleLabel->setMinimumScaleFactor(0.5);
     for (kit::View* v : std::initializer_list<kit::View*>{topImageView, pictureTitleLabel, gradientView, listView, contentView})
