@@ -1,7 +1,9 @@
 // Which orientations the app allows, from the screen the window's root presents.
+#include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
 #include "kit/window/Window.h"
+#include "rx/TestScheduler.h"
 #include "shell/services/BVInterfaceOrientations.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,21 @@ TEST(InterfaceOrientations, TheWindowTurnsBackWhenTheChartLeaves) {
     EXPECT_EQ(phone.screenSize(), QSizeF(375, 812));
     phone.layoutIfNeeded();
     EXPECT_EQ(root->view()->frame().size(), QSizeF(375, 812));
+
+    // Presented with its slide, the chart turns the window as it starts and comes in at the
+    // landscape size, not laid out upright until the slide ends.
+    auto clock = rx::TestScheduler::make();
+    {
+        kit::Clock::Mock mock{clock};
+        auto* chart = new BVLandscapeScreenKLineVC;
+        root->present(chart, true);
+        EXPECT_EQ(phone.orientation(), kit::Orientation::Landscape);
+        EXPECT_EQ(chart->view()->frame().size(), QSizeF(812, 375));
+        clock->advanceBy(std::chrono::seconds(1));
+        EXPECT_EQ(root->presentedViewController(), chart);
+        root->dismiss(false);
+        EXPECT_EQ(phone.orientation(), kit::Orientation::Portrait);
+    }
 
     kit::Window tablet(kit::DeviceProfile::tablet(), kit::Orientation::Landscape);
     auto* pad = new kit::ViewController;

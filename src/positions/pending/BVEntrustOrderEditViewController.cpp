@@ -44,7 +44,7 @@ struct BVEntrustOrderEditViewController::Private : kit::ScrollViewDelegate {
     BVPositionsServices services;
     std::unique_ptr<BVEntrustOrderEditViewModel> viewModel;
     BVEntrustEditNavegationBar* navBar = nullptr;
-    kit::ScrollView* bgScrollView = nullptr;
+    QPointer<kit::ScrollView> bgScrollView;  // gone first when the window takes its views down
     BVEntrustOrderEditSynopsisView* synopsisView = nullptr;
     kit::View* shadeView = nullptr;
     kit::View* bgView = nullptr;
