@@ -34,6 +34,7 @@
 #include "simulator/SimFaults.h"
 #include "socket/BVUserSocketManager.h"
 #include "sys/Localization.h"
+#include "trade/kline/BVChartLoadingView.h"
 #include "trade/kline/BVChartNoDataView.h"
 
 #include <QUrlQuery>
@@ -131,7 +132,10 @@ TEST(PendingEndToEnd, TheDetailShowsTheOrderAndItsChangeIsAcceptedOrRefused) {
     broker.window->layoutIfNeeded();
     EXPECT_LE(header->noDataView()->frame().bottom(), header->buttonView()->frame().top());
     const QString candles = QStringLiteral("app.future/get_thread_data");
-    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(candles) >= 1; }));
+    // The loading cover spans the strip until the candles are in.
+    const auto* loadingCover = header->findChild<BVChartLoadingView*>();
+    ASSERT_TRUE(loadingCover);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(candles) >= 1 && loadingCover->isHidden(); }));
     const int loads = broker.server->requestCount(candles);
     kit::SegmentedControl* periods = header->buttonView()->segmentedView();
     const int other = periods->selectedSegmentIndex() == 1 ? 2 : 1;

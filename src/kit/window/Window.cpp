@@ -63,7 +63,13 @@ Window::Window(const DeviceProfile& profile, Orientation orientation) : View(std
     applyProfile();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    // The screens end first, while their views are still there (a view's destructor takes the views
+    // inside it down before its widget children, the screens, would go).
+    QList<QPointer<ViewController>> screens;
+    for (auto* screen : findChildren<ViewController*>(Qt::FindDirectChildrenOnly)) screens.append(screen);
+    for (const auto& screen : screens) delete screen.data();
+}
 
 Window::Private* Window::d_func() const { return static_cast<Private*>(viewPrivate()); }
 
