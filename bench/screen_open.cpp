@@ -5,7 +5,7 @@
 // shown (the screen's own sign of its data, and no request of the app still waiting), cold (the
 // first open in the process) and warm (the median of the later opens). Prints a table; the goals
 // are at most 50 ms warm and 150 ms cold to (a), 150 ms warm to (b), 16 ms for a tab switch to a
-// tab already made.
+// tab already made. The last two columns are the main thread's CPU time within those warm medians.
 //
 //   build/bench/bench_screen_open [--runs N] [--only TEXT]
 // N warm opens per screen (20 by default); --only keeps the screens whose name contains TEXT (for
@@ -63,6 +63,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -127,7 +128,16 @@ void tapView(kit::Window& window, kit::View* view) {
 struct Timing {
     double frame = -1;   // ms to the first frame with the screen
     double answers = -1; // ms to the first frame with every first answer
+    double frameCpu = -1; // the main thread's CPU ms within `frame`: steadier than wall time on a busy machine
+    double answersCpu = -1;
 };
+
+// CPU time of the calling thread, in ms.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // One screen of the table: how to open it, which view is the screen, when its first answers show
 // and how to leave it again.
@@ -150,10 +160,12 @@ Timing measure(Screen& screen) {
     paints->watched = [&screen]() -> QWidget* { return screen.view(); };
     QElapsedTimer timer;
     timer.start();
+    const double cpu = threadCpuMs();
     screen.open();
     while (timer.elapsed() < kTimeoutMs) {
         if (paints->painted && screen.view()) {
             t.frame = double(timer.nsecsElapsed()) / 1e6;
+            t.frameCpu = threadCpuMs() - cpu;
             break;
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
@@ -169,6 +181,7 @@ Timing measure(Screen& screen) {
                 while (!paints->painted && wait.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
                 if (paints->painted) shown = double(timer.nsecsElapsed()) / 1e6;
                 t.answers = std::max(shown, t.frame);
+                t.answersCpu = threadCpuMs() - cpu;
                 break;
             }
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
@@ -179,7 +192,9 @@ Timing measure(Screen& screen) {
         std::fprintf(stderr, "screen_open: %s: screen %s, painted %d, answered %d, requests waiting %d\n", screen.name,
                      screen.view() ? "shown" : "missing", int(paints->painted), screen.answered ? int(screen.answered()) : -1,
                      requests.inFlight());
-    if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG")) {
+    if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG"))
+        std::fprintf(stderr, "screen_open: %s: %.1f / %.1f ms\n", screen.name, t.frame, t.answers);
+    if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG") && (t.frame < 0 || t.answers < 0)) {
         BVGlobalDataManager& store = BVGlobalDataManager::shared();
         auto* top = kit::Window::keyWindow() ? kit::topViewController(kit::Window::keyWindow()->rootViewController()) : nullptr;
         std::fprintf(stderr, "  store: user %d, account '%s', position groups %d; top %s\n", int(store.userModel.value().has_value()),
@@ -455,17 +470,20 @@ int main(int argc, char** argv) {
         for (int run = 0; run < runs; ++run)
             for (Screen& screen : all) screen.runs.push_back(measure(screen));
 
-        std::printf("%-40s %10s %10s %10s %10s %6s\n", "screen (ms from the tap)", "frame cold", "frame warm", "data cold",
-                    "data warm", "runs");
+        std::printf("%-40s %10s %10s %10s %10s %9s %9s %6s\n", "screen (ms from the tap)", "frame cold", "frame warm", "data cold",
+                    "data warm", "cpu frame", "cpu data", "runs");
         for (const Screen& screen : all) {
-            std::vector<double> frames, answers;
+            std::vector<double> frames, answers, frameCpu, answersCpu;
             for (size_t i = 1; i < screen.runs.size(); ++i) {
                 frames.push_back(screen.runs[i].frame);
                 answers.push_back(screen.runs[i].answers);
+                frameCpu.push_back(screen.runs[i].frameCpu);
+                answersCpu.push_back(screen.runs[i].answersCpu);
             }
             const Timing& cold = screen.runs.front();
-            std::printf("%-40s %10s %10s %10s %10s %6d\n", screen.name, qPrintable(figure(cold.frame)), qPrintable(figure(median(frames))),
-                        qPrintable(figure(cold.answers)), qPrintable(figure(median(answers))),
+            std::printf("%-40s %10s %10s %10s %10s %9s %9s %6d\n", screen.name, qPrintable(figure(cold.frame)),
+                        qPrintable(figure(median(frames))), qPrintable(figure(cold.answers)), qPrintable(figure(median(answers))),
+                        qPrintable(figure(median(frameCpu))), qPrintable(figure(median(answersCpu))),
                         int(std::count_if(frames.begin(), frames.end(), [](double v) { return v >= 0; })));
         }
         qapp.removeEventFilter(&watch);
