@@ -54,7 +54,7 @@ static void RunningStrategyQuoteTick(benchmark::State& state) {
     s.setting = [](const QString&) { return QString(); };
     s.setSetting = [](const QString&, const QString&) {};
     s.marginReminderOn = [] { return false; };
-    s.refreshStore = [](const QString&) {};
+    s.refreshStore = [](const QString&, const std::function<void()>&) {};
     s.setChartInstrument = [](int, double) {};
     auto vm = std::make_shared<BVAIStrategyNowDetailViewModel>(s);
     rx::PublishSubject<rx::Unit> getData;

@@ -2,7 +2,7 @@
 // navigation's end: cold (the first web view of the process, which starts the engine), warm (a new
 // web view once the engine runs) and again in a view that has shown a page, and the resident memory
 // the first web view adds, in this process and in the engine's own processes. Goals: warm at most
-// 100 ms, cold at most 800 ms.
+// 100 ms, cold at most 800 ms. A warm view opens a second after the last one, as a user would.
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/web/WebEngine.h"
 #include "kit/web/WebView.h"
@@ -94,12 +94,20 @@ void BM_WebViewColdLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_WebViewColdLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The engine gets on with its own work for a while, as between two web screens a user opens.
+void idle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
 void BM_WebViewWarmLoad(benchmark::State& state) {
     kit::Window window;
     window.setContentView(new kit::View);
     window.makeKeyAndVisible();
     loadOnce(window); // the engine runs (when this runs alone)
     for (auto _ : state) {
+        idle(1000);
         const double ms = loadOnce(window);
         if (ms < 0) {
             state.SkipWithError("the page did not load");

@@ -132,7 +132,7 @@ QString SimAlertBook::optionValue(const QString& userId, const QString& optionId
     return optionId.endsWith(QLatin1String("-2")) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QJsonArray SimAlertBook::notificationGroups(const QString& userId, const QStringList& ids) const {
+QJsonArray SimAlertBook::notificationGroups(const QString& userId, const QStringList& ids, const QString& language) const {
     QJsonArray groups;
     for (const QString& id : ids) {
         if (id != QLatin1String("3") && id != QLatin1String("4")) continue;
@@ -140,7 +140,7 @@ QJsonArray SimAlertBook::notificationGroups(const QString& userId, const QString
         const QString email = id + QStringLiteral("-2");
         groups.append(QJsonObject{
             {QStringLiteral("id"), id},
-            {QStringLiteral("title"), id == QLatin1String("4") ? QStringLiteral("价格提醒") : QStringLiteral("智能波动提醒")},
+            {QStringLiteral("title"), simText(id == QLatin1String("4") ? QStringLiteral("Price alerts") : QStringLiteral("Smart volatility alerts"), language)},
             {QStringLiteral("options"),
              QJsonArray{QJsonObject{{QStringLiteral("id"), push}, {QStringLiteral("type"), QStringLiteral("push")},
                                     {QStringLiteral("value"), optionValue(userId, push)}},

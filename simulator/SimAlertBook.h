@@ -70,7 +70,7 @@ public:
 
     // Notification settings: groups "3" (market watch) and "4" (price alerts), each with a push
     // option "<group>-1" and an e-mail option "<group>-2"; e-mail starts on, push off.
-    QJsonArray notificationGroups(const QString& userId, const QStringList& ids) const;
+    QJsonArray notificationGroups(const QString& userId, const QStringList& ids, const QString& language) const;
     bool setOption(const QString& userId, const QString& optionId, const QString& value);
 
     // The language of the user's app (its requests' "language" header): pushes are written in it.

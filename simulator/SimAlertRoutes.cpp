@@ -134,7 +134,7 @@ void addAlertRoutes(SimRouter& router, StreamServer& stream) {
                    QStringList ids;
                    for (const QString& id : call.text(QStringLiteral("id")).split(QLatin1Char(','), Qt::SkipEmptyParts))
                        ids.append(id.trimmed());
-                   return SimReply::ok(call.state.alertBook().notificationGroups(*call.userId, ids));
+                   return SimReply::ok(call.state.alertBook().notificationGroups(*call.userId, ids, call.language()));
                }});
     router.add(QStringLiteral("app.message/change_notification_setting"),
                {"POST", true, {QStringLiteral("options_id"), QStringLiteral("value")}, [](SimCall& call) {

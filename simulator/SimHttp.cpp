@@ -41,7 +41,7 @@ QByteArray SimReply::http(bool keepAlive) const {
 QByteArray simReasonPhrase(int status) {
     static const QHash<int, QByteArray> phrases{
         {200, "OK"}, {201, "Created"}, {204, "No Content"}, {400, "Bad Request"}, {401, "Unauthorized"},
-        {403, "Forbidden"}, {404, "Not Found"}, {405, "Method Not Allowed"}, {409, "Conflict"}, {411, "Length Required"},
+        {403, "Forbidden"}, {404, "Not Found"}, {405, "Method Not Allowed"}, {408, "Request Timeout"}, {409, "Conflict"}, {411, "Length Required"},
         {413, "Payload Too Large"}, {422, "Unprocessable Entity"}, {429, "Too Many Requests"},
         {500, "Internal Server Error"}, {502, "Bad Gateway"}, {503, "Service Unavailable"},
         {504, "Gateway Timeout"},

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
@@ -33,12 +34,24 @@ bool isToken(QByteArrayView name) {
 
 } // namespace
 
-SimHttpConnection::SimHttpConnection(QTcpSocket* socket, Handler handler)
-    : QObject(socket), m_socket(socket), m_handler(std::move(handler)) {
+SimHttpConnection::SimHttpConnection(QTcpSocket* socket, Handler handler, int readTimeoutMs)
+    : QObject(socket), m_socket(socket), m_handler(std::move(handler)), m_readTimer(new QTimer(this)) {
+    m_readTimer->setSingleShot(true);
+    m_readTimer->setInterval(std::max(readTimeoutMs, 1));
+    connect(m_readTimer, &QTimer::timeout, this, [this] {
+        if (!m_closing) refuse(408, QStringLiteral("The request was not completed in time"));
+    });
     connect(socket, &QTcpSocket::readyRead, this, &SimHttpConnection::readAvailable);
 }
 
 void SimHttpConnection::readAvailable() {
+    readRequests();
+    // Each byte of an incomplete request starts the wait anew; a whole one (or none) stops it.
+    if (!m_closing && (m_request || !m_buffer.isEmpty())) m_readTimer->start();
+    else m_readTimer->stop();
+}
+
+void SimHttpConnection::readRequests() {
     if (m_passOver > 0) {
         m_passOver -= m_socket->skip(m_passOver);
         if (m_passOver == 0) m_socket->disconnectFromHost();

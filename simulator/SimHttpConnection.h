@@ -7,21 +7,24 @@
 #include <optional>
 
 class QTcpSocket;
+class QTimer;
 
 // One client connection of the simulator's HTTP/1.1 server: reads the requests off the socket one
 // after another and hands each, whole, to the server, which answers on the socket. Bytes that are
 // not an HTTP/1.x request get 400 and the connection is closed; a body longer than
 // kSimMaxBodyBytes gets 413 as soon as its length is read, and none of it is kept: the bytes the
 // client goes on sending are passed over before the close, so that a client busy sending still
-// reads the answer. A body's length is its Content-Length (a chunked request gets 411). Lives as a
-// child of its socket.
+// reads the answer. A body's length is its Content-Length (a chunked request gets 411). A request
+// left incomplete for `readTimeoutMs` (no byte of it for that long) gets 408 and the close, so that
+// a client that stops half-way holds no connection for ever. Lives as a child of its socket.
 class SimHttpConnection : public QObject {
 public:
     using Handler = std::function<void(const SimRequest& request, QTcpSocket* socket)>;
-    SimHttpConnection(QTcpSocket* socket, Handler handler);
+    SimHttpConnection(QTcpSocket* socket, Handler handler, int readTimeoutMs = 10000);
 
 private:
     void readAvailable();
+    void readRequests();
     // Reads the head at the front of the buffer once it is complete; false when it answered and closed.
     bool readHead();
     // Answers and closes; after `passOver` more bytes from the client, or at once.
@@ -34,4 +37,5 @@ private:
     qsizetype m_bodyLength = 0;
     bool m_closing = false;
     qint64 m_passOver = 0;
+    QTimer* m_readTimer;  // runs while a request is incomplete
 };

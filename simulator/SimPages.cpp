@@ -346,8 +346,10 @@ QByteArray simCandleChartGif(bool dark, int width, int height, int frames) {
 }
 
 SimReply simStrategyPicture(const SimRequest& request) {
-    const QString folder = QStringLiteral("/pmsync/images/strategy/");
-    if (request.method != "GET" || !request.path.startsWith(folder) || !request.path.endsWith(QLatin1String(".gif")))
+    // The strategy charts and the adverts' pictures (a chart banner without words).
+    const bool known = request.path.startsWith(QLatin1String("/pmsync/images/strategy/"))
+                       || request.path.startsWith(QLatin1String("/pmsync/images/advert/"));
+    if (request.method != "GET" || !known || !request.path.endsWith(QLatin1String(".gif")))
         return SimReply::fail(404, QStringLiteral("Unknown picture: %1").arg(request.path));
     const bool dark = request.path.contains(QLatin1String(".darktheme."));
     static const QByteArray darkGif = simCandleChartGif(true, 240, 180, 4);

@@ -2,11 +2,13 @@
 // the switch between the real and the demo account, and the positions page's adverts. Also the
 // seeded books of the demo and the verified user.
 #include "SimOrderBook.h"
+#include "SimOrderEntry.h"
 #include "SimRouter.h"
 #include "SimState.h"
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,15 +67,21 @@ void addPositionRoutes(SimRouter& router, SimOrderBook& book) {
                    return SimReply::ok(QJsonValue::Null);
                }});
 
-    // The positions page ("order") has two adverts; other pages none.
+    // The positions page ("order") has two adverts, whose pictures the simulator serves itself;
+    // other pages none.
     router.add(QStringLiteral("app.activity/banner_activity"), {"POST", false, {QStringLiteral("pageid")}, [](SimCall& call) {
                    if (call.text(QStringLiteral("pageid")) != QLatin1String("order")) return SimReply::ok(QJsonArray());
+                   const QString host = QString::fromLatin1(call.request.header("host"));
+                   const auto picture = [&host](const char* id) {
+                       return host.isEmpty() ? QString() : QStringLiteral("http://%1/pmsync/images/advert/%2.gif").arg(host, QLatin1String(id));
+                   };
                    return SimReply::ok(QJsonArray{
                        QJsonObject{{"id", "pos-advert-1"}, {"banner_page_url", "bv://page/root?a=1"}, {"show_nums", "20"},
-                                   {"show_pageid", "order"}, {"aimage", ""}, {"dimage", ""}, {"adpic", ""}, {"login_view", "0"}},
+                                   {"show_pageid", "order"}, {"aimage", ""}, {"dimage", ""}, {"adpic", picture("pos-advert-1")},
+                                   {"login_view", "0"}},
                        QJsonObject{{"id", "pos-advert-2"}, {"banner_page_url", "https://brisvale.example/promotions/gold-week"},
-                                   {"show_nums", ""}, {"show_pageid", "order"}, {"aimage", ""}, {"dimage", ""}, {"adpic", ""},
-                                   {"login_view", "1"}},
+                                   {"show_nums", ""}, {"show_pageid", "order"}, {"aimage", ""}, {"dimage", ""},
+                                   {"adpic", picture("pos-advert-2")}, {"login_view", "1"}},
                    });
                }});
 }
@@ -97,13 +105,15 @@ SimOrderBook::Order seedOrder(const SimState& state, const SimOrderBook::Service
     order.quoteCode = inst.value(QStringLiteral("hq_prono")).toString();
     order.buy = seed.buy;
     order.nums = QLatin1String(seed.nums);
-    order.multi = QStringLiteral("100");
+    // A leverage the instrument offers: its default one.
+    order.multi = simTradeInfo(inst).value(QStringLiteral("default_multi")).toString();
     const auto prices = services.prices ? services.prices(order.quoteCode) : std::nullopt;
     const double now = prices ? (seed.buy ? prices->first : prices->second) : 1.0;
     const int digits = inst.value(QStringLiteral("jingdu")).toInt(2);
     const double factor = std::pow(10.0, digits);
     order.price = std::round(now * (1 + seed.offset) * factor) / factor;
-    order.margin = std::round(inst.value(QStringLiteral("contract_size")).toDouble(1) * order.nums.toDouble() * order.price) / 100.0;
+    const double leverage = std::max(order.multi.toDouble(), 1.0);
+    order.margin = std::round(inst.value(QStringLiteral("contract_size")).toDouble(1) * order.nums.toDouble() * order.price / leverage * 100) / 100.0;
     order.fee = 2.5;
     order.createTime = created;
     return order;
@@ -119,7 +129,7 @@ void seedPositionBooks(const SimState& state, SimOrderBook& book, const SimOrder
     const SeedOrder open[] = {{"135", true, "0.05", -0.012}, {"135", true, "0.03", -0.006}, {"135", true, "0.02", 0.004},
                               {"136", false, "0.5", 0.009},  {"137", true, "2", -0.02},     {"114", true, "0.1", -0.003}};
     for (int i = 0; i < 6; ++i) book.seed(seedOrder(state, services, demo, QStringLiteral("1"), open[i], now - 86400 * (6 - i)));
-    for (const SeedOrder& pending : {SeedOrder{"139", true, "1", -0.05}, SeedOrder{"138", false, "100", 0.06}}) {
+    for (const SeedOrder& pending : {SeedOrder{"139", true, "1", -0.05}, SeedOrder{"138", false, "10", 0.06}}) {
         SimOrderBook::Order order = seedOrder(state, services, demo, QStringLiteral("1"), pending, now - 3600);
         order.state = SimOrderBook::State::Pending;
         order.market = false;

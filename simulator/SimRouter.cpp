@@ -6,6 +6,8 @@
 
 #include <QJsonDocument>
 
+QString SimCall::language() const { return simTextLanguage(QString::fromUtf8(request.header("language"))); }
+
 QString SimCall::text(const QString& key) const {
     const QJsonValue value = body.value(key);
     if (value.isString()) return value.toString();

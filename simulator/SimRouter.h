@@ -22,6 +22,9 @@ struct SimCall {
     // A body value as text: strings as they are, numbers in their plain decimal form.
     QString text(const QString& key) const;
     int number(const QString& key, int fallback) const;
+    // The language of the texts the answer carries ("zh-Hans", "zh-Hant" or "en"), by the
+    // request's "language" header.
+    QString language() const;
 };
 
 struct SimRoute {

@@ -17,6 +17,7 @@ std::expected<std::unique_ptr<SimServer>, QString> SimServer::create(const SimOp
 
 SimServer::SimServer(SimState state, const SimOptions& options)
     : m_state(std::move(state)),
+      m_readTimeoutMs(options.readTimeoutMs),
       m_stream(std::make_unique<StreamServer>(m_streamBackend, StreamServer::Options{options.seed, options.quoteRate})) {
     m_state.signInListener = [this](const QString& userId, const QString& deviceUid) {
         m_stream->userSignedIn(userId, deviceUid, QStringLiteral("Your account was signed in on another device"));
@@ -67,7 +68,7 @@ QUrl SimServer::baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%
 void SimServer::acceptConnections() {
     while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        new SimHttpConnection(socket, [this](const SimRequest& request, QTcpSocket* from) { handle(request, from); });
+        new SimHttpConnection(socket, [this](const SimRequest& request, QTcpSocket* from) { handle(request, from); }, m_readTimeoutMs);
     }
 }
 

@@ -20,6 +20,7 @@ struct SimOptions {
     QString dataDir = QStringLiteral(":/sim/data");  // the compiled-in copy of simulator/data
     double quoteRate = 2;                           // stream quotes per second per instrument
     bool seedBooks = true;                          // the demo and the verified user start with orders
+    int readTimeoutMs = 10000;                      // a request left incomplete this long gets 408 and the close
 };
 
 // The local broker: serves the REST API under "/api/" and the fault controls under "/sim/",
@@ -54,6 +55,7 @@ private:
     SimRouter m_router;
     QTcpServer m_listener;
     quint16 m_port = 0;
+    int m_readTimeoutMs = 10000;
     SimStreamBackend m_streamBackend{m_state};
     std::unique_ptr<StreamServer> m_stream;
     std::unique_ptr<SimOrderBook> m_book;

@@ -4,6 +4,7 @@
 // Lists are paged 15 by category; the first category stands for all of them.
 #include "SimRouter.h"
 #include "SimState.h"
+#include "SimTexts.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -38,7 +39,7 @@ int simRunningCount(const QJsonObject& inst) {
 }
 
 // The strategy of slot `slot` of an instrument (running slots first, then the ended ones).
-QJsonObject simStrategy(SimState& state, const QJsonObject& inst, int slot) {
+QJsonObject simStrategy(SimState& state, const QJsonObject& inst, int slot, const QString& language) {
     const QString instrumentId = inst.value(QStringLiteral("id")).toString();
     const bool ended = slot >= kSimRunningPerInstrument;
     QRandomGenerator random(quint32(qHash(instrumentId)) * 31u + quint32(slot) * 7919u);
@@ -127,15 +128,16 @@ QJsonObject simStrategy(SimState& state, const QJsonObject& inst, int slot) {
         record.insert(QStringLiteral("hit_price"), simStrategyFixed(hit, digits));
         record.insert(QStringLiteral("hit_timestamp"), QString::number(last + step * (3 + random.bounded(20))));
         record.insert(QStringLiteral("profit_per_lot"), simStrategyFixed(perLot, 2));
-        record.insert(QStringLiteral("hit_analysis"),
-                      profit ? QStringLiteral("触发止盈 at %1: the %2 played out and the target was reached.").arg(simStrategyFixed(hit, digits), caption.toLower())
-                             : QStringLiteral("触发止损 at %1: the %2 failed and the stop was reached.").arg(simStrategyFixed(hit, digits), caption.toLower()));
+        // In the request's language: the Chinese forms open with the phrase the app highlights.
+        const QString outcome = profit ? QStringLiteral("Take-profit reached at %1: the %2 played out and the target was reached.")
+                                       : QStringLiteral("Stop-loss reached at %1: the %2 failed and the stop was reached.");
+        record.insert(QStringLiteral("hit_analysis"), simText(outcome.arg(simStrategyFixed(hit, digits), caption.toLower()), language));
     }
     return record;
 }
 
 // The strategies of a category's instruments, newest instrument order kept.
-QList<QJsonObject> simCategoryStrategies(SimState& state, const QString& typeId, bool ended) {
+QList<QJsonObject> simCategoryStrategies(SimState& state, const QString& typeId, bool ended, const QString& language) {
     const QJsonArray categories = state.categories();
     const bool all = typeId.isEmpty() || typeId == QLatin1String("0") ||
                      (!categories.isEmpty() && categories.first().toObject().value(QStringLiteral("id")).toString() == typeId);
@@ -144,13 +146,13 @@ QList<QJsonObject> simCategoryStrategies(SimState& state, const QString& typeId,
         if (!all && inst.value(QStringLiteral("typeid")).toString() != typeId) continue;
         const int first = ended ? kSimRunningPerInstrument : 0;
         const int count = ended ? kSimEndedPerInstrument : simRunningCount(inst);
-        for (int slot = first; slot < first + count; ++slot) list.append(simStrategy(state, inst, slot));
+        for (int slot = first; slot < first + count; ++slot) list.append(simStrategy(state, inst, slot, language));
     }
     return list;
 }
 
 SimReply simStrategyPage(SimCall& call, bool ended) {
-    const QList<QJsonObject> all = simCategoryStrategies(call.state, call.text(QStringLiteral("typeid")), ended);
+    const QList<QJsonObject> all = simCategoryStrategies(call.state, call.text(QStringLiteral("typeid")), ended, call.language());
     const int limit = std::clamp(call.number(QStringLiteral("limit"), 15), 1, 100);
     const int page = std::max(1, call.number(QStringLiteral("page"), 1));
     QJsonArray list;
@@ -171,7 +173,7 @@ SimReply simStrategyDetail(SimCall& call, bool ended) {
     const bool rightKind = ended ? slot >= kSimRunningPerInstrument && slot < kSimRunningPerInstrument + kSimEndedPerInstrument
                                  : slot >= 0 && slot < simRunningCount(inst.value_or(QJsonObject()));
     if (!inst || !rightKind) return SimReply::fail(404, QStringLiteral("Strategy not found"));
-    return SimReply::ok(simStrategy(call.state, *inst, slot));
+    return SimReply::ok(simStrategy(call.state, *inst, slot, call.language()));
 }
 
 // An analyst's view of one instrument for the three horizons.
@@ -214,7 +216,7 @@ void addStrategyRoutes(SimRouter& router) {
                    const auto inst = call.state.instrument(call.text(QStringLiteral("id")));
                    if (!inst) return SimReply::fail(400, QStringLiteral("Instrument not found"));
                    QJsonArray list;
-                   for (int slot = 0; slot < simRunningCount(*inst); ++slot) list.append(simStrategy(call.state, *inst, slot));
+                   for (int slot = 0; slot < simRunningCount(*inst); ++slot) list.append(simStrategy(call.state, *inst, slot, call.language()));
                    return SimReply::ok(list);
                }});
     router.add(QStringLiteral("app.future/get_futures_strategy"), {"POST", false, {QStringLiteral("futures_id")}, [](SimCall& call) {

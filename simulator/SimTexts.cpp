@@ -36,6 +36,14 @@ constexpr SimTranslation kSimTranslations[] = {
     {"This account is not registered", "该账号未注册", "該帳號未註冊"},
     {"Too many codes; please try again later", "验证码获取过于频繁，请稍后再试", "驗證碼取得過於頻繁，請稍後再試"},
     {"Too many wrong passwords; please try again in 15 minutes", "密码错误次数过多，请15分钟后再试", "密碼錯誤次數過多，請15分鐘後再試"},
+    // Strategy outcomes: the Chinese forms open with the phrase the app highlights.
+    {"Take-profit reached at %1: the %2 played out and the target was reached.", "触发止盈，价格%1：%2如期走出，已达目标价。",
+     "觸發止盈，價格%1：%2如期走出，已達目標價。"},
+    {"Stop-loss reached at %1: the %2 failed and the stop was reached.", "触发止损，价格%1：%2未能延续，已达止损价。",
+     "觸發止損，價格%1：%2未能延續，已達止損價。"},
+    // Notification settings.
+    {"Price alerts", "价格提醒", "價格提醒"},
+    {"Smart volatility alerts", "智能波动提醒", "智能波動提醒"},
     // Orders, positions and pending orders.
     {"Insufficient funds", "可用资金不足", "可用資金不足"},
     {"market closed", "休市中", "休市中"},

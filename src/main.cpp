@@ -4,6 +4,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/WebEngine.h"
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
     kit::Window window(*profile, args.contains(QStringLiteral("--landscape")) ? kit::Orientation::Landscape : kit::Orientation::Portrait);
     window.setWindowTitle(QStringLiteral("Brisvale"));
     window.setLanguage(BVLanguageManager::shared().currentLanguage());
-    kit::themeBackgroundColor(&window, kit::ColorPicker({QColor(27, 35, 42), QColor(Qt::white)}));
+    kit::themeBackgroundColor(&window, GlobalPicker::themeBackgroundBar());
 
     auto* splash = new BVSplashView(std::make_shared<BVSplashViewModel>());
     window.setContentView(splash);

@@ -1,7 +1,6 @@
 #include "base/AppFont.h"
 
 #include "base/ScreenMetrics.h"
-#include "kit/Color.h"
 
 #include <QDebug>
 #include <QSet>
@@ -72,5 +71,3 @@ QFont appFont(double size, AppFontWeight weight) {
 
 QFont scaledRegularFont(double size) { return appFont(scaledToWidth(size), kit::FontWeight::Regular); }
 
-QColor rgbColor(double r, double g, double b) { return kit::rgb(r, g, b); }
-QColor rgbaColor(double r, double g, double b, double alpha) { return kit::rgba(r, g, b, alpha); }

@@ -26,6 +26,3 @@ QString appFontName(AppFontWeight weight);
 // appFont of the regular weight at scaledToWidth(size).
 QFont scaledRegularFont(double size);
 
-// Colours from 0-255 components.
-QColor rgbColor(double r, double g, double b);
-QColor rgbaColor(double r, double g, double b, double alpha);

@@ -23,13 +23,13 @@ BVFailureParts::BVFailureParts(QWidget* parent)
     : kit::View(parent), m_imageView(new kit::ImageView), m_tipLabel(new kit::Label(sys::localized(QStringLiteral("加载失败")))),
       m_reloadButton(new kit::Button(sys::localized(QStringLiteral("重试")))) {
     kit::themeImage(m_imageView, failureImage);
-    kit::themeTextColor(m_tipLabel, kit::ColorPicker::hex({"#FFFFFF", "#333333"}));
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary());
     m_tipLabel->setAlpha(0.9);
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
     m_tipLabel->setNumberOfLines(0);
     m_reloadButton->setClipsToBounds(true);
     m_reloadButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_reloadButton->setTitleColor(Qt::white);
+    m_reloadButton->setTitleColor(GlobalPicker::textOnAccent());
     addSubview(m_imageView);
     addSubview(m_tipLabel);
     addSubview(m_reloadButton);
@@ -47,7 +47,7 @@ void BVFailureParts::applyFonts() {
 }
 
 BVErrorView::BVErrorView(QWidget* parent) : BVFailureParts(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     imageView()->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(120));
         make.centerX().equalToSuperview();

@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVLogoAnimationView.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
@@ -33,8 +34,8 @@ kit::View* BVLoading::show(kit::View* host, Variant variant) {
     auto* cover = new kit::View;
     cover->setTag(coverTag);
     cover->setUserInteractionEnabled(true);
-    kit::themeBackgroundColor(cover, variant == Variant::BelowBarPlain ? kit::ColorPicker::hex({"#151A20", "#FFFFFF"})
-                                                                       : kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(cover, variant == Variant::BelowBarPlain ? GlobalPicker::themeBackgroundBase()
+                                                                       : GlobalPicker::themeBackgroundPage());
     const int theme = kit::Theme::index();
     auto* loadingView = new BVLogoAnimationView(QStringLiteral("logo-loading_lt"), 5);
     auto* loadingDarkView = new BVLogoAnimationView(QStringLiteral("logo-loading"), 5);
@@ -49,7 +50,7 @@ kit::View* BVLoading::show(kit::View* host, Variant variant) {
     }
     cover->addSubview(tipsLabel);
     tipsLabel->setFont(appFont(scaledToWidth(12)));
-    tipsLabel->setTextColor(theme == 0 ? rgbaColor(255, 255, 255, 0.8) : rgbaColor(51, 51, 51, 0.8));
+    tipsLabel->setTextColor(GlobalPicker::themeTextSecondary().at(theme));
     tipsLabel->makeConstraints([loadingDarkView](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.top().equalTo(loadingDarkView->anchors().bottom()).offset(scaledToWidth(3));

@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/image/ImageView.h"
@@ -17,12 +18,12 @@
 
 namespace {
 const QString rotationKey = QStringLiteral("rotationAnimation");
-const kit::ColorPicker textPicker = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
+const kit::ColorPicker textPicker = GlobalPicker::themeTextPrimary();
 } // namespace
 
 BVNavigationLoadView::BVNavigationLoadView(QWidget* parent)
     : kit::View(parent), m_contentView(new kit::View), m_loadImageView(new kit::ImageView), m_tipLabel(new kit::Label) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     // One reading before following: created offline, the strip shows at once. (Only hiding is
     // set here: showing a view that has no superview yet would open it as a window.)
     if (sys::Reachability::shared().isConnected()) setHidden(true);

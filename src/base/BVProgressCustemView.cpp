@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVLogoAnimationView.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 
@@ -16,7 +17,7 @@ BVProgressCustemView::BVProgressCustemView(QWidget* parent)
       m_loadingDarkView(new BVLogoAnimationView(QStringLiteral("logo-loading"), logoSpeed)) {
     setCornerRadius(scaledToWidth(20));
     setClipsToBounds(true);
-    kit::themeBackgroundColor(this, kit::ColorPicker{rgbaColor(255, 255, 255, 0.1), rgbaColor(51, 51, 51, 0.1)});
+    kit::themeBackgroundColor(this, GlobalPicker::themeFillFaint());
     const bool light = kit::Theme::index() == 1;
     for (BVLogoAnimationView* logo : {m_loadingView, m_loadingDarkView}) {
         addSubview(logo);

@@ -4,6 +4,7 @@
 #include "base/BVProgressCustemView.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/anim/Clock.h"
@@ -70,10 +71,39 @@ void BVProgressHUD::show(unsigned style, const QString& text, kit::View* in) {
 
 void BVProgressHUD::showLoading(const QString& text) { show(Loading, text); }
 
+void BVProgressHUD::showHeld(unsigned style, const QString& text) {
+    BVProgressHUD* hud = shared();
+    hud->m_held = false;
+    hud->present(std::min(style, unsigned(Message)), text, currentKeyWindow());
+    hud->m_held = true;
+    // Never for ever: a release that does not come (its requests time out well before) ends it.
+    hud->m_hideTimer.dispose();  // the toast's own reading time
+    hud->m_hideTimer = kit::Clock::scheduler()->scheduleAfter(std::chrono::seconds(90), [hud] {
+        hud->m_held = false;
+        hud->toastEnded();
+    });
+}
+
+void BVProgressHUD::release(const QString& text) {
+    BVProgressHUD* hud = shared();
+    if (!hud->m_held || !hud->m_showNow || hud->text() != text) return;
+    // Still held for its reading time: the end of a loading state does not take it away.
+    const double seconds = toastDuration(text, BVLanguageManager::shared().currentLanguage());
+    hud->m_hideTimer.dispose();
+    hud->m_hideTimer = kit::Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(qRound64(seconds * 1000)), [hud] {
+        hud->m_held = false;
+        hud->toastEnded();
+    });
+}
+
 void BVProgressHUD::hide() {
     BVProgressHUD* hud = shared();
-    hud->m_showNow = false;
     hud->m_loadingOn = false;
+    if (hud->m_held && hud->m_showNow) {
+        hud->setUserInteractionEnabled(false);  // the held notice stays until released
+        return;
+    }
+    hud->m_showNow = false;
     hud->m_hideTimer.dispose();
     hud->fadeOut();
 }
@@ -92,11 +122,20 @@ void BVProgressHUD::loadingBinder(bool loading) {
 QString BVProgressHUD::text() const { return m_label->text(); }
 
 void BVProgressHUD::present(unsigned style, const QString& text, kit::View* host) {
+    if (m_held && m_showNow) {
+        // The held notice stands; a loading state waits under it.
+        if (style >= Loading) {
+            m_loadingOn = true;
+            m_loadingText = text;
+            setUserInteractionEnabled(true);
+        }
+        return;
+    }
     m_hideTimer.dispose();
+    m_held = false;
     m_style = std::min(style, unsigned(Loading));
     m_showNow = true;
-    const bool dark = kit::Theme::index() == 0;
-    m_bezel->setBackgroundColor(dark ? rgbColor(71, 83, 97) : rgbColor(69, 74, 86));
+    m_bezel->setBackgroundColor(GlobalPicker::themeBackgroundHUD().current());
     m_label->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
     m_margin = scaledToWidth(10);
     m_minSize = QSizeF(scaledToWidth(30), scaledToWidth(30));
@@ -107,7 +146,7 @@ void BVProgressHUD::present(unsigned style, const QString& text, kit::View* host
 }
 
 void BVProgressHUD::configureToast(unsigned style, const QString& text) {
-    m_label->setTextColor(Qt::white);
+    m_label->setTextColor(GlobalPicker::textOnAccent());
     m_label->setText(text);
     setCustomView(nullptr);
     if (style == Message) m_minSize = QSizeF(scaledToWidth(60), scaledToWidth(30));
@@ -121,7 +160,7 @@ void BVProgressHUD::configureToast(unsigned style, const QString& text) {
 void BVProgressHUD::configureLoading(const QString& text) {
     m_loadingOn = true;
     m_loadingText = text;
-    m_label->setTextColor(kit::Theme::index() == 0 ? QColor(Qt::white) : rgbColor(51, 51, 51));
+    m_label->setTextColor(GlobalPicker::themeTextPrimary().current());
     m_label->setText(text);
     m_minSize = QSizeF(scaledToWidth(50), scaledToWidth(50));
     m_bezel->setBackgroundColor(Qt::transparent);

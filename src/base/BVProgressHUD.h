@@ -26,6 +26,12 @@ public:
     // On `in`, else on the key window; with neither it is configured but not placed.
     static void show(unsigned style, const QString& text, kit::View* in = nullptr);
     static void showLoading(const QString& text = {});
+    // A toast held until release() of the same text: for an outcome still being found out. While
+    // it stands other toasts are dropped and the loading state only blocks touches under it.
+    static void showHeld(unsigned style, const QString& text);
+    // Starts the reading time of the held toast when it still shows `text`; it stays held until
+    // that time is over.
+    static void release(const QString& text);
     static void hide();
     static bool isShowNow();
 
@@ -68,6 +74,7 @@ private:
     unsigned m_style = 0;
     bool m_loadingOn = false;
     bool m_showNow = false;
+    bool m_held = false;
     QString m_loadingText;
     double m_margin = 0;
     QSizeF m_minSize;

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/theme/Theme.h"
 
@@ -20,9 +21,9 @@ struct Band {
 
 std::pair<QColor, QColor> BVProgressView::colorsFor(double value) {
     static const Band bands[] = {
-        {0.5, rgbColor(255, 94, 77), rgbColor(236, 67, 86)},
-        {1.0, rgbColor(255, 195, 0), rgbColor(255, 143, 31)},
-        {INFINITY, rgbColor(173, 255, 201), rgbColor(20, 179, 116)},
+        {0.5, GlobalPicker::progressLowStart(), GlobalPicker::warningRed()},
+        {1.0, GlobalPicker::cautionYellow(), GlobalPicker::highlightOrange()},
+        {INFINITY, GlobalPicker::progressHighStart(), GlobalPicker::safeGreen()},
     };
     for (const Band& b : bands)
         if (value < b.below) return {b.start, b.end};
@@ -30,10 +31,10 @@ std::pair<QColor, QColor> BVProgressView::colorsFor(double value) {
 }
 
 BVProgressView::BVProgressView(QWidget* parent)
-    : kit::View(parent), m_colors{rgbColor(255, 161, 161), rgbColor(255, 107, 107)} {
+    : kit::View(parent), m_colors{GlobalPicker::progressPlainStart(), GlobalPicker::progressPlainEnd()} {
     setCornerRadius(scaledToWidth(5));
     setClipsToBounds(true);
-    kit::themeBackgroundColor(this, kit::ColorPicker{rgbaColor(255, 255, 255, 0.1), rgbaColor(51, 51, 51, 0.1)});
+    kit::themeBackgroundColor(this, GlobalPicker::themeFillFaint());
 }
 
 BVProgressView::~BVProgressView() = default;

@@ -7,6 +7,8 @@ namespace {
 class ProgressHUDToast final : public BVToastService {
 public:
     void show(unsigned style, const QString& text) override { BVProgressHUD::show(style, text); }
+    void hold(unsigned style, const QString& text) override { BVProgressHUD::showHeld(style, text); }
+    void release(const QString& text) override { BVProgressHUD::release(text); }
 };
 
 } // namespace

@@ -13,6 +13,11 @@ public:
 
     virtual ~BVToastService();
     virtual void show(unsigned style, const QString& text) = 0;
+    // A toast that stands until release() of the same text, for an outcome still being found out:
+    // while it stands other toasts are dropped. By default an ordinary toast.
+    virtual void hold(unsigned style, const QString& text) { show(style, text); }
+    // Lets the held toast go once its reading time is over.
+    virtual void release(const QString& text) { (void)text; }
 
     // The app's: BVProgressHUD::show on the key window.
     static std::shared_ptr<BVToastService> app();

@@ -7,6 +7,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
@@ -21,7 +22,7 @@
 #include <QPointer>
 
 namespace {
-const kit::ColorPicker textPrimary = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
+const kit::ColorPicker textPrimary = GlobalPicker::themeTextPrimary();
 
 QFont titleFont() { return appFont(scaledToWidth(16), kit::FontWeight::Semibold); }
 } // namespace
@@ -34,7 +35,7 @@ BaseNavigationBar::BaseNavigationBar(const QRectF& frame, QWidget* parent)
       m_arrowImageView(new kit::ImageView) {
     setObjectName(QLatin1String(navigationBarObjectName));
     setFrame(frame);
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_contentView->setBackgroundColor(Qt::transparent);
     kit::themeTextColor(m_titleLabel, textPrimary);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);

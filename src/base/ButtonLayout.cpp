@@ -6,7 +6,8 @@
 
 void setHitAreaInsets(kit::Control* button, const kit::Insets& insets) {
     if (!button) return;
-    kit::Insets stored = insets;
+    // The control's insets shrink its area: growing is a negative inset.
+    kit::Insets stored{-insets.top, -insets.left, -insets.bottom, -insets.right};
     if (isInterfaceRightToLeft()) std::swap(stored.left, stored.right);
     button->setHitAreaInsets(stored);
 }

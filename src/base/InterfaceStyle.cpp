@@ -1,6 +1,7 @@
 #include "base/InterfaceStyle.h"
 
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/app/Application.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/theme/Theme.h"
@@ -26,9 +27,9 @@ void bindInterfaceStyle(QObject* owner, std::function<void(bool dark)> apply) {
 
 void bindSegmentedControlStyle(kit::SegmentedControl* control) {
     bindInterfaceStyle(control, [control](bool dark) {
-        const QColor text = dark ? QColor(Qt::white) : QColor(0x33, 0x33, 0x33);
+        const QColor text = GlobalPicker::themeTextPrimary().at(dark ? 0 : 1);
         control->setTitleColor(text);
         control->setTitleColor(text, true);
-        control->setSelectedSegmentTintColor(dark ? QColor(99, 99, 102) : QColor(Qt::white));
+        control->setSelectedSegmentTintColor(GlobalPicker::themeSegmentSelected().at(dark ? 0 : 1));
     });
 }

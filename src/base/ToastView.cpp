@@ -2,11 +2,12 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 
 ToastView::ToastView(const QRectF& frame, QWidget* parent) : kit::Label(parent) {
     setFrame(frame);
-    setBackgroundColor(rgbaColor(0, 0, 0, 0.6));
-    setTextColor(Qt::white);
+    setBackgroundColor(GlobalPicker::toastBackground());
+    setTextColor(GlobalPicker::textOnAccent());
     setTextAlignment(kit::TextAlignment::Center);
     setFont(appFont(scaledToWidth(16)));
     setNumberOfLines(0);

@@ -2,6 +2,7 @@
 
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "sys/NotificationCenter.h"
 
@@ -16,19 +17,9 @@ BVTradeColorManager& BVTradeColorManager::shared() {
     return instance;
 }
 
-QList<QColor> BVTradeColorManager::themedPalette(int themeIndex) {
-    return {QColor(235, 66, 86), themeIndex == 0 ? QColor(74, 127, 234) : QColor(0, 83, 243)};
-}
+QList<QColor> BVTradeColorManager::themedPalette(int themeIndex) { return GlobalPicker::trendPalettes(themeIndex)[kThemedPalette]; }
 
-QList<QList<QColor>> BVTradeColorManager::palettes(int themeIndex) {
-    return {
-        {QColor(246, 34, 60), QColor(0, 158, 74)},
-        {QColor(232, 85, 168), QColor(129, 190, 0)},
-        {QColor(244, 54, 69), QColor(11, 153, 129)},
-        themedPalette(themeIndex),
-        {QColor(217, 161, 59), QColor(77, 139, 247)},
-    };
-}
+QList<QList<QColor>> BVTradeColorManager::palettes(int themeIndex) { return GlobalPicker::trendPalettes(themeIndex); }
 
 BVTradeColorManager::BVTradeColorManager() {
     m_colors = palettes(kit::Theme::index());

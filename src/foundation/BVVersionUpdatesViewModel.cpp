@@ -28,8 +28,10 @@ BVVersionUpdatesViewModel::VersionOutput BVVersionUpdatesViewModel::transform(co
             version.accept(info->newVersion);
             updateContent.accept(info->upgradeText);
             const QUrl url(info->downloadURL, QUrl::StrictMode);
-            // An unusable address leaves the last usable one in place.
-            if (url.isValid() && !url.isEmpty() && !url.scheme().isEmpty()) downloadURL.accept(url);
+            // Only a web address over https opens (the server's text could name any scheme: a file,
+            // a share, a script); an unusable one leaves the last usable one in place.
+            if (url.isValid() && url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && !url.host().isEmpty())
+                downloadURL.accept(url);
             isCoerce.accept(info->enforce == QLatin1String("1"));
         })
         .disposed(m_disposeBag);

@@ -30,15 +30,6 @@ const LanguageDefaults& defaultsFor(const QString& language) {
     return kDefaults[std::size(kDefaults) - 1];
 }
 
-QCalendar calendarFor(const QLocale& locale) {
-    // Saudi Arabic dates follow the Hijri calendar; the civil (arithmetic) form is what Qt offers.
-    if (locale.language() == QLocale::Arabic && locale.territory() == QLocale::SaudiArabia) {
-        QCalendar hijri(QCalendar::System::IslamicCivil);
-        if (hijri.isValid()) return hijri;
-    }
-    return QCalendar();
-}
-
 QString timestampText(const QString& seconds, const QString& format, bool dateOnly) {
     const LanguageDefaults& defaults = defaultsFor(BVLanguageManager::shared().currentLanguage());
     const QString pattern = format.isEmpty()
@@ -121,7 +112,9 @@ QString qtFormatFromPattern(const QString& pattern) {
 
 QString formatDatePattern(const QDateTime& dateTime, const QString& pattern, const QLocale& locale) {
     const QString qtFormat = qtFormatFromPattern(pattern);
-    return locale.toString(dateTime, qtFormat, calendarFor(locale));
+    // Gregorian in every language (a trading record is read against the market's dates), written
+    // with the language's digits.
+    return locale.toString(dateTime, qtFormat, QCalendar(QCalendar::System::Gregorian));
 }
 
 QString timestampDateTimeText(const QString& seconds, const QString& format) {

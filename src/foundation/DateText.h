@@ -11,5 +11,5 @@ QString timestampDateTimeText(const QString& seconds, const QString& format = {}
 QString timestampDateText(const QString& seconds, const QString& format = {});
 
 // Formats with a date pattern in the common "yyyy-MM-dd HH:mm" notation (quoted literals, "a" for
-// AM/PM, "EEE" for week days), in `locale` and its calendar.
+// AM/PM, "EEE" for week days), in `locale`, in the Gregorian calendar.
 QString formatDatePattern(const QDateTime& dateTime, const QString& pattern, const QLocale& locale);

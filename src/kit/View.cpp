@@ -545,13 +545,17 @@ Insets View::safeAreaInsets() const {
     const View* root = this;
     while (root->superview()) root = root->superview();
     if (root == this) return {};
-    // The part of the root's safe-area insets that this view overlaps.
+    // The part of the root's safe-area insets that this view overlaps. An edge of the root with
+    // no inset covers nothing, and a view wholly outside the root (a page waiting beside the
+    // screen) overlaps none of it.
     const Insets rootInsets = root->safeAreaInsets();
     const QRectF abs = absoluteFrame(this);
-    const QRectF safe = QRectF(QPointF(), root->frame().size())
-                            .adjusted(rootInsets.left, rootInsets.top, -rootInsets.right, -rootInsets.bottom);
-    return {std::max(0.0, safe.top() - abs.top()), std::max(0.0, safe.left() - abs.left()),
-            std::max(0.0, abs.bottom() - safe.bottom()), std::max(0.0, abs.right() - safe.right())};
+    const QRectF whole(QPointF(), root->frame().size());
+    if (abs.left() >= whole.right() || abs.right() < 0 || abs.top() >= whole.bottom() || abs.bottom() < 0) return {};
+    const QRectF safe = whole.adjusted(rootInsets.left, rootInsets.top, -rootInsets.right, -rootInsets.bottom);
+    const auto part = [](double inset, double overlap) { return inset > 0 ? std::max(0.0, overlap) : 0.0; };
+    return {part(rootInsets.top, safe.top() - abs.top()), part(rootInsets.left, safe.left() - abs.left()),
+            part(rootInsets.bottom, abs.bottom() - safe.bottom()), part(rootInsets.right, abs.right() - safe.right())};
 }
 
 LayoutDirection View::semanticDirection() const { return d->direction; }

@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QSet>
 #include <expected>
 
 namespace {
@@ -38,6 +39,20 @@ std::expected<BVBaseModel, rx::Error> decodeEnvelope(const QByteArray& body) {
     const auto json = sys::JSON::tryParse(body);
     if (!json) return std::unexpected(parseError());
     return BVBaseModel(*json);
+}
+
+// The money-path writes (orders, closes, pending-order and stop changes): their callers tell the
+// user what became of one whose answer was lost, and reload the lists to find out.
+bool callerShowsLostAnswer(const BVAPI& api) {
+    using Case = BVAPI::Case;
+    static const QSet<Case> cases{Case::tradeOrder,
+                                  Case::tradeCloseOrder,
+                                  Case::tradeCloseOrders,
+                                  Case::tradeCloseAllOrders,
+                                  Case::entrustOrderUpdate,
+                                  Case::entrustOrderDelete,
+                                  Case::positionOrderSetStopProfitStopLoss};
+    return cases.contains(api.kind());
 }
 
 rx::Error statusError(int status) {
@@ -162,7 +177,9 @@ void BVApiManager::handle(const std::shared_ptr<Pending>& p, bool retried, const
                               upload ? QStringLiteral("⚠️ 上传图片时网络连接错误，切换到备用 baseURL 并重试")
                                      : QStringLiteral("⚠️ 网络连接错误，切换到备用 baseURL 并重试")))
             return;
-        if (!upload)
+        // A money-path write whose answer was lost: its caller's own notice is the one message.
+        const bool callerShows = callerShowsLostAnswer(p->api) && BVNetworkError::answerLost(failure);
+        if (!upload && !callerShows)
             if (const auto text = requestErrorMessage(failure)) toast(3, *text);
         p->fail(failure);
         return;
@@ -186,6 +203,15 @@ void BVApiManager::handle(const std::shared_ptr<Pending>& p, bool retried, const
             return;
         }
         BVConsole::print(QStringLiteral("重新登录,拉起登录页面"));
+        if (!p->api.isReadOnly()) {
+            // A state change is never sent again on its own: after signing in the user confirms
+            // it anew.
+            const QString text = sys::localized(QStringLiteral("登录已失效，请重新登录后再确认"));
+            handleUnauthorized(p, false);
+            toast(3, text);
+            p->fail(BVNetworkError::make(401, text));
+            return;
+        }
         handleUnauthorized(p, true);
         return;
     }

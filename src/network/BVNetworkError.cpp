@@ -25,3 +25,5 @@ bool BVNetworkError::isFailoverError(const rx::Error& error) {
 bool BVNetworkError::neverReachedServer(const rx::Error& error) {
     return isTransport(error) && (error.code == cannotConnectToHost || error.code == cannotFindHost || error.code == dnsLookupFailed);
 }
+
+bool BVNetworkError::answerLost(const rx::Error& error) { return isTransport(error) && !neverReachedServer(error); }

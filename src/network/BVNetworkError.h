@@ -36,5 +36,7 @@ bool isConnectivityError(const rx::Error& error);
 bool isFailoverError(const rx::Error& error);
 // Failures where the request provably never reached a server (nothing can have happened there).
 bool neverReachedServer(const rx::Error& error);
+// The request went but no answer came (timed out, connection lost): what it did is unknown.
+bool answerLost(const rx::Error& error);
 
 } // namespace BVNetworkError

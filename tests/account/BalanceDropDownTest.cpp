@@ -13,6 +13,7 @@
 #include "account/panels/BVTradeBalanceSelectViewModel.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/ScreenMetrics.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
@@ -451,6 +452,25 @@ TEST_F(BalanceButton, ShowsTheChosenFigureWithItsNameAndTheDemoBadge) {
     EXPECT_EQ(button->valueLabel()->text(), "******");
     toggleSecretMode();
     EXPECT_EQ(button->valueLabel()->text(), "--%");
+}
+
+// Squeezed by the page titles beside it, the figure shrinks to fit and keeps its first digits.
+TEST_F(BalanceButton, ASqueezedFigureShrinksAndKeepsItsFirstDigits) {
+    bvtest::LocaleScope english{"en_US"};
+    account.moniAccount().accept("1");
+    funds.fundsPanelSelectIndex().accept(0);
+    FundsPanelModel panel = fundsPanel(0, 100, 1.5);
+    panel.equity = 100356.64;
+    funds.fundsPanel().accept(panel);
+    flush();
+    ASSERT_EQ(button->valueLabel()->text(), "$100,356.64");
+    const double needed = button->valueLabel()->intrinsicContentSize().width();
+    button->setFrame({280, 44, needed * 0.9 + scaledToWidth(32), 44});
+    flush();
+    const QRectF value = button->valueLabel()->frame();
+    EXPECT_GE(value.left(), 0);
+    EXPECT_LE(value.right(), button->bounds().width() + 0.5);
+    EXPECT_FALSE(button->valueLabel()->isTruncated());
 }
 
 TEST_F(BalanceButton, TapsOpenAndCloseTheDropDownOncePerHalfSecond) {

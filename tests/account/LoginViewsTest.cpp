@@ -1,6 +1,8 @@
 // The account field's e-mail suggestions, the country index bar and the code row's resend countdown.
 #include "account/bindings/BVSecurityVerifyCodeView.h"
 #include "account/login/BVLoginPhoneNumberView.h"
+#include "base/ScreenMetrics.h"
+#include "base/AppFont.h"
 #include "account/login/BVLoginTopView.h"
 #include "account/register/BVCountryIndexBar.h"
 #include "foundation/AudioSession.h"
@@ -194,6 +196,10 @@ TEST(LoginViews, TheSuggestionStripRidesTheKeyboardAndCompletesTheAddress) {
     QApplication::setActiveWindow(window.get());
     window->layoutIfNeeded();
 
+    // The placeholder reads lighter than typed text: regular, the text semibold.
+    EXPECT_EQ(account->textField()->shownFont().weight(), appFont(scaledToWidth(14)).weight());
+    EXPECT_NE(account->textField()->shownFont().weight(), account->textField()->font().weight());
+
     account->textField()->becomeFirstResponder();
     time.scheduler->advanceBy(std::chrono::milliseconds(500));
     BVLoginEmailTipsView* strip = account->emailTipView();
@@ -201,6 +207,7 @@ TEST(LoginViews, TheSuggestionStripRidesTheKeyboardAndCompletesTheAddress) {
     EXPECT_NEAR(strip->convertRect(strip->bounds(), nullptr).top(), kit::Keyboard::frame(window.get()).top(), 1);
     QTest::keyClicks(account->textField()->lineEdit(), "alex@g");
     EXPECT_FALSE(strip->isHidden());
+    EXPECT_EQ(account->textField()->shownFont().weight(), account->textField()->font().weight());
     window->layoutIfNeeded();
     QList<kit::Button*> chips;
     for (kit::Button* b : strip->findChildren<kit::Button*>())

@@ -22,9 +22,12 @@
 #include "kit/theme/Theme.h"
 #include "kit/window/Window.h"
 #include "network/BVAPISession.h"
+#include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
+#include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SentRequests.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -36,6 +39,9 @@ namespace {
 
 class SignInScreens : public testing::Test {
 protected:
+    // Animations and the request manager's timers; the requests it sends.
+    bvtest::PacedTime time;
+    bvtest::SentRequests sent;
     std::unique_ptr<SimServer> server;
     std::unique_ptr<kit::Window> window;
     kit::ViewController* root = nullptr;
@@ -46,6 +52,7 @@ protected:
         server = bvtest::startSimulator();
         ASSERT_TRUE(server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
         clearLoginSession();
         qunsetenv("BRISVALE_SIGNIN");
         sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::loginSuccess, [this](const sys::Notification&) { ++successes; }, bag);
@@ -60,6 +67,7 @@ protected:
         bag = rx::DisposeBag();
         window.reset();
         clearLoginSession();
+        BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -100,7 +108,9 @@ TEST_F(SignInScreens, AFailedOutsideSignInSendsNothingAndTellsTheUser) {
     EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized("授权失败"));
     login->facebookButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized("Facebook 登录失败"));
-    bvtest::waitUntil([] { return false; }, 300);
+    time.settle(60000);  // past any back-off or time-out
+    EXPECT_EQ(sent.count(QStringLiteral("app.user/appleLogin")), 0);
+    EXPECT_EQ(sent.count(QStringLiteral("app.user/facebook_login2")), 0);
     EXPECT_EQ(server->requestCount(QStringLiteral("app.user/appleLogin")), 0);
     EXPECT_EQ(server->requestCount(QStringLiteral("app.user/facebook_login2")), 0);
     EXPECT_EQ(successes, 0);
@@ -140,7 +150,7 @@ TEST_F(SignInScreens, TheCountryPickerMarksGivesATappedCountryOnceAndClosesWitho
         bag.insert(picker->countrySelectResult.asObservable().subscribe([&](const BVCountryModel& c) { picked.append(c); }));
         presentPanModal(root, picker);
         ASSERT_TRUE(bvtest::waitUntil([&] { return picker->tableView() && picker->tableView()->numberOfSections() == 2; }));
-        bvtest::waitUntil([] { return false; }, 700);  // the sheet has risen
+        time.settle(700);  // the sheet has risen
         window->layoutIfNeeded();
         EXPECT_EQ(picker->searchField()->placeholder(), sys::localized("搜索"));
         EXPECT_EQ(picker->searchIcon()->image().name(), "country_search_lt");

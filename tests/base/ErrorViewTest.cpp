@@ -103,11 +103,12 @@ TEST(ButtonLayout, HitAreaSwapsSidesUnderRightToLeftAndLayoutNeedsAnImage) {
     kit::Button button;
     BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
     setHitAreaInsets(&button, asked);
-    EXPECT_EQ(button.hitAreaInsets(), (kit::Insets{10, 5, 10, 20}));
+    // Stored as the control's insets, where growing is negative.
+    EXPECT_EQ(button.hitAreaInsets(), (kit::Insets{-10, -5, -10, -20}));
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
-    EXPECT_EQ(button.hitAreaInsets(), (kit::Insets{10, 5, 10, 20})) << "stored insets stay";
+    EXPECT_EQ(button.hitAreaInsets(), (kit::Insets{-10, -5, -10, -20})) << "stored insets stay";
     setHitAreaInsets(&button, asked);
-    EXPECT_EQ(button.hitAreaInsets(), asked);
+    EXPECT_EQ(button.hitAreaInsets(), (kit::Insets{-10, -20, -10, -5}));
 
     kit::Button titled(QStringLiteral("Share"));
     layoutImage(&titled, ButtonImagePosition::top, 4);

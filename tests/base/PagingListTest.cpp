@@ -1,4 +1,5 @@
 #include "base/refresh/BVRefreshHeader.h"
+#include "foundation/BVLanguageManager.h"
 #include "base/strip/BVPagingListView.h"
 #include "kit/Label.h"
 #include "kit/Touch.h"
@@ -157,6 +158,18 @@ TEST_F(PagingListTest, PagesAreAnnouncedBeforeTheySlideInAndSelectedOnce) {
     EXPECT_EQ(paging->titleBar()->selectedIndex(), 1);
 }
 
+// A title tap pages in a right-to-left language too.
+TEST_F(PagingListTest, TitleTapsPageInARightToLeftLanguage) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    paging->animatesTitleTaps = false;
+    paging->titleBar()->onSelect(1);
+    EXPECT_DOUBLE_EQ(paging->pageScrollView()->contentOffset().x(), 375);
+    EXPECT_EQ(paging->selectedIndex(), 1);
+    paging->titleBar()->onSelect(0);
+    EXPECT_DOUBLE_EQ(paging->pageScrollView()->contentOffset().x(), 0);
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
 // A paging list in another's page (the strategy page's categories with their running and ended
 // lists): a drag in the inner list first moves the outer header away, and brings it back last.
 TEST_F(PagingListTest, AnInnerPagingListSharesItsListsDragsWithTheOuterHeader) {
@@ -207,6 +220,25 @@ TEST(PagingTitleBar, EveryTitleGetsTheRoomItsLabelNeeds) {
             EXPECT_GE(button->frame().width() + 0.01, button->titleLabel()->intrinsicContentSize().width()) << qPrintable(button->title());
         }
     EXPECT_EQ(buttons, 4);
+}
+
+// Titles wider than the bar close up their gaps: the last title ends inside the bar.
+TEST(PagingTitleBar, TitlesWiderThanTheBarCloseUpAndTheLastIsNotCut) {
+    kit::View root;
+    root.setFrame({0, 0, 375, 44});
+    auto* bar = new BVPagingTitleBar;
+    root.addSubview(bar);
+    bar->setTitleFontSize(15);
+    bar->setItemSpacing(20);
+    bar->setTitles({QStringLiteral("人気"), QStringLiteral("Forex"), QStringLiteral("Energy"), QStringLiteral("Metals"),
+                    QStringLiteral("Indices"), QStringLiteral("Stocks")});
+    const double natural = bar->intrinsicContentSize().width();
+    bar->setFrame({0, 0, natural - 30, 44});
+    bar->layoutIfNeeded();
+    double right = 0;
+    for (kit::View* view : bar->subviews())
+        if (auto* button = qobject_cast<kit::Button*>(view)) right = std::max(right, button->frame().right());
+    EXPECT_LE(right, bar->bounds().width() + 0.01);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
 #include "base/BVProgressView.h"
+#include "base/BVToastService.h"
 #include "base/RunOnce.h"
 #include "base/ScreenMetrics.h"
 #include "base/ToastView.h"
@@ -155,4 +156,34 @@ TEST(ToastLabel, IsTenPointsWiderThanItsText) {
     kit::Label plain(QStringLiteral("Copied"));
     EXPECT_DOUBLE_EQ(label.intrinsicContentSize().width(), plain.intrinsicContentSize().width() + 10);
     EXPECT_DOUBLE_EQ(label.intrinsicContentSize().height(), plain.intrinsicContentSize().height());
+}
+
+// The notice of an outcome still being found out: neither another toast (the request manager's "try
+// again") nor the end of the reload's loading takes it away; once released it stays for its
+// reading time, and after it toasts show again.
+TEST(ProgressHUD, AHeldNoticeStandsUntilReleasedAndThenForItsReadingTime) {
+    Screen screen;
+    const QString notice = QStringLiteral("Order result not confirmed, please check your positions");
+    const std::shared_ptr<BVToastService> toast = BVToastService::app();
+    BVProgressHUD* hud = BVProgressHUD::shared();
+    toast->hold(BVToastService::Failure, notice);
+    BVProgressHUD::showLoading();
+    BVProgressHUD::show(BVProgressHUD::Message, QStringLiteral("Please check your connection and try again"));
+    EXPECT_EQ(hud->text(), notice);
+    screen.advance(10);
+    BVProgressHUD::hide();
+    toast->release(QStringLiteral("another text"));
+    screen.advance(10);
+    EXPECT_TRUE(screen.hudOnScreen());
+    EXPECT_EQ(hud->text(), notice);
+    EXPECT_FALSE(hud->isBlocking()) << "the loading that ended blocks nothing";
+
+    toast->release(notice);
+    const double reading = BVProgressHUD::toastDuration(notice, QStringLiteral("en"));
+    screen.advance(reading - 0.2);
+    EXPECT_TRUE(screen.hudOnScreen());
+    screen.advance(1.2);
+    EXPECT_FALSE(screen.hudOnScreen());
+    BVProgressHUD::show(BVProgressHUD::Message, QStringLiteral("Next"));
+    EXPECT_EQ(hud->text(), QStringLiteral("Next"));
 }

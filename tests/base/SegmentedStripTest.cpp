@@ -40,6 +40,16 @@ TEST(SegmentedTitles, RefreshMarksOnlyTheSelectedItem) {
     }
 }
 
+// A title is as wide as the wider of its two fonts: the selected, bolder one is not cut short.
+TEST(SegmentedTitles, ATitleHasRoomForItsSelectedFont) {
+    BVTradeSegmentedTitleDataSource ds;
+    ds.titles = {QStringLiteral("Forex"), QStringLiteral("Energy")};
+    ds.titleNormalFont = appFont(14);
+    ds.titleSelectedFont = appFont(14, kit::FontWeight::Bold);
+    for (const BVSegmentedTitleItem& item : ds.makeItems(0))
+        EXPECT_GE(item.textWidth, QFontMetricsF(appFont(14, kit::FontWeight::Bold)).horizontalAdvance(item.title)) << qPrintable(item.title);
+}
+
 TEST(SegmentedTitles, ItemWidthRuleAndStyleProvider) {
     BVTradeSegmentedTitleDataSource ds;
     ds.titles = {"A", "Bbbb"};

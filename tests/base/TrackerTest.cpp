@@ -1,6 +1,7 @@
 #include "Recorder.h"
 #include "base/ActivityIndicator.h"
 #include "base/AppendResult.h"
+#include "base/ErrorTracker.h"
 #include "base/BVBaseViewModel.h"
 #include "rx/TestScheduler.h"
 #include "support/VirtualTime.h"
@@ -86,6 +87,24 @@ TEST(ErrorTracker, AFailureReachesTheTrackerOnceAndStillFailsTheStream) {
     vm.reset();
     time.flush();
     EXPECT_EQ(errors.completed, 1) << "the tracker's streams end with the view model";
+}
+
+// Its trace line is a debug line in English: nothing on the console reads as an error.
+TEST(ErrorTracker, TracesEachPipelineOnADebugLineInEnglish) {
+    static QList<std::pair<QtMsgType, QString>> lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        lines.append({type, text});
+    });
+    ErrorTracker tracker;
+    rx::PublishSubject<int> request;
+    auto subscription = trackError(request.asObservable(), tracker).subscribe([](int) {});
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].first, QtDebugMsg);
+    EXPECT_TRUE(lines[0].second.startsWith(QLatin1String("ErrorTracker"))) << lines[0].second.toStdString();
+    for (QChar c : lines[0].second) EXPECT_LT(c.unicode(), 0x80) << lines[0].second.toStdString();
+    subscription.dispose();
 }
 
 TEST(AppendResult, AppendsPagesInOrderAndLeavesTheListOnFailure) {

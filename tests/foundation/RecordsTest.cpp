@@ -131,6 +131,11 @@ TEST_F(VersionPromptTest, StartsEmptyAndFollowsTheStore) {
 TEST_F(VersionPromptTest, EachTapOpensTheLastUsableAddress) {
     publish(R"({"ios_download_url":"https://x.test/app"})");
     publish(R"({"ios_download_url":"not a url"})");
+    // Only https: what the server sends must not open a file, a share, a script, mail or plain http.
+    for (const char* refused : {R"({"ios_download_url":"file:///etc/passwd"})", R"({"ios_download_url":"smb://host/share"})",
+                                R"x({"ios_download_url":"javascript:alert(1)"})x", R"({"ios_download_url":"mailto:a@x.test"})",
+                                R"({"ios_download_url":"http://x.test/app"})", R"({"ios_download_url":"https:///no-host"})"})
+        publish(refused);
     taps.onNext({});
     taps.onNext({});
     EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://x.test/app"), QUrl("https://x.test/app")}));

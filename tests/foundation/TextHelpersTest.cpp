@@ -39,11 +39,16 @@ TEST(TimestampText, UnreadableSecondsGiveEmptyText) {
     for (const char* bad : {"", " 0", "abc", "12a"}) EXPECT_EQ(timestampDateTimeText(bad), "") << bad;
 }
 
-TEST(TimestampText, ArabicUsesTheSaudiLocale) {
+TEST(TimestampText, ArabicUsesTheSaudiDigitsAndTheGregorianCalendar) {
     useLanguage("ar");
-    const QString text = timestampDateText("0");
+    // 15 March 2026 noon UTC: the Gregorian year, in Arabic-Indic digits, not the Hijri 1447.
+    const QString text = timestampDateText("1773576000");
     EXPECT_FALSE(text.isEmpty());
     EXPECT_FALSE(text.contains(QLatin1Char('1')));  // Arabic-Indic digits
+    EXPECT_TRUE(text.startsWith(QStringLiteral("٢٠٢٦"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("١٤٤"))) << text.toStdString();
+    EXPECT_EQ(formatDatePattern(QDateTime(QDate(2026, 3, 15), QTime(12, 0)), "yyyy/MM/dd", QLocale(QStringLiteral("ar_SA"))),
+              QStringLiteral("٢٠٢٦/٠٣/١٥"));
 }
 
 TEST(Masking, PhoneNumbers) {

@@ -2,6 +2,8 @@
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/window/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,39 @@ TEST(CollectionFlowLayout, FramesOfItemsHeadersAndFooters) {
         }
         EXPECT_EQ(cv->contentSize(), c.content) << c.name;
     }
+}
+
+// A list on a page that waits beside the screen (the next tab of a pager) lies outside the
+// window's safe area: its footer spans the page, before and after the page slides in.
+TEST(CollectionFlowLayout, AListOnAPageBesideTheScreenSpansThePage) {
+    Window window(DeviceProfile::phone());
+    window.makeKeyAndVisible();
+    auto* pager = new ScrollView;
+    window.addSubview(pager);
+    pager->setFrame({0, 0, 375, 812});
+    pager->setContentSize({750, 812});
+    auto* flow = new CollectionViewFlowLayout;
+    flow->setFooterReferenceSize({0, 300});
+    auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
+    pager->addSubview(cv);
+    cv->setFrame({375, 0, 375, 812});
+    Grid grid;
+    grid.counts = {0};
+    cv->registerCell<CollectionViewCell>("c");
+    cv->setCollectionDelegate(&grid);
+    cv->setDataSource(&grid);
+    window.layoutIfNeeded();
+    EXPECT_EQ(cv->safeAreaInsets(), Insets{});
+    EXPECT_DOUBLE_EQ(cv->contentSize().width(), 375);
+    auto footer = flow->layoutAttributesForSupplementaryView(CollectionView::elementKindSectionFooter, {0, 0});
+    ASSERT_TRUE(footer);
+    EXPECT_DOUBLE_EQ(footer->frame.width(), 375);
+
+    pager->setContentOffset({375, 0});
+    cv->setNeedsLayout();
+    window.layoutIfNeeded();
+    EXPECT_EQ(cv->safeAreaInsets(), window.safeAreaInsets());
+    EXPECT_DOUBLE_EQ(cv->contentSize().width(), 375);
 }
 
 TEST(CollectionFlowLayout, EstimatedSizesTakeWhatTheCellsAsk) {

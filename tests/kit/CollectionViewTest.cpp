@@ -232,3 +232,49 @@ TEST_F(CollectionViewTest, CustomLayoutPlacesItemsByItsAttributes) {
     cv->setContentOffset({0, 300});
     EXPECT_EQ(diagonal->prepared, before + 3);
 }
+
+namespace {
+
+// Rows as wide as the list, a header and a footer of the list's width, all asked of the list as
+// a flow layout's delegate asks them.
+struct ListWide : CollectionViewDataSource, CollectionViewDelegateFlowLayout {
+    int count = 3;
+    int numberOfSections(CollectionView*) override { return 1; }
+    int numberOfItems(CollectionView*, int) override { return count; }
+    CollectionViewCell* cellForItem(CollectionView* cv, IndexPath p) override { return cv->dequeueReusableCell("cell", p); }
+    CollectionReusableView* viewForSupplementaryElement(CollectionView* cv, const QString& kind, IndexPath p) override {
+        return cv->dequeueReusableSupplementaryView(kind, kind, p);
+    }
+    std::optional<QSizeF> sizeForItem(CollectionView* cv, CollectionViewLayout*, IndexPath) override { return QSizeF(cv->bounds().width(), 40); }
+    std::optional<QSizeF> referenceSizeForHeader(CollectionView* cv, CollectionViewLayout*, int) override { return QSizeF(cv->bounds().width(), 30); }
+    std::optional<QSizeF> referenceSizeForFooter(CollectionView* cv, CollectionViewLayout*, int) override { return QSizeF(cv->bounds().width(), 60); }
+};
+
+} // namespace
+
+// A list laid out before it had its width (a page made while its pager was not yet sized) lays its
+// rows, header and footer out again once it is sized.
+TEST_F(CollectionViewTest, AListSizedAfterItsFirstLayoutLaysItsLinesOutAgain) {
+    ListWide items;
+    root.setFrame({0, 0, 375, 667});
+    root.addSubview(cv);
+    cv->setFrame({0, 0, 0, 0});
+    flow->setMinimumLineSpacing(0);
+    cv->registerCell<TextCell>("cell");
+    cv->registerSupplementaryView<CollectionReusableView>(CollectionView::elementKindSectionHeader, CollectionView::elementKindSectionHeader);
+    cv->registerSupplementaryView<CollectionReusableView>(CollectionView::elementKindSectionFooter, CollectionView::elementKindSectionFooter);
+    cv->setDataSource(&items);
+    cv->setCollectionDelegate(&items);
+    root.layoutIfNeeded();
+    cv->setFrame({0, 0, 375, 600});
+    root.layoutIfNeeded();
+    cv->layoutIfNeeded();
+    ASSERT_EQ(cv->indexPathsForVisibleItems().size(), 3u);
+    for (auto p : cv->indexPathsForVisibleItems()) EXPECT_EQ(cv->cellForItem(p)->frame().width(), 375) << p.item();
+    auto* header = cv->supplementaryView(CollectionView::elementKindSectionHeader, {0, 0});
+    auto* footer = cv->supplementaryView(CollectionView::elementKindSectionFooter, {0, 0});
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(header->frame(), QRectF(0, 0, 375, 30));
+    EXPECT_EQ(footer->frame(), QRectF(0, 150, 375, 60));
+}

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -94,9 +95,20 @@ TEST(Controls, ButtonTapsFollowTheFingerTheStateAndTheHitArea) {
     // The enlarged hit area takes touches outside the bounds.
     f.tap({95, 120});
     EXPECT_EQ(taps, 2);
-    button->setHitAreaInsets({8, 16, 8, 16});
+    button->setHitAreaInsets({-8, -16, -8, -16});
     f.tap({95, 120});
     EXPECT_EQ(taps, 3);
+    // Insets that shrink the area past nothing take no touch, neither inside nor beside it.
+    button->setHitAreaInsets({-8, 0, -8, -100});
+    f.tap({120, 120});
+    EXPECT_EQ(taps, 4) << "grown to the trailing side only";
+    f.tap({95, 120});
+    EXPECT_EQ(taps, 4);
+    button->setHitAreaInsets({30, 50, 30, 50});
+    f.tap({140, 120});
+    f.tap({60, 120});
+    EXPECT_EQ(taps, 4);
+    button->setHitAreaInsets({});
     // Titles per state fall back to the normal one.
     button->setTitle("Selected", StateSelected);
     button->setSelected(true);
@@ -142,6 +154,26 @@ TEST(Controls, ValueControlsReportUserChangesOnly) {
     f.tap({20, 173}); // the left half moves forward right to left: already on the last page
     f.tap({200, 173});
     EXPECT_EQ(page.back(), 1);
+}
+
+// A white selected segment on a white card still stands out from the other segment.
+TEST(Controls, TheSelectedSegmentShowsOnAnyBackground) {
+    View root;
+    root.setFrame({0, 0, 220, 40});
+    root.setBackgroundColor(Qt::white);
+    auto* segments = place(root, new SegmentedControl({QString(), QString()}), {10, 4, 200, 32});
+    segments->setBackgroundColor(QColor(255, 255, 255, 13));
+    segments->setSelectedSegmentTintColor(Qt::white);
+    segments->setSelectedSegmentIndex(0);
+    QImage picture(root.frame().size().toSize(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    root.render(&picture);
+    // Along a line just inside the bottom of each segment: the selected one draws an edge.
+    int selectedInk = 0, otherInk = 0;
+    for (int x = 15; x < 105; ++x) selectedInk += qGray(picture.pixel(x, 34)) < 250;
+    for (int x = 115; x < 205; ++x) otherInk += qGray(picture.pixel(x, 34)) < 250;
+    EXPECT_GT(selectedInk, 40);
+    EXPECT_EQ(otherInk, 0);
 }
 
 TEST(Controls, SliderTickMarksAndTheirValueRules) {

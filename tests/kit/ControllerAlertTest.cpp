@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUrl>
@@ -264,13 +265,16 @@ TEST_F(AlertFixture, TheManagersToolbarStepsThroughTheFieldsInReadingOrderAndEnd
     bar->nextButton()->sendActions(ControlEvent::TouchUpInside);
     bar->nextButton()->sendActions(ControlEvent::TouchUpInside);
     run();
-    // A field with a bar of its own shows that one; back on a plain field the manager's returns.
+    // A field with a bar of its own shows that one, the manager's filling its room beneath it
+    // (seen while the own bar hides); back on a plain field the manager's returns at full height.
     EXPECT_TRUE(own->isFirstResponder());
     EXPECT_EQ(Keyboard::accessory(window.get()), ownBar);
-    EXPECT_TRUE(bar->isHidden());
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_EQ(bar->frame().height(), ownBar->frame().height());
     third->becomeFirstResponder();
     run();
     EXPECT_EQ(Keyboard::accessory(window.get()), bar);
+    EXPECT_EQ(bar->frame().height(), KeyboardToolbar::height);
     EXPECT_TRUE(bar->nextButton()->isEnabled());
     bar->doneButton()->sendActions(ControlEvent::TouchUpInside);
     run();
@@ -350,4 +354,73 @@ TEST_F(AlertFixture, TheKeyboardTakesTheLookOfTheFieldBeingEdited) {
     run();
     EXPECT_FALSE(Keyboard::hasDarkKeys(window.get()));
     Application::shared().setFallbackAppearance(Appearance::Unspecified);
+}
+
+// With the manager on, the field being edited is kept above the keyboard: a screen without a
+// scroll view goes up and comes back down with the keyboard; a list scrolls the field into sight
+// and gets its inset back. Return moves on to the next field and ends the editing after the last.
+// The manager's bar is drawn like the keys.
+TEST_F(AlertFixture, TheFieldBeingEditedStaysAboveTheKeyboard) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    KeyboardManager& manager = KeyboardManager::shared();
+    const bool before = manager.isEnabled();
+    manager.setEnabled(true);
+    manager.setToolbarEnabled(true);
+    const auto keyboardTop = [&] { return Keyboard::frame(window.get()).top(); };
+    const auto bottomOf = [&](View* v) { return v->convertRect(v->bounds(), nullptr).bottom(); };
+
+    auto* upper = new TextField;
+    auto* low = new TextField;
+    root->view()->addSubview(upper);
+    root->view()->addSubview(low);
+    upper->setFrame({20, 600, 300, 40});
+    low->setFrame({20, 700, 300, 40});
+    window->layoutIfNeeded();
+    low->becomeFirstResponder();
+    run();
+    window->layoutIfNeeded();
+    ASSERT_TRUE(Keyboard::isVisible(window.get()));
+    EXPECT_LE(bottomOf(low), keyboardTop());
+    EXPECT_LT(root->view()->frame().top(), 0);
+    // Return after the last field ends the editing; the screen comes back down.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+    run();
+    window->layoutIfNeeded();
+    EXPECT_FALSE(low->isFirstResponder());
+    EXPECT_FALSE(Keyboard::isVisible(window.get()));
+    EXPECT_EQ(root->view()->frame().top(), 0);
+    // Return in the first of two moves on to the second.
+    upper->becomeFirstResponder();
+    run();
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &again);
+    run();
+    EXPECT_TRUE(low->isFirstResponder());
+    KeyboardManager::resignFirstResponder();
+    run();
+
+    auto* list = new ScrollView;
+    root->view()->addSubview(list);
+    list->setFrame({0, 100, 375, 700});
+    list->setContentSize({375, 700});
+    auto* inList = new TextField;
+    list->addSubview(inList);
+    inList->setFrame({20, 620, 300, 40});
+    inList->setKeyboardAppearance(KeyboardAppearance::Dark);
+    window->layoutIfNeeded();
+    inList->becomeFirstResponder();
+    run();
+    window->layoutIfNeeded();
+    EXPECT_LE(bottomOf(inList), keyboardTop());
+    EXPECT_GT(list->contentInset().bottom, 0);
+    EXPECT_EQ(root->view()->frame().top(), 0) << "the list scrolls, the screen stays";
+    auto* bar = qobject_cast<KeyboardToolbar*>(Keyboard::accessory(window.get()));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isDark());
+    bar->doneButton()->sendActions(ControlEvent::TouchUpInside);
+    run();
+    EXPECT_EQ(list->contentInset().bottom, 0);
+    manager.setEnabled(before);
 }

@@ -246,6 +246,40 @@ TEST_F(ControllerTest, NestedPresentAndDismissTearDownSafely) {
     run();
 }
 
+// A screen that notes whether a view of its own is still there as it ends: screens keep plain
+// pointers to their views and let go of them then (a scroll view's delegate).
+class ScreenHoldingAView : public ViewController {
+public:
+    explicit ScreenHoldingAView(bool* viewAliveAtEnd) : m_viewAliveAtEnd(viewAliveAtEnd) {}
+    ~ScreenHoldingAView() override { *m_viewAliveAtEnd = !m_held.isNull(); }
+
+protected:
+    void viewDidLoad() override {
+        m_held = new View;
+        view()->addSubview(m_held);
+    }
+
+private:
+    bool* m_viewAliveAtEnd;
+    QPointer<View> m_held;
+};
+
+TEST_F(ControllerTest, AScreenEndsBeforeTheViewsItHoldsWhenItsWindowOrItsStackGoes) {
+    bool pushedAlive = false, rootAlive = false, childAlive = false;
+    auto* navigation = new NavigationController(new ScreenHoldingAView(&rootAlive));
+    auto* container = new Screen("container");
+    container->addChild(navigation, nullptr);
+    container->addChild(new ScreenHoldingAView(&childAlive), nullptr);
+    window->setRootViewController(container);
+    window->layoutIfNeeded();
+    navigation->pushViewController(new ScreenHoldingAView(&pushedAlive), false);
+    window->layoutIfNeeded();
+    window.reset();
+    EXPECT_TRUE(pushedAlive) << "a pushed screen";
+    EXPECT_TRUE(rootAlive) << "a stack's first screen";
+    EXPECT_TRUE(childAlive) << "a child screen";
+}
+
 TEST_F(ControllerTest, CustomPresentationWithAnimatorAndDimming) {
     struct Animator : TransitionAnimator {
         int* runs;

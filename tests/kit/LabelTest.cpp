@@ -132,6 +132,34 @@ TEST(Text, NaturalAlignmentFollowsTheLayoutDirection) {
     EXPECT_LT(lo, 10);
 }
 
+// In a right-to-left interface figures, signs and currency keep their written order and still
+// sit at the trailing edge; a text with right-to-left letters is laid out right to left.
+TEST(Text, FiguresKeepTheirOrderInARightToLeftInterface) {
+    TextStyle style;
+    style.font = font14;
+    style.rightToLeft = true;
+    const QRectF rect(0, 0, 300, 30);
+    // The characters from the left edge of the drawn text to the right.
+    const auto visualOrder = [&](const QString& text) {
+        const TextBlock block(AttributedText(text), style, rect.width());
+        QList<int> order;
+        for (double x = 0; x < rect.width(); x += 0.5) {
+            const int at = block.indexAt(QPointF(x, rect.center().y()), rect);
+            if (at >= 0 && (order.isEmpty() || order.last() != at)) order.append(at);
+        }
+        return order;
+    };
+    for (const QString& figure : {QStringLiteral("$+26.79"), QStringLiteral("+0.57%"), QStringLiteral("-1,234.50")}) {
+        const QList<int> order = visualOrder(figure);
+        ASSERT_FALSE(order.isEmpty()) << figure.toStdString();
+        EXPECT_EQ(order.first(), 0) << figure.toStdString() << ": the sign or currency comes first";
+        EXPECT_EQ(order.last(), figure.size() - 1) << figure.toStdString();
+    }
+    const QList<int> arabic = visualOrder(QStringLiteral("ربح"));
+    ASSERT_FALSE(arabic.isEmpty());
+    EXPECT_EQ(arabic.last(), 0) << "the first Arabic letter lies rightmost";
+}
+
 TEST(Text, TapsOnLinksAndTappableRanges) {
     View root;
     root.setFrame({0, 0, 400, 40});

@@ -138,16 +138,27 @@ TEST_F(ApiTest, AStateChangeIsNeverSentTwice) {
     ASSERT_TRUE(arrived({primary.get(), backup.get()}));
     EXPECT_EQ(primary->requestCount(orderPath), 2);
     EXPECT_EQ(backup->requestCount(orderPath), 0);
-    EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("加载失败提示语"))}}));
+    // The order's caller tells of the unknown outcome; no "try again" on top of it.
+    EXPECT_TRUE(takeToasts().isEmpty());
 
-    // A connection dropped before the answer: the HTTP client does not quietly send it again, and
-    // the user hears of a lost connection.
+    // A connection dropped before the answer: the HTTP client does not quietly send it again.
     urls.setBaseURLs({primary->baseUrl().toString()});
     fault(*primary, orderPath, 0, 5, 0, true);
     const auto dropped = await(api.requestJSON(order()));
     ASSERT_TRUE(dropped.error);
     EXPECT_EQ(dropped.error->code, BVNetworkError::connectionLost);
     EXPECT_EQ(primary->requestCount(orderPath), 3);
+    EXPECT_TRUE(takeToasts().isEmpty());
+    // Every money-path write leaves a lost answer to its caller; any other write keeps the toast.
+    for (const BVAPI& write : {BVAPI::tradeCloseOrder("1", "1"), BVAPI::tradeCloseOrders("101", "1", "1"), BVAPI::tradeCloseAllOrders("1"),
+                               BVAPI::entrustOrderUpdate("1", "1.1", "1", "100", "", "", "1"), BVAPI::entrustOrderDelete("1", "1"),
+                               BVAPI::positionOrderSetStopProfitStopLoss("1", "", "", "1")}) {
+        fault(*primary, write.path(), 0, 1, 0, true);
+        EXPECT_TRUE(await(api.requestJSON(write)).error) << write.caseName().toStdString();
+        EXPECT_TRUE(takeToasts().isEmpty()) << write.caseName().toStdString();
+    }
+    fault(*primary, QStringLiteral("app.products/add_user_products"), 0, 1, 0, true);
+    EXPECT_TRUE(await(api.requestJSON(BVAPI::addUserProduct("101"))).error);
     EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("网络不可用，请检查网络后重试"))}}));
 }
 
@@ -277,6 +288,31 @@ TEST_F(ApiTest, ExpiredSessionResendsWaitingRequestsAfterLogin) {
     EXPECT_EQ(primary->requestCount(QStringLiteral("app.user/getUserBill")), 1);
     EXPECT_FALSE(goneDelivered);
     EXPECT_TRUE(takeToasts().isEmpty());
+}
+
+// A write refused with 401 is not kept: the sign-in opens, its caller fails with the sign-in
+// message, and a later sign-in sends nothing by itself (the user confirms again). Reads wait.
+TEST_F(ApiTest, AWriteRefusedForTheSessionIsNeverSentAgainAfterTheSignIn) {
+    signIn(QStringLiteral("expired"));
+    auto& api = BVApiManager::shared();
+    Outcome<sys::JSON> placed, read;
+    bag.insert(api.requestJSON(order()).subscribe([&](const sys::JSON& v) { placed.value = v; }, [&](const rx::Error& e) { placed.error = e; }));
+    bag.insert(api.requestJSON(BVAPI::userInfo()).subscribe([&](const sys::JSON& v) { read.value = v; }, [&](const rx::Error& e) { read.error = e; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return placed.done() && primary->requestCount(QStringLiteral("app.user/userinfo")) == 1; }));
+    ASSERT_TRUE(placed.error);
+    const QString signInText = sys::localized(QStringLiteral("登录已失效，请重新登录后再确认"));
+    EXPECT_EQ(placed.error->code, 401);
+    EXPECT_EQ(placed.error->message, signInText);
+    EXPECT_EQ(loginOpens, 1);
+    scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, signInText}}));
+
+    signIn(demoToken());
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return read.done(); }));
+    EXPECT_TRUE(read.value) << "the read waited for the sign-in";
+    bvtest::waitUntil([] { return false; }, 200);
+    EXPECT_EQ(primary->requestCount(orderPath), 1) << "the order went once, before the sign-in";
 }
 
 TEST_F(ApiTest, CancelledLoginFailsWaitingRequestsAndALaterLoginSendsNothing) {

@@ -261,7 +261,7 @@ TEST(InstrumentPositionsSheet, TheInstrumentPageOpensTheTappedPositionsOrPending
 
         BVTradeBottomBar::openPositionsSheet(sim.page, positionCode, QStringLiteral("Instrument"), 1, 0);
         ASSERT_TRUE(bvtest::waitUntil([&] { return shownSheet() && shownSheet()->positionVC()->dataList().size() == 1; }));
-        bvtest::waitUntil([] { return false; }, 500);
+        sim.time.settle(500);
         sim.window->layoutIfNeeded();
         const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
                                                                            : bvtest::dataFolder() + QStringLiteral("/shots");

@@ -2,7 +2,16 @@
 // per confirmation (also when its answer is lost), the detail with its period strip and price
 // explanation, and the change screen; pictures of each screen.
 #include "PendingHistoryBrokerFixture.h"
+#include "simulator/SimServer.h"
+#include "simulator/SimState.h"
+#include "simulator/SimOrderEntry.h"
+#include "positions/tab/BVPositionsServices.h"
 #include "foundation/FundsPanelModel.h"
+#include "foundation/NumberText.h"
+#include "positions/pending/BVEntrustOrderEditViewModel.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "base/BVProgressHUD.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -27,6 +36,7 @@
 #include "simulator/SimFaults.h"
 #include "socket/BVUserSocketManager.h"
 #include "sys/Localization.h"
+#include "trade/kline/BVChartLoadingView.h"
 #include "trade/kline/BVChartNoDataView.h"
 
 #include <QUrlQuery>
@@ -53,6 +63,7 @@ TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAg
         kit::Theme::setIndex(theme);
         auto* list = new BVEntrustOrderViewController;
         BrokerOnWindow broker(list);
+        BVFundsStore::shared().userBillInfo().accept(std::nullopt);
         broker.loadPending();
         ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().size() == 2; }));
         broker.picture(theme == 0 ? QStringLiteral("pending-phone-dark") : QStringLiteral("pending-phone-light"));
@@ -63,7 +74,9 @@ TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAg
         broker.picture(QStringLiteral("pending-cancel-alert-phone-dark"));
         auto* alert = qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView());
         ASSERT_NE(alert, nullptr);
-        // The answer is lost after the broker cancelled: nothing is sent again.
+        // The answer is lost after the broker cancelled: nothing is sent again, and the notice of the
+        // unknown outcome is the one message until the reloaded list has shown the cancellation.
+        BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
         SimFault lost;
         lost.drop = true;
         lost.execute = true;
@@ -74,6 +87,13 @@ TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAg
         ASSERT_TRUE(bvtest::waitUntil([&] { return !list->viewModel()->isCancelling(); }, 15000));
         EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.trading/del_pending_order")), 1);
         EXPECT_EQ(broker.pendingOnServer(), 1);
+        const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().size() == 1; }));
+        bvtest::waitUntil([] { return false; }, 250);  // past the request manager's toast delay
+        EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
+        EXPECT_TRUE(BVProgressHUD::isShowNow());
+        BVApiManager::setToastPresenter({});
         // The next confirmation cancels the other order and the store follows.
         broker.loadPending();
         ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().size() == 1; }));
@@ -83,6 +103,12 @@ TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAg
         qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView())->sureButtonAction();
         ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().isEmpty(); }, 15000));
         EXPECT_EQ(broker.pendingOnServer(), 0);
+        // The margin the orders held is free again in the store's bill at once.
+        const QString held = broker.server->book().bill(QStringLiteral("10086")).value(QStringLiteral("lock_mamount")).toString();
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            const auto bill = BVFundsStore::shared().userBillInfo().value();
+            return bill && bill->lockMAmount == held;
+        })) << "the store's bill kept the margin of the cancelled orders";
         broker.picture(QStringLiteral("pending-empty-phone-dark"));
     }
     kit::Theme::setIndex(0);
@@ -108,7 +134,10 @@ TEST(PendingEndToEnd, TheDetailShowsTheOrderAndItsChangeIsAcceptedOrRefused) {
     broker.window->layoutIfNeeded();
     EXPECT_LE(header->noDataView()->frame().bottom(), header->buttonView()->frame().top());
     const QString candles = QStringLiteral("app.future/get_thread_data");
-    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(candles) >= 1; }));
+    // The loading cover spans the strip until the candles are in.
+    const auto* loadingCover = header->findChild<BVChartLoadingView*>();
+    ASSERT_TRUE(loadingCover);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(candles) >= 1 && loadingCover->isHidden(); }));
     const int loads = broker.server->requestCount(candles);
     kit::SegmentedControl* periods = header->buttonView()->segmentedView();
     const int other = periods->selectedSegmentIndex() == 1 ? 2 : 1;
@@ -143,6 +172,55 @@ TEST(PendingEndToEnd, TheDetailShowsTheOrderAndItsChangeIsAcceptedOrRefused) {
     broker.picture(QStringLiteral("pending-change-phone-dark"));
     broker.navigation->popViewController(false);
     broker.picture(QStringLiteral("pending-detail-back-phone-dark"));
+}
+
+// A pending-order change whose answer is lost: sent once, the notice of the unknown outcome stands
+// until the reloaded list shows what the broker kept, and no success is told.
+TEST(PendingEndToEnd, ALostChangeAnswerWaitsForTheReloadedList) {
+    auto* placeholder = new kit::ViewController;
+    BrokerOnWindow broker(placeholder);
+    broker.loadPending();
+    BVFundsStore& store = BVFundsStore::shared();
+    ASSERT_EQ(store.entrustOrderList().value().size(), 2);
+    const BVPSPositionItemModel order = store.entrustOrderList().value().first();
+    FundsPanelModel funds;
+    funds.usableBalance = funds.equity = 1e9;
+    store.fundsPanel().accept(funds);
+    const QJsonObject offered = simTradeInfo(*broker.server->state().instrument(order.qhid));
+    BVEntrustOrderEditViewModel vm(BVPositionsServices::app());
+    rx::BehaviorSubject<QString> price{formattedText(order.price, int(order.jingdu), false)};
+    rx::BehaviorSubject<QString> lots{QStringLiteral("0.02")};
+    rx::BehaviorSubject<bool> off{false};
+    rx::BehaviorSubject<QString> empty{QString()};
+    rx::BehaviorSubject<QString> multi{order.multi};
+    rx::PublishSubject<rx::Unit> none, save;
+    const auto out = vm.transform({order, BVTradeInfoModel(sys::JSON(offered)), BVTradeMarginLevelModel(), price.asObservable(),
+                                   lots.asObservable(), off.asObservable(), empty.asObservable(), none.asObservable(), off.asObservable(),
+                                   empty.asObservable(), none.asObservable(), save.asObservable(), multi.asObservable()});
+    rx::DisposeBag bag;
+    int saved = 0;
+    bag.insert(out.setSuccess.subscribe([&](const BVEntrustOrderEditModel&) { ++saved; }));
+
+    BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    SimFault lost;
+    lost.drop = true;
+    lost.execute = true;
+    broker.server->faults().add(QStringLiteral("app.trading/update_pending_order"), lost);
+    save.onNext(rx::Unit());
+    const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        for (const BVPSPositionItemModel& item : store.entrustOrderList().value())
+            if (item.id == order.id) return parsedDouble(item.nums).value_or(0) == 0.02;
+        return false;
+    })) << "the reloaded list shows the change the broker made";
+    bvtest::waitUntil([] { return false; }, 250);  // past the request manager's toast delay
+    EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.trading/update_pending_order")), 1);
+    BVApiManager::setToastPresenter({});
+    BVProgressHUD::hide();
+    store.fundsPanel().accept(std::nullopt);
 }
 
 // The order being changed fills meanwhile: the notice tells so with the filled texts; its detail
@@ -188,7 +266,8 @@ TEST(PendingEndToEnd, AFillDuringTheChangeShowsTheNoticeAndLeavesTwoScreensDown)
         (c.details ? notice->detailButton() : notice->cancelButton())->sendActions(kit::ControlEvent::TouchUpInside);
         ASSERT_TRUE(bvtest::waitUntil([&] { return !edit->presentedViewController() && int(broker.navigation->viewControllers().size()) == c.left; }))
             << c.screensBelow << c.details;
-        bvtest::waitUntil([&] { return !opened->isEmpty(); }, c.opensPosition ? 5000 : 400);
+        if (c.opensPosition) bvtest::waitUntil([&] { return !opened->isEmpty(); });
+        else broker.time.settle(2000);  // past the notice's way out
         EXPECT_EQ(*opened, c.opensPosition ? QStringList{QStringLiteral("bv://position/order/detail?a=") + order.ordersn} : QStringList())
             << c.screensBelow << c.details;
     }
@@ -223,7 +302,9 @@ TEST(PendingEndToEnd, TheChangeScreenSavesByItsButtonAndARefusalKeepsItOpen) {
     tapSave();
     ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(update) == 1; }));
     ASSERT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow() || !BVProgressHUD::shared()->isBlocking(); }));
-    bvtest::waitUntil([] { return false; }, 300);
+    broker.time.settle(60000);  // past any back-off or time-out
+    ASSERT_TRUE(broker.sent.arrived(*broker.server, update));
+    EXPECT_EQ(broker.server->requestCount(update), 1);
     EXPECT_FALSE(saved.has_value());
     EXPECT_EQ(broker.navigation->viewControllers().back(), edit) << "a refusal keeps the screen";
 

@@ -15,6 +15,8 @@
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
 #include "support/RunningSimulator.h"
+#include "support/PacedTime.h"
+#include "support/SentRequests.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 
@@ -30,13 +32,16 @@ inline QString shot(const QString& name) {
 }
 
 struct BrokerOnWindow {
+    // Animations and the request manager's timers; the requests it sends.
+    PacedTime time;
+    SentRequests sent;
     std::unique_ptr<SimServer> server = bvtest::startSimulator();
     std::unique_ptr<kit::Window> window;
     kit::NavigationController* navigation = nullptr;
 
     explicit BrokerOnWindow(kit::ViewController* root, const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(nullptr);
+        BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
         BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
@@ -49,6 +54,7 @@ struct BrokerOnWindow {
     ~BrokerOnWindow() {
         BVAlertView::hideAlert();
         window.reset();
+        BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
         BVAccountStore& account = BVAccountStore::shared();
@@ -72,7 +78,7 @@ struct BrokerOnWindow {
         EXPECT_TRUE(bvtest::waitUntil([&] { return done; }));
     }
     void picture(const QString& name) {
-        bvtest::waitUntil([] { return false; }, 400);
+        time.settle(400);
         window->layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), shot(name)));
     }

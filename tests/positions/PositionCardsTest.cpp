@@ -193,6 +193,10 @@ TEST_F(PositionCardsTest, SingleOrderCardShowsTheOrderInFull) {
     EXPECT_EQ(closes, 1);
     BVPSPositionModel empty;
     cell.configure(empty);  // an empty group must not fail
+    // Open -> current: the arrow turns with the reading direction.
+    EXPECT_TRUE(cell.orderView()->openToNowArrow()->image().flipsForRightToLeftLayoutDirection());
+    BVPSPositionsCell groupCell;
+    EXPECT_TRUE(groupCell.openToNowArrow()->image().flipsForRightToLeftLayoutDirection());
 }
 
 } // namespace

@@ -52,7 +52,7 @@ struct DetailPictures {
     kit::NavigationController* navigation() const { return sim.tab->navigationController(); }
     kit::ViewController* top() const { return navigation()->topViewController(); }
     void settle(int ms = 400) {
-        bvtest::waitUntil([] { return false; }, ms);
+        sim.time.settle(ms);
         sim.window->layoutIfNeeded();
     }
     QImage picture(const QString& screen) {

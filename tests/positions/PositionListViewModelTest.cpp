@@ -3,8 +3,10 @@
 #include "PositionsFixture.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVPSPositionModel.h"
+#include "network/BVNetworkError.h"
 #include "positions/list/BVPSPositionViewModel.h"
 #include "rx/BehaviorRelay.h"
+#include "sys/Localization.h"
 
 namespace {
 
@@ -156,6 +158,27 @@ TEST_F(PositionListTest, QuickCloseOfAGroupSendsTheAccountFlagAndIgnoresTapsWhil
     closeGroup.onNext({"7", "1"});
     flush();
     EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrders), 2);
+}
+
+// A quick close whose answer is lost: its notice is the one message, held until the reloaded
+// positions have shown what the broker closed; nothing is sent again.
+TEST_F(PositionListTest, ALostQuickCloseAnswerHoldsTheNoticeUntilThePositionsAreReloaded) {
+    quickClose = true;
+    publishThreeGroups();
+    requests->failures[BVAPI::Case::tradeCloseOrders] = BVNetworkError::transport(BVNetworkError::connectionLost, QStringLiteral("dropped"));
+    requests->hold(BVAPI::Case::positionList);
+    closeGroup.onNext({"7", "1"});
+    flush();
+    const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
+    EXPECT_EQ(toast->held, QStringList{notice});
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::positionList), 1);
+    requests->release(BVAPI::Case::positionList, sys::JSON(QJsonArray{positionGroup("1", {positionOrder("A2", "7", "1", "1", 1.1)})}));
+    flush();
+    EXPECT_TRUE(toast->held.isEmpty());
+    EXPECT_EQ(toast->texts(), QStringList{notice});
+    EXPECT_EQ(funds.positionList().value().size(), 1) << "the reloaded positions decide";
+    EXPECT_EQ(closeCompletions, 0) << "no close is told for an outcome nobody answered";
+    EXPECT_EQ(requests->kinds().count(BVAPI::Case::tradeCloseOrders), 1);
 }
 
 TEST_F(PositionListTest, FailedQuickCloseShowsNoSuccessAndRefreshesNothing) {

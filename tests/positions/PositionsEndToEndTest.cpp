@@ -3,6 +3,11 @@
 // account loads, its profit moves with the quotes, a pull reloads it, close-all ends in one summary
 // of what the broker closed; the verified user switches to the real account.
 #include "base/BVAlertView.h"
+#include "foundation/NumberText.h"
+#include "positions/edit/BVPSPositionsEditViewModel.h"
+#include "simulator/SimFaults.h"
+#include "sys/Localization.h"
+#include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVPSPositionItemModel.h"
@@ -33,6 +38,7 @@
 #include "rx/Rx.h"
 #include "simulator/SimServer.h"
 #include "socket/BVSocketAddress.h"
+#include "socket/BVQuoteFeed.h"
 #include "socket/BVUserSocketManager.h"
 #include "socket/BVWebSocketManager.h"
 #include "support/TestSupport.h"
@@ -87,7 +93,9 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     EXPECT_EQ(orderCount(funds.positionList().value()), 6);
 
     // Close-all: the broker closes what trades now and names it; every named order's event arrives
-    // over the user stream and one summary shows them; the lists then hold what is left.
+    // over the user stream and one summary shows them; the lists then hold what is left. A second
+    // confirmation while the first runs sends nothing.
+    sim.tab->confirmCloseAll();
     sim.tab->confirmCloseAll();
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.summaries.size() == 1; }, 8000));
     EXPECT_FALSE(sim.summaries.first().isEmpty());
@@ -97,9 +105,50 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
                && orderCount(funds.positionList().value()) == orderCount(sim.brokerPositions(QStringLiteral("1")));
     }));
     EXPECT_LT(orderCount(funds.positionList().value()), 6);
-    bvtest::waitUntil([] { return false; }, 300);
+    sim.time.settle(30000);  // past the close-all's wait for events
     EXPECT_EQ(sim.summaries.size(), 1) << "one summary for the whole close-all";
-    EXPECT_TRUE(sim.toast->shown.isEmpty());
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_all")), 1);
+    EXPECT_TRUE(sim.toast->shown.isEmpty()) << sim.toast->texts().join(QLatin1Char('|')).toStdString();
+
+    // An answer that names no order says so in the interface language.
+    SimFault none;
+    none.status = 200;
+    none.body = R"({"code":0,"message":"","response":{},"time":0})";
+    sim.server->faults().add(QStringLiteral("app.trading/pingcang_all"), none);
+    sim.tab->confirmCloseAll();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.toast->shown.isEmpty(); }));
+    EXPECT_EQ(sim.toast->texts(), QStringList({sys::localized(QStringLiteral("当前暂无可平仓的订单"))}));
+    EXPECT_FALSE(sim.toast->texts().first().contains(QStringLiteral("订单")));
+}
+
+// A close-all whose answer is lost: nothing is sent again, the notice of the unknown outcome is the
+// one message until the reloaded positions show what the broker closed.
+TEST(PositionsEndToEnd, ALostCloseAllAnswerLeavesTheOutcomeToTheReloadedPositions) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    // The request manager's own messages (a "try again" would lead to a second close-all).
+    QStringList managerToasts;
+    BVApiManager::setToastPresenter([&managerToasts](int, const QString& text) { managerToasts.append(text); });
+    SimFault lost;
+    lost.drop = true;
+    lost.execute = true;
+    sim.server->faults().add(QStringLiteral("app.trading/pingcang_all"), lost);
+    const int before = sim.server->requestCount(QStringLiteral("app.trading/chicang"));
+    sim.tab->confirmCloseAll();
+    const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.toast->texts().contains(notice); }));
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        return sim.server->requestCount(QStringLiteral("app.trading/chicang")) > before
+               && orderCount(sim.funds.positionList().value()) == orderCount(sim.brokerPositions(QStringLiteral("1")));
+    }));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return sim.toast->held.isEmpty(); })) << "let go once the reloaded positions decided";
+    bvtest::waitUntil([] { return false; }, 250);  // past the request manager's toast delay
+    EXPECT_TRUE(managerToasts.isEmpty()) << managerToasts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(sim.toast->texts(), QStringList{notice});
+    EXPECT_LT(orderCount(sim.funds.positionList().value()), 6);
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_all")), 1);
+    BVApiManager::setToastPresenter({});
 }
 
 TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) {
@@ -136,7 +185,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     sim.tab->navigationController()->pushViewController(detail, false);
     ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
     const auto shot = [&](const QString& name) {
-        bvtest::waitUntil([] { return false; }, 400);
+        sim.time.settle(400);
         sim.window->layoutIfNeeded();
         const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
                                                                            : bvtest::dataFolder() + QStringLiteral("/shots");
@@ -175,7 +224,70 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
                 if (order[QStringLiteral("ordersn")].toString() == number) return false;
         return true;
     }, 8000));
-    bvtest::waitUntil([] { return false; }, 300);
+    sim.time.settle(60000);  // past any back-off or time-out
+    ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang")));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 1);
     quotes.socketManager()->disconnect();
+}
+
+// A stop change the broker accepted shows in the stored position at once; one whose answer is
+// lost holds the notice of the unknown outcome until the reloaded positions show what was kept.
+TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloadedPositions) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    std::optional<BVPSPositionItemModel> order;
+    for (const BVPSPositionModel& group : sim.funds.positionList().value())
+        if (group.orderType == QLatin1String("1") && !group.list.isEmpty()) order = group.list.first();
+    ASSERT_TRUE(order);
+    BVPositionsServices services = BVPositionsServices::app();
+    services.quoteFeed = BVQuoteFeed::of(*sim.market);
+    BVPSPositionsEditViewModel vm(services);
+    rx::BehaviorSubject<bool> profitOn{true}, lossOn{false};
+    rx::BehaviorSubject<QString> profitText{QString()}, lossText{QString()};
+    rx::PublishSubject<rx::Unit> none, save;
+    BVTradeInfoModel info;
+    info.unitPrice = QStringLiteral("0.01");
+    info.jingdu = int(order->jingdu);
+    const auto out = vm.transform({rx::just(*order), rx::just(info), profitOn.asObservable(), none.asObservable(), profitText.asObservable(),
+                                   lossOn.asObservable(), none.asObservable(), lossText.asObservable(), save.asObservable()});
+    rx::DisposeBag bag;
+    QString current;
+    int saved = 0;
+    bag.insert(out.currentPrice.subscribe([&](const QString& price) { current = price; }));
+    bag.insert(out.setSuccess.subscribe([&](const std::pair<QString, QString>&) { ++saved; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return parsedDouble(current).value_or(0) > 0; }, 8000));
+    const auto storedStop = [&] {
+        for (const BVPSPositionModel& group : sim.funds.positionList().value())
+            for (const BVPSPositionItemModel& item : group.list)
+                if (item.id == order->id) return item.stopProfit;
+        return QStringLiteral("<gone>");
+    };
+    const double above = std::max(parsedDouble(current).value_or(0), order->price) * 3;
+    const int digits = int(order->jingdu);
+    const QString first = QString::number(above, 'f', digits);
+    const int reloads = sim.server->requestCount(QStringLiteral("app.trading/chicang"));
+    profitText.onNext(first);
+    save.onNext(rx::Unit());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return saved == 1; }));
+    EXPECT_EQ(storedStop(), canonicalDecimalString(first)) << "the store kept the old take-profit";
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/chicang")), reloads) << "no pull needed";
+
+    BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    SimFault lost;
+    lost.drop = true;
+    lost.execute = true;
+    sim.server->faults().add(QStringLiteral("app.trading/loss_profit"), lost);
+    const QString second = QString::number(above * 1.1, 'f', digits);
+    profitText.onNext(second);
+    save.onNext(rx::Unit());
+    const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return storedStop() == canonicalDecimalString(second); })) << "the reload shows what the broker kept";
+    bvtest::waitUntil([] { return false; }, 250);  // past the request manager's toast delay
+    EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
+    EXPECT_EQ(saved, 1) << "no success for an outcome nobody answered";
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/loss_profit")), 2);
+    BVApiManager::setToastPresenter({});
+    BVProgressHUD::hide();
 }

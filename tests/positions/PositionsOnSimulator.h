@@ -26,6 +26,8 @@
 #include "socket/BVUserSocketManager.h"
 #include "socket/BVWebSocketManager.h"
 #include "support/FakeToast.h"
+#include "support/PacedTime.h"
+#include "support/SentRequests.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"
@@ -51,7 +53,10 @@ inline int orderCount(const QJsonArray& groups) {
 
 // The tab in a window of `profile`, signed in as `email` on the simulator (quotes 20 a second),
 // with both streams.
+// Animations, the request manager's and the close results' timers run in paced virtual time.
 struct TabOnSimulator {
+    PacedTime time;
+    SentRequests sent;
     BVSessionStore& session = BVSessionStore::shared();
     BVAccountStore& account = BVAccountStore::shared();
     BVFundsStore& funds = BVFundsStore::shared();
@@ -73,7 +78,7 @@ struct TabOnSimulator {
         }
         server = std::move(*created);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(nullptr);
+        BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(email, QString(), QStringLiteral("Demo1234!"));
         if (!token) {
             ADD_FAILURE() << "cannot sign in as " << email.toStdString();
@@ -97,7 +102,7 @@ struct TabOnSimulator {
         user = std::make_unique<BVUserSocketManager>(env);
         BVCloseSuccessManage::Environment closing;
         closing.trades = user->tradeSubject.asObservable();
-        closing.scheduler = rx::MainScheduler::instance();
+        closing.scheduler = time.clock;
         closing.presenter.showCloseNotice = [](const BVTradeCloseNotice&) {};
         closing.presenter.showCloseAllSuccess = [this](const QList<BVCloseSummaryItem>& items) { summaries.append(items); };
         closing.presenter.ratingPrompt = [](double) {};
@@ -125,6 +130,7 @@ struct TabOnSimulator {
         market.reset();
         setSocketAddress(std::nullopt);
         BVBaseURLManager::shared().setBaseURLs({});
+        BVApiManager::shared().setScheduler(nullptr);
         clearLoginSession();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

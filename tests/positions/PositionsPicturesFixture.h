@@ -12,12 +12,14 @@
 #include "foundation/BVUserModel.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/image/ImageLoader.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "positions/tab/BVPositionsViewController.h"
 #include "rx/BehaviorRelay.h"
-#include "rx/MainScheduler.h"
+#include "rx/SharingScheduler.h"
+#include "support/PacedTime.h"
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -71,7 +73,10 @@ inline QString advertPicture() {
     return QUrl::fromLocalFile(path).toString();
 }
 
+// The tab's timers, animations and shared streams run in paced virtual time; settle() moves it on.
 struct TabOnWindow {
+    bvtest::PacedTime time;
+    rx::SharingScheduler::Mock shared{time.clock};
     BVFundsStore& funds = BVFundsStore::shared();
     std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     rx::PublishSubject<BVMarketSocketTradeModel> trades;
@@ -83,7 +88,7 @@ struct TabOnWindow {
     TabOnWindow(const kit::DeviceProfile& profile, bool withPositions, bool withAdverts, const QString& language = QStringLiteral("en")) {
         BVCloseSuccessManage::Environment env;
         env.trades = trades.asObservable();
-        env.scheduler = rx::MainScheduler::instance();
+        env.scheduler = time.clock;
         closer = std::make_unique<BVCloseSuccessManage>(env);
         if (withAdverts)
             adverts = QJsonArray{QJsonObject{{"id", "pic-advert"}, {"banner_page_url", "bv://page/root?a=1"}, {"show_nums", "1000000"},
@@ -99,8 +104,8 @@ struct TabOnWindow {
         services.startup = &BVStartupStore::shared();
         services.closer = closer.get();
         services.quoteFeed = quotes;
-        services.mainScheduler = rx::MainScheduler::instance();
-        services.listScheduler = rx::MainScheduler::instance();
+        services.mainScheduler = time.clock;
+        services.listScheduler = time.clock;
         services.clock = BVClock::app();
         services.quickClose = [] { return false; };
         services.toast = std::make_shared<bvtest::FakeToast>();
@@ -124,8 +129,11 @@ struct TabOnWindow {
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Animations and delays end; the pictures asked for (the advert, read by the image loader) arrive.
     void settle() {
-        bvtest::waitUntil([] { return false; }, 450);
+        time.settle(450);
+        EXPECT_TRUE(bvtest::waitUntil([] { return kit::ImageLoader::shared().downloadsInFlight() == 0; }));
+        time.settle(450);
         window->layoutIfNeeded();
     }
     QString write(const QString& state, const kit::DeviceProfile& profile, int theme, const QString& suffix = {}) {

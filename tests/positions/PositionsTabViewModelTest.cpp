@@ -7,6 +7,7 @@
 #include "foundation/BVUserModel.h"
 #include "positions/tab/BVPositionsViewModel.h"
 #include "rx/BehaviorRelay.h"
+#include "sys/Localization.h"
 
 namespace {
 
@@ -161,7 +162,8 @@ TEST_F(PositionsTabTest, CloseAllWithoutOrdersToastsAndClearsTheGathering) {
     closeAll.onNext(rx::Unit());
     EXPECT_TRUE(toast->texts().isEmpty());
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
-    EXPECT_EQ(toast->texts(), QStringList{"当前暂无可平仓的订单"});
+    // The notice is read in the user's language.
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("当前暂无可平仓的订单"))});
     EXPECT_FALSE(closer->isExecutingOneKeyClose.value());
     EXPECT_EQ(requests->lastBody(BVAPI::Case::tradeCloseAllOrders).value("moni").toString(), "1");
     EXPECT_FALSE(requests->kinds().contains(BVAPI::Case::positionList));

@@ -3,6 +3,9 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
+#include "foundation/BVTradeColorManager.h"
+#include "base/widgets/BVSecureLabel.h"
+#include "positions/tab/BVPSHeadrView.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserModel.h"
@@ -28,6 +31,8 @@
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
 
+#include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,3 +215,47 @@ TEST(PositionsViews, MarginParagraphEmphasisesFirstTermsAndTheThreshold) {
 }
 
 } // namespace
+
+namespace {
+
+// WCAG contrast of two opaque colours.
+double contrastOf(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// In the dark theme the funds card's grey captions and the profit colours read on the card: its
+// background behind the figures is dark.
+TEST(PositionsViews, TheFundsCardKeepsItsCaptionsReadableInTheDarkTheme) {
+    bvtest::VirtualTime time;
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    {
+        BVPSHeadrView header;
+        header.setFrame({0, 0, 375, BVPSHeadrView::defaultHeight()});
+        header.layoutIfNeeded();
+        QImage picture(header.frame().size().toSize(), QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        header.render(&picture);
+        // Just before each figure in its row: the card itself.
+        for (kit::Label* figure : std::initializer_list<kit::Label*>{header.balanceValueLabel(), header.PLValueLabel()}) {
+            const QRectF at = figure->convertRect(figure->bounds(), &header);
+            const QColor card = picture.pixelColor(int(at.left()) - 3, int(at.center().y()));
+            QColor caption = GlobalPicker::themeTextPrimary().at(0);
+            caption.setAlphaF(0.4f);
+            const QColor blended = QColor::fromRgbF(caption.redF() * 0.4f + card.redF() * 0.6f, caption.greenF() * 0.4f + card.greenF() * 0.6f,
+                                                    caption.blueF() * 0.4f + card.blueF() * 0.6f);
+            EXPECT_GE(contrastOf(blended, card), 2.2) << "caption on " << qPrintable(card.name());
+            // Profit and loss in the first palette's colours (the default settings' green and red).
+            for (const QColor& figureColour : BVTradeColorManager::palettes(0).at(0))
+                EXPECT_GE(contrastOf(figureColour, card), 2.5) << qPrintable(figureColour.name()) << " on " << qPrintable(card.name());
+        }
+    }
+    kit::Theme::setIndex(theme);
+}

@@ -23,12 +23,6 @@ namespace {
 
 using kit::ApplicationState;
 
-// Outside routes (push taps, universal links) go through the shared application's route hook.
-class RouteHook : public testing::Environment {
-    void SetUp() override { BVAppDelegate::installRouteHandler(kit::Application::shared()); }
-};
-[[maybe_unused]] testing::Environment* const routeHook = testing::AddGlobalTestEnvironment(new RouteHook);
-
 class SceneDelegateTest : public testing::Test {
 protected:
     void SetUp() override {

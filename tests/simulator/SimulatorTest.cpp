@@ -289,6 +289,45 @@ TEST_F(SimulatorTest, ABodyOverTheLimitIsRefusedAsSoonAsItsLengthIsRead) {
     EXPECT_EQ(call("POST", "app.index/get_statement", large).status, 413);
 }
 
+// A request left incomplete (a head without its end, a body shorter than announced) is answered
+// 408 and closed once no byte came for the read time-out; a whole one on the same connection is not.
+TEST(SimulatorReadTimeout, AnIncompleteRequestIsClosedAfterTheReadTimeOut) {
+    SimOptions options;
+    options.readTimeoutMs = 300;
+    auto created = SimServer::create(options);
+    ASSERT_TRUE(created.has_value());
+    std::unique_ptr<SimServer> server = std::move(*created);
+    ASSERT_TRUE(server->start(0).has_value());
+    for (const QByteArray& partial : {QByteArray("GET /api/app.index/get_region HTTP/1.1\r\nHost: 127.0.0.1\r\n"),
+                                      QByteArray("POST /api/app.index/get_statement HTTP/1.1\r\nContent-Length: 10\r\n\r\n{\"a\"")}) {
+        SCOPED_TRACE(partial.left(30).toStdString());
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server->port());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+        socket.write(partial);
+        QByteArray answer;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            answer += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        }, 3000)) << "the connection stayed open";
+        answer += socket.readAll();
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 408 Request Timeout\r\n")) << answer.left(80).toStdString();
+    }
+    // Whole requests keep their connection past the time-out.
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, server->port());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+    socket.write("GET /api/app.index/get_region HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray answer;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        answer += socket.readAll();
+        return answer.contains("\r\n\r\n");
+    }));
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 OK\r\n"));
+    bvtest::waitUntil([] { return false; }, 600);
+    EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
+}
+
 TEST(SimulatorProcess, PrintsItsBaseUrlFirstAndServesIt) {
     QProcess process;
     process.start(QStringLiteral(BV_SIM_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"), QStringLiteral("3")});
@@ -419,7 +458,27 @@ TEST_F(SimulatorTest, PositionsTabRoutesServeTheSeededBooksHistorySwitchAndAdver
     EXPECT_EQ(groups.size(), 4);
     EXPECT_EQ(orders, 6);
     EXPECT_EQ(largest, 3);
-    EXPECT_EQ(call("POST", "app.trading/pending_order", json({{"future_id", ""}, {"moni", "1"}}), demo).response().toArray().size(), 2);
+    const QJsonArray pending = call("POST", "app.trading/pending_order", json({{"future_id", ""}, {"moni", "1"}}), demo).response().toArray();
+    EXPECT_EQ(pending.size(), 2);
+    // Every seeded order holds lots and a leverage its instrument offers, so that a change keeping
+    // them is accepted.
+    QJsonArray seeded = pending;
+    for (const QJsonValue& group : groups)
+        for (const QJsonValue& order : group.toObject().value("list").toArray()) seeded.append(order);
+    for (const QJsonValue& value : seeded) {
+        const QJsonObject order = value.toObject();
+        const QJsonObject info = call("POST", "app.future/trade_info", json({{"future_id", order.value("qhid").toString()}})).response().toObject();
+        EXPECT_TRUE(info.value("multi").toString().split(',').contains(order.value("multi").toString()))
+            << qPrintable(order.value("qhid").toString()) << " x" << qPrintable(order.value("multi").toString());
+        EXPECT_LE(order.value("nums").toString().toDouble(), info.value("limit_nums").toString().toDouble());
+    }
+    for (const QJsonValue& value : pending) {
+        const QJsonObject order = value.toObject();
+        const QJsonObject change{{"order_id", order.value("id")}, {"price", order.value("price")}, {"nums", order.value("nums")},
+                                 {"multi", order.value("multi")}, {"stoploss", ""}, {"stop_profit", ""}, {"moni", "1"}};
+        const Answer changed = call("POST", "app.trading/update_pending_order", json(change), demo);
+        EXPECT_EQ(changed.status, 200) << qPrintable(changed.message());
+    }
     EXPECT_TRUE(call("POST", "app.trading/chicang", json({{"future_id", ""}, {"moni", "0"}}), demo).response().toArray().isEmpty());
 
     // History: pages of 20 with the total, filtered by direction and status.
@@ -465,7 +524,18 @@ TEST_F(SimulatorTest, PositionsTabRoutesServeTheSeededBooksHistorySwitchAndAdver
     EXPECT_EQ(call("POST", "app.user/profile", json({{"moni", "7"}}), demo).status, 400);
 
     // Two adverts on the positions page, none elsewhere.
-    EXPECT_EQ(call("POST", "app.activity/banner_activity", json({{"pageid", "order"}})).response().toArray().size(), 2);
+    const QJsonArray adverts = call("POST", "app.activity/banner_activity", json({{"pageid", "order"}})).response().toArray();
+    EXPECT_EQ(adverts.size(), 2);
+    // Each has a picture the simulator serves, so that no advert card stays an empty box.
+    for (const QJsonValue& advert : adverts) {
+        const QUrl picture(advert.toObject().value("adpic").toString());
+        ASSERT_TRUE(picture.isValid() && !picture.isRelative()) << qPrintable(picture.toString());
+        QNetworkReply* reply = manager.get(QNetworkRequest(picture));
+        bvtest::waitUntil([&] { return reply->isFinished(); });
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        EXPECT_TRUE(reply->readAll().startsWith("GIF8"));
+        reply->deleteLater();
+    }
     EXPECT_TRUE(call("POST", "app.activity/banner_activity", json({{"pageid", "home"}})).response().toArray().isEmpty());
 
     // Close-all closes what trades now and lists it; a second one has nothing left that trades.

@@ -13,8 +13,14 @@ namespace bvtest {
 class FakeToast final : public BVToastService {
 public:
     QList<std::pair<unsigned, QString>> shown;
+    QStringList held;  // held toasts not yet released
 
     void show(unsigned style, const QString& text) override { shown.append({style, text}); }
+    void hold(unsigned style, const QString& text) override {
+        shown.append({style, text});
+        held.append(text);
+    }
+    void release(const QString& text) override { held.removeOne(text); }
     QStringList texts() const {
         QStringList out;
         for (const auto& toast : shown) out.append(toast.second);

@@ -21,7 +21,10 @@
 #include "kit/empty/EmptyState.h"
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
+#include "kit/window/Keyboard.h"
+#include "kit/window/KeyboardManager.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
@@ -31,6 +34,8 @@
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/NotificationCenter.h"
+#include "support/PacedTime.h"
+#include "support/SentRequests.h"
 #include "support/TestSupport.h"
 #include "trade/alerts/BVAlertPermissionViews.h"
 #include "trade/alerts/BVAlertsListViewController.h"
@@ -46,7 +51,6 @@
 #include "trade/alerts/BVWatchPriceAlertsViewController.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -56,6 +60,8 @@ namespace {
 const QString kAlertDemoUser = QStringLiteral("10086");
 
 struct AlertsOnSimulator {
+    bvtest::PacedTime time;  // animations
+    bvtest::SentRequests sent;
     std::unique_ptr<SimServer> server;
     std::unique_ptr<kit::Window> window;
     kit::NavigationController* navigation = nullptr;
@@ -111,14 +117,9 @@ struct AlertsOnSimulator {
                                                                            : bvtest::dataFolder() + QStringLiteral("/shots");
         const QString path = QStringLiteral("%1/alerts-%2-%3-%4.png")
                                  .arg(dir, name, window->profile().name, kit::Theme::index() == 0 ? QStringLiteral("dark") : QStringLiteral("light"));
-        settle(400);
+        time.settle(400);
         window->layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), path)) << path.toStdString();
-    }
-    static void settle(int ms) {
-        QElapsedTimer timer;
-        timer.start();
-        bvtest::waitUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
     }
 };
 
@@ -198,8 +199,11 @@ TEST(AlertsEndToEnd, TheListDeletesByIdAndTheBannerFollowsThePermission) {
     // The banner's button switches push alerts on at the server; with the system's permission the banner goes.
     page->permissionDeniedViewDidEnable();
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->bannerShown(); }));
-    const QJsonArray groups = sim.book().notificationGroups(kAlertDemoUser, {QStringLiteral("4")});
+    const QJsonArray groups = sim.book().notificationGroups(kAlertDemoUser, {QStringLiteral("4")}, QStringLiteral("en"));
     EXPECT_EQ(groups.at(0).toObject().value("options").toArray().at(0).toObject().value("value").toString(), "1");
+    EXPECT_EQ(groups.at(0).toObject().value("title").toString(), "Price alerts");
+    EXPECT_EQ(sim.book().notificationGroups(kAlertDemoUser, {QStringLiteral("4")}, QStringLiteral("zh-Hans")).at(0).toObject().value("title").toString(),
+              QStringLiteral("价格提醒"));
     // Notifications denied in the system settings: the banner is back at the next activation.
     sys::NotificationAuthorization::setStatus(sys::NotificationAuthorization::Status::denied);
     sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification);
@@ -222,7 +226,7 @@ TEST(AlertsEndToEnd, TheListsRowsTheirCancelledDeleteAndTheEmptyState) {
         list = qobject_cast<BVAlertsListViewController*>(page->presentedViewController());
         return list && list->rows().size() == 2;
     }));
-    AlertsOnSimulator::settle(600);  // the sheet has risen
+    sim.time.settle(600);  // the sheet has risen
     sim.window->layoutIfNeeded();
     struct Row {
         const char* side;
@@ -247,7 +251,8 @@ TEST(AlertsEndToEnd, TheListsRowsTheirCancelledDeleteAndTheEmptyState) {
     auto* tip = qobject_cast<BVAlertsListTipVie*>(BVAlertView::shared().showView());
     ASSERT_NE(tip, nullptr);
     tip->cancelButton->sendActions(kit::ControlEvent::TouchUpInside);
-    AlertsOnSimulator::settle(300);
+    sim.time.settle(1000);
+    EXPECT_EQ(sim.sent.count(QStringLiteral("app.future/delete_price_reminder")), 0);
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/delete_price_reminder")), 0);
     EXPECT_EQ(list->rows().size(), 2);
     EXPECT_EQ(sim.book().alertCount(), 2);
@@ -355,6 +360,35 @@ TEST(AlertsEndToEnd, TheQuickSheetCreatesAnAlertForItsChartsInstrument) {
 }
 
 // Pictures of every screen of the feature in both themes, on a phone and a tablet, and the page once in Arabic.
+// On a short screen the frequency options scroll above the set button instead of lying under it,
+// and the price being typed stays above the keyboard.
+TEST(AlertsEndToEnd, OnAShortScreenTheOptionsAndTheTypedPriceStayInSight) {
+    auto* page = alertPage(QStringLiteral("101"), 0);
+    AlertsOnSimulator sim(page, kit::DeviceProfile::named(QStringLiteral("phone-compact")).value());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+    sim.window->layoutIfNeeded();
+    kit::Button* set = page->priceVC()->settingButton();
+    auto* cards = set->superview()->findChild<kit::ScrollView*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(cards, nullptr);
+    const QRectF button = set->convertRect(set->bounds(), nullptr);
+    EXPECT_LE(cards->convertRect(cards->bounds(), nullptr).bottom(), button.top() + 0.5);
+    double lastCard = 0;
+    for (kit::View* card : cards->findChildren<kit::View*>(QString(), Qt::FindDirectChildrenOnly))
+        for (kit::View* inner : card->findChildren<kit::View*>(QString(), Qt::FindDirectChildrenOnly)) lastCard = std::max(lastCard, inner->frame().bottom());
+    EXPECT_GE(cards->contentSize().height(), lastCard) << "every option can be scrolled into sight";
+
+    const bool managerWasOn = kit::KeyboardManager::shared().isEnabled();
+    kit::KeyboardManager::shared().setEnabled(true);
+    auto* field = page->priceVC()->priceView()->findChild<kit::TextField*>();
+    ASSERT_NE(field, nullptr);
+    field->becomeFirstResponder();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return kit::Keyboard::isVisible(sim.window.get()); }));
+    sim.window->layoutIfNeeded();
+    EXPECT_LE(field->convertRect(field->bounds(), nullptr).bottom(), kit::Keyboard::frame(sim.window.get()).top() + 0.5);
+    kit::KeyboardManager::resignFirstResponder();
+    kit::KeyboardManager::shared().setEnabled(managerWasOn);
+}
+
 TEST(AlertsEndToEnd, Pictures) {
     const int oldTheme = kit::Theme::index();
     struct Shot {

@@ -5,10 +5,13 @@
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVPSPositionModel.h"
+#include "foundation/BVProductModel.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -75,4 +78,42 @@ TEST(InstrumentBottomBar, BuyOpensTheOrderFormWhoseConfirmationPlacesOneOrder) {
     funds.userBillInfo().accept(std::nullopt);
     account.moniAccount().accept(QString());
     session.userModel().accept(std::nullopt);
+}
+
+// Real taps on the star: signed out it opens the sign-in; signed in it adds the instrument to the
+// watchlist (one request, the star lit) and a second tap removes it.
+TEST(InstrumentBottomBar, TheStarSignsInThenAddsAndRemovesTheInstrument) {
+    BVTradeBottomBar::install();
+    QStringList opened;
+    appNavigator().handle(QStringLiteral("bv://user/login"), [&](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.append(url.toString());
+        return true;
+    });
+    BVInstrumentStore& instruments = BVInstrumentStore::shared();
+    {
+        InstrumentPageOnSimulator sim(QStringLiteral("137"), kit::DeviceProfile::phone(), false);
+        auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.')); }));
+        sim.window->layoutIfNeeded();
+        sim.tap(bar->collectButton());
+        EXPECT_EQ(opened, QStringList({"bv://user/login"}));
+
+        sim.signIn();
+        const QString add = QStringLiteral("app.products/add_user_products");
+        const QString remove = QStringLiteral("app.products/del_user_products");
+        sim.tap(bar->collectButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return bar->collectButton()->isSelected(); }));
+        EXPECT_EQ(sim.server->requestCount(add), 1);
+        bool listed = false;
+        for (const BVProductModel& product : instruments.userProductList().value()) listed = listed || product.id == QLatin1String("137");
+        EXPECT_TRUE(listed);
+        sim.tap(bar->collectButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !bar->collectButton()->isSelected(); }));
+        EXPECT_EQ(sim.server->requestCount(remove), 1);
+        EXPECT_EQ(opened.size(), 1);
+    }
+    appNavigator().reset();
+    BVTradeDetailSlots::reset();
+    instruments.userProductList().accept({});
 }

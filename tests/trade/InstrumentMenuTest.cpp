@@ -304,6 +304,22 @@ TEST_F(SwitchMenu, SearchCoversTheTabsMarksThePageInstrumentAndSwitches) {
     EXPECT_EQ(searched, QStringList({"usd", "none"}));
 }
 
+// A region the app has no flag for shows its chip without one, and nothing reaches the console.
+TEST(InstrumentMenuRegions, ARegionWithoutAFlagPrintsNothing) {
+    bvtest::VirtualTime time;
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type >= QtWarningMsg) warnings.append(text);
+    });
+    BVProductListViewController page;
+    page.categoryModel = menuCategory("2", "B", {"region-without-flag-1", "region-without-flag-2"});
+    page.view();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(page.headerView()->chips().size(), 2u);
+    for (const QString& line : warnings) EXPECT_FALSE(line.contains("Image asset not found")) << line.toStdString();
+}
+
 TEST(InstrumentMenuRegions, TabsNarrowClearAndNarrowAgainOnBothMenus) {
     bvtest::VirtualTime time;
     BVProductListViewController portrait;

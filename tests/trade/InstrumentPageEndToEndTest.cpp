@@ -5,10 +5,13 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/gesture/TouchDispatch.h"
 #include "kit/list/TableView.h"
 #include "kit/refresh/RefreshComponent.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/window/KeyboardManager.h"
+#include "kit/window/Window.h"
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
 #include "trade/instrument/BVProductListViewController.h"
@@ -19,6 +22,8 @@
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
 #include "trade/instrument/TranslucentPopupViewController.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 TEST(InstrumentPageEndToEnd, OpensMovesSwitchesRefreshesAndShares) {
@@ -97,4 +102,46 @@ TEST(InstrumentPageEndToEnd, AnUnknownInstrumentShowsTheErrorView) {
     InstrumentPageOnSimulator sim("999");
     ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.page->errorView()->isHidden(); }));
     EXPECT_EQ(sim.name(), "");
+}
+
+// Real taps in the window: the menu opens again after a tap on the dimmed backdrop closed it, and
+// the back chevron goes back from anywhere on its side of the bar, never opening the menu.
+TEST(InstrumentPageEndToEnd, TheMenuOpensAgainAfterTheBackdropAndTheChevronGoesBack) {
+    InstrumentPageOnSimulator sim("101");
+    auto* page = sim.page;
+    kit::NavigationController* navigation = page->navigationController();
+    ASSERT_NE(navigation, nullptr);
+    auto* below = new kit::ViewController;
+    navigation->setViewControllers({below, page});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar"; }));
+    kit::Window* window = sim.window.get();
+
+    for (int round = 0; round < 3; ++round) {
+        sim.tap(page->navBar()->switchButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() != nullptr; })) << "round " << round;
+        auto* popup = qobject_cast<TranslucentPopupViewController*>(page->presentedViewController());
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return popup->detailVC()->view()->frame().left() >= -0.5; }));
+        // The dark strip beside the panel closes it.
+        bvtest::tap(window, QPointF(window->width() - 20, window->height() / 2));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; })) << "round " << round;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the dismissed popup goes
+    }
+
+    // Every point beside the chevron, over the bar's height, belongs to the back button.
+    kit::Button* back = page->navBar()->leftButton();
+    const QRectF bar = page->navBar()->contentView()->convertRect(page->navBar()->contentView()->bounds(), nullptr);
+    for (double x : {4.0, 9.0, 14.0, 30.0})
+        for (double y = bar.top() + 2; y < bar.bottom() - 1; y += 6) {
+            kit::View* hit = window->hitTest(QPointF(x, y));
+            EXPECT_TRUE(hit == back || (hit && back->isAncestorOf(hit))) << x << "," << y;
+        }
+    QPointer<BVTradeDetailsViewController> shown(page);
+    // A finger's tap: down, a moment, up.
+    const QPointF beside(9, bar.center().y());
+    bvtest::mouse(window, QEvent::MouseButtonPress, beside);
+    bvtest::waitUntil([] { return false; }, 80);
+    bvtest::mouse(window, QEvent::MouseButtonRelease, beside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == below; }));
+    EXPECT_TRUE(!shown || shown->presentedViewController() == nullptr) << "the tap opened the menu";
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // The instrument page in a window against the simulator on a loopback port: its REST answers and
-// the live quotes of its stream server, in real time.
+// the live quotes of its stream server, in real time; animations in paced virtual time.
 #include "kit/window/DeviceProfile.h"
 #include "simulator/SimServer.h"
 #include "socket/BVWebSocketManager.h"
+#include "support/PacedTime.h"
 
 #include <memory>
 
@@ -26,6 +27,7 @@ struct InstrumentPageOnSimulator {
     // Signs the demo user in (a stored session token).
     void signIn();
 
+    bvtest::PacedTime time;  // animations
     std::unique_ptr<SimServer> server;
     std::unique_ptr<BVWebSocketManager> stream;
     std::unique_ptr<kit::Window> window;

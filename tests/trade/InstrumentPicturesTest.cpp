@@ -14,7 +14,6 @@
 #include "trade/instrument/BVTradeShareImageViewController.h"
 #include "trade/instrument/TranslucentPopupViewController.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,13 +28,6 @@ void writeInstrumentPicture(kit::Window& window, const QString& state, const kit
     EXPECT_TRUE(kit::saveScreenshot(picture, path)) << path.toStdString();
 }
 
-// Lets animations and answers settle for a moment of real time.
-void settleInstrumentPage(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    bvtest::waitUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
-}
-
 } // namespace
 
 TEST(InstrumentPictures, PageMenuAndShareScreen) {
@@ -45,12 +37,12 @@ TEST(InstrumentPictures, PageMenuAndShareScreen) {
             kit::Theme::setIndex(theme);
             InstrumentPageOnSimulator sim("101", profile);
             ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar" && sim.price() != "2--  --  --%"; }));
-            settleInstrumentPage(300);
+            sim.time.settle(300);
             writeInstrumentPicture(*sim.window, "page", profile, theme);
 
             sim.page->navBar()->switchButton()->sendActions(kit::ControlEvent::TouchUpInside);
             ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->presentedViewController() != nullptr; }));
-            settleInstrumentPage(900);
+            sim.time.settle(900);
             writeInstrumentPicture(*sim.window, "menu", profile, theme);
             sim.page->popupViewController()->slideOutAndDismiss();
             ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->presentedViewController() == nullptr; }));
@@ -60,7 +52,7 @@ TEST(InstrumentPictures, PageMenuAndShareScreen) {
             ASSERT_TRUE(bvtest::waitUntil([&] {
                 return dynamic_cast<BVTradeShareImageViewController*>(sim.page->navigationController()->topViewController()) != nullptr;
             }));
-            settleInstrumentPage(700);
+            sim.time.settle(700);
             writeInstrumentPicture(*sim.window, "share", profile, theme);
         }
     }

@@ -2,19 +2,24 @@
 // simulator's order-entry data and prices, on a phone and a tablet in both themes, and in Arabic.
 // Written to $BV_SCREENSHOT_DIR (else the test's data folder) as order-form-<state>-<device>-<theme>.png.
 #include "foundation/BVDepositCouponsItemModel.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
 #include "simulator/SimRouter.h"
 #include "simulator/SimState.h"
 #include "support/FakeRequests.h"
+#include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -141,7 +146,10 @@ void feedOrderForm(BVTradeConfigViewController& page, const OrderFormSample& sam
     page.stopLossView()->defaultStoplossPrice().accept(TradeOrderRules::defaultStopLossPrice(orderPrice, side, digits));
 }
 
+// The page's animations, timers and shared streams run in paced virtual time; settle() moves it on.
 struct OrderFormOnWindow {
+    bvtest::PacedTime time;
+    rx::SharingScheduler::Mock shared{time.clock};
     std::unique_ptr<kit::Window> window;
     BVTradeConfigViewController* page = nullptr;
 
@@ -166,7 +174,7 @@ struct OrderFormOnWindow {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void settle() {
-        bvtest::waitUntil([] { return false; }, 450);
+        time.settle(450);
         window->layoutIfNeeded();
     }
     void write(const QString& state, const kit::DeviceProfile& profile, int theme, const QString& suffix = {}) {
@@ -268,6 +276,45 @@ TEST(OrderForm, StatesSetTheBlockHeightsAndButtons) {
     // Pulling down past the top snaps back to 0 (which reports the title page once more).
     EXPECT_EQ(pages, (std::vector<int>{0, 0, 1, 0, 0}));
     EXPECT_EQ(page.bgScrollView()->contentOffset(), QPointF(0, 0));
+}
+
+// A real tap on the row opens the type sheet; choosing "Pending" closes it at once, also when the
+// first pending pick opens the explanation of pending orders over the form.
+TEST(OrderForm, ThePendingPickClosesTheTypeSheetAtOnce) {
+    const OrderFormSample gold = sampleFromSimulator("114");
+    // The explanation's route presents its sheet from the opener, as the app's does.
+    int explanations = 0;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [&](const QUrl&, const QVariantMap&, QObject* context) {
+        auto* opener = qobject_cast<kit::ViewController*>(context);
+        if (!opener) return false;
+        ++explanations;
+        opener->present(new kit::ViewController, false);
+        return true;
+    });
+    for (bool explained : {false, true}) {
+        SCOPED_TRACE(explained);
+        explanations = 0;
+        BVUserDefaults::set(explained, BVUserDefaultsKey::orderTips);
+        OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+        feedOrderForm(*form.page, gold, 1, 1, false);
+        form.settle();
+        kit::ViewController* root = form.window->rootViewController();
+        BVTradeCofigTypeView* row = form.page->typeView();
+        bvtest::tap(form.window.get(), row->convertRect(row->bounds(), nullptr).center());
+        form.settle();
+        auto* sheet = qobject_cast<BVTradeCofigTypeViewController*>(root->presentedViewController());
+        ASSERT_NE(sheet, nullptr);
+        sheet->pick(1);  // the "Pending" row's choice
+        EXPECT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeCofigTypeViewController*>(root->presentedViewController()) == nullptr; }, 3000))
+            << "the sheet stayed";
+        form.settle();
+        EXPECT_EQ(row->buyType.value(), std::optional<int>(2));
+        EXPECT_EQ(explanations, explained ? 0 : 1) << "the first pick explains pending orders";
+        kit::ViewController* shown = root->presentedViewController();
+        EXPECT_EQ(shown != nullptr, !explained);
+        if (shown) shown->dismiss(false);
+    }
+    BVURLNavigator::shared().reset();
 }
 
 TEST(OrderForm, TabletOpensTheChartAtOnce) {

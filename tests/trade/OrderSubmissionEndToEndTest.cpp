@@ -27,6 +27,8 @@
 #include "socket/BVSocketManager.h"
 #include "socket/BVWebSocketManager.h"
 #include "support/RunningSimulator.h"
+#include "support/PacedTime.h"
+#include "support/SentRequests.h"
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
 #include "chart/view/ChartView.h"
@@ -57,6 +59,9 @@ QString picturePath(const QString& name) {
 }
 
 struct OrderFormOnSimulator {
+    // Animations and the request manager's timers; the requests it sends.
+    bvtest::PacedTime time;
+    bvtest::SentRequests sent;
     // The demo account starts empty, so every order the tests find is one the form placed.
     std::unique_ptr<SimServer> server = bvtest::startSimulator({.seedBooks = false});
     std::unique_ptr<kit::Window> window;
@@ -65,7 +70,7 @@ struct OrderFormOnSimulator {
 
     explicit OrderFormOnSimulator(const QString& futureId = QStringLiteral("135"), const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) {
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(nullptr);
+        BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
         BVAccountStore& account = BVAccountStore::shared();
@@ -83,6 +88,7 @@ struct OrderFormOnSimulator {
     }
     ~OrderFormOnSimulator() {
         window.reset();
+        BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
         BVAccountStore& account = BVAccountStore::shared();
@@ -142,7 +148,7 @@ TEST(OrderSubmission, TwoConfirmationsPlaceOneMarketOrderThenTheStoreAndTheSucce
     ASSERT_FALSE(attribution.isEmpty());
     EXPECT_EQ(attribution.last().arguments.value(0).toString(), "p9ty5g");
 
-    bvtest::waitUntil([] { return false; }, 600);
+    form.time.settle(600);
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-success-phone.png"))));
 
@@ -151,16 +157,34 @@ TEST(OrderSubmission, TwoConfirmationsPlaceOneMarketOrderThenTheStoreAndTheSucce
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() == nullptr; }));
 }
 
+// A lost answer, dropped or held past the time-out: the order went once, the notice of the
+// unknown outcome is the one message (the request manager's "try again" would make a second
+// order) and it stays until the reloaded lists have shown the order.
 TEST(OrderSubmission, ALostAnswerIsNeverSentAgainAndTheReloadedListsShowTheOrder) {
-    OrderFormOnSimulator form;
-    ASSERT_TRUE(form.ready());
-    form.fault({{"drop", true}, {"execute", true}});
-    form.page->confirmPublish.onNext(rx::Unit{});
-    ASSERT_TRUE(bvtest::waitUntil([&] { return form.openOrders() == 1; }));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !form.page->viewModel().isConfirming(); }));
-    EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
-    EXPECT_EQ(form.successSheet(), nullptr);  // no confirmation of an outcome nobody answered
-    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("订单结果未确认，请查看持仓")));
+    BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
+    for (const QJsonObject& lost : {QJsonObject{{"drop", true}, {"execute", true}}, QJsonObject{{"delayMs", 3000}, {"execute", true}}}) {
+        SCOPED_TRACE(QJsonDocument(lost).toJson(QJsonDocument::Compact).toStdString());
+        OrderFormOnSimulator form;
+        BVApiManager::shared().setSettings({std::chrono::milliseconds(600), 0, std::chrono::milliseconds(500)});
+        ASSERT_TRUE(form.ready());
+        form.fault(lost);
+        form.server->faults().add(QStringLiteral("app.trading/chicang"), SimFault{1, 0, 400});  // the reload takes a while
+        form.page->confirmPublish.onNext(rx::Unit{});
+        ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
+        bvtest::waitUntil([] { return false; }, 250);  // past the request manager's toast delay
+        EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
+        EXPECT_TRUE(form.page->viewModel().isConfirming()) << "no second order while the lists decide";
+        ASSERT_TRUE(bvtest::waitUntil([&] { return form.openOrders() == 1; }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !form.page->viewModel().isConfirming(); }));
+        EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
+        EXPECT_EQ(form.successSheet(), nullptr);  // no confirmation of an outcome nobody answered
+        EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
+        EXPECT_TRUE(BVProgressHUD::isShowNow());
+        BVProgressHUD::hide();
+    }
+    BVApiManager::shared().setSettings({});
+    BVApiManager::setToastPresenter({});
 }
 
 TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {
@@ -169,7 +193,8 @@ TEST(OrderSubmission, AServerFailurePlacesNothingAndShowsNoSuccess) {
     form.fault({{"status", 503}});
     form.page->confirmPublish.onNext(rx::Unit{});
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.server->requestCount(kOrderPath) == 1 && !form.page->viewModel().isConfirming(); }));
-    bvtest::waitUntil([] { return false; }, 200);
+    form.time.settle(60000);  // past any back-off or time-out
+    ASSERT_TRUE(form.sent.arrived(*form.server, kOrderPath));
     EXPECT_EQ(form.openOrders(), 0);
     EXPECT_EQ(form.successSheet(), nullptr);
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
@@ -226,7 +251,7 @@ TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVou
     BVTradeCofigChartView* chart = form.page->chartView();
     ASSERT_TRUE(bvtest::waitUntil([&] { return !chart->chartView()->data().empty() && chart->loadingView()->isHidden(); }));
     EXPECT_TRUE(chart->noDataView()->isHidden());
-    bvtest::waitUntil([] { return false; }, 400);
+    form.time.settle(400);
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-form-chart-tablet.png"))));
 
@@ -236,7 +261,7 @@ TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVou
         sheet = qobject_cast<BVTradeCouponViewController*>(form.navigation->presentedViewController());
         return sheet != nullptr;
     }));
-    bvtest::waitUntil([] { return false; }, 700);
+    form.time.settle(700);
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-voucher-sheet-tablet.png"))));
     sheet->confirmSelection();

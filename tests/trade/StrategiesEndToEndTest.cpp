@@ -19,6 +19,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
+#include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "base/sheet/BVPanModal.h"
@@ -44,12 +45,12 @@
 #include "trade/strategies/BVStrategyView.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
 struct StrategiesOnSimulator {
+    bvtest::PacedTime time;  // animations
     std::unique_ptr<SimServer> server;
     std::unique_ptr<kit::Window> window;
     QStringList opened;
@@ -85,14 +86,9 @@ struct StrategiesOnSimulator {
                                                                            : bvtest::dataFolder() + QStringLiteral("/shots");
         const QString path = QStringLiteral("%1/strategy-%2-%3-%4.png")
                                  .arg(dir, name, window->profile().name, theme == 0 ? QStringLiteral("dark") : QStringLiteral("light"));
-        settle(300);
+        time.settle(300);
         window->layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), path)) << path.toStdString();
-    }
-    static void settle(int ms) {
-        QElapsedTimer timer;
-        timer.start();
-        bvtest::waitUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
     }
 };
 
@@ -196,7 +192,7 @@ TEST(StrategiesEndToEnd, TheEndedDetailShowsItsOutcome) {
         StrategiesOnSimulator sim(screen, profile);
         ASSERT_TRUE(bvtest::waitUntil([&] { return !screen->topView()->strategyTimes().isEmpty(); }));
         EXPECT_GT(screen->topView()->strategyPrice(), 0);  // the exit price draws the dashed line
-        EXPECT_TRUE(screen->footerView()->analysisContentLabel()->text().contains(QStringLiteral("触发止")));
+        EXPECT_TRUE(screen->footerView()->analysisContentLabel()->text().contains(QStringLiteral(" reached at ")));
         ASSERT_TRUE(bvtest::waitUntil([&] { return screen->topView()->chartView()->barCount() > 0; }));
         sim.picture(QStringLiteral("ended-detail"), theme);
     }

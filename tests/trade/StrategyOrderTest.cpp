@@ -2,8 +2,10 @@
 // order request, on a fake broker in virtual time.
 #include "foundation/FundsPanelModel.h"
 #include "network/BVAPI.h"
+#include "network/BVNetworkError.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/FakeQuoteFeed.h"
+#include "support/FakeToast.h"
 #include "support/FakeRequests.h"
 #include "support/JsonText.h"
 #include "support/TestSupport.h"
@@ -31,6 +33,7 @@ struct FakeStrategyBroker {
     QString multi = "10,20,50,100";
     QList<QJsonObject> orders;
     int failingOrders = 0;
+    bool loseOrders = false;  // sent, but no answer comes
     bool holdOrders = false;
     rx::PublishSubject<sys::JSON> heldAnswer;
 
@@ -52,6 +55,8 @@ struct FakeStrategyBroker {
         if (path == "app.index/get_trade_config") return rx::Single<sys::JSON>::just(json(R"({"bzj_rate":"50","tips_rate":"100"})"));
         if (path == "app.trading/create_order") {
             orders.append(*api.body());
+            if (loseOrders)
+                return rx::Single<sys::JSON>::error(BVNetworkError::transport(BVNetworkError::timedOut, QStringLiteral("no answer")));
             if (failingOrders > 0) {
                 --failingOrders;
                 return rx::Single<sys::JSON>::error(rx::Error{"test", 400, "closed", {}});
@@ -72,6 +77,9 @@ struct StrategyOrder {
     QMap<QString, QString> settings;
     bool reminder = false;
     QStringList refreshes;
+    bool holdRefresh = false;
+    std::function<void()> refreshDone;  // of a held refresh
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
     std::shared_ptr<BVAIStrategyNowDetailViewModel> vm = std::make_shared<BVAIStrategyNowDetailViewModel>(services());
     rx::PublishSubject<rx::Unit> getData;
     rx::BehaviorSubject<QString> lots{QStringLiteral("0.01")};
@@ -96,7 +104,12 @@ struct StrategyOrder {
         s.setting = [this](const QString& key) { return settings.value(key); };
         s.setSetting = [this](const QString& key, const QString& value) { settings.insert(key, value); };
         s.marginReminderOn = [this] { return reminder; };
-        s.refreshStore = [this](const QString& moni) { refreshes.append(moni); };
+        s.refreshStore = [this](const QString& moni, std::function<void()> done) {
+            refreshes.append(moni);
+            if (holdRefresh) refreshDone = done;
+            else if (done) done();
+        };
+        s.toast = toast;
         s.setChartInstrument = [](int, double) {};
         return s;
     }
@@ -299,4 +312,28 @@ TEST(StrategyOrder, OneOrderPerConfirmationAndTheStoreLearnsOfItAfterLeaving) {
     retry.tap();
     EXPECT_EQ(retry.broker.orders.size(), 2);
     EXPECT_EQ(retry.placed.size(), 1);
+}
+
+// A lost answer: the order's notice is the one message, held until the refreshed lists decide, and
+// no second order goes meanwhile.
+TEST(StrategyOrder, ALostAnswerHoldsItsNoticeAndTheButtonUntilTheRefreshedListsDecide) {
+    StrategyOrder o;
+    o.broker.loseOrders = true;
+    o.holdRefresh = true;
+    o.open();
+    o.tap();
+    const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
+    EXPECT_EQ(o.toast->held, QStringList{notice});
+    EXPECT_EQ(o.refreshes, QStringList({"0"}));
+    o.tap();
+    EXPECT_EQ(o.broker.orders.size(), 1) << "no second order while the lists decide";
+    ASSERT_TRUE(o.refreshDone);
+    o.refreshDone();
+    o.time.flush();
+    EXPECT_TRUE(o.toast->held.isEmpty());
+    EXPECT_EQ(o.toast->texts(), QStringList{notice});
+    EXPECT_TRUE(o.placed.isEmpty());
+    o.broker.loseOrders = false;
+    o.tap();
+    EXPECT_EQ(o.broker.orders.size(), 2) << "free again once they have";
 }

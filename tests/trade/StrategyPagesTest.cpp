@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <cmath>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,6 +152,13 @@ TEST(StrategyPages, TheReportFadesInItsBarAndKeepsItsTop) {
             cards->supplementaryView(kit::CollectionView::elementKindSectionHeader, {0, 0}));
         ASSERT_TRUE(header);
         EXPECT_EQ(header->gradientView->isHidden(), t == 1) << "the fade shows only when made in the dark theme";
+        // The report's name lies over the picture as text of the interface language.
+        ASSERT_TRUE(header->pictureTitleLabel);
+        EXPECT_EQ(header->pictureTitleLabel->text(), sys::localized(QStringLiteral("策略报告")));
+        EXPECT_LT(header->pictureTitleLabel->frame().bottom(), header->listView->frame().top());
+        QFile picture(QStringLiteral(":/images/strategy_report_top_bg_cn.svg"));
+        ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(picture.readAll().contains("<text")) << "a picture without words";
         EXPECT_NEAR(header->frame().height(), header->contentView->frame().bottom(), 1);
         const double bar = navigationBarTotalHeight();
         const std::pair<double, double> offsets[] = {{bar / 2, 0.5}, {bar, 1.0}, {bar * 3, 1.0}, {0.0, 0.0}};

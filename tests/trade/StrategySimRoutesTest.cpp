@@ -15,10 +15,13 @@ namespace {
 struct StrategyRoutesFixture {
     SimState state = *SimState::load(QStringLiteral(":/sim/data"), 1);
     SimRouter router;
+    QByteArray language;  // the request's "language" header, none when empty
     StrategyRoutesFixture() { addStrategyRoutes(router); }
 
     SimReply call(const char* path, const QJsonObject& body) {
-        SimRequest request{"POST", QLatin1String(path), {}, QJsonDocument(body).toJson(QJsonDocument::Compact), QStringLiteral("127.0.0.1")};
+        QHash<QByteArray, QByteArray> headers;
+        if (!language.isEmpty()) headers.insert("language", language);
+        SimRequest request{"POST", QLatin1String(path), headers, QJsonDocument(body).toJson(QJsonDocument::Compact), QStringLiteral("127.0.0.1")};
         return router.dispatch(request, state);
     }
     sys::JSON response(const char* path, const QJsonObject& body) {
@@ -51,7 +54,10 @@ TEST(StrategySimRoutes, StrategiesFollowTheirPatternAndLevels) {
                     << qPrintable(s.id) << " " << qPrintable(t);
             EXPECT_EQ(s.hitPrice.isEmpty(), !ended);
             if (ended) {
-                EXPECT_TRUE(s.hitAnalysis.contains(QStringLiteral("触发止盈")) || s.hitAnalysis.contains(QStringLiteral("触发止损")));
+                // The outcome comes in the request's language (English here), without Chinese.
+                EXPECT_TRUE(s.hitAnalysis.startsWith(QStringLiteral("Take-profit reached")) || s.hitAnalysis.startsWith(QStringLiteral("Stop-loss reached")))
+                    << qPrintable(s.hitAnalysis);
+                EXPECT_FALSE(s.hitAnalysis.contains(QStringLiteral("触发")));
                 EXPECT_TRUE(s.hitPrice == s.takeProfit || s.hitPrice == s.stopLoss);
                 EXPECT_EQ(s.profitPerLot.toDouble() > 0, s.hitPrice == s.takeProfit) << qPrintable(s.id);
             }
@@ -59,6 +65,22 @@ TEST(StrategySimRoutes, StrategiesFollowTheirPatternAndLevels) {
             const BVAIStrategyModel detail(sim.response(ended ? "app.call_ai/getHitPatternDetail" : "app.call_ai/getAnalyzingDetail", {{"id", s.id}}));
             EXPECT_EQ(detail.id, s.id);
             EXPECT_EQ(detail.entryPrice, s.entryPrice);
+        }
+    }
+}
+
+// In Chinese the outcome opens with the phrase the app highlights.
+TEST(StrategySimRoutes, OutcomesFollowTheLanguageOfTheRequest) {
+    StrategyRoutesFixture sim;
+    for (const char* language : {"zh-Hans", "zh-Hant", "en"}) {
+        SCOPED_TRACE(language);
+        sim.language = language;
+        for (const BVAIStrategyModel& s : sim.page("app.call_ai/getHitPatternList", "1", 1)) {
+            const bool profit = s.hitPrice == s.takeProfit;
+            const QString expected = sim.language == "zh-Hans" ? (profit ? QStringLiteral("触发止盈") : QStringLiteral("触发止损"))
+                                     : sim.language == "zh-Hant" ? (profit ? QStringLiteral("觸發止盈") : QStringLiteral("觸發止損"))
+                                                                  : (profit ? QStringLiteral("Take-profit reached") : QStringLiteral("Stop-loss reached"));
+            EXPECT_TRUE(s.hitAnalysis.startsWith(expected)) << qPrintable(s.hitAnalysis);
         }
     }
 }

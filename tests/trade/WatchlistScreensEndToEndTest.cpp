@@ -3,6 +3,7 @@
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
@@ -32,6 +33,13 @@
 #include "trade/watchlist/BVTradeEditTableViewCell.h"
 #include "trade/watchlist/BVTradeEditViewController.h"
 #include "trade/watchlist/BVTradeSearchNavigationBar.h"
+#include "kit/collection/CollectionReusableView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/collection/CollectionView.h"
+#include "trade/market/BVMarketListPresenter.h"
+#include "trade/market/BVLiveListHost.h"
+#include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
+#include "trade/watchlist/BVTradeOptionalViewController.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -151,8 +159,22 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     EXPECT_EQ(edit->rightButton()->alpha(), 0.6) << "a mark alone is no change";
     edit->toggleMark(0);
 
-    // The third row pinned by its own button, then the first one (now second) marked and removed.
+    // Every row shows its mark whole, its name and code, and its pin and sort icons, inside the row.
     ASSERT_TRUE(bvtest::waitUntil([edit] { return edit->tableView()->cellForRow({0, 2}) != nullptr; }));
+    bvtest::waitUntil([] { return false; }, 100);
+    window->layoutIfNeeded();
+    for (int row = 0; row < original.size(); ++row) {
+        auto* cell = static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, row}));
+        ASSERT_NE(cell, nullptr) << row;
+        const QRectF inside = cell->bounds();
+        for (kit::View* part : std::initializer_list<kit::View*>{cell->iconImageView(), cell->titleLabel(), cell->codeLabel(), cell->pinButton()}) {
+            const QRectF at = part->convertRect(part->bounds(), cell);
+            EXPECT_TRUE(at.width() > 0 && at.height() > 0 && inside.contains(at)) << "row " << row << " part at " << at.x() << "," << at.y();
+        }
+        EXPECT_FALSE(cell->titleLabel()->text().isEmpty()) << row;
+    }
+
+    // The third row pinned by its own button, then the first one (now second) marked and removed.
     static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, 2}))->pinButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_EQ(edit->dataList().first().id, original.at(2));
     edit->toggleMark(1);
@@ -181,3 +203,53 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
 }
 
 } // namespace
+
+// Real taps on the category tabs: every tab shows its instruments across the whole list, or the
+// empty state when the user has none there, also after switching back and forth.
+TEST_F(WatchlistOnSimulator, EveryCategoryTabShowsItsRowsOrTheEmptyStateAfterSwitching) {
+    BVInstrumentStore::shared().userProductList().accept(sim.watchlistRecords());
+    auto* watchlist = new BVTradeOptionalViewController;
+    show(new BaseViewController, watchlist);
+    const auto listOf = [&](int index) {
+        kit::ViewController* page = watchlist->page(index);
+        return page ? page->view()->findChild<kit::CollectionView*>() : nullptr;
+    };
+    const auto rowsOf = [&](int index) {
+        auto* page = qobject_cast<BVTradeOptionalChildAllViewController*>(watchlist->page(index));
+        return page ? page->host()->presenter()->rows().size() : qsizetype(-1);
+    };
+    ASSERT_TRUE(bvtest::waitUntil([&] { return rowsOf(0) > 0; }));
+    std::vector<kit::Button*> titles;
+    for (kit::View* view : watchlist->pagingView()->titleBar()->subviews())
+        if (auto* button = qobject_cast<kit::Button*>(view)) titles.push_back(button);
+    ASSERT_GE(titles.size(), 3u);
+    bool sawEmpty = false;
+    for (int index : {1, 2, 0, 1, 3, 0}) {
+        if (index >= int(titles.size())) continue;
+        bvtest::tap(window.get(), titles[size_t(index)]->convertRect(titles[size_t(index)]->bounds(), nullptr).center());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return rowsOf(index) >= 0 && listOf(index) != nullptr; })) << index;
+        bvtest::waitUntil([] { return false; }, 600);  // the slide and the page's load
+        window->layoutIfNeeded();
+        kit::CollectionView* list = listOf(index);
+        const double width = list->bounds().width();
+        ASSERT_GT(width, 0) << index;
+        if (rowsOf(index) > 0) {
+            ASSERT_FALSE(list->indexPathsForVisibleItems().empty()) << "tab " << index << " is blank";
+            // The rows (one or two across, after the list style) spread over the list's width.
+            QRectF spread;
+            for (auto path : list->indexPathsForVisibleItems()) {
+                const QRectF cell = list->cellForItem(path)->frame();
+                EXPECT_TRUE(cell.left() >= -0.5 && cell.right() <= width + 0.5) << "tab " << index;
+                spread = spread.isNull() ? cell : spread.united(cell);
+            }
+            EXPECT_GT(spread.width(), width * (list->indexPathsForVisibleItems().size() > 1 ? 0.85 : 0.4)) << "tab " << index;
+        } else {
+            sawEmpty = true;
+            auto* empty = list->supplementaryView(kit::CollectionView::elementKindSectionFooter, {0, 0});
+            ASSERT_NE(empty, nullptr) << "tab " << index << " shows no empty state";
+            EXPECT_NEAR(empty->frame().width(), width, 1);
+            EXPECT_FALSE(empty->isHidden());
+        }
+    }
+    EXPECT_TRUE(sawEmpty) << "some category of the demo watchlist is empty";
+}

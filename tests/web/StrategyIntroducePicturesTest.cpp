@@ -56,7 +56,7 @@ struct IntroduceScreen {
         bool started = false;
         const auto drawn = [&] {
             started = started || screen->webView()->isLoading();
-            if (screen->webView()->isLoading()) return false;
+            if (!started || screen->webView()->isLoading()) return false;
             const QImage frame = pageWidget()->grab().toImage();
             const QRgb first = frame.pixel(frame.width() / 2, 40);
             for (int y = 40; y < frame.height(); y += 7)

@@ -16,7 +16,7 @@
 
 BVSecurityVerifyCodeView::BVSecurityVerifyCodeView(QWidget* parent)
     : kit::View(parent), m_field(new kit::TextField), m_send(new kit::Button(sys::localized(QStringLiteral("发送")))) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#282E35", "#F5F5F5"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundMuted());
     setCornerRadius(scaledToWidth(12));
     setClipsToBounds(true);
     addSubview(m_field);
@@ -26,11 +26,11 @@ BVSecurityVerifyCodeView::BVSecurityVerifyCodeView(QWidget* parent)
     faded.setAlphaF(0.5);
     m_send->setTitleColor(blue, kit::StateNormal);
     m_send->setTitleColor(faded, kit::StateDisabled);
-    m_send->setTitleColor(QColor(191, 191, 191), kit::StateSelected);
+    m_send->setTitleColor(GlobalPicker::placeholderGrey(), kit::StateSelected);
     m_field->setKeyboardType(kit::KeyboardType::NumberPad);
     m_field->setClearButtonMode(kit::ViewMode::WhileEditing);
-    m_field->setTextColor(BVLoginForm::textColor().current());
-    m_field->setPlaceholderColor(QColor(191, 191, 191));
+    m_field->setTextColor(GlobalPicker::themeTextPrimary().current());
+    m_field->setPlaceholderColor(GlobalPicker::placeholderGrey());
     setPlaceholder(sys::localized(QStringLiteral("请输入")));
     m_bag.insert(startCountdownSubject.asObservable().subscribe([this](const rx::Unit&) { startCountdown(); }));
     m_bag.insert(m_send->tap().subscribe([this](const rx::Unit&) {

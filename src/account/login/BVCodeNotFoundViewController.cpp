@@ -39,23 +39,23 @@ BVPanModalFormHeight BVCodeNotFoundViewController::longForm() const {
 }
 
 void BVCodeNotFoundViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#313133", "#FAFAFA"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundSheetPage());
     m_title = new kit::Label(m_titleText);
     m_title->setFont(appFont(scaledToWidth(18), kit::FontWeight::Medium));
     m_title->setNumberOfLines(m_channel == Channel::sms ? 1 : 0);
     m_title->setAlpha(0.9);
-    kit::themeTextColor(m_title, BVLoginForm::textColor());
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_top = new kit::Label(m_topText);
     m_top->setFont(appFont(scaledToWidth(14)));
     m_top->setNumberOfLines(0);
     m_top->setAlpha(0.9);
-    kit::themeTextColor(m_top, BVLoginForm::textColor());
+    kit::themeTextColor(m_top, GlobalPicker::themeTextPrimary());
     m_tips = new kit::Label;
     m_tips->setNumberOfLines(0);
     m_tips->setFont(appFont(scaledToWidth(14)));
     m_tips->setLineSpacing(6);
     m_tips->setText(m_tipsText);
-    kit::themeTextColor(m_tips, BVLoginForm::textColor().withAlpha(0.9));
+    kit::themeTextColor(m_tips, GlobalPicker::themeTextPrimary().withAlpha(0.9));
     const QString link = sys::localized(QStringLiteral("未收到验证码在线客服"));
     const qsizetype at = m_tipsText.indexOf(link);
     if (at >= 0) {

@@ -14,18 +14,11 @@
 
 namespace BVLoginForm {
 
-const kit::ColorPicker& textColor() { return GlobalPicker::themeTextPrimary(); }
-
-const kit::ColorPicker& pageColor() {
-    static const kit::ColorPicker p = kit::ColorPicker::hex({"#000000", "#FFFFFF"});
-    return p;
-}
-
 kit::Label* title(const QString& source) {
     auto* label = new kit::Label(source.isEmpty() ? QString() : sys::localized(source));
     label->setFont(appFont(scaledToWidth(22), kit::FontWeight::Medium));
     label->setNumberOfLines(0);
-    kit::themeTextColor(label, textColor());
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     return label;
 }
 
@@ -34,7 +27,7 @@ kit::Label* caption(const QString& source) {
     label->setFont(appFont(scaledToWidth(14)));
     label->setNumberOfLines(0);
     label->setAlpha(0.5);
-    kit::themeTextColor(label, textColor());
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     return label;
 }
 
@@ -45,8 +38,8 @@ kit::Button* nextButton(const QString& source, double fontSize) {
     faded.setAlphaF(0.5);
     button->setBackgroundColor(blue, kit::StateNormal);
     button->setBackgroundColor(faded, kit::StateDisabled);
-    button->setTitleColor(Qt::white, kit::StateNormal);
-    button->setTitleColor(QColor(255, 255, 255, 128), kit::StateDisabled);
+    button->setTitleColor(GlobalPicker::textOnAccent(), kit::StateNormal);
+    button->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     button->titleLabel()->setFont(appFont(scaledToWidth(fontSize), kit::FontWeight::Medium));
     button->setCornerRadius(12);
     button->setClipsToBounds(true);
@@ -61,8 +54,8 @@ kit::Button* linkButton(const QString& source) {
 }
 
 void paintPage(BaseViewController* screen) {
-    kit::themeBackgroundColor(screen->view(), pageColor());
-    kit::themeBackgroundColor(screen->xNavBar(), pageColor());
+    kit::themeBackgroundColor(screen->view(), GlobalPicker::themeBackgroundLogin());
+    kit::themeBackgroundColor(screen->xNavBar(), GlobalPicker::themeBackgroundLogin());
 }
 
 namespace {
@@ -70,9 +63,9 @@ kit::Button* signInButton(kit::View* parent, const QString& image, const QString
     auto* button = new kit::Button;
     if (kit::Image::exists(image)) button->setImage(kit::Image::named(image));
     button->setTitle(fallback);
-    button->setTitleColor(textColor().current());
+    button->setTitleColor(GlobalPicker::themeTextPrimary().current());
     button->titleLabel()->setFont(appFont(scaledToWidth(18), kit::FontWeight::Bold));
-    kit::themeBackgroundColor(button, kit::ColorPicker({QColor(32, 34, 43), QColor(51, 51, 51, 13)}));
+    kit::themeBackgroundColor(button, GlobalPicker::themeBackgroundLoginButton());
     button->setCornerRadius(scaledToWidth(23));
     button->setClipsToBounds(true);
     parent->addSubview(button);
@@ -113,7 +106,7 @@ kit::Button* checkBox() {
     box->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateSelected);
     box->setTitle(QString(), kit::StateNormal);
     box->setTitle(QString(QChar(0x2713)), kit::StateSelected);
-    box->setTitleColor(Qt::white, kit::StateSelected);
+    box->setTitleColor(GlobalPicker::textOnAccent(), kit::StateSelected);
     box->titleLabel()->setFont(appFont(9, kit::FontWeight::Bold));
     box->setSelected(true);
     return box;

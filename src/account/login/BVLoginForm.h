@@ -5,19 +5,16 @@
 
 namespace kit {
 class Button;
-class ColorPicker;
 class Label;
 class View;
 } // namespace kit
 class BaseViewController;
 
-// The look every sign-in, registration and recovery screen shares: black or white pages, a large
-// title with captions under it, and the accent-coloured buttons; and a column layout that places
-// their rows top to bottom. Texts are looked up by their source text; lengths are design lengths.
+// The look every sign-in, registration and recovery screen shares: black or white pages
+// (GlobalPicker::themeBackgroundLogin), a large title with captions under it, and the accent-coloured
+// buttons; and a column layout that places their rows top to bottom. Texts are looked up by their
+// source text; lengths are design lengths.
 namespace BVLoginForm {
-
-const kit::ColorPicker& textColor();
-const kit::ColorPicker& pageColor();
 
 kit::Label* title(const QString& source);
 kit::Label* caption(const QString& source = {});                 // regular 14 at half strength

@@ -25,11 +25,6 @@ const QStringList& emailSuffixList() {
     return list;
 }
 
-const kit::ColorPicker& fieldColor() {
-    static const kit::ColorPicker p = kit::ColorPicker::hex({"#282E35", "#F5F5F5"});
-    return p;
-}
-
 } // namespace
 
 BVEmailSuggestions emailSuggestions(const QString& text) {
@@ -61,9 +56,9 @@ BVLoginPhoneSelect::BVLoginPhoneSelect(QWidget* parent)
     : kit::View(parent), m_flag(new kit::ImageView), m_code(new kit::Label), m_triangle(new kit::ImageView), m_line(new kit::View) {
     for (kit::View* v : std::initializer_list<kit::View*>{m_flag, m_code, m_triangle, m_line}) addSubview(v);
     m_flag->setClipsToBounds(true);
-    kit::themeTextColor(m_code, BVLoginForm::textColor());
+    kit::themeTextColor(m_code, GlobalPicker::themeTextPrimary());
     m_triangle->setImage(kit::Image::named(QStringLiteral("trade_triangle")));
-    kit::themeBackgroundColor(m_line, BVLoginForm::textColor().withAlpha(0.2));
+    kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary().withAlpha(0.2));
     auto* tap = new kit::TapGestureRecognizer(this);
     tap->addAction([this](kit::GestureRecognizer*) { phoneSelectTigger.onNext({}); });
     addGestureRecognizer(tap);
@@ -91,14 +86,15 @@ void BVLoginPhoneSelect::layoutSubviews() {
 }
 
 BVLoginEmailTipsView::BVLoginEmailTipsView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#F6F6F7"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundLoginField());
     setHidden(true);
 }
 
 void BVLoginEmailTipsView::show(const QString& text) {
     m_text = text;
     const BVEmailSuggestions suggestions = emailSuggestions(text);
-    setHidden(!suggestions.visible);
+    // Nothing to suggest shows no empty strip: the keyboard's own bar (with Done) shows in its room.
+    setHidden(!suggestions.visible || suggestions.suffixes.isEmpty());
     // A tap on a chip completes the field, which comes back here while the chip still delivers its
     // tap: the old chips go once control returns to the event loop, and stop answering now.
     m_bag.dispose();
@@ -110,8 +106,8 @@ void BVLoginEmailTipsView::show(const QString& text) {
     for (const QString& suffix : suggestions.suffixes) {
         auto* chip = new kit::Button(suffix);
         chip->titleLabel()->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
-        chip->setTitleColor(BVLoginForm::textColor().current(), kit::StateNormal);
-        kit::themeBackgroundColor(chip, kit::ColorPicker({QColor(255, 255, 255, 26), QColor(51, 51, 51, 26)}));
+        chip->setTitleColor(GlobalPicker::themeTextPrimary().current(), kit::StateNormal);
+        kit::themeBackgroundColor(chip, GlobalPicker::themeFillSoft());
         chip->setCornerRadius(6);
         m_bag.insert(chip->tap().subscribe([this, suffix](const rx::Unit&) {
             contetnOutput.onNext(completeEmail(m_text, suffix));
@@ -135,15 +131,16 @@ void BVLoginEmailTipsView::layoutSubviews() {
 
 BVLoginPhoneNumberView::BVLoginPhoneNumberView(QWidget* parent)
     : kit::View(parent), m_select(new BVLoginPhoneSelect), m_tips(new BVLoginEmailTipsView), m_field(new kit::TextField) {
-    kit::themeBackgroundColor(this, fieldColor());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundMuted());
     setCornerRadius(12);
     setClipsToBounds(true);
     addSubview(m_select);
     addSubview(m_field);
     m_field->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
     m_field->setPlaceholder(sys::localized(QStringLiteral("邮箱/手机号码(不含国际区号)")));
-    m_field->setPlaceholderColor(QColor(191, 191, 191));
-    m_field->setTextColor(BVLoginForm::textColor().current());
+    m_field->setPlaceholderColor(GlobalPicker::placeholderGrey());
+    m_field->setPlaceholderFont(appFont(scaledToWidth(14)));  // regular, unlike the typed text
+    m_field->setTextColor(GlobalPicker::themeTextPrimary().current());
     m_field->setClearButtonMode(kit::ViewMode::WhileEditing);
     // The suggestions ride above the keyboard; the keyboard keeps their room while they hide.
     m_tips->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(38)));

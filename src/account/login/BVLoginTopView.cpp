@@ -31,12 +31,12 @@ BVLoginTopView::BVLoginTopView(QWidget* parent)
     m_placeholder->setBackgroundColor(GlobalPicker::themeBlueColor().darker(160));
     m_placeholder->setUserInteractionEnabled(false);
     addSubview(m_placeholder);
-    kit::themeBackgroundColor(m_shade, BVLoginForm::pageColor().withAlpha(0.55));
+    kit::themeBackgroundColor(m_shade, GlobalPicker::themeBackgroundLogin().withAlpha(0.55));
     addSubview(m_shade);
     m_logo->setFont(appFont(scaledToWidth(34), kit::FontWeight::Bold));
-    m_logo->setTextColor(Qt::white);
+    m_logo->setTextColor(GlobalPicker::textOnAccent());
     addSubview(m_logo);
-    kit::themeTextColor(m_tip, BVLoginForm::textColor());
+    kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
     addSubview(m_tip);
     m_close->setImage(kit::Image::named(QStringLiteral("login_close")));
     addSubview(m_close);

@@ -55,7 +55,7 @@ void BVLoginViewController::setupUI() {
     });
     auto* numberTitle = new kit::Label(sys::localized(QStringLiteral("邮箱/手机号码")));
     numberTitle->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    kit::themeTextColor(numberTitle, BVLoginForm::textColor());
+    kit::themeTextColor(numberTitle, GlobalPicker::themeTextPrimary());
     root->addSubview(numberTitle);
     numberTitle->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(scaledToWidth(20));

@@ -24,12 +24,12 @@ BVPanModalFormHeight BVRemoteLoginViewController::longForm() const {
 }
 
 void BVRemoteLoginViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#313133", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundSheet());
     m_title = new kit::Label(m_notice);
     m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_title, BVLoginForm::textColor());
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_continue = BVLoginForm::nextButton(QStringLiteral("登录"), 14);
     m_cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancel->setTitleColor(GlobalPicker::themeBlueColor());

@@ -3,6 +3,7 @@
 #include "account/login/BVLoginForm.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -13,15 +14,15 @@
 
 BVVerifyPasswordView::BVVerifyPasswordView(QWidget* parent)
     : kit::View(parent), m_field(new kit::TextField), m_hide(new kit::Button) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#282E35", "#F5F5F5"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundMuted());
     setCornerRadius(12);
     setClipsToBounds(true);
     addSubview(m_field);
     addSubview(m_hide);
     m_field->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
     setPlaceholder(sys::localized(QStringLiteral("请输入")));
-    m_field->setPlaceholderColor(QColor(191, 191, 191));
-    m_field->setTextColor(BVLoginForm::textColor().current());
+    m_field->setPlaceholderColor(GlobalPicker::placeholderGrey());
+    m_field->setTextColor(GlobalPicker::themeTextPrimary().current());
     m_field->setClearButtonMode(kit::ViewMode::WhileEditing);
     m_field->setSecureTextEntry(true);
     const bool dark = kit::Theme::index() == 0;
@@ -55,9 +56,9 @@ BVLoginLineView::BVLoginLineView(QWidget* parent)
     addSubview(m_left);
     addSubview(m_right);
     m_tip->setAlpha(0.5);
-    kit::themeTextColor(m_tip, BVLoginForm::textColor());
-    kit::themeBackgroundColor(m_left, kit::ColorPicker({QColor(255, 255, 255, 51), QColor(51, 51, 51, 26)}));
-    kit::themeBackgroundColor(m_right, kit::ColorPicker({QColor(255, 255, 255, 51), QColor(51, 51, 51, 26)}));
+    kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
+    kit::themeBackgroundColor(m_left, GlobalPicker::themeFillToggle());
+    kit::themeBackgroundColor(m_right, GlobalPicker::themeFillToggle());
 }
 
 void BVLoginLineView::layoutSubviews() {

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/GradientView.h"
 #include "kit/Label.h"
 #include "kit/theme/Theme.h"
@@ -17,7 +18,7 @@ BVAccountFundsButton::BVAccountFundsButton(const Look& look, QWidget* parent) : 
     m_bgLayer->setEndPoint(look.end);
     addSubview(m_bgLayer);
     m_label = new kit::Label(sys::localized(QString::fromUtf8(look.titleKey)));
-    m_label->setTextColor(Qt::white);
+    m_label->setTextColor(GlobalPicker::textOnAccent());
     m_label->setTextAlignment(kit::TextAlignment::Center);
     m_label->setUserInteractionEnabled(false);
     addSubview(m_label);
@@ -40,13 +41,13 @@ void BVAccountFundsButton::layoutSubviews() {
 }
 
 BVAccountPayoutButton::BVAccountPayoutButton(QWidget* parent)
-    : BVAccountFundsButton({"出金", {QColor(50, 131, 238), QColor(21, 107, 221)}, {QColor(162, 153, 255), QColor(123, 111, 255)},
+    : BVAccountFundsButton({"出金", {GlobalPicker::payoutGradientStart(), GlobalPicker::payoutGradientEnd()}, {GlobalPicker::payoutShadowStart(), GlobalPicker::payoutShadowEnd()},
                             {0, 1}, {0.05, 0.25}, {0.9, 0.9}},
                            parent) {}
 
 BVAccountDepositButton::BVAccountDepositButton(QWidget* parent)
-    : BVAccountFundsButton({"入金", {QColor(248, 90, 14), QColor(251, 79, 67), QColor(251, 79, 67)},
-                            {QColor(255, 114, 114), QColor(255, 114, 114), QColor(255, 114, 114)}, {0, 0.98, 1}, {0.01, 0.02},
+    : BVAccountFundsButton({"入金", {GlobalPicker::depositGradientStart(), GlobalPicker::depositGradientEnd(), GlobalPicker::depositGradientEnd()},
+                            {GlobalPicker::depositShadow(), GlobalPicker::depositShadow(), GlobalPicker::depositShadow()}, {0, 0.98, 1}, {0.01, 0.02},
                             {0.99, 0.99}},
                            parent) {}
 

@@ -30,7 +30,7 @@ void applyAccountTileLook(kit::View* tile, bool selected) {
         tile->setBorderColor(border);
         tile->setBorderWidth(1);
     } else {
-        tile->setBackgroundColor(kit::Theme::index() == 0 ? QColor(0x2F, 0x30, 0x37) : QColor(0xF6, 0xF6, 0xF7));
+        tile->setBackgroundColor(GlobalPicker::themeBackgroundTile().current());
         tile->setBorderColor(Qt::transparent);
         tile->setBorderWidth(0);
     }
@@ -49,7 +49,7 @@ BVPositionSelectCell::BVPositionSelectCell(QWidget* parent) : kit::View(parent) 
     QPointer<BVPositionSelectCell> weak(this);
     kit::Theme::bind(this, QStringLiteral("selectRow"), [weak](int index) {
         if (!weak || weak->m_selected) return;
-        weak->setBackgroundColor(index == 0 ? QColor(0x2F, 0x30, 0x37) : QColor(0xF6, 0xF6, 0xF7));
+        weak->setBackgroundColor(GlobalPicker::themeBackgroundTile().at(index));
     });
 }
 

@@ -25,6 +25,7 @@
 #include "sys/NotificationCenter.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <chrono>
 #include <numbers>
 
@@ -119,13 +120,16 @@ void BVTradeBalanceInfoView::setupUI() {
     // The name hugs the trailing side in either script direction.
     m_titleLabel->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
     m_valueLabel = new BVSecureLabel;
+    // Squeezed by the titles beside it, the figure shrinks rather than losing its first digits.
+    m_valueLabel->setAdjustsFontSizeToFitWidth(true);
+    m_valueLabel->setMinimumScaleFactor(0.6);
     m_iconViewImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_demoView = new kit::View;
-    m_demoView->setBackgroundColor(QColor(135, 124, 255));
+    m_demoView->setBackgroundColor(GlobalPicker::demoPurple());
     m_demoView->setCornerRadius(2);
     m_demoView->setClipsToBounds(true);
     m_demoLabel = new kit::Label;
-    m_demoLabel->setTextColor(Qt::white);
+    m_demoLabel->setTextColor(GlobalPicker::textOnAccent());
     m_demoLabel->setTextAlignment(kit::TextAlignment::Center);
     m_demoView->addSubview(m_demoLabel);
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_valueLabel, m_iconViewImageView, m_demoView}) {
@@ -191,7 +195,8 @@ void BVTradeBalanceInfoView::layoutSubviews() {
     const double trailing = scaledToWidth(32);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     place(m_titleLabel, 0, centre, std::max(0.0, b.width() - trailing), title.height());
-    const QSizeF value = m_valueLabel->intrinsicContentSize();
+    QSizeF value = m_valueLabel->intrinsicContentSize();
+    value.setWidth(std::min(value.width(), std::max(0.0, b.width() - trailing)));
     const double valueLeading = b.width() - trailing - value.width();
     place(m_valueLabel, valueLeading, centre - value.height(), value.width(), value.height());
     const double valueCentre = centre - value.height() / 2;

@@ -43,13 +43,13 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(QWidget* parent)
 BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* session, BVAccountStore* account,
                                                                BVStartupStore* startup, QWidget* parent)
     : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     setCornerRadius(20);
     setMaskedCorners(kit::BottomCorners);
     m_withdralButton = new BVAccountPayoutButton;
     m_depositButton = new BVAccountDepositButton;
     m_demoAddButton = new kit::Button(sys::localized(QStringLiteral("重置余额")));
-    m_demoAddButton->setTitleColor(Qt::white);
+    m_demoAddButton->setTitleColor(GlobalPicker::textOnAccent());
     m_demoAddButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_demoAddButton->setCornerRadius(20);
     m_demoAddButton->setClipsToBounds(true);

@@ -16,6 +16,7 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
@@ -68,11 +69,11 @@ BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVSessionStore* session, BVAc
     setBackgroundColor(Qt::transparent);
     setHidden(true);
     m_bgView = new kit::View;
-    m_bgView->setBackgroundColor(QColor(0, 0, 0, 153));
+    m_bgView->setBackgroundColor(GlobalPicker::backdropDim());
     m_bgView->setClipsToBounds(true);
     addSubview(m_bgView);
     m_rowsCollectionView = new kit::View;
-    kit::themeBackgroundColor(m_rowsCollectionView, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(m_rowsCollectionView, GlobalPicker::themeBackgroundBase());
     m_bgView->addSubview(m_rowsCollectionView);
     QPointer<BVTradeBalanceSelectView> weak(this);
     for (int i = 0; i < 6; ++i) {
@@ -147,7 +148,7 @@ void BVTradeBalanceSelectView::open() {
     kit::animate(0.3, [weak] {
         if (!weak) return;
         weak->m_rowsTop = 0;
-        weak->m_bgView->setBackgroundColor(QColor(0, 0, 0, 153));
+        weak->m_bgView->setBackgroundColor(GlobalPicker::backdropDim());
         weak->layoutSubviews();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/FundsPanelModel.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/theme/Theme.h"
@@ -32,15 +33,15 @@ double balanceFigureValue(const FundsPanelModel& panel, int index) {
 std::optional<QColor> marginLevelColor(const FundsPanelModel& panel) {
     if (panel.margin == 0) return std::nullopt;
     const double level = panel.marginLevel;
-    if (std::isnan(level)) return QColor(Qt::white);
-    if (level < 1) return QColor(236, 67, 86);
-    if (level <= 2) return QColor(255, 195, 0);
-    return QColor(20, 179, 116);
+    if (std::isnan(level)) return GlobalPicker::marginLevelUnknown();
+    if (level < 1) return GlobalPicker::warningRed();
+    if (level <= 2) return GlobalPicker::cautionYellow();
+    return GlobalPicker::safeGreen();
 }
 
 QList<BVBalanceRow> makeBalanceRows(const FundsPanelModel& panel, const QStringList& titles, int themeIndex, const QColor& up,
                                     const QColor& down) {
-    const QColor neutral = QColor::fromRgbF(themeIndex == 0 ? 1.0f : 0.2f, themeIndex == 0 ? 1.0f : 0.2f, themeIndex == 0 ? 1.0f : 0.2f);
+    const QColor neutral = GlobalPicker::themeTextPrimary().at(themeIndex);
     const double pnl = panel.floatingPnL;
     const QColor pnlColor = pnl > 0 ? up : pnl < 0 ? down : neutral;
     QList<BVBalanceRow> rows;

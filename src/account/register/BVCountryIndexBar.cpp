@@ -4,6 +4,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
@@ -28,7 +29,7 @@ BVIndexBubbleView::BVIndexBubbleView(bool rightToLeft, QWidget* parent)
     : kit::View(parent), m_label(new kit::Label), m_rightToLeft(rightToLeft) {
     addSubview(m_label);
     m_label->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_label, BVLoginForm::textColor());
+    kit::themeTextColor(m_label, GlobalPicker::themeTextPrimary());
 }
 
 void BVIndexBubbleView::setIndex(const QString& index) { m_label->setText(index); }
@@ -87,7 +88,7 @@ void BVIndexBubbleView::layoutSubviews() {
 void BVIndexBubbleView::draw(QPainter& painter, const QRectF& rect) {
     kit::View::draw(painter, rect);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(shape(bounds().size(), m_rightToLeft), kit::ColorPicker({QColor(40, 46, 53), QColor(243, 243, 243)}).current());
+    painter.fillPath(shape(bounds().size(), m_rightToLeft), GlobalPicker::themeBackgroundInset().current());
 }
 
 BVCountryIndexBar::BVCountryIndexBar(QWidget* parent) : kit::View(parent), m_sectionHeight(scaledToWidth(16)) {
@@ -126,7 +127,7 @@ void BVCountryIndexBar::setIndexes(const QStringList& titles) {
         auto* label = new kit::Label(text);
         label->setTextAlignment(kit::TextAlignment::Center);
         label->setFont(appFont(10, kit::FontWeight::Medium));
-        kit::themeTextColor(label, BVLoginForm::textColor());
+        kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
         label->setFrame({7, m_sectionHeight * i, m_sectionHeight, m_sectionHeight});
         label->setCornerRadius(m_sectionHeight / 2);
         label->setClipsToBounds(true);

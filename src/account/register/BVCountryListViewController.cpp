@@ -24,19 +24,14 @@
 
 namespace {
 
-const kit::ColorPicker& countryPageColor() {
-    static const kit::ColorPicker p = kit::ColorPicker::hex({"#151A20", "#FFFFFF"});
-    return p;
-}
-
 // One country: flag, name and dialling code; accent blue when it is the caller's.
 class BVCountryTableViewCell : public kit::TableViewCell {
 public:
     BVCountryTableViewCell() : m_flag(new kit::ImageView), m_name(new kit::Label), m_number(new kit::Label), m_line(new kit::View) {
         setSelectionStyle(kit::CellSelectionStyle::None);
-        kit::themeBackgroundColor(this, countryPageColor());
+        kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
         for (kit::View* v : std::initializer_list<kit::View*>{m_flag, m_name, m_number, m_line}) contentView()->addSubview(v);
-        kit::themeBackgroundColor(m_line, BVLoginForm::textColor());
+        kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary());
         m_line->setAlpha(0.1);
     }
     void configure(const BVCountryModel& model, const QString& selectCode) {
@@ -44,7 +39,7 @@ public:
         m_name->setText(model.countryName);
         m_number->setText(model.dialingCode);
         const QColor colour = !selectCode.isEmpty() && selectCode == model.countryCode ? GlobalPicker::themeBlueColor()
-                                                                                       : BVLoginForm::textColor().current();
+                                                                                       : GlobalPicker::themeTextPrimary().current();
         m_name->setTextColor(colour);
         m_number->setTextColor(colour);
     }
@@ -92,7 +87,7 @@ public:
     kit::View* viewForHeader(kit::TableView*, int section) override {
         if (!showsHeaders) return nullptr;
         auto* header = new kit::View;
-        kit::themeBackgroundColor(header, countryPageColor());
+        kit::themeBackgroundColor(header, GlobalPicker::themeBackgroundBase());
         auto* title = new kit::Label(sections.at(section).header);
         title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
         title->setTextColor(GlobalPicker::themeBlueColor());
@@ -113,7 +108,7 @@ kit::TableView* makeCountryTable(BVCountryRows* rows) {
     table->registerCell(QStringLiteral("cell"), [] { return new BVCountryTableViewCell; });
     table->setRowHeight(scaledToWidth(50));
     table->setSeparatorsVisible(false);
-    kit::themeBackgroundColor(table, countryPageColor());
+    kit::themeBackgroundColor(table, GlobalPicker::themeBackgroundBase());
     table->setDataSource(rows);
     table->setTableDelegate(rows);
     return table;
@@ -142,13 +137,13 @@ BVPanModalFormHeight BVCountryListViewController::longForm() const { return BVPa
 void BVCountryListViewController::viewDidLoad() {
     BVBaseViewController<BVCountryViewModel>::viewDidLoad();
     xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), countryPageColor());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
     kit::View* root = view();
 
     // The top bar: title, close button and the search field.
     auto* top = new kit::View;
     m_topView = top;
-    kit::themeBackgroundColor(top, countryPageColor());
+    kit::themeBackgroundColor(top, GlobalPicker::themeBackgroundBase());
     root->addSubview(top);
     top->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
@@ -157,7 +152,7 @@ void BVCountryListViewController::viewDidLoad() {
     auto* title = new kit::Label(sys::localized(QStringLiteral("选择国家/地区")));
     m_titleLabel = title;
     title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    kit::themeTextColor(title, BVLoginForm::textColor());
+    kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
     auto* close = new kit::Button;
     close->setCornerRadius(12);
     close->setClipsToBounds(true);
@@ -167,15 +162,14 @@ void BVCountryListViewController::viewDidLoad() {
     m_closeButton = close;
     auto* searchBox = new kit::View;
     m_searchBox = searchBox;
-    kit::themeBackgroundColor(searchBox, kit::ColorPicker::hex({"#282E35", "#F3F3F3"}));
+    kit::themeBackgroundColor(searchBox, GlobalPicker::themeBackgroundInset());
     searchBox->setCornerRadius(10);
     searchBox->setClipsToBounds(true);
     m_query = new kit::TextField;
     m_query->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    m_query->setTextColor(BVLoginForm::textColor().current());
+    m_query->setTextColor(GlobalPicker::themeTextPrimary().current());
     m_query->setPlaceholder(sys::localized(QStringLiteral("搜索")));
-    m_query->setPlaceholderColor(BVLoginForm::textColor().current().rgb() == QColor(Qt::white).rgb() ? QColor(255, 255, 255, 77)
-                                                                                                     : QColor(51, 51, 51, 77));
+    m_query->setPlaceholderColor(GlobalPicker::themeTextPlaceholder().current());
     m_query->setClearButtonMode(kit::ViewMode::WhileEditing);
     m_searchIcon = new kit::ImageView;
     kit::themeImage(m_searchIcon, kit::ImagePicker{QStringLiteral("country_search_lt"), QStringLiteral("country_search")});

@@ -29,13 +29,13 @@ void BVForgotPasswordViewController::viewDidLoad() {
     m_avatar = new kit::Label;
     m_avatar->setFont(appFont(scaledToWidth(14)));
     m_avatar->setAlpha(0.9);
-    kit::themeTextColor(m_avatar, BVLoginForm::textColor());
+    kit::themeTextColor(m_avatar, GlobalPicker::themeTextPrimary());
     m_tip = new kit::Label;
     m_tip->setFont(appFont(scaledToWidth(12)));
     m_tip->setAlpha(0.5);
     m_tip->setNumberOfLines(0);
     m_tip->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_tip, BVLoginForm::textColor());
+    kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
     m_cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancel->setTitleColor(GlobalPicker::themeBlueColor());
     m_cancel->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));

@@ -41,7 +41,7 @@ void BVRegisterSetCheckView::setCheck(bool on) {
 
 // Ticked: the accent colour at full strength; not: the text colour, the mark faint.
 void BVRegisterSetCheckView::restyle() {
-    const QColor colour = m_check ? GlobalPicker::themeBlueColor() : BVLoginForm::textColor().current();
+    const QColor colour = m_check ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().current();
     m_label->setTextColor(colour);
     m_mark->setTextColor(colour);
     m_mark->setAlpha(m_check ? 1 : kit::Theme::index() == 0 ? 0.3 : 0.1);

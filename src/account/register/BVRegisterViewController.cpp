@@ -40,11 +40,11 @@ void BVRegisterViewController::setupUI() {
     auto* title = BVLoginForm::title(QStringLiteral("创建Brisvale账号"));
     auto* numberTitle = new kit::Label(sys::localized(QStringLiteral("邮箱/手机号码")));
     numberTitle->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    kit::themeTextColor(numberTitle, BVLoginForm::textColor());
+    kit::themeTextColor(numberTitle, GlobalPicker::themeTextPrimary());
     m_phone = new BVLoginPhoneNumberView;
     m_select = new kit::Button(sys::localized(QStringLiteral("推荐码(选填)")) + QStringLiteral("  ▾"));
     m_select->titleLabel()->setFont(appFont(scaledToWidth(14)));
-    m_select->setTitleColor(BVLoginForm::textColor().current());
+    m_select->setTitleColor(GlobalPicker::themeTextPrimary().current());
     m_codeBox = new kit::View;
     m_codeBox->setClipsToBounds(true);
     m_next = BVLoginForm::nextButton(QStringLiteral("下一步"));
@@ -58,7 +58,7 @@ void BVRegisterViewController::setupUI() {
 
     // The referral field inside its folding box.
     auto* field = new kit::View;
-    kit::themeBackgroundColor(field, kit::ColorPicker::hex({"#282E35", "#F5F5F5"}));
+    kit::themeBackgroundColor(field, GlobalPicker::themeBackgroundMuted());
     field->setCornerRadius(12);
     field->setClipsToBounds(true);
     field->setAlpha(0);
@@ -70,8 +70,8 @@ void BVRegisterViewController::setupUI() {
     m_code = new kit::TextField;
     m_code->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
     m_code->setPlaceholder(sys::localized(QStringLiteral("请输入")));
-    m_code->setPlaceholderColor(QColor(191, 191, 191));
-    m_code->setTextColor(BVLoginForm::textColor().current());
+    m_code->setPlaceholderColor(GlobalPicker::placeholderGrey());
+    m_code->setTextColor(GlobalPicker::themeTextPrimary().current());
     field->addSubview(m_code);
     m_code->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().bottom().equalToSuperview();
@@ -85,7 +85,7 @@ void BVRegisterViewController::setupUI() {
     m_agree->setNumberOfLines(0);
     kit::TextAttributes plain;
     plain.font = appFont(scaledToWidth(12));
-    plain.color = BVLoginForm::textColor().current();
+    plain.color = GlobalPicker::themeTextPrimary().current();
     kit::TextAttributes link = plain;
     link.color = GlobalPicker::themeBlueColor();
     kit::AttributedText consent;
@@ -106,11 +106,11 @@ void BVRegisterViewController::setupUI() {
     auto* us = new kit::Label(sys::localized(QStringLiteral("我不是美国公民或美国税务居民")));
     us->setFont(appFont(scaledToWidth(12)));
     us->setNumberOfLines(0);
-    kit::themeTextColor(us, BVLoginForm::textColor());
+    kit::themeTextColor(us, GlobalPicker::themeTextPrimary());
     m_usTip = new kit::Label(sys::localized(QStringLiteral("很抱歉，我们暂时无法接受美国公民或美国纳税人的开户申请")));
     m_usTip->setFont(appFont(scaledToWidth(10)));
     m_usTip->setNumberOfLines(0);
-    m_usTip->setTextColor(QColor(0xEC, 0x43, 0x56));
+    m_usTip->setTextColor(GlobalPicker::warningRed());
     m_usTip->setHidden(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_agree, us, m_usTip}) root->addSubview(v);
     m_agree->makeConstraints([&](kit::ConstraintMaker& make) {

@@ -1,5 +1,6 @@
 #include "base/capture/SnapshotKit.h"
 
+#include "foundation/GlobalPicker.h"
 #include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -26,7 +27,7 @@ QImage newImage(QSizeF points, bool opaque) {
     if (px.isEmpty()) return {};
     QImage image(px, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(gScale);
-    image.fill(opaque ? Qt::white : Qt::transparent);
+    image.fill(opaque ? GlobalPicker::snapshotBackground() : Qt::transparent);
     return image;
 }
 
@@ -53,8 +54,8 @@ QImage SnapshotKit::snapshotImage(kit::View* view, const QRectF& rect) {
     const bool opaque = !view->testAttribute(Qt::WA_TranslucentBackground) && view->backgroundColor().alpha() == 255 &&
                         view->cornerRadius() == 0;
     QColor colour = view->backgroundColor().isValid() && view->backgroundColor().alpha() > 0 ? view->backgroundColor()
-                                                                                              : QColor(Qt::white);
-    if (!opaque) colour = Qt::white;
+                                                                                              : GlobalPicker::snapshotBackground();
+    if (!opaque) colour = GlobalPicker::snapshotBackground();
     QImage image = newImage(QSizeF(std::floor(rect.width()), std::floor(rect.height())), opaque);
     if (image.isNull()) return image;
     view->layoutIfNeeded();

@@ -1,6 +1,7 @@
 #include "base/capture/ViewSnapshots.h"
 
 #include "base/capture/SnapshotKit.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -25,7 +26,7 @@ QImage canvas(QSizeF points, bool opaque) {
     if (px.isEmpty()) return {};
     QImage image(px, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
+    image.fill(GlobalPicker::snapshotBackground());
     return image;
 }
 
@@ -101,7 +102,7 @@ ViewSnapshots::ShareImages ViewSnapshots::snapshotShareImages(kit::ScrollView* s
     out.whole = canvas({W, hH + C + fH}, true);
     if (!out.whole.isNull()) {
         QPainter p(&out.whole);
-        p.fillRect(QRectF(0, 0, W, hH + C + fH), sv->backgroundColor().isValid() ? sv->backgroundColor() : Qt::white);
+        p.fillRect(QRectF(0, 0, W, hH + C + fH), sv->backgroundColor().isValid() ? sv->backgroundColor() : GlobalPicker::snapshotBackground());
         draw(p, header, 0);
         p.drawImage(QPointF(0, hH), content);
         draw(p, footer, hH + C);

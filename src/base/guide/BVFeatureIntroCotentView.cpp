@@ -20,7 +20,7 @@ BVFeatureIntroCotentView::BVFeatureIntroCotentView(QWidget* parent)
     setCornerRadius(12);
 
     m_title->setFont(appFont(scaledToWidth(12)));
-    m_title->setTextColor(Qt::white);
+    m_title->setTextColor(GlobalPicker::textOnAccent());
     m_title->setNumberOfLines(0);
 
     const QString know = sys::localized(QStringLiteral("知道了"));
@@ -29,7 +29,7 @@ BVFeatureIntroCotentView::BVFeatureIntroCotentView(QWidget* parent)
     m_know->setTitle(know);
     m_know->titleLabel()->setFont(knowFont);
     m_know->setTitleColor(GlobalPicker::themeBlueColor());
-    m_know->setBackgroundColor(Qt::white);
+    m_know->setBackgroundColor(GlobalPicker::guideButtonFill());
     m_know->setCornerRadius(6);
     m_know->setClipsToBounds(true);
     m_know->addAction(kit::ControlEvent::TouchUpInside, [this] { knowButtonAction(); });

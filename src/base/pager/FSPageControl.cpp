@@ -1,4 +1,5 @@
 #include "base/pager/FSPageControl.h"
+#include "foundation/GlobalPicker.h"
 
 #include <QMetaObject>
 #include <QPainter>
@@ -116,7 +117,7 @@ FSPageIndicatorStyle FSPageControl::styleFor(int index) const {
         const auto stroke = m_strokeColors.find(state);
         const auto fill = m_fillColors.find(state);
         if (stroke == m_strokeColors.end() && fill == m_fillColors.end()) {
-            s.fillColor = state == FSControlState::selected ? QColor(Qt::white) : QColor(Qt::gray);
+            s.fillColor = state == FSControlState::selected ? GlobalPicker::pageDotSelected() : GlobalPicker::pageDotNormal();
         } else {
             if (stroke != m_strokeColors.end()) s.strokeColor = stroke->second;
             if (fill != m_fillColors.end()) s.fillColor = fill->second;

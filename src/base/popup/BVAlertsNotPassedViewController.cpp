@@ -43,7 +43,7 @@ kit::Button* BVAlertsNotPassedViewController::checkButton() {
         m_checkButton->setBackgroundColor(GlobalPicker::themeBlueColor());
         m_checkButton->setClipsToBounds(true);
         m_checkButton->setCornerRadius(12);
-        m_checkButton->setTitleColor(Qt::white);
+        m_checkButton->setTitleColor(GlobalPicker::textOnAccent());
         m_checkButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     }
     return m_checkButton;
@@ -74,7 +74,7 @@ kit::Label* BVAlertsNotPassedViewController::subTitleLabel() {
 }
 
 void BVAlertsNotPassedViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     setupUI();
     subTitleLabel()->setText(tipsStr.value_or(QString()));
     checkButton()->tap().subscribe([this](const rx::Unit&) { continueAction(); }).disposed(objectDisposeBag(this));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/GlobalPicker.h"
+
 #include <QColor>
 #include <QPointer>
 #include <functional>
@@ -18,7 +20,7 @@ struct BVFloatingEntryAttributes {
     double verticalOffset = 0;   // below the top safe area
     bool swipeToDismiss = true;
     bool hapticSuccess = true;
-    QColor shadowColor = QColor(0, 0, 0);
+    QColor shadowColor = GlobalPicker::floatingShadow();
     double shadowOpacity = 0.3;
     double shadowRadius = 10;
 };

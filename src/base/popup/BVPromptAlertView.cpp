@@ -23,12 +23,12 @@ BVPromptAlertView::BVPromptAlertView(const QString& title, const QString& messag
                                      QWidget* parent)
     : kit::View(parent), m_box(new kit::View), m_titleLabel(new kit::Label(title)), m_messageLabel(new kit::Label(message)),
       m_actions(std::move(actions)) {
-    setBackgroundColor(QColor(0, 0, 0, 102));
+    setBackgroundColor(GlobalPicker::backdropPrompt());
     // The presenter pops the first subview: the box.
     addSubview(m_box);
     m_box->setCornerRadius(scaledToWidth(14));
     m_box->setClipsToBounds(true);
-    kit::themeBackgroundColor(m_box, kit::ColorPicker::hex({"#2A2D38", "#FFFFFF"}));
+    kit::themeBackgroundColor(m_box, GlobalPicker::themeBackgroundPrompt());
     m_titleLabel->setFont(appFont(scaledToWidth(17), kit::FontWeight::Semibold));
     m_messageLabel->setFont(appFont(scaledToWidth(13)));
     for (kit::Label* label : {m_titleLabel, m_messageLabel}) {
@@ -42,8 +42,8 @@ BVPromptAlertView::BVPromptAlertView(const QString& title, const QString& messag
         auto* button = new kit::Button(m_actions[i].title);
         const bool cancel = m_actions[i].style == Action::Style::Cancel;
         button->titleLabel()->setFont(appFont(scaledToWidth(16), cancel ? kit::FontWeight::Regular : kit::FontWeight::Semibold));
-        button->setTitleColor(rgbColor(87, 113, 249));
-        kit::themeBorderColor(button, kit::ColorPicker::hex({"#3A3E4C", "#E5E5E5"}));
+        button->setTitleColor(GlobalPicker::themeBlueColor());
+        kit::themeBorderColor(button, GlobalPicker::themeBorderPrompt());
         button->setBorderWidth(0.5);
         m_box->addSubview(button);
         m_buttons.push_back(button);

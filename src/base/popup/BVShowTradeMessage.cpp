@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVSoundPlayer.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -11,16 +12,11 @@
 
 namespace {
 
-const kit::ColorPicker& cardText() {
-    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
-    return picker;
-}
-
 kit::Label* cardLine(kit::View* parent) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(12)));
     label->setAdjustsFontSizeToFitWidth(true);
-    kit::themeTextColor(label, cardText().withAlpha(0.8));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.8));
     parent->addSubview(label);
     return label;
 }
@@ -38,12 +34,12 @@ BVFloatingEntryAttributes makeAttributes() {
 
 BVTradeOpenSuccessView::BVTradeOpenSuccessView(QWidget* parent) : kit::View(parent) {
     setCornerRadius(scaledToWidth(12));
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("authVideo_authOpen")));
     addSubview(m_icon);
     m_title = new kit::Label;
     m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
-    kit::themeTextColor(m_title, cardText());
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     addSubview(m_title);
     m_type = cardLine(this);
     m_number = cardLine(this);

@@ -62,12 +62,12 @@ BVVersionUpdatesView::~BVVersionUpdatesView() = default;
 
 void BVVersionUpdatesView::setupUI() {
     // The dimmed backdrop takes the taps that miss the card, so that they reach nothing below.
-    setBackgroundColor(QColor(0, 0, 0, 153));
+    setBackgroundColor(GlobalPicker::backdropDim());
     setUserInteractionEnabled(true);
     addSubview(m_bgCoverView);
     m_bgCoverView->setCornerRadius(scaledToWidth(card().cornerRadius));
     m_bgCoverView->setClipsToBounds(false);
-    kit::themeBackgroundColor(m_bgCoverView, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
 
     const bool mirrored = isInterfaceRightToLeft();
     kit::Theme::bind(m_topImageView, QStringLiteral("versionImage"), [this, mirrored](int index) {
@@ -90,9 +90,9 @@ void BVVersionUpdatesView::setupUI() {
     m_bgCoverView->addSubview(m_versionNumberLabel);
 
     m_updateButton->setTitle(sys::localized(QStringLiteral("立即升级")));
-    m_updateButton->setTitleColor(Qt::white);
+    m_updateButton->setTitleColor(GlobalPicker::textOnAccent());
     m_updateButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    m_updateButton->setBackgroundColor(rgbColor(87, 113, 249));
+    m_updateButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_updateButton->setCornerRadius(scaledToWidth(20));
     m_bgCoverView->addSubview(m_updateButton);
 

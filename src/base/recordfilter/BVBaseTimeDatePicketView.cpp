@@ -103,7 +103,7 @@ BVBaseTimeDatePicketView::~BVBaseTimeDatePicketView() = default;
 void BVBaseTimeDatePicketView::build() {
     m_selectionBand = new kit::View;
     m_selectionBand->setUserInteractionEnabled(false);
-    kit::themeBackgroundColor(m_selectionBand, kit::ColorPicker{QColor(255, 255, 255, 20), QColor(51, 51, 51, 15)});
+    kit::themeBackgroundColor(m_selectionBand, GlobalPicker::themeFillDateSelection());
     addSubview(m_selectionBand);
     for (int c = 0; c < 3; ++c) {
         auto* column = new BVDateWheelColumn;

@@ -28,7 +28,7 @@ kit::Button* diyDayButton() {
     button->setBorderWidth(1);
     button->setBorderColor(Qt::transparent);
     button->setClipsToBounds(true);
-    kit::themeBackgroundColor(button, kit::ColorPicker::hex({"#2C3136", "#EEEEEE"}));
+    kit::themeBackgroundColor(button, GlobalPicker::themeBackgroundDateButton());
     kit::Theme::bind(button, QStringLiteral("titleColor"), [button](int theme) { button->setTitleColor(GlobalPicker::themeTextPrimary().at(theme)); });
     button->titleLabel()->setFont(appFont(diyScaled(12)));
     return button;

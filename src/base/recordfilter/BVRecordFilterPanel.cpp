@@ -10,7 +10,7 @@
 BVRecordFilterPanel::BVRecordFilterPanel(const QString& name, double contentHeight, QWidget* parent)
     : kit::View(parent), m_name(name), m_contentHeight(contentHeight) {
     setHidden(true);
-    setBackgroundColor(QColor(0, 0, 0, 0));
+    setBackgroundColor(Qt::transparent);
     setClipsToBounds(true);
     m_disView = new kit::View;
     m_disView->setBackgroundColor(Qt::transparent);
@@ -43,7 +43,7 @@ void BVRecordFilterPanel::layoutSubviews() {
 
 void BVRecordFilterPanel::applyOpen(bool open) {
     m_open = open;
-    setBackgroundColor(QColor(0, 0, 0, open ? 153 : 0));
+    setBackgroundColor(open ? GlobalPicker::backdropDim() : QColor(Qt::transparent));
     layoutSubviews();
 }
 

@@ -116,7 +116,7 @@ BVRecordFilterButtonBar::BVRecordFilterButtonBar(QWidget* parent) : kit::View(pa
     m_resetButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
     m_sureButton->titleLabel()->setFont(appFont(recordFilterScaled(14), kit::FontWeight::Medium));
-    m_sureButton->setTitleColor(Qt::white);
+    m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     addSubview(m_resetButton);
     addSubview(m_sureButton);

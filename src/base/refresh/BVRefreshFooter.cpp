@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
@@ -26,7 +27,7 @@ void BVRefreshFooter::prepare() {
     };
     for (const Title& t : titles) setTitle(t.text, t.state);
     stateLabel()->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
-    kit::themeTextColor(stateLabel(), kit::ColorPicker::hex({"#FFFFFF", "#333333"}));
+    kit::themeTextColor(stateLabel(), GlobalPicker::themeTextPrimary());
 }
 
 void BVRefreshFooter::apply(BVFooterState state) {

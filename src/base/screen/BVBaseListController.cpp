@@ -124,7 +124,7 @@ bool BVBaseListController::showsFailure() const {
 kit::AttributedText BVBaseListController::emptyTitle(kit::ScrollView*) {
     kit::TextAttributes attributes;
     attributes.font = appFont(scaledToWidth(13), kit::FontWeight::Medium);
-    attributes.color = QColor::fromRgbF(0.4f, 0.4f, 0.4f, 1);
+    attributes.color = GlobalPicker::emptyTextGrey();
     return kit::AttributedText(showsFailure() ? noConnectionTitle() : emptyDataSetTitle(), attributes);
 }
 

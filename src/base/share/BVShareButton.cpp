@@ -15,7 +15,7 @@ BVShareButton::BVShareButton(const QString& imageName, const QString& title, QWi
     m_bgView->setUserInteractionEnabled(false);
     m_bgView->setClipsToBounds(true);
     m_bgView->setCornerRadius(scaledToWidth(22));
-    kit::themeBackgroundColor(m_bgView, kit::ColorPicker{QColor(255, 255, 255, 26), QColor(51, 51, 51, 26)});
+    kit::themeBackgroundColor(m_bgView, GlobalPicker::themeFillSoft());
     m_nameImageView = new kit::ImageView;
     if (kit::Image::exists(imageName)) m_nameImageView->setImage(kit::Image::named(imageName).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeTintColor(m_nameImageView, GlobalPicker::themeTextPrimary());

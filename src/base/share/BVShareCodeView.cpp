@@ -21,7 +21,7 @@
 #include <qrencode.h>
 
 BVShareCodeView::BVShareCodeView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker{QColor(21, 26, 32), QColor(Qt::white)});
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_lineView = new kit::View;
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
     m_codeView = new kit::ImageView;
@@ -63,7 +63,7 @@ QImage BVShareCodeView::qrCodeImage(const QString& text, int pixels, const kit::
     QImage grid(modules, modules, QImage::Format_RGB32);
     for (int y = 0; y < modules; ++y)
         for (int x = 0; x < modules; ++x)
-            grid.setPixel(x, y, (code->data[y * modules + x] & 1) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            grid.setPixel(x, y, (code->data[y * modules + x] & 1) ? GlobalPicker::qrModule().rgb() : GlobalPicker::qrBackground().rgb());
     QRcode_free(code);
     QImage image = grid.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!icon.isNull() && !icon.isPlaceholder()) {

@@ -2,11 +2,12 @@
 
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 
 BVShareLogoVoew::BVShareLogoVoew(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker{QColor(39, 39, 40), QColor(250, 250, 250)});
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundShareLogo());
     m_logoImageView = new kit::ImageView;
     m_logoImageView->setContentMode(kit::ContentMode::ScaleAspectFit);
     const QString name = logoName(BVLanguageManager::shared().currentLanguage());

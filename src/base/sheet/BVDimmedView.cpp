@@ -1,5 +1,6 @@
 #include "base/sheet/BVDimmedView.h"
 
+#include "foundation/GlobalPicker.h"
 #include "kit/gesture/Gestures.h"
 
 #include <QPainter>
@@ -36,9 +37,9 @@ protected:
 private:
     QColor tint() const {
         switch (m_style) {
-        case BVPanModalBackgroundConfig::extraLightBlur: return QColor(255, 255, 255, 150);
-        case BVPanModalBackgroundConfig::lightBlur: return QColor(255, 255, 255, 90);
-        default: return QColor(0, 0, 0, 110);
+        case BVPanModalBackgroundConfig::extraLightBlur: return GlobalPicker::blurExtraLightTint();
+        case BVPanModalBackgroundConfig::lightBlur: return GlobalPicker::blurLightTint();
+        default: return GlobalPicker::blurDarkTint();
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/GlobalPicker.h"
 #include "kit/View.h"
 
 #include <QColor>
@@ -28,8 +29,8 @@ public:
     void setUpBar() override;
     void apply(BVPanIndicatorState state) override;
 
-    QColor normalColor = QColor(255, 255, 255, 178);
-    QColor pullDownColor = Qt::white;
+    QColor normalColor = GlobalPicker::sheetHandle();
+    QColor pullDownColor = GlobalPicker::sheetHandlePulled();
 
 private:
     kit::View* m_bar;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/GlobalPicker.h"
+
 #include <QColor>
 
 // The backdrop behind a sheet: dimmed to an alpha, or blurred.
@@ -8,16 +10,16 @@ struct BVPanModalBackgroundConfig {
     Behavior behavior = Behavior::dimmed;
     double alpha = 0.7;  // the fully dimmed alpha (dimmed), or the custom blur's amount
     int blurStyle = 0;   // systemBlur
-    QColor dimColor = Qt::black;
+    QColor dimColor = GlobalPicker::backdropBase();
 
     // Blur styles, darkest last.
     static constexpr int extraLightBlur = 0, lightBlur = 1, darkBlur = 2;
 
     static BVPanModalBackgroundConfig defaultConfig() { return {}; }
-    static BVPanModalBackgroundConfig dimmed(double alpha, QColor color = Qt::black) {
+    static BVPanModalBackgroundConfig dimmed(double alpha, QColor color = GlobalPicker::backdropBase()) {
         return {Behavior::dimmed, alpha, 0, color};
     }
-    static BVPanModalBackgroundConfig systemBlur(int style, QColor color = Qt::black) {
+    static BVPanModalBackgroundConfig systemBlur(int style, QColor color = GlobalPicker::backdropBase()) {
         return {Behavior::systemBlur, 0.7, style, color};
     }
     // The alpha of the dim layer at a dim fraction (0 off, 1 max); blurs have none.

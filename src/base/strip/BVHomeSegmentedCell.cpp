@@ -7,26 +7,12 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 
-namespace {
-
-const kit::ColorPicker& pillColor() {
-    static const kit::ColorPicker picker = kit::ColorPicker{QColor(Qt::white), QColor(51, 51, 51)}.withAlpha(0.1);
-    return picker;
-}
-
-const kit::ColorPicker& titleColor() {
-    static const kit::ColorPicker picker{QColor(0xFF, 0xFF, 0xFF), QColor(0x33, 0x33, 0x33)};
-    return picker;
-}
-
-} // namespace
-
 BVHomeSegmentedCell::BVHomeSegmentedCell(const QString& reuseIdentifier, QWidget* parent)
     : BVSegmentedTitleCell(reuseIdentifier, parent) {
     kit::Label* title = titleLabel();
     title->setCornerRadius(6);
     title->setClipsToBounds(true);
-    kit::themeBackgroundColor(title, pillColor());
+    kit::themeBackgroundColor(title, GlobalPicker::themeTextPrimary().withAlpha(0.1));
     // Corner radius in plain points; the height scales with the screen.
     title->remakeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
@@ -47,7 +33,7 @@ void BVHomeSegmentedCell::reloadData(const BVSegmentedTitleItem& item) {
 
 void BVHomeSegmentedCell::applyTitleColor() {
     if (!m_numberItem) return;
-    titleLabel()->setTextColor(m_selected ? GlobalPicker::themeBlueColor() : titleColor().current());
+    titleLabel()->setTextColor(m_selected ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().current());
 }
 
 #include "moc_BVHomeSegmentedCell.cpp"

@@ -45,7 +45,7 @@ void BVPagingTitleBar::setTitles(const QStringList& titles) {
         m_buttons.push_back(button);
         auto* badge = new kit::Label;
         badge->setTextAlignment(kit::TextAlignment::Center);
-        badge->setTextColor(Qt::white);
+        badge->setTextColor(GlobalPicker::textOnAccent());
         badge->setClipsToBounds(true);
         badge->setUserInteractionEnabled(false);
         badge->setHidden(true);
@@ -89,7 +89,7 @@ void BVPagingTitleBar::setSelectedStyle(const QColor& color, kit::FontWeight wei
 }
 
 void BVPagingTitleBar::restyle() {
-    QColor normal = kit::Theme::index() == 0 ? QColor(Qt::white) : QColor(Qt::black);
+    QColor normal = GlobalPicker::themeTextStrong().current();
     const QColor selected = m_selectedColor.isValid() ? m_selectedColor : normal;
     normal.setAlphaF(0.8);
     for (int i = 0; i < int(m_buttons.size()); ++i) {
@@ -101,7 +101,7 @@ void BVPagingTitleBar::restyle() {
         badge->setHidden(number == -1);
         badge->setText(QString::number(number));
         badge->setFont(appFont(scaledToWidth(10), kit::FontWeight::Medium));
-        badge->setBackgroundColor(on ? GlobalPicker::themeBlueColor() : QColor::fromRgbF(0.6f, 0.6f, 0.6f));
+        badge->setBackgroundColor(on ? GlobalPicker::themeBlueColor() : GlobalPicker::inactiveGrey());
     }
     invalidateIntrinsicContentSize();
     setNeedsLayout();
@@ -132,7 +132,17 @@ QSizeF BVPagingTitleBar::intrinsicContentSize() const {
 void BVPagingTitleBar::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const double width = bounds().width();
-    double x = scaledToWidth(16);
+    // Titles wider than the bar (long words, a balance block beside it) close up their gaps and
+    // side insets so that the last one is not cut.
+    double spacing = scaledToWidth(m_spacing), inset = scaledToWidth(16);
+    const double over = intrinsicContentSize().width() - width;
+    if (over > 0 && width > 0 && m_buttons.size() > 1) {
+        const double gaps = double(m_buttons.size() - 1);
+        const double fromGaps = std::clamp(over, 0.0, gaps * std::max(0.0, spacing - scaledToWidth(6)));
+        spacing -= fromGaps / gaps;
+        inset = std::max(scaledToWidth(6), inset - (over - fromGaps) / 2);
+    }
+    double x = inset;
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         kit::Button* button = m_buttons[size_t(i)];
         const QFont font = appFont(scaledToWidth(m_fontSize), m_selectedWeight);
@@ -154,7 +164,7 @@ void BVPagingTitleBar::layoutSubviews() {
             m_indicator->setFrame({left + (w - lineWidth) / 2, bounds().height() / 2 + 12, lineWidth, scaledToWidth(2)});
             m_indicator->setCornerRadius(scaledToWidth(1));
         }
-        x += w + scaledToWidth(m_spacing);
+        x += w + spacing;
     }
     m_indicator->setHidden(m_buttons.empty());
 }
@@ -203,7 +213,8 @@ kit::ScrollView* BVPagingListView::pageScrollView() const { return m_container->
 void BVPagingListView::selectIndex(int index, bool animated) {
     m_titleBar->setSelectedIndex(index);
     const double width = m_container->bounds().width();
-    const double x = isInterfaceRightToLeft() ? 0 : width * index;
+    // The pages lie side by side from the left in either script direction: page i at i widths.
+    const double x = width * index;
     // The page is there before the slide starts, so the slide shows it coming in.
     report(m_titleBar->selectedIndex());
     m_container->scrollView()->setContentOffset({x, 0}, animated);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/GlobalPicker.h"
 #include "kit/View.h"
 
 enum class BVSegmentedIndicatorPosition { top, bottom, center };
@@ -17,7 +18,7 @@ public:
 
     double indicatorWidth = automatic;  // automatic: the item's content width
     double indicatorHeight = 3;
-    QColor indicatorColor = Qt::red;
+    QColor indicatorColor = GlobalPicker::stripDefaultMark();
     double indicatorCornerRadius = automatic; // automatic: half the height
     BVSegmentedIndicatorPosition indicatorPosition = BVSegmentedIndicatorPosition::bottom;
     double verticalOffset = 0;

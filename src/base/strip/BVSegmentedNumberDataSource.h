@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
+#include "foundation/GlobalPicker.h"
 
 // A title strip whose items carry a count badge.
 class BVSegmentedNumberDataSource : public BVTradeSegmentedTitleDataSource {
@@ -9,8 +10,8 @@ public:
 
     std::vector<int> numbers;
     double numberWidthIncrement = 10;
-    QColor numberBackgroundColor = Qt::red;
-    QColor numberTextColor = Qt::white;
+    QColor numberBackgroundColor = GlobalPicker::stripDefaultMark();
+    QColor numberTextColor = GlobalPicker::textOnAccent();
     QFont numberFont;
     QPointF numberOffset;
     std::function<QString(int)> numberStringFormatterClosure;

@@ -4,6 +4,7 @@
 #include "base/ScreenMetrics.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,13 +35,16 @@ void BVTradeSegmentedTitleDataSource::refreshItem(BVSegmentedTitleItem& item, in
     if (i < 0 || i >= itemCount()) return;
     const auto* c = configuration;
     item.title = titles.at(i);
-    item.textWidth = measure(item.title, i);
     item.numberOfLines = (c ? c->numberOfLines(i) : std::nullopt).value_or(titleNumberOfLines);
     item.isSelectedAnimable = isSelectedAnimable;
     item.normalColor = (c ? c->normalColor(i) : std::nullopt).value_or(titleNormalColor);
     item.selectedColor = (c ? c->selectedColor(i) : std::nullopt).value_or(titleSelectedColor);
     item.normalFont = normalFontAt(i);
     item.selectedFont = (c ? c->selectedFont(i) : std::nullopt).value_or(titleSelectedFont.value_or(item.normalFont));
+    // Room for the title in either font: a bolder selected title is not cut ("For...").
+    item.textWidth = measure(item.title, i);
+    if (!widthForTitleClosure)
+        item.textWidth = std::max(item.textWidth, double(std::ceil(float(QFontMetricsF(item.selectedFont).horizontalAdvance(item.title)))));
     item.isZoomEnabled = isTitleZoomEnabled;
     item.isStrokeWidthEnabled = isTitleStrokeWidthEnabled;
     item.isMaskEnabled = isTitleMaskEnabled;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/strip/BVSegmentedTitleItem.h"
+#include "foundation/GlobalPicker.h"
 
 #include <QStringList>
 #include <functional>
@@ -37,8 +38,8 @@ public:
     const BVSegmentedTitleStyleProvider* configuration = nullptr; // not owned
     std::function<double(const QString&)> widthForTitleClosure;
     int titleNumberOfLines = 1;
-    QColor titleNormalColor = Qt::black;
-    QColor titleSelectedColor = Qt::red;
+    QColor titleNormalColor = GlobalPicker::stripDefaultTitle();
+    QColor titleSelectedColor = GlobalPicker::stripDefaultMark();
     QFont titleNormalFont;
     std::optional<QFont> titleSelectedFont;
     bool isTitleColorGradientEnabled = false;

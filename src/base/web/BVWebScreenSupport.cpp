@@ -1,5 +1,6 @@
 #include "base/web/BVWebScreenSupport.h"
 
+#include "foundation/GlobalPicker.h"
 #include "kit/control/ProgressView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
@@ -24,7 +25,7 @@ void WeakScriptMessageDelegate::install(kit::WebView* webView, const QString& na
 kit::ProgressView* makeWebProgressView() {
     auto* bar = new kit::ProgressView;
     bar->setProgress(0.5);
-    bar->setProgressTintColor(QColor(87, 113, 249));
+    bar->setProgressTintColor(GlobalPicker::themeBlueColor());
     bar->setTrackTintColor(Qt::transparent);
     bar->setHidden(true);
     return bar;

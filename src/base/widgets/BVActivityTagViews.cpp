@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 
@@ -13,7 +14,7 @@
 BVActivityIndicateView::BVActivityIndicateView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
     m_termLabel = new kit::Label;
-    m_termLabel->setTextColor(Qt::white);
+    m_termLabel->setTextColor(GlobalPicker::textOnAccent());
     m_termLabel->setTextAlignment(kit::TextAlignment::Center);
     m_termLabel->setFont(appFont(scaledToWidth(12)));
     addSubview(m_termLabel);
@@ -56,7 +57,7 @@ BVActivityValueView::BVActivityValueView(QWidget* parent) : kit::View(parent) {
     setCornerRadius(5);
     setClipsToBounds(true);
     m_titleLabel = new kit::Label;
-    m_titleLabel->setTextColor(Qt::white);
+    m_titleLabel->setTextColor(GlobalPicker::textOnAccent());
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     m_titleLabel->setFont(appFont(scaledToWidth(12)));
     addSubview(m_titleLabel);
@@ -72,8 +73,8 @@ void BVActivityValueView::draw(QPainter& painter, const QRectF& rect) {
     const QRectF r = bounds();
     if (!r.isEmpty()) {
         QLinearGradient gradient(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
-        gradient.setColorAt(0.01, QColor(255, 143, 31));
-        gradient.setColorAt(1.0, QColor(250, 81, 81));
+        gradient.setColorAt(0.01, GlobalPicker::highlightOrange());
+        gradient.setColorAt(1.0, GlobalPicker::rewardGradientEnd());
         painter.fillRect(r, gradient);
     }
     kit::View::draw(painter, rect);

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 
@@ -13,7 +14,7 @@ BVDepositPanelValueView::BVDepositPanelValueView(QWidget* parent) : kit::View(pa
     setBackgroundColor(Qt::transparent);
     m_title = new kit::Label;
     m_title->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    m_title->setTextColor(Qt::white);
+    m_title->setTextColor(GlobalPicker::textOnAccent());
     m_title->setTextAlignment(kit::TextAlignment::Center);
     addSubview(m_title);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
@@ -42,8 +43,8 @@ void BVDepositPanelValueView::draw(QPainter& painter, const QRectF& rect) {
     path.lineTo(r.left(), r.top() + topLeftRadius);
     path.quadTo(r.topLeft(), QPointF(r.left() + topLeftRadius, r.top()));
     QLinearGradient gradient(r.topLeft(), r.topRight());
-    gradient.setColorAt(0.01, m_enable ? QColor(255, 143, 31) : QColor(189, 189, 189));
-    gradient.setColorAt(1.0, m_enable ? QColor(250, 81, 81) : QColor(189, 189, 189));
+    gradient.setColorAt(0.01, m_enable ? GlobalPicker::highlightOrange() : GlobalPicker::disabledGradient());
+    gradient.setColorAt(1.0, m_enable ? GlobalPicker::rewardGradientEnd() : GlobalPicker::disabledGradient());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(path, gradient);
     kit::View::draw(painter, rect);

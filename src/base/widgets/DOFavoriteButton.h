@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/GlobalPicker.h"
 #include "kit/View.h"
 #include "rx/Disposable.h"
 
@@ -19,10 +20,10 @@ public:
 
     QImage image() const { return m_image; }
     void setImage(const QImage& image);
-    QColor imageColorOn = QColor(255, 172, 51);
-    QColor imageColorOff = QColor(136, 153, 166);
-    QColor circleColor = QColor(255, 172, 51);
-    QColor lineColor = QColor(250, 120, 68);
+    QColor imageColorOn = GlobalPicker::favouriteOn();
+    QColor imageColorOff = GlobalPicker::favouriteOff();
+    QColor circleColor = GlobalPicker::favouriteOn();
+    QColor lineColor = GlobalPicker::favouriteLine();
     double duration = 1.0; // seconds, the whole burst
 
     bool isSelected() const { return m_selected; }

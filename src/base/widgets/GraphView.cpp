@@ -1,13 +1,11 @@
 #include "base/widgets/GraphView.h"
 
-namespace {
-const QColor systemOrange(255, 149, 0);
-}
+#include "foundation/GlobalPicker.h"
 
 GraphView::GraphView(QWidget* parent)
     : kit::ShapeView(parent), dataPoints{{0, 10}, {1, 12}, {2, 8}, {3, 15}, {4, 6}, {5, 10}, {6, 7}} {
     setFillColor(QColor()); // no fill
-    setStrokeColor(systemOrange);
+    setStrokeColor(GlobalPicker::graphStroke());
     setLineWidth(2);
     setBackgroundColor(Qt::transparent);
 }

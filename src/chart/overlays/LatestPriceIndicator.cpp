@@ -33,7 +33,7 @@ void PriceTagPlacement::makeDashed(ShapeLayer& layer) {
     layer.setLineDashPattern({2, 2});
 }
 
-kit::ColorPicker makeLatestPriceFillColorPicker() { return {QColor(21, 26, 32), QColor(Qt::white)}; }
+kit::ColorPicker makeLatestPriceFillColorPicker() { return GlobalPicker::themeBackgroundBase(); }
 
 LatestPriceIndicator::LatestPriceIndicator(kit::ColorPicker fill, double height, double minWidth, double maxWidth)
     : label(new IndicatorLabel), overLabel(new IndicatorLabelV3), height(height), minWidth(minWidth),

@@ -14,7 +14,7 @@ OrderPriceIndicator<TitleTag>::OrderPriceIndicator(double height, double minWidt
     m_owned.own({titleLabel, label});
     PriceTagPlacement::makeDashed(layer);
     QPalette palette = label->label()->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::WindowText, GlobalPicker::chartLabelText());
     label->label()->setPalette(palette);
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/GlobalPicker.h"
 
 SelectionIndicatorDrawer::SelectionIndicatorDrawer() {
-    const QColor light = QColor::fromRgbF(2.f / 3, 2.f / 3, 2.f / 3);
+    const QColor light = GlobalPicker::chartSelectionLine();
     std::vector<QColor> colors;
     for (double alpha : {0.0, 0.1, 0.4, 0.2, 0.01}) {
         QColor c = light;

@@ -2,6 +2,7 @@
 
 #include "chart/render/RendererContext.h"
 #include "chart/view/ChartView.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 
 #include <QLabel>
@@ -70,9 +71,9 @@ SelectedPriceTag<Tag>::SelectedPriceTag(double height, double minWidth, double m
     : label(new Tag), height(height), minWidth(minWidth), maxWidth(maxWidth) {
     m_owned.own({label});
     // Coloured once, in the theme of the moment of creation.
-    label->shapeLayer.setFillColor(kit::ColorPicker{QColor(133, 133, 133), QColor(122, 122, 122)}.current());
+    label->shapeLayer.setFillColor(GlobalPicker::themeChartTagFill().current());
     QPalette palette = label->label()->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::WindowText, GlobalPicker::chartLabelText());
     label->label()->setPalette(palette);
     label->hide();
 }

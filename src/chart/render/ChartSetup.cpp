@@ -3,6 +3,7 @@
 #include "chart/overlays/SelectionIndicators.h"
 #include "chart/render/ChartGroup.h"
 #include "chart/render/TimeAnnotation.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "sys/UserDefaults.h"
 
@@ -10,7 +11,7 @@ std::vector<AnyChartRenderer> makeTimeAxisChartGroup() {
     const bool daily = sys::UserDefaults::standard().string(QStringLiteral("KLinePeriod")) == QStringLiteral("1d");
     auto annotation = daily ? std::make_shared<TimeAnnotation>(QStringLiteral("dd/MM"), QTimeZone("Asia/Shanghai"))
                             : std::make_shared<TimeAnnotation>(QStringLiteral("HH:mm"), QTimeZone::systemTimeZone());
-    const QColor background = kit::ColorPicker{QColor(133, 133, 133), QColor(122, 122, 122)}.current();
-    auto selected = std::make_shared<SelectedTimeIndicator>(background, QColor(Qt::white));
+    const QColor background = GlobalPicker::themeChartTagFill().current();
+    auto selected = std::make_shared<SelectedTimeIndicator>(background, GlobalPicker::chartLabelText());
     return ChartRendererBuilder().add(annotation).add(selected).build();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/render/ChartLayer.h"
+#include "foundation/GlobalPicker.h"
 
 #include <QColor>
 #include <QLineF>
@@ -47,7 +48,7 @@ private:
     // pixels, without smoothing.
     bool m_axisAligned = false;
 
-    std::optional<QColor> m_fill = QColor(Qt::black);
+    std::optional<QColor> m_fill = GlobalPicker::chartShapeFill();
     std::optional<QColor> m_stroke;
     double m_lineWidth = 1;
     double m_opacity = 1;

@@ -2,6 +2,7 @@
 
 #include "chart/render/ChartRenderer.h"
 #include "chart/render/ShapeLayer.h"
+#include "foundation/GlobalPicker.h"
 
 #include <QColor>
 #include <QStringList>
@@ -25,7 +26,7 @@ public:
 
     std::vector<std::int64_t> times;
     const double entryPrice;
-    const QColor patternColor{168, 85, 247};
+    const QColor patternColor = GlobalPicker::chartTripleBottomPattern();
     ShapeLayer solidLayer;
     ShapeLayer dashedLayer;
     std::vector<std::unique_ptr<ShapeLayer>> dotLayers;

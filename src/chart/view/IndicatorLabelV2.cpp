@@ -1,6 +1,7 @@
 #include "chart/view/IndicatorLabelV2.h"
 
 #include "chart/view/PriceAlertRoutes.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Device.h"
 #include "sys/NotificationCenter.h"
@@ -21,7 +22,7 @@ QIcon whiteAlertIcon() {
     QPixmap pixmap = QIcon(path).pixmap(48, 48);
     QPainter painter(&pixmap);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), Qt::white);
+    painter.fillRect(pixmap.rect(), GlobalPicker::templateIconFill());
     return QIcon(pixmap);
 }
 
@@ -35,7 +36,7 @@ IndicatorLabelV2::IndicatorLabelV2(QWidget* parent) : IndicatorLabel(parent), m_
 }
 
 void IndicatorLabelV2::applyButtonTheme() {
-    const QColor background = kit::ColorPicker{QColor(133, 133, 133), QColor(122, 122, 122)}.current();
+    const QColor background = GlobalPicker::themeChartTagFill().current();
     m_alertButton->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 2px; padding: 1px; }")
                                      .arg(background.name()));
 }

@@ -9,7 +9,7 @@
 IndicatorLabelV3::IndicatorLabelV3(QWidget* parent) : IndicatorLabel(parent) {
     label()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette palette = label()->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText, GlobalPicker::chartIndicatorLabelText());
     label()->setPalette(palette);
     arrowLayer.setStrokeColor(std::nullopt);
 }

@@ -52,8 +52,7 @@ void InfoPanelView::resizeEvent(QResizeEvent* event) {
 void InfoPanelView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QColor background = kit::Theme::index() == 0 ? QColor::fromRgbF(0.192f, 0.208f, 0.231f, 0.85f)
-                                                              : QColor::fromRgbF(1, 1, 1, 0.85f);
+    const QColor background = GlobalPicker::themeBackgroundChartInfo().current();
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()), 12, 12);
     painter.fillPath(card, background);

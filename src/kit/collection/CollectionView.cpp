@@ -40,6 +40,7 @@ struct CollectionView::Private : ScrollView::Private {
     bool loaded = false;
     bool layoutValid = false;
     QSizeF preparedSize{-1, -1};
+    Insets preparedInset;  // the adjusted content inset the layout was prepared with
     QRectF lastBounds;
     bool laying = false, preparing = false, tearingDown = false;
 
@@ -79,6 +80,7 @@ struct CollectionView::Private : ScrollView::Private {
     void prepare() {
         layoutValid = true;
         preparedSize = q->frame().size();
+        preparedInset = q->adjustedContentInset();
         const bool wasPreparing = preparing;
         preparing = true;
         layout->prepare();
@@ -88,7 +90,7 @@ struct CollectionView::Private : ScrollView::Private {
 
     void prepareIfNeeded() {
         if (!loaded) readCounts();
-        if (!layoutValid || q->frame().size() != preparedSize) prepare();
+        if (!layoutValid || q->frame().size() != preparedSize || q->adjustedContentInset() != preparedInset) prepare();
     }
 
     void recycleCell(CollectionViewCell* cell, IndexPath p) {

@@ -4,6 +4,7 @@
 #include "kit/collection/CollectionViewDataSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kit {
 
@@ -27,6 +28,7 @@ struct CollectionViewFlowLayout::Geometry {
     QSizeF content;
     std::vector<SectionGeometry> sections;
     double measuredWidth = -1;
+    QSizeF preparedSize{-1, -1};  // the collection view's size at the last prepare
 };
 
 namespace {
@@ -96,6 +98,7 @@ void CollectionViewFlowLayout::prepare() {
     const double viewAcross = ax.across(cv->frame().size()) - (ax.vertical ? content.horizontal() : content.vertical());
     if (cv->frame().width() != measuredWidth) m_measured.clear();
     m_geometry->measuredWidth = cv->frame().width();
+    m_geometry->preparedSize = cv->frame().size();
     const bool estimating = !m_estimatedItemSize.isEmpty();
 
     double pos = 0;
@@ -170,6 +173,11 @@ void CollectionViewFlowLayout::prepare() {
 }
 
 QSizeF CollectionViewFlowLayout::collectionViewContentSize() const { return m_geometry->content; }
+
+bool CollectionViewFlowLayout::shouldInvalidateLayoutForBoundsChange(const QRectF& newBounds) const {
+    const Axes ax{m_direction == CollectionScrollDirection::Vertical};
+    return std::abs(ax.across(newBounds.size()) - ax.across(m_geometry->preparedSize)) > 0.5;
+}
 
 std::vector<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAttributesForElements(const QRectF& rect) const {
     std::vector<CollectionViewLayoutAttributes> out;

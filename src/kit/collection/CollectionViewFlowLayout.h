@@ -43,6 +43,9 @@ public:
     std::optional<CollectionViewLayoutAttributes> layoutAttributesForItem(IndexPath path) const override;
     std::optional<CollectionViewLayoutAttributes> layoutAttributesForSupplementaryView(const QString& kind,
                                                                                         IndexPath path) const override;
+    // A new size across the scrolling (a list sized after it was first laid out, a turned screen)
+    // lays the lines out again.
+    bool shouldInvalidateLayoutForBoundsChange(const QRectF& newBounds) const override;
     bool wantsMeasurement(IndexPath path) const override;
     QSizeF measurementSize(IndexPath path) const override;
     bool itemMeasured(IndexPath path, QSizeF size) override;

@@ -75,15 +75,21 @@ void Control::sendActions(ControlEvent event) {
     if (auto it = d->subjects.find(event); it != d->subjects.end()) it->second.onNext(rx::Unit{});
 }
 
-bool Control::pointInside(QPointF pt) const {
-    const Insets& h = d_func()->hitArea;
-    return bounds().adjusted(-h.left, -h.top, h.right, h.bottom).contains(pt);
+namespace {
+
+// The bounds inset by the hit-area insets, grown by `slack` on every side. An area that the
+// insets turn inside out takes no touch (QRectF::contains would normalise it, flipping it over
+// the neighbouring views).
+bool insideHitArea(const QRectF& bounds, const Insets& h, double slack, QPointF pt) {
+    const QRectF area = bounds.adjusted(h.left - slack, h.top - slack, slack - h.right, slack - h.bottom);
+    return area.width() > 0 && area.height() > 0 && area.contains(pt);
 }
 
-bool Control::isTouchInside(QPointF pt) const {
-    const Insets& h = d_func()->hitArea;
-    return bounds().adjusted(-h.left - 70, -h.top - 70, h.right + 70, h.bottom + 70).contains(pt);
-}
+} // namespace
+
+bool Control::pointInside(QPointF pt) const { return insideHitArea(bounds(), d_func()->hitArea, 0, pt); }
+
+bool Control::isTouchInside(QPointF pt) const { return insideHitArea(bounds(), d_func()->hitArea, 70, pt); }
 
 bool Control::beginTracking(QPointF) { return true; }
 bool Control::continueTracking(QPointF) { return true; }

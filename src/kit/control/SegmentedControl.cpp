@@ -83,10 +83,17 @@ void SegmentedControl::draw(QPainter& painter, const QRectF& rect) {
         const int slot = isRightToLeft() ? n - 1 - i : i;
         const QRectF cell(rect.left() + slot * w, rect.top(), w, rect.height());
         if (i == m_selected) {
+            // The selected segment stands off its track with a soft shadow and a hairline, as on
+            // the phone, so that a white one shows on a white card too.
+            const QRectF pill = cell.adjusted(2, 2, -2, -2);
+            const double radius = std::max(0.0, cornerRadius() - 2);
+            painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0, 0, 0, 24));
+            painter.drawRoundedRect(pill.translated(0, 1).adjusted(-0.5, 0, 0.5, 0.5), radius, radius);
+            painter.setPen(QPen(QColor(0, 0, 0, 14), 0.5));
             painter.setBrush(m_tint);
-            painter.drawRoundedRect(cell.adjusted(2, 2, -2, -2), std::max(0.0, cornerRadius() - 2),
-                                    std::max(0.0, cornerRadius() - 2));
+            painter.drawRoundedRect(pill, radius, radius);
         }
         painter.setFont(i == m_selected ? m_selectedFont : m_font);
         painter.setPen(i == m_selected ? m_selectedColor : m_color);

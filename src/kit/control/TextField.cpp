@@ -1,5 +1,8 @@
 #include "kit/control/TextField.h"
 
+#include "kit/window/KeyboardManager.h"
+#include "kit/window/KeyboardToolbar.h"
+
 #include "kit/Font.h"
 #include "kit/control/ControlPrivate.h"
 #include "kit/window/Keyboard.h"
@@ -11,6 +14,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QValidator>
+#include <optional>
 
 namespace kit {
 
@@ -85,6 +89,10 @@ struct TextField::Private : Control::Private {
     ViewMode leftMode = ViewMode::Always, rightMode = ViewMode::Always;
     TextAlignment alignment = TextAlignment::Natural;
     QFont font = systemFont(17);
+    std::optional<QFont> placeholderFont;  // the placeholder's own, while the field is empty
+
+    // The editor draws the placeholder in its own font: the placeholder's while empty.
+    void applyFont() { edit->setFont(placeholderFont && edit->text().isEmpty() ? *placeholderFont : font); }
 };
 
 TextField::TextField(QWidget* parent) : Control(std::make_unique<Private>(), parent) {
@@ -97,15 +105,22 @@ TextField::TextField(QWidget* parent) : Control(std::make_unique<Private>(), par
     d->validator = new EditValidator(this, d->edit);
     d->edit->setValidator(d->validator);
     d->edit->installEventFilter(this);
-    connect(d->edit, &QLineEdit::textChanged, this, [d](const QString& t) { d->validator->committed = t; });
+    connect(d->edit, &QLineEdit::textChanged, this, [d](const QString& t) {
+        d->validator->committed = t;
+        if (d->placeholderFont) d->applyFont();
+    });
     connect(d->edit, &QLineEdit::textEdited, this, [this, d](const QString& t) {
         d->validator->committed = t;
         sendActions(ControlEvent::EditingChanged);
     });
     connect(d->edit, &QLineEdit::returnPressed, this, [this] {
         if (shouldReturn && !shouldReturn()) return;
+        QPointer<TextField> self(this);
         sendActions(ControlEvent::EditingDidEndOnExit);
-        sendActions(ControlEvent::PrimaryActionTriggered);
+        if (self) sendActions(ControlEvent::PrimaryActionTriggered);
+        // With the keyboard manager on, Return moves on to the next field, or ends the editing
+        // after the last one (the keyboard goes down and shows what lay under it).
+        if (self && self->isFirstResponder() && KeyboardManager::shared().isEnabled()) KeyboardToolbar::moveOnFrom(self);
     });
 }
 
@@ -145,9 +160,15 @@ QFont TextField::font() const { return d_func()->font; }
 void TextField::setFont(const QFont& font) {
     auto* d = d_func();
     d->font = font;
-    d->edit->setFont(font);
+    d->applyFont();
     invalidateIntrinsicContentSize();
 }
+void TextField::setPlaceholderFont(const QFont& font) {
+    auto* d = d_func();
+    d->placeholderFont = font;
+    d->applyFont();
+}
+QFont TextField::shownFont() const { return d_func()->edit->font(); }
 void TextField::setTextColor(const QColor& c) {
     auto* d = d_func();
     QPalette pal = d->edit->palette();

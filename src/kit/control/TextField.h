@@ -30,6 +30,10 @@ public:
     QString placeholder() const;
     void setPlaceholder(const QString& text);
     void setPlaceholderColor(const QColor& c);
+    // The placeholder in a font of its own (by default the text's).
+    void setPlaceholderFont(const QFont& font);
+    // The font drawn now: the placeholder's while the field is empty and one is set.
+    QFont shownFont() const;
     QFont font() const;
     void setFont(const QFont& font);
     void setTextColor(const QColor& c);

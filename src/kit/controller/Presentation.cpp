@@ -110,6 +110,12 @@ void Presentation::present(ViewController* from, ViewController* vc, bool animat
 void Presentation::begin(bool animated, std::function<void()> completion) {
     if (completion) m_presentCompletions.push_back(std::move(completion));
     m_presented->view();
+    if (m_covers) {
+        // A covering screen that needs another orientation turns the window before it is laid
+        // out: it comes in already in its own frame instead of turning when the slide has ended.
+        updateWindow(m_container);
+        if (View* root = m_container->superview()) m_container->setFrame(QRectF(QPointF(), root->frame().size()));
+    }
     View* shown = m_controller->presentedView();
     m_container->addSubview(shown);
     shown->setHidden(false);

@@ -30,6 +30,11 @@ ViewController::~ViewController() {
     d->presentation.reset();
     if (Presentation* p = std::exchange(d->presentedBy, nullptr)) p->presentedDestroyed();
     if (d->parent) std::erase(d->parent->d->children, this);
+    // The controllers this one owns end first, while the views they hold (inside this one's view) are
+    // still there; only then does this view go, with every view inside it.
+    QList<QPointer<ViewController>> owned;
+    for (auto* child : findChildren<ViewController*>(Qt::FindDirectChildrenOnly)) owned.append(child);
+    for (const auto& child : owned) delete child.data();
     for (auto* child : d->children) child->d->parent = nullptr;
     delete d->view.data();
 }

@@ -49,6 +49,13 @@ Qt::Alignment alignmentFor(TextAlignment a, bool rtl) {
     return rtl ? (Qt::AlignRight | Qt::AlignAbsolute) : (Qt::AlignLeft | Qt::AlignAbsolute);
 }
 
+// Whether the text holds a letter written right to left (Arabic, Hebrew, ...).
+bool hasRightToLeftLetters(const QString& text) {
+    for (QChar c : text)
+        if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL) return true;
+    return false;
+}
+
 } // namespace
 
 struct TextBlock::Impl {
@@ -103,7 +110,10 @@ TextBlock::TextBlock(const AttributedText& attributed, const TextStyle& baseStyl
     const QFont font = scaled(style.font, style.fontScale);
     const bool singleLine = style.numberOfLines == 1;
     QTextOption option(alignmentFor(style.alignment, style.rightToLeft));
-    option.setTextDirection(style.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // Figures, signs and currency without a right-to-left letter keep their written order in a
+    // right-to-left interface ("$+26.79", not "26.79+$"); their place on the line still follows
+    // the interface.
+    option.setTextDirection(style.rightToLeft && hasRightToLeftLetters(s) ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(singleLine ? QTextOption::NoWrap
                        : style.lineBreakMode == LineBreakMode::CharWrap ? QTextOption::WrapAnywhere
                                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);

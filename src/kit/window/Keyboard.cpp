@@ -2,6 +2,7 @@
 
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/scroll/Tween.h"
 #include "kit/control/TextField.h"
 #include "kit/window/KeyboardManager.h"
@@ -12,6 +13,7 @@
 
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 namespace kit {
@@ -27,32 +29,40 @@ public:
         setDark(false);
     }
     bool dark = false; // the keys' look, from the field being edited
-    void setDark(bool on) {
-        dark = on;
-        setBackgroundColor(on ? QColor(0x2B, 0x2B, 0x2D) : QColor(0xD1, 0xD4, 0xDA));
-        update();
-    }
+    void setDark(bool on);
     bool up = false; // shown, or rising
     std::vector<QPointer<View>> editing; // the fields that hold the focus
     QPointer<View> accessory;            // above the keys, while its field is edited
     KeyboardToolbar* toolbar = nullptr;  // the manager's bar, made on first use, kept as a hidden child
 
-    // The manager's bar set for `field`.
+    // The manager's bar set for `field`, drawn like the keys.
     KeyboardToolbar* toolbarFor(TextField* field) {
         if (!toolbar) {
             toolbar = new KeyboardToolbar;
-            addSubview(toolbar);
+            insertSubview(toolbar, 0);  // under a field's own accessory
         }
         toolbar->setField(field);
+        toolbar->setDark(dark);
         return toolbar;
     }
+    // Whether the manager's bar shows under a field's own accessory: it fills the accessory's room
+    // while the accessory hides, so that the room is never a blank strip.
+    bool toolbarUnderAccessory = false;
 
     double accessoryHeight() const { return accessory ? accessory->frame().height() : 0; }
     void layoutSubviews() override {
         if (accessory) accessory->setFrame(QRectF(0, 0, bounds().width(), accessory->frame().height()));
+        if (toolbar && toolbarUnderAccessory) toolbar->setFrame(QRectF(0, 0, bounds().width(), accessoryHeight()));
+        else if (toolbar && toolbar == accessory) toolbar->layoutIfNeeded();
     }
     rx::Disposable pendingHide;
     Tween slide;
+
+    // What the keyboard moved to keep the edited field in sight: a scroll view's bottom inset
+    // (its own inset kept to give back), or the screen lifted in the window.
+    QPointer<ScrollView> insetScroll;
+    Insets savedInset;
+    QPointer<View> liftedScreen;
 
     void touchesBegan(const Touch&) override {}
     void touchesMoved(const Touch&) override {}
@@ -79,6 +89,13 @@ protected:
         }
     }
 };
+
+void KeyboardView::setDark(bool on) {
+    dark = on;
+    setBackgroundColor(on ? QColor(0x2B, 0x2B, 0x2D) : QColor(0xD1, 0xD4, 0xDA));
+    if (toolbar) toolbar->setDark(on);
+    update();
+}
 
 // A field asks for light or dark keys; any other view, or a field that leaves it to the system,
 // gets the system's look.
@@ -116,6 +133,60 @@ QRectF shownFrame(const Window* w) {
     return QRectF(0, w->bounds().height() - h, w->bounds().width(), h);
 }
 
+// Gives back what keepInSight moved.
+void releaseSight(Window* w, KeyboardView* kb) {
+    if (kb->insetScroll) kb->insetScroll->setContentInset(kb->savedInset);
+    kb->insetScroll = nullptr;
+    if (kb->liftedScreen) {
+        kb->liftedScreen->setProperty(Window::keyboardLiftProperty, QVariant());
+        if (w) w->setNeedsLayout();
+    }
+    kb->liftedScreen = nullptr;
+}
+
+// While the keyboard manager is on, the field being edited stays above the keyboard and its
+// accessory: the nearest scroll view around it gets a bottom inset as tall as the keyboard over it
+// and scrolls the field up; a field outside any scroll view lifts its screen, at most until the
+// field reaches the status bar.
+void keepInSight(Window* w, KeyboardView* kb, View* field) {
+    if (!w || !field || !KeyboardManager::shared().isEnabled() || !field->isVisibleTo(w)) return;
+    const double keyboardTop = shownFrame(w).top();
+    constexpr double room = 10;
+    for (View* v = field->superview(); v && v != w; v = v->superview()) {
+        auto* scroll = qobject_cast<ScrollView*>(v);
+        if (!scroll || !scroll->isScrollEnabled() || scroll->isPagingEnabled()) continue;
+        if (kb->insetScroll != scroll) {
+            releaseSight(w, kb);
+            kb->insetScroll = scroll;
+            kb->savedInset = scroll->contentInset();
+        }
+        const double covered = scroll->convertRect(scroll->bounds(), w).bottom() - keyboardTop;
+        Insets inset = kb->savedInset;
+        inset.bottom = std::max(inset.bottom, covered);
+        scroll->setContentInset(inset);
+        const double overlap = field->convertRect(field->bounds(), w).bottom() + room - keyboardTop;
+        if (overlap > 0) {
+            const QPointF offset = scroll->contentOffset();
+            scroll->setContentOffset(scroll->clampedContentOffset(QPointF(offset.x(), offset.y() + overlap)), false);
+        }
+        return;
+    }
+    View* screen = field;
+    while (screen->superview() && screen->superview() != w) screen = screen->superview();
+    if (screen->superview() != w) return;
+    const double lifted = screen->property(Window::keyboardLiftProperty).toDouble();
+    const QRectF shown = field->convertRect(field->bounds(), w);
+    const double overlap = shown.bottom() + room - keyboardTop;
+    if (overlap <= 0 && lifted <= 0) return;
+    // Never higher than puts the field's top under the status bar.
+    const double lift = std::clamp(lifted + overlap, 0.0, std::max(0.0, lifted + shown.top() - w->statusBarHeight()));
+    if (kb->liftedScreen && kb->liftedScreen != screen) releaseSight(w, kb);
+    kb->liftedScreen = screen;
+    screen->setProperty(Window::keyboardLiftProperty, lift);
+    w->setNeedsLayout();
+    w->layoutIfNeeded();
+}
+
 void post(const char* name, const QRectF& from, const QRectF& to) {
     sys::NotificationCenter::defaultCenter().post(
         QString::fromLatin1(name), {},
@@ -126,6 +197,7 @@ void post(const char* name, const QRectF& from, const QRectF& to) {
 Window* windowOf(View* field) { return field ? qobject_cast<Window*>(field->rootView()) : nullptr; }
 
 void move(Window* w, KeyboardView* kb, bool up) {
+    if (!up) releaseSight(w, kb);
     const QRectF shown = shownFrame(w);
     const QRectF end = up ? shown : shown.translated(0, shown.height());
     const QRectF start = kb->presentationFrame(); // where it is drawn now, moving or not
@@ -200,18 +272,26 @@ void Keyboard::fieldDidBeginEditing(View* field, View* accessory) {
     kb->editing.push_back(field);
     kb->setDark(wantsDarkKeys(field));
     const double before = kb->accessoryHeight();
-    if (!accessory && KeyboardManager::shared().showsToolbar())
-        if (auto* textField = qobject_cast<TextField*>(field)) accessory = kb->toolbarFor(textField);
-    if (kb->accessory != accessory) {
-        if (kb->accessory == kb->toolbar && kb->toolbar) kb->toolbar->setHidden(true);
-        else if (kb->accessory) kb->accessory->removeFromSuperview();
-        kb->accessory = accessory;
-        if (accessory == kb->toolbar && kb->toolbar) kb->toolbar->setHidden(false);
-        else if (accessory) kb->addSubview(accessory);
-        kb->setNeedsLayout();
+    auto* textField = qobject_cast<TextField*>(field);
+    const bool managerBar = textField && KeyboardManager::shared().showsToolbar();
+    if (!accessory && managerBar) {
+        accessory = kb->toolbarFor(textField);
+        accessory->setFrame(QRectF(0, 0, kb->bounds().width(), KeyboardToolbar::height));
+    } else if (managerBar) {
+        kb->toolbarFor(textField);
     }
+    if (kb->accessory != accessory) {
+        if (kb->accessory && kb->accessory != kb->toolbar) kb->accessory->removeFromSuperview();
+        kb->accessory = accessory;
+        if (accessory && accessory != kb->toolbar) kb->addSubview(accessory);
+    }
+    kb->toolbarUnderAccessory = managerBar && accessory && accessory != kb->toolbar;
+    if (kb->toolbar) kb->toolbar->setHidden(!managerBar || !accessory);
+    if (kb->toolbarUnderAccessory) kb->toolbar->setFrame(QRectF(0, 0, kb->bounds().width(), kb->accessoryHeight()));
+    kb->setNeedsLayout();
     // Up with the accessory's room; already up, the keys move for a new accessory's height.
     if (!kb->up || kb->accessoryHeight() != before) move(w, kb, true);
+    keepInSight(w, kb, field);
 }
 
 bool Keyboard::hasDarkKeys(const Window* w) {

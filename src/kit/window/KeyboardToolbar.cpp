@@ -15,11 +15,13 @@ namespace {
 
 constexpr double arrowWidth = 44;
 const QColor accent(0, 122, 255);
+const QColor darkAccent(10, 132, 255);
 
 // An arrow of the bar: a chevron pointing up (previous) or down (next), dimmed while off.
 class ChevronButton : public Button {
 public:
     explicit ChevronButton(bool up) : m_up(up) { setBackgroundColor(Qt::transparent); }
+    QColor colour = accent;
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override {
@@ -30,10 +32,10 @@ protected:
         path.lineTo(c.x(), c.y() + tip);
         path.lineTo(c.x() + w, c.y() - tip);
         painter.setRenderHint(QPainter::Antialiasing);
-        QColor colour = accent;
-        if (!isEnabled()) colour.setAlpha(70);
-        else if (isHighlighted()) colour.setAlpha(120);
-        painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QColor pen = colour;
+        if (!isEnabled()) pen.setAlpha(70);
+        else if (isHighlighted()) pen.setAlpha(120);
+        painter.setPen(QPen(pen, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
@@ -74,12 +76,30 @@ QList<TextField*> KeyboardToolbar::fieldsAround(const TextField* field) {
     return fields;
 }
 
+void KeyboardToolbar::moveOnFrom(TextField* field) {
+    const QList<TextField*> fields = fieldsAround(field);
+    const qsizetype at = fields.indexOf(field);
+    if (at >= 0 && at + 1 < fields.size()) fields.at(at + 1)->becomeFirstResponder();
+    else KeyboardManager::resignFirstResponder();
+}
+
 void KeyboardToolbar::setField(TextField* field) {
     m_field = field;
     const QList<TextField*> fields = fieldsAround(field);
     const qsizetype at = fields.indexOf(field);
     m_previous->setEnabled(at > 0);
     m_next->setEnabled(at >= 0 && at + 1 < fields.size());
+}
+
+void KeyboardToolbar::setDark(bool dark) {
+    m_dark = dark;
+    setBackgroundColor(dark ? QColor(0x1F, 0x1F, 0x21) : QColor(0xF0, 0xF1, 0xF2));
+    const QColor tint = dark ? darkAccent : accent;
+    m_done->setTitleColor(tint);
+    for (Button* arrow : {m_previous, m_next}) {
+        static_cast<ChevronButton*>(arrow)->colour = tint;
+        arrow->update();
+    }
 }
 
 void KeyboardToolbar::step(int by) {

@@ -21,6 +21,9 @@ public:
 
     // The field being edited; the arrows follow its place among the window's fields.
     void setField(TextField* field);
+    // Drawn like dark keys, or like light ones.
+    void setDark(bool dark);
+    bool isDark() const { return m_dark; }
     Button* previousButton() const { return m_previous; }
     Button* nextButton() const { return m_next; }
     Button* doneButton() const { return m_done; }
@@ -28,12 +31,15 @@ public:
     // The fields of `field`'s window that can be edited now (shown, enabled, not read-only), top
     // to bottom, then in writing order within a line.
     static QList<TextField*> fieldsAround(const TextField* field);
+    // Return in `field`: the next field takes the editing, or after the last the editing ends.
+    static void moveOnFrom(TextField* field);
 
     void layoutSubviews() override;
 
 private:
     void step(int by);
     QPointer<TextField> m_field;
+    bool m_dark = false;
     Button* m_previous;
     Button* m_next;
     Button* m_done;

@@ -43,7 +43,14 @@ struct Window::Private : View::Private {
     QPointer<View> content;
     QPointer<ViewController> root;
     bool allowsLandscape = true;
+    OrientationRule orientationRule;
 };
+
+namespace {
+
+unsigned maskOf(Orientation orientation) { return orientation == Orientation::Portrait ? PortraitMask : LandscapeMask; }
+
+} // namespace
 
 Window::Window(const DeviceProfile& profile, Orientation orientation) : View(std::make_unique<Private>(), nullptr) {
     auto* d = d_func();
@@ -56,7 +63,13 @@ Window::Window(const DeviceProfile& profile, Orientation orientation) : View(std
     applyProfile();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    // The screens end first, while their views are still there (a view's destructor takes the views
+    // inside it down before its widget children, the screens, would go).
+    QList<QPointer<ViewController>> screens;
+    for (auto* screen : findChildren<ViewController*>(Qt::FindDirectChildrenOnly)) screens.append(screen);
+    for (const auto& screen : screens) delete screen.data();
+}
 
 Window::Private* Window::d_func() const { return static_cast<Private*>(viewPrivate()); }
 
@@ -125,11 +138,29 @@ void Window::setOrientation(Orientation orientation) {
 
 bool Window::requestOrientation(Orientation orientation) {
     if (orientation == Orientation::Landscape && !d_func()->allowsLandscape) return false;
+    if (!(supportedOrientations() & maskOf(orientation))) return false;
     setOrientation(orientation);
     return true;
 }
 
 void Window::setAllowsLandscape(bool allow) { d_func()->allowsLandscape = allow; }
+
+void Window::setOrientationRule(OrientationRule rule) {
+    d_func()->orientationRule = std::move(rule);
+    updateForTopController();
+}
+
+unsigned Window::supportedOrientations() const {
+    auto* d = d_func();
+    ViewController* top = d->root ? topViewController(d->root) : nullptr;
+    unsigned mask = top && top->supportedOrientations() ? top->supportedOrientations() : unsigned(AllOrientations);
+    if (d->orientationRule) {
+        // The app's rule holds where the two do not meet.
+        const unsigned allowed = d->orientationRule(*this);
+        if (allowed) mask = (mask & allowed) ? (mask & allowed) : allowed;
+    }
+    return mask;
+}
 
 QSizeF Window::screenSize() const { return d_func()->profile.screenSize(d_func()->orientation); }
 double Window::statusBarHeight() const { return d_func()->profile.statusBar(d_func()->orientation); }
@@ -164,9 +195,10 @@ View* Window::contentView() const { return d_func()->content.data(); }
 
 void Window::layoutSubviews() {
     auto* d = d_func();
-    if (d->content && !d->content->usesConstraints()) d->content->setFrame(bounds());
+    const auto placed = [this](View* v) { return bounds().translated(0, -v->property(keyboardLiftProperty).toDouble()); };
+    if (d->content && !d->content->usesConstraints()) d->content->setFrame(placed(d->content));
     for (View* v : subviews())
-        if (v != d->content && v->property(fillsWindowProperty).toBool()) v->setFrame(bounds());
+        if (v != d->content && v->property(fillsWindowProperty).toBool()) v->setFrame(placed(v));
 }
 
 void Window::setRootViewController(ViewController* vc) {
@@ -206,11 +238,8 @@ bool Window::isStatusBarHidden() const {
 
 void Window::updateForTopController() {
     auto* d = d_func();
-    ViewController* top = d->root ? topViewController(d->root) : nullptr;
-    if (!top) return;
-    const unsigned mask = top->supportedOrientations();
-    const unsigned current = d->orientation == Orientation::Portrait ? PortraitMask : LandscapeMask;
-    if (mask && !(mask & current))
+    const unsigned mask = supportedOrientations();
+    if (!(mask & maskOf(d->orientation)))
         requestOrientation(d->orientation == Orientation::Portrait ? Orientation::Landscape : Orientation::Portrait);
     update();
 }

@@ -3,6 +3,8 @@
 #include "kit/View.h"
 #include "kit/window/DeviceProfile.h"
 
+#include <functional>
+
 namespace kit {
 
 class ViewController;
@@ -27,9 +29,17 @@ public:
     Orientation orientation() const;
     void setProfile(const DeviceProfile& profile, Orientation orientation = Orientation::Portrait);
     void setOrientation(Orientation orientation);
-    // A screen asks for an orientation; granted when the window allows it.
+    // A screen or the device asks for an orientation; granted when the window allows it and both
+    // the app's rule and the controller on top support it.
     bool requestOrientation(Orientation orientation);
     void setAllowsLandscape(bool allow);
+    // The app's own say on the orientations (PortraitMask, LandscapeMask), asked each time the
+    // window follows its controllers; what the controller on top supports is narrowed by it.
+    // Without a rule every orientation is allowed.
+    using OrientationRule = std::function<unsigned(const Window&)>;
+    void setOrientationRule(OrientationRule rule);
+    // The orientations the window may show now: the top controller's within the app's rule.
+    unsigned supportedOrientations() const;
 
     QSizeF screenSize() const;
     double statusBarHeight() const;
@@ -47,12 +57,16 @@ public:
     // The status bar style the controller on top asks for.
     StatusBarStyle statusBarStyle() const;
     bool isStatusBarHidden() const;
-    // Follows the controller on top: turns to an orientation it supports (when allowed).
+    // Follows the controller on top and the app's rule: turns to an orientation they support
+    // (when allowed). Called as screens appear and leave.
     void updateForTopController();
     // Views above every presentation (the soft keyboard) go back to the front.
     void raiseOverlays();
     // Subviews with this property set fill the window, as the content does.
     static constexpr const char* fillsWindowProperty = "kitFillsWindow";
+    // How far the keyboard lifted a screen (the content or a presentation) to keep the field
+    // being edited in sight; laid out that much higher until the keyboard goes.
+    static constexpr const char* keyboardLiftProperty = "kitKeyboardLift";
 
     // Switches the interface language and with it the layout direction of the window.
     void setLanguage(const QString& code);

@@ -43,7 +43,7 @@ void BVCloseAllAffirmAlertIpadViewController::saveButtonAction() {
 }
 
 void BVCloseAllAffirmAlertIpadViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
     const QColor blue = GlobalPicker::themeBlueColor();
     const double cw = contentWidth();
@@ -54,7 +54,7 @@ void BVCloseAllAffirmAlertIpadViewController::viewDidLoad() {
     save->setBackgroundColor(blue);
     save->setCornerRadius(12);
     save->setClipsToBounds(true);
-    save->setTitleColor(Qt::white);
+    save->setTitleColor(GlobalPicker::textOnAccent());
     save->titleLabel()->setFont(appFont(as(14), kit::FontWeight::Semibold));
     auto* cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
     cancel->setCornerRadius(12);

@@ -38,7 +38,7 @@ void BVCloseAllOpenAlertViewController::save() {
 }
 
 void BVCloseAllOpenAlertViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#1c1c1e", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundCloseAll());
     const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
     const QColor blue = GlobalPicker::themeBlueColor();
     auto* title = new kit::Label(sys::localized(QStringLiteral("快捷平仓")));
@@ -59,7 +59,7 @@ void BVCloseAllOpenAlertViewController::viewDidLoad() {
     m_saveButton->setBackgroundColor(blue);
     m_saveButton->setCornerRadius(12);
     m_saveButton->setClipsToBounds(true);
-    m_saveButton->setTitleColor(Qt::white);
+    m_saveButton->setTitleColor(GlobalPicker::textOnAccent());
     m_saveButton->titleLabel()->setFont(appFont(os(14), kit::FontWeight::Semibold));
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancelButton->setCornerRadius(12);

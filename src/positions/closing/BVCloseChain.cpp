@@ -2,6 +2,7 @@
 
 #include "base/ActivityIndicator.h"
 #include "base/ErrorTracker.h"
+#include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/stores/BVStoreUpdates.h"
@@ -58,9 +59,13 @@ rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
         }
         if (!event.error) return rx::empty<rx::Unit>();
         const rx::Error error = *event.error;
-        if (!BVNetworkError::isTransport(error) || BVNetworkError::neverReachedServer(error)) return rx::empty<rx::Unit>();
-        // The answer is lost, not the request: what the positions now say decides.
+        if (!BVNetworkError::answerLost(error)) return rx::empty<rx::Unit>();
+        // The answer is lost, not the request: what the positions now say decides, the notice of
+        // the unknown outcome standing until then.
+        BVUnconfirmedNotice::hold(s.toast.get());
+        const auto settle = [s] { BVUnconfirmedNotice::settle(s.toast.get()); };
         return reload()
+            .doOn([settle](const QList<BVPSPositionModel>&) { settle(); }, [settle](const rx::Error&) { settle(); })
             .filter([numbers](const QList<BVPSPositionModel>& groups) { return !closeChainStillOpen(groups, numbers); })
             .mapToUnit()
             .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); })

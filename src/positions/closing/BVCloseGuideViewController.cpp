@@ -50,7 +50,7 @@ BVPanModalFormHeight BVCloseGuideViewController::longForm() const {
 }
 
 void BVCloseGuideViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("快捷平仓")));
     m_titleLabel->setFont(appFont(gs(18), kit::FontWeight::Medium));
@@ -65,7 +65,7 @@ void BVCloseGuideViewController::viewDidLoad() {
     m_nextButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_nextButton->setCornerRadius(12);
     m_nextButton->setClipsToBounds(true);
-    m_nextButton->setTitleColor(Qt::white);
+    m_nextButton->setTitleColor(GlobalPicker::textOnAccent());
     m_nextButton->titleLabel()->setFont(appFont(gs(14), kit::FontWeight::Medium));
     m_nextButton->setContentEdgeInsets({0, gs(60), 0, gs(60)});
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_gifImageView, m_nextButton})

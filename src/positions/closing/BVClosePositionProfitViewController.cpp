@@ -37,7 +37,7 @@ BVPanModalFormHeight BVClosePositionProfitViewController::longForm() const {
 }
 
 void BVClosePositionProfitViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
     const QColor blue = GlobalPicker::themeBlueColor();
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("恭喜您！您的真实交易收益到账了")));
@@ -57,7 +57,7 @@ void BVClosePositionProfitViewController::viewDidLoad() {
     check->setBackgroundColor(blue);
     check->setCornerRadius(12);
     check->setClipsToBounds(true);
-    check->setTitleColor(Qt::white);
+    check->setTitleColor(GlobalPicker::textOnAccent());
     check->titleLabel()->setFont(appFont(ps(14), kit::FontWeight::Medium));
     auto* later = new kit::Button(sys::localized(QStringLiteral("稍后")));
     later->setCornerRadius(12);

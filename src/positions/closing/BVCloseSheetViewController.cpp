@@ -48,7 +48,7 @@ BVPanModalFormHeight BVCloseSheetViewController::longForm() const {
 }
 
 void BVCloseSheetViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
     const QColor blue = GlobalPicker::themeBlueColor();
     const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
 
@@ -67,7 +67,7 @@ void BVCloseSheetViewController::viewDidLoad() {
     m_stateView = new BVPositionTypeStateView;
     m_profitLossLabel = new kit::Label;
     m_profitLossLabel->setFont(appFont(cs(13), kit::FontWeight::Semibold));
-    m_profitLossLabel->setTextColor(QColor(0, 158, 74));
+    m_profitLossLabel->setTextColor(GlobalPicker::profitGreen());
     m_numberLabel = new kit::Label;
     m_numberLabel->setFont(appFont(cs(12)));
     kit::themeTextColor(m_numberLabel, primary);
@@ -79,7 +79,7 @@ void BVCloseSheetViewController::viewDidLoad() {
     kit::themeTextColor(m_tipLabel, primary);
     m_infoButton = new kit::Button;
     m_infoButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_infoButton->setTintColor(QColor::fromRgbF(0.6f, 0.6f, 0.6f));
+    m_infoButton->setTintColor(GlobalPicker::inactiveGrey());
     m_infoButton->setHitAreaInsets(kit::Insets::all(-8));
     m_stateSwitch = new kit::Switch;
     m_stateSwitch->setOnTintColor(blue);
@@ -92,17 +92,17 @@ void BVCloseSheetViewController::viewDidLoad() {
     m_bottomView = new kit::View;
     m_bottomView->setCornerRadius(6);
     m_bottomView->setClipsToBounds(true);
-    kit::themeBackgroundColor(m_bottomView, kit::ColorPicker::hex({"#282E35", "#F3F3F3"}));
+    kit::themeBackgroundColor(m_bottomView, GlobalPicker::themeBackgroundInset());
     m_bottomView->setHidden(true);
     m_bottomLabel = new kit::Label(m_bottomStr);
     m_bottomLabel->setFont(appFont(cs(12)));
-    m_bottomLabel->setTextColor(QColor(158, 158, 158));
+    m_bottomLabel->setTextColor(GlobalPicker::noteGrey());
     m_bottomLabel->setNumberOfLines(0);
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确认平仓")));
     m_sureButton->setBackgroundColor(blue);
     m_sureButton->setCornerRadius(12);
     m_sureButton->setClipsToBounds(true);
-    m_sureButton->setTitleColor(Qt::white);
+    m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->titleLabel()->setFont(appFont(cs(14), kit::FontWeight::Medium));
 
     kit::View* root = view();

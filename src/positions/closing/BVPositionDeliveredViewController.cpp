@@ -35,7 +35,7 @@ BVPanModalFormHeight BVPositionDeliveredViewController::longForm() const {
 }
 
 void BVPositionDeliveredViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#313133", "#FAFAFA"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundSheetPage());
     const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
     const QColor blue = GlobalPicker::themeBlueColor();
     m_titleLabel = new kit::Label(deliveredTitle());
@@ -53,7 +53,7 @@ void BVPositionDeliveredViewController::viewDidLoad() {
     m_detailButton->setBackgroundColor(blue);
     m_detailButton->setCornerRadius(12);
     m_detailButton->setClipsToBounds(true);
-    m_detailButton->setTitleColor(Qt::white);
+    m_detailButton->setTitleColor(GlobalPicker::textOnAccent());
     m_detailButton->titleLabel()->setFont(appFont(ds(16), kit::FontWeight::Medium));
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_cancelButton->setCornerRadius(12);

@@ -97,7 +97,7 @@ QSizeF BVPLExplainViewController::sizeForLimitedOfferItem(kit::IndexPath path) {
 void BVPLExplainViewController::viewDidLoad() {
     view()->setBackgroundColor(Qt::transparent);
     m_topView = new kit::View;
-    kit::themeBackgroundColor(m_topView, kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(m_topView, GlobalPicker::themeBackgroundElevatedAlt());
     m_topView->setClipsToBounds(true);
     m_titleLabel = new kit::Label(titleStr.value_or(QString()));
     m_titleLabel->setFont(appFont(es(16), kit::FontWeight::Medium));
@@ -120,7 +120,7 @@ void BVPLExplainViewController::viewDidLoad() {
     m_collectionView = new kit::CollectionView(std::move(layout));
     // The sheet places the list below its own title bar, clear of the window's bars.
     m_collectionView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
-    kit::themeBackgroundColor(m_collectionView, kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(m_collectionView, GlobalPicker::themeBackgroundElevatedAlt());
     m_collectionView->registerCell<BVPLExplainCell>(QStringLiteral("Cell"));
     m_collectionView->setDataSource(this);
     view()->addSubview(m_topView);

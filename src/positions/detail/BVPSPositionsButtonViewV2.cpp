@@ -5,6 +5,7 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/stores/BVChartPreferences.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
@@ -19,7 +20,7 @@
 #include <algorithm>
 
 BVPSPositionsButtonViewV2::BVPSPositionsButtonViewV2(QWidget* parent)
-    : BVPeriodSegmentedView(kit::ColorPicker::hex({"#151A20", "#FAFAFA"}), parent) {}
+    : BVPeriodSegmentedView(GlobalPicker::themeBackgroundPage(), parent) {}
 
 namespace {
 
@@ -43,7 +44,7 @@ BVPSPositionsButtonView::BVPSPositionsButtonView(QWidget* parent) : kit::View(pa
     setBackgroundColor(Qt::transparent);
     m_indicatorView = new kit::View;
     m_indicatorView->setCornerRadius(4);
-    kit::themeBackgroundColor(m_indicatorView, kit::ColorPicker::hex({"#FFFFFF", "#333333"}).withAlpha(0.12));
+    kit::themeBackgroundColor(m_indicatorView, GlobalPicker::themeTextPrimary().withAlpha(0.12));
     addSubview(m_indicatorView);
     for (int tag = 1; tag <= 6; ++tag) {
         auto* button = new BVKLineSwitchNormalButton;

@@ -36,7 +36,7 @@ BVPositionDetailBottomView::BVPositionDetailBottomView(QWidget* parent) : kit::V
     });
     m_resumeButton = new kit::Button(sys::localized(QStringLiteral("修改")));
     m_resumeButton->setBackgroundColor(blue);
-    m_resumeButton->setTitleColor(Qt::white);
+    m_resumeButton->setTitleColor(GlobalPicker::textOnAccent());
     m_resumeButton->titleLabel()->setFont(appFont(bs(14), kit::FontWeight::Medium));
     m_resumeButton->setCornerRadius(10);
     m_resumeButton->setClipsToBounds(true);

@@ -58,7 +58,7 @@ void detailRowTitleConstraints(kit::Label* title) {
 QColor detailProfitColor(double value) {
     if (value > 0) return BVTradeColorManager::shared().selfUpColor();
     if (value < 0) return BVTradeColorManager::shared().selfDownColor();
-    return QColor(137, 150, 170);
+    return GlobalPicker::unchangedGrey();
 }
 
 QColor detailProfitTextColor(const QString& value) {
@@ -75,7 +75,7 @@ BVPositionDetailCell::BVPositionDetailCell(const QString& reuseIdentifier, QWidg
     detailRowTitleConstraints(m_titleLabel);
     m_infoButton = new kit::Button;
     m_infoButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_infoButton->setTintColor(QColor(153, 153, 153));
+    m_infoButton->setTintColor(GlobalPicker::inactiveGrey());
     m_infoButton->setHitAreaInsets({-8, -16, -8, -16});
     content->addSubview(m_infoButton);
     m_infoButton->makeConstraints([this](kit::ConstraintMaker& make) {
@@ -137,7 +137,7 @@ void BVPositionDetailCouponCell::configure(const QString& title, const QString& 
     if (value == QLatin1String("$0.00")) kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
     else {
         kit::Theme::unbind(m_valueLabel, QStringLiteral("textColor"));
-        m_valueLabel->setTextColor(QColor(255, 143, 31));
+        m_valueLabel->setTextColor(GlobalPicker::highlightOrange());
     }
 }
 
@@ -152,7 +152,7 @@ BVPositionDetailTextCell::BVPositionDetailTextCell(const QString& reuseIdentifie
         m_copyButton = new kit::Button;
         m_copyButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
         kit::Theme::bind(m_copyButton, QStringLiteral("tintColor"), [copy = m_copyButton](int theme) {
-            copy->setTintColor(theme == 0 ? Qt::white : QColor(0x33, 0x33, 0x33));
+            copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
         });
         m_copyButton->setAlpha(0.5);
         m_copyButton->setHitAreaInsets({-rs(6), -rs(16), -rs(6), -rs(16)});

@@ -64,7 +64,7 @@ kit::View* infoHairline(double alpha) {
 
 kit::Button* infoIconButton() {
     auto* button = new kit::Button;
-    button->setImage(kit::Image::named(QStringLiteral("trade_info")).withTintColor(QColor(153, 153, 153)));
+    button->setImage(kit::Image::named(QStringLiteral("trade_info")).withTintColor(GlobalPicker::inactiveGrey()));
     return button;
 }
 
@@ -83,7 +83,7 @@ ChartOption detailMainChartOptions() {
 BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
     setCornerRadius(14);
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     const bool rtl = isInterfaceRightToLeft();
     m_titleLabel = infoLabel(14, kit::FontWeight::Medium);
     m_shareButton = new kit::Button;
@@ -295,7 +295,7 @@ void BVPositionDetailInfoView::floatInfoButtonAction() {
 
 BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::View(parent) {
     m_isTimeShare = BVUserDefaults::integer(BVUserDefaultsKey::kLineIndex) == 1;
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_chartOptions = detailMainChartOptions();
     m_chartView = new ChartView;
     kit::View* kLineLine = infoHairline(0.1);
@@ -348,7 +348,7 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
         make.bottom().equalToSuperview().offset(-hs(6)).priority(kit::Priority::low);
     });
 
-    kit::themeBackgroundColor(m_chartView, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(m_chartView, GlobalPicker::themeBackgroundPage());
     BVChartConfiguration configuration = m_chartView->configuration();
     configuration.captionPadding = QMarginsF(0, 0, 60, 0);
     configuration.style.upColor = BVTradeColorManager::shared().selfUpColor();

@@ -6,6 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
@@ -62,7 +63,7 @@ BVPLExplainViewController* BVPositionDetailViewController::pLExplainVC() {
 void BVPositionDetailViewController::viewDidLoad() {
     BVBaseViewController<BVPositionDetailViewModel>::viewDidLoad();
     xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     kit::View* root = view();
     m_navBar = new BVPositionNavegationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
     root->addSubview(m_navBar);

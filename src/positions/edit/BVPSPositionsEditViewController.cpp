@@ -53,7 +53,7 @@ kit::View* synopsisHairline() {
 } // namespace
 
 BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     const bool rtl = isInterfaceRightToLeft();
     m_titleLabel = synopsisLabel(14, kit::FontWeight::Medium);
     m_titleLabel->setText(QStringLiteral("--"));
@@ -153,7 +153,7 @@ void BVPositionsEditSynopsisView::configure(const BVPSPositionItemModel& order) 
     m_nowValueLabel->setText(formattedText(order.isBuy() ? order.sellPrice : order.buyPrice, int(order.jingdu)));
     m_floatValueLabel->setText(detailMoneyText(order.profitLoss));
     const bool closed = order.status == QLatin1String("0") || order.tradeStatus == QLatin1String("0");
-    m_floatValueLabel->setTextColor(closed ? QColor::fromRgbF(0.6f, 0.6f, 0.6f) : detailProfitColor(order.profitLoss));
+    m_floatValueLabel->setTextColor(closed ? GlobalPicker::inactiveGrey() : detailProfitColor(order.profitLoss));
 }
 
 void BVPositionsEditSynopsisView::setCurrentPrice(const QString& text) { m_nowValueLabel->setText(text); }
@@ -170,7 +170,7 @@ BVPSPositionsEditViewController::~BVPSPositionsEditViewController() = default;
 
 void BVPSPositionsEditViewController::viewDidLoad() {
     BVBaseViewController<BVPSPositionsEditViewModel>::viewDidLoad();
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     setTitle(sys::localized(QStringLiteral("修改持仓单")));
     xNavBar()->setHidden(true);
     m_navBar = new BVEntrustEditNavegationBar;
@@ -179,20 +179,20 @@ void BVPSPositionsEditViewController::viewDidLoad() {
     m_configButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_configButton->setCornerRadius(12);
     m_configButton->setClipsToBounds(true);
-    m_configButton->setTitleColor(Qt::white);
+    m_configButton->setTitleColor(GlobalPicker::textOnAccent());
     m_configButton->titleLabel()->setFont(appFont(ys(14), kit::FontWeight::Medium));
     m_bgScrollView = new kit::ScrollView;
     // Placed below the screen's own bar: the summary starts at its top edge.
     m_bgScrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
-    kit::themeBackgroundColor(m_bgScrollView, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(m_bgScrollView, GlobalPicker::themeBackgroundElevated());
     m_synopsisView = new BVPositionsEditSynopsisView;
     m_setView = new kit::View;
-    kit::themeBackgroundColor(m_setView, kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(m_setView, GlobalPicker::themeBackgroundElevatedAlt());
     m_setView->setCornerRadius(16);
     m_takeProfitView = new BVTradeTakeProfitView;
     m_stopLossView = new BVTradeStopLossView;
     for (kit::View* block : std::initializer_list<kit::View*>{m_takeProfitView, m_stopLossView})
-        kit::themeBackgroundColor(block, kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+        kit::themeBackgroundColor(block, GlobalPicker::themeBackgroundElevatedAlt());
     view()->addSubview(m_configButton);
     view()->addSubview(m_bgScrollView);
     view()->addSubview(m_navBar);

@@ -1,8 +1,14 @@
 #include "positions/edit/BVPSPositionsEditViewModel.h"
 
 #include "base/BVToastService.h"
+#include "base/BVUnconfirmedNotice.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
 #include "foundation/NumberText.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
+#include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -30,6 +36,33 @@ int editOrderType(const QString& text) {
 
 QString editProposalText(double value, int digits) {
     return formattedDecimal(QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest), digits, false);
+}
+
+// The accepted stops go into the stored position at once, without waiting for the next pull.
+void storeAcceptedStops(BVFundsStore& funds, const QString& orderId, const QString& profit, const QString& loss) {
+    QList<BVPSPositionModel> groups = funds.positionList().value();
+    bool changed = false;
+    for (BVPSPositionModel& group : groups)
+        for (BVPSPositionItemModel& item : group.list)
+            if (item.id == orderId) {
+                item.stopProfit = profit;
+                item.stoploss = loss;
+                changed = true;
+            }
+    if (changed) funds.positionList().accept(groups);
+}
+
+// After a lost answer the reloaded positions tell what the server kept.
+rx::Observable<rx::Unit> reloadPositionsAfterLostStops(const BVPositionsServices& services, const QString& moni) {
+    return rx::zip(services.requests->requestJSON(BVAPI::positionList(QString(), moni)).asObservable(),
+                   services.requests->requestJSON(BVAPI::userBill()).asObservable())
+        .take(1)
+        .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
+            QList<BVPSPositionModel> groups;
+            for (const sys::JSON& element : std::get<0>(answers).arrayValue()) groups.append(BVPSPositionModel(element));
+            publishPositions(*services.funds, groups, BVBillInfo(std::get<1>(answers)));
+            return rx::Unit();
+        });
 }
 
 } // namespace
@@ -245,10 +278,25 @@ void BVPSPositionsEditViewModel::save() {
     auto release = [weak] {
         if (auto shared = weak.lock()) shared->saving = false;
     };
-    auto request = m_services.requests->requestJSON(BVAPI::positionOrderSetStopProfitStopLoss(order.id, canonicalDecimalString(profit),
-                                                                                 canonicalDecimalString(loss), order.moni))
+    const QString sentProfit = canonicalDecimalString(profit), sentLoss = canonicalDecimalString(loss);
+    const BVPositionsServices services = m_services;
+    const QString orderId = order.id, moni = order.moni;
+    auto request = m_services.requests->requestJSON(BVAPI::positionOrderSetStopProfitStopLoss(orderId, sentProfit, sentLoss, moni))
                        .asObservable()
-                       .take(1);
+                       .take(1)
+                       .doOn(
+                           [services, orderId, sentProfit, sentLoss](const sys::JSON&) {
+                               if (services.funds) storeAcceptedStops(*services.funds, orderId, sentProfit, sentLoss);
+                           },
+                           [services, moni](const rx::Error& e) {
+                               if (!BVNetworkError::answerLost(e) || !services.funds) return;
+                               // Nobody knows whether the stops were kept: the notice stands until
+                               // the reloaded positions show it.
+                               BVUnconfirmedNotice::hold(services.toast.get());
+                               const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
+                               reloadPositionsAfterLostStops(services, moni).subscribe([settle](const rx::Unit&) { settle(); },
+                                                                                     [settle](const rx::Error&) { settle(); });
+                           });
     disposeBag().insert(hudLoading.track(error.track(request))
                             .doOn({}, [release](const rx::Error&) { release(); }, release, {}, release)
                             .subscribe(

@@ -68,12 +68,12 @@ BVOrderShareContentView::BVOrderShareContentView(const BVPSPositionItemModel& mo
     m_leverView = new BVPositionLeverView;
     m_leverView->setLeverage(model.multi);
     m_demoView = new kit::View;
-    m_demoView->setBackgroundColor(QColor(135, 124, 255));
+    m_demoView->setBackgroundColor(GlobalPicker::demoPurple());
     m_demoView->setCornerRadius(2);
     m_demoView->setClipsToBounds(true);
     m_demoLabel = new kit::Label;
     m_demoLabel->setFont(appFont(shareScaled(10)));
-    m_demoLabel->setTextColor(Qt::white);
+    m_demoLabel->setTextColor(GlobalPicker::textOnAccent());
     m_demoLabel->setTextAlignment(kit::TextAlignment::Center);
     const bool demo = model.moni == QLatin1String("1");
     m_demoLabel->setText(demo ? sys::localized(QStringLiteral("模拟")) : QString());

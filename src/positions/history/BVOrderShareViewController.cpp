@@ -31,10 +31,10 @@ void styleShareSegment(kit::SegmentedControl* segment, int themeIndex) {
     const bool followSystem = sys::UserDefaults::standard().boolValue(QStringLiteral("BVFollowSystem"));
     const bool dark = followSystem ? kit::Theme::index() == 0 : themeIndex == 0;
     // The tint lies over the platform's own track, a grey the sheet shows through.
-    segment->setBackgroundColor(dark ? QColor(118, 118, 128, 61) : QColor(118, 118, 128, 31));
-    segment->setTitleColor(dark ? QColor(Qt::white) : QColor(Qt::black));
-    segment->setTitleColor(dark ? QColor(Qt::white) : QColor(Qt::black), true);
-    segment->setSelectedSegmentTintColor(dark ? QColor(99, 99, 102) : QColor(Qt::white));
+    segment->setBackgroundColor(GlobalPicker::themeBackgroundSegment().at(dark ? 0 : 1));
+    segment->setTitleColor(GlobalPicker::themeTextStrong().at(dark ? 0 : 1));
+    segment->setTitleColor(GlobalPicker::themeTextStrong().at(dark ? 0 : 1), true);
+    segment->setSelectedSegmentTintColor(GlobalPicker::themeSegmentSelected().at(dark ? 0 : 1));
 }
 
 } // namespace
@@ -132,7 +132,7 @@ BVShareCodeView* BVOrderShareViewController::codeView() {
 }
 
 void BVOrderShareViewController::viewDidLoad() {
-    view()->setBackgroundColor(QColor(0, 0, 0, 128));
+    view()->setBackgroundColor(GlobalPicker::backdropHalf());
     view()->addSubview(bottomView());
     view()->addSubview(bgScrollView());
     m_contentView = new BVOrderShareContentView(model.value_or(BVPSPositionItemModel()), lineData, pl, closePrice);

@@ -76,7 +76,7 @@ BVPSHistoryCell::BVPSHistoryCell(const QString& reuseIdentifier, QWidget* parent
     m_currentLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
     m_stateLabel = new kit::Label(sys::localized(QStringLiteral("已撤销")));
     m_stateLabel->setFont(appFont(cs(13), kit::FontWeight::Medium));
-    m_stateLabel->setTextColor(QColor(255, 116, 43));
+    m_stateLabel->setTextColor(GlobalPicker::historyStateOrange());
     contentView()->addSubview(m_currentLabel);
     contentView()->addSubview(m_stateLabel);
 }
@@ -93,7 +93,7 @@ void BVPSHistoryCell::layoutOwn(double width, double, double lotsCenter, double 
 
 BVPSHistoryOverCell::BVPSHistoryOverCell(const QString& reuseIdentifier, QWidget* parent)
     : BVPSHistoryBaseCell(reuseIdentifier, parent) {
-    m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(QColor(255, 143, 31)));
+    m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));
     m_nowLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
     m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
                                               .withRenderingMode(kit::Image::RenderingMode::Template)

@@ -104,7 +104,7 @@ BVPSHistoryDetailContentView::BVPSHistoryDetailContentView(QWidget* parent) : ki
         addSubview(m_values[i]);
     }
     m_infoImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_info")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_infoImageView->setTintColor(QColor(153, 153, 153));
+    m_infoImageView->setTintColor(GlobalPicker::inactiveGrey());
     m_infoButton = new kit::Button;
     m_infoButton->setBackgroundColor(Qt::transparent);
     addSubview(m_infoImageView);
@@ -133,7 +133,7 @@ void BVPSHistoryDetailContentView::configure(const BVPSPositionItemModel& model)
     m_values[1]->setText(formattedText(model.saleprice, int(model.jingdu)));
     m_values[2]->setText(floatValueText(model.ykprice));
     const auto profit = strictDouble(model.ykprice);
-    m_values[2]->setTextColor(profit ? detailProfitColor(*profit) : QColor(137, 150, 170));
+    m_values[2]->setTextColor(profit ? detailProfitColor(*profit) : GlobalPicker::unchangedGrey());
     setNeedsLayout();
 }
 
@@ -318,7 +318,7 @@ void BVPSHistoryCashCell::configure(const QString& title, const QString& value) 
     kit::Theme::bind(m_discountLabel, QStringLiteral("attributedText"), [label = m_discountLabel, discount](int theme) {
         kit::TextAttributes attributes;
         attributes.font = appFont(scaledToWidth(12));
-        attributes.color = theme == 0 ? QColor(255, 255, 255, 128) : QColor(51, 51, 51, 128);
+        attributes.color = GlobalPicker::themeTextFaded().at(theme);
         attributes.strikethrough = true;
         label->setAttributedText(kit::AttributedText(discount, attributes));
     });

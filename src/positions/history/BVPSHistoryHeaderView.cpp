@@ -45,7 +45,7 @@ BVPSHistoryHeaderView::BVPSHistoryHeaderView(QWidget* parent) : kit::View(parent
     QPointer<BVPSHistoryHeaderView> weak(this);
     kit::Theme::bind(this, QStringLiteral("historyBar"), [weak](int index) {
         if (!weak) return;
-        QColor normal = index == 0 ? QColor(Qt::white) : QColor(51, 51, 51);
+        QColor normal = GlobalPicker::themeTextPrimary().at(index);
         normal.setAlphaF(0.7f);
         const kit::Image arrow = kit::Image::named(index == 0 ? QStringLiteral("detail_down_lt") : QStringLiteral("detail_down"));
         for (kit::Button* button : {weak->m_timeButton, weak->m_orderButton, weak->m_breedButton}) {

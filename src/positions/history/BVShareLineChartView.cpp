@@ -22,7 +22,7 @@ BVShareDashedLineLayerView::BVShareDashedLineLayerView(QWidget* parent) : kit::V
 }
 
 void BVShareDashedLineLayerView::draw(QPainter& painter, const QRectF&) {
-    const QColor color = kit::Theme::index() == 0 ? QColor(255, 255, 255, 153) : QColor(51, 51, 51, 153);
+    const QColor color = GlobalPicker::themeTextTertiary().current();
     QPen pen(color, 1);
     pen.setDashPattern({4, 2});
     pen.setCapStyle(Qt::FlatCap);

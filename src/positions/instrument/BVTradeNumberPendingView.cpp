@@ -7,6 +7,7 @@
 #include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
@@ -46,7 +47,7 @@ struct BVTradeNumberPendingView::Private : kit::CollectionViewDataSource,
         auto* cell = static_cast<BVEntrustOrderCell*>(list->dequeueReusableCell(kPendingCellId, path));
         cell->delegate = this;
         cell->tag = path.item();
-        if (!onSheet()) kit::themeBackgroundColor(cell, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+        if (!onSheet()) kit::themeBackgroundColor(cell, GlobalPicker::themeBackgroundPage());
         if (path.item() < rows.size()) cell->configure(rows.at(path.item()));
         return cell;
     }
@@ -66,7 +67,7 @@ struct BVTradeNumberPendingView::Private : kit::CollectionViewDataSource,
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes attributes;
         attributes.font = appFont(scaledToWidth(onSheet() ? 14 : 12), kit::FontWeight::Medium);
-        attributes.color = QColor(102, 102, 102);
+        attributes.color = GlobalPicker::emptyTextGrey();
         return kit::AttributedText(sys::localized(QStringLiteral("当前无挂单")), attributes);
     }
     kit::Image emptyImage(kit::ScrollView*) override {
@@ -92,8 +93,8 @@ BVTradeNumberPendingView::BVTradeNumberPendingView(std::shared_ptr<BVTradeNumber
     d->place = place;
     setBackgroundColor(Qt::transparent);
     d->collection = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
-    kit::themeBackgroundColor(d->collection, d->onSheet() ? kit::ColorPicker::hex({"#151A20", "#FAFAFA"})
-                                                          : kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
+    kit::themeBackgroundColor(d->collection, d->onSheet() ? GlobalPicker::themeBackgroundPage()
+                                                          : GlobalPicker::themeBackgroundBar());
     d->collection->setAlwaysBounceVertical(true);
     d->collection->registerCell<BVEntrustOrderCell>(kPendingCellId);
     d->collection->setDataSource(d.get());

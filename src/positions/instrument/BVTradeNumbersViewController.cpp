@@ -5,6 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVPSPositionItemModel.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
@@ -44,14 +45,14 @@ BVPanModalFormHeight BVTradeNumbersViewController::longForm() const { return BVP
 void BVTradeNumbersViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
     kit::View* root = view();
-    kit::themeBackgroundColor(root, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundPage());
     m_title = new kit::Label;
     m_title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     m_title->setAdjustsFontSizeToFitWidth(true);
     m_title->setMinimumScaleFactor(0.5);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_title->setText(name.value_or(QString()));
-    kit::themeTextColor(m_title, kit::ColorPicker::hex({"#FFFFFF", "#333333"}));
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     root->addSubview(m_title);
     m_close = new kit::Button;
     kit::Theme::bind(m_close, QStringLiteral("close"), [button = m_close](int index) {
@@ -67,8 +68,8 @@ void BVTradeNumbersViewController::viewDidLoad() {
     m_segment->addAction(kit::ControlEvent::ValueChanged, [this] { segmentControlAction(); });
     root->addSubview(m_segment);
     // The counts of the opening; they do not follow the lists afterwards.
-    m_leftPill = BVTradeCountPill::make(root, QColor(87, 113, 249), &m_leftNumber);
-    m_rightPill = BVTradeCountPill::make(root, QColor(153, 153, 153), &m_rightNumber);
+    m_leftPill = BVTradeCountPill::make(root, GlobalPicker::themeBlueColor(), &m_leftNumber);
+    m_rightPill = BVTradeCountPill::make(root, GlobalPicker::inactiveGrey(), &m_rightNumber);
     m_leftNumber->setText(QString::number(positionCount));
     m_rightNumber->setText(QString::number(orderCount));
 

@@ -6,6 +6,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/PositionProfit.h"
 #include "foundation/stores/BVFundsStore.h"
@@ -31,13 +32,6 @@ namespace {
 
 double foldLength(double length) { return scaledToWidth(length); }
 
-const kit::ColorPicker& foldTextPair() {
-    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
-    return picker;
-}
-
-const QColor kFoldAccent(87, 113, 249);
-
 kit::Label* foldLabel(kit::View* parent, double size, kit::FontWeight weight, const QString& text = {}) {
     auto* l = new kit::Label;
     l->setFont(appFont(foldLength(size), weight));
@@ -53,17 +47,17 @@ QSizeF foldFitted(const kit::Label* l) { return l->sizeThatFits(QSizeF(1e6, 1e6)
 // MARK: - Strip
 
 BVTradePositionTitleView::BVTradePositionTitleView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
     setClipsToBounds(true);
     m_title = foldLabel(this, 12, kit::FontWeight::Medium);
-    kit::themeTextColor(m_title, foldTextPair());
-    m_numberBG = BVTradeCountPill::make(this, kFoldAccent, &m_number);
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+    m_numberBG = BVTradeCountPill::make(this, GlobalPicker::themeBlueColor(), &m_number);
     m_arrow = new kit::ImageView;
     m_arrow->setAlpha(0.9);
-    kit::Theme::bind(m_arrow, QStringLiteral("tint"), [arrow = m_arrow](int index) { arrow->setTintColor(foldTextPair().at(index)); });
+    kit::Theme::bind(m_arrow, QStringLiteral("tint"), [arrow = m_arrow](int index) { arrow->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     addSubview(m_arrow);
     m_value = foldLabel(this, 12, kit::FontWeight::Medium);
-    kit::themeTextColor(m_value, foldTextPair());
+    kit::themeTextColor(m_value, GlobalPicker::themeTextPrimary());
     updateArrowState(false);
 }
 
@@ -77,7 +71,7 @@ void BVTradePositionTitleView::updateArrowState(bool isDown) {
 void BVTradePositionTitleView::updateValue(double value) {
     kit::Theme::unbind(m_value, QStringLiteral("textColor"));
     const auto& colours = BVTradeColorManager::shared();
-    m_value->setTextColor(value > 0 ? colours.selfUpColor() : value < 0 ? colours.selfDownColor() : QColor(137, 150, 170));
+    m_value->setTextColor(value > 0 ? colours.selfUpColor() : value < 0 ? colours.selfDownColor() : GlobalPicker::unchangedGrey());
     m_value->setText(QStringLiteral("USD ") + (value > 0 ? QStringLiteral("+") : QString()) + formattedText(value, 2, true));
     setNeedsLayout();
 }
@@ -109,11 +103,11 @@ void BVTradePositionTitleView::layoutSubviews() {
 // MARK: - Tabs
 
 BVTradePositionContentView::BVTradePositionContentView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
     m_segment = BVTradeCountPill::makeTabs(foldLength(13));
     addSubview(m_segment);
-    m_leftPill = BVTradeCountPill::make(this, kFoldAccent, &m_leftNumber);
-    m_rightPill = BVTradeCountPill::make(this, QColor(153, 153, 153), &m_rightNumber);
+    m_leftPill = BVTradeCountPill::make(this, GlobalPicker::themeBlueColor(), &m_leftNumber);
+    m_rightPill = BVTradeCountPill::make(this, GlobalPicker::inactiveGrey(), &m_rightNumber);
     m_rightNumber->setText(QStringLiteral("99"));
     m_segment->addAction(kit::ControlEvent::ValueChanged, [this] { switchTab(m_segment->selectedSegmentIndex()); });
     m_pending = new BVTradeNumberPendingView;
@@ -176,7 +170,7 @@ BVTradePositionBottomView::BVTradePositionBottomView(QWidget* parent) : kit::Vie
     addSubview(m_title);
     m_line = new kit::View;
     m_line->setAlpha(0.1);
-    kit::themeBackgroundColor(m_line, foldTextPair());
+    kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary());
     addSubview(m_line);
     auto* tap = new kit::TapGestureRecognizer(m_title);
     tap->addAction([this](kit::GestureRecognizer*) { toggleExpand(); });
@@ -224,7 +218,7 @@ kit::SegmentedControl* makeTabs(double titleSize) {
     tabs->setSelectedSegmentIndex(0);
     tabs->setFont(appFont(titleSize), false);
     tabs->setFont(appFont(titleSize, kit::FontWeight::Medium), true);
-    kit::themeBackgroundColor(tabs, kit::ColorPicker{QColor(51, 51, 51, 13), QColor(255, 255, 255, 13)});
+    kit::themeBackgroundColor(tabs, GlobalPicker::themeFillSubtleInverse());
     bindSegmentedControlStyle(tabs);
     return tabs;
 }
@@ -237,7 +231,7 @@ kit::View* make(kit::View* parent, const QColor& colour, kit::Label** number) {
     view->setBackgroundColor(colour);
     parent->addSubview(view);
     *number = foldLabel(view, 10, kit::FontWeight::Medium, QStringLiteral("0"));
-    (*number)->setTextColor(Qt::white);
+    (*number)->setTextColor(GlobalPicker::textOnAccent());
     (*number)->setTextAlignment(kit::TextAlignment::Center);
     return view;
 }
@@ -256,9 +250,9 @@ double afterTitle(const QString& source, double centre) {
 }
 
 void recolour(kit::View* left, kit::View* right, int selected) {
-    const QColor other = kit::Theme::index() == 0 ? QColor(255, 255, 255, 128) : QColor(51, 51, 51, 128);
-    left->setBackgroundColor(selected == 0 ? kFoldAccent : other);
-    right->setBackgroundColor(selected == 0 ? other : kFoldAccent);
+    const QColor other = GlobalPicker::themeTextFaded().current();
+    left->setBackgroundColor(selected == 0 ? GlobalPicker::themeBlueColor() : other);
+    right->setBackgroundColor(selected == 0 ? other : GlobalPicker::themeBlueColor());
 }
 
 } // namespace BVTradeCountPill

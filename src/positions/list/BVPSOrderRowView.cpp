@@ -50,20 +50,22 @@ BVPSOrderRowView::BVPSOrderRowView(double dotTop, QWidget* parent)
     m_leverLabel->setBackgroundColor(tint);
     m_leverLabel->setCornerRadius(3);
     m_leverLabel->setClipsToBounds(true);
-    m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(QColor(255, 143, 31)));
+    m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));
     m_overnightFeeLabel = orderRowLabel(12, kit::FontWeight::Regular, 0.6);
     m_dateLabel = orderRowLabel(12, kit::FontWeight::Regular, 0.6);
     m_newLabel = new kit::Label(QStringLiteral("NEW"));
     m_newLabel->setFont(appFont(scaledToWidth(8), kit::FontWeight::Semibold));
     m_newLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_newLabel->setTextColor(Qt::white);
+    m_newLabel->setTextColor(GlobalPicker::textOnAccent());
     m_newLabel->setBackgroundColor(blue);
     m_newLabel->setCornerRadius(scaledToWidth(7));
     m_newLabel->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner | kit::BottomRightCorner);
     m_newLabel->setClipsToBounds(true);
     m_nowLabel = orderRowLabel(12, kit::FontWeight::Regular, 0.6);
-    m_rightImageView = new kit::ImageView(
-        kit::Image::named(QStringLiteral("position_arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template));
+    // Open price -> current price: the arrow points along the reading direction.
+    m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
+                                              .withRenderingMode(kit::Image::RenderingMode::Template)
+                                              .imageFlippedForRightToLeftLayoutDirection());
     m_rightImageView->setAlpha(0.6);
     m_openLabel = orderRowLabel(12, kit::FontWeight::Regular, 0.6);
     m_closeButton = new kit::Button;

@@ -34,6 +34,7 @@ public:
     kit::Label* dateLabel() const { return m_dateLabel; }
     kit::Label* newLabel() const { return m_newLabel; }
     kit::Label* openLabel() const { return m_openLabel; }
+    kit::ImageView* openToNowArrow() const { return m_rightImageView; }
     kit::Label* nowLabel() const { return m_nowLabel; }
     kit::Label* profitLossLabel() const { return m_profitLossLabel; }
     kit::ImageView* couponImageView() const { return m_couponImageView; }

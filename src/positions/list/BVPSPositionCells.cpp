@@ -66,10 +66,10 @@ BVPSGroupTitleRow::BVPSGroupTitleRow(QWidget* parent) : kit::View(parent) {
     m_numberView = new kit::View;
     m_numberView->setCornerRadius(cs(7));
     m_numberView->setClipsToBounds(true);
-    kit::themeBackgroundColor(m_numberView, kit::ColorPicker{QColor(210, 210, 210, 128), QColor(210, 210, 210)});
+    kit::themeBackgroundColor(m_numberView, GlobalPicker::themeBackgroundCountPill());
     m_numberLabel = new kit::Label;
     m_numberLabel->setFont(appFont(cs(10), kit::FontWeight::Medium));
-    m_numberLabel->setTextColor(Qt::white);
+    m_numberLabel->setTextColor(GlobalPicker::textOnAccent());
     m_numberLabel->setTextAlignment(kit::TextAlignment::Center);
     m_lineView = hairline();
     addSubview(m_titleLabel);
@@ -146,12 +146,14 @@ BVPSPositionsCell::BVPSPositionsCell(const QString& reuseIdentifier, QWidget* pa
     m_arrowImageView->setAlpha(0.9);
     m_effortLabel = cardLabel(13, kit::FontWeight::Regular, 1);
     m_newView = new kit::View;
-    m_newView->setBackgroundColor(QColor(255, 59, 48));
+    m_newView->setBackgroundColor(GlobalPicker::badgeRed());
     m_newView->setCornerRadius(cs(2));
     m_newView->setClipsToBounds(true);
     m_openLabel = cardLabel(12, kit::FontWeight::Regular, 0.6);
-    m_rightImageView = new kit::ImageView(
-        kit::Image::named(QStringLiteral("position_arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template));
+    // Open price -> current price: the arrow points along the reading direction.
+    m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
+                                              .withRenderingMode(kit::Image::RenderingMode::Template)
+                                              .imageFlippedForRightToLeftLayoutDirection());
     m_rightImageView->setAlpha(0.6);
     m_nowLabel = cardLabel(12, kit::FontWeight::Regular, 0.6);
     m_closeButton = new kit::Button;

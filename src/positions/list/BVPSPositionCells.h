@@ -73,6 +73,7 @@ public:
     kit::ImageView* arrowImageView() const { return m_arrowImageView; }
     kit::Label* effortLabel() const { return m_effortLabel; }
     kit::Label* openLabel() const { return m_openLabel; }
+    kit::ImageView* openToNowArrow() const { return m_rightImageView; }
     kit::Label* nowLabel() const { return m_nowLabel; }
     kit::Label* profitLossLabel() const { return m_profitLossLabel; }
     kit::View* newView() const { return m_newView; }

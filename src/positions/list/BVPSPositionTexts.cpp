@@ -3,6 +3,7 @@
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/DateText.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/PositionProfit.h"
 #include "foundation/TextHelpers.h"
@@ -13,12 +14,12 @@
 
 QColor profitToneColor(BVPSProfitTone tone) {
     switch (tone) {
-    case BVPSProfitTone::closed: return QColor::fromRgbF(0.6f, 0.6f, 0.6f);
+    case BVPSProfitTone::closed: return GlobalPicker::inactiveGrey();
     case BVPSProfitTone::rise: return BVTradeColorManager::shared().selfUpColor();
     case BVPSProfitTone::fall: return BVTradeColorManager::shared().selfDownColor();
     case BVPSProfitTone::flat: break;
     }
-    return QColor(137, 150, 170);
+    return GlobalPicker::unchangedGrey();
 }
 
 QString positionProfitText(double profitLoss) {

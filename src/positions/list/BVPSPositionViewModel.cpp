@@ -1,10 +1,13 @@
 #include "positions/list/BVPSPositionViewModel.h"
 
+#include "base/BVToastService.h"
+#include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/PositionProfit.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
+#include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
@@ -174,16 +177,37 @@ rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseGroup(const BVPSPositi
     m_services.closer->waitForGroup(numbers);
     auto answer = hudLoading.track(
         m_services.requests->requestJSON(BVAPI::tradeCloseOrders(group.futureId, group.orderType, account)).asObservable());
-    return answer.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
-        .flatMap([this, account](const sys::JSON&) { return refreshAfterClose(account); });
+    return refreshAfterAnswer(answer, account);
 }
 
 rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseOrder(const BVPSPositionItemModel& order) {
     m_services.closer->waitForOrder(order.ordersn);
     const QString account = order.moni;
     auto answer = hudLoading.track(m_services.requests->requestJSON(BVAPI::tradeCloseOrder(order.id, account)).asObservable());
-    return answer.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
-        .flatMap([this, account](const sys::JSON&) { return refreshAfterClose(account); });
+    return refreshAfterAnswer(answer, account);
+}
+
+// An answer refreshes after the close; a refusal ends it. A lost answer leaves unknown what was
+// closed: its notice is held until the reloaded positions tell.
+rx::Observable<rx::Unit> BVPSPositionViewModel::refreshAfterAnswer(const rx::Observable<sys::JSON>& answer, const QString& account) {
+    return answer.map([](const sys::JSON&) { return true; })
+        .catchError([](const rx::Error& e) { return BVNetworkError::answerLost(e) ? rx::just(false) : rx::empty<bool>(); })
+        .flatMap([this, account](bool answered) {
+            if (answered) return refreshAfterClose(account);
+            const std::shared_ptr<BVToastService> toast = m_services.toast;
+            BVUnconfirmedNotice::hold(toast.get());
+            const auto settle = [toast] { BVUnconfirmedNotice::settle(toast.get()); };
+            BVFundsStore* funds = m_services.funds;
+            return rx::zip(m_services.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable(),
+                           m_services.requests->requestJSON(BVAPI::userBill()).asObservable())
+                .take(1)
+                .map([funds](const std::tuple<sys::JSON, sys::JSON>& answers) {
+                    publishPositions(*funds, decodePositionGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
+                    return rx::Unit();
+                })
+                .doOn([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); })
+                .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
+        });
 }
 
 rx::Observable<rx::Unit> BVPSPositionViewModel::refreshAfterClose(const QString& account) {

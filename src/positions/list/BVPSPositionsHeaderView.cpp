@@ -40,12 +40,12 @@ BVPSPositionsHeaderView::BVPSPositionsHeaderView(QWidget* parent) : kit::View(pa
     m_titleLabel = headerRowLabel(QString(), 14, kit::FontWeight::Medium, 1);
     m_stateView = new BVPositionTypeStateView;
     m_numberView = new kit::View;
-    kit::themeBackgroundColor(m_numberView, kit::ColorPicker::hex({"#2F3037", "#D9D9D9"}));
+    kit::themeBackgroundColor(m_numberView, GlobalPicker::themeBackgroundCountBadge());
     m_numberView->setCornerRadius(rs(7));
     m_numberView->setClipsToBounds(true);
     m_numberLabel = new kit::Label;
     m_numberLabel->setFont(appFont(rs(10), kit::FontWeight::Medium));
-    m_numberLabel->setTextColor(Qt::white);
+    m_numberLabel->setTextColor(GlobalPicker::textOnAccent());
     m_numberLabel->setTextAlignment(kit::TextAlignment::Center);
     m_lineView = new kit::View;
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
@@ -58,7 +58,7 @@ BVPSPositionsHeaderView::BVPSPositionsHeaderView(QWidget* parent) : kit::View(pa
     m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("close_all")));
     m_profitLossLabel = new kit::Label(QStringLiteral("-156.34"));
     m_profitLossLabel->setFont(appFont(rs(13), kit::FontWeight::Semibold));
-    m_profitLossLabel->setTextColor(QColor(0, 158, 74));
+    m_profitLossLabel->setTextColor(GlobalPicker::profitGreen());
     m_sepLineView = new kit::View;
     kit::themeBackgroundColor(m_sepLineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
     addSubview(m_bgButton);

@@ -21,7 +21,7 @@ QString BVEntrustDeleteAlertView::questionText(const QString& title) {
 
 BVEntrustDeleteAlertView::BVEntrustDeleteAlertView(const QString& title, std::function<void()> sureBlock, QWidget* parent)
     : kit::View(parent), m_sureBlock(std::move(sureBlock)) {
-    setBackgroundColor(QColor(0, 0, 0, 178));
+    setBackgroundColor(GlobalPicker::backdropDeep());
     m_bgCoverView = new kit::View;
     kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
     m_bgCoverView->setCornerRadius(20);
@@ -38,7 +38,7 @@ BVEntrustDeleteAlertView::BVEntrustDeleteAlertView(const QString& title, std::fu
     m_tipLabel->setAlpha(0.5);
     kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary());
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
-    m_sureButton->setTitleColor(Qt::white);
+    m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->titleLabel()->setFont(appFont(deleteAlertScaled(16), kit::FontWeight::Medium));
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_sureButton->setCornerRadius(12);

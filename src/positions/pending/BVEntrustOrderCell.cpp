@@ -34,13 +34,13 @@ BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* 
     m_timeImageView = BVOrderCardStyle::clockIcon();
     m_effortLabel = BVOrderCardStyle::label(13, kit::FontWeight::Regular, 1);
     m_leverView = new BVPositionLeverView;
-    m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(QColor(255, 143, 31)));
+    m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));
     m_orderIDLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
     m_dateLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
     m_newLabel = new kit::Label(QStringLiteral("NEW"));
     m_newLabel->setFont(appFont(cs(8), kit::FontWeight::Semibold));
     m_newLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_newLabel->setTextColor(Qt::white);
+    m_newLabel->setTextColor(GlobalPicker::textOnAccent());
     m_newLabel->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_newLabel->setCornerRadius(cs(7));
     m_newLabel->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner | kit::BottomRightCorner);

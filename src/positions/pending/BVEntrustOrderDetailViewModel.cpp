@@ -1,6 +1,8 @@
 #include "positions/pending/BVEntrustOrderDetailViewModel.h"
 
+#include "base/BVUnconfirmedNotice.h"
 #include "chart/model/InstrumentReference.h"
+#include "foundation/BVBillInfo.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/DateText.h"
@@ -8,6 +10,7 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
+#include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -190,15 +193,32 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
         auto release = [weak] {
             if (auto p = weak.lock()) p->cancelling = false;
         };
+        // The pending orders and the bill (whose margin the order held) come back together.
+        const auto reload = [services, account] {
+            return rx::zip(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), account)).asObservable(),
+                           services.requests->requestJSON(BVAPI::userBill()).asObservable())
+                .take(1)
+                .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
+                    QList<BVPSPositionItemModel> rows;
+                    for (const sys::JSON& element : std::get<0>(answers).arrayValue()) rows.append(BVPSPositionItemModel(element));
+                    services.funds->entrustOrderList().accept(rows);
+                    services.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
+                    return rx::Unit();
+                });
+        };
         auto chain = hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderDelete(p->shown->id, account)).asObservable())
-                         .flatMap([this, services, account](const sys::JSON&) {
-                             return hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), account)).asObservable());
+                         .catchError([services, reload](const rx::Error& e) {
+                             // A lost answer: the notice stands until the reloaded list tells.
+                             if (BVNetworkError::answerLost(e)) {
+                                 BVUnconfirmedNotice::hold(services.toast.get());
+                                 const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
+                                 reload().subscribe([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); });
+                             }
+                             return rx::empty<sys::JSON>();
                          })
-                         .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
-        disposeBag().insert(chain.doOn({}, {}, release, {}, release).subscribe([weak, services](const sys::JSON& json) {
-            QList<BVPSPositionItemModel> rows;
-            for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
-            services.funds->entrustOrderList().accept(rows);
+                         .flatMap([this, reload](const sys::JSON&) { return hudLoading.track(reload()); })
+                         .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
+        disposeBag().insert(chain.doOn({}, {}, release, {}, release).subscribe([weak, services](const rx::Unit&) {
             if (services.closeCompleted) services.closeCompleted();
             if (auto p = weak.lock()) p->deleted.onNext(rx::Unit());
         }));

@@ -52,7 +52,7 @@ BVEntrustOrderDetailInfoView::BVEntrustOrderDetailInfoView(QWidget* parent) : BV
     });
     addGestureRecognizer(tap);
     m_infoImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_info")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_infoImageView->setTintColor(QColor(77, 77, 77));
+    m_infoImageView->setTintColor(GlobalPicker::infoIconGrey());
     m_infoButton = new kit::Button;
     m_infoButton->setBackgroundColor(Qt::transparent);
     addSubview(m_infoImageView);

@@ -38,18 +38,13 @@ namespace {
 
 double editScreenScaled(double v) { return scaledToWidth(v); }
 
-const kit::ColorPicker& editFormBackground() {
-    static const kit::ColorPicker picker{QColor(0x2C, 0x31, 0x36), QColor(0xFF, 0xFF, 0xFF)};
-    return picker;
-}
-
 } // namespace
 
 struct BVEntrustOrderEditViewController::Private : kit::ScrollViewDelegate {
     BVPositionsServices services;
     std::unique_ptr<BVEntrustOrderEditViewModel> viewModel;
     BVEntrustEditNavegationBar* navBar = nullptr;
-    kit::ScrollView* bgScrollView = nullptr;
+    QPointer<kit::ScrollView> bgScrollView;  // gone first when the window takes its views down
     BVEntrustOrderEditSynopsisView* synopsisView = nullptr;
     kit::View* shadeView = nullptr;
     kit::View* bgView = nullptr;
@@ -99,7 +94,7 @@ BVTradeNumbersView* BVEntrustOrderEditViewController::numbersView() const { retu
 void BVEntrustOrderEditViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), editFormBackground());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     d->navBar = new BVEntrustEditNavegationBar;
     view()->addSubview(d->navBar);
     d->navBar->setTitle(sys::localized(QStringLiteral("修改挂单")));
@@ -117,14 +112,14 @@ void BVEntrustOrderEditViewController::viewDidLoad() {
 
 void BVEntrustOrderEditViewController::setupUI() {
     d->bgScrollView = new kit::ScrollView;
-    kit::themeBackgroundColor(d->bgScrollView, editFormBackground());
+    kit::themeBackgroundColor(d->bgScrollView, GlobalPicker::themeBackgroundElevatedAlt());
     d->bgScrollView->setDelegate(d.get());
     view()->addSubview(d->bgScrollView);
     d->synopsisView = new BVEntrustOrderEditSynopsisView;
     d->shadeView = new kit::View;
     kit::themeBackgroundColor(d->shadeView, GlobalPicker::themeBackgroundPage());
     d->bgView = new kit::View;
-    kit::themeBackgroundColor(d->bgView, editFormBackground());
+    kit::themeBackgroundColor(d->bgView, GlobalPicker::themeBackgroundElevatedAlt());
     d->bgView->setCornerRadius(16);
     d->bgView->setMaskedCorners(kit::TopCorners);
     d->conditionView = new BVEntrustConditionView;
@@ -145,7 +140,7 @@ void BVEntrustOrderEditViewController::setupUI() {
     d->configButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     d->configButton->setCornerRadius(12);
     d->configButton->setClipsToBounds(true);
-    d->configButton->setTitleColor(Qt::white);
+    d->configButton->setTitleColor(GlobalPicker::textOnAccent());
     d->configButton->titleLabel()->setFont(appFont(editScreenScaled(14), kit::FontWeight::Medium));
     d->configButton->addAction(kit::ControlEvent::TouchUpInside, [this] { d->save.onNext(rx::Unit()); });
     view()->addSubview(d->configButton);

@@ -1,10 +1,12 @@
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
 
+#include "base/BVUnconfirmedNotice.h"
 #include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
+#include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -116,18 +118,27 @@ void BVEntrustOrderEditViewModel::Private::send(const std::shared_ptr<Private>& 
     auto done = [weak] {
         if (auto p = weak.lock()) p->saving = false;
     };
-    // The reload's list is stored first; its end, answered or failed, tells the saved change.
+    const auto reloadList = [services, moni] {
+        return services.requests->requestJSON(BVAPI::entrustOrderList(QString(), moni)).asObservable().map([services](const sys::JSON& json) {
+            QList<BVPSPositionItemModel> rows;
+            for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
+            services.funds->entrustOrderList().accept(rows);
+            return rx::Unit();
+        });
+    };
+    // The reload's list is stored first; its end, answered or failed, tells the saved change. A
+    // lost answer tells nothing: the notice stands until the reloaded list shows what was kept.
     owner->disposeBag().insert(
-        update.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
-            .flatMap([owner, services, moni](const sys::JSON&) {
-                return owner->hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), moni)).asObservable())
-                    .map([services](const sys::JSON& json) {
-                        QList<BVPSPositionItemModel> rows;
-                        for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
-                        services.funds->entrustOrderList().accept(rows);
-                        return rx::Unit();
-                    })
-                    .catchError([](const rx::Error&) { return rx::just(rx::Unit()); });
+        update.catchError([services, reloadList](const rx::Error& e) {
+                  if (BVNetworkError::answerLost(e)) {
+                      BVUnconfirmedNotice::hold(services.toast.get());
+                      const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
+                      reloadList().subscribe([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); });
+                  }
+                  return rx::empty<sys::JSON>();
+              })
+            .flatMap([owner, reloadList](const sys::JSON&) {
+                return owner->hudLoading.track(reloadList()).catchError([](const rx::Error&) { return rx::just(rx::Unit()); });
             })
             .doOn({}, {}, done, {}, done)
             .subscribe([weak, change](const rx::Unit&) {

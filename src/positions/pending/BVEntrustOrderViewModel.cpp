@@ -1,7 +1,10 @@
 #include "positions/pending/BVEntrustOrderViewModel.h"
 
+#include "base/BVUnconfirmedNotice.h"
+#include "foundation/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
+#include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -142,16 +145,33 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
     return output;
 }
 
-// Any answer the request client hands on counts as cancelled; the list is then reloaded and
-// stored. A failure of either ends the attempt, the store unchanged.
+// Any answer the request client hands on counts as cancelled; the list and the bill (whose margin
+// the order held) are then reloaded and stored. A refusal or a failed reload ends the attempt, the
+// store unchanged; a lost answer holds the notice of the unknown outcome until the reloaded list
+// tells.
 rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId, const QString& account) {
     BVPositionsServices services = m_services;
-    auto cancelled = hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderDelete(orderId, account)).asObservable());
-    auto reloaded = cancelled.flatMap([this, services, account](const sys::JSON&) {
-        return hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), account)).asObservable());
-    });
-    return reloaded.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); }).map([services](const sys::JSON& json) {
-        services.funds->entrustOrderList().accept(decodePendingOrders(json));
+    const auto reload = [services, account] {
+        return rx::zip(services.requests->requestJSON(BVAPI::entrustOrderList(QString(), account)).asObservable(),
+                       services.requests->requestJSON(BVAPI::userBill()).asObservable())
+            .take(1)
+            .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
+                services.funds->entrustOrderList().accept(decodePendingOrders(std::get<0>(answers)));
+                services.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
+                return rx::Unit();
+            });
+    };
+    auto cancelled = hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderDelete(orderId, account)).asObservable())
+                         .catchError([services, reload](const rx::Error& e) {
+                             if (BVNetworkError::answerLost(e)) {
+                                 BVUnconfirmedNotice::hold(services.toast.get());
+                                 const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
+                                 reload().subscribe([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); });
+                             }
+                             return rx::empty<sys::JSON>();
+                         });
+    auto reloaded = cancelled.flatMap([this, reload](const sys::JSON&) { return hudLoading.track(reload()); });
+    return reloaded.catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); }).map([services](const rx::Unit&) {
         if (services.closeCompleted) services.closeCompleted();
         return rx::Unit();
     });

@@ -30,7 +30,7 @@ BVPanModalFormHeight BVProfitEvaluationPanelViewController::longForm() const {
 }
 
 void BVProfitEvaluationPanelViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FAFAFA"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundEvaluation());
     m_titleLabel = new kit::Label;
     m_titleLabel->setText(evaluationTitle());
     m_titleLabel->setNumberOfLines(0);
@@ -42,7 +42,7 @@ void BVProfitEvaluationPanelViewController::viewDidLoad() {
         button->setTitleColor(GlobalPicker::themeBlueColor());
         button->setCornerRadius(12);
         button->setClipsToBounds(true);
-        if (filled) kit::themeBackgroundColor(button, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+        if (filled) kit::themeBackgroundColor(button, GlobalPicker::themeBackgroundElevated());
         button->addAction(kit::ControlEvent::TouchUpInside, [this, completion] { finish(this->*completion); });
         view()->addSubview(button);
         return button;

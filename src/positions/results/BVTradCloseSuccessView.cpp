@@ -29,7 +29,7 @@ kit::Label* bannerLabel(const QString& text = {}) {
 }
 
 void bannerLook(kit::View* banner) {
-    kit::themeBackgroundColor(banner, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(banner, GlobalPicker::themeBackgroundElevated());
     banner->setClipsToBounds(true);
     banner->setCornerRadius(12);
 }

@@ -15,7 +15,7 @@ double as(double v) { return scaledToWidth(v); }
 } // namespace
 
 BVClosedAllAlertView::BVClosedAllAlertView(QWidget* parent) : kit::View(parent) {
-    setBackgroundColor(QColor(0, 0, 0, 178));
+    setBackgroundColor(GlobalPicker::backdropDeep());
     m_bgCoverView = new kit::View;
     kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
     m_bgCoverView->setCornerRadius(20);
@@ -33,9 +33,9 @@ BVClosedAllAlertView::BVClosedAllAlertView(QWidget* parent) : kit::View(parent) 
     warn->setFont(appFont(as(10), kit::FontWeight::Medium));
     warn->setNumberOfLines(0);
     warn->setTextAlignment(kit::TextAlignment::Center);
-    warn->setTextColor(QColor(236, 67, 86));
+    warn->setTextColor(GlobalPicker::warningRed());
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
-    m_sureButton->setTitleColor(Qt::white);
+    m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->titleLabel()->setFont(appFont(as(14), kit::FontWeight::Medium));
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_sureButton->setCornerRadius(12);

@@ -11,6 +11,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
+#include "sys/LocalizedOr.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -72,7 +73,7 @@ BVMarginLevelViewModel::LevelOutput BVMarginLevelViewModel::transform(const Leve
 }
 
 kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex) {
-    QColor base = themeIndex == 0 ? QColor(Qt::white) : QColor(51, 51, 51);
+    QColor base = GlobalPicker::themeTextPrimary().at(themeIndex);
     base.setAlphaF(0.5f);
     QColor strong = base;
     strong.setAlphaF(1);
@@ -86,7 +87,7 @@ kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex) {
     medium.font = appFont(ms(14), kit::FontWeight::Medium);
     medium.color = strong;
     kit::TextAttributes red = medium;
-    red.color = QColor(255, 59, 48);
+    red.color = GlobalPicker::badgeRed();
     // Ranges by start; a later term that overlaps an earlier one is left plain.
     std::map<int, std::pair<int, kit::TextAttributes>> marks;
     const auto mark = [&](const QString& term, const kit::TextAttributes& look) {
@@ -116,9 +117,8 @@ BVMarginLevelViewController::BVMarginLevelViewController(BVSessionStore* session
     : kit::ViewController(parent), m_viewModel(session, account) {
     m_sectionData = {sys::localized(QStringLiteral("何时会强制平仓?")), sys::localized(QStringLiteral("强制平仓规则")),
                      sys::localized(QStringLiteral("如何降低强制平仓的风险?"))};
-    QString first = sys::localized(QStringLiteral("何时会强制平仓描述"));
-    if (first == QLatin1String("何时会强制平仓描述"))
-        first = QStringLiteral("当账户净值≤维持保证金，或保证金水平<50%时，系统会进行部分或全部强制平仓。");
+    // Without an entry the key comes back (compared as text, not as Latin-1 bytes): the rule itself.
+    QString first = sys::localizedOr("何时会强制平仓描述", "当账户净值≤维持保证金，或保证金水平<50%时，系统会进行部分或全部强制平仓。");
     if (first.contains(QLatin1String("%1"))) first = first.arg(percentText(0.5));
     m_data = {first, sys::localized(QStringLiteral("强制平仓规则描述")), sys::localized(QStringLiteral("如何降低强制平仓的风险描述"))};
 }
@@ -128,7 +128,7 @@ BVMarginLevelViewController::~BVMarginLevelViewController() = default;
 BVPanModalFormHeight BVMarginLevelViewController::longForm() const { return BVPanModalFormHeight::content(ms(632)); }
 
 void BVMarginLevelViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const QColor blue = GlobalPicker::themeBlueColor();
     m_dissButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_dissButton->setTitleColor(blue);
@@ -137,7 +137,7 @@ void BVMarginLevelViewController::viewDidLoad() {
     m_adjustButton->setBackgroundColor(blue);
     m_adjustButton->setCornerRadius(12);
     m_adjustButton->setClipsToBounds(true);
-    m_adjustButton->setTitleColor(Qt::white);
+    m_adjustButton->setTitleColor(GlobalPicker::textOnAccent());
     m_adjustButton->titleLabel()->setFont(appFont(ms(14), kit::FontWeight::Medium));
     m_scroll = new kit::ScrollView;
     m_scroll->setBackgroundColor(Qt::transparent);
@@ -159,10 +159,10 @@ void BVMarginLevelViewController::viewDidLoad() {
     subtitle->setNumberOfLines(0);
     subtitle->setTextColor(primary(0.5));
     m_blocks = {title, subtitle,
-                marginBand(argumentText(sys::localized(QStringLiteral("<100% 强平风险较高")), {percentText(1)}), QColor(236, 67, 86)),
+                marginBand(argumentText(sys::localized(QStringLiteral("<100% 强平风险较高")), {percentText(1)}), GlobalPicker::warningRed()),
                 marginBand(argumentText(sys::localized(QStringLiteral("≥100%<200% 注意控制风险")), {percentText(1), percentText(2)}),
-                           QColor(255, 195, 0)),
-                marginBand(argumentText(sys::localized(QStringLiteral("≥200% 相对安全，持续关注")), {percentText(2)}), QColor(20, 179, 116))};
+                           GlobalPicker::cautionYellow()),
+                marginBand(argumentText(sys::localized(QStringLiteral("≥200% 相对安全，持续关注")), {percentText(2)}), GlobalPicker::safeGreen())};
     for (int s = 0; s < m_sectionData.size(); ++s) {
         auto* section = new kit::Label(m_sectionData.at(s));
         section->setFont(appFont(ms(16)));

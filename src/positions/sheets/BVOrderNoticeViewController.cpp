@@ -24,7 +24,7 @@ BVOrderNoticeViewController::BVOrderNoticeViewController(const QString& title, c
 
 void BVOrderNoticeViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
-    kit::themeBackgroundColor(view(), kit::ColorPicker{QColor(0x31, 0x31, 0x33), QColor(0xFA, 0xFA, 0xFA)});
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundSheetPage());
     m_titleLabel = new kit::Label(m_title);
     m_titleLabel->setFont(appFont(noticeScaled(16), kit::FontWeight::Semibold));
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -38,7 +38,7 @@ void BVOrderNoticeViewController::viewDidLoad() {
     kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary());
     m_detailButton = new kit::Button(sys::localized(QStringLiteral("查看详情")));
     m_detailButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_detailButton->setTitleColor(Qt::white);
+    m_detailButton->setTitleColor(GlobalPicker::textOnAccent());
     m_detailButton->titleLabel()->setFont(appFont(noticeScaled(16), kit::FontWeight::Medium));
     m_detailButton->setCornerRadius(12);
     m_detailButton->setClipsToBounds(true);

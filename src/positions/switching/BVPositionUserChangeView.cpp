@@ -138,7 +138,7 @@ void BVPositionUserChangeView::show() {
     kit::animate(0.3, [weak] {
         if (!weak) return;
         weak->m_sheetTop = 0;
-        weak->m_bgView->setBackgroundColor(QColor(0, 0, 0, 153));
+        weak->m_bgView->setBackgroundColor(GlobalPicker::backdropDim());
         weak->layoutSubviews();
     });
 }

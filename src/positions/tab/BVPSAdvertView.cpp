@@ -101,7 +101,7 @@ BVPSAdvertView::BVPSAdvertView(QWidget* parent) : kit::View(parent), d(std::make
     d->pageControl->setUserInteractionEnabled(false);
     d->pageControl->setItemSpacing(2);
     d->closeButton = new kit::Button;
-    d->closeButton->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(Qt::white));
+    d->closeButton->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(GlobalPicker::textOnAccent()));
     d->closeButton->setImageEdgeInsets({scaledToWidth(2), scaledToWidth(2), scaledToWidth(2), scaledToWidth(2)});
     d->closeButton->setCornerRadius(12);
     d->closeButton->setMaskedCorners(kit::TopRightCorner | kit::BottomLeftCorner);
@@ -109,7 +109,7 @@ BVPSAdvertView::BVPSAdvertView(QWidget* parent) : kit::View(parent), d(std::make
     d->closeButton->setHitAreaInsets({-scaledToWidth(8), -scaledToWidth(8), -scaledToWidth(8), -scaledToWidth(8)});
     QPointer<kit::Button> close(d->closeButton);
     kit::Theme::bind(d->closeButton, QStringLiteral("advertClose"), [close](int index) {
-        if (close) close->setBackgroundColor(index == 0 ? QColor(255, 255, 255, 51) : QColor(0, 0, 0, 51));
+        if (close) close->setBackgroundColor(GlobalPicker::themeFillAdvertClose().at(index));
     });
     addSubview(d->pager);
     addSubview(d->pageControl);

@@ -3,6 +3,7 @@
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/DecimalNumber.h"
 #include "foundation/FundsPanelModel.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/LockedNumberFormatter.h"
 
 #include <charconv>
@@ -33,10 +34,6 @@ private:
     std::shared_ptr<LockedNumberFormatter> m_formatter;
 };
 
-const QColor kGaugeRed(236, 67, 86);
-const QColor kGaugeOrange(255, 143, 31);
-const QColor kGaugeGreen(20, 179, 116);
-
 } // namespace
 
 BVPSHeaderTexts headerTexts(const FundsPanelModel& panel) { return BVPSHeaderTextCache().texts(panel); }
@@ -60,13 +57,13 @@ const BVPSHeaderTexts& BVPSHeaderTextCache::texts(const FundsPanelModel& panel) 
 QColor floatingPnLColor(double floatingPnL, int themeIndex) {
     if (floatingPnL > 0) return BVTradeColorManager::shared().selfUpColor();
     if (floatingPnL < 0) return BVTradeColorManager::shared().selfDownColor();
-    return themeIndex == 0 ? QColor(255, 255, 255) : QColor(51, 51, 51);
+    return GlobalPicker::themeTextPrimary().at(themeIndex);
 }
 
 BVPSMarginGauge marginGauge(const FundsPanelModel& panel) {
-    if (panel.margin == 0) return {1.0, kGaugeGreen};
+    if (panel.margin == 0) return {1.0, GlobalPicker::safeGreen()};
     const double fill = panel.marginLevel * 0.5;
-    if (fill < 0.5) return {fill, kGaugeRed};
-    if (fill < 1) return {fill, kGaugeOrange};
-    return {fill, kGaugeGreen};  // also when the level is not a number
+    if (fill < 0.5) return {fill, GlobalPicker::warningRed()};
+    if (fill < 1) return {fill, GlobalPicker::highlightOrange()};
+    return {fill, GlobalPicker::safeGreen()};  // also when the level is not a number
 }

@@ -69,7 +69,7 @@ kit::Button* borderedButton(const QString& source) {
     button->setCornerRadius(6);
     button->setBorderWidth(1);
     button->titleLabel()->setFont(kit::systemFont(12, kit::FontWeight::Medium));
-    kit::themeBorderColor(button, kit::ColorPicker{QColor(Qt::white), QColor::fromRgbF(0.2f, 0.2f, 0.2f)});
+    kit::themeBorderColor(button, GlobalPicker::themeTextPrimary());
     QPointer<kit::Button> weak(button);
     kit::Theme::bind(button, QStringLiteral("title"), [weak](int index) {
         if (weak) weak->setTitleColor(GlobalPicker::themeTextPrimary().at(index));
@@ -153,8 +153,7 @@ void BVPSHeadrView::setupUI() {
     QPointer<kit::GradientView> layer(d->bgLayer);
     kit::Theme::bind(d->bgLayer, QStringLiteral("gradient"), [layer](int index) {
         if (!layer) return;
-        if (index == 0) layer->setColors({QColor(91, 177, 243), QColor(53, 68, 87)});
-        else layer->setColors({QColor(219, 223, 255), QColor(Qt::white)});
+        layer->setColors({GlobalPicker::themePositionsHeaderTop().at(index), GlobalPicker::themePositionsHeaderBottom().at(index)});
     });
     d->bgView->addSubview(d->bgLayer);
 
@@ -191,7 +190,7 @@ void BVPSHeadrView::setupUI() {
     kit::themeTextColor(d->marginRatioTitleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.9));
     d->marginRatioButton = new kit::Button;
     d->marginRatioButton->setBackgroundImage(
-        kit::Image::named(QStringLiteral("trade_info")).withTintColor(QColor(255, 59, 48)));
+        kit::Image::named(QStringLiteral("trade_info")).withTintColor(GlobalPicker::badgeRed()));
     d->marginRatioButton->setHitAreaInsets({-hs(8), -hs(16), -hs(8), -hs(16)});
     d->progressView = new BVProgressView;
     d->progressValueLabel = valueLabel(12, kit::FontWeight::Regular);

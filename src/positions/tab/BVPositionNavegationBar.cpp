@@ -47,7 +47,7 @@ void BVPositionNavegationBar::setupUI() {
     m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
     m_codeLabel = new kit::Label;
     m_codeLabel->setFont(appFont(bs(10)));
-    m_codeLabel->setTextColor(QColor(119, 119, 119));
+    m_codeLabel->setTextColor(GlobalPicker::instrumentCodeGrey());
     for (kit::View* view : std::initializer_list<kit::View*>{m_placeView, m_leftButton, m_titleLabel, m_codeLabel}) content->addSubview(view);
     kit::View* balance = balanceInfoView();
     m_placeView->makeConstraints([balance](kit::ConstraintMaker& make) {

@@ -43,7 +43,7 @@ kit::Button* accentButton() {
     button->setBackgroundColor(GlobalPicker::themeBlueColor());
     button->setCornerRadius(12);
     button->setClipsToBounds(true);
-    button->setTitleColor(Qt::white);
+    button->setTitleColor(GlobalPicker::textOnAccent());
     button->titleLabel()->setFont(appFont(vs(14), kit::FontWeight::Medium));
     button->setContentEdgeInsets({0, vs(60), 0, vs(60)});
     button->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
@@ -62,7 +62,7 @@ BVPositionEmptyView::BVPositionEmptyView(QWidget* parent) : kit::View(parent) {
     kit::themeImage(m_iconImageView, kit::ImagePicker{QStringLiteral("bv_empty_lt"), QStringLiteral("bv_empty")});
     m_tipLabel = new kit::Label(sys::localized(QStringLiteral("当前无挂单")));
     m_tipLabel->setFont(appFont(vs(12)));
-    m_tipLabel->setTextColor(QColor::fromRgbF(0.6f, 0.6f, 0.6f));
+    m_tipLabel->setTextColor(GlobalPicker::inactiveGrey());
     addSubview(m_iconImageView);
     addSubview(m_tipLabel);
     m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
@@ -210,7 +210,7 @@ kit::GradientView* fadingLine(QPointF from, QPointF to) {
     line->setStartPoint(from);
     line->setEndPoint(to);
     kit::Theme::bind(line, QStringLiteral("colors"), [line](int index) {
-        const QColor colour = index == 0 ? QColor(Qt::white) : QColor(51, 51, 51);
+        const QColor colour = GlobalPicker::themeTextPrimary().at(index);
         QColor clear = colour;
         clear.setAlpha(0);
         line->setColors({colour, clear});
@@ -254,7 +254,7 @@ BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(pare
                       sys::localizedOr("负数余额保护描述", "负数余额及时清零，提升风险管理能力"),
                       sys::localizedOr("高额赠金描述", "多重优惠活动超级赠送"), sys::localizedOr("安全交易描述", "SSL技术加密")};
     setHidden(isLoggedIn());
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#DAEFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundNoPositions());
 
     m_topImageView = new kit::ImageView;
     kit::themeImage(m_topImageView, kit::ImagePicker{QStringLiteral("position_top_lt"), QStringLiteral("position_top")});

@@ -37,6 +37,8 @@ struct BVPositionsServices {
     rx::SchedulerPtr listScheduler;
     std::shared_ptr<BVClock> clock;
     std::function<bool()> quickClose;           // the "BVQuickClose" setting
+    // Toasts; the notice of a money-path request whose answer was lost is held on it until the
+    // reloaded lists have decided.
     std::shared_ptr<BVToastService> toast;
     std::function<void()> closeCompleted;       // "singleCloseComplete" on the app's event bus
     // Pending orders filled ("position" user events).

@@ -204,10 +204,9 @@ void BVPositionsViewController::setupUI() {
     p->pagingView->selectIndex(first, false);
 
     p->oneClickCloseButton = new kit::Button(sys::localized(QStringLiteral("一键平仓")));
-    const QColor red(255, 107, 107);
-    p->oneClickCloseButton->setTitleColor(red);
+    p->oneClickCloseButton->setTitleColor(GlobalPicker::warnButtonRed());
     p->oneClickCloseButton->titleLabel()->setFont(appFont(ts(12)));
-    p->oneClickCloseButton->setBorderColor(red);
+    p->oneClickCloseButton->setBorderColor(GlobalPicker::warnButtonRed());
     p->oneClickCloseButton->setBorderWidth(1);
     p->oneClickCloseButton->setCornerRadius(ts(11));
     p->oneClickCloseButton->setClipsToBounds(true);

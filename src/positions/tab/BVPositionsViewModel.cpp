@@ -1,6 +1,7 @@
 #include "positions/tab/BVPositionsViewModel.h"
 
 #include "base/BVToastService.h"
+#include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVClock.h"
 #include "foundation/BVPSPositionModel.h"
@@ -9,12 +10,14 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
+#include "network/BVNetworkError.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "positions/records/BVPositionCloseAllModel.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
+#include "sys/Localization.h"
 
 #include <QDebug>
 #include <QSet>
@@ -76,8 +79,9 @@ BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const Posi
                    .flatMapLatest([this, state](const rx::Unit&) { return loadSegment(state); })
                    .subscribe([this](const rx::Unit&) { baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit()); }));
 
+    // One close-all at a time: a confirmation while one runs sends nothing.
     bag.insert(input.closeAllPosition
-                   .flatMapLatest([this, state](const rx::Unit&) { return closeAll(state->account); })
+                   .flatMapFirst([this, state](const rx::Unit&) { return closeAll(state->account); })
                    .subscribe([](const rx::Unit&) {}));
 
     rx::Observable<bool> verified = session.userModel().asObservable()
@@ -144,9 +148,25 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
     BVPositionsServices services = m_services;
     BVCloseSuccessManage* closer = services.closer;
     closer->beginCloseAll();
-    auto answer = services.requests->requestJSON(BVAPI::tradeCloseAllOrders(account)).asObservable().catchError([closer](const rx::Error&) {
+    auto answer = services.requests->requestJSON(BVAPI::tradeCloseAllOrders(account)).asObservable().catchError([closer, services, account](const rx::Error& e) {
         closer->closeAllFailed();
-        return rx::empty<sys::JSON>();
+        if (!BVNetworkError::answerLost(e)) return rx::empty<sys::JSON>();
+        // Nobody knows what was closed: the reloaded lists tell, the notice standing until then.
+        BVUnconfirmedNotice::hold(services.toast.get());
+        const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
+        return rx::zip(services.requests->requestJSON(BVAPI::positionList(QString(), account)).asObservable(),
+                       services.requests->requestJSON(BVAPI::userBill()).asObservable())
+            .take(1)
+            .map([services, settle](const std::tuple<sys::JSON, sys::JSON>& answers) {
+                publishPositions(*services.funds, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
+                settle();
+                return rx::Unit();
+            })
+            .catchError([settle](const rx::Error&) {
+                settle();
+                return rx::empty<rx::Unit>();
+            })
+            .flatMap([](const rx::Unit&) { return rx::empty<sys::JSON>(); });
     });
     auto finished = answer.flatMap([services, closer, account](const sys::JSON& json) -> rx::Observable<rx::Unit> {
         const BVPositionCloseAllModel model(json);
@@ -155,7 +175,7 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
             closer->closeAllFailed();
             const auto toast = services.toast;
             services.mainScheduler->scheduleAfter(std::chrono::milliseconds(100), [toast] {
-                if (toast) toast->show(BVToastService::Message, QStringLiteral("当前暂无可平仓的订单"));
+                if (toast) toast->show(BVToastService::Message, sys::localized(QStringLiteral("当前暂无可平仓的订单")));
             });
             return rx::empty<rx::Unit>();
         }

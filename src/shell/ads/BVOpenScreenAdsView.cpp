@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -14,7 +15,6 @@
 #include "shell/ads/BVAdsManagementTools.h"
 #include "shell/ads/BVOpenScreenAdsViewModel.h"
 #include "shell/routing/BVRouteOpener.h"
-#include "shell/ui/ShellTheme.h"
 
 #include <QFile>
 #include <QPointer>
@@ -25,8 +25,8 @@ BVOpenScreenAdsView::BVOpenScreenAdsView(const QString& imagePath, const QString
       m_viewModel(std::make_unique<BVOpenScreenAdsViewModel>(jumpUrl, countdown, std::move(scheduler))),
       m_image(new kit::ImageView),
       m_close(new kit::Button) {
-    kit::themeBackgroundColor(this, ShellTheme::surface());
-    kit::themeBackgroundColor(m_image, ShellTheme::surface());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    kit::themeBackgroundColor(m_image, GlobalPicker::themeBackgroundElevated());
     m_image->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_image->setClipsToBounds(true);
     m_image->setUserInteractionEnabled(true);
@@ -44,9 +44,9 @@ BVOpenScreenAdsView::BVOpenScreenAdsView(const QString& imagePath, const QString
         }
     }
 
-    m_close->setTitleColor(Qt::white);
+    m_close->setTitleColor(GlobalPicker::textOnAccent());
     m_close->titleLabel()->setFont(appFont(12));
-    m_close->setBackgroundColor(QColor(0, 0, 0, 26));
+    m_close->setBackgroundColor(GlobalPicker::advertCloseFill());
     m_close->setCornerRadius(13);
     m_close->setClipsToBounds(true);
     m_close->setContentEdgeInsets({0, 12, 0, 12});

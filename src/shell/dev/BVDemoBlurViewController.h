@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/GlobalPicker.h"
 #include "shell/dev/BVDemoSheetViewController.h"
 
 // A blurred backdrop that a tap does not close; dragging down does.
@@ -8,7 +9,7 @@ class BVDemoBlurViewController : public BVDemoSheetViewController {
 public:
     BVPanModalFormHeight longForm() const override { return BVPanModalFormHeight::content(260); }
     BVPanModalBackgroundConfig backgroundConfig() const override {
-        return BVPanModalBackgroundConfig::systemBlur(BVPanModalBackgroundConfig::darkBlur, Qt::black);
+        return BVPanModalBackgroundConfig::systemBlur(BVPanModalBackgroundConfig::darkBlur, GlobalPicker::backdropBase());
     }
     bool allowsTapToDismiss() const override { return false; }
 

@@ -1,5 +1,6 @@
 #include "shell/dev/BVDemoKeyboardViewController.h"
 
+#include "foundation/GlobalPicker.h"
 #include "kit/control/TextField.h"
 #include "kit/layout/ConstraintMaker.h"
 
@@ -8,7 +9,7 @@ void BVDemoKeyboardViewController::viewDidLoad() {
     auto* field = new kit::TextField;
     field->setPlaceholder(text(QStringLiteral("点击弹键盘，弹窗应整体上移")));
     field->setBorderWidth(1);
-    field->setBorderColor(QColor(128, 128, 128, 128));
+    field->setBorderColor(GlobalPicker::demoFieldBorder());
     field->setCornerRadius(6);
     view()->addSubview(field);
     field->makeConstraints([](kit::ConstraintMaker& make) {

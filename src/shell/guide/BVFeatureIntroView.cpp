@@ -1,17 +1,17 @@
 #include "shell/guide/BVFeatureIntroView.h"
 
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "base/guide/BVFeatureIntroCotentView.h"
-#include "shell/ui/ShellTheme.h"
 #include "sys/Localization.h"
 
 BVFeatureIntroView::BVFeatureIntroView(QWidget* parent)
     : kit::View(parent), m_arrow(new kit::ImageView), m_content(new BVFeatureIntroCotentView) {
-    m_arrow->setImage(kit::Image::named(QStringLiteral("popover_arrow")).withTintColor(ShellTheme::blue()));
+    m_arrow->setImage(kit::Image::named(QStringLiteral("popover_arrow")).withTintColor(GlobalPicker::themeBlueColor()));
     m_content->titleLabel()->setText(sys::localized(QStringLiteral("点击这里，可进入全屏交易模式")));
     addSubview(m_arrow);
     addSubview(m_content);

@@ -27,4 +27,12 @@ unsigned supportedFor(const kit::Window* window, bool isPad) {
     return All;
 }
 
+void install(kit::Window& window) {
+    window.setOrientationRule([](const kit::Window& w) {
+        const unsigned allowed = supportedFor(&w, w.profile().isPad());
+        return ((allowed & (Portrait | PortraitUpsideDown)) ? unsigned(kit::PortraitMask) : 0u)
+               | ((allowed & Landscape) ? unsigned(kit::LandscapeMask) : 0u);
+    });
+}
+
 } // namespace BVInterfaceOrientations

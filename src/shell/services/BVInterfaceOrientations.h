@@ -19,4 +19,7 @@ enum : unsigned {
 };
 
 unsigned supportedFor(const kit::Window* window, bool isPad);
+// Makes the window follow supportedFor (by its device profile) each time a screen appears or
+// leaves: a phone turns back upright when the landscape chart goes.
+void install(kit::Window& window);
 } // namespace BVInterfaceOrientations

@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -28,15 +29,15 @@ namespace {
 class PushBanner : public kit::Button {
 public:
     explicit PushBanner(const QVariantMap& payload) {
-        setBackgroundColor(QColor(32, 34, 43, 242));
+        setBackgroundColor(GlobalPicker::pushBannerBackground());
         setCornerRadius(14);
         setClipsToBounds(true);
         auto* title = new kit::Label(payload.value(QStringLiteral("title")).toString());
         title->setFont(appFont(14, kit::FontWeight::Semibold));
-        title->setTextColor(Qt::white);
+        title->setTextColor(GlobalPicker::textOnAccent());
         auto* body = new kit::Label(payload.value(QStringLiteral("body")).toString());
         body->setFont(appFont(13));
-        body->setTextColor(QColor(255, 255, 255, 204));
+        body->setTextColor(GlobalPicker::pushBannerBody());
         body->setNumberOfLines(2);
         for (kit::Label* l : {title, body}) {
             l->setUserInteractionEnabled(false);

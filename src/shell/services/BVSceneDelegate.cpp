@@ -12,6 +12,7 @@
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/routing/BVShortcutItems.h"
 #include "shell/services/BVAppDelegate.h"
+#include "shell/services/BVInterfaceOrientations.h"
 #include "sys/BVOutsideServices.h"
 #include "shell/ui/BVPrivacyCoverView.h"
 #include "sys/NotificationCenter.h"
@@ -50,6 +51,7 @@ void BVSceneDelegate::connectScene(kit::Window* window, const LaunchOptions& opt
     if (options.shortcutType) BVShortcutItems::setLaunchType(*options.shortcutType);
     if (options.webPageURL) continueUserActivity(*options.webPageURL);
     m_window = window;
+    if (window) BVInterfaceOrientations::install(*window);
 }
 
 void BVSceneDelegate::continueUserActivity(const QUrl& webPageURL) {

@@ -1,6 +1,7 @@
 #include "shell/ui/BVCustomTabBar.h"
 
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
 #include "shell/ui/BVCustomTabBarItem.h"
@@ -20,9 +21,9 @@ BVCustomTabBar::BVCustomTabBar(QWidget* parent)
     m_indicator->setCornerRadius(27);
     // Frosted glass stands as a nearly opaque capsule with a soft shadow.
     kit::Theme::bind(this, QStringLiteral("tabBar"), [this](int index) {
-        m_container->setBackgroundColor(index == 0 ? QColor(44, 49, 54, 245) : QColor(255, 255, 255, 245));
-        m_container->setShadow({QColor(0, 0, 0, index == 0 ? 90 : 40), QPointF(0, 4), 16, 1});
-        m_indicator->setBackgroundColor(index == 0 ? QColor(255, 255, 255, 26) : QColor(153, 153, 153, 40));
+        m_container->setBackgroundColor(GlobalPicker::themeBackgroundFloatingTabBar().at(index));
+        m_container->setShadow({GlobalPicker::themeTabBarShadow().at(index), QPointF(0, 4), 16, 1});
+        m_indicator->setBackgroundColor(GlobalPicker::themeFillTabIndicator().at(index));
     });
     auto* press = new kit::LongPressGestureRecognizer(this);
     press->minimumPressDuration = 200;

@@ -1,11 +1,11 @@
 #include "shell/ui/BVCustomTabBarItem.h"
 
+#include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "shell/tabbar/BVTabBarMarks.h"
-#include "shell/ui/ShellTheme.h"
 #include "sys/Localization.h"
 
 BVCustomTabBarItem::BVCustomTabBarItem(const QString& image, const QString& selectedImage, const QString& title, QWidget* parent)
@@ -15,7 +15,7 @@ BVCustomTabBarItem::BVCustomTabBarItem(const QString& image, const QString& sele
     m_title->setFont(kit::systemFont(10));
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_badgeLabel->setFont(kit::systemFont(13, kit::FontWeight::Bold));
-    m_badgeLabel->setTextColor(Qt::white);
+    m_badgeLabel->setTextColor(GlobalPicker::textOnAccent());
     m_badgeLabel->setTextAlignment(kit::TextAlignment::Center);
     m_badge->addSubview(m_badgeLabel);
     m_badge->setHidden(true);
@@ -48,14 +48,14 @@ QString BVCustomTabBarItem::accessibilityValue() const {
 }
 
 void BVCustomTabBarItem::updateAppearance() {
-    const QColor colour = m_selected ? ShellTheme::accent().current() : ShellTheme::unselected();
+    const QColor colour = m_selected ? GlobalPicker::themeAccentTabBar().current() : GlobalPicker::inactiveGrey();
     m_title->setTextColor(colour);
     m_icon->setImage(kit::Image::named(m_selected ? m_selectedImage : m_image).withTintColor(colour));
     const QString badge = BVTabBarMarks::badgeText(m_badgeCount);
     m_badge->setHidden(badge.isEmpty() && !m_showsDot);
     m_badgeLabel->setHidden(badge.isEmpty());
     m_badgeLabel->setText(badge);
-    m_badge->setBackgroundColor(badge.isEmpty() ? QColor(255, 59, 48) : ShellTheme::accent().current());
+    m_badge->setBackgroundColor(badge.isEmpty() ? GlobalPicker::badgeRed() : GlobalPicker::themeAccentTabBar().current());
     setAccessibleDescription(accessibilityValue());
     setNeedsLayout();
 }

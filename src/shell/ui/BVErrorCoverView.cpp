@@ -2,10 +2,10 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "rx/Rx.h"
-#include "shell/ui/ShellTheme.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -43,8 +43,8 @@ BVErrorCoverView::BVErrorCoverView(Kind kind, QWidget* parent)
     m_tip->setTextAlignment(kit::TextAlignment::Center);
     m_tip->setAlpha(0.5);
     m_button->setTitle(sys::localized(QString::fromUtf8(t.button)));
-    m_button->setTitleColor(Qt::white);
-    m_button->setBackgroundColor(ShellTheme::blue());
+    m_button->setTitleColor(GlobalPicker::textOnAccent());
+    m_button->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_button->setCornerRadius(12);
     m_button->setClipsToBounds(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_tip, m_button}) m_card->addSubview(v);
@@ -55,10 +55,9 @@ BVErrorCoverView::BVErrorCoverView(Kind kind, QWidget* parent)
 }
 
 void BVErrorCoverView::applyTheme(int index) {
-    const bool dark = index == 0;
-    setBackgroundColor(dark ? QColor(255, 255, 255, 128) : QColor(0, 0, 0, 128));
-    m_card->setBackgroundColor(dark ? QColor(32, 34, 43) : QColor(Qt::white));
-    const QColor text = dark ? QColor(Qt::white) : QColor::fromRgbF(0.2, 0.2, 0.2);
+    setBackgroundColor(GlobalPicker::themeBackdropErrorCover().at(index));
+    m_card->setBackgroundColor(GlobalPicker::themeBackgroundElevated().at(index));
+    const QColor text = GlobalPicker::themeTextPrimary().at(index);
     m_title->setTextColor(text);
     m_tip->setTextColor(text);
 }

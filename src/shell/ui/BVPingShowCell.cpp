@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
@@ -12,7 +13,7 @@ BVPingShowCell::BVPingShowCell(const QString& reuseIdentifier, QWidget* parent)
     setBackgroundColor(Qt::transparent);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    kit::themeTextColor(m_titleLabel, kit::ColorPicker::hex({"#FFFFFF", "#333333"}));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     contentView()->addSubview(m_titleLabel);
     const double inset = scaledToWidth(16);
     m_titleLabel->makeConstraints([inset](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(inset); });

@@ -2,11 +2,11 @@
 
 #include "base/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "shell/ui/BVPingShowCell.h"
-#include "shell/ui/ShellTheme.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
@@ -38,7 +38,7 @@ void BVPingShowViewController::viewDidLoad() {
     m_list = storedLines();
 
     m_table = new kit::TableView(kit::TableStyle::Plain);
-    kit::themeBackgroundColor(m_table, ShellTheme::page());
+    kit::themeBackgroundColor(m_table, GlobalPicker::themeBackgroundPage());
     m_table->registerCell<BVPingShowCell>(kCell);
     m_table->setRowHeight(kit::TableView::automaticDimension);
     m_table->setEstimatedRowHeight(48);

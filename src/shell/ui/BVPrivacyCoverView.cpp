@@ -1,5 +1,6 @@
 #include "shell/ui/BVPrivacyCoverView.h"
 
+#include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
@@ -10,17 +11,17 @@
 
 BVPrivacyCoverView::BVPrivacyCoverView(QWidget* parent)
     : kit::View(parent), m_logo(new kit::ImageView), m_shield(new kit::ImageView), m_line(new kit::Label) {
-    kit::themeBackgroundColor(this, ShellTheme::base());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_logo->setContentMode(kit::ContentMode::ScaleAspectFit);
     kit::Theme::bind(m_logo, QStringLiteral("logo"), [this](int index) {
         m_logo->setImage(kit::Image::named(index == 0 ? QStringLiteral("logos_safety_lt") : QStringLiteral("logos_safety")));
     });
-    m_shield->setImage(kit::Image::named(QStringLiteral("checkmark_shield")).withTintColor(ShellTheme::blue()));
+    m_shield->setImage(kit::Image::named(QStringLiteral("checkmark_shield")).withTintColor(GlobalPicker::themeBlueColor()));
     m_line->setText(sys::localized(QStringLiteral("Brisvale全方位保障您的信息安全")));
     m_line->setNumberOfLines(0);
     m_line->setTextAlignment(kit::TextAlignment::Center);
     m_line->setFont(kit::systemFont(12));
-    kit::themeTextColor(m_line, ShellTheme::text());
+    kit::themeTextColor(m_line, GlobalPicker::themeTextPrimary());
     for (kit::View* v : std::initializer_list<kit::View*>{m_logo, m_shield, m_line}) addSubview(v);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/ui/BVSplashView.h"
 
+#include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
@@ -17,13 +18,13 @@ BVSplashView::BVSplashView(std::shared_ptr<BVSplashViewModel> viewModel, QWidget
     : kit::View(parent), m_viewModel(std::move(viewModel)), m_logo(new kit::ImageView(kit::Image::named(QStringLiteral("launch")))),
       m_slogan(new kit::Label), m_noNetwork(new BVErrorCoverView(BVErrorCoverView::Kind::noNetwork)),
       m_errorCover(new BVErrorCoverView(BVErrorCoverView::Kind::serverBusy)) {
-    kit::themeBackgroundColor(this, ShellTheme::base());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_logo->setContentMode(kit::ContentMode::ScaleAspectFit);
     addSubview(m_logo);
     const QString slogan = sys::localized(QStringLiteral("启动文案"));
     m_slogan->setText(slogan == u"启动文案" ? QStringLiteral("Brisvale is your best choice") : slogan);
     kit::Theme::bind(m_slogan, QStringLiteral("slogan"), [this](int index) {
-        m_slogan->setTextColor(index == 0 ? QColor(Qt::white) : QColor::fromRgbF(0.2, 0.2, 0.2));
+        m_slogan->setTextColor(GlobalPicker::themeTextPrimary().at(index));
     });
     addSubview(m_slogan);
     m_noNetwork->setHidden(true);

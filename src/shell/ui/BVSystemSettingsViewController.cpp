@@ -31,7 +31,7 @@ void BVSystemSettingsViewController::sheetDidDismiss() { kit::Application::share
 
 void BVSystemSettingsViewController::viewDidLoad() {
     using Status = sys::NotificationAuthorization::Status;
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     auto* title = new kit::Label(sys::localized(QStringLiteral("通知")));
     title->setFont(appFont(17, kit::FontWeight::Semibold));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());

@@ -1,5 +1,6 @@
 #include "shell/ui/BVSystemTabBar.h"
 
+#include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/control/Control.h"
@@ -8,7 +9,6 @@
 #include "kit/theme/Theme.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
-#include "shell/ui/ShellTheme.h"
 
 #include <QPointer>
 
@@ -24,7 +24,7 @@ public:
         m_title->setFont(kit::systemFont(10));
         m_title->setTextAlignment(kit::TextAlignment::Center);
         m_badge->setFont(kit::systemFont(13, kit::FontWeight::Bold));
-        m_badge->setTextColor(Qt::white);
+        m_badge->setTextColor(GlobalPicker::textOnAccent());
         m_badge->setTextAlignment(kit::TextAlignment::Center);
         for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_title, m_badge}) {
             v->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -33,14 +33,14 @@ public:
     }
 
     void show(const kit::TabBarItem& item, bool selected) {
-        const QColor colour = selected ? ShellTheme::accent().current() : ShellTheme::unselected();
+        const QColor colour = selected ? GlobalPicker::themeAccentTabBar().current() : GlobalPicker::inactiveGrey();
         const kit::Image& image = selected && !item.selectedImage.isNull() ? item.selectedImage : item.image;
         m_icon->setImage(image.withTintColor(colour));
         m_title->setText(item.title);
         m_title->setTextColor(colour);
         m_badge->setText(item.badgeValue);
         m_badge->setHidden(item.badgeValue.isEmpty());
-        m_badge->setBackgroundColor(ShellTheme::accent().current());
+        m_badge->setBackgroundColor(GlobalPicker::themeAccentTabBar().current());
         setNeedsLayout();
     }
 
@@ -66,7 +66,7 @@ private:
 } // namespace
 
 BVSystemTabBar::BVSystemTabBar(kit::TabBarController* tabs, QWidget* parent) : kit::View(parent), m_tabs(tabs) {
-    kit::themeBackgroundColor(this, ShellTheme::tabBarBackground());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
     QPointer<BVSystemTabBar> self(this);
     m_bag.insert(tabs->itemsChanged().subscribe([self](int) {
         if (self) self->reload();
@@ -118,7 +118,7 @@ void BVSystemTabBar::addRedDot(int index) {
     for (kit::View* button : buttons) {
         auto* dot = new kit::View;
         dot->setTag(index + redDotTagOffset);
-        dot->setBackgroundColor(QColor(255, 59, 48));
+        dot->setBackgroundColor(GlobalPicker::badgeRed());
         dot->setCornerRadius(3);
         const QRectF icon = static_cast<TabButton*>(button)->icon()->frame();
         const QPointF origin = icon.isValid() ? QPointF(icon.right() - 2, icon.top() + 2) : QPointF(button->bounds().width() / 2 + 10, 8);

@@ -1,17 +1,17 @@
 #include "shell/ui/BVTabPlaceholderPage.h"
 
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
-#include "shell/ui/ShellTheme.h"
 
 BVTabPlaceholderPage::BVTabPlaceholderPage(const QString& title, QWidget* parent)
     : kit::View(parent), m_bar(new kit::View), m_title(new kit::Label(title)) {
-    kit::themeBackgroundColor(this, ShellTheme::page());
-    kit::themeBackgroundColor(m_bar, ShellTheme::surface());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(m_bar, GlobalPicker::themeBackgroundElevated());
     m_title->setFont(kit::systemFont(17, kit::FontWeight::Semibold));
     m_title->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_title, ShellTheme::text());
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     addSubview(m_bar);
     m_bar->addSubview(m_title);
 }

@@ -27,7 +27,7 @@ kit::Button* wideSheetButton(const QString& title, bool filled) {
     button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
     button->setClipsToBounds(true);
     button->setCornerRadius(12);
-    button->setTitleColor(filled ? QColor(Qt::white) : GlobalPicker::themeBlueColor());
+    button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
     button->titleLabel()->setFont(appFont(scaledToWidth(14), filled ? kit::FontWeight::Medium : kit::FontWeight::Regular));
     return button;
 }
@@ -62,7 +62,7 @@ void BVPermissionDeniedView::setupUI() {
     m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("country_close")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_closeButton->setTintColor(GlobalPicker::themeBlueColor());
     m_enableButton = new kit::Button(sys::localized(QStringLiteral("去开启")));
-    m_enableButton->setTitleColor(Qt::white);
+    m_enableButton->setTitleColor(GlobalPicker::textOnAccent());
     const QFont small = appFont(scaledToWidth(10));
     m_enableButton->titleLabel()->setFont(small);
     m_enableButton->setBackgroundColor(GlobalPicker::themeBlueColor());
@@ -104,7 +104,7 @@ BVPanModalFormHeight BVAlertPermissionsViewController::longForm() const {
 }
 
 void BVAlertPermissionsViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     setupUI();
     const auto subject = openAadContinue;
     m_enableButton->tap()

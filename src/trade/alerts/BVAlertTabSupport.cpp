@@ -16,6 +16,7 @@
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
@@ -23,8 +24,41 @@
 #include "trade/alerts/BVAlertPermissionViews.h"
 
 #include <QImage>
+#include <algorithm>
 #include <QPointer>
 #include <QUrl>
+
+namespace {
+
+// The cards of an alert tab scroll above the button: on a short screen the last option does not
+// lie under it. The cards keep their constraints inside `content`, which is as wide as the list
+// and as tall as its cards.
+class AlertTabCards : public kit::ScrollView {
+public:
+    kit::View* content = new kit::View;
+    AlertTabCards() {
+        setAlwaysBounceVertical(false);
+        setShowsVerticalScrollIndicator(false);
+        setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+        content->setBackgroundColor(Qt::transparent);
+        addSubview(content);
+    }
+
+protected:
+    void layoutSubviews() override {
+        kit::ScrollView::layoutSubviews();
+        const double width = bounds().width();
+        content->setFrame(QRectF(0, 0, width, std::max(content->frame().height(), bounds().height())));
+        content->layoutIfNeeded();
+        double bottom = 0;
+        for (kit::View* card : content->subviews()) bottom = std::max(bottom, card->frame().bottom());
+        const double height = bottom + scaledToWidth(14);
+        content->setFrame(QRectF(0, 0, width, height));
+        setContentSize(QSizeF(width, height));
+    }
+};
+
+} // namespace
 
 namespace BVAlertTabSupport {
 
@@ -69,8 +103,8 @@ kit::Button* makeSaveButton(const QString& source) {
     button->setClipsToBounds(true);
     button->setCornerRadius(12);
     button->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    button->setTitleColor(Qt::white);
-    button->setTitleColor(QColor(255, 255, 255, 128), kit::StateDisabled);
+    button->setTitleColor(GlobalPicker::textOnAccent());
+    button->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     QImage fill(1, 1, QImage::Format_ARGB32);
     fill.fill(GlobalPicker::themeBlueColor());
     button->setBackgroundImage(kit::Image::fromImage(fill));
@@ -83,8 +117,11 @@ kit::Button* makeSaveButton(const QString& source) {
 
 void layoutTab(kit::ViewController* tab, kit::View* info, kit::View* middle, kit::View* setting, kit::Button* button,
                double settingHeight) {
-    kit::themeBackgroundColor(tab->view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
-    for (kit::View* v : std::initializer_list<kit::View*>{info, middle, setting, button}) tab->view()->addSubview(v);
+    kit::themeBackgroundColor(tab->view(), GlobalPicker::themeBackgroundPage());
+    auto* cards = new AlertTabCards;
+    tab->view()->addSubview(cards);
+    tab->view()->addSubview(button);
+    for (kit::View* v : std::initializer_list<kit::View*>{info, middle, setting}) cards->content->addSubview(v);
     info->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview();
         make.leading().equalToSuperview().offset(scaledToWidth(16));
@@ -106,6 +143,10 @@ void layoutTab(kit::ViewController* tab, kit::View* info, kit::View* middle, kit
         make.trailing().equalToSuperview().offset(-scaledToWidth(16));
         make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(6)));
         make.height().equalTo(scaledToWidth(44));
+    });
+    cards->makeConstraints([button](kit::ConstraintMaker& make) {
+        make.top().leading().trailing().equalToSuperview();
+        make.bottom().equalTo(button->anchors().top()).offset(-scaledToWidth(6));
     });
 }
 

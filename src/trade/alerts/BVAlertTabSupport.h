@@ -30,7 +30,8 @@ void openSystemSettings();
 // The wide accent button of a tab, dimmed while disabled.
 kit::Button* makeSaveButton(const QString& source);
 // A tab's column: the price card (103 high), the middle card, the frequency card (`settingHeight`
-// high, or its own height when 0), 14 apart, and the button at the bottom; the tab's background.
+// high, or its own height when 0), 14 apart, scrolling above the button at the bottom; the tab's
+// background.
 void layoutTab(kit::ViewController* tab, kit::View* info, kit::View* middle, kit::View* setting, kit::Button* button,
                double settingHeight);
 // A screen's inline loading cover, blocking overlay and error view follow its view model.

@@ -38,7 +38,7 @@ kit::ScrollView* BVAlertsListViewController::trackedScrollView() const { return 
 void BVAlertsListViewController::viewDidLoad() {
     BVBaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("提醒列表")));
     m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());

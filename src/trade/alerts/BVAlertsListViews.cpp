@@ -116,8 +116,8 @@ void BVAlertsListTableViewCell::configure(const BVAlertsListModel& model) {
 }
 
 BVAlertsListHeaderView::BVAlertsListHeaderView(double fontSize, bool frequencyAtCentre, QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, frequencyAtCentre ? kit::ColorPicker::hex({"#151A20", "#FFFFFF"})
-                                                      : kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, frequencyAtCentre ? GlobalPicker::themeBackgroundBase()
+                                                      : GlobalPicker::themeBackgroundElevatedAlt());
     const auto caption = [fontSize](const QString& source) {
         auto* label = new kit::Label(sys::localized(source));
         label->setFont(appFont(scaledToWidth(fontSize)));
@@ -146,9 +146,9 @@ BVAlertsListHeaderView::BVAlertsListHeaderView(double fontSize, bool frequencyAt
 }
 
 BVAlertsListTipVie::BVAlertsListTipVie(const QString& tipSource, QWidget* parent) : kit::View(parent) {
-    setBackgroundColor(QColor(0, 0, 0, 179));
+    setBackgroundColor(GlobalPicker::backdropAlertList());
     bgCoverView = new kit::View;
-    kit::themeBackgroundColor(bgCoverView, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(bgCoverView, GlobalPicker::themeBackgroundElevated());
     bgCoverView->setCornerRadius(20);
     bgCoverView->setClipsToBounds(true);
     addSubview(bgCoverView);
@@ -160,7 +160,7 @@ BVAlertsListTipVie::BVAlertsListTipVie(const QString& tipSource, QWidget* parent
     tipLabel->setNumberOfLines(0);
     sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
     sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    sureButton->setTitleColor(Qt::white);
+    sureButton->setTitleColor(GlobalPicker::textOnAccent());
     cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
     cancelButton->setBackgroundColor(Qt::transparent);
     cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
@@ -220,7 +220,7 @@ void BVAlertsListTipVie::setupUI() {
 kit::AttributedText BVAlertsEmptyState::emptyTitle(kit::ScrollView*) {
     kit::TextAttributes attributes;
     attributes.font = appFont(scaledToWidth(13), kit::FontWeight::Medium);
-    attributes.color = QColor::fromRgbF(0.4, 0.4, 0.4);
+    attributes.color = GlobalPicker::emptyTextGrey();
     return kit::AttributedText(sys::localized(QStringLiteral("暂无提醒")), attributes);
 }
 

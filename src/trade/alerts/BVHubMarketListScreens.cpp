@@ -37,7 +37,7 @@ namespace {
 
 kit::TableView* makeHubTable(kit::ViewController* screen, kit::TableViewDataSource* source, kit::TableViewDelegate* delegate,
                              kit::EmptyStateSource* empty, double rowHeight) {
-    kit::themeBackgroundColor(screen->view(), kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(screen->view(), GlobalPicker::themeBackgroundBase());
     auto* table = new kit::TableView;
     table->setBackgroundColor(Qt::transparent);
     table->setSeparatorsVisible(false);
@@ -172,7 +172,7 @@ namespace {
 class BVHubMarketMonittorHeaderView : public kit::View {
 public:
     BVHubMarketMonittorHeaderView() {
-        kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+        kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
         addSubview(lazyLocalizedLabelRegular12Dim(m_varietyLabel, QStringLiteral("品种")));
         addSubview(lazyLocalizedLabelRegular12Dim(m_sortLabel, QStringLiteral("状态")));
         m_varietyLabel->makeConstraints([](kit::ConstraintMaker& make) {

@@ -54,7 +54,7 @@ BVHubMarketViewController::~BVHubMarketViewController() {
 void BVHubMarketViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("智能盯盘")));
-    const auto background = kit::ColorPicker::hex({"#151A20", "#FFFFFF"});
+    const auto background = GlobalPicker::themeBackgroundBase();
     kit::themeBackgroundColor(view(), background);
     kit::themeBackgroundColor(xNavBar(), background);
     setupUI();
@@ -65,14 +65,14 @@ void BVHubMarketViewController::setupUI() {
     m_segmentedView->setFont(appFont(scaledToWidth(14)));
     m_segmentedView->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium), true);
     kit::Theme::bind(m_segmentedView, QStringLiteral("hubTitles"), [segment = m_segmentedView](int index) {
-        const QColor selected = index == 0 ? QColor(Qt::white) : QColor::fromRgbF(0.2, 0.2, 0.2);
+        const QColor selected = GlobalPicker::themeTextPrimary().at(index);
         QColor normal = selected;
         normal.setAlphaF(0.6);
         segment->setTitleColor(normal);
         segment->setTitleColor(selected, true);
-        segment->setSelectedSegmentTintColor(index == 0 ? QColor(255, 255, 255, 26) : QColor(Qt::white));
+        segment->setSelectedSegmentTintColor(GlobalPicker::themeHubSegmentSelected().at(index));
     });
-    kit::themeBackgroundColor(m_segmentedView, kit::ColorPicker({QColor(255, 255, 255, 26), QColor::fromRgbF(0.2, 0.2, 0.2, 0.1)}));
+    kit::themeBackgroundColor(m_segmentedView, GlobalPicker::themeFillHubSegment());
     m_segmentedView->setCornerRadius(6);
     m_segmentedView->setClipsToBounds(true);
     m_segmentedView->setSelectedSegmentIndex(0);
@@ -81,7 +81,7 @@ void BVHubMarketViewController::setupUI() {
     m_priceList = new BVHubMarketPriceViewController(m_services);
     m_monitorList = new BVHubMarketMonitorViewController(m_services);
     m_listContainerView = new BVSegmentedListContainerView;
-    kit::themeBackgroundColor(m_listContainerView, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(m_listContainerView, GlobalPicker::themeBackgroundBase());
     view()->addSubview(m_listContainerView);
     addChild(m_priceList);
     addChild(m_monitorList);

@@ -93,7 +93,7 @@ BVMarketWatchPopupViewViewController::~BVMarketWatchPopupViewViewController() = 
 BVPanModalFormHeight BVMarketWatchPopupViewViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(240)); }
 
 void BVMarketWatchPopupViewViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const double width = popupButtonWidth();
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("频率设置")));
     m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
@@ -137,7 +137,7 @@ void BVMarketWatchPopupViewViewController::viewDidLoad() {
     m_settingButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_settingButton->setCornerRadius(12);
     m_settingButton->setClipsToBounds(true);
-    m_settingButton->setTitleColor(Qt::white);
+    m_settingButton->setTitleColor(GlobalPicker::textOnAccent());
     m_settingButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     view()->addSubview(m_settingButton);
     m_settingButton->makeConstraints([width](kit::ConstraintMaker& make) {

@@ -50,9 +50,9 @@ void styleSideButton(kit::Button* button, const QColor* sideColor) {
         button->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
     } else {
         kit::Theme::bind(button, QStringLiteral("sideTitle"), [button](int index) {
-            button->setTitleColor(index == 0 ? QColor(255, 255, 255, 204) : QColor(51, 51, 51, 204));
+            button->setTitleColor(GlobalPicker::themeTextSecondary().at(index));
         });
-        kit::themeBackgroundColor(button, kit::ColorPicker({QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)}));
+        kit::themeBackgroundColor(button, GlobalPicker::themeFillSubtle());
         button->titleLabel()->setFont(appFont(scaledToWidth(13)));
         return;
     }
@@ -78,7 +78,7 @@ void layoutSideButtons(kit::View* card, kit::Button* sell, kit::Button* buy) {
 
 BVPriceAlertsChangeView::BVPriceAlertsChangeView(QWidget* parent)
     : kit::View(parent), m_charactersInStr(QStringLiteral("0123456789") + alertDecimalSeparator()) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setClipsToBounds(true);
     setCornerRadius(14);
     setupUI();
@@ -115,9 +115,9 @@ void BVPriceAlertsChangeView::setupUI() {
     m_bgView = new kit::View;
     m_bgView->setClipsToBounds(true);
     m_bgView->setCornerRadius(10);
-    kit::themeBackgroundColor(m_bgView, kit::ColorPicker({QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)}));
+    kit::themeBackgroundColor(m_bgView, GlobalPicker::themeFillSubtle());
     m_iconImageView = new kit::ImageView;
-    m_iconImageView->setBackgroundColor(Qt::white);
+    m_iconImageView->setBackgroundColor(GlobalPicker::iconPlate());
     m_iconImageView->setClipsToBounds(true);
     m_iconImageView->setCornerRadius(scaledToWidth(13));
     m_iconImageView->setHidden(true);

@@ -24,14 +24,14 @@ kit::Label* infoValue(const QString& text, kit::TextAlignment alignment) {
     auto* label = new kit::Label(text);
     label->setFont(appFont(scaledToWidth(13), kit::FontWeight::Semibold));
     label->setTextAlignment(alignment);
-    label->setTextColor(QColor(236, 67, 86));
+    label->setTextColor(GlobalPicker::warningRed());
     return label;
 }
 
 } // namespace
 
 BVPriceAlertsInfoView::BVPriceAlertsInfoView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setCornerRadius(14);
     setClipsToBounds(true);
     setupUI();

@@ -15,7 +15,7 @@
 namespace {
 
 void styleOption(kit::View* option) {
-    kit::themeBackgroundColor(option, kit::ColorPicker({QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)}));
+    kit::themeBackgroundColor(option, GlobalPicker::themeFillSubtle());
     option->setCornerRadius(10);
     option->setClipsToBounds(true);
 }
@@ -49,7 +49,7 @@ kit::Label* cardTitle(double size) {
 }
 
 void styleCard(kit::View* card) {
-    kit::themeBackgroundColor(card, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
     card->setCornerRadius(14);
     card->setClipsToBounds(true);
 }

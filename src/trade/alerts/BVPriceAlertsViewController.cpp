@@ -58,7 +58,7 @@ void BVPriceAlertsViewController::setupUI() {
     m_rightButton = new kit::Button(sys::localized(QStringLiteral("提醒列表")));
     m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(12)));
     kit::Theme::bind(m_rightButton, QStringLiteral("listTitle"), [button = m_rightButton](int index) {
-        button->setTitleColor(index == 0 ? QColor(255, 255, 255, 204) : QColor(51, 51, 51, 204));
+        button->setTitleColor(GlobalPicker::themeTextSecondary().at(index));
     });
     setHitAreaInsets(m_rightButton, {10, 20, 10, 16});
     xNavBar()->contentView()->addSubview(m_rightButton);
@@ -74,7 +74,7 @@ void BVPriceAlertsViewController::setupUI() {
     placeBanner(true);
 
     m_segmentView = new kit::SegmentedControl({sys::localized(QStringLiteral("价格")), sys::localized(QStringLiteral("盯盘提醒"))});
-    kit::themeBackgroundColor(m_segmentView, kit::ColorPicker({QColor(51, 51, 51, 13), QColor(255, 255, 255, 13)}));
+    kit::themeBackgroundColor(m_segmentView, GlobalPicker::themeFillSubtleInverse());
     m_segmentView->setFont(appFont(scaledToWidth(13)));
     m_segmentView->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium), true);
     // The control's own look follows the app's theme (or the system's look when the app follows it).

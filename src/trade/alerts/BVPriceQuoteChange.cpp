@@ -1,12 +1,13 @@
 #include "trade/alerts/BVPriceQuoteChange.h"
 
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "rx/Rx.h"
 
 #include <cmath>
 
-QColor BVPriceQuoteChange::neutralColor() { return QColor(137, 150, 170); }
+QColor BVPriceQuoteChange::neutralColor() { return GlobalPicker::unchangedGrey(); }
 
 BVPriceQuoteChange BVPriceQuoteChange::compute(double live, double reference, int digits, std::optional<double> lastShown) {
     const auto& colors = BVTradeColorManager::shared();

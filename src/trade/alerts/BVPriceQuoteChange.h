@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/GlobalPicker.h"
 #include "rx/BehaviorRelay.h"
 
 #include <QColor>
@@ -27,7 +28,7 @@ struct BVPriceQuoteChange {
 struct BVQuoteFigures {
     rx::BehaviorRelay<QString> changeAmount{QString()};
     rx::BehaviorRelay<QString> changeRate{QString()};
-    rx::BehaviorRelay<QColor> changeColor{QColor(Qt::white)};
+    rx::BehaviorRelay<QColor> changeColor{GlobalPicker::quoteChangeDefault()};
     rx::BehaviorRelay<std::optional<std::pair<QString, QColor>>> priceInfo{std::nullopt};
     std::optional<double> lastShown;
 

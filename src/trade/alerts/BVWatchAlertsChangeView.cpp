@@ -18,7 +18,7 @@
 #include <QPointer>
 
 BVWatchAlertsSetView::BVWatchAlertsSetView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker({QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeFillSubtle());
     setCornerRadius(10);
     setClipsToBounds(true);
     titleLabel = new kit::Label;
@@ -57,7 +57,7 @@ BVWatchAlertsSetView::BVWatchAlertsSetView(QWidget* parent) : kit::View(parent) 
 }
 
 BVWatchAlertsChangeView::BVWatchAlertsChangeView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setCornerRadius(14);
     setClipsToBounds(true);
     m_sellButton = new kit::Button(sys::localized(QStringLiteral("卖出价")));

@@ -8,6 +8,7 @@
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
@@ -34,7 +35,7 @@ kit::Button* iconButton(kit::View* parent, const QString& image, const kit::Inse
     if (tinted) {
         button->setBackgroundImage(picture.withRenderingMode(kit::Image::RenderingMode::Template));
         button->setAlpha(0.8);
-        kit::Theme::bind(button, QStringLiteral("tint"), [button](int index) { button->setTintColor(OrderFormStyle::text().at(index)); });
+        kit::Theme::bind(button, QStringLiteral("tint"), [button](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     }
     button->setHitAreaInsets(hitArea);
     parent->addSubview(button);
@@ -48,14 +49,14 @@ BVTradeDetailBottomPriceView::BVTradeDetailBottomPriceView(bool buy, QWidget* pa
     setCornerRadius(6);
     m_tag = new kit::Label;
     m_tag->setFont(appFont(s(10)));
-    m_tag->setTextColor(Qt::white);
+    m_tag->setTextColor(GlobalPicker::textOnAccent());
     m_tag->setTextAlignment(kit::TextAlignment::Center);
     m_tag->setText(sys::localized(buy ? QStringLiteral("买入") : QStringLiteral("卖出")));
     m_tag->setUserInteractionEnabled(false);
     addSubview(m_tag);
     m_value = new kit::Label;
     m_value->setFont(appFont(s(14), kit::FontWeight::Semibold));
-    m_value->setTextColor(Qt::white);
+    m_value->setTextColor(GlobalPicker::textOnAccent());
     m_value->setTextAlignment(kit::TextAlignment::Center);
     m_value->setAdjustsFontSizeToFitWidth(true);
     m_value->setMinimumScaleFactor(0.5);
@@ -82,7 +83,7 @@ void BVTradeDetailBottomPriceView::layoutSubviews() {
 }
 
 BVDetailBottomView::BVDetailBottomView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
     quickOrderEnabled.accept(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
     isUserLoggedIn.accept(isLoggedIn());
 
@@ -106,12 +107,12 @@ BVDetailBottomView::BVDetailBottomView(QWidget* parent) : kit::View(parent) {
     m_earlyBadge->setUserInteractionEnabled(false);
     m_earlyBadge->setClipsToBounds(true);
     m_earlyBadge->setCornerRadius(s(7));
-    m_earlyBadge->setBackgroundColor(QColor(87, 113, 249));
+    m_earlyBadge->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_earlyBadge->setHidden(true);
     addSubview(m_earlyBadge);
     m_earlyNumber = new kit::Label;
     m_earlyNumber->setFont(appFont(s(10), kit::FontWeight::Medium));
-    m_earlyNumber->setTextColor(Qt::white);
+    m_earlyNumber->setTextColor(GlobalPicker::textOnAccent());
     m_earlyNumber->setTextAlignment(kit::TextAlignment::Center);
     m_earlyBadge->addSubview(m_earlyNumber);
     m_share = iconButton(this, QStringLiteral("quotes_detailsbar_share_24_h2"), {-10, -8, -10, -10}, true);

@@ -8,6 +8,7 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "kit/Label.h"
@@ -69,10 +70,10 @@ double oneClickX(const kit::View* view, double boxWidth, double leading, double 
 BVDetailOneClickTagView::BVDetailOneClickTagView(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
     setCornerRadius(3);
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#2F3037", "#F6F6F7"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundTile());
     m_label = new kit::Label;
     m_label->setFont(appFont(s(7)));
-    kit::themeTextColor(m_label, OrderFormStyle::text());
+    kit::themeTextColor(m_label, GlobalPicker::themeTextPrimary());
     addSubview(m_label);
     applyVisibility(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
     QPointer<BVDetailOneClickTagView> self(this);
@@ -111,7 +112,7 @@ void BVDetailOneClickTagView::layoutSubviews() { m_label->setFrame(QRectF(s(6), 
 UnitTextField::UnitTextField(QWidget* parent) : kit::TextField(parent) {
     m_unitLabel = new kit::Label;
     m_unitLabel->setFont(appFont(s(14)));
-    m_unitLabel->setTextColor(QColor(170, 170, 170));
+    m_unitLabel->setTextColor(GlobalPicker::unitGrey());
     m_unitLabel->setUserInteractionEnabled(false);
     m_unitLabel->setText(unit);
     addSubview(m_unitLabel);
@@ -138,13 +139,13 @@ void UnitTextField::layoutSubviews() {
 BVDetailOneClickEditView::BVDetailOneClickEditView(QWidget* parent) : kit::View(parent) {
     setCornerRadius(6);
     setClipsToBounds(true);
-    kit::themeBackgroundColor(this, kit::ColorPicker{QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)});
+    kit::themeBackgroundColor(this, GlobalPicker::themeFillSubtle());
     const auto makeStep = [this](const QString& glyph) {
         auto* button = new kit::Button;
         button->setTitle(glyph);
         button->titleLabel()->setFont(appFont(s(18), kit::FontWeight::Medium));
         kit::Theme::bind(button, QStringLiteral("tint"), [button](int index) {
-            button->setTitleColor(OrderFormStyle::text().at(index));
+            button->setTitleColor(GlobalPicker::themeTextPrimary().at(index));
         });
         addSubview(button);
         return button;
@@ -156,7 +157,7 @@ BVDetailOneClickEditView::BVDetailOneClickEditView(QWidget* parent) : kit::View(
     m_field->setTextAlignment(kit::TextAlignment::Center);
     m_field->setFont(appFont(s(14), kit::FontWeight::Medium));
     m_field->lineEdit()->setFocusPolicy(Qt::ClickFocus);  // the keyboard only when tapped
-    kit::Theme::bind(m_field, QStringLiteral("text"), [field = m_field](int index) { field->setTextColor(OrderFormStyle::text().at(index)); });
+    kit::Theme::bind(m_field, QStringLiteral("text"), [field = m_field](int index) { field->setTextColor(GlobalPicker::themeTextPrimary().at(index)); });
     addSubview(m_field);
     m_plus->addAction(kit::ControlEvent::TouchUpInside, [this] { plusButtonAction(); });
     m_minus->addAction(kit::ControlEvent::TouchUpInside, [this] { minusButtonAction(); });
@@ -274,11 +275,11 @@ void BVDetailOneClickEditView::layoutSubviews() {
 BVDetailOneClickLevelButton::BVDetailOneClickLevelButton(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
     setCornerRadius(6);
-    kit::themeBackgroundColor(this, kit::ColorPicker{QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)});
+    kit::themeBackgroundColor(this, GlobalPicker::themeFillSubtle());
     m_value = oneClickLabel(this, QStringLiteral("100X"), 13, kit::FontWeight::Medium);
-    kit::themeTextColor(m_value, OrderFormStyle::text());
+    kit::themeTextColor(m_value, GlobalPicker::themeTextPrimary());
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
-    kit::Theme::bind(m_icon, QStringLiteral("tint"), [icon = m_icon](int index) { icon->setTintColor(OrderFormStyle::text().at(index)); });
+    kit::Theme::bind(m_icon, QStringLiteral("tint"), [icon = m_icon](int index) { icon->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     addSubview(m_icon);
     OrderFormStyle::onTap(this, [this] { openSheet(); });
 }
@@ -325,18 +326,18 @@ BVDetailOneClickLevelSelectCell::BVDetailOneClickLevelSelectCell(const QString& 
     content->addSubview(m_state);
     m_number = oneClickLabel(content, QStringLiteral("100X"), 15, kit::FontWeight::Medium);
     m_number->setAlpha(0.8);
-    kit::themeTextColor(m_number, OrderFormStyle::text());
+    kit::themeTextColor(m_number, GlobalPicker::themeTextPrimary());
     m_value = oneClickLabel(content, QString(), 11);
     m_value->setAlpha(0.5);
-    kit::themeTextColor(m_value, OrderFormStyle::text());
+    kit::themeTextColor(m_value, GlobalPicker::themeTextPrimary());
     m_line = new kit::View;
-    kit::themeBackgroundColor(m_line, OrderFormStyle::text().withAlpha(0.1));
+    kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
     content->addSubview(m_line);
     const auto& colours = BVTradeColorManager::shared();
     m_sell = oneClickLabel(content, QStringLiteral("0.36"), 10);
     m_sell->setTextColor(colours.selfDownColor());
     m_vLine = new kit::View;
-    kit::themeBackgroundColor(m_vLine, OrderFormStyle::text().withAlpha(0.8));
+    kit::themeBackgroundColor(m_vLine, GlobalPicker::themeTextPrimary().withAlpha(0.8));
     content->addSubview(m_vLine);
     m_buy = oneClickLabel(content, QStringLiteral("0.22"), 10);
     m_buy->setTextColor(colours.selfUpColor());
@@ -374,9 +375,9 @@ void BVDetailOneClickLevelSelectCell::setCheck(std::optional<bool> check) {
     m_value->setAlpha(*check ? 1 : 0.5);
     if (*check) {
         kit::Theme::unbind(m_number, QStringLiteral("textColor"));
-        m_number->setTextColor(QColor(87, 113, 249));
+        m_number->setTextColor(GlobalPicker::themeBlueColor());
     } else {
-        kit::themeTextColor(m_number, OrderFormStyle::text());
+        kit::themeTextColor(m_number, GlobalPicker::themeTextPrimary());
     }
 }
 
@@ -436,11 +437,11 @@ void BVDetailOneClickLevelSelectView::viewDidLoad() {
 
 BVDetailOneClickCashView::BVDetailOneClickCashView(QWidget* parent) : kit::View(parent) {
     m_title = oneClickLabel(this, sys::localized(QStringLiteral("需付保证金")), 10);
-    kit::themeTextColor(m_title, OrderFormStyle::text().withAlpha(0.6));
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary().withAlpha(0.6));
     // Until the first margins the line shows no figure.
     m_buy = oneClickLabel(this, QStringLiteral("--"), 10);
     m_line = new kit::View;
-    kit::themeBackgroundColor(m_line, OrderFormStyle::text().withAlpha(0.8));
+    kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary().withAlpha(0.8));
     addSubview(m_line);
     m_sell = oneClickLabel(this, QStringLiteral("--"), 10);
     const auto colour = [this] {
@@ -477,7 +478,7 @@ void BVDetailOneClickCashView::layoutSubviews() {
 }
 
 BVDetailOneClickOpenView::BVDetailOneClickOpenView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
     setClipsToBounds(true);
     m_change = new kit::Button;
     m_change->setBackgroundImage(kit::Image::named(QStringLiteral("open_change")));
@@ -520,14 +521,12 @@ namespace {
 
 double oneClickLength(double v) { return scaledToWidth(v); }
 
-const QColor kOneClickAccent(87, 113, 249);
-
 kit::Button* oneClickButton(const QString& titleKey, bool filled, kit::FontWeight weight) {
     auto* button = new kit::Button(sys::localized(titleKey));
-    button->setBackgroundColor(filled ? kOneClickAccent : QColor(Qt::transparent));
+    button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
     button->setCornerRadius(12);
     button->setClipsToBounds(true);
-    button->setTitleColor(filled ? QColor(Qt::white) : kOneClickAccent);
+    button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
     button->titleLabel()->setFont(appFont(oneClickLength(14), weight));
     return button;
 }
@@ -554,8 +553,8 @@ BVPanModalFormHeight BVOneClickSheetBase::longForm() const { return BVPanModalFo
 void BVOneClickSheetBase::viewDidLoad() {
     kit::ViewController::viewDidLoad();
     kit::View* root = view();
-    kit::themeBackgroundColor(root, kit::ColorPicker::hex({"#2C3136", "#FFFFFF"}));
-    const kit::ColorPicker text = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
+    kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundElevatedAlt());
+    const kit::ColorPicker text = GlobalPicker::themeTextPrimary();
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("快捷开仓")));
     m_titleLabel->setFont(appFont(oneClickLength(18), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, text);

@@ -1,9 +1,13 @@
 #include "trade/bottombar/BVTradeNumberPendingViewModel.h"
 
+#include "base/BVToastService.h"
+#include "base/BVUnconfirmedNotice.h"
+#include "foundation/BVBillInfo.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVJSONAble.h"
+#include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
@@ -34,6 +38,7 @@ BVTradeNumberPendingViewModel::Services BVTradeNumberPendingViewModel::Services:
     s.quoteFeed = BVQuoteFeed::app();
     s.mainScheduler = rx::MainScheduler::instance();
     s.closeCompleted = [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); };
+    s.toast = BVToastService::app();
     return s;
 }
 
@@ -116,17 +121,40 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         };
         const Services s = p->s;
         const QString moni = order->moni;
+        // The pending orders and the bill (whose margin the order held) come back together.
+        using PendingAndBill = std::tuple<QList<sys::JSON>, sys::JSON>;
+        const auto reload = [s, moni] {
+            return rx::zip(s.requests->requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable(),
+                           s.requests->requestJSON(BVAPI::userBill()).asObservable())
+                .take(1)
+                .map([s](const PendingAndBill& answers) {
+                    s.funds->entrustOrderList().accept(recordList<BVPSPositionItemModel>(std::get<0>(answers)));
+                    s.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
+                    return rx::Unit();
+                });
+        };
+        auto answered = std::make_shared<bool>(false);
         hud->track(s.requests->requestJSON(BVAPI::entrustOrderDelete(order->id, moni)).asObservable())
             .take(1)
-            .flatMap([s, moni, hud](const sys::JSON&) { return hud->track(s.requests->requestList(BVAPI::entrustOrderList(QString(), moni)).asObservable()); })
+            .flatMap([reload, hud, answered](const sys::JSON&) {
+                *answered = true;
+                return hud->track(reload());
+            })
             .take(1)
             .subscribe(
-                [s, done](const QList<sys::JSON>& list) {
+                [s, done](const rx::Unit&) {
                     done();
-                    s.funds->entrustOrderList().accept(recordList<BVPSPositionItemModel>(list));
                     if (s.closeCompleted) s.closeCompleted();
                 },
-                [done](const rx::Error&) { done(); }, done);
+                [s, done, reload, answered](const rx::Error& e) {
+                    done();
+                    if (*answered || !BVNetworkError::answerLost(e)) return;
+                    // Whether it was cancelled is unknown: the notice stands until the list tells.
+                    BVUnconfirmedNotice::hold(s.toast.get());
+                    const auto settle = [s] { BVUnconfirmedNotice::settle(s.toast.get()); };
+                    reload().subscribe([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); });
+                },
+                done);
     }));
 
     return {p->shown.asDriver(), p->pushEdit.asObservable()};

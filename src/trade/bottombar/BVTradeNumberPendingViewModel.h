@@ -13,6 +13,7 @@
 class BVFundsStore;
 class BVQuoteFeed;
 class BVRequestService;
+class BVToastService;
 struct BVMarketSocketModel;
 
 // One instrument's pending orders: the store's orders of its quote code with the live bid and
@@ -27,6 +28,8 @@ public:
         std::shared_ptr<BVQuoteFeed> quoteFeed;
         rx::SchedulerPtr mainScheduler;  // where quotes are applied
         std::function<void()> closeCompleted;        // "singleCloseComplete"
+        // Holds the notice of a cancellation whose answer was lost until the reloaded list decides.
+        std::shared_ptr<BVToastService> toast;
         static Services live();
     };
     struct EditContext {

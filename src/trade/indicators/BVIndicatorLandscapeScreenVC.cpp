@@ -30,16 +30,6 @@ namespace {
 
 double landscapeScaled(double v) { return scaledToWidth(v); }
 
-const kit::ColorPicker& landscapePage() {
-    static const kit::ColorPicker page = kit::ColorPicker::hex({"#151A20", "#FFFFFF"});
-    return page;
-}
-
-const kit::ColorPicker& landscapePlate() {
-    static const kit::ColorPicker plate{QColor::fromRgbF(1, 1, 1, 0.1), QColor(250, 250, 250)};
-    return plate;
-}
-
 kit::View* landscapeHairline() {
     auto* line = new kit::View;
     kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
@@ -115,11 +105,11 @@ BVLandscapeScreenNavBar::BVLandscapeScreenNavBar(QWidget* parent)
       m_recoverButton(landscapeTextButton("恢复默认", 10, kit::FontWeight::Regular)),
       m_saveButton(landscapeTextButton("保存", 10, kit::FontWeight::Medium)),
       m_showRecoverButton(landscapeTextButton("恢复默认", 10, kit::FontWeight::Regular)) {
-    kit::themeBackgroundColor(this, landscapePage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_segmentView->setTitles({sys::localized(QStringLiteral("参数设置")), sys::localized(QStringLiteral("指标说明")),
                               sys::localized(QStringLiteral("指标展示"))});
     m_segmentView->setSelectedSegmentIndex(0);
-    kit::themeBackgroundColor(m_segmentView, kit::ColorPicker({QColor(51, 51, 51, 13), QColor(255, 255, 255, 13)}));
+    kit::themeBackgroundColor(m_segmentView, GlobalPicker::themeFillSubtleInverse());
     bindSegmentedControlStyle(m_segmentView);
     const QString arrow = isInterfaceRightToLeft() ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr");
     m_leftButton->setImage(kit::Image::named(arrow).withRenderingMode(kit::Image::RenderingMode::Template));
@@ -127,7 +117,7 @@ BVLandscapeScreenNavBar::BVLandscapeScreenNavBar(QWidget* parent)
         b->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
     });
     setHitAreaInsets(m_leftButton, {10, 20, 10, 30});
-    m_saveButton->setTitleColor(Qt::white);
+    m_saveButton->setTitleColor(GlobalPicker::textOnAccent());
     m_saveButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_saveButton->setCornerRadius(4);
     m_saveButton->setClipsToBounds(true);
@@ -242,7 +232,7 @@ void BVLandscapeScreenSwitchView::didSelectRow(kit::TableView* table, kit::Index
 // ---- settings views ----------------------------------------------------------------------------
 
 BVLScreenSetView::BVLScreenSetView(BVIndicatorParameterEditor& editor, QWidget* parent) : kit::View(parent), m_editor(editor) {
-    kit::themeBackgroundColor(this, landscapePage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     const BVIndicatorSetKind kind = editor.info().setKind;
     if (kind == BVIndicatorSetKind::twoPanel)
         for (const BVIndicatorRow& r : editor.rows())
@@ -252,7 +242,7 @@ BVLScreenSetView::BVLScreenSetView(BVIndicatorParameterEditor& editor, QWidget* 
     const auto plate = [](kit::View* v) {
         v->setCornerRadius(14);
         v->setClipsToBounds(true);
-        kit::themeBackgroundColor(v, landscapePlate());
+        kit::themeBackgroundColor(v, GlobalPicker::themeFillIndicatorPlate());
     };
     m_numbers = landscapePlainTable(this, this);
     plate(m_numbers);
@@ -348,7 +338,7 @@ void BVLScreenSetView::layoutSubviews() {
 BVLScreenIntroduceView::BVLScreenIntroduceView(const BVIndicatorInfo& info, QWidget* parent)
     : kit::View(parent), m_scrollView(new kit::ScrollView), m_titleLabel(new kit::Label(sys::localized(QString::fromUtf8(info.glossaryTitle)))),
       m_contentLabel(new kit::Label(sys::localized(BVIndicatorTable::glossaryText(info)))) {
-    kit::themeBackgroundColor(this, landscapePage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_scrollView->setBackgroundColor(Qt::transparent);
     for (kit::Label* l : {m_titleLabel, m_contentLabel}) {
         l->setNumberOfLines(0);
@@ -384,7 +374,7 @@ BVLScreenIndicatorListView::BVLScreenIndicatorListView(BVIndicatorOrderModel& mo
     : kit::View(parent), m_model(model), m_group(group), m_showTableView(landscapePlainTable(this, this)) {
     setCornerRadius(14);
     setClipsToBounds(true);
-    kit::themeBackgroundColor(this, landscapePlate());
+    kit::themeBackgroundColor(this, GlobalPicker::themeFillIndicatorPlate());
     m_showTableView->registerCell(QStringLiteral("Display"), [] { return new BVIndicatorSettingsTableViewCell(QStringLiteral("Display")); });
     m_showTableView->setReorderingEnabled(true);
     addSubview(m_showTableView);
@@ -423,7 +413,7 @@ BVLScreenIndicatorDisplayView::BVLScreenIndicatorDisplayView(BVIndicatorOrderMod
     : kit::View(parent), m_lineView(landscapeHairline()), m_mainView(new BVLScreenIndicatorListView(model, 0)),
       m_mainLabel(new kit::Label(sys::localized(QStringLiteral("主图指标")))), m_secondaryView(new BVLScreenIndicatorListView(model, 1)),
       m_secondaryLabel(new kit::Label(sys::localized(QStringLiteral("幅图指标")))) {
-    kit::themeBackgroundColor(this, landscapePage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     for (kit::Label* l : {m_mainLabel, m_secondaryLabel}) kit::themeTextColor(l, GlobalPicker::themeTextPrimary().withAlpha(0.6));
     for (kit::View* v : {m_lineView, static_cast<kit::View*>(m_mainView), static_cast<kit::View*>(m_mainLabel),
                          static_cast<kit::View*>(m_secondaryView), static_cast<kit::View*>(m_secondaryLabel)})
@@ -458,7 +448,7 @@ BVIndicatorLandscapeScreenVC::~BVIndicatorLandscapeScreenVC() = default;
 
 void BVIndicatorLandscapeScreenVC::viewDidLoad() {
     kit::ViewController::viewDidLoad();
-    kit::themeBackgroundColor(view(), landscapePage());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
     m_navBar = new BVLandscapeScreenNavBar;
     QPointer<BVIndicatorLandscapeScreenVC> self(this);
     m_navBar->selectPage = [self](int page) {

@@ -54,7 +54,7 @@ void BVIndicatorParameterViewController::viewDidLoad() {
     });
 
     m_saveButton = new kit::Button(sys::localized(QStringLiteral("保存")));
-    m_saveButton->setTitleColor(Qt::white);
+    m_saveButton->setTitleColor(GlobalPicker::textOnAccent());
     m_saveButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_saveButton->setCornerRadius(12);
     m_saveButton->setClipsToBounds(true);
@@ -69,7 +69,7 @@ void BVIndicatorParameterViewController::viewDidLoad() {
     const bool twoPanels = parameterScreenHasTwoPanels(m_editor.indicator());
     m_showTableView = new kit::TableView(twoPanels ? kit::TableStyle::Grouped : kit::TableStyle::Plain);
     m_showTableView->setSeparatorsVisible(false);
-    kit::themeBackgroundColor(m_showTableView, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(m_showTableView, GlobalPicker::themeBackgroundPage());
     m_showTableView->registerCell(QStringLiteral("Cell"), [] { return new BVMATableViewCell(QStringLiteral("Cell")); });
     m_showTableView->registerCell(QStringLiteral("Cell1"), [] { return new BVBOLLTableViewCell(QStringLiteral("Cell1")); });
     m_showTableView->registerCell(QStringLiteral("Cell2"), [] { return new BVBOLLColorTableViewCell(QStringLiteral("Cell2")); });

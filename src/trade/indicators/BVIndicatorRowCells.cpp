@@ -63,7 +63,7 @@ BVIndicatorRowCell::BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicat
         m_colorView = new kit::View;
         m_colorView->setCornerRadius(2);
         m_colorView->setClipsToBounds(true);
-        m_colorView->setBackgroundColor(kit::rgb(238, 101, 147));
+        m_colorView->setBackgroundColor(GlobalPicker::indicatorLineDefault());
         content->addSubview(m_colorView);
     }
     if (hasField) {
@@ -73,7 +73,7 @@ BVIndicatorRowCell::BVIndicatorRowCell(const QString& reuseIdentifier, BVIndicat
         m_valueTextField->setKeyboardType(kit::KeyboardType::NumberPad);
         m_valueTextField->setTextAlignment(kit::TextAlignment::Center);
         m_valueTextField->setTextColor(GlobalPicker::themeBlueColor());
-        m_valueTextField->setPlaceholderColor(kit::rgb(191, 191, 191));
+        m_valueTextField->setPlaceholderColor(GlobalPicker::placeholderGrey());
         kit::themeKeyboardAppearance(m_valueTextField);
         m_valueTextField->shouldChangeCharacters = [this](int start, int length, const QString& r) { return typed(start, length, r); };
         m_valueTextField->didEndEditing = [this] {
@@ -112,7 +112,7 @@ void BVIndicatorRowCell::configure(const BVIndicatorRow& row, int tag) {
 }
 
 QColor BVIndicatorRowCell::switchTint() const {
-    return m_selectButton && m_selectButton->isSelected() ? kit::hexColor(m_colorHex) : QColor::fromRgbF(0.6, 0.6, 0.6);
+    return m_selectButton && m_selectButton->isSelected() ? kit::hexColor(m_colorHex) : GlobalPicker::inactiveGrey();
 }
 
 void BVIndicatorRowCell::tintSwitch() { m_selectButton->setTintColor(switchTint()); }

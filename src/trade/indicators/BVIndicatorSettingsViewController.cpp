@@ -27,7 +27,7 @@ BVIndicatorSettingsTableViewCell::BVIndicatorSettingsTableViewCell(const QString
     : kit::TableViewCell(reuseIdentifier), m_titleLabel(new kit::Label), m_compositorImageView(new kit::ImageView),
       m_setButton(new kit::Button), m_stateSwitch(new kit::Switch), m_lineView(new kit::View) {
     setSelectionStyle(kit::CellSelectionStyle::None);
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_compositorImageView->setImage(kit::Image::named(QStringLiteral("kline_type_compositor")));
     m_setButton->setBackgroundImage(kit::Image::named(QStringLiteral("kline_type_set")));

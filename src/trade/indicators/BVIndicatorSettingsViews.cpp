@@ -120,13 +120,13 @@ void BVIndicationConfirmViewController::choose(bool save) {
 
 void BVIndicationConfirmViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevated());
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("有修改提示语")));
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_saveButton = new kit::Button(sys::localized(QStringLiteral("保存")));
-    m_saveButton->setTitleColor(Qt::white);
+    m_saveButton->setTitleColor(GlobalPicker::textOnAccent());
     m_saveButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_saveButton->setClipsToBounds(true);
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("放弃")));

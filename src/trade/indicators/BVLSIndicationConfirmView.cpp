@@ -15,15 +15,15 @@ BVLSIndicationConfirmView::BVLSIndicationConfirmView(const QString& tip, std::fu
       m_titleLabel(new kit::Label(sys::localized(QStringLiteral("温馨提示")))), m_tipLabel(new kit::Label(tip)),
       m_sureButton(new kit::Button(sureTitle.isEmpty() ? sys::localized(QStringLiteral("保存")) : sureTitle)),
       m_cancelButton(new kit::Button(cancelTitle.isEmpty() ? sys::localized(QStringLiteral("放弃")) : cancelTitle)) {
-    setBackgroundColor(QColor::fromRgbF(0, 0, 0, 0.7));
-    kit::themeBackgroundColor(m_bgCoverView, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    setBackgroundColor(GlobalPicker::backdropDeepLandscape());
+    kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
     m_bgCoverView->setCornerRadius(20);
     m_bgCoverView->setClipsToBounds(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_tipLabel->setNumberOfLines(0);
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
-    m_sureButton->setTitleColor(Qt::white);
+    m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_sureButton->setCornerRadius(12);
     m_sureButton->setClipsToBounds(true);

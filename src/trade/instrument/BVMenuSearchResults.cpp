@@ -4,6 +4,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"
 #include "kit/list/TableView.h"
@@ -34,7 +35,7 @@ kit::TableView* BVMenuSearchResults::makeTable() {
     table->setDataSource(this);
     table->setTableDelegate(this);
     table->setHidden(true);
-    kit::themeBackgroundColor(table, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(table, GlobalPicker::themeBackgroundBase());
     kit::EmptyState::of(table)->setSource(this);
     return table;
 }

@@ -5,6 +5,7 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "kit/theme/Theme.h"
 #include "socket/BVMarketSocketModel.h"
@@ -23,7 +24,7 @@ double roundedToDigits(double value, int digits) {
 QColor trendColor(double difference) {
     if (difference > 0) return BVTradeColorManager::shared().selfUpColor();
     if (difference < 0) return BVTradeColorManager::shared().selfDownColor();
-    return rgbColor(137, 150, 170);
+    return GlobalPicker::unchangedGrey();
 }
 
 } // namespace
@@ -52,7 +53,7 @@ BVTradeDetailsPanelDataShowModel panelDisplay(const BVTradeDetailsPanelDataModel
     }
     memory.lastShownPrice = current;
 
-    const QColor closeColour = kit::Theme::index() == 0 ? QColor(255, 255, 255) : rgbColor(51, 51, 51);
+    const QColor closeColour = GlobalPicker::themeTextPrimary().current();
     return {
         {text(current), memory.currencyPriceColor.value_or(QColor(Qt::transparent))},
         {sign + text(change) + QStringLiteral(" (") + percent + QStringLiteral("%)"), trendColor(change)},

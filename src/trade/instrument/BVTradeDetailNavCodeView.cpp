@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 
 #include <algorithm>
@@ -17,14 +18,14 @@ double BVTradeNavCodeScrollView::rowHeight() { return navigationBarHeight() - 20
 kit::Label* BVTradeNavCodeScrollView::makeCodeLabel() {
     auto* label = new kit::Label(QStringLiteral("1--"));
     label->setFont(scaledRegularFont(10));
-    label->setTextColor(rgbColor(119, 119, 119));
+    label->setTextColor(GlobalPicker::instrumentCodeGrey());
     return label;
 }
 
 kit::Label* BVTradeNavCodeScrollView::makeValueLabel() {
     auto* label = new kit::Label(QStringLiteral("2--  --  --%"));
     label->setFont(scaledRegularFont(10));
-    label->setTextColor(rgbColor(255, 114, 114));
+    label->setTextColor(GlobalPicker::navChangeRed());
     return label;
 }
 

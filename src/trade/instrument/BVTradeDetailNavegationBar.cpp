@@ -21,17 +21,8 @@
 #include <QDebug>
 #include <utility>
 
-namespace {
-
-const kit::ColorPicker& detailBarBackground() {
-    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#151A20", "#FAFAFA"});
-    return picker;
-}
-
-} // namespace
-
 BVTradeDetailNavegationBar::BVTradeDetailNavegationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
-    kit::themeBackgroundColor(this, detailBarBackground());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     BVTradeDetailNavegationBar::setupUI();
 }
 
@@ -158,7 +149,7 @@ void BVTradeDetailNavegationBar::setFeature(const QString& feature) { pageScroll
 
 void BVTradeDetailNavegationBar::setPanel(const BVTradeDetailsPanelDataShowModel& panel) {
     pageScrollView()->setValues(panel.current.value, panel.current.color, panel.rate.value,
-                                panel.rate.color.value_or(QColor(137, 150, 170)));
+                                panel.rate.color.value_or(GlobalPicker::unchangedGrey()));
 }
 
 #include "moc_BVTradeDetailNavegationBar.cpp"

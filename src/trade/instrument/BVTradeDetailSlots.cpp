@@ -1,6 +1,7 @@
 #include "trade/instrument/BVTradeDetailSlots.h"
 
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/View.h"
 #include "kit/theme/Theme.h"
 
@@ -22,7 +23,7 @@ void install(BVTradeDetailSlot slot, Maker maker) { detailSlotMakers().insert(in
 BVTradeDetailPiece make(BVTradeDetailSlot slot) {
     if (const Maker maker = detailSlotMakers().value(int(slot))) return maker();
     auto* empty = new kit::View;
-    kit::themeBackgroundColor(empty, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(empty, GlobalPicker::themeBackgroundPage());
     return {empty, {}};
 }
 

@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Touch.h"
 #include "kit/theme/Theme.h"
 
@@ -14,12 +15,12 @@ namespace {
 
 QFont tabFont(bool selected) { return appFont(scaledToWidth(14), selected ? kit::FontWeight::Medium : kit::FontWeight::Regular); }
 
-QColor tabSelectedColour() { return kit::Theme::index() == 0 ? QColor(Qt::white) : QColor(Qt::black); }
+QColor tabSelectedColour() { return GlobalPicker::themeTextStrong().current(); }
 
 } // namespace
 
 BVTradeDetailTabStrip::BVTradeDetailTabStrip(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     kit::Theme::bind(this, QStringLiteral("tabTitles"), [this](int) { update(); });
 }
 
@@ -82,7 +83,7 @@ void BVTradeDetailTabStrip::draw(QPainter& painter, const QRectF& rect) {
         const QRectF line(item.center().x() - width / 2, bounds().height() - height - scaledToWidth(6), width, height);
         QPainterPath path;
         path.addRoundedRect(line, scaledToWidth(2), scaledToWidth(2));
-        painter.fillPath(path, QColor(0x57, 0x71, 0xF9));
+        painter.fillPath(path, GlobalPicker::themeBlueColor());
     }
 }
 

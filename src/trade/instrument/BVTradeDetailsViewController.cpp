@@ -9,6 +9,7 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/gesture/Gestures.h"
@@ -38,11 +39,6 @@ BVTradeDetailsViewController::ShareDelivery& shareDelivery() {
     return delivery;
 }
 
-const kit::ColorPicker& detailPageBackground() {
-    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#151A20", "#FAFAFA"});
-    return picker;
-}
-
 // The instrument page's scroll view reports its offset to the page.
 class DetailScrollObserver : public kit::ScrollViewDelegate {
 public:
@@ -69,7 +65,9 @@ struct BVTradeDetailsViewController::Private {
     kit::ScrollView* bgScrollView = nullptr;
     BVRefreshHeader* refreshHeader = nullptr;
     kit::View* positionCover = nullptr;
-    TranslucentPopupViewController* popup = nullptr;
+    // The presentation owns the popup while it shows and deletes it after its dismissal; the next
+    // opening makes a new one.
+    QPointer<TranslucentPopupViewController> popup;
     std::map<Slot, BVTradeDetailPiece> pieces;
     std::map<Slot, double> heights;  // the scroll content's pieces, by slot
     DetailScrollObserver scrollObserver;
@@ -119,7 +117,7 @@ kit::ScrollView* BVTradeDetailsViewController::bgScrollView() {
         d->bgScrollView = new kit::ScrollView;
         d->bgScrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
         d->bgScrollView->setAlwaysBounceVertical(true);
-        kit::themeBackgroundColor(d->bgScrollView, detailPageBackground());
+        kit::themeBackgroundColor(d->bgScrollView, GlobalPicker::themeBackgroundPage());
         d->scrollObserver.onScroll = [this](kit::ScrollView* scrollView) { scrolled(scrollView->contentOffset().y()); };
         d->bgScrollView->addObserver(&d->scrollObserver);
     }
@@ -135,14 +133,20 @@ BVRefreshHeader* BVTradeDetailsViewController::refreshHeader() {
 }
 
 TranslucentPopupViewController* BVTradeDetailsViewController::popupViewController() {
-    if (!d->popup) d->popup = new TranslucentPopupViewController(this);
+    if (!d->popup) {
+        d->popup = new TranslucentPopupViewController(this);
+        QPointer<BVTradeDetailsViewController> weak(this);
+        d->popup->onSwitchToDetail = [weak](const QString& id, const QString&) {
+            if (weak) weak->switchToInstrument(id);
+        };
+    }
     return d->popup;
 }
 
 void BVTradeDetailsViewController::viewDidLoad() {
     BVBaseViewController<BVTradeDetailsMainViewModel>::viewDidLoad();
     xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), detailPageBackground());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     setupUI();
 
     auto& center = sys::NotificationCenter::defaultCenter();
@@ -154,9 +158,6 @@ void BVTradeDetailsViewController::viewDidLoad() {
     center.addObserver(BVNotificationName::landscapeNoLogin, [weak](const sys::Notification&) {
         if (weak) qInfo().noquote() << "open bv://user/login";
     }, bag);
-    popupViewController()->onSwitchToDetail = [weak](const QString& id, const QString&) {
-        if (weak) weak->switchToInstrument(id);
-    };
     bindViewModel();
     bindRefresh();
 }
@@ -187,7 +188,7 @@ void BVTradeDetailsViewController::setupUI() {
     d->piece(Slot::positions)->setHidden(true);
     d->positionCover = new kit::View;
     d->positionCover->setHidden(true);
-    d->positionCover->setBackgroundColor(QColor(0, 0, 0, 178));
+    d->positionCover->setBackgroundColor(GlobalPicker::backdropDeep());
     auto* tap = new kit::TapGestureRecognizer(d->positionCover);
     tap->addAction([this](kit::GestureRecognizer*) { showPositions(false); });
     d->positionCover->addGestureRecognizer(tap);

@@ -13,7 +13,7 @@
 #include <chrono>
 
 BVTradeMenuHeaderView::BVTradeMenuHeaderView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#343646", "#F6F6F6"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundSearch());
     setCornerRadius(10);
     setClipsToBounds(true);
     m_iconImageView = new kit::ImageView;
@@ -24,7 +24,7 @@ BVTradeMenuHeaderView::BVTradeMenuHeaderView(QWidget* parent) : kit::View(parent
     m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
     kit::Theme::bind(m_textField, QStringLiteral("searchColours"), [field = m_textField](int index) {
         field->setTextColor(GlobalPicker::themeTextPrimary().at(index));
-        field->setPlaceholderColor(index == 0 ? QColor(255, 255, 255, 77) : QColor(0x33, 0x33, 0x33, 77));
+        field->setPlaceholderColor(GlobalPicker::themeTextPlaceholder().at(index));
     });
     addSubview(m_iconImageView);
     addSubview(m_textField);

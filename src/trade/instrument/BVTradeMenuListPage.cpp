@@ -5,6 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/list/TableView.h"
 #include "kit/image/Image.h"
@@ -48,7 +49,7 @@ struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public ki
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes look;
         look.font = appFont(scaledToWidth(14), kit::FontWeight::Medium);
-        look.color = rgbColor(102, 102, 102);
+        look.color = GlobalPicker::emptyTextGrey();
         return kit::AttributedText(page->emptyTitle(), look);
     }
     kit::Image emptyImage(kit::ScrollView*) override {
@@ -107,7 +108,7 @@ QList<int> BVTradeMenuListPage::visibleRows() const {
 }
 
 void BVTradeMenuListPage::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     view()->addSubview(tableView());
     refreshHeader();
     kit::EmptyState* empty = kit::EmptyState::of(tableView());

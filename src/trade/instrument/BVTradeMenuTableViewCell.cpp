@@ -41,15 +41,15 @@ void BVTradeMenuTableViewCell::setupUI() {
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_codeLabel = new kit::Label;
     m_codeLabel->setFont(scaledRegularFont(10));
-    m_codeLabel->setTextColor(rgbColor(119, 119, 119));
+    m_codeLabel->setTextColor(GlobalPicker::instrumentCodeGrey());
     m_numberBgView = new kit::View;
     m_numberBgView->setCornerRadius(7);
     m_numberBgView->setClipsToBounds(true);
     kit::Theme::bind(m_numberBgView, QStringLiteral("badge"),
-                     [badge = m_numberBgView](int index) { badge->setBackgroundColor(rgbaColor(210, 210, 210, index == 0 ? 0.5 : 1)); });
+                     [badge = m_numberBgView](int index) { badge->setBackgroundColor(GlobalPicker::themeBackgroundMarketBadge().at(index)); });
     m_numberLabel = new kit::Label;
     m_numberLabel->setFont(scaledRegularFont(10));
-    m_numberLabel->setTextColor(Qt::white);
+    m_numberLabel->setTextColor(GlobalPicker::textOnAccent());
     m_numberLabel->setTextAlignment(kit::TextAlignment::Center);
     m_numberBgView->addSubview(m_numberLabel);
     m_rate = new kit::Label;
@@ -101,7 +101,7 @@ void BVTradeMenuTableViewCell::configure(const BVProductModel& model) {
     m_priceLabel->setText(row.price);
     m_rate->setText(row.rate);
     const BVTradeColorManager& colours = BVTradeColorManager::shared();
-    m_rate->setTextColor(row.direction > 0 ? colours.selfUpColor() : row.direction < 0 ? colours.selfDownColor() : rgbColor(137, 150, 170));
+    m_rate->setTextColor(row.direction > 0 ? colours.selfUpColor() : row.direction < 0 ? colours.selfDownColor() : GlobalPicker::unchangedGrey());
     setNeedsLayout();
 }
 

@@ -1,6 +1,7 @@
 #include "trade/instrument/BVTradeScreenshotViewController.h"
 
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
@@ -25,7 +26,7 @@ kit::ImageView* BVTradeScreenshotViewController::centerImaegView() {
 }
 
 void BVTradeScreenshotViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#20222B", "#F3F3F3"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundShare());
     if (!image.isNull()) centerImaegView()->setImage(kit::Image::fromImage(image, image.devicePixelRatio()));
     view()->addSubview(bgScrollView());
     bgScrollView()->addSubview(centerImaegView());

@@ -21,7 +21,7 @@ BVPanModalFormHeight BVTradeShareButtonViewController::longForm() const {
 }
 
 void BVTradeShareButtonViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
     const auto makeButton = [this](const char* title) {
         auto* button = new kit::Button(sys::localized(QString::fromUtf8(title)));
         button->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));

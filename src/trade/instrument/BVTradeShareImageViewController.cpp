@@ -66,7 +66,7 @@ BVTradeShareImageBottomView* BVTradeShareImageViewController::bottomView() {
 kit::ScrollView* BVTradeShareImageViewController::listContainerView() {
     if (!d->listContainer) {
         d->listContainer = makeHorizontalPager(&d->paging);
-        kit::themeBackgroundColor(d->listContainer, kit::ColorPicker::hex({"#20222B", "#FAFAFA"}));
+        kit::themeBackgroundColor(d->listContainer, GlobalPicker::themeBackgroundShareList());
         d->paging.onPage = [this](int index) {
             m_current = std::clamp(index, 0, 2);
             bottomView()->changeSelectedIndex(m_current);
@@ -78,7 +78,7 @@ kit::ScrollView* BVTradeShareImageViewController::listContainerView() {
 void BVTradeShareImageViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("分享图片")));
-    kit::themeBackgroundColor(xNavBar(), kit::ColorPicker::hex({"#20222B", "#F3F3F3"}));
+    kit::themeBackgroundColor(xNavBar(), GlobalPicker::themeBackgroundShare());
     view()->addSubview(listContainerView());
     view()->addSubview(bottomView());
     for (int i = 0; i < 3; ++i) {
@@ -120,10 +120,10 @@ void BVTradeShareImageViewController::shareTapped() {
 }
 
 BVTradeShareImageBottomView::BVTradeShareImageBottomView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_shareButton = new kit::Button(sys::localized(QStringLiteral("分享")));
     m_shareButton->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
-    m_shareButton->setTitleColor(Qt::white);
+    m_shareButton->setTitleColor(GlobalPicker::textOnAccent());
     m_shareButton->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
     m_shareButton->setCornerRadius(scaledToWidth(15));
     m_shareButton->setClipsToBounds(true);
@@ -161,13 +161,12 @@ void BVTradeShareImageBottomView::setChipEnabled(int index, bool enabled) {
 }
 
 void BVTradeShareImageBottomView::applyChosen() {
-    const bool dark = kit::Theme::index() == 0;
     for (int i = 0; i < 3; ++i) {
         kit::Button* chip = m_chips[std::size_t(i)];
         const bool chosen = i == m_selectIndex;
         const QColor accent = GlobalPicker::themeBlueColor();
-        const QColor plain = dark ? QColor(Qt::white) : QColor(0x33, 0x33, 0x33);
-        chip->setBorderColor(chosen ? accent : (dark ? QColor(255, 255, 255, 128) : QColor(51, 51, 51, 128)));
+        const QColor plain = GlobalPicker::themeTextPrimary().current();
+        chip->setBorderColor(chosen ? accent : GlobalPicker::themeTextFaded().current());
         chip->setTitleColor(chosen ? accent : plain);
         chip->setTintColor(chosen ? accent : plain);
     }

@@ -3,6 +3,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/gesture/Gestures.h"
@@ -38,7 +39,7 @@ kit::View* TranslucentPopupViewController::disissView() {
 }
 
 void TranslucentPopupViewController::viewDidLoad() {
-    view()->setBackgroundColor(QColor(0, 0, 0, 0));
+    view()->setBackgroundColor(Qt::transparent);
     view()->addSubview(disissView());
     addChild(detailVC(), view());
     detailVC()->switchButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { slideOutAndDismiss(); });
@@ -79,7 +80,7 @@ void TranslucentPopupViewController::slideIn() {
     kit::View* panel = detailVC()->view();
     panel->setFrame(panelFrame(false));
     kit::animate(0.3, 0, {kit::AnimationCurve::EaseOut}, [this, panel] {
-        view()->setBackgroundColor(QColor(0, 0, 0, 178));
+        view()->setBackgroundColor(GlobalPicker::backdropDeep());
         panel->setFrame(panelFrame(true));
     });
 }
@@ -89,7 +90,7 @@ void TranslucentPopupViewController::slideOutAndDismiss() {
     m_shown = false;
     kit::View* panel = detailVC()->view();
     kit::animate(0.3, 0, {kit::AnimationCurve::EaseIn}, [this, panel] {
-        view()->setBackgroundColor(QColor(0, 0, 0, 0));
+        view()->setBackgroundColor(Qt::transparent);
         panel->setFrame(panelFrame(false));
     }, [this](bool) { dismiss(false); });
 }

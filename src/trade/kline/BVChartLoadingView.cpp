@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/lottie/LottieView.h"
@@ -11,7 +12,7 @@
 BVChartLoadingView::BVChartLoadingView(QWidget* parent)
     : kit::View(parent), m_loadingView(new kit::LottieView(QStringLiteral("logo-loading_lt"))),
       m_loadingDarkView(new kit::LottieView(QStringLiteral("logo-loading"))), m_tipsLabel(new kit::Label) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     for (kit::LottieView* v : {m_loadingView, m_loadingDarkView}) {
         addSubview(v);
         v->setLoopMode(kit::LottieLoopMode::Loop);
@@ -30,7 +31,7 @@ BVChartLoadingView::BVChartLoadingView(QWidget* parent)
     m_loadingDarkView->setHidden(!dark);
 
     m_tipsLabel->setFont(appFont(scaledToWidth(12)));
-    kit::themeTextColor(m_tipsLabel, kit::ColorPicker::hex({"#FFFFFF", "#333333"}));
+    kit::themeTextColor(m_tipsLabel, GlobalPicker::themeTextPrimary());
     m_tipsLabel->setAlpha(0.6);
     m_tipsLabel->setText(sys::localized(QStringLiteral("加载中")) + QStringLiteral("..."));
     addSubview(m_tipsLabel);

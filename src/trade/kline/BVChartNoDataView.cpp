@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -10,10 +11,10 @@
 
 BVChartNoDataView::BVChartNoDataView(QWidget* parent)
     : kit::View(parent), m_imageView(new kit::ImageView), m_label(new kit::Label(sys::localized(QStringLiteral("暂无数据")))) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     kit::themeImage(m_imageView, kit::ImagePicker{QStringLiteral("tb_icon_search_empty"), QStringLiteral("tb_icon_search_empty_skin2")});
     m_label->setFont(appFont(scaledToWidth(12)));
-    m_label->setTextColor(QColor(153, 153, 153));
+    m_label->setTextColor(GlobalPicker::inactiveGrey());
     addSubview(m_imageView);
     addSubview(m_label);
     m_imageView->makeConstraints([](kit::ConstraintMaker& make) {

@@ -9,20 +9,11 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
-namespace {
-
-const kit::ColorPicker& settingsRowPlate() {
-    static const kit::ColorPicker plate{QColor::fromRgbF(1, 1, 1, 0.1), QColor::fromRgbF(0.2, 0.2, 0.2, 0.1)};
-    return plate;
-}
-
-} // namespace
-
 BVIndicatorButton::BVIndicatorButton(const QString& titleSource, QWidget* parent)
     : kit::Button(parent), m_label(new kit::Label(sys::localized(titleSource))), m_showImageView(new kit::ImageView) {
     setClipsToBounds(true);
     setCornerRadius(10);
-    kit::themeBackgroundColor(this, settingsRowPlate());
+    kit::themeBackgroundColor(this, GlobalPicker::themeFillFaint());
     kit::themeTextColor(m_label, GlobalPicker::themeTextPrimary());
     // The chevron points forward, which is left in a right-to-left language.
     m_showImageView->setImage(kit::Image::named(QStringLiteral("kline_type_right"))
@@ -72,7 +63,7 @@ BVKLineSwitchMoreButton::BVKLineSwitchMoreButton(QWidget* parent)
     : kit::Button(parent), m_triangleImageView(new kit::ImageView), m_tLabel(new kit::Label) {
     m_triangleImageView->setImage(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_triangleImageView, QStringLiteral("tint"), [v = m_triangleImageView](int i) {
-        v->setTintColor(i == 0 ? QColor::fromRgbF(1, 1, 1, 0.7) : QColor::fromRgbF(0.2, 0.2, 0.2, 0.7));
+        v->setTintColor(GlobalPicker::themeTintChartSettings().at(i));
     });
     m_tLabel->setFont(appFont(12, kit::FontWeight::Medium));
     kit::themeTextColor(m_tLabel, GlobalPicker::themeTextPrimary());

@@ -26,16 +26,6 @@
 
 namespace {
 
-const kit::ColorPicker& chartSettingsPlate() {
-    static const kit::ColorPicker plate{QColor::fromRgbF(1, 1, 1, 0.1), QColor::fromRgbF(0.2, 0.2, 0.2, 0.1)};
-    return plate;
-}
-
-const kit::ColorPicker& chartSettingsBackground() {
-    static const kit::ColorPicker background = kit::ColorPicker::hex({"#313133", "#FFFFFF"});
-    return background;
-}
-
 QColor accentAlpha(double alpha) {
     QColor c = GlobalPicker::themeBlueColor();
     c.setAlphaF(alpha);
@@ -70,8 +60,8 @@ protected:
             setBackgroundColor(accentAlpha(0.2));
             m_icon->setTintColor(GlobalPicker::themeBlueColor());
         } else {
-            kit::themeBackgroundColor(this, chartSettingsPlate());
-            m_icon->setTintColor(QColor::fromRgbF(0.6, 0.6, 0.6));
+            kit::themeBackgroundColor(this, GlobalPicker::themeFillFaint());
+            m_icon->setTintColor(GlobalPicker::inactiveGrey());
         }
     }
 
@@ -108,9 +98,9 @@ void BVChartSetPriceView::updateButtonStyles() {
             kit::Theme::unbind(b, QStringLiteral("titleColor"));
             b->setTitleColor(GlobalPicker::themeBlueColor());
         } else {
-            kit::themeBackgroundColor(b, chartSettingsPlate());
+            kit::themeBackgroundColor(b, GlobalPicker::themeFillFaint());
             kit::Theme::bind(b, QStringLiteral("titleColor"), [b](int i) {
-                b->setTitleColor(i == 0 ? QColor::fromRgbF(1, 1, 1, 0.8) : QColor::fromRgbF(0.2, 0.2, 0.2, 0.8));
+                b->setTitleColor(GlobalPicker::themeTextSecondary().at(i));
             });
         }
         b->titleLabel()->setFont(appFont(14, selected ? kit::FontWeight::Medium : kit::FontWeight::Regular));
@@ -211,7 +201,7 @@ void BVChartSettingsViewController::viewDidLoad() {
 void BVChartSettingsViewController::setupUI() {
     kit::View* root = view();
     m_bgView = new kit::View;
-    kit::themeBackgroundColor(m_bgView, chartSettingsBackground());
+    kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundSheet());
     m_closeButton = new kit::Button;
     kit::Theme::bind(m_closeButton, QStringLiteral("backgroundImage"), [b = m_closeButton](int i) {
         b->setBackgroundImage(kit::Image::named(i == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
@@ -265,7 +255,7 @@ void BVChartSettingsViewController::setupUI() {
     if (kit::Slider::supportsTrackConfiguration()) {
         // Five marks over the track; the value still moves freely between them.
         m_heightSilder->setTrackConfiguration(kit::SliderTrackConfiguration{5, 0, 0, 1, false});
-        m_heightSilder->setTintColor(Qt::red);
+        m_heightSilder->setTintColor(GlobalPicker::chartHeightSliderTint());
     }
     m_heightSilder->setValue(BVUserDefaults::floatValue(BVUserDefaultsKey::kLineSliderHeight));
     m_heightSilder->addAction(kit::ControlEvent::TouchDown, [this] { sliderDown(); });
@@ -275,7 +265,7 @@ void BVChartSettingsViewController::setupUI() {
     m_heightSilder->addAction(kit::ControlEvent::TouchCancel, [this] { sliderCancel(); });
     m_sliderBgView = new kit::View;
     m_sliderBgView->setCornerRadius(12);
-    kit::themeBackgroundColor(m_sliderBgView, kit::ColorPicker::hex({"#313133", "#FAFAFA"}));
+    kit::themeBackgroundColor(m_sliderBgView, GlobalPicker::themeBackgroundSheetPage());
 
     for (kit::View* v : std::initializer_list<kit::View*>{m_bgView, m_closeButton, m_titleLabel, m_infoButton, m_priceView, m_typeLabel,
                                                           m_typeView, m_indicatorButton, m_quotesButton, m_tradeSetButton,
@@ -375,7 +365,7 @@ void BVChartSettingsViewController::setSliderTouching(bool touching) {
     } else {
         for (kit::View* v : m_hidden) v->setHidden(false);
         m_hidden.clear();
-        kit::themeBackgroundColor(m_bgView, chartSettingsBackground());
+        kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundSheet());
     }
 }
 

@@ -52,16 +52,16 @@ namespace P = IndicatorParameters;
 QColor setupColor(const QString& hex) { return P::lineColor(hex); }
 
 std::shared_ptr<GridIndicator> setupGrid() {
-    const QColor stroke = setupIsDark() ? QColor::fromRgbF(1, 1, 1, 0.1) : QColor::fromRgbF(0.2, 0.2, 0.2, 0.1);
+    const QColor stroke = GlobalPicker::themeFillFaint().current();
     return std::make_shared<GridIndicator>(stroke, 1.0 / ChartScreen::scale());
 }
 
-QColor setupTagFill() { return QColor::fromRgbF(setupIsDark() ? 133 / 255.0 : 122 / 255.0, setupIsDark() ? 133 / 255.0 : 122 / 255.0, setupIsDark() ? 133 / 255.0 : 122 / 255.0); }
+QColor setupTagFill() { return GlobalPicker::themeChartTagFill().current(); }
 
 void styleSetupTag(IndicatorLabel& tag) {
     tag.shapeLayer.setFillColor(setupTagFill());
     QPalette palette = tag.label()->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::WindowText, GlobalPicker::chartLabelText());
     tag.label()->setPalette(palette);
 }
 
@@ -186,7 +186,7 @@ std::vector<AnyChartRenderer> makeMainChartRenderers(const State& state) {
                                                  store.lineSwitches().boll));
         if (options.contains(ChartOption::superTrend))
             list.add(std::make_shared<SUPERChart>(P::superPeriod(store.superModel), P::superMultiplier(store.superModel)));
-        list.add(std::make_shared<ExtremePriceIndicator>(kit::ColorPicker::hex({"#FFFFFF", "#333333"})));
+        list.add(std::make_shared<ExtremePriceIndicator>(GlobalPicker::themeTextPrimary()));
     }
     list.add(std::make_shared<LatestPriceIndicator>(state.latestPriceFill.isEmpty() ? makeLatestPriceFillColorPicker() : state.latestPriceFill,
                                                     14, 36, 80));

@@ -9,6 +9,7 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -62,7 +63,7 @@ BVChartView::BVChartView(QWidget* parent)
     setupUI();
 
     // The chart's settings, once.
-    kit::themeBackgroundColor(m_chartView, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(m_chartView, GlobalPicker::themeBackgroundPage());
     BVChartConfiguration configuration = m_chartView->configuration();
     configuration.captionPadding = QMarginsF(0, 0, 20, 0);
     configuration.gridInterval = {screenWidth() / 5, 60};

@@ -45,7 +45,7 @@ public:
     explicit BVLandScreenIndicatorSwitchFooterView(const QString& identifier) : kit::CollectionReusableView(identifier) {
         setBackgroundColor(Qt::transparent);
         auto* line = new kit::View;
-        kit::themeBackgroundColor(line, kit::ColorPicker::hex({"#FFFFFF", "#333333"}).withAlpha(0.5));
+        kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.5));
         addSubview(line);
         line->makeConstraints([](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(8);

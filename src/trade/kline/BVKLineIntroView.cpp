@@ -20,11 +20,11 @@ BVKLineIntroView::BVKLineIntroView(QWidget* parent)
     m_contentView->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_contentView->setCornerRadius(s(8));
     m_textLabel->setFont(appFont(s(13)));
-    m_textLabel->setTextColor(Qt::white);
+    m_textLabel->setTextColor(GlobalPicker::textOnAccent());
     m_textLabel->setNumberOfLines(0);
     m_button->titleLabel()->setFont(appFont(s(12), kit::FontWeight::Medium));
     m_button->setTitleColor(GlobalPicker::themeBlueColor());
-    m_button->setBackgroundColor(Qt::white);
+    m_button->setBackgroundColor(GlobalPicker::guideButtonFill());
     m_button->setCornerRadius(s(12));
     m_button->addAction(kit::ControlEvent::TouchUpInside, [this] { dismissForGood(); });
     addSubview(m_contentView);

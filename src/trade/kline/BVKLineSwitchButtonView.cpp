@@ -4,6 +4,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Touch.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
@@ -28,7 +29,7 @@ TabMetrics tabMetrics(BVKLineSwitchButtonView::Placement p) {
 
 BVKLineSwitchButtonView::BVKLineSwitchButtonView(Placement placement, QWidget* parent) : kit::View(parent), m_placement(placement) {
     m_titles = BVKLinePeriods::makePeriodTitleDataSource();
-    if (placement == Placement::instrumentPage) kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    if (placement == Placement::instrumentPage) kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     else setBackgroundColor(Qt::transparent);
     m_selected = BVKLinePeriods::storedTabIndex();
     kit::Theme::bind(this, QStringLiteral("periodTabs"), [this](int) { update(); });
@@ -88,15 +89,14 @@ void BVKLineSwitchButtonView::touchesEnded(const kit::Touch& touch) {
 
 void BVKLineSwitchButtonView::draw(QPainter& painter, const QRectF& rect) {
     kit::View::draw(painter, rect);
-    const bool dark = kit::Theme::index() == 0;
-    const QColor selectedColor = dark ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor selectedColor = GlobalPicker::themeTextStrong().current();
     QColor normalColor = selectedColor;
     normalColor.setAlphaF(m_placement == Placement::landscape ? 0.7 : 0.8);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(tabFont());
     if (m_selected) {
         const QRectF pill = itemFrame(*m_selected);
-        QColor fill = dark ? QColor::fromRgbF(1, 1, 1) : QColor::fromRgbF(0.2, 0.2, 0.2);
+        QColor fill = GlobalPicker::themeTextPrimary().current();
         fill.setAlphaF(0.12);
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);

@@ -4,6 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
@@ -32,7 +33,7 @@ BVKLineSwitchMoreView::BVKLineSwitchMoreView(QWidget* parent)
     : kit::View(parent), m_periods{QStringLiteral("1m"), QStringLiteral("4h"), QStringLiteral("1w"), QStringLiteral("1y")},
       m_source(std::make_unique<Source>(this)) {
     for (const char* title : {"1分", "4时", "周", "月"}) m_titles << sys::localized(QString::fromUtf8(title));
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
     layout->setItemSize(QSizeF(scaledToWidth(58), scaledToWidth(32)));
     layout->setMinimumInteritemSpacing(0.01);

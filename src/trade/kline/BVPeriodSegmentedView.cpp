@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/Rx.h"
@@ -17,12 +18,12 @@ BVPeriodSegmentedView::BVPeriodSegmentedView(const kit::ColorPicker& background,
     m_segmentedView->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
     m_segmentedView->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium), true);
     kit::Theme::bind(m_segmentedView, QStringLiteral("periodColors"), [control = m_segmentedView](int theme) {
-        const QColor title = theme == 0 ? QColor(Qt::white) : QColor(Qt::black);
+        const QColor title = GlobalPicker::themeTextStrong().at(theme);
         QColor unselected = title;
         unselected.setAlphaF(0.8f);
         control->setTitleColor(unselected);
         control->setTitleColor(title, true);
-        QColor pill = theme == 0 ? QColor(Qt::white) : QColor(51, 51, 51);
+        QColor pill = GlobalPicker::themeTextPrimary().at(theme);
         pill.setAlphaF(0.12f);
         control->setSelectedSegmentTintColor(pill);
         control->setBackgroundColor(Qt::transparent);

@@ -42,7 +42,7 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
     setBackgroundColor(Qt::transparent);
     setCornerRadius(12);
     setMaskedCorners(kit::TopLeftCorner | kit::BottomLeftCorner);
-    kit::themeBackgroundColor(m_bgView, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundPage());
     m_hideView->setBackgroundColor(Qt::transparent);
     auto* tap = new kit::TapGestureRecognizer;
     tap->addAction([this](kit::GestureRecognizer*) { hideMenu(); });
@@ -151,7 +151,7 @@ void BVKLineRightMenuView::layoutSubviews() {
 void BVKLineRightMenuView::showMenu() {
     m_open = true;
     setHidden(false);
-    setBackgroundColor(QColor::fromRgbF(0, 0, 0, 0.7));
+    setBackgroundColor(GlobalPicker::backdropDeepLandscape());
     placePanel(0);
     layoutIfNeeded();
 }

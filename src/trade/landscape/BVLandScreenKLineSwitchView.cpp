@@ -4,6 +4,7 @@
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
@@ -20,7 +21,7 @@ BVLandScreenKLineSwitchView::BVLandScreenKLineSwitchView(QWidget* parent)
     m_setButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (onSetButton) onSetButton();
     });
-    kit::themeBackgroundColor(m_lineView, kit::ColorPicker::hex({"#FFFFFF", "#333333"}).withAlpha(0.2));
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.2));
     addSubview(m_segmentedView);
     addSubview(m_setButton);
     addSubview(m_lineView);

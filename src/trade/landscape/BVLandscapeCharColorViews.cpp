@@ -17,11 +17,6 @@
 
 namespace {
 
-const kit::ColorPicker& choiceOptionBackground() {
-    static const kit::ColorPicker background{QColor::fromRgbF(1, 1, 1, 0.1), QColor(51, 51, 51, 26)};
-    return background;
-}
-
 kit::ImageView* choiceCheckMark(kit::Button* button) {
     auto* check = new kit::ImageView;
     check->setImage(kit::Image::named(QStringLiteral("mg_sel")));
@@ -63,7 +58,7 @@ BVLandscapeCharRiseFallView::BVLandscapeCharRiseFallView(QWidget* parent) : kit:
         b->setTag(scheme);
         b->setCornerRadius(8);
         b->setClipsToBounds(true);
-        kit::themeBackgroundColor(b, choiceOptionBackground());
+        kit::themeBackgroundColor(b, GlobalPicker::themeFillLandscapeColor());
         kit::View* previous = nullptr;
         int piece = 0;
         for (const QString& name : {QStringLiteral("set_up"), QStringLiteral("涨"), QStringLiteral("set_down"), QStringLiteral("跌")}) {
@@ -135,7 +130,7 @@ BVLandscapeCharColorView::BVLandscapeCharColorView(QWidget* parent) : kit::View(
         auto* b = new kit::Button;
         b->setCornerRadius(12);
         b->setClipsToBounds(true);
-        kit::themeBackgroundColor(b, choiceOptionBackground());
+        kit::themeBackgroundColor(b, GlobalPicker::themeFillLandscapeColor());
         auto* first = new kit::View;
         auto* second = new kit::View;
         first->setObjectName(QStringLiteral("first"));

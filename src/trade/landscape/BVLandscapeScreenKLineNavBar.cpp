@@ -36,9 +36,9 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     m_titleLabel->setFont(appFont(s(16), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_demoLabel->setFont(appFont(s(10)));
-    m_demoLabel->setTextColor(Qt::white);
+    m_demoLabel->setTextColor(GlobalPicker::textOnAccent());
     m_demoLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_demoLabel->setBackgroundColor(QColor(135, 124, 255));
+    m_demoLabel->setBackgroundColor(GlobalPicker::demoPurple());
     m_demoLabel->setCornerRadius(2);
     m_demoLabel->setClipsToBounds(true);
     m_demoLabel->setContentHuggingPriority(1000, kit::Axis::Horizontal);
@@ -150,11 +150,11 @@ kit::Button* BVLandscapeScreenKLineNavBar::makeTradeButton(const QString& titleS
     button->setClipsToBounds(true);
     auto* title = new kit::Label(sys::localized(titleSource));
     title->setFont(appFont(s(10)));
-    title->setTextColor(Qt::white);
+    title->setTextColor(GlobalPicker::textOnAccent());
     priceLabel = new kit::Label(QStringLiteral("--"));
     priceLabel->setTag(1);
     priceLabel->setFont(appFont(s(14), kit::FontWeight::Semibold));
-    priceLabel->setTextColor(Qt::white);
+    priceLabel->setTextColor(GlobalPicker::textOnAccent());
     priceLabel->setTextAlignment(kit::TextAlignment::Center);
     button->addSubview(title);
     button->addSubview(priceLabel);
@@ -198,7 +198,7 @@ void BVLandscapeScreenKLineNavBar::setPanelData(const BVTradeDetailsPanelDataSho
     }
     // The previous close keeps a quiet theme colour whatever the record says.
     m_values[close]->setText(panel.close.value);
-    kit::themeTextColor(m_values[close], kit::ColorPicker{QColor::fromRgbF(1, 1, 1, 0.5), QColor(51, 51, 51, 128)});
+    kit::themeTextColor(m_values[close], GlobalPicker::themeTextLandscapeClose());
 }
 
 #include "moc_BVLandscapeScreenKLineNavBar.cpp"

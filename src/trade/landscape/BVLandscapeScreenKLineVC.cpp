@@ -8,6 +8,7 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
@@ -64,7 +65,7 @@ BVLeftPopupViewController* BVLandscapeScreenKLineVC::popupViewController() {
 }
 
 void BVLandscapeScreenKLineVC::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     rx::DisposeBag& bag = objectDisposeBag(this);
     auto& center = sys::NotificationCenter::defaultCenter();
     center.addObserver(kit::Application::willResignActiveNotification, [this](const sys::Notification&) { m_isResigningActive = true; }, bag);
@@ -147,7 +148,7 @@ void BVLandscapeScreenKLineVC::bindStreams() {
         setChartOptions(chartOptionsFromFlags(m_streams->hasVolume.value()));
     }, bag);
 
-    kit::themeBackgroundColor(m_chartView, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(m_chartView, GlobalPicker::themeBackgroundPage());
     BVChartConfiguration configuration = m_chartView->configuration();
     configuration.captionPadding.setRight(60);
     configuration.gridInterval = {screenWidth() / 5, 60};

@@ -102,5 +102,5 @@ private:
     kit::ScrollView* m_bgScrollView = nullptr;
     kit::View* m_bgView = nullptr;
     ChartView* m_chartView = nullptr;
-    BVLeftPopupViewController* m_popupViewController = nullptr;
+    QPointer<BVLeftPopupViewController> m_popupViewController;  // deleted by the presentation after each dismissal
 };

@@ -130,7 +130,7 @@ kit::ScrollView* BVLeftDetailMenuViewController::listContainerView() {
     if (!d->listContainer) {
         d->listContainer = makeHorizontalPager(&d->paging);
         d->paging.onPage = [this](int index) { selectTab(index); };
-        kit::themeBackgroundColor(d->listContainer, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+        kit::themeBackgroundColor(d->listContainer, GlobalPicker::themeBackgroundPage());
     }
     return d->listContainer;
 }
@@ -185,7 +185,7 @@ void BVLeftDetailMenuViewController::refreshCurrentInstrument() {
 double BVLeftDetailMenuViewController::contentLeading() const { return d->leading; }
 
 void BVLeftDetailMenuViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     d->lineView = new kit::View;
     kit::Theme::bind(d->lineView, QStringLiteral("line"), [line = d->lineView](int index) {
         QColor colour = GlobalPicker::themeTextPrimary().at(index);

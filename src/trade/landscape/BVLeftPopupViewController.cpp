@@ -3,6 +3,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/RightToLeft.h"
 #include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/gesture/Gestures.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-QColor popupBackdrop(bool open) { return QColor::fromRgbF(0, 0, 0, open ? 0.7f : 0.0f); }
+QColor popupBackdrop(bool open) { return open ? GlobalPicker::backdropDeepLandscape() : QColor(Qt::transparent); }
 
 } // namespace
 

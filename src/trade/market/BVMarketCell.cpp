@@ -27,8 +27,8 @@ std::atomic<long long> g_marketCellConfigures{0};
 namespace BVMarketCellColors {
 QColor rise() { return BVTradeColorManager::shared().selfUpColor(); }
 QColor fall() { return BVTradeColorManager::shared().selfDownColor(); }
-QColor neutral() { return QColor(137, 150, 170); }
-QColor closed() { return QColor(153, 153, 153); }
+QColor neutral() { return GlobalPicker::unchangedGrey(); }
+QColor closed() { return GlobalPicker::inactiveGrey(); }
 QColor trend(int sign) { return sign > 0 ? rise() : sign < 0 ? fall() : neutral(); }
 } // namespace BVMarketCellColors
 
@@ -128,12 +128,12 @@ void BVMarketCell::flashPrice(kit::View* view, double duration) {
 
 kit::View* BVMarketCell::makeNumberBadge(kit::Label** label) {
     auto* badge = new kit::View;
-    kit::themeBackgroundColor(badge, kit::ColorPicker({rgbaColor(210, 210, 210, 0.5), rgbaColor(210, 210, 210, 1)}));
+    kit::themeBackgroundColor(badge, GlobalPicker::themeBackgroundMarketBadge());
     badge->setClipsToBounds(true);
     badge->setCornerRadius(7);
     auto* text = new kit::Label;
     text->setFont(appFont(scaledToWidth(10)));
-    text->setTextColor(Qt::white);
+    text->setTextColor(GlobalPicker::textOnAccent());
     text->setTextAlignment(kit::TextAlignment::Center);
     badge->addSubview(text);
     text->makeConstraints([](kit::ConstraintMaker& make) {
@@ -189,7 +189,7 @@ kit::ImageView* BVMarketCell::addFavoriteMarkView(kit::View* content) {
 kit::Label* BVMarketCell::addCodeLabel(kit::View* content) {
     auto* code = new kit::Label;
     code->setFont(appFont(scaledToWidth(10)));
-    code->setTextColor(QColor(119, 119, 119));
+    code->setTextColor(GlobalPicker::instrumentCodeGrey());
     content->addSubview(code);
     return code;
 }

@@ -166,7 +166,7 @@ void BVMarketCountryView::layoutSubviews() {
 void styleRegionChip(kit::Button* chip, bool on) {
     const QColor accent = GlobalPicker::themeBlueColor();
     chip->titleLabel()->setFont(appFont(scaledToWidth(11), on ? kit::FontWeight::Medium : kit::FontWeight::Regular));
-    QColor plain = kit::Theme::index() == 0 ? QColor(255, 255, 255) : QColor(51, 51, 51);
+    QColor plain = GlobalPicker::themeTextPrimary().current();
     plain.setAlphaF(0.8);
     chip->setTitleColor(on ? accent : plain);
     QColor fill = accent;

@@ -1,5 +1,6 @@
 #include "trade/market/BVSkeletonBlockView.h"
 
+#include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/theme/Theme.h"
 
@@ -19,8 +20,8 @@ BVSkeletonBlockView::BVSkeletonBlockView(double cornerRadius, QWidget* parent) :
 
 BVSkeletonBlockView::~BVSkeletonBlockView() = default;
 
-QColor BVSkeletonBlockView::outerColor() { return kit::Theme::index() == 0 ? QColor(47, 48, 55) : QColor(235, 236, 240); }
-QColor BVSkeletonBlockView::middleColor() { return kit::Theme::index() == 0 ? QColor(32, 34, 43) : QColor(245, 246, 250); }
+QColor BVSkeletonBlockView::outerColor() { return GlobalPicker::themeSkeletonBand().current(); }
+QColor BVSkeletonBlockView::middleColor() { return GlobalPicker::themeSkeletonShimmer().current(); }
 
 void BVSkeletonBlockView::startShimmer() {
     kit::BasicAnimation slide;

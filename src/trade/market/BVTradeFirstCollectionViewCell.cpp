@@ -20,7 +20,7 @@ BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& re
     : BVMarketCell(reuseIdentifier, parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
     setBackgroundColor(Qt::transparent);
-    setBorderColor(QColor(153, 153, 153, 51));
+    setBorderColor(GlobalPicker::cardBorderGrey());
     setBorderWidth(0.5);
     setCornerRadius(10);
     setClipsToBounds(true);

@@ -151,7 +151,7 @@ void BVTradeFourthCollectionViewCell::configure(const BVProductModel& model) {
     QColor buyFill = rise, sellFill = fall;
     buyFill.setAlphaF(0.2);
     sellFill.setAlphaF(0.2);
-    if (closed) buyFill = sellFill = kit::Theme::index() == 0 ? QColor(255, 255, 255, 51) : QColor(51, 51, 51, 51);
+    if (closed) buyFill = sellFill = GlobalPicker::themeFillStrong().current();
     m_buyBox->setBackgroundColor(buyFill);
     m_sellBox->setBackgroundColor(sellFill);
     m_buyTagLabel->setTextColor(rise);

@@ -4,6 +4,7 @@
 #include "base/screen/OwningViewController.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVUserModel.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/controller/NavigationController.h"
@@ -31,8 +32,8 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
     : kit::View(parent), m_titleLabel(new kit::Label), m_follow(std::make_unique<Follow>()) {
     const auto s = [](double v) { return scaledToWidth(v); };
     setClipsToBounds(true);
-    kit::themeBackgroundColor(this, kit::ColorPicker({QColor(255, 151, 31, 51), QColor(255, 143, 31, 26)}));
-    const kit::ColorPicker tint = kit::ColorPicker::hex({"#FFFFFF", "#FF7272"});
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundVerify());
+    const kit::ColorPicker tint = GlobalPicker::themeTintVerify();
     const auto templated = [](const char* name) {
         return kit::Image::named(QString::fromLatin1(name)).withRenderingMode(kit::Image::RenderingMode::Template);
     };

@@ -29,7 +29,7 @@ kit::Label* secondCellPriceBox() {
 kit::Label* secondCellSmallGrey() {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(10)));
-    label->setTextColor(QColor(153, 153, 153));
+    label->setTextColor(GlobalPicker::inactiveGrey());
     return label;
 }
 
@@ -162,10 +162,10 @@ void BVTradeSecondCollectionViewCell::configure(const BVProductModel& model) {
     const int sign = text.trend == BVMarketTrend::rise ? 1 : text.trend == BVMarketTrend::fall ? -1 : 0;
     m_priceChangeLabel->setTextColor(BVMarketCellColors::trend(sign));
     if (isMarketClosed(model)) {
-        const QColor closed = kit::Theme::index() == 0 ? QColor(255, 255, 255, 51) : QColor(51, 51, 51, 51);
+        const QColor closed = GlobalPicker::themeFillStrong().current();
         for (kit::Label* box : {m_buyPriceLabel, m_sellPriceLabel}) {
             box->setBackgroundColor(closed);
-            box->setTextColor(Qt::white);
+            box->setTextColor(GlobalPicker::textOnAccent());
         }
         return;
     }

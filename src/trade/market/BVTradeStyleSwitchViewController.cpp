@@ -42,7 +42,7 @@ BVPanModalFormHeight BVTradeStyleSwitchViewController::longForm() const {
 }
 
 void BVTradeStyleSwitchViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     auto* title = new kit::Label(sys::localized(QStringLiteral("切换列表样式")));
     title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
@@ -72,7 +72,7 @@ void BVTradeStyleSwitchViewController::select(int index) {
 }
 
 void BVTradeStyleSwitchViewController::restyle() {
-    const QColor chosen = kit::Theme::index() == 0 ? QColor(0xDA, 0x36, 0x31) : QColor(0x57, 0x71, 0xF9);
+    const QColor chosen = GlobalPicker::themeBorderStyleChosen().current();
     for (int i = 0; i < int(m_previews.size()); ++i) {
         const bool on = i == m_selectIndex;
         m_previews[size_t(i)]->setBorderWidth(on ? 1 : 0);

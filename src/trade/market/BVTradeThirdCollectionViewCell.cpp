@@ -23,7 +23,7 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
     m_rateLabel = new kit::Label;
     m_rateLabel->setFont(appFont(s(12), kit::FontWeight::Semibold));
     m_rateLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_rateLabel->setTextColor(Qt::white);
+    m_rateLabel->setTextColor(GlobalPicker::textOnAccent());
     m_rateLabel->setCornerRadius(8);
     m_rateLabel->setClipsToBounds(true);
     m_rateLabel->setBackgroundColor(BVMarketCellColors::rise());
@@ -114,7 +114,7 @@ void BVTradeThirdCollectionViewCell::configure(const BVProductModel& model) {
     const int sign = text.trend == BVMarketTrend::rise ? 1 : text.trend == BVMarketTrend::fall ? -1 : 0;
     applyPriceFlash(model, text, m_buyPriceLabel);
     if (isMarketClosed(model)) {
-        m_rateLabel->setBackgroundColor(kit::Theme::index() == 0 ? QColor(255, 255, 255, 51) : QColor(51, 51, 51, 51));
+        m_rateLabel->setBackgroundColor(GlobalPicker::themeFillStrong().current());
     } else {
         m_rateLabel->setBackgroundColor(BVMarketCellColors::trend(sign));
     }

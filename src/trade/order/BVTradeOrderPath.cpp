@@ -1,6 +1,7 @@
 #include "trade/order/BVTradeOrderPath.h"
 
 #include "base/BVToastService.h"
+#include "base/BVUnconfirmedNotice.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/stores/BVAppStores.h"
@@ -42,9 +43,7 @@ BVTradeOrderPath& BVTradeOrderPath::shared() {
 
 BVTradeOrderPath::BVTradeOrderPath(Services services) : m_services(std::move(services)) {}
 
-bool BVTradeOrderPath::outcomeUnknown(const rx::Error& error) {
-    return BVNetworkError::isTransport(error) && !BVNetworkError::neverReachedServer(error);
-}
+bool BVTradeOrderPath::outcomeUnknown(const rx::Error& error) { return BVNetworkError::answerLost(error); }
 
 void BVTradeOrderPath::reload(const QString& moni, std::function<void(bool complete)> done) {
     using Lists = std::tuple<QList<sys::JSON>, QList<sys::JSON>, sys::JSON>;
@@ -68,12 +67,13 @@ void BVTradeOrderPath::reload(const QString& moni, std::function<void(bool compl
 void BVTradeOrderPath::place(const BVAPI& order, const QString& moni, Steps steps) {
     // Held by the request alone: nothing here depends on who asked.
     auto shared = std::make_shared<Steps>(std::move(steps));
-    const auto finish = [this, shared, moni](Outcome outcome, const std::optional<BVTradeConfigModel>& placed) {
-        reload(moni, [shared, outcome, placed](bool) {
+    const auto toast = m_services.toast;
+    const auto finish = [this, shared, moni, toast](Outcome outcome, const std::optional<BVTradeConfigModel>& placed) {
+        reload(moni, [shared, outcome, placed, toast](bool) {
+            if (outcome == Outcome::unknown) BVUnconfirmedNotice::settle(toast.get());
             if (shared->finished) shared->finished(outcome, placed);
         });
     };
-    const auto toast = m_services.toast;
     m_services.requests->requestJSON(order).subscribe(
         [shared, finish](const sys::JSON& answer) {
             const BVTradeConfigModel placed(answer);
@@ -85,7 +85,7 @@ void BVTradeOrderPath::place(const BVAPI& order, const QString& moni, Steps step
                 if (shared->finished) shared->finished(Outcome::refused, std::nullopt);
                 return;
             }
-            if (toast) toast->show(BVToastService::Failure, sys::localized(QStringLiteral("订单结果未确认，请查看持仓")));
+            BVUnconfirmedNotice::hold(toast.get());
             finish(Outcome::unknown, std::nullopt);
         });
 }

@@ -39,7 +39,9 @@ public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
         std::function<void(const QList<BVPSPositionModel>&, const QList<BVPSPositionItemModel>&, const BVBillInfo&)> store;
-        std::shared_ptr<BVToastService> toast;  // the unknown outcome
+        // The unknown outcome's notice over everything: held from the lost answer until the
+        // reloaded lists have decided, then shown for its reading time.
+        std::shared_ptr<BVToastService> toast;
         static Services live();
     };
 

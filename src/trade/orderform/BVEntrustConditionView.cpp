@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "kit/Label.h"
@@ -29,7 +30,7 @@ QString limitWarning(const QString& key, const QString& limit) {
 } // namespace
 
 BVEntrustConditionView::BVEntrustConditionView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     setClipsToBounds(true);
     m_title = OrderFormStyle::addLabel(this, QString(), 14);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
@@ -53,7 +54,7 @@ BVEntrustConditionView::BVEntrustConditionView(QWidget* parent) : kit::View(pare
     for (kit::Label** tip : {&m_minTip, &m_maxTip}) {
         *tip = new kit::Label;
         (*tip)->setFont(appFont(s(9)));
-        (*tip)->setTextColor(QColor(235, 66, 86));
+        (*tip)->setTextColor(GlobalPicker::alertRed());
         (*tip)->setHidden(true);
         addSubview(*tip);
         (*tip)->makeConstraints([line](kit::ConstraintMaker& make) {

@@ -4,6 +4,7 @@
 #include "base/BVAlertView.h"
 #include "base/BVProgressHUD.h"
 #include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "kit/controller/NavigationController.h"
 #include "base/ScreenMetrics.h"
@@ -24,8 +25,8 @@ kit::Button* makeAlertButton(const QString& title, bool filled) {
     auto* button = new kit::Button(title);
     button->setCornerRadius(12);
     button->setClipsToBounds(true);
-    button->setBackgroundColor(filled ? QColor(87, 113, 249) : QColor(Qt::transparent), kit::StateNormal);
-    button->setTitleColor(filled ? QColor(Qt::white) : QColor(87, 113, 249));
+    button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent), kit::StateNormal);
+    button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
     button->titleLabel()->setFont(appFont(s(14), filled ? kit::FontWeight::Medium : kit::FontWeight::Regular));
     button->setContentEdgeInsets({0, s(60), 0, s(60)});
     button->setContentHuggingPriority(1000, kit::Axis::Horizontal);
@@ -37,9 +38,9 @@ kit::Button* makeAlertButton(const QString& title, bool filled) {
 
 BVInsufficientFundsAlertView::BVInsufficientFundsAlertView(std::function<void()> sureBlock, QWidget* parent)
     : kit::View(parent), m_sureBlock(std::move(sureBlock)) {
-    setBackgroundColor(QColor(0, 0, 0, 178));
+    setBackgroundColor(GlobalPicker::backdropDeep());
     auto* card = new kit::View;
-    kit::themeBackgroundColor(card, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
     card->setCornerRadius(20);
     card->setClipsToBounds(true);
     addSubview(card);

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -16,7 +17,7 @@ kit::Label* addInfoLabel(kit::View* parent, bool hint) {
     auto* label = new kit::Label;
     label->setFont(appFont(OrderFormStyle::s(12)));
     if (hint) {
-        label->setTextColor(QColor(235, 66, 86));
+        label->setTextColor(GlobalPicker::alertRed());
         label->setHidden(true);
     }
     parent->addSubview(label);
@@ -29,7 +30,7 @@ BVProtectionInfoView::BVProtectionInfoView(Member member, QWidget* parent) : kit
     const bool price = member == Member::stopLossPrice || member == Member::takeProfitPrice;
     m_expected = addInfoLabel(this, false);
     m_expected->setText(sys::localized(price ? QStringLiteral("预计盈亏") : QStringLiteral("价格")) + QStringLiteral(": "));
-    kit::themeTextColor(m_expected, OrderFormStyle::text().withAlpha(0.5));
+    kit::themeTextColor(m_expected, GlobalPicker::themeTextPrimary().withAlpha(0.5));
     m_value = addInfoLabel(this, false);
     const auto& colours = BVTradeColorManager::shared();
     m_value->setTextColor(member == Member::stopLossPrice ? colours.selfDownColor() : colours.selfUpColor());

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "kit/Label.h"
 #include "kit/control/Stepper.h"
@@ -37,7 +38,7 @@ BVProtectionSettingView::BVProtectionSettingView(Member member, QWidget* parent)
     setClipsToBounds(true);
     m_title = new kit::Label(sys::localized(QString::fromUtf8(editorTitle(member))));
     m_title->setFont(appFont(s(14)));
-    kit::themeTextColor(m_title, OrderFormStyle::text());
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     addSubview(m_title);
     m_stepper = new kit::Stepper;
     OrderFormStyle::followTheme(m_stepper);

@@ -4,6 +4,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -21,7 +22,7 @@
 using OrderFormStyle::s;
 
 BVSelectLevelView::BVSelectLevelView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     auto* title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("选择杠杆")), 14);
     title->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
@@ -95,9 +96,9 @@ void BVTradeLevelTableViewCell::setCheck(bool on) {
     m_value->setAlpha(on ? 1 : 0.5);
     if (on) {
         kit::Theme::unbind(m_number, QStringLiteral("textColor"));
-        m_number->setTextColor(QColor(87, 113, 249));
+        m_number->setTextColor(GlobalPicker::themeBlueColor());
     } else {
-        kit::themeTextColor(m_number, OrderFormStyle::text());
+        kit::themeTextColor(m_number, GlobalPicker::themeTextPrimary());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "socket/BVMarketSocketModel.h"
 #include "trade/kline/BVCandleFeed.h"
@@ -29,18 +30,18 @@ constexpr double kOrderChartHairline = 0.5;
 
 kit::View* orderChartHairline(double alpha) {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, OrderFormStyle::text().withAlpha(alpha));
+    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(alpha));
     return line;
 }
 
 } // namespace
 
-BVTradeConfigButtonView::BVTradeConfigButtonView(QWidget* parent) : BVPeriodSegmentedView(OrderFormStyle::card(), parent) {}
+BVTradeConfigButtonView::BVTradeConfigButtonView(QWidget* parent) : BVPeriodSegmentedView(GlobalPicker::themeBackgroundElevatedAlt(), parent) {}
 
 BVTradeCofigChartView::BVTradeCofigChartView(QWidget* parent) : kit::View(parent) {
     using OrderFormStyle::s;
     m_isTimeShare = BVKLinePeriods::isTimeShare();
-    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     setClipsToBounds(true);
 
     m_chartView = new ChartView;
@@ -54,7 +55,7 @@ BVTradeCofigChartView::BVTradeCofigChartView(QWidget* parent) : kit::View(parent
                                                           m_loadingView})
         addSubview(v);
     for (kit::View* v : std::initializer_list<kit::View*>{m_chartView, m_noDataView, m_loadingView})
-        kit::themeBackgroundColor(v, OrderFormStyle::card());
+        kit::themeBackgroundColor(v, GlobalPicker::themeBackgroundElevatedAlt());
     m_chartView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
         make.height().equalTo(s(278));
@@ -116,7 +117,7 @@ void BVTradeCofigChartView::reloadDescriptor() {
     state.isTimeShare = m_isTimeShare;
     state.mainHeight = s(260);
     state.pricePrecision = priceDigits();
-    state.latestPriceFill = OrderFormStyle::card();
+    state.latestPriceFill = GlobalPicker::themeBackgroundElevatedAlt();
     state.plainSelectedPrice = true;
     std::vector<ChartGroup> groups;
     groups.push_back(ChartGroup{s(260), {10, 20}, BVChartSetup::makeMainChartRenderers(state),

@@ -6,6 +6,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"
@@ -32,7 +33,7 @@ QString typeText(const char* key) { return sys::localized(QString::fromUtf8(key)
 } // namespace
 
 BVTradeCofigTypeView::BVTradeCofigTypeView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     auto* title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("订单类型")), 14);
     title->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
@@ -125,9 +126,9 @@ void BVTradeCofigTypeCell::updateSelection(bool chosen) {
     m_title->setFont(appFont(s(15), chosen ? kit::FontWeight::Semibold : kit::FontWeight::Medium));
     if (chosen) {
         kit::Theme::unbind(m_title, QStringLiteral("textColor"));
-        m_title->setTextColor(QColor(87, 113, 249));
+        m_title->setTextColor(GlobalPicker::themeBlueColor());
     } else {
-        kit::themeTextColor(m_title, OrderFormStyle::text());
+        kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     }
 }
 
@@ -152,7 +153,7 @@ BVTradeCofigTypeCloseCell::BVTradeCofigTypeCloseCell(const QString& reuseIdentif
     auto* box = new kit::View;
     box->setCornerRadius(4);
     box->setClipsToBounds(true);
-    kit::themeBackgroundColor(box, kit::ColorPicker::hex({"#565A5E", "#F6F6F6"}));
+    kit::themeBackgroundColor(box, GlobalPicker::themeBackgroundOrderType());
     content->addSubview(box);
     box->makeConstraints([subtitle](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
@@ -191,8 +192,12 @@ double BVTradeCofigTypeViewController::rowHeight(int index, bool closed) {
 
 void BVTradeCofigTypeViewController::pick(int index) {
     if (index == 0 && isClose) return;
-    if (callBack) callBack(index + 1);
-    dismiss(true);
+    // The sheet goes first: the pick may present over the form (the first pending pick explains
+    // pending orders), and a screen the sheet presented would take the sheet's dismissal.
+    auto told = callBack;
+    dismiss(true, [told, index] {
+        if (told) told(index + 1);
+    });
 }
 
 BVPanModalFormHeight BVTradeCofigTypeViewController::longForm() const {

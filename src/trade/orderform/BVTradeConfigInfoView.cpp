@@ -1,6 +1,7 @@
 #include "trade/orderform/BVTradeConfigInfoView.h"
 
 #include "base/AppFont.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -69,7 +70,7 @@ QString summaryAmount(const QString& amount) { return QStringLiteral("$") + form
 } // namespace
 
 BVTradeConfigInfoView::BVTradeConfigInfoView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     kit::Label* values[3] = {};
     ConfigInfoTitleView* headers[3] = {};
     for (int i = 0; i < 3; ++i) {
@@ -107,7 +108,7 @@ BVTradeConfigInfoView::BVTradeConfigInfoView(QWidget* parent) : kit::View(parent
     m_totalValue = values[2];
     for (bool left : {true, false}) {
         auto* line = new kit::View;
-        kit::themeBackgroundColor(line, OrderFormStyle::text().withAlpha(0.2));
+        kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.2));
         addSubview(line);
         line->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalToSuperview().offset(s(12));

@@ -6,6 +6,7 @@
 #include "base/screen/OwningViewController.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -20,12 +21,12 @@
 using OrderFormStyle::s;
 
 BVTradeConfigNavegationBar::BVTradeConfigNavegationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
-    kit::themeBackgroundColor(this, OrderFormStyle::band());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_left = new kit::Button;
     m_left->setBackgroundColor(Qt::transparent);
     auto* arrow = new kit::ImageView(kit::Image::named(isInterfaceRightToLeft() ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr"))
                                          .withRenderingMode(kit::Image::RenderingMode::Template));
-    kit::Theme::bind(arrow, QStringLiteral("tintColor"), [arrow](int index) { arrow->setTintColor(OrderFormStyle::text().at(index)); });
+    kit::Theme::bind(arrow, QStringLiteral("tintColor"), [arrow](int index) { arrow->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     m_left->addSubview(arrow);
     arrow->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(10));
@@ -49,7 +50,7 @@ kit::Label* BVTradeConfigNavegationBar::titleLabel() {
         m_title->setFont(appFont(s(16), kit::FontWeight::Medium));
         m_title->setAdjustsFontSizeToFitWidth(true);
         m_title->setMinimumScaleFactor(0.6);
-        kit::themeTextColor(m_title, OrderFormStyle::text());
+        kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
         m_title->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
         contentView()->addSubview(m_title);
         kit::View* balance = balanceInfoView();
@@ -87,7 +88,7 @@ void BVTradeConfigNavegationBar::setPriceTrend(BVMarketTrend trend) {
     const auto& colours = BVTradeColorManager::shared();
     pageScrollView()->valueLabel()->setTextColor(trend == BVMarketTrend::rise   ? colours.selfUpColor()
                                                  : trend == BVMarketTrend::fall ? colours.selfDownColor()
-                                                                                : QColor(137, 150, 170));
+                                                                                : GlobalPicker::unchangedGrey());
 }
 
 void BVTradeConfigNavegationBar::setPageIndex(int index) { pageScrollView()->showRow(index, true); }

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
@@ -10,17 +11,8 @@
 
 using OrderFormStyle::s;
 
-namespace {
-
-const kit::ColorPicker& unselectedSideFill() {
-    static const kit::ColorPicker picker{QColor(255, 255, 255, 51), QColor(51, 51, 51, 26)};
-    return picker;
-}
-
-} // namespace
-
 BVTradeConfigToggleView::BVTradeConfigToggleView(int side, QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     m_buy = new BVTradeBuyButton;
     m_sell = new BVTradeSellButton;
     makeSideButton(m_buy, QStringLiteral("买入"));
@@ -49,9 +41,9 @@ void BVTradeConfigToggleView::makeSideButton(BVTradeSideButton* button, const QS
     addSubview(button);
     button->setTitle(sys::localized(titleKey));
     button->titleLabel()->setFont(appFont(s(12)));
-    button->setTitleColor(Qt::white, kit::StateSelected);
+    button->setTitleColor(GlobalPicker::textOnAccent(), kit::StateSelected);
     kit::Theme::bind(button, QStringLiteral("sideTitle"),
-                     [button](int index) { button->setTitleColor(OrderFormStyle::text().at(index), kit::StateNormal); });
+                     [button](int index) { button->setTitleColor(GlobalPicker::themeTextPrimary().at(index), kit::StateNormal); });
     button->setTrapezoidOffset(s(10));
     button->setCornerRadius(8);
     button->addAction(kit::ControlEvent::TouchUpInside, [this, button] { selectSide(button); });
@@ -65,7 +57,7 @@ void BVTradeConfigToggleView::fill(bool buy) {
     kit::Theme::unbind(chosen, QStringLiteral("sideFill"));
     chosen->setTrapezoidBackgroundColor(buy ? colours.selfUpColor() : colours.selfDownColor());
     kit::Theme::bind(other, QStringLiteral("sideFill"),
-                     [other](int index) { other->setTrapezoidBackgroundColor(unselectedSideFill().at(index)); });
+                     [other](int index) { other->setTrapezoidBackgroundColor(GlobalPicker::themeFillToggle().at(index)); });
 }
 
 void BVTradeConfigToggleView::selectSide(BVTradeSideButton* tapped) {

@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -12,19 +13,19 @@
 using OrderFormStyle::s;
 
 BVTradeConfigTopView::BVTradeConfigTopView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, OrderFormStyle::band());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_shade = new kit::View;
-    kit::themeBackgroundColor(m_shade, OrderFormStyle::card());
+    kit::themeBackgroundColor(m_shade, GlobalPicker::themeBackgroundElevatedAlt());
     m_shade->setCornerRadius(16);
     m_shade->setMaskedCorners(kit::TopCorners);
-    m_shade->setShadow({QColor(0, 0, 0, 10), {0, -2}, 20, 1});
+    m_shade->setShadow({GlobalPicker::formTopShadow(), {0, -2}, 20, 1});
     addSubview(m_shade);
     m_shade->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 
     m_price = new kit::Label;
     m_price->setFont(appFont(s(24), kit::FontWeight::Semibold));
     m_price->setAdjustsFontSizeToFitWidth(true);
-    m_price->setTextColor(QColor(20, 179, 116));
+    m_price->setTextColor(GlobalPicker::safeGreen());
     addSubview(m_price);
     m_price->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
@@ -62,7 +63,7 @@ void BVTradeConfigTopView::setRiseOrFall(BVMarketTrend trend) {
     const auto& colours = BVTradeColorManager::shared();
     m_price->setTextColor(trend == BVMarketTrend::rise   ? colours.selfUpColor()
                           : trend == BVMarketTrend::fall ? colours.selfDownColor()
-                                                         : QColor(137, 150, 170));
+                                                         : GlobalPicker::unchangedGrey());
 }
 
 void BVTradeConfigTopView::setOrderType(int side) {
@@ -70,7 +71,7 @@ void BVTradeConfigTopView::setOrderType(int side) {
 }
 
 BVTradeConfigMarketClosedTipView::BVTradeConfigMarketClosedTipView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     setClipsToBounds(true);
     m_title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("市场关闭-仅接受挂单交易")), 12, kit::FontWeight::Regular, 0.5);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {

@@ -8,6 +8,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/window/Window.h"
@@ -61,7 +62,7 @@ kit::Button* makeConfirmButton(const QString& title) {
     button->setCornerRadius(12);
     button->setClipsToBounds(true);
     button->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
-    button->setTitleColor(Qt::white);
+    button->setTitleColor(GlobalPicker::textOnAccent());
     return button;
 }
 
@@ -81,7 +82,7 @@ BVTradeConfigViewController::~BVTradeConfigViewController() {
 
 void BVTradeConfigViewController::viewDidLoad() {
     BVBaseViewController::viewDidLoad();
-    kit::themeBackgroundColor(view(), OrderFormStyle::card());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     m_navBar = new BVTradeConfigNavegationBar;
     view()->addSubview(m_navBar);
     m_navBar->makeConstraints([](kit::ConstraintMaker& make) {
@@ -102,7 +103,7 @@ void BVTradeConfigViewController::viewDidAppear(bool animated) {
 
 void BVTradeConfigViewController::setupUI() {
     m_scroll = new kit::ScrollView;
-    kit::themeBackgroundColor(m_scroll, OrderFormStyle::card());
+    kit::themeBackgroundColor(m_scroll, GlobalPicker::themeBackgroundElevatedAlt());
     m_scrollWatch = std::make_unique<ScrollWatch>();
     m_scrollWatch->screen = this;
     m_scroll->setDelegate(m_scrollWatch.get());
@@ -142,7 +143,7 @@ void BVTradeConfigViewController::setupUI() {
     m_couponView->addAction(kit::ControlEvent::TouchUpInside, [this] { m_couponTaps.onNext(rx::Unit{}); });
     m_infoView = new BVTradeConfigInfoView;
     m_lineView = new kit::View;
-    kit::themeBackgroundColor(m_lineView, OrderFormStyle::band());
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeBackgroundPage());
     m_takeProfitView = new BVTradeTakeProfitView;
     m_stopLossView = new BVTradeStopLossView;
 

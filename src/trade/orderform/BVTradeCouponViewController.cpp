@@ -5,6 +5,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/widgets/BVActivityTagViews.h"
 #include "foundation/CouponExpiryText.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/TextHelpers.h"
 #include "kit/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -22,6 +23,56 @@
 using OrderFormStyle::s;
 
 namespace {
+
+// Design lengths of the voucher sheet and its cards, scaled to the screen width where used (with s()).
+struct CouponSheetStyle {
+    // A card
+    double cardHeight = 101;
+    double cardSideInset = 16;       // from the sheet's sides
+    double cardSpacing = 12;
+    double cardPadding = 15;         // the leading inset of the title, the expiry and the tags
+    double titleTop = 14;
+    double titleFontSize = 16;
+    double idTop = 30;
+    double idWidth = 117;            // the id's column at the trailing edge; the tags stop short of it
+    double idFontSize = 13;
+    double valueBottom = 14;
+    double valueLeadingFromTrailing = 102;
+    double valueFontSize = 24;
+    double unitGap = 2;
+    double unitFontSize = 14;
+    double checkTop = 10;
+    double checkTrailing = 14;
+    double checkSide = 14;
+    double expiryBottom = 13;
+    double expiryFontSize = 12;
+    double tagHeight = 22;
+    double tagFontSize = 12;
+    double tagPadding = 12;          // added to a tag's text width
+    // The sheet
+    double sheetTitleTop = 20;
+    double sheetTitleFontSize = 16;
+    double listTop = 58;
+    double listBottomGap = 10;       // above the confirm button and under the last card
+    double buttonSideInset = 16;
+    double buttonHeight = 45;
+    double buttonBottom = 6;         // above the safe area
+    double buttonCornerRadius = 12;
+    double buttonFontSize = 14;
+    double closeInset = 16;          // from the top and the trailing edge
+    double closeSide = 24;
+    double closeCornerRadius = 12;
+    double emptyFontSize = 13;
+    double longFormHeight = 430;
+};
+constexpr CouponSheetStyle kStyle{};
+
+// Unscaled: the tags' gaps in a row and between rows, the condition tag's extra width, the empty state's offsets.
+constexpr double kTagSpacing = 6;
+constexpr double kTagRowSpacing = 2;
+constexpr double kConditionTagExtra = 4;
+constexpr double kEmptyVerticalOffset = -20;
+constexpr double kEmptySpacing = 12;
 
 const QString kCouponCellId = QStringLiteral("CouponCell");
 
@@ -51,51 +102,51 @@ BVCouponRedemptionCell::BVCouponRedemptionCell(const QString& reuseIdentifier, Q
     content->addSubview(m_bgImageView);
     m_bgImageView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 
-    m_titleLabel = couponCardLabel(content, appFont(s(16), kit::FontWeight::Semibold), QColor(51, 51, 51));
+    m_titleLabel = couponCardLabel(content, appFont(s(kStyle.titleFontSize), kit::FontWeight::Semibold), GlobalPicker::textOnLight());
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(15));
-        make.top().equalToSuperview().offset(s(14));
+        make.leading().equalToSuperview().offset(s(kStyle.cardPadding));
+        make.top().equalToSuperview().offset(s(kStyle.titleTop));
     });
-    m_idLabel = couponCardLabel(content, appFont(s(13), kit::FontWeight::Medium), QColor(87, 113, 249));
+    m_idLabel = couponCardLabel(content, appFont(s(kStyle.idFontSize), kit::FontWeight::Medium), GlobalPicker::themeBlueColor());
     m_idLabel->setTextAlignment(kit::TextAlignment::Center);
     m_idLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(30));
-        make.width().equalTo(s(117));
+        make.top().equalToSuperview().offset(s(kStyle.idTop));
+        make.width().equalTo(s(kStyle.idWidth));
         make.trailing().equalToSuperview();
     });
-    m_valueLabel = couponCardLabel(content, appFont(s(24), kit::FontWeight::Bold), QColor(255, 143, 31));
+    m_valueLabel = couponCardLabel(content, appFont(s(kStyle.valueFontSize), kit::FontWeight::Bold), GlobalPicker::highlightOrange());
     m_valueLabel->setText(QStringLiteral("+200"));
     m_valueLabel->makeConstraints([content](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-s(14));
-        make.leading().equalTo(content->anchors().trailing()).offset(-s(102));
+        make.bottom().equalToSuperview().offset(-s(kStyle.valueBottom));
+        make.leading().equalTo(content->anchors().trailing()).offset(-s(kStyle.valueLeadingFromTrailing));
     });
-    m_unitLabel = couponCardLabel(content, appFont(s(14), kit::FontWeight::Medium), QColor(255, 143, 31));
+    m_unitLabel = couponCardLabel(content, appFont(s(kStyle.unitFontSize), kit::FontWeight::Medium), GlobalPicker::highlightOrange());
     m_unitLabel->setText(QStringLiteral("USD"));
     m_unitLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_valueLabel->anchors().trailing()).offset(s(2));
-        make.bottom().equalTo(m_valueLabel->anchors().bottom()).offset(-s(2));
+        make.leading().equalTo(m_valueLabel->anchors().trailing()).offset(s(kStyle.unitGap));
+        make.bottom().equalTo(m_valueLabel->anchors().bottom()).offset(-s(kStyle.unitGap));
     });
     m_iconImageView = new kit::ImageView;
     content->addSubview(m_iconImageView);
     m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(10));
-        make.trailing().equalToSuperview().offset(-s(14));
-        make.size().equalTo(QSizeF(s(14), s(14)));
+        make.top().equalToSuperview().offset(s(kStyle.checkTop));
+        make.trailing().equalToSuperview().offset(-s(kStyle.checkTrailing));
+        make.size().equalTo(QSizeF(s(kStyle.checkSide), s(kStyle.checkSide)));
     });
-    m_timeLabel = couponCardLabel(content, appFont(s(12)), QColor(153, 153, 153));
+    m_timeLabel = couponCardLabel(content, appFont(s(kStyle.expiryFontSize)), GlobalPicker::inactiveGrey());
     m_timeLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(15));
-        make.bottom().equalToSuperview().offset(-s(13));
+        make.leading().equalToSuperview().offset(s(kStyle.cardPadding));
+        make.bottom().equalToSuperview().offset(-s(kStyle.expiryBottom));
     });
     // The tags sit in one row that wraps, 6 apart and 2 between rows; they take no touches.
     m_tagCollectionView = new kit::View;
     m_tagCollectionView->setUserInteractionEnabled(false);
     content->addSubview(m_tagCollectionView);
     m_tagCollectionView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(15));
-        make.trailing().equalToSuperview().offset(-s(117));
+        make.leading().equalToSuperview().offset(s(kStyle.cardPadding));
+        make.trailing().equalToSuperview().offset(-s(kStyle.idWidth));
         make.centerY().equalToSuperview();
-        make.height().equalTo(s(22));
+        make.height().equalTo(s(kStyle.tagHeight));
     });
 }
 
@@ -111,21 +162,22 @@ void BVCouponRedemptionCell::configure(const BVDepositCouponsItemModel& model) {
     m_idLabel->setText(QStringLiteral("ID:") + model.id);
     m_timeLabel->setText(couponExpiryText(model.expiretime));
 
-    const QFont tagFont = appFont(s(12));
+    const QFont tagFont = appFont(s(kStyle.tagFontSize));
     const QString condition = sys::localized(QStringLiteral("条件"));
     auto* conditionTag = new BVActivityIndicateView;
-    conditionTag->color = QColor(87, 113, 249);
+    conditionTag->color = GlobalPicker::themeBlueColor();
     conditionTag->termLabel()->setText(condition);
-    conditionTag->termLabel()->setTextColor(Qt::white);
+    conditionTag->termLabel()->setTextColor(GlobalPicker::textOnAccent());
     conditionTag->termLabel()->setFont(tagFont);
     m_tagViews.push_back(conditionTag);
-    m_itemSize.emplace_back(kit::measureText(condition, tagFont, 10000).width() + s(12) + 4, s(22));
+    m_itemSize.emplace_back(kit::measureText(condition, tagFont, 10000).width() + s(kStyle.tagPadding) + kConditionTagExtra,
+                            s(kStyle.tagHeight));
 
     const QString lots = model.tradeNums + sys::localized(QStringLiteral("手"));
     auto* lotsTag = new BVActivityValueView;
     lotsTag->titleLabel()->setText(lots);
     m_tagViews.push_back(lotsTag);
-    m_itemSize.emplace_back(kit::measureText(lots, tagFont, 10000).width() + s(12), s(22));
+    m_itemSize.emplace_back(kit::measureText(lots, tagFont, 10000).width() + s(kStyle.tagPadding), s(kStyle.tagHeight));
 
     for (kit::View* tag : m_tagViews) m_tagCollectionView->addSubview(tag);
     setNeedsLayout();
@@ -137,18 +189,18 @@ void BVCouponRedemptionCell::layoutSubviews() {
     // The tag area spans the card less 15 on the leading and 117 on the trailing side. The card's
     // own width, not its content view's: a list sizes the card first and its content view only
     // after this pass, which then wrapped the second tag out of the row.
-    const double width = bounds().width() - s(15) - s(117);
+    const double width = bounds().width() - s(kStyle.cardPadding) - s(kStyle.idWidth);
     const bool rtl = isInterfaceRightToLeft();
     double x = 0, y = 0;
     for (size_t i = 0; i < m_tagViews.size(); ++i) {
         const QSizeF size = m_itemSize[i];
         if (x > 0 && x + size.width() > width) {
             x = 0;
-            y += size.height() + 2;
+            y += size.height() + kTagRowSpacing;
         }
         const double left = rtl ? width - x - size.width() : x;
         m_tagViews[i]->setFrame({left, y, size.width(), size.height()});
-        x += size.width() + 6;
+        x += size.width() + kTagSpacing;
     }
 }
 
@@ -161,25 +213,25 @@ struct BVTradeCouponViewController::Cards : kit::CollectionViewDataSource, kit::
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - s(32), s(101));
+        return QSizeF(screenWidth() - s(2 * kStyle.cardSideInset), s(kStyle.cardHeight));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{0, s(16), s(10) + bottomSafeAreaInset(), s(16)};
+        return kit::Insets{0, s(kStyle.cardSideInset), s(kStyle.listBottomGap) + bottomSafeAreaInset(), s(kStyle.cardSideInset)};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return s(12); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return s(kStyle.cardSpacing); }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { sheet->toggleItem(path.item()); }
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes attributes;
-        attributes.font = appFont(s(13), kit::FontWeight::Medium);
-        attributes.color = QColor(102, 102, 102);
+        attributes.font = appFont(s(kStyle.emptyFontSize), kit::FontWeight::Medium);
+        attributes.color = GlobalPicker::emptyTextGrey();
         return kit::AttributedText(sys::localized(QStringLiteral("暂无抵金券")), attributes);
     }
     kit::Image emptyImage(kit::ScrollView*) override {
         return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("bv_empty_lt") : QStringLiteral("bv_empty"));
     }
-    double emptyVerticalOffset(kit::ScrollView*) override { return -20; }
-    double emptySpacing(kit::ScrollView*) override { return 12; }
+    double emptyVerticalOffset(kit::ScrollView*) override { return kEmptyVerticalOffset; }
+    double emptySpacing(kit::ScrollView*) override { return kEmptySpacing; }
 };
 
 BVTradeCouponViewController::BVTradeCouponViewController() = default;
@@ -195,25 +247,26 @@ BVTradeCouponViewController::~BVTradeCouponViewController() {
 void BVTradeCouponViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
     kit::View* root = view();
-    kit::themeBackgroundColor(root, OrderFormStyle::card());
-    auto* title = OrderFormStyle::addLabel(root, sys::localized(QStringLiteral("使用抵金券")), 16, kit::FontWeight::Medium);
+    kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundElevatedAlt());
+    auto* title = OrderFormStyle::addLabel(root, sys::localized(QStringLiteral("使用抵金券")), kStyle.sheetTitleFontSize,
+                                             kit::FontWeight::Medium);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(20));
+        make.top().equalToSuperview().offset(s(kStyle.sheetTitleTop));
         make.centerX().equalToSuperview();
     });
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
-    m_sureButton->setBackgroundColor(QColor(87, 113, 249));
+    m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_sureButton->setClipsToBounds(true);
-    m_sureButton->setCornerRadius(12);
-    m_sureButton->setTitleColor(Qt::white);
-    m_sureButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_sureButton->setCornerRadius(kStyle.buttonCornerRadius);
+    m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
+    m_sureButton->titleLabel()->setFont(appFont(s(kStyle.buttonFontSize), kit::FontWeight::Medium));
     m_sureButton->addAction(kit::ControlEvent::TouchUpInside, [this] { confirmSelection(); });
     root->addSubview(m_sureButton);
-    const double bottom = bottomSafeAreaInset() + s(6);
+    const double bottom = bottomSafeAreaInset() + s(kStyle.buttonBottom);
     m_sureButton->makeConstraints([bottom](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.height().equalTo(s(45));
+        make.leading().equalToSuperview().offset(s(kStyle.buttonSideInset));
+        make.trailing().equalToSuperview().offset(-s(kStyle.buttonSideInset));
+        make.height().equalTo(s(kStyle.buttonHeight));
         make.bottom().equalToSuperview().offset(-bottom);
     });
 
@@ -230,9 +283,9 @@ void BVTradeCouponViewController::viewDidLoad() {
     empty->setItemCount([this] { return int(couponsModel.value_or(QList<BVDepositCouponsItemModel>()).size()); });
     root->addSubview(m_collectionView);
     m_collectionView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(58));
+        make.top().equalToSuperview().offset(s(kStyle.listTop));
         make.leading().trailing().equalToSuperview();
-        make.bottom().equalTo(m_sureButton->anchors().top()).offset(-s(10));
+        make.bottom().equalTo(m_sureButton->anchors().top()).offset(-s(kStyle.listBottomGap));
     });
 
     m_closeButton = new kit::Button;
@@ -241,13 +294,13 @@ void BVTradeCouponViewController::viewDidLoad() {
     });
     m_closeButton->setHitAreaInsets({-10, -10, -10, -10});
     m_closeButton->setClipsToBounds(true);
-    m_closeButton->setCornerRadius(12);
+    m_closeButton->setCornerRadius(kStyle.closeCornerRadius);
     m_closeButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
     root->addSubview(m_closeButton);
     m_closeButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(16));
-        make.top().equalToSuperview().offset(s(16));
-        make.size().equalTo(QSizeF(s(24), s(24)));
+        make.trailing().equalToSuperview().offset(-s(kStyle.closeInset));
+        make.top().equalToSuperview().offset(s(kStyle.closeInset));
+        make.size().equalTo(QSizeF(s(kStyle.closeSide), s(kStyle.closeSide)));
     });
 
     // The chosen voucher by id; of two equal ids the later is marked.
@@ -286,7 +339,7 @@ void BVTradeCouponViewController::confirmSelection() {
     dismiss(true);
 }
 
-BVPanModalFormHeight BVTradeCouponViewController::longForm() const { return BVPanModalFormHeight::content(s(430)); }
+BVPanModalFormHeight BVTradeCouponViewController::longForm() const { return BVPanModalFormHeight::content(s(kStyle.longFormHeight)); }
 
 kit::ScrollView* BVTradeCouponViewController::trackedScrollView() const { return m_collectionView.data(); }
 

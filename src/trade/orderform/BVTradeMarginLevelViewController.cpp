@@ -7,6 +7,7 @@
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/controller/NavigationController.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "kit/Label.h"
@@ -35,7 +36,7 @@ kit::AttributedText BVTradeMarginLevelViewController::attributedTip(int theme) c
     const QString text = tipsStr();
     kit::TextAttributes whole;
     whole.font = appFont(s(14));
-    whole.color = theme == 0 ? QColor(Qt::white) : QColor(51, 51, 51);
+    whole.color = GlobalPicker::themeTextPrimary().at(theme);
     whole.paragraph = kit::ParagraphStyle{kit::TextAlignment::Left, 6, kit::LineBreakMode::WordWrap};
     // Runs in text order: plain, highlighted level, plain ...
     struct Highlight {
@@ -44,7 +45,7 @@ kit::AttributedText BVTradeMarginLevelViewController::attributedTip(int theme) c
         QColor colour;
     };
     std::vector<Highlight> marks;
-    for (const auto& [level, colour] : {std::pair{nowLevel, QColor(255, 143, 31)}, std::pair{tipLevel, QColor(236, 67, 86)}}) {
+    for (const auto& [level, colour] : {std::pair{nowLevel, GlobalPicker::highlightOrange()}, std::pair{tipLevel, GlobalPicker::warningRed()}}) {
         if (!level || level->isEmpty()) continue;
         const qsizetype at = text.indexOf(*level);
         if (at >= 0) marks.push_back({at, level->size(), colour});
@@ -74,7 +75,7 @@ BVPanModalFormHeight BVTradeMarginLevelViewController::longForm() const {
 }
 
 void BVTradeMarginLevelViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#313133", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundSheet());
     auto* image = new kit::ImageView(kit::Image::named(QStringLiteral("auth_faild")));
     view()->addSubview(image);
     image->makeConstraints([](kit::ConstraintMaker& make) {
@@ -105,7 +106,7 @@ void BVTradeMarginLevelViewController::viewDidLoad() {
         make.top().equalTo(subtitle->anchors().bottom()).offset(s(12));
     });
     auto* knowButton = new kit::Button(sys::localized(QStringLiteral("保证金水平")));
-    knowButton->setTitleColor(QColor(87, 113, 249));
+    knowButton->setTitleColor(GlobalPicker::themeBlueColor());
     knowButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
     view()->addSubview(knowButton);
     knowButton->makeConstraints([know](kit::ConstraintMaker& make) {
@@ -119,7 +120,7 @@ void BVTradeMarginLevelViewController::viewDidLoad() {
     m_next->setImage(kit::Image::named(QStringLiteral("mg_sel")), kit::StateSelected);
     m_next->titleLabel()->setFont(appFont(s(12)));
     kit::Theme::bind(m_next, QStringLiteral("titleColor"), [this](int theme) {
-        m_next->setTitleColor(theme == 0 ? QColor(255, 255, 255, 153) : QColor(51, 51, 51, 153));
+        m_next->setTitleColor(GlobalPicker::themeTextTertiary().at(theme));
     });
     view()->addSubview(m_next);
     m_next->makeConstraints([know](kit::ConstraintMaker& make) {
@@ -129,13 +130,13 @@ void BVTradeMarginLevelViewController::viewDidLoad() {
     m_next->addAction(kit::ControlEvent::TouchUpInside, [this] { nextButtonAction(); });
 
     m_continue = new kit::Button(sys::localized(orderType == 1 ? QStringLiteral("继续买入") : QStringLiteral("继续卖出")));
-    m_continue->setBackgroundColor(QColor(87, 113, 249), kit::StateNormal);
-    m_continue->setTitleColor(Qt::white);
+    m_continue->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
+    m_continue->setTitleColor(GlobalPicker::textOnAccent());
     m_continue->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
     m_continue->setCornerRadius(12);
     m_continue->setClipsToBounds(true);
     auto* cancel = new kit::Button(sys::localized(QStringLiteral("修改")));
-    cancel->setTitleColor(QColor(87, 113, 249));
+    cancel->setTitleColor(GlobalPicker::themeBlueColor());
     cancel->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
     kit::View* above = m_next;
     for (kit::Button* button : {m_continue, cancel}) {

@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "kit/Label.h"
@@ -38,17 +39,17 @@ void BVTradeSelectCollectionViewCell::setCheck(std::optional<bool> check) {
     if (check.value_or(false)) {
         kit::Theme::unbind(this, QStringLiteral("backgroundColor"));
         kit::Theme::unbind(this, QStringLiteral("borderColor"));
-        setBackgroundColor(QColor(87, 113, 249, 77));
-        setBorderColor(QColor(87, 113, 249));
+        setBackgroundColor(GlobalPicker::accentSelectionFill());
+        setBorderColor(GlobalPicker::themeBlueColor());
         return;
     }
-    kit::themeBackgroundColor(this, kit::ColorPicker{QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)});
-    kit::themeBorderColor(this, kit::ColorPicker{QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)});
+    kit::themeBackgroundColor(this, GlobalPicker::themeFillSubtle());
+    kit::themeBorderColor(this, GlobalPicker::themeFillSubtle());
 }
 
 BVTradeNumbersView::BVTradeNumbersView(QWidget* parent)
     : kit::View(parent), m_viewModel(std::make_shared<BVTradeNumbersViewModel>()) {
-    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     m_title = OrderFormStyle::addLabel(this, QString(), 14);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));

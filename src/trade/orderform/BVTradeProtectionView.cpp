@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/InterfaceStyle.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "kit/Label.h"
@@ -23,12 +24,12 @@ BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent
     : kit::View(parent), heights(s(50)), m_priceEditor(parts.priceEditor), m_priceInfo(parts.priceInfo),
       m_moneyEditor(parts.moneyEditor), m_moneyInfo(parts.moneyInfo), m_secondHeight(s(196)),
       m_stopLoss(parts.priceEditor->member() == BVProtectionSettingView::Member::stopLossPrice) {
-    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     setClipsToBounds(true);
 
     m_title = new kit::Label(sys::localized(QString::fromUtf8(parts.title)));
     m_title->setFont(appFont(s(14)));
-    kit::themeTextColor(m_title, OrderFormStyle::text());
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     addSubview(m_title);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
@@ -37,7 +38,7 @@ BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent
 
     m_info = new kit::Button;
     m_info->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_info->setTintColor(QColor::fromRgbF(0.6f, 0.6f, 0.6f));
+    m_info->setTintColor(GlobalPicker::inactiveGrey());
     m_info->setHitAreaInsets(kit::Insets{-8, -16, -8, -16});
     addSubview(m_info);
     m_info->makeConstraints([this](kit::ConstraintMaker& make) {
@@ -51,7 +52,7 @@ BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent
 
     m_switch = new kit::Switch;
     m_switch->setScale(0.8);
-    m_switch->setOnTintColor(QColor(87, 113, 249));
+    m_switch->setOnTintColor(GlobalPicker::themeBlueColor());
     addSubview(m_switch);
     m_switch->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-s(16));
@@ -63,7 +64,7 @@ BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent
     m_segment->setSelectedSegmentIndex(0);
     m_segment->setFont(appFont(s(13)));
     m_segment->setFont(appFont(s(13), kit::FontWeight::Medium), true);
-    kit::themeBackgroundColor(m_segment, kit::ColorPicker{QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.05f), QColor::fromRgbF(1, 1, 1, 0.05f)});
+    kit::themeBackgroundColor(m_segment, GlobalPicker::themeFillProtectionSegment());
     bindSegmentedControlStyle(m_segment);
     addSubview(m_segment);
     m_segment->makeConstraints([](kit::ConstraintMaker& make) {

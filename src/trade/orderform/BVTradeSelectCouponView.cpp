@@ -2,6 +2,7 @@
 
 #include "base/AppFont.h"
 #include "base/widgets/BVDepositPanelValueView.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "kit/Label.h"
@@ -14,9 +15,9 @@
 using OrderFormStyle::s;
 
 BVTradeSelectCouponView::BVTradeSelectCouponView(QWidget* parent) : kit::Button(parent) {
-    kit::themeBackgroundColor(this, OrderFormStyle::card());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_icon->setTintColor(QColor(255, 143, 31));
+    m_icon->setTintColor(GlobalPicker::highlightOrange());
     addSubview(m_icon);
     m_icon->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));
@@ -31,7 +32,7 @@ BVTradeSelectCouponView::BVTradeSelectCouponView(QWidget* parent) : kit::Button(
     auto* arrow = OrderFormStyle::addChoiceArrow(this);
     m_value = new kit::Label;
     m_value->setFont(appFont(s(14), kit::FontWeight::Medium));
-    m_value->setTextColor(QColor(255, 143, 31));
+    m_value->setTextColor(GlobalPicker::highlightOrange());
     addSubview(m_value);
     m_value->makeConstraints([arrow](kit::ConstraintMaker& make) {
         make.trailing().equalTo(arrow->anchors().leading()).offset(-s(4));
@@ -50,7 +51,7 @@ BVTradeSelectCouponView::BVTradeSelectCouponView(QWidget* parent) : kit::Button(
 
 void BVTradeSelectCouponView::couponEnable(bool on) {
     m_valueView->setEnable(on);
-    m_icon->setTintColor(on ? QColor(255, 143, 31) : (kit::Theme::index() == 0 ? QColor(255, 255, 255, 128) : QColor(51, 51, 51, 128)));
+    m_icon->setTintColor(on ? GlobalPicker::highlightOrange() : GlobalPicker::themeTextFaded().current());
     m_tip->setAlpha(on ? 0.8 : 0.5);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/DateText.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/stores/BVFundsStore.h"
@@ -34,8 +35,6 @@ namespace {
 QString successTitle(const char* key) { return sys::localized(QString::fromUtf8(key)) + QLatin1Char(':'); }
 
 QString money(const QString& amount) { return QStringLiteral("$") + formattedDecimal(amount, 2, true); }
-
-const QColor kSuccessBlue(87, 113, 249);
 
 } // namespace
 
@@ -79,7 +78,7 @@ BVPanModalFormHeight BVTradeSuccessViewController::longForm() const {
 }
 
 void BVTradeSuccessViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), OrderFormStyle::card());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     m_rows = model ? BVTradeSuccessViewModel::rows(*model) : QList<BVTradeSuccessModel>();
     kit::View* bottom = makeBottom();
     view()->addSubview(bottom);
@@ -145,14 +144,14 @@ kit::View* BVTradeSuccessViewController::makeBottom() {
     const bool buy = model && model->orderType == QLatin1String("1");
     const auto& colours = BVTradeColorManager::shared();
     m_resume = new kit::Button(sys::localized(QStringLiteral("继续交易")));
-    m_resume->setTitleColor(Qt::white);
+    m_resume->setTitleColor(GlobalPicker::textOnAccent());
     m_resume->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
     m_resume->setBackgroundColor(buy ? colours.selfUpColor() : colours.selfDownColor(), kit::StateNormal);
     m_see = new kit::Button(sys::localized(filled() ? QStringLiteral("查看持仓") : QStringLiteral("查看挂单")));
-    m_see->setTitleColor(kSuccessBlue);
+    m_see->setTitleColor(GlobalPicker::themeBlueColor());
     m_see->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
     m_see->setBorderWidth(1);
-    m_see->setBorderColor(kSuccessBlue);
+    m_see->setBorderColor(GlobalPicker::themeBlueColor());
     for (kit::Button* button : {m_resume, m_see}) {
         button->setCornerRadius(10);
         button->setClipsToBounds(true);
@@ -176,7 +175,7 @@ kit::View* BVTradeSuccessViewController::makeBottom() {
     m_remember = new kit::Button(QStringLiteral(" ") + sys::localized(QStringLiteral("跳过订单详情")));
     m_remember->setImage(kit::Image::named(QStringLiteral("pwd_nol")));
     m_remember->setImage(kit::Image::named(QStringLiteral("pwd_sel")), kit::StateSelected);
-    m_remember->setTitleColor(kSuccessBlue);
+    m_remember->setTitleColor(GlobalPicker::themeBlueColor());
     m_remember->titleLabel()->setFont(appFont(s(12)));
     m_remember->setSelected(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
     bar->addSubview(m_remember);
@@ -235,7 +234,7 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
     }
     auto* copy = new kit::Button;
     copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
-    kit::Theme::bind(copy, QStringLiteral("tintColor"), [copy](int theme) { copy->setTintColor(theme == 0 ? Qt::white : QColor(0x33, 0x33, 0x33)); });
+    kit::Theme::bind(copy, QStringLiteral("tintColor"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
     copy->setAlpha(0.5);
     copy->setHitAreaInsets({-s(6), -s(16), -s(6), -s(16)});
     cell->addSubview(copy);

@@ -1,6 +1,7 @@
 #include "trade/orderform/BVTradeTipView.h"
 
 #include "base/AppFont.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -13,17 +14,17 @@ BVTradeTipView::BVTradeTipView(QWidget* parent) : kit::View(parent) {
     m_box = new kit::View;
     m_box->setCornerRadius(6);
     m_box->setClipsToBounds(true);
-    m_box->setBackgroundColor(QColor(21, 26, 32));
+    m_box->setBackgroundColor(GlobalPicker::tipBackground());
     addSubview(m_box);
     m_box->makeConstraints([](kit::ConstraintMaker& make) { make.leading().trailing().top().equalToSuperview(); });
     m_title = new kit::Label;
     m_title->setFont(appFont(s(12)));
-    m_title->setTextColor(Qt::white);
+    m_title->setTextColor(GlobalPicker::textOnAccent());
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_box->addSubview(m_title);
     m_title->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(s(6)); });
     m_triangle = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle_s")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_triangle->setTintColor(QColor(21, 26, 32));
+    m_triangle->setTintColor(GlobalPicker::tipBackground());
     addSubview(m_triangle);
     m_triangle->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));

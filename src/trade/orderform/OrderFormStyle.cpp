@@ -3,6 +3,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/TextHelpers.h"
 #include "base/AppFont.h"
 #include "kit/Label.h"
@@ -22,26 +23,11 @@
 
 namespace OrderFormStyle {
 
-const kit::ColorPicker& text() {
-    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#FFFFFF", "#333333"});
-    return picker;
-}
-
-const kit::ColorPicker& card() {
-    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#2C3136", "#FFFFFF"});
-    return picker;
-}
-
-const kit::ColorPicker& band() {
-    static const kit::ColorPicker picker = kit::ColorPicker::hex({"#151A20", "#FAFAFA"});
-    return picker;
-}
-
 double s(double designLength) { return scaledToWidth(designLength); }
 
 kit::View* addBottomHairline(kit::View* parent, double inset) {
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, text().withAlpha(0.1));
+    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
     parent->addSubview(line);
     line->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(inset));
@@ -67,7 +53,7 @@ void openGlossary(kit::View* view, const QString& titleKey, const QString& textK
 kit::Label* addLabel(kit::View* parent, const QString& text, double size, kit::FontWeight weight, double alpha) {
     auto* label = new kit::Label(text);
     label->setFont(appFont(s(size), weight));
-    kit::themeTextColor(label, alpha < 1 ? OrderFormStyle::text().withAlpha(alpha) : OrderFormStyle::text());
+    kit::themeTextColor(label, alpha < 1 ? GlobalPicker::themeTextPrimary().withAlpha(alpha) : GlobalPicker::themeTextPrimary());
     parent->addSubview(label);
     return label;
 }
@@ -75,7 +61,7 @@ kit::Label* addLabel(kit::View* parent, const QString& text, double size, kit::F
 kit::ImageView* addChoiceArrow(kit::View* parent) {
     auto* arrow = new kit::ImageView(kit::Image::named(QStringLiteral("level_arrow_down")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(arrow, QStringLiteral("arrowTint"), [arrow](int index) {
-        arrow->setTintColor(index == 0 ? QColor(255, 255, 255, 230) : QColor(51, 51, 51, 230));
+        arrow->setTintColor(GlobalPicker::themeTintChoiceArrow().at(index));
     });
     parent->addSubview(arrow);
     arrow->makeConstraints([](kit::ConstraintMaker& make) {
@@ -96,7 +82,7 @@ void onTap(kit::View* view, std::function<void()> action) {
 
 kit::TableView* buildChoiceSheet(kit::View* view, const QString& titleKey, kit::TableViewDataSource* source,
                                  kit::TableViewDelegate* delegate) {
-    kit::themeBackgroundColor(view, card());
+    kit::themeBackgroundColor(view, GlobalPicker::themeBackgroundElevatedAlt());
     auto* title = addLabel(view, sys::localized(titleKey), 16, kit::FontWeight::Medium);
     title->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(s(16));
@@ -119,7 +105,7 @@ kit::TextField* addNumberField(kit::View* parent, double size) {
     auto* field = new kit::TextField;
     field->setFont(appFont(s(size), kit::FontWeight::Semibold));
     field->lineEdit()->setFocusPolicy(Qt::ClickFocus);
-    kit::Theme::bind(field, QStringLiteral("fieldText"), [field](int index) { field->setTextColor(text().at(index)); });
+    kit::Theme::bind(field, QStringLiteral("fieldText"), [field](int index) { field->setTextColor(GlobalPicker::themeTextPrimary().at(index)); });
     parent->addSubview(field);
     return field;
 }

@@ -17,14 +17,9 @@ class Stepper;
 class View;
 }
 
-// Looks shared by the blocks of the order form.
+// Looks shared by the blocks of the order form (their colours are named in foundation/GlobalPicker.h).
 namespace OrderFormStyle {
 
-// Text #FFFFFF / #333333 and card background #2C3136 / #FFFFFF.
-const kit::ColorPicker& text();
-const kit::ColorPicker& card();
-// Separator bands #151A20 / #FAFAFA.
-const kit::ColorPicker& band();
 // A one-pixel line along the bottom of `parent`, 16 in from both sides, in the text colour at 0.1.
 kit::View* addBottomHairline(kit::View* parent, double inset = 16);
 // Steppers follow the theme (dark in theme 0, light otherwise), re-applied on a switch.
@@ -34,7 +29,7 @@ void openGlossary(kit::View* view, const QString& titleKey, const QString& textK
 // A label in the app font at the scaled `size`, theme text colour (at `alpha`), added to `parent`.
 kit::Label* addLabel(kit::View* parent, const QString& text, double size, kit::FontWeight weight = kit::FontWeight::Regular,
                      double alpha = 1);
-// The down arrow of the choice rows, tinted white / #333333 at 0.9, 16 × 9 at 16 from the trailing edge.
+// The down arrow of the choice rows, 16 × 9 at 16 from the trailing edge.
 kit::ImageView* addChoiceArrow(kit::View* parent);
 // Runs `action` on each tap anywhere on `view`.
 void onTap(kit::View* view, std::function<void()> action);

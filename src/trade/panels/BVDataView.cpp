@@ -27,7 +27,6 @@
 
 namespace {
 
-const QColor priceChangeNeutral(137, 150, 170);
 // The slant of the sentiment bars' inner ends, in points.
 constexpr double sentimentSlant = 16;
 
@@ -122,7 +121,7 @@ BVDataTradeSentimentView::BVDataTradeSentimentView(QWidget* parent) : kit::View(
     m_bugValueLabel = new kit::Label(QStringLiteral("--%"));
     for (kit::Label* l : {m_sellValueLabel, m_bugValueLabel}) {
         l->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
-        l->setTextColor(priceChangeNeutral);
+        l->setTextColor(GlobalPicker::unchangedGrey());
     }
     m_tipLabel = BVPanelParts::label(10, kit::FontWeight::Regular, text, 0.5,
                                      sys::localized(QStringLiteral("*数据来源: Brisvale(每10分钟更新)")));
@@ -203,8 +202,8 @@ void BVDataTradeSentimentView::applySeller(double share) { applyShare(share, m_s
 // A figure takes its side's colour; "--%" (no share yet, or none to give) stays neutral.
 void BVDataTradeSentimentView::recolourValueLabels() {
     const BVTradeColorManager& colors = BVTradeColorManager::shared();
-    m_sellValueLabel->setTextColor(std::isfinite(m_sellView->value) && m_sellShown ? colors.selfDownColor() : priceChangeNeutral);
-    m_bugValueLabel->setTextColor(std::isfinite(m_buyView->value) && m_buyShown ? colors.selfUpColor() : priceChangeNeutral);
+    m_sellValueLabel->setTextColor(std::isfinite(m_sellView->value) && m_sellShown ? colors.selfDownColor() : GlobalPicker::unchangedGrey());
+    m_bugValueLabel->setTextColor(std::isfinite(m_buyView->value) && m_buyShown ? colors.selfUpColor() : GlobalPicker::unchangedGrey());
 }
 
 void BVDataTradeSentimentView::applyShare(double share, BVDataSellView* bar, kit::Label* caption, kit::Label* valueLabel, bool leading) {
@@ -236,7 +235,7 @@ QColor priceChangeColor(double percent) {
     const BVTradeColorManager& colors = BVTradeColorManager::shared();
     if (percent > 0) return colors.selfUpColor();
     if (percent < 0) return colors.selfDownColor();
-    return priceChangeNeutral;
+    return GlobalPicker::unchangedGrey();
 }
 
 BVDataPriceChangeCell::BVDataPriceChangeCell(const QString& titleKey, Place place) {
@@ -244,7 +243,7 @@ BVDataPriceChangeCell::BVDataPriceChangeCell(const QString& titleKey, Place plac
     m_titleLabel = BVPanelParts::label(12, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(), 0.6, sys::localized(titleKey));
     m_valueLabel = new kit::Label(QStringLiteral("--%"));
     m_valueLabel->setFont(appFont(scaledToWidth(16)));
-    m_valueLabel->setTextColor(priceChangeNeutral);
+    m_valueLabel->setTextColor(GlobalPicker::unchangedGrey());
     addSubview(m_titleLabel);
     addSubview(m_valueLabel);
     const double s12 = scaledToWidth(12), s20 = scaledToWidth(20);

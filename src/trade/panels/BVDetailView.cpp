@@ -21,10 +21,8 @@
 
 namespace {
 
-const QColor detailAccent(0x57, 0x71, 0xF9);
-
 const kit::ColorPicker& detailCellBackground() { return GlobalPicker::themeBackgroundPage(); }
-kit::ColorPicker detailBand() { return kit::ColorPicker::hex({"#282E35", "#EEEEEE"}); }
+kit::ColorPicker detailBand() { return GlobalPicker::themeBackgroundDetailBand(); }
 
 // The common parts of the contract detail rows: background, title and info button.
 class BVDetailRowCell : public kit::TableViewCell {
@@ -251,7 +249,7 @@ void BVDetailMoreLabel::setText(const QString& text, bool expanded) {
     kit::TextAttributes body;
     body.paragraph = kit::ParagraphStyle{kit::TextAlignment::Natural, 4};
     kit::TextAttributes link;
-    link.color = detailAccent;
+    link.color = GlobalPicker::themeBlueColor();
     if (expanded) {
         link.link = QStringLiteral("less");
         setAttributedText(kit::AttributedText(text + QLatin1Char(' '), body).append(sys::localized(QStringLiteral("收起")), link));
@@ -357,7 +355,7 @@ BVDetailView::BVDetailView(QWidget* parent)
     m_disTitleLabel->setNumberOfLines(3);
     m_disTitleLabel->setPreferredMaxLayoutWidth(screenWidth() - scaledToWidth(32));
     kit::Theme::bind(m_disTitleLabel, QStringLiteral("introColor"), [this](int index) {
-        m_disTitleLabel->setTextColor(index == 0 ? QColor(255, 255, 255, 204) : QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.8f));
+        m_disTitleLabel->setTextColor(GlobalPicker::themeTextSecondary().at(index));
     });
     m_tag2Label = makeLocalizedLabel(kit::FontWeight::Regular, QStringLiteral("交易规则"), 14);
     m_tableView = new kit::TableView;

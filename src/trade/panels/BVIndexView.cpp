@@ -26,7 +26,7 @@
 
 namespace {
 
-const QColor indexGrey = QColor::fromRgbF(0.6f, 0.6f, 0.6f);
+const QColor indexGrey = GlobalPicker::inactiveGrey();
 
 struct SummaryPeriod {
     const char* key;

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr double gaugeHalfTurn = std::numbers::pi;
-const QColor gaugeGrey = QColor::fromRgbF(0.6f, 0.6f, 0.6f);
+const QColor gaugeGrey = GlobalPicker::inactiveGrey();
 
 QColor gaugeColorAlpha(QColor c, double alpha) {
     c.setAlphaF(float(alpha));
@@ -88,7 +88,7 @@ protected:
             painter.fillPath(annulus(start - gap / 2, -(span - gap), hole, outer), s.color);
             start -= span;
         }
-        painter.fillPath(annulus(180, -180, hole, ring), QColor(255, 255, 255, int(0.43 * 255) / 4));
+        painter.fillPath(annulus(180, -180, hole, ring), GlobalPicker::gaugeTrack());
     }
 };
 

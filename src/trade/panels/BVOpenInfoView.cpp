@@ -138,7 +138,7 @@ void BVOpenInfoView::apply(const BVTradeDetailsPanelDataShowModel& display) {
     show(m_lowView, display.min);
     show(m_openView, display.open);
     m_closeView->valueLabel()->setText(display.close.value);
-    m_closeView->valueLabel()->setTextColor(kit::Theme::index() == 0 ? QColor(255, 255, 255, 128) : QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.5f));
+    m_closeView->valueLabel()->setTextColor(GlobalPicker::themeTextClosePrice().current());
 }
 
 #include "moc_BVOpenInfoView.cpp"

@@ -136,7 +136,7 @@ public:
         m_valueLabel->setFont(appFont(scaledToWidth(12), isToday ? kit::FontWeight::Medium : kit::FontWeight::Regular));
         if (isToday) {
             kit::Theme::unbind(m_valueLabel, QStringLiteral("textColor"));
-            m_valueLabel->setTextColor(QColor(0x57, 0x71, 0xF9));
+            m_valueLabel->setTextColor(GlobalPicker::themeBlueColor());
         } else {
             kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
         }

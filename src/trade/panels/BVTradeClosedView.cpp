@@ -24,8 +24,6 @@
 
 namespace {
 
-const QColor closedAlertColor(235, 66, 86);
-
 QString closedTitle() { return sys::localized(QStringLiteral("市场关闭-仅接受挂单交易")); }
 QString openedText() { return sys::localized(QStringLiteral("市场已开市")); }
 QString openingTimeLine(const QString& seconds) {
@@ -56,8 +54,8 @@ BVTradeClosedView::BVTradeClosedView(QWidget* parent)
     setBackgroundColor(Qt::transparent);
     m_bgView->setCornerRadius(8);
     m_bgView->setClipsToBounds(true);
-    kit::themeBackgroundColor(m_bgView, kit::ColorPicker{QColor(255, 255, 255, 31), QColor(0x33, 0x33, 0x33, 31)});
-    m_topLabel = BVPanelParts::label(11, kit::FontWeight::Regular, kit::ColorPicker{closedAlertColor, closedAlertColor}, 1, closedTitle());
+    kit::themeBackgroundColor(m_bgView, GlobalPicker::themeFillClosedBanner());
+    m_topLabel = BVPanelParts::label(11, kit::FontWeight::Regular, kit::ColorPicker{GlobalPicker::alertRed()}, 1, closedTitle());
     m_bottomLabel = BVPanelParts::label(11, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_stateImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeTintColor(m_stateImageView, GlobalPicker::themeTextPrimary());
@@ -134,7 +132,7 @@ rx::Observer<QString> BVTradeClosedView::tdateTypeBinder() {
 void BVTradeClosedView::setBottomColor(bool alert) {
     if (alert) {
         kit::Theme::unbind(m_bottomLabel, QStringLiteral("textColor"));
-        m_bottomLabel->setTextColor(closedAlertColor);
+        m_bottomLabel->setTextColor(GlobalPicker::alertRed());
     } else {
         kit::themeTextColor(m_bottomLabel, GlobalPicker::themeTextPrimary());
     }

@@ -19,7 +19,7 @@ void styleStrategyCard(kit::CollectionViewCell* cell) {
         v->setCornerRadius(12);
     }
     content->setBorderWidth(0.5);
-    content->setBorderColor(QColor(153, 153, 153));
+    content->setBorderColor(GlobalPicker::inactiveGrey());
     kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundPage());
 }
 } // namespace
@@ -62,7 +62,7 @@ void BVAIStrategyOverCell::configure(const BVAIStrategyModel& model) {
         m_analysisLabel->setText(QString());
         return;
     }
-    const QColor plain = kit::ColorPicker::hex({"#E8E9EA", "#333333"}).current();
+    const QColor plain = GlobalPicker::themeTextSoft().current();
     kit::AttributedText text(model.hitAnalysis, {.font = appFont(scaledToWidth(12)), .color = plain});
     if (const auto phrase = BVAIStrategyDisplay::outcomeHighlight(model.hitAnalysis)) {
         const QString& all = model.hitAnalysis;

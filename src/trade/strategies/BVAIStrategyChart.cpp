@@ -19,6 +19,7 @@
 #include "chart/view/InfoPreviewPanels.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
@@ -34,7 +35,7 @@ namespace {
 std::vector<AnyChartRenderer> patternRenderers(const QStringList& times, double price, const NumberFormattingPtr& formatter) {
     const bool dark = kit::Theme::index() == 0;
     ChartRendererBuilder list;
-    list.add(std::make_shared<GridIndicator>(dark ? QColor::fromRgbF(1, 1, 1, 0.1) : QColor::fromRgbF(0.2, 0.2, 0.2, 0.1),
+    list.add(std::make_shared<GridIndicator>(GlobalPicker::themeFillFaint().current(),
                                              1.0 / ChartScreen::scale()));
     const QString logo = dark ? QStringLiteral("chat_logo_lt") : QStringLiteral("chat_logo");
     if (kit::Image::exists(logo))
@@ -46,11 +47,11 @@ std::vector<AnyChartRenderer> patternRenderers(const QStringList& times, double 
     default: list.add(std::make_shared<BambooChart>(1)); break;
     }
     list.add(std::make_shared<TripleBottomChart>(times, price));
-    list.add(std::make_shared<ExtremePriceIndicator>(kit::ColorPicker::hex({"#FFFFFF", "#333333"})));
+    list.add(std::make_shared<ExtremePriceIndicator>(GlobalPicker::themeTextPrimary()));
     auto tag = std::make_shared<SelectedYIndicator>(16, 36, 80);
-    tag->label->shapeLayer.setFillColor(dark ? QColor(133, 133, 133) : QColor(122, 122, 122));
+    tag->label->shapeLayer.setFillColor(GlobalPicker::themeChartTagFill().current());
     QPalette palette = tag->label->label()->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::WindowText, GlobalPicker::chartLabelText());
     tag->label->label()->setPalette(palette);
     list.add(tag);
     list.add(std::make_shared<BVCandleInfoPreviewPanel>(scaledToWidth(116), scaledToWidth(126)));
@@ -71,7 +72,7 @@ ChartDescriptor makeDescriptor(const QStringList& times, double price, int fallb
 
 ChartView* makeChartView() {
     auto* chart = new ChartView;
-    kit::themeBackgroundColor(chart, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(chart, GlobalPicker::themeBackgroundElevated());
     BVChartConfiguration configuration = chart->configuration();
     configuration.captionPadding.setRight(60);
     configuration.style.upColor = BVTradeColorManager::shared().selfUpColor();

@@ -79,7 +79,7 @@ BVBaseRowView::BVBaseRowView(QWidget* parent) : kit::View(parent) {
     m_sub->setText(QStringLiteral("预期盈亏: -3.91 USD"));
     kit::View* line = BVPanelParts::hairline();
     m_switch = makeRowSwitch();
-    m_warn = makeRowWarnButton(QColor(255, 109, 109));
+    m_warn = makeRowWarnButton(GlobalPicker::strategyRowWarnRed());
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_value, m_sub, line, m_switch, m_warn}) addSubview(v);
     m_title->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(sv(12));
@@ -133,7 +133,7 @@ BVPendingRowView::BVPendingRowView(QWidget* parent) : kit::View(parent) {
     using namespace BVStrategyViews;
     setBackgroundColor(Qt::transparent);
     m_switch = makeRowSwitch();
-    m_warn = makeRowWarnButton(QColor(255, 107, 107));
+    m_warn = makeRowWarnButton(GlobalPicker::warnButtonRed());
     kit::Label* title = makePrimaryLabel(14);
     title->setNumberOfLines(0);
     title->setText(sys::localized(QStringLiteral("信号入场价挂单")));
@@ -171,7 +171,7 @@ void BVPendingRowView::setLocked(bool locked) {
 BVAIStrategyLevelButton::BVAIStrategyLevelButton(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
     setCornerRadius(6);
-    kit::themeBackgroundColor(this, kit::ColorPicker{QColor(255, 255, 255, 13), QColor(51, 51, 51, 13)});
+    kit::themeBackgroundColor(this, GlobalPicker::themeFillSubtle());
     m_value = BVStrategyViews::makePrimaryLabel(13, kit::FontWeight::Medium);
     m_value->setText(QStringLiteral("100X"));
     m_value->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
@@ -238,7 +238,7 @@ BVAIStrategyDetailNowView::BVAIStrategyDetailNowView(QWidget* parent) : kit::Vie
     pendingView = new BVPendingRowView;
     actionButton = new kit::Button(QStringLiteral("现价 买入 @212.247"));
     actionButton->titleLabel()->setFont(appFont(sv(14), kit::FontWeight::Medium));
-    actionButton->setTitleColor(Qt::white);
+    actionButton->setTitleColor(GlobalPicker::textOnAccent());
     actionButton->setBackgroundColor(BVTradeColorManager::shared().selfUpColor());
     actionButton->setCornerRadius(12);
     actionButton->setClipsToBounds(true);

@@ -1,5 +1,7 @@
 #include "trade/strategies/BVAIStrategyNowDetailViewModel.h"
 
+#include "base/BVToastService.h"
+#include "base/BVUnconfirmedNotice.h"
 #include "chart/model/InstrumentReference.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVPSPositionModel.h"
@@ -11,6 +13,7 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVJSONAble.h"
+#include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/MainScheduler.h"
@@ -61,7 +64,12 @@ BVAIStrategyNowDetailViewModel::Services BVAIStrategyNowDetailViewModel::Service
         return sys::UserDefaults::standard().boolValue(BVUserDefaults::rawValue(BVUserDefaultsKey::marginRatioReminder));
     };
     // Not tied to any screen: the store learns of an order whose screen has gone.
-    s.refreshStore = [](const QString& moni) { BVTradeOrderPath::shared().reload(moni, {}); };
+    s.refreshStore = [](const QString& moni, std::function<void()> done) {
+        BVTradeOrderPath::shared().reload(moni, [done](bool) {
+            if (done) done();
+        });
+    };
+    s.toast = BVToastService::app();
     s.setChartInstrument = [](int digits, double reference) {
         setPriceDigits(digits);
         setReferencePrice(reference);
@@ -216,9 +224,19 @@ void BVAIStrategyNowDetailViewModel::Private::placeOrder(const std::shared_ptr<P
                     p->attempting = false;
                     p->success.onNext(BVTradeConfigModel(answer));
                 }
-                refresh(moni);
+                refresh(moni, {});
             },
-            [weak](const rx::Error&) {
+            [weak, refresh, moni, toast = s.toast](const rx::Error& error) {
+                if (BVNetworkError::answerLost(error)) {
+                    // Sent, but the answer was lost: its notice stands, and no second order goes,
+                    // until the refreshed lists show what became of it.
+                    BVUnconfirmedNotice::hold(toast.get());
+                    refresh(moni, [weak, toast] {
+                        BVUnconfirmedNotice::settle(toast.get());
+                        if (auto p = weak.lock()) p->attempting = false;
+                    });
+                    return;
+                }
                 if (auto p = weak.lock()) p->attempting = false;
             });
 }

@@ -11,6 +11,7 @@
 
 class BVQuoteFeed;
 class BVRequestService;
+class BVToastService;
 struct FundsPanelModel;
 
 // The running strategy's detail: loads the strategy and its instrument's order data, prices the
@@ -33,10 +34,13 @@ public:
         std::function<QString(const QString& key)> setting;
         std::function<void(const QString& key, const QString& value)> setSetting;
         std::function<bool()> marginReminderOn;
-        // Writes positions, pending orders and bill into the app-wide store.
-        std::function<void(const QString& moni)> refreshStore;
+        // Writes positions, pending orders and bill into the app-wide store; then calls `done` (when
+        // given), whether they came or not.
+        std::function<void(const QString& moni, std::function<void()> done)> refreshStore;
         // The chart engine's instrument: its digits and reference price.
         std::function<void(int digits, double reference)> setChartInstrument;
+        // Holds the notice of an order whose answer was lost until the refreshed lists decide.
+        std::shared_ptr<BVToastService> toast;
         static Services live();
     };
     struct FAQDetailInput {

@@ -42,7 +42,7 @@ BVAIStrategyHeaderView::BVAIStrategyHeaderView(QWidget* parent) : kit::View(pare
     });
     m_titleLabel = new kit::Label;
     m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
-    m_titleLabel->setTextColor(Qt::white);
+    m_titleLabel->setTextColor(GlobalPicker::textOnAccent());
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setText(sys::localized(QStringLiteral("智能识别经典形态，捕捉关键买卖时机")));
     addSubview(m_titleLabel);
@@ -53,7 +53,7 @@ BVAIStrategyHeaderView::BVAIStrategyHeaderView(QWidget* parent) : kit::View(pare
     });
     m_subTitleLabel = new kit::Label;
     m_subTitleLabel->setFont(appFont(s(10)));
-    m_subTitleLabel->setTextColor(Qt::white);
+    m_subTitleLabel->setTextColor(GlobalPicker::textOnAccent());
     m_subTitleLabel->setText(sys::localized(QStringLiteral("了解如何使用")) + QStringLiteral("→"));
     addSubview(m_subTitleLabel);
     m_subTitleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
@@ -99,7 +99,7 @@ void BVAIStrategySubViewController::viewDidLoad() {
     m_segmentedView->indicatorVerticalOffset = -scaledToWidth(6);
     BVSegmentedTitleView* bar = m_segmentedView;
     kit::Theme::bind(bar, QStringLiteral("titles"), [bar](int theme) {
-        bar->dataSource().titleNormalColor = kit::withAlpha(theme == 0 ? QColor(Qt::white) : QColor(Qt::black), 0.8);
+        bar->dataSource().titleNormalColor = kit::withAlpha(GlobalPicker::themeTextStrong().at(theme), 0.8);
         bar->reloadData();
     });
     BVPagingListView* paging = m_pagingView;

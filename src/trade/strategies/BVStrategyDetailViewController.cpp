@@ -31,11 +31,11 @@ kit::View* makeStrategyPriceTile(const QString& name, const QColor& color) {
     tile->setBackgroundColor(color);
     auto* nameLabel = new kit::Label;
     nameLabel->setFont(appFont(sw(10)));
-    nameLabel->setTextColor(Qt::white);
+    nameLabel->setTextColor(GlobalPicker::textOnAccent());
     nameLabel->setText(name);
     auto* priceLabel = new kit::Label;
     priceLabel->setFont(appFont(sw(14), kit::FontWeight::Semibold));
-    priceLabel->setTextColor(Qt::white);
+    priceLabel->setTextColor(GlobalPicker::textOnAccent());
     priceLabel->setText(QStringLiteral("2356.21"));
     tile->addSubview(nameLabel);
     tile->addSubview(priceLabel);
@@ -88,7 +88,7 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     m_titleLabel = BVStrategyViews::makePrimaryLabel(14);
     m_titleLabel->setText(sys::localized(QStringLiteral("日内: 存在压力。")));
     m_descriptionView = new kit::View;
-    kit::themeBackgroundColor(m_descriptionView, kit::ColorPicker{QColor(255, 255, 255, 26), QColor(51, 51, 51, 26)});
+    kit::themeBackgroundColor(m_descriptionView, GlobalPicker::themeFillSoft());
     m_descriptionView->setCornerRadius(9);
     m_descriptionView->setClipsToBounds(true);
     m_descriptionLabel = BVStrategyViews::makePrimaryLabel(14);
@@ -229,7 +229,7 @@ BVStrategyDetailFooterView::BVStrategyDetailFooterView(QWidget* parent) : kit::V
 }
 
 BVStrategyDetailBottomInfoView::BVStrategyDetailBottomInfoView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
     leftLabel = BVStrategyViews::makePrimaryLabel(10);
     leftLabel->setText(QStringLiteral("USOIL"));
     iconImageView = new kit::ImageView(kit::Image::named(QStringLiteral("arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template));
@@ -262,8 +262,8 @@ BVStrategyDetailBottomInfoView::BVStrategyDetailBottomInfoView(QWidget* parent) 
 }
 
 BVStrategyDetailBottomView::BVStrategyDetailBottomView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#1B232A", "#FFFFFF"}));
-    setShadow({QColor(255, 72, 106, 8), QPointF(0, -4), 5, 1});
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
+    setShadow({GlobalPicker::strategyBarShadow(), QPointF(0, -4), 5, 1});
     m_infoView = new BVStrategyDetailBottomInfoView;
     m_sellView = makeStrategyPriceTile(sys::localized(QStringLiteral("卖出")), BVTradeColorManager::shared().selfDownColor());
     m_buyView = makeStrategyPriceTile(sys::localized(QStringLiteral("买入")), BVTradeColorManager::shared().selfUpColor());

@@ -28,7 +28,6 @@ const QString kReportCell = QStringLiteral("Cell");
 const QString kReportHeader = QStringLiteral("Header");
 const QString kReportFooter = QStringLiteral("Footer");
 const QString kReportProductCell = QStringLiteral("BVStrategyReportProductListCell");
-const QColor kReportBarColor(178, 213, 253);
 
 // The band behind a card's title: solid at the leading end, fading out, in the theme's blues.
 kit::GradientView* makeReportStripe(QPointF startPoint) {
@@ -37,8 +36,7 @@ kit::GradientView* makeReportStripe(QPointF startPoint) {
     stripe->setStartPoint(startPoint);
     stripe->setEndPoint({0, 0});
     kit::Theme::bind(stripe, QStringLiteral("stripe"), [stripe](int index) {
-        if (index == 0) stripe->setColors({QColor(35, 101, 172, 0), QColor(18, 42, 83)});
-        else stripe->setColors({QColor(175, 214, 255, 0), QColor(226, 237, 255)});
+        stripe->setColors({GlobalPicker::themeReportStripeStart().at(index), GlobalPicker::themeReportStripeEnd().at(index)});
     });
     return stripe;
 }
@@ -129,8 +127,8 @@ BVStrategyReportProductListCell::BVStrategyReportProductListCell(const QString& 
     : kit::CollectionViewCell(reuseIdentifier, parent) {
     setBackgroundColor(Qt::transparent);
     titleLabel = BVStrategyViews::makePrimaryLabel(13, kit::FontWeight::Medium);
-    valueLabel = makeReportLabel(14, kit::FontWeight::Semibold, QColor(244, 53, 71), QStringLiteral("+0.23%"));
-    changeLabel = makeReportLabel(14, kit::FontWeight::Semibold, QColor(244, 53, 71), QStringLiteral("74.532"));
+    valueLabel = makeReportLabel(14, kit::FontWeight::Semibold, GlobalPicker::strategySampleRise(), QStringLiteral("+0.23%"));
+    changeLabel = makeReportLabel(14, kit::FontWeight::Semibold, GlobalPicker::strategySampleRise(), QStringLiteral("74.532"));
     for (kit::View* v : std::initializer_list<kit::View*>{titleLabel, valueLabel, changeLabel}) contentView()->addSubview(v);
     titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
@@ -165,7 +163,7 @@ BVStrategyReportProductListView::BVStrategyReportProductListView(QWidget* parent
     subscrilbeButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     subscrilbeButton->setCornerRadius(rw(16));
     subscrilbeButton->setClipsToBounds(true);
-    auto* subscribe = makeReportLabel(14, kit::FontWeight::Medium, Qt::white, sys::localized(QStringLiteral("订阅")));
+    auto* subscribe = makeReportLabel(14, kit::FontWeight::Medium, GlobalPicker::textOnAccent(), sys::localized(QStringLiteral("订阅")));
     subscribe->setUserInteractionEnabled(false);
     subscrilbeButton->addSubview(subscribe);
     auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
@@ -205,7 +203,7 @@ BVStrategyReportHeaderView::BVStrategyReportHeaderView(const QString& reuseIdent
     topImageView->setContentMode(kit::ContentMode::ScaleAspectFill);
     topImageView->setClipsToBounds(true);
     gradientView = new kit::GradientView;
-    gradientView->setColors({QColor(194, 221, 253, 0), QColor(21, 26, 32)});
+    gradientView->setColors({GlobalPicker::reportFadeStart(), GlobalPicker::reportFadeEnd()});
     gradientView->setLocations({0, 1});
     gradientView->setStartPoint({0.5, 0});
     gradientView->setEndPoint({0.5, 0.25});
@@ -213,7 +211,18 @@ BVStrategyReportHeaderView::BVStrategyReportHeaderView(const QString& reuseIdent
     gradientView->setHidden(kit::Theme::index() == 1);
     listView = new BVStrategyReportProductListView;
     contentView = new BVStrategyReportProductContentView;
-    for (kit::View* v : std::initializer_list<kit::View*>{topImageView, gradientView, listView, contentView}) addSubview(v);
+    pictureTitleLabel = new kit::Label(sys::localized(QStringLiteral("策略报告")));
+    pictureTitleLabel->setFont(appFont(rw(34), kit::FontWeight::Bold));
+    pictureTitleLabel->setTextColor(GlobalPicker::reportPictureTitle());
+    pictureTitleLabel->setAdjustsFontSizeToFitWidth(true);
+    pictureTitleLabel->setMinimumScaleFactor(0.5);
+    for (kit::View* v : std::initializer_list<kit::View*>{topImageView, pictureTitleLabel, gradientView, listView, contentView})
+        addSubview(v);
+    pictureTitleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rw(24));
+        make.width().lessThanOrEqualTo(screenWidth() - 2 * rw(24));
+        make.top().equalToSuperview().offset(rw(112));
+    });
     topImageView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
         make.height().equalTo(rw(667));
@@ -250,7 +259,7 @@ BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QSt
     kit::View* content = contentView();
     gradientView = makeReportStripe({-1, 0});
     titleLabel = makeReportLabel(16, kit::FontWeight::Semibold, GlobalPicker::themeBlueColor(), sys::localized(QStringLiteral("美国原油(WTI)期货(U4)当日内：")));
-    stateLabel = makeReportLabel(16, kit::FontWeight::Semibold, QColor(20, 179, 116), sys::localized(QStringLiteral("下跌趋势")));
+    stateLabel = makeReportLabel(16, kit::FontWeight::Semibold, GlobalPicker::safeGreen(), sys::localized(QStringLiteral("下跌趋势")));
     turningPointLabel = BVStrategyViews::makePrimaryLabel(12, kit::FontWeight::Medium, 0.9);
     turningPointLabel->setText(sys::localized(QStringLiteral("转折点：1.4567")));
     title1View = new BVStrategyReportTitleView(sys::localized(QStringLiteral("交易策略")), sys::localized(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45。")));
@@ -262,7 +271,7 @@ BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QSt
     loadReportPicture(imageView);
     button = new kit::Button;
     button->setTitle(sys::localized(QStringLiteral("立即交易")));
-    button->setTitleColor(Qt::white);
+    button->setTitleColor(GlobalPicker::textOnAccent());
     button->titleLabel()->setFont(appFont(rw(14), kit::FontWeight::Medium));
     button->setBackgroundColor(GlobalPicker::themeBlueColor());
     button->setCornerRadius(12);
@@ -347,7 +356,7 @@ void BVStrategyReportViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("策略报告")));
     BaseNavigationBar* bar = xNavBar();
     bar->titleLabel()->setAlpha(0);
-    QColor clear = kReportBarColor;
+    QColor clear = GlobalPicker::reportBarTint();
     clear.setAlphaF(0);
     bar->setBackgroundColor(clear);
 
@@ -358,13 +367,13 @@ void BVStrategyReportViewController::viewDidLoad() {
     m_collectionView->registerCell<BVStrategyReportCollectionViewCell>(kReportCell);
     m_collectionView->registerSupplementaryView<BVStrategyReportHeaderView>(kit::CollectionView::elementKindSectionHeader, kReportHeader);
     m_collectionView->registerSupplementaryView<BVStrategyReportFooterView>(kit::CollectionView::elementKindSectionFooter, kReportFooter);
-    kit::themeBackgroundColor(m_collectionView, kit::ColorPicker::hex({"#151A20", "#B2D5FD"}));
+    kit::themeBackgroundColor(m_collectionView, GlobalPicker::themeBackgroundStrategyReport());
     m_collectionView->setAlwaysBounceVertical(true);
     m_collectionView->setDataSource(this);
     m_collectionView->setCollectionDelegate(this);
     view()->addSubview(m_collectionView);
     m_collectionView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    bar->setXtintColor(kit::ColorPicker::hex({"#333333", "#333333"}));
+    bar->setXtintColor(kit::ColorPicker{GlobalPicker::textOnLight()});
     view()->bringSubviewToFront(bar);
 }
 
@@ -411,7 +420,7 @@ void BVStrategyReportViewController::scrollViewDidScroll(kit::ScrollView* scroll
         return;
     }
     const double alpha = barAlpha(scrollView->contentOffset().y());
-    QColor color = kReportBarColor;
+    QColor color = GlobalPicker::reportBarTint();
     color.setAlphaF(float(alpha));
     xNavBar()->setBackgroundColor(color);
     xNavBar()->titleLabel()->setAlpha(alpha);

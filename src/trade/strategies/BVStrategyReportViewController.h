@@ -83,6 +83,8 @@ public:
     kit::GradientView* gradientView = nullptr;
     BVStrategyReportProductListView* listView = nullptr;
     BVStrategyReportProductContentView* contentView = nullptr;
+    // The report's name over the picture, in the interface language (the picture has no words).
+    kit::Label* pictureTitleLabel = nullptr;
 };
 
 // One report card: instrument and period, trend, turning point, three headed paragraphs, the chart

@@ -88,7 +88,7 @@ BVTradeAIStrategyView::BVTradeAIStrategyView(QWidget* parent) : kit::View(parent
     setClipsToBounds(true);
     setCornerRadius(12);
     setBorderWidth(0.5);
-    setBorderColor(QColor(153, 153, 153));
+    setBorderColor(GlobalPicker::inactiveGrey());
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_head = std::make_unique<BVAIStrategyCardHead>(this, BVAIStrategyCardHead::Placement{0, 36, 0, 12});
     // The head shows the section's name; the time moves beside the badge.

@@ -51,7 +51,7 @@ kit::View* makePatternTagBackgroundView() {
     view->setClipsToBounds(true);
     view->setCornerRadius(scaledToWidth(10));
     view->setBorderWidth(1);
-    kit::themeBorderColor(view, kit::ColorPicker{QColor(255, 255, 255, 51), QColor(51, 51, 51, 51)});
+    kit::themeBorderColor(view, GlobalPicker::themeFillStrong());
     return view;
 }
 
@@ -152,7 +152,7 @@ namespace {
 kit::Label* strategyMutedLabel(const QString& source, kit::TextAlignment alignment) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(12)));
-    kit::themeTextColor(label, kit::ColorPicker::hex({"#8E96A6", "#999999"}));
+    kit::themeTextColor(label, GlobalPicker::themeTextMuted());
     label->setText(sys::localized(source));
     label->setTextAlignment(alignment);
     return label;
@@ -161,7 +161,7 @@ kit::Label* strategyMutedLabel(const QString& source, kit::TextAlignment alignme
 kit::Label* strategyValueLabel(kit::TextAlignment alignment) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
-    kit::themeTextColor(label, kit::ColorPicker::hex({"#E8E9EA", "#333333"}));
+    kit::themeTextColor(label, GlobalPicker::themeTextSoft());
     label->setTextAlignment(alignment);
     return label;
 }

@@ -24,7 +24,7 @@
 
 BVTradeSearchHistoryCell::BVTradeSearchHistoryCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent), m_titleLabel(new kit::Label) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#2F3037", "#F6F6F7"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundTile());
     setCornerRadius(6);
     setClipsToBounds(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
@@ -42,7 +42,7 @@ void BVTradeSearchHistoryCell::layoutSubviews() {
 BVTradeAddHistoryView::BVTradeAddHistoryView(QWidget* parent)
     : kit::View(parent), m_titleOneLabel(new kit::Label), m_deleteButton(new kit::Button), m_lineView(new kit::View) {
     setClipsToBounds(true);
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_titleOneLabel->setText(sys::localized(QStringLiteral("搜索记录")));
     kit::themeTextColor(m_titleOneLabel, GlobalPicker::themeTextPrimary());
     addSubview(m_titleOneLabel);

@@ -3,6 +3,7 @@
 #include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -15,7 +16,7 @@ BVTradeAddRows::BVTradeAddRows(kit::TableView* table, std::function<BVTradeAddTa
     else table->registerCell<BVTradeAddTableViewCell>(QStringLiteral("Cell"));
     table->setSeparatorsVisible(false);
     table->setKeyboardDismissMode(kit::KeyboardDismissMode::OnDrag);
-    kit::themeBackgroundColor(table, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(table, GlobalPicker::themeBackgroundBase());
     auto* footer = new kit::View;
     footer->setFrame({0, 0, screenWidth(), bottomSafeAreaInset()});
     table->setTableFooterView(footer);

@@ -4,6 +4,7 @@
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/list/TableView.h"
@@ -36,7 +37,7 @@ void BVTradeAddSubViewController::openRow(const BVProductModel& row) { appNaviga
 void BVTradeAddSubViewController::setupUI() {
     const auto s = [](double v) { return scaledToWidth(v); };
     xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
     const bool hasRegions = categoryModel && !categoryModel->country.isEmpty();
     m_countryHeaderView = new BVTradeAddCountryView;
     QPointer<BVTradeAddSubViewController> weak(this);

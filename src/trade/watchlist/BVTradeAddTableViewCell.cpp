@@ -31,7 +31,7 @@ BVTradeAddTableViewCell::BVTradeAddTableViewCell(const QString& reuseIdentifier,
       m_collectBtn(new kit::Button), m_lineView(new kit::View) {
     const auto s = [](double v) { return scaledToWidth(v); };
     setSelectionStyle(kit::CellSelectionStyle::None);
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     kit::View* content = contentView();
 
     kit::Theme::bind(m_collectBtn, QStringLiteral("star"), [button = m_collectBtn](int index) {
@@ -65,7 +65,7 @@ BVTradeAddTableViewCell::BVTradeAddTableViewCell(const QString& reuseIdentifier,
         make.trailing().lessThanOrEqualTo(m_collectBtn->anchors().leading()).offset(-s(10));
     });
     m_codeLabel->setFont(appFont(s(12)));
-    m_codeLabel->setTextColor(rgbColor(119, 119, 119));
+    m_codeLabel->setTextColor(GlobalPicker::instrumentCodeGrey());
     content->addSubview(m_codeLabel);
     m_codeLabel->makeConstraints([s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(16));

@@ -69,7 +69,7 @@ void BVTradeAddViewController::openSearchResult(const BVProductModel& row) {
 
 void BVTradeAddViewController::setupUI() {
     const auto s = [](double v) { return scaledToWidth(v); };
-    const kit::ColorPicker page = kit::ColorPicker::hex({"#151A20", "#FFFFFF"});
+    const kit::ColorPicker page = GlobalPicker::themeBackgroundBase();
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), page);
     setEmptyDataSetTitle(sys::localized(QStringLiteral("未搜索到相关结果")));

@@ -19,7 +19,7 @@
 BVTradeEditBottomView::BVTradeEditBottomView(QWidget* parent)
     : kit::View(parent), m_allButton(new kit::Button), m_delectButton(new kit::Button) {
     const auto s = [](double v) { return scaledToWidth(v); };
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     m_allButton->setImage(kit::Image::named(QStringLiteral("trade_uncheck")));
     m_allButton->setImage(kit::Image::named(QStringLiteral("trade_check")), kit::StateSelected);
     m_allButton->setTitle(sys::localized(QStringLiteral("全选")));
@@ -35,7 +35,7 @@ BVTradeEditBottomView::BVTradeEditBottomView(QWidget* parent)
     m_delectButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_delectButton->setTitle(sys::localized(QStringLiteral("删除")));
     m_delectButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
-    m_delectButton->setTitleColor(Qt::white);
+    m_delectButton->setTitleColor(GlobalPicker::textOnAccent());
     m_delectButton->setAlpha(0.5);
     addSubview(m_delectButton);
 

@@ -28,7 +28,7 @@ void BVTradeEditConfirmViewController::answer(bool save) {
 
 void BVTradeEditConfirmViewController::viewDidLoad() {
     const auto s = [](double v) { return scaledToWidth(v); };
-    kit::themeBackgroundColor(view(), kit::ColorPicker::hex({"#20222B", "#FFFFFF"}));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevated());
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("有修改提示语")));
     m_titleLabel->setFont(appFont(s(18), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
@@ -44,7 +44,7 @@ void BVTradeEditConfirmViewController::viewDidLoad() {
         button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
         button->setTitle(sys::localized(title));
         button->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Semibold));
-        button->setTitleColor(filled ? QColor(Qt::white) : GlobalPicker::themeBlueColor());
+        button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
         return button;
     };
     m_saveButton = makeButton(QStringLiteral("保存"), true);

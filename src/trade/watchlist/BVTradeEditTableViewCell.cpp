@@ -40,11 +40,11 @@ BVTradeEditTableViewCell::BVTradeEditTableViewCell(const QString& reuseIdentifie
       m_iconImageView(new kit::ImageView), m_titleLabel(new kit::Label), m_codeLabel(new kit::Label),
       m_pinButton(new kit::Button), m_sortImageView(new kit::ImageView(editRowTemplate(QStringLiteral("trade_sort")))) {
     setSelectionStyle(kit::CellSelectionStyle::None);
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_titleLabel->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_codeLabel->setFont(appFont(scaledToWidth(12)));
-    m_codeLabel->setTextColor(rgbColor(119, 119, 119));
+    m_codeLabel->setTextColor(GlobalPicker::instrumentCodeGrey());
     m_pinButton->setBackgroundImage(editRowTemplate(QStringLiteral("trade_pin_top")));
     m_sortImageView->setContentMode(kit::ContentMode::Center);
     kit::Theme::bind(this, QStringLiteral("tint"), [this](int index) {
@@ -74,7 +74,9 @@ void BVTradeEditTableViewCell::prepareForReuse() { renewDisposeBag(); }
 void BVTradeEditTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    const QRectF b = contentView()->bounds();
+    // The content view is pinned to the cell's edges, but its constraints may not have moved it
+    // yet when the table sizes the row: lay out in the cell's own bounds.
+    const QRectF b = bounds();
     const double w = b.width();
     m_iconImageView->setFrame(editRowLeading({s(16), (b.height() - s(14)) / 2, s(14), s(14)}, w));
     const double textLeft = s(16) + s(14) + s(10);
@@ -93,7 +95,7 @@ void BVTradeEditTableViewCell::layoutSubviews() {
 BVTradeEditHeaderView::BVTradeEditHeaderView(QWidget* parent)
     : kit::View(parent), m_titleLabel(new kit::Label(sys::localized(QStringLiteral("品种")))),
       m_stickyLabel(new kit::Label(sys::localized(QStringLiteral("置顶")))), m_sortLabel(new kit::Label(sys::localized(QStringLiteral("排序")))) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FAFAFA"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     for (kit::Label* label : {m_titleLabel, m_stickyLabel, m_sortLabel}) {
         label->setFont(appFont(scaledToWidth(12)));
         kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(0.6));

@@ -109,7 +109,7 @@ void BVTradeEditViewController::askBeforeLeaving() {
 void BVTradeEditViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     const auto s = [](double v) { return scaledToWidth(v); };
-    const kit::ColorPicker page = kit::ColorPicker::hex({"#151A20", "#FAFAFA"});
+    const kit::ColorPicker page = GlobalPicker::themeBackgroundPage();
     setTitle(sys::localized(QStringLiteral("编辑自选")));
     kit::themeBackgroundColor(view(), page);
 
@@ -134,7 +134,7 @@ void BVTradeEditViewController::viewDidLoad() {
     m_tableView->setReorderingEnabled(true);
     m_tableView->setSeparatorInset({0, s(16), 0, s(16)});
     kit::Theme::bind(m_tableView, QStringLiteral("separator"), [table = m_tableView](int index) {
-        table->setSeparatorColor(index == 0 ? QColor(255, 255, 255, 26) : QColor(51, 51, 51, 26));
+        table->setSeparatorColor(GlobalPicker::themeFillSoft().at(index));
     });
     m_tableView->setDataSource(m_table.get());
     m_tableView->setTableDelegate(m_table.get());
@@ -150,7 +150,7 @@ void BVTradeEditViewController::viewDidLoad() {
     kit::themeImage(picture, kit::ImagePicker{QStringLiteral("bv_empty_lt"), QStringLiteral("bv_empty")});
     auto* text = new kit::Label(sys::localized(QStringLiteral("您没有自选的产品")));
     text->setFont(appFont(s(14), kit::FontWeight::Medium));
-    text->setTextColor(rgbColor(102, 102, 102));
+    text->setTextColor(GlobalPicker::emptyTextGrey());
     m_emptyView->addSubview(picture);
     m_emptyView->addSubview(text);
     picture->makeConstraints([](kit::ConstraintMaker& make) {

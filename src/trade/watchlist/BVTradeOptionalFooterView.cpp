@@ -54,7 +54,7 @@ BVTradeOptionalFooterView::BVTradeOptionalFooterView(const QString& reuseIdentif
     });
     auto* label = new kit::Label(sys::localized(QStringLiteral("添加自选")));
     label->setFont(appFont(s(14)));
-    kit::themeTextColor(label, kit::ColorPicker::hex({"#FFFFFF", "#5771F9"}));
+    kit::themeTextColor(label, GlobalPicker::themeTextAction());
     content->addSubview(label);
     label->makeConstraints([icon, s](kit::ConstraintMaker& make) {
         make.leading().equalTo(icon->anchors().trailing()).offset(s(4));

@@ -23,7 +23,7 @@
 
 BVTradeSearchTextFiledView::BVTradeSearchTextFiledView(QWidget* parent)
     : kit::View(parent), m_iconImageView(new kit::ImageView), m_textField(new kit::TextField) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#343646", "#F3F3F3"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundSearchBar());
     setCornerRadius(10);
     setClipsToBounds(true);
     kit::themeImage(m_iconImageView, kit::ImagePicker{QStringLiteral("country_search_lt"), QStringLiteral("country_search")});
@@ -31,7 +31,7 @@ BVTradeSearchTextFiledView::BVTradeSearchTextFiledView(QWidget* parent)
     m_textField->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Right : kit::TextAlignment::Left);
     kit::Theme::bind(m_textField, QStringLiteral("searchColours"), [this](int index) {
         m_textField->setTextColor(GlobalPicker::themeTextPrimary().at(index));
-        m_textField->setPlaceholderColor(index == 0 ? QColor(255, 255, 255, 77) : QColor(51, 51, 51, 77));
+        m_textField->setPlaceholderColor(GlobalPicker::themeTextPlaceholder().at(index));
         m_iconImageView->setImage(kit::Image::named(index == 0 ? QStringLiteral("country_search_lt") : QStringLiteral("country_search")));
     });
     addSubview(m_iconImageView);
@@ -55,7 +55,7 @@ void BVTradeSearchTextFiledView::layoutSubviews() {
 
 BVTradeSearchNavigationBar::BVTradeSearchNavigationBar(QWidget* parent)
     : kit::View(parent), m_leftButton(new kit::Button), m_searchView(new BVTradeSearchTextFiledView) {
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#151A20", "#FFFFFF"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_leftButton->setBackgroundColor(Qt::transparent);
     m_leftButton->setImage(kit::Image::named(isInterfaceRightToLeft() ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr"))
                                .withRenderingMode(kit::Image::RenderingMode::Template));

@@ -13,7 +13,7 @@
 
 BVTradeSearchView::BVTradeSearchView(QWidget* parent) : kit::View(parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
-    kit::themeBackgroundColor(this, kit::ColorPicker::hex({"#343646", "#F6F6F6"}));
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundSearch());
     setCornerRadius(10);
     setClipsToBounds(true);
     auto* icon = new kit::ImageView;

@@ -23,6 +23,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <utility>
+
 // Named (not unnamed) so that moc can name the bridge's class.
 namespace bvwebengine {
 
@@ -74,6 +76,10 @@ class EnginePage : public QWebEnginePage {
 public:
     EnginePage(QWebEngineProfile* profile, plugin::PageClient* client, QObject* parent) : QWebEnginePage(profile, parent), client(client) {}
     plugin::PageClient* client;
+    // Made ahead as a spare: it shows only the blank document its renderer started on until its
+    // client's first navigation, and that document's load reaches no client.
+    bool blankOnly = false;
+    bool blankLoaded = false;
     // The dialog being answered, so that the page can end its wait when it goes.
     QPointer<QEventLoop> dialogLoop;
     // Scripts being tried as expressions: the syntax error of one that is not is no page's fault.
@@ -85,8 +91,12 @@ protected:
         QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
     }
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
-        const bool accepted = client && client->acceptNavigation(url);
-        if (accepted && isMainFrame) client->loadStarted();
+        if (!client) return blankOnly && url == QUrl(QStringLiteral("about:blank"));
+        const bool accepted = client->acceptNavigation(url);
+        if (accepted && isMainFrame) {
+            blankOnly = false;
+            client->loadStarted();
+        }
         return accepted;
     }
     void javaScriptAlert(const QUrl&, const QString& message) override { ask(plugin::ScriptDialog::Alert, message, {}); }
@@ -137,7 +147,8 @@ class ModuleEngine;
 
 class ModulePage : public plugin::Page {
 public:
-    ModulePage(ModuleEngine* engine, QWebEngineProfile* profile, plugin::PageClient* client);
+    // Takes the view, whose page is an EnginePage.
+    ModulePage(ModuleEngine* engine, QWebEngineView* view);
     ~ModulePage() override;
 
     QWidget* widget() override { return m_view; }
@@ -165,9 +176,36 @@ public:
     std::unique_ptr<plugin::Page> makePage(plugin::PageClient* client, const plugin::Storage& storage) override {
         QWebEngineProfile* profile = profileFor(storage);
         ++m_pages;
-        return std::make_unique<ModulePage>(this, profile, client);
+        // A spare whose blank document has not loaded yet stays for the next view: a load now would
+        // race with it.
+        QWebEngineView* view = nullptr;
+        if (m_spare && pageOf(m_spare)->blankLoaded && m_spare->page()->profile() == profile) view = std::exchange(m_spare, nullptr);
+        else view = makeView(profile);
+        pageOf(view)->client = client;
+        return std::make_unique<ModulePage>(this, view);
     }
     void pageGone() { --m_pages; }
+
+    // Once a page has loaded, the next one is made ahead: a new engine view and its renderer process
+    // take most of the time of a web view's first load, so a spare view starts them on a blank
+    // document and the next web view takes it.
+    void prepareSpare() {
+        if (m_spare || !m_profile) return;
+        static bool droppedAtExit = false;
+        if (!droppedAtExit) {
+            // Before the application's children go: the profile must outlive its pages.
+            qAddPostRoutine([] { delete spareAtExit().data(); });
+            droppedAtExit = true;
+        }
+        m_spare = makeView(m_profile);
+        EnginePage* page = pageOf(m_spare);
+        page->blankOnly = true;
+        QObject::connect(page, &QWebEnginePage::loadFinished, page, [page](bool ok) {
+            if (page->blankOnly && ok) page->blankLoaded = true;
+        });
+        page->load(QUrl(QStringLiteral("about:blank")));
+        spareAtExit() = m_spare;
+    }
     void setDownloads(plugin::Downloads downloads) override { m_downloads = std::move(downloads); }
     bool clearCache() override {
         if (!m_profile) return false;
@@ -180,6 +218,7 @@ private:
     // uses the old one.
     QWebEngineProfile* profileFor(const plugin::Storage& storage) {
         if (m_profile && (m_storage.dataPath == storage.dataPath || m_pages > 0)) return m_profile;
+        delete m_spare.data();
         delete m_profile.data();
         m_storage = storage;
         QDir().mkpath(storage.dataPath);
@@ -211,27 +250,42 @@ private:
         download->accept();
     }
 
+    static QWebEngineView* makeView(QWebEngineProfile* profile) {
+        auto* view = new QWebEngineView;
+        auto* page = new EnginePage(profile, nullptr, view);
+        page->setBackgroundColor(Qt::transparent);
+        // As on a phone: pages scroll without bars.
+        page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+        view->setPage(page);
+        return view;
+    }
+    static EnginePage* pageOf(QWebEngineView* view) { return static_cast<EnginePage*>(view->page()); }
+    static QPointer<QWebEngineView>& spareAtExit() {
+        static QPointer<QWebEngineView> view;
+        return view;
+    }
+
     QPointer<QWebEngineProfile> m_profile;
+    QPointer<QWebEngineView> m_spare;
     plugin::Storage m_storage;
     int m_pages = 0;
     plugin::Downloads m_downloads;
 };
 
-ModulePage::ModulePage(ModuleEngine* engine, QWebEngineProfile* profile, plugin::PageClient* client) : m_engine(engine) {
-    m_view = new QWebEngineView;
-    m_page = new EnginePage(profile, client, m_view);
-    m_view->setPage(m_page);
-    m_page->setBackgroundColor(Qt::transparent);
-    // As on a phone: pages scroll without bars.
-    m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
-    m_bridge = new BridgeObject(m_page, client);
+ModulePage::ModulePage(ModuleEngine* engine, QWebEngineView* view) : m_engine(engine) {
+    m_view = view;
+    m_page = static_cast<EnginePage*>(view->page());
+    m_bridge = new BridgeObject(m_page, m_page->client);
     auto* channel = new QWebChannel(m_page);
     channel->registerObject(QStringLiteral("bvBridge"), m_bridge);
     m_page->setWebChannel(channel, QWebEngineScript::MainWorld);
     setScriptMessageNames({});
 
-    QObject::connect(m_page, &QWebEnginePage::loadingChanged, m_page, [page = m_page.data()](const QWebEngineLoadingInfo& info) {
-        if (!page->client) return;
+    QObject::connect(m_page, &QWebEnginePage::loadingChanged, m_page, [engine, page = m_page.data()](const QWebEngineLoadingInfo& info) {
+        // The blank document a page made ahead started on is no load of its client's (whose
+        // navigation policy never lets one open).
+        if (!page->client || page->blankOnly || info.url() == QUrl(QStringLiteral("about:blank"))) return;
+        if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus) QTimer::singleShot(0, page, [engine] { engine->prepareSpare(); });
         // A load starts where the navigation policy let it through (acceptNavigationRequest).
         switch (info.status()) {
         case QWebEngineLoadingInfo::LoadStartedStatus: break;
@@ -241,7 +295,7 @@ ModulePage::ModulePage(ModuleEngine* engine, QWebEngineProfile* profile, plugin:
         }
     });
     QObject::connect(m_page, &QWebEnginePage::loadProgress, m_page, [page = m_page.data()](int percent) {
-        if (page->client) page->client->loadProgress(percent);
+        if (page->client && !page->blankOnly) page->client->loadProgress(percent);
     });
     // A page's new window opens in the same view (its address still passes the navigation policy).
     QObject::connect(m_page, &QWebEnginePage::newWindowRequested, m_page, [page = m_page.data()](QWebEngineNewWindowRequest& request) {

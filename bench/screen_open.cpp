@@ -1,0 +1,499 @@
+// Time from a tap (or an opened route) to the screen it opens, in the app's real tab shell in an
+// offscreen phone window, against the broker simulator running in-process on a loopback port with
+// the demo user signed in. For each main screen: (a) the first frame painted with the screen in it
+// (its layout and loading placeholders) and (b) the first frame painted once every first answer is
+// shown (the screen's own sign of its data, and no request of the app still waiting), cold (the
+// first open in the process) and warm (the median of the later opens). Prints a table; the goals
+// are at most 50 ms warm and 150 ms cold to (a), 150 ms warm to (b), 16 ms for a tab switch to a
+// tab already made. The last two columns are the main thread's CPU time within those warm medians.
+//
+//   build/bench/bench_screen_open [--runs N] [--only TEXT]
+// N warm opens per screen (20 by default); --only keeps the screens whose name contains TEXT (for
+// a profile of one screen, e.g. under perf).
+#include "account/login/BVLoginViewController.h"
+#include "base/BVAppPresenters.h"
+#include "base/BVProgressHUD.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/web/WebEngine.h"
+#include "kit/web/WebView.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "network/BVConsole.h"
+#include "network/BVRequestService.h"
+#include "positions/detail/BVPositionDetailHeaderView.h"
+#include "positions/detail/BVPositionDetailViewController.h"
+#include "positions/list/BVPSPositionsViewController.h"
+#include "positions/tab/BVPositionsViewController.h"
+#include "rx/Rx.h"
+#include "shell/routing/BVCommandLineRoute.h"
+#include "shell/services/BVAppDelegate.h"
+#include "shell/startup/BVSplashViewModel.h"
+#include "shell/startup/BVStartupResults.h"
+#include "shell/tabbar/BVTabBarViewController.h"
+#include "shell/ui/BVCustomTabBar.h"
+#include "shell/ui/BVCustomTabBarItem.h"
+#include "simulator/SimServer.h"
+#include "sys/DataFolder.h"
+#include "trade/alerts/BVPriceAlertsViewController.h"
+#include "trade/bottombar/BVDetailBottomView.h"
+#include "trade/instrument/BVTradeDetailNavCodeView.h"
+#include "trade/instrument/BVTradeDetailNavegationBar.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/market/BVLiveListHost.h"
+#include "trade/market/BVMarketListPresenter.h"
+#include "trade/market/BVTradeViewController.h"
+#include "trade/orderform/BVTradeConfigNavegationBar.h"
+#include "trade/orderform/BVTradeConfigViewController.h"
+#include "trade/strategies/BVAIStrategyIntroduceViewController.h"
+#include "trade/strategies/BVAIStrategyViewController.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kTimeoutMs = 10000;
+
+// Requests of the app sent and answered, from the request client's console lines.
+struct RequestCounter {
+    int sent = 0;
+    int ended = 0;
+    int inFlight() const { return sent - ended; }
+    void line(const QString& text) {
+        if (text.startsWith(QStringLiteral("🌐"))) ++sent;
+        else if (text.startsWith(QStringLiteral("请求正常200")) || text.startsWith(QStringLiteral("重新登录"))
+                 || text.endsWith(QStringLiteral("-400其他地方处理了")) || text.contains(QStringLiteral("---服务器未知错误码"))
+                 || text == QStringLiteral("请求超时") || text == QStringLiteral("网络连接不可用或已丢失")
+                 || text == QStringLiteral("主机解析或连接失败") || text == QStringLiteral("请求取消")
+                 || text.startsWith(QStringLiteral("会话任务失败")))
+            ++ended;
+    }
+};
+RequestCounter requests;
+
+// Notes the paint events of the watched screen's views (the screen asked for by `watched`).
+class PaintWatch : public QObject {
+public:
+    std::function<QWidget*()> watched;
+    bool painted = false;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched && object->isWidgetType()) {
+            if (QWidget* screen = watched()) {
+                auto* widget = static_cast<QWidget*>(object);
+                if (widget == screen || screen->isAncestorOf(widget)) painted = true;
+            }
+        }
+        return false;
+    }
+};
+PaintWatch* paints = nullptr;
+
+void spin(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+void tapAt(kit::Window& window, QPointF p) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, p, window.mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &e);
+    }
+}
+
+void tapView(kit::Window& window, kit::View* view) {
+    window.layoutIfNeeded();
+    tapAt(window, view->convertRect(view->bounds(), nullptr).center());
+}
+
+struct Timing {
+    double frame = -1;   // ms to the first frame with the screen
+    double answers = -1; // ms to the first frame with every first answer
+    double frameCpu = -1; // the main thread's CPU ms within `frame`: steadier than wall time on a busy machine
+    double answersCpu = -1;
+};
+
+// CPU time of the calling thread, in ms.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// One screen of the table: how to open it, which view is the screen, when its first answers show
+// and how to leave it again.
+struct Screen {
+    const char* name;
+    std::function<void()> prepare;  // untimed: brings the app to where the tap happens
+    std::function<void()> open;     // the tap or route
+    std::function<kit::View*()> view;
+    std::function<bool()> answered; // null: no sign of its own, only the requests
+    std::function<void()> close;
+    int idleMs = 300;               // between warm opens
+    std::vector<Timing> runs;
+};
+
+Timing measure(Screen& screen) {
+    if (screen.prepare) screen.prepare();
+    spin(screen.idleMs);
+    Timing t;
+    paints->painted = false;
+    paints->watched = [&screen]() -> QWidget* { return screen.view(); };
+    QElapsedTimer timer;
+    timer.start();
+    const double cpu = threadCpuMs();
+    screen.open();
+    while (timer.elapsed() < kTimeoutMs) {
+        if (paints->painted && screen.view()) {
+            t.frame = double(timer.nsecsElapsed()) / 1e6;
+            t.frameCpu = threadCpuMs() - cpu;
+            break;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
+    }
+    if (t.frame >= 0) {
+        while (timer.elapsed() < kTimeoutMs) {
+            if ((!screen.answered || screen.answered()) && requests.inFlight() == 0) {
+                // The frame that shows them: the next paint of the screen, if one comes.
+                double shown = double(timer.nsecsElapsed()) / 1e6;
+                paints->painted = false;
+                QElapsedTimer wait;
+                wait.start();
+                while (!paints->painted && wait.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
+                if (paints->painted) shown = double(timer.nsecsElapsed()) / 1e6;
+                t.answers = std::max(shown, t.frame);
+                t.answersCpu = threadCpuMs() - cpu;
+                break;
+            }
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
+        }
+    }
+    paints->watched = nullptr;
+    if ((t.frame < 0 || t.answers < 0) && qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG"))
+        std::fprintf(stderr, "screen_open: %s: screen %s, painted %d, answered %d, requests waiting %d\n", screen.name,
+                     screen.view() ? "shown" : "missing", int(paints->painted), screen.answered ? int(screen.answered()) : -1,
+                     requests.inFlight());
+    if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG"))
+        std::fprintf(stderr, "screen_open: %s: %.1f / %.1f ms\n", screen.name, t.frame, t.answers);
+    if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG") && (t.frame < 0 || t.answers < 0)) {
+        auto* top = kit::Window::keyWindow() ? kit::topViewController(kit::Window::keyWindow()->rootViewController()) : nullptr;
+        std::fprintf(stderr, "  store: user %d, account '%s', position groups %d; top %s\n", int(BVSessionStore::shared().userModel().value().has_value()),
+                     qPrintable(BVAccountStore::shared().moniAccount().value()), int(BVFundsStore::shared().positionList().value().size()),
+                     top ? top->metaObject()->className() : "none");
+    }
+    if (screen.close) screen.close();
+    return t;
+}
+
+double median(std::vector<double> values) {
+    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return v < 0; }), values.end());
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+QString figure(double ms) { return ms < 0 ? QStringLiteral("  n/a") : QString::number(ms, 'f', 1); }
+
+// The app: its tab shell in a window, started as the app starts once the start-up load is in.
+struct App {
+    kit::Window window;
+    BVTabBarViewController* tabs() const { return qobject_cast<BVTabBarViewController*>(window.rootViewController()); }
+    kit::NavigationController* stack(int tab) const {
+        const auto all = tabs()->viewControllers();
+        return tab < int(all.size()) ? qobject_cast<kit::NavigationController*>(all[size_t(tab)]) : nullptr;
+    }
+    kit::NavigationController* selectedStack() const { return qobject_cast<kit::NavigationController*>(tabs()->selectedViewController()); }
+    BVTradeViewController* trade() const { return qobject_cast<BVTradeViewController*>(stack(1)->viewControllers().front()); }
+    BVPositionsViewController* positions() const { return qobject_cast<BVPositionsViewController*>(stack(2)->viewControllers().front()); }
+
+    void tapTab(int index) { tapView(window, tabs()->customTabBar()->items().at(index)); }
+    // The trade tab's page titles: watchlist, market, strategies.
+    void tapTradeTitle(int index) {
+        const QList<kit::Button*> buttons = trade()->pagingView()->titleBar()->findChildren<kit::Button*>();
+        if (index < buttons.size()) tapView(window, buttons[index]);
+    }
+    // The visible list of a trade page with rows, if any.
+    BVLiveListHost* liveList(kit::ViewController* page) const {
+        if (!page) return nullptr;
+        for (BVLiveListHost* host : page->findChildren<BVLiveListHost*>())
+            if (host->collectionView()->isVisible() && !host->presenter()->rows().isEmpty() && !host->presenter()->isShowingSkeleton()) return host;
+        return nullptr;
+    }
+    template <class T> T* top() const {
+        kit::NavigationController* nav = selectedStack();
+        auto* vc = nav ? qobject_cast<T*>(nav->topViewController()) : nullptr;
+        return vc && vc->isViewLoaded() ? vc : nullptr;
+    }
+    void backToRoot() {
+        kit::NavigationController* nav = selectedStack();
+        if (nav->presentedViewController()) nav->presentedViewController()->dismiss(false);
+        if (auto* root = tabs()->presentedViewController()) root->dismiss(false);
+        nav->popToRootViewController(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void waitFor(const std::function<bool()>& done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < kTimeoutMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    void openInstrument() {
+        BVLiveListHost* list = nullptr;
+        waitFor([&] { return (list = liveList(trade()->page(1))) != nullptr; });
+        if (!list) return;
+        window.layoutIfNeeded();
+        if (kit::CollectionViewCell* cell = list->collectionView()->cellForItem(kit::IndexPath(0, 0))) tapView(window, cell);
+    }
+};
+
+std::vector<Screen> screens(App& app) {
+    std::vector<Screen> list;
+    const auto onMarket = [&app] {
+        app.backToRoot();
+        if (app.tabs()->selectedIndex() != 1) app.tapTab(1);
+        app.tapTradeTitle(1);
+        app.waitFor([&app] { return app.liveList(app.trade()->page(1)) != nullptr; });
+    };
+    list.push_back({"instrument page (market row)", onMarket, [&app] { app.openInstrument(); },
+                    [&app]() -> kit::View* {
+                        auto* page = app.top<BVTradeDetailsViewController>();
+                        return page ? page->view() : nullptr;
+                    },
+                    [&app] {
+                        auto* page = app.top<BVTradeDetailsViewController>();
+                        return page && !page->navBar()->titleLabel()->text().isEmpty()
+                               && page->navBar()->pageScrollView()->valueLabel()->text().contains(QLatin1Char('.'));
+                    },
+                    [&app] { app.backToRoot(); }});
+    list.push_back({"order form (buy)",
+                    [&app, onMarket] {
+                        onMarket();
+                        app.openInstrument();
+                        app.waitFor([&app] {
+                            auto* page = app.top<BVTradeDetailsViewController>();
+                            auto* bar = page ? page->view()->findChild<BVDetailBottomView*>() : nullptr;
+                            return bar && bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.')) && requests.inFlight() == 0;
+                        });
+                    },
+                    [&app] {
+                        auto* page = app.top<BVTradeDetailsViewController>();
+                        if (auto* bar = page ? page->view()->findChild<BVDetailBottomView*>() : nullptr) tapView(app.window, bar->buyButton());
+                    },
+                    [&app]() -> kit::View* {
+                        auto* form = app.top<BVTradeConfigViewController>();
+                        return form ? form->view() : nullptr;
+                    },
+                    [&app] {
+                        auto* form = app.top<BVTradeConfigViewController>();
+                        return form && !form->navBar()->titleLabel()->text().isEmpty();
+                    },
+                    [&app] { app.backToRoot(); }});
+    list.push_back({"watchlist (title tap)", onMarket, [&app] { app.tapTradeTitle(0); },
+                    [&app]() -> kit::View* {
+                        kit::ViewController* page = app.trade()->page(0);
+                        return app.trade()->pagingView()->selectedIndex() == 0 && page->isViewLoaded() ? page->view() : nullptr;
+                    },
+                    [&app] { return app.liveList(app.trade()->page(0)) != nullptr; }, nullptr});
+    list.push_back({"strategy list (title tap)", onMarket, [&app] { app.tapTradeTitle(2); },
+                    [&app]() -> kit::View* {
+                        if (app.trade()->pagingView()->selectedIndex() != 2) return nullptr;
+                        kit::ViewController* page = app.trade()->page(2);
+                        return page->isViewLoaded() ? page->view() : nullptr;
+                    },
+                    nullptr, nullptr});
+    const auto onTrade = [&app] {
+        app.backToRoot();
+        if (app.tabs()->selectedIndex() != 1) app.tapTab(1);
+    };
+    list.push_back({"positions tab (trade -> positions)", onTrade, [&app] { app.tapTab(2); },
+                    [&app]() -> kit::View* { return app.tabs()->selectedIndex() == 2 ? app.stack(2)->view() : nullptr; },
+                    [&app] {
+                        BVPSPositionsViewController* page = app.positions()->positionsPage();
+                        return page && !page->dataList().isEmpty();
+                    },
+                    nullptr});
+    const auto onPositions = [&app] {
+        app.backToRoot();
+        if (app.tabs()->selectedIndex() != 2) app.tapTab(2);
+    };
+    list.push_back({"tab switch positions -> trade", onPositions, [&app] { app.tapTab(1); },
+                    [&app]() -> kit::View* { return app.tabs()->selectedIndex() == 1 ? app.stack(1)->view() : nullptr; }, nullptr,
+                    nullptr});
+    list.push_back({"position detail (position card)",
+                    [&app, onPositions] {
+                        onPositions();
+                        app.waitFor([&app] {
+                            BVPSPositionsViewController* page = app.positions()->positionsPage();
+                            return page && !page->dataList().isEmpty() && requests.inFlight() == 0;
+                        });
+                    },
+                    [&app] {
+                        BVPSPositionsViewController* page = app.positions()->positionsPage();
+                        if (!page) return;
+                        const QList<BVPSPositionModel>& groups = page->dataList();
+                        for (int i = 0; i < groups.size(); ++i) {
+                            if (groups[i].list.size() != 1) continue;
+                            app.window.layoutIfNeeded();
+                            if (kit::CollectionViewCell* cell = page->collectionView()->cellForItem(kit::IndexPath(0, i))) tapView(app.window, cell);
+                            else page->selectCard(i);
+                            return;
+                        }
+                    },
+                    [&app]() -> kit::View* {
+                        auto* detail = app.top<BVPositionDetailViewController>();
+                        return detail ? detail->view() : nullptr;
+                    },
+                    [&app] {
+                        auto* detail = app.top<BVPositionDetailViewController>();
+                        return detail && detail->headerView()->infoView()->nowValueLabel()->text().contains(QLatin1Char('.'));
+                    },
+                    [&app] { app.backToRoot(); }});
+    list.push_back({"price alerts (route)", onTrade,
+                    [] { (void)BVCommandLineRoute::open(QStringLiteral("bv://dev/screen?a=BVPriceAlertsViewController&futureId=101")); },
+                    [&app]() -> kit::View* {
+                        auto* page = app.top<BVPriceAlertsViewController>();
+                        return page ? page->view() : nullptr;
+                    },
+                    nullptr, [&app] { app.backToRoot(); }});
+    list.push_back({"sign-in (route)", onTrade, [] { (void)BVCommandLineRoute::open(QStringLiteral("bv://dev/screen?a=BVLoginViewController")); },
+                    [&app]() -> kit::View* {
+                        auto* page = app.top<BVLoginViewController>();
+                        return page ? page->view() : nullptr;
+                    },
+                    nullptr, [&app] { app.backToRoot(); }});
+    list.push_back({"web: AI pattern introduction (route)", onTrade,
+                    [] { (void)BVCommandLineRoute::open(QStringLiteral("bv://dev/screen?a=BVAIStrategyIntroduceViewController")); },
+                    [&app]() -> kit::View* {
+                        auto* page = app.top<BVAIStrategyIntroduceViewController>();
+                        return page ? page->view() : nullptr;
+                    },
+                    [&app] {
+                        auto* page = app.top<BVAIStrategyIntroduceViewController>();
+                        return page && page->webView() && !page->webView()->isLoading() && page->webView()->estimatedProgress() >= 1;
+                    },
+                    [&app] { app.backToRoot(); }, 1000});
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int runs = 20;
+    QString only;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (QByteArray(argv[i]) == "--runs") runs = std::max(1, QByteArray(argv[i + 1]).toInt());
+        if (QByteArray(argv[i]) == "--only") only = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication qapp(argc, argv);
+    QTemporaryDir data;
+    sys::DataFolder::setPath(data.path());
+    kit::WebEngine::install();
+    BVConsole::setSink([](const QString& line) { requests.line(line); });
+
+    kit::Application& application = kit::Application::shared();
+    BVAppDelegate::didFinishLaunching(application);
+    BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    installBasePresenters();
+
+    auto created = SimServer::create();
+    if (!created || !(*created)->start(0)) {
+        std::fprintf(stderr, "screen_open: the broker simulator did not start\n");
+        return 1;
+    }
+    std::unique_ptr<SimServer> server = std::move(*created);
+    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+    const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+    if (!token) {
+        std::fprintf(stderr, "screen_open: the demo user cannot sign in\n");
+        return 1;
+    }
+    BVUserDefaults::set(*token, BVUserDefaultsKey::token);
+    BVUserDefaults::set(1, BVUserDefaultsKey::tabBarIndex); // a trader's app opens on the trade tab
+
+    // The start-up load, as behind the splash screen.
+    {
+        BVSplashViewModel splash; // the app's: its requests, store and streams
+        rx::PublishRelay<rx::Unit> trigger;
+        bool ready = false;
+        rx::DisposeBag bag;
+        bag.insert(splash.transform({trigger.asObservable()}).isReady.subscribe([&](bool) { ready = true; }));
+        trigger.accept(rx::Unit{});
+        QElapsedTimer timer;
+        timer.start();
+        while (!ready && timer.elapsed() < kTimeoutMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (!ready) {
+            std::fprintf(stderr, "screen_open: the start-up load did not finish\n");
+            return 1;
+        }
+    }
+
+    // The trader works on the demo account, whose book the simulator seeds with orders.
+    if (BVAccountStore::shared().moniAccount().value() != QLatin1String("1")) {
+        std::fprintf(stderr, "screen_open: the demo user's demo account is not the account in use\n");
+        BVAccountStore::shared().moniAccount().accept(QStringLiteral("1"));
+    }
+
+    PaintWatch watch;
+    paints = &watch;
+    qapp.installEventFilter(&watch);
+    {
+        App app;
+        app.window.makeKeyAndVisible();
+        app.window.setRootViewController(new BVTabBarViewController);
+        spin(1500); // the shell settles: its first loads, the trade tab's watchlist
+        std::vector<Screen> all = screens(app);
+        if (!only.isEmpty())
+            std::erase_if(all, [&only](const Screen& s) { return !QString::fromUtf8(s.name).contains(only); });
+        for (Screen& screen : all) screen.runs.push_back(measure(screen)); // cold
+        for (int run = 0; run < runs; ++run)
+            for (Screen& screen : all) screen.runs.push_back(measure(screen));
+
+        std::printf("%-40s %10s %10s %10s %10s %9s %9s %6s\n", "screen (ms from the tap)", "frame cold", "frame warm", "data cold",
+                    "data warm", "cpu frame", "cpu data", "runs");
+        for (const Screen& screen : all) {
+            std::vector<double> frames, answers, frameCpu, answersCpu;
+            for (size_t i = 1; i < screen.runs.size(); ++i) {
+                frames.push_back(screen.runs[i].frame);
+                answers.push_back(screen.runs[i].answers);
+                frameCpu.push_back(screen.runs[i].frameCpu);
+                answersCpu.push_back(screen.runs[i].answersCpu);
+            }
+            const Timing& cold = screen.runs.front();
+            std::printf("%-40s %10s %10s %10s %10s %9s %9s %6d\n", screen.name, qPrintable(figure(cold.frame)),
+                        qPrintable(figure(median(frames))), qPrintable(figure(cold.answers)), qPrintable(figure(median(answers))),
+                        qPrintable(figure(median(frameCpu))), qPrintable(figure(median(answersCpu))),
+                        int(std::count_if(frames.begin(), frames.end(), [](double v) { return v >= 0; })));
+        }
+        qapp.removeEventFilter(&watch);
+        paints = nullptr;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BVConsole::setSink({});
+    BVBaseURLManager::shared().setBaseURLs({});
+    return 0;
+}
