@@ -197,7 +197,7 @@ Timing measure(Screen& screen) {
                      screen.view() ? "shown" : "missing", int(paints->painted), screen.answered ? int(screen.answered()) : -1,
                      requests.inFlight());
     if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG"))
-        std::fprintf(stderr, "screen_open: %s: %.1f / %.1f ms\n", screen.name, t.frame, t.answers);
+        std::fprintf(stderr, "screen_open: %s: %.1f / %.1f ms (cpu %.1f / %.1f), %d widgets\n", screen.name, t.frame, t.answers, t.frameCpu, t.answersCpu, int(QApplication::allWidgets().size()));
     if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG") && (t.frame < 0 || t.answers < 0)) {
         auto* top = kit::Window::keyWindow() ? kit::topViewController(kit::Window::keyWindow()->rootViewController()) : nullptr;
         std::fprintf(stderr, "  store: user %d, account '%s', position groups %d; top %s\n", int(BVSessionStore::shared().userModel().value().has_value()),

@@ -146,3 +146,27 @@ TEST(Solver, AHigherPriorityWinsOverAnyNumberOfLowerOnes) {
             EXPECT_NEAR(x.value(), 10, 1e-9) << strong << " against " << weaker << " at " << strong - 1;
         }
 }
+
+// Variables whose every constraint left (the views of a closed screen) leave the tableau; used
+// again, or still tied to others, they solve as before.
+TEST(Solver, VariablesFreedByRemovedConstraintsSolveAgainWhenReused) {
+    Solver solver;
+    Variable x("x"), y("y"), z("z");
+    const LinearConstraint xFixed = eq(x, 10), yFollows = eq(y, x + 5), zEdge = eq(z, y * 2, 750);
+    for (const auto& c : {xFixed, yFollows, zEdge}) ASSERT_TRUE(solver.addConstraint(c));
+    ASSERT_TRUE(solver.removeConstraint(zEdge));  // z is held by nothing now
+    ASSERT_TRUE(solver.removeConstraint(yFollows));
+    ASSERT_TRUE(solver.addConstraint(eq(z, x * 3)));
+    ASSERT_TRUE(solver.addConstraint(eq(y, z - 1)));
+    ASSERT_TRUE(solver.addEditVariable(x, 1000));
+    ASSERT_TRUE(solver.removeConstraint(xFixed));
+    ASSERT_TRUE(solver.suggestValue(x, 4));
+    solver.updateVariables();
+    EXPECT_NEAR(x.value(), 4, 1e-6);
+    EXPECT_NEAR(z.value(), 12, 1e-6);
+    EXPECT_NEAR(y.value(), 11, 1e-6);
+    ASSERT_TRUE(solver.removeEditVariable(x));
+    ASSERT_TRUE(solver.addConstraint(eq(x, 7)));
+    solver.updateVariables();
+    EXPECT_NEAR(y.value(), 20, 1e-6);
+}

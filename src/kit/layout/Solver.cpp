@@ -193,6 +193,7 @@ constexpr int maxPivots = 100000;
 struct Solver::Impl {
     std::unordered_map<const void*, std::pair<LinearConstraint, Tag>> constraints;
     std::unordered_map<const void*, std::pair<Variable, Symbol>> variables;
+    std::unordered_map<const void*, int> uses; // constraints in the tableau per variable
     std::unordered_map<const void*, std::pair<Variable, EditInfo>> edits;
     std::unordered_map<Symbol, Row, SymbolHash> rows;
     std::vector<Symbol> infeasible;
@@ -201,6 +202,25 @@ struct Solver::Impl {
     uint32_t nextId = 1;
 
     Symbol newSymbol(Kind kind) { return {nextId++, kind}; }
+
+    // Counts the constraints each variable takes part in. A variable that none holds any more
+    // leaves with its row when it is basic (a basic symbol appears in no other row): the views of
+    // closed screens would otherwise stay in every later substitution.
+    void countUses(const LinearConstraint& c, int delta) {
+        for (const Term& t : c.expression().terms) {
+            if (nearZero(t.coefficient)) continue;
+            auto it = uses.try_emplace(t.variable.id(), 0).first;
+            it->second += delta;
+            if (it->second > 0) continue;
+            uses.erase(it);
+            auto v = variables.find(t.variable.id());
+            if (v == variables.end()) continue;
+            auto row = rows.find(v->second.second);
+            if (row == rows.end()) continue; // parametric: it may still appear in rows
+            rows.erase(row);
+            variables.erase(v);
+        }
+    }
 
     Symbol symbolFor(const Variable& v) {
         auto it = variables.find(v.id());
@@ -436,6 +456,7 @@ struct Solver::Impl {
             rows.emplace(subject, std::move(row));
         }
         constraints.emplace(c.id(), std::make_pair(c, tag));
+        countUses(c, 1);
         if (!optimize()) return std::unexpected(SolverError::NoProgress);
         return {};
     }
@@ -452,7 +473,9 @@ struct Solver::Impl {
         Tag tag = it->second.second;
         constraints.erase(it);
         removeTag(c, tag);
-        if (!optimize()) return std::unexpected(SolverError::NoProgress);
+        const bool optimized = optimize();
+        countUses(c, -1);
+        if (!optimized) return std::unexpected(SolverError::NoProgress);
         return {};
     }
 
