@@ -1,6 +1,8 @@
 #include "base/BVUnconfirmedNotice.h"
 
 #include "base/BVToastService.h"
+#include "rx/Observable.h"
+#include "rx/Unit.h"
 #include "sys/Localization.h"
 
 namespace BVUnconfirmedNotice {
@@ -13,6 +15,12 @@ void hold(BVToastService* toast) {
 
 void settle(BVToastService* toast) {
     if (toast) toast->release(text());
+}
+
+void holdUntil(const std::shared_ptr<BVToastService>& toast, const rx::Observable<rx::Unit>& reload) {
+    hold(toast.get());
+    const auto done = [toast] { settle(toast.get()); };
+    reload.subscribe([done](const rx::Unit&) { done(); }, [done](const rx::Error&) { done(); });
 }
 
 } // namespace BVUnconfirmedNotice

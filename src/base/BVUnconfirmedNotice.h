@@ -1,6 +1,9 @@
 #pragma once
 
+#include "rx/Fwd.h"
+
 #include <QString>
+#include <memory>
 
 class BVToastService;
 
@@ -14,5 +17,7 @@ namespace BVUnconfirmedNotice {
 QString text();
 void hold(BVToastService* toast);
 void settle(BVToastService* toast);
+// Holds the notice while `reload` runs and settles it when the reload ends, with its answer or an error.
+void holdUntil(const std::shared_ptr<BVToastService>& toast, const rx::Observable<rx::Unit>& reload);
 
 } // namespace BVUnconfirmedNotice

@@ -292,10 +292,7 @@ void BVPSPositionsEditViewModel::save() {
                                if (!BVNetworkError::answerLost(e) || !services.funds) return;
                                // Nobody knows whether the stops were kept: the notice stands until
                                // the reloaded positions show it.
-                               BVUnconfirmedNotice::hold(services.toast.get());
-                               const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
-                               reloadPositionsAfterLostStops(services, moni).subscribe([settle](const rx::Unit&) { settle(); },
-                                                                                     [settle](const rx::Error&) { settle(); });
+                               BVUnconfirmedNotice::holdUntil(services.toast, reloadPositionsAfterLostStops(services, moni));
                            });
     disposeBag().insert(hudLoading.track(error.track(request))
                             .doOn({}, [release](const rx::Error&) { release(); }, release, {}, release)

@@ -210,9 +210,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                          .catchError([services, reload](const rx::Error& e) {
                              // A lost answer: the notice stands until the reloaded list tells.
                              if (BVNetworkError::answerLost(e)) {
-                                 BVUnconfirmedNotice::hold(services.toast.get());
-                                 const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
-                                 reload().subscribe([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); });
+                                 BVUnconfirmedNotice::holdUntil(services.toast, reload());
                              }
                              return rx::empty<sys::JSON>();
                          })

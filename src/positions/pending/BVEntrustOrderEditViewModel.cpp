@@ -131,9 +131,7 @@ void BVEntrustOrderEditViewModel::Private::send(const std::shared_ptr<Private>& 
     owner->disposeBag().insert(
         update.catchError([services, reloadList](const rx::Error& e) {
                   if (BVNetworkError::answerLost(e)) {
-                      BVUnconfirmedNotice::hold(services.toast.get());
-                      const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
-                      reloadList().subscribe([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); });
+                      BVUnconfirmedNotice::holdUntil(services.toast, reloadList());
                   }
                   return rx::empty<sys::JSON>();
               })

@@ -164,9 +164,7 @@ rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId,
     auto cancelled = hudLoading.track(services.requests->requestJSON(BVAPI::entrustOrderDelete(orderId, account)).asObservable())
                          .catchError([services, reload](const rx::Error& e) {
                              if (BVNetworkError::answerLost(e)) {
-                                 BVUnconfirmedNotice::hold(services.toast.get());
-                                 const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
-                                 reload().subscribe([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); });
+                                 BVUnconfirmedNotice::holdUntil(services.toast, reload());
                              }
                              return rx::empty<sys::JSON>();
                          });

@@ -150,9 +150,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
                     done();
                     if (*answered || !BVNetworkError::answerLost(e)) return;
                     // Whether it was cancelled is unknown: the notice stands until the list tells.
-                    BVUnconfirmedNotice::hold(s.toast.get());
-                    const auto settle = [s] { BVUnconfirmedNotice::settle(s.toast.get()); };
-                    reload().subscribe([settle](const rx::Unit&) { settle(); }, [settle](const rx::Error&) { settle(); });
+                    BVUnconfirmedNotice::holdUntil(s.toast, reload());
                 },
                 done);
     }));
