@@ -311,7 +311,8 @@ TEST_F(ApiTest, AWriteRefusedForTheSessionIsNeverSentAgainAfterTheSignIn) {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
     ASSERT_TRUE(bvtest::waitUntil([&] { return read.done(); }));
     EXPECT_TRUE(read.value) << "the read waited for the sign-in";
-    bvtest::waitUntil([] { return false; }, 200);
+    scheduler->advanceBy(std::chrono::seconds(60));  // past any back-off
+    ASSERT_TRUE(arrived({primary.get()}));
     EXPECT_EQ(primary->requestCount(orderPath), 1) << "the order went once, before the sign-in";
 }
 

@@ -89,7 +89,7 @@ TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAg
         const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
         ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
         ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().size() == 1; }));
-        bvtest::waitUntil([] { return false; }, 250);  // past the request manager's toast delay
+        broker.time.settle(250);  // past the request manager's toast delay
         EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
         EXPECT_TRUE(BVProgressHUD::isShowNow());
         BVApiManager::setToastPresenter({});
@@ -213,9 +213,10 @@ TEST(PendingEndToEnd, ALostChangeAnswerWaitsForTheReloadedList) {
             if (item.id == order.id) return parsedDouble(item.nums).value_or(0) == 0.02;
         return false;
     })) << "the reloaded list shows the change the broker made";
-    bvtest::waitUntil([] { return false; }, 250);  // past the request manager's toast delay
+    broker.time.settle(250);  // past the request manager's toast delay
     EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
     EXPECT_EQ(saved, 0);
+    ASSERT_TRUE(broker.sent.arrived(*broker.server, QStringLiteral("app.trading/update_pending_order")));
     EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.trading/update_pending_order")), 1);
     BVApiManager::setToastPresenter({});
     BVProgressHUD::hide();

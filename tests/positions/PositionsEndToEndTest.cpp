@@ -143,10 +143,11 @@ TEST(PositionsEndToEnd, ALostCloseAllAnswerLeavesTheOutcomeToTheReloadedPosition
                && orderCount(sim.funds.positionList().value()) == orderCount(sim.brokerPositions(QStringLiteral("1")));
     }));
     EXPECT_TRUE(bvtest::waitUntil([&] { return sim.toast->held.isEmpty(); })) << "let go once the reloaded positions decided";
-    bvtest::waitUntil([] { return false; }, 250);  // past the request manager's toast delay
+    sim.time.settle(250);  // past the request manager's toast delay
     EXPECT_TRUE(managerToasts.isEmpty()) << managerToasts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(sim.toast->texts(), QStringList{notice});
     EXPECT_LT(orderCount(sim.funds.positionList().value()), 6);
+    ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang_all")));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_all")), 1);
     BVApiManager::setToastPresenter({});
 }
@@ -284,9 +285,10 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
     const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return storedStop() == canonicalDecimalString(second); })) << "the reload shows what the broker kept";
-    bvtest::waitUntil([] { return false; }, 250);  // past the request manager's toast delay
+    sim.time.settle(250);  // past the request manager's toast delay
     EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
     EXPECT_EQ(saved, 1) << "no success for an outcome nobody answered";
+    ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/loss_profit")));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/loss_profit")), 2);
     BVApiManager::setToastPresenter({});
     BVProgressHUD::hide();

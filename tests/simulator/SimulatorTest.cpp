@@ -298,6 +298,18 @@ TEST(SimulatorReadTimeout, AnIncompleteRequestIsClosedAfterTheReadTimeOut) {
     ASSERT_TRUE(created.has_value());
     std::unique_ptr<SimServer> server = std::move(*created);
     ASSERT_TRUE(server->start(0).has_value());
+    // A whole request keeps its connection past the time-out: the incomplete ones below each wait a
+    // read time-out after it was answered, one after another.
+    QTcpSocket whole;
+    whole.connectToHost(QHostAddress::LocalHost, server->port());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return whole.state() == QAbstractSocket::ConnectedState; }));
+    whole.write("GET /api/app.index/get_region HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray wholeAnswer;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        wholeAnswer += whole.readAll();
+        return wholeAnswer.contains("\r\n\r\n");
+    }));
+    EXPECT_TRUE(wholeAnswer.startsWith("HTTP/1.1 200 OK\r\n"));
     for (const QByteArray& partial : {QByteArray("GET /api/app.index/get_region HTTP/1.1\r\nHost: 127.0.0.1\r\n"),
                                       QByteArray("POST /api/app.index/get_statement HTTP/1.1\r\nContent-Length: 10\r\n\r\n{\"a\"")}) {
         SCOPED_TRACE(partial.left(30).toStdString());
@@ -313,19 +325,14 @@ TEST(SimulatorReadTimeout, AnIncompleteRequestIsClosedAfterTheReadTimeOut) {
         answer += socket.readAll();
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 408 Request Timeout\r\n")) << answer.left(80).toStdString();
     }
-    // Whole requests keep their connection past the time-out.
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, server->port());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
-    socket.write("GET /api/app.index/get_region HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    QByteArray answer;
+    EXPECT_EQ(whole.state(), QAbstractSocket::ConnectedState);
+    wholeAnswer.clear();
+    whole.write("GET /api/app.index/get_region HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     ASSERT_TRUE(bvtest::waitUntil([&] {
-        answer += socket.readAll();
-        return answer.contains("\r\n\r\n");
+        wholeAnswer += whole.readAll();
+        return wholeAnswer.contains("\r\n\r\n") || whole.state() == QAbstractSocket::UnconnectedState;
     }));
-    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 OK\r\n"));
-    bvtest::waitUntil([] { return false; }, 600);
-    EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
+    EXPECT_TRUE(wholeAnswer.startsWith("HTTP/1.1 200 OK\r\n")) << wholeAnswer.left(80).toStdString();
 }
 
 TEST(SimulatorProcess, PrintsItsBaseUrlFirstAndServesIt) {

@@ -140,7 +140,7 @@ TEST(InstrumentPageEndToEnd, TheMenuOpensAgainAfterTheBackdropAndTheChevronGoesB
     // A finger's tap: down, a moment, up.
     const QPointF beside(9, bar.center().y());
     bvtest::mouse(window, QEvent::MouseButtonPress, beside);
-    bvtest::waitUntil([] { return false; }, 80);
+    sim.time.settle(80);
     bvtest::mouse(window, QEvent::MouseButtonRelease, beside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == below; }));
     EXPECT_TRUE(!shown || shown->presentedViewController() == nullptr) << "the tap opened the menu";

@@ -172,7 +172,10 @@ TEST(OrderSubmission, ALostAnswerIsNeverSentAgainAndTheReloadedListsShowTheOrder
         form.server->faults().add(QStringLiteral("app.trading/chicang"), SimFault{1, 0, 400});  // the reload takes a while
         form.page->confirmPublish.onNext(rx::Unit{});
         ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
-        bvtest::waitUntil([] { return false; }, 250);  // past the request manager's toast delay
+        // Past the request manager's toast delay as the clock keeps up: a jump would also time out
+        // the reload the simulator holds in real time.
+        const rx::TimePoint shown = form.time.clock->now();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return form.time.clock->now() - shown >= std::chrono::milliseconds(250); }));
         EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
         EXPECT_TRUE(form.page->viewModel().isConfirming()) << "no second order while the lists decide";
         ASSERT_TRUE(bvtest::waitUntil([&] { return form.openOrders() == 1; }));

@@ -14,6 +14,7 @@
 #include "rx/Rx.h"
 #include "simulator/SimServer.h"
 #include "SignedInSimulator.h"
+#include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "foundation/GlobalPicker.h"
@@ -48,6 +49,7 @@
 namespace {
 
 struct WatchlistOnSimulator : testing::Test {
+    bvtest::PacedTime time;
     bvtest::SignedInSimulator sim;
     std::unique_ptr<kit::Window> window;
     kit::NavigationController* navigation = nullptr;
@@ -161,7 +163,7 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
 
     // Every row shows its mark whole, its name and code, and its pin and sort icons, inside the row.
     ASSERT_TRUE(bvtest::waitUntil([edit] { return edit->tableView()->cellForRow({0, 2}) != nullptr; }));
-    bvtest::waitUntil([] { return false; }, 100);
+    time.settle();
     window->layoutIfNeeded();
     for (int row = 0; row < original.size(); ++row) {
         auto* cell = static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, row}));
@@ -228,7 +230,7 @@ TEST_F(WatchlistOnSimulator, EveryCategoryTabShowsItsRowsOrTheEmptyStateAfterSwi
         if (index >= int(titles.size())) continue;
         bvtest::tap(window.get(), titles[size_t(index)]->convertRect(titles[size_t(index)]->bounds(), nullptr).center());
         ASSERT_TRUE(bvtest::waitUntil([&] { return rowsOf(index) >= 0 && listOf(index) != nullptr; })) << index;
-        bvtest::waitUntil([] { return false; }, 600);  // the slide and the page's load
+        time.settle();  // the slide and the page's rows from the store
         window->layoutIfNeeded();
         kit::CollectionView* list = listOf(index);
         const double width = list->bounds().width();
