@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QJsonObject>
 #include <QMutex>
 #include <QTest>
@@ -118,6 +119,15 @@ bool WebPage::tap(const QString& selector) {
                                 .value.toObject();
     if (box.isEmpty()) return false;
     QWidget* widget = web->backend()->widget();
+    // Input that comes before the page's first drawn frame can be lost: wait for that frame
+    // (more than one colour in the view), as a finger cannot tap what has not been shown.
+    bvtest::waitUntil([widget] {
+        const QImage frame = widget->grab().toImage();
+        for (int y = 0; y < frame.height(); y += 9)
+            for (int x = 0; x < frame.width(); x += 9)
+                if (frame.pixel(x, y) != frame.pixel(0, 0)) return true;
+        return false;
+    }, 5000);
     QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(int(box.value("x").toDouble()), int(box.value("y").toDouble())));
     return true;
