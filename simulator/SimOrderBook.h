@@ -41,7 +41,7 @@ public:
 
     struct Event {
         QString userId;
-        QString type;  // "trade" or "position"
+        QString type;  // "trade", "position" or "order_amount"
         QJsonObject data;
     };
 
@@ -124,6 +124,10 @@ public:
 
     QList<Event> takeEvents();
 
+    // A settled deposit into the real account: the balance and the deposits grow, and the user
+    // stream hears "order_amount" with the new balance.
+    void creditDeposit(const QString& userId, double amount, const QString& orderId);
+
     // Puts an order into the book as it is (a seed): no checks, no money moved, no event. An empty
     // id or order number is given the next one.
     void seed(Order order);
@@ -134,6 +138,7 @@ private:
         double realised = 0;
         double fees = 0;
         int trades = 0;
+        double deposits = 0;
     };
 
     Account& account(const QString& userId, const QString& moni);

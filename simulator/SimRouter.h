@@ -76,3 +76,8 @@ void addAlertRoutes(SimRouter& router, StreamServer& stream);
 QSet<QString> alertQuoteCodes(const SimState& state);
 // One price step of the stream, for the alert book.
 void alertPricesMoved(SimState& state, const QString& code, double buy, double sale, qint64 utcSeconds);
+
+// Deposits into the real account of the order book, and the loopback payment page ("/pay/...").
+class SimDepositBook;
+void addDepositRoutes(SimRouter& router, SimDepositBook& deposits);
+SimReply simDepositPayPage(const SimRequest& request, SimDepositBook& deposits);

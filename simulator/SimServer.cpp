@@ -43,6 +43,8 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addPendingRoutes(m_router, *m_book);
     addAlertRoutes(m_router, *m_stream);
     addPositionRoutes(m_router, *m_book);
+    m_deposits = std::make_unique<SimDepositBook>(m_state, *m_book, [this] { return m_state.loginBook().now(); });
+    addDepositRoutes(m_router, *m_deposits);
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.
     m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };
@@ -90,6 +92,11 @@ void SimServer::handle(SimRequest request, QTcpSocket* socket) {
     }
     if (request.path.startsWith(QLatin1String("/uploads/"))) {
         socket->write(simUploadedFile(request, m_state).http());
+        return;
+    }
+    if (request.path.startsWith(QLatin1String("/pay/"))) {
+        socket->write(simDepositPayPage(request, *m_deposits).http());
+        publishBookEvents();
         return;
     }
     if (request.path.startsWith(QLatin1String("/pages/"))) {
@@ -164,6 +171,13 @@ SimReply SimServer::control(const SimRequest& request) {
         }
         m_state.setContent(QStringLiteral("withdrawConfig"), config);
         return SimReply::ok(config);
+    }
+    // Settles the paid deposits ({"orderid"} for one): the money moves and the stream is told.
+    if (action == QLatin1String("funds/settle") && request.method == "POST") {
+        const QJsonValue id = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("orderid"));
+        const QJsonArray settled = m_deposits->settle(id.isDouble() ? QString::number(id.toInteger()) : id.toString());
+        publishBookEvents();
+        return SimReply::ok(settled);
     }
     if (action == QLatin1String("fault") && request.method == "POST") {
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();

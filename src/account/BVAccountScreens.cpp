@@ -1,5 +1,6 @@
 #include "account/BVAccountScreens.h"
 
+#include "account/deposit/BVDepositViewController.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "account/panels/BVTradeBalanceSelectView.h"
@@ -15,6 +16,7 @@ void registerScreens() {
     BVLoginScreens::registerScreens();
     BVTradeBalanceSelectView::registerScreen();
     BVTradeBaseNavBar::setBalanceInfoViewFactory([] { return new BVTradeBalanceInfoView; });
+    BVDepositViewController::registerScreen();
 }
 
 } // namespace BVAccountScreens

@@ -129,9 +129,8 @@ bool Application::openURL(const QUrl& url) {
         OutsideApps::record(url);
         // The other app takes the screen; the user comes back from it.
         QTimer::singleShot(0, this, [this] {
-            const ApplicationState before = d->state == ApplicationState::Background ? ApplicationState::Active : d->state;
             setState(ApplicationState::Background);
-            setState(before);
+            setState(ApplicationState::Active);
         });
         return true;
     }
