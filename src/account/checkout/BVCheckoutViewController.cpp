@@ -1,5 +1,6 @@
 #include "account/checkout/BVCheckoutViewController.h"
 
+#include "account/checkout/BVBankCountDownView.h"
 #include "base/AppFont.h"
 #include "base/BVToastService.h"
 #include "base/ScreenMetrics.h"
@@ -92,6 +93,7 @@ void BVCheckoutViewController::viewDidLoad() {
     kit::View* root = view();
     kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundPage());
     m_amount = checkoutLabel(24, kit::FontWeight::Semibold);
+    m_countDown = new BVBankCountDownView;
     m_rows = new kit::View;
     m_qr = new kit::ImageView;
     m_qr->setHidden(true);
@@ -107,14 +109,20 @@ void BVCheckoutViewController::viewDidLoad() {
     m_submit->setEnabled(false);
     m_voucherArea->addSubview(m_photo);
     m_voucherArea->addSubview(m_submit);
-    for (kit::View* v : std::initializer_list<kit::View*>{m_amount, m_rows, m_qr, m_pay, m_voucherArea}) root->addSubview(v);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_amount, m_countDown, m_rows, m_qr, m_pay, m_voucherArea}) root->addSubview(v);
     const double side = scaledToWidth(s.margin);
     m_amount->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(20));
         make.centerX().equalToSuperview();
     });
+    m_countDown->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_amount->anchors().bottom()).offset(scaledToWidth(8));
+        make.leading().equalToSuperview();
+        make.trailing().equalToSuperview();
+        make.height().equalTo(scaledToWidth(24));
+    });
     m_rows->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_amount->anchors().bottom()).offset(scaledToWidth(16));
+        make.top().equalTo(m_countDown->anchors().bottom()).offset(scaledToWidth(12));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
         make.height().equalTo(scaledToWidth(3 * s.rowHeight));
@@ -151,6 +159,7 @@ void BVCheckoutViewController::viewDidLoad() {
     bag.insert(out.bankModel.drive([weak](const BVBankCheckoutModel& m) {
         if (!weak) return;
         weak->p->channels = m.payInfo.channels.isEmpty() ? m.channels : m.payInfo.channels;
+        weak->m_countDown->start(m.orderInfo.expireTime);
         weak->showRows({{QStringLiteral("收款银行"), m.payInfo.payBankname},
                         {QStringLiteral("收款姓名"), m.payInfo.payShoukuan},
                         {QStringLiteral("收款卡号"), m.payInfo.payZhanghao}},
@@ -159,6 +168,7 @@ void BVCheckoutViewController::viewDidLoad() {
     bag.insert(out.cryptoModel.drive([weak](const BVCryptoCheckoutModel& m) {
         if (!weak) return;
         weak->p->channels = m.channels;
+        weak->m_countDown->start(m.orderInfo.expireTime);
         const BVCryptoCheckoutPayinfo address = m.payInfo.value(0);
         weak->showRows({{QStringLiteral("收款地址"), address.addr}}, m.orderInfo.currencySymbol + formattedDecimal(m.orderInfo.payprice, 2, true),
                        address.addr);

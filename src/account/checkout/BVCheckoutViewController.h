@@ -6,6 +6,8 @@
 #include <QImage>
 #include <functional>
 
+class BVBankCountDownView;
+
 namespace kit {
 class Button;
 class ImageView;
@@ -28,6 +30,7 @@ public:
     std::function<void()> toDepositDetail;
 
     kit::Label* amountLabel() const { return m_amount; }
+    BVBankCountDownView* countDownView() const { return m_countDown; }
     const QList<kit::Label*>& rowValues() const { return m_rowValues; }
     const QList<kit::Button*>& copyButtons() const { return m_copyButtons; }
     kit::ImageView* qrView() const { return m_qr; }
@@ -51,6 +54,7 @@ private:
     struct Private;
     std::unique_ptr<Private> p;
     kit::Label* m_amount = nullptr;
+    BVBankCountDownView* m_countDown = nullptr;
     kit::View* m_rows = nullptr;
     QList<kit::Label*> m_rowValues;
     QList<kit::Button*> m_copyButtons;
