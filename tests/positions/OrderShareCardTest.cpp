@@ -6,7 +6,7 @@
 #include "base/share/BVShareLogoVoew.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserModel.h"
-#include "foundation/PhotoLibrary.h"
+#include "sys/PhotoLibrary.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"
