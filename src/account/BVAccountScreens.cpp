@@ -1,5 +1,6 @@
 #include "account/BVAccountScreens.h"
 
+#include "account/checkout/BVMainDepositViewController.h"
 #include "account/deposit/BVDepositViewController.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
@@ -17,6 +18,7 @@ void registerScreens() {
     BVTradeBalanceSelectView::registerScreen();
     BVTradeBaseNavBar::setBalanceInfoViewFactory([] { return new BVTradeBalanceInfoView; });
     BVDepositViewController::registerScreen();
+    BVMainDepositViewController::registerScreen();
 }
 
 } // namespace BVAccountScreens

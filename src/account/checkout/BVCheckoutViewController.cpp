@@ -7,7 +7,6 @@
 #include "base/share/BVShareCodeView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
-#include "foundation/PhotoLibrary.h"
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
@@ -15,12 +14,12 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/media/ImagePickerController.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 
@@ -52,17 +51,6 @@ kit::Button* checkoutButton(const QString& source) {
 }
 
 } // namespace
-
-std::function<std::optional<QImage>()>& BVCheckoutViewController::voucherPhotoStandIn() {
-    static std::function<std::optional<QImage>()> picker = []() -> std::optional<QImage> {
-        const QFileInfoList pictures = QDir(PhotoLibrary::folder()).entryInfoList({QStringLiteral("*.png"), QStringLiteral("*.jpg")},
-                                                                                  QDir::Files, QDir::Time);
-        if (pictures.isEmpty()) return std::nullopt;
-        QImage image(pictures.first().absoluteFilePath());
-        return image.isNull() ? std::nullopt : std::optional(image);
-    };
-    return picker;
-}
 
 struct BVCheckoutViewController::Private {
     rx::PublishSubject<rx::Unit> getData;
@@ -191,14 +179,9 @@ void BVCheckoutViewController::viewDidLoad() {
     }));
     bag.insert(m_photo->tap().subscribe([weak](const rx::Unit&) {
         if (!weak) return;
-        const auto photo = voucherPhotoStandIn() ? voucherPhotoStandIn()() : std::nullopt;
-        if (!photo) return;
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        photo->save(&buffer, "JPEG", 80);
-        weak->m_photo->setTitle(sys::localized(QStringLiteral("已选择")));
-        weak->p->image.onNext(jpeg);
+        kit::ImagePickerController::presentPicker(weak, [weak](const QImage& photo, const QString&) {
+            if (weak) weak->takeVoucherPhoto(photo);
+        });
     }));
     // Back from the payment app, the voucher takes the pay button's place.
     p->lifecycle = QObject::connect(&kit::Application::shared(), &kit::Application::lifecycleEvent, this, [weak](kit::LifecycleEvent event) {
@@ -243,6 +226,15 @@ void BVCheckoutViewController::showRows(const QList<std::pair<QString, QString>>
         m_qr->setImage(kit::Image::fromImage(BVShareCodeView::qrCodeImage(qrText, pixels, kit::Image()), 2));
         m_qr->setHidden(false);
     }
+}
+
+void BVCheckoutViewController::takeVoucherPhoto(const QImage& photo) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (photo.isNull() || !photo.save(&buffer, "JPEG", 80)) return;
+    m_photo->setTitle(sys::localized(QStringLiteral("已选择")));
+    p->image.onNext(jpeg);
 }
 
 void BVCheckoutViewController::openApp(const QList<BVCryptoChannel>& channels) {

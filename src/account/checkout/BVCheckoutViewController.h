@@ -3,7 +3,6 @@
 #include "account/checkout/BVCheckoutViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 
-#include <QImage>
 #include <functional>
 
 class BVBankCountDownView;
@@ -18,7 +17,7 @@ class View;
 // The checkout of a deposit order, bank transfer or crypto currency: the amount to pay, the payee
 // rows (bank) or the receiving address with its QR code (crypto), each with a copy button, and
 // "去支付", which opens the payment or wallet app. Back from that app the voucher area takes its
-// place: a photo of the transfer and "提交", after which the checkout leaves the stack and the
+// place: a photo of the transfer from the photo picker and "提交", after which the checkout leaves the stack and the
 // deposit records open (toDepositDetail).
 class BVCheckoutViewController : public BVBaseViewController<BVCheckoutViewModel> {
     Q_OBJECT
@@ -39,16 +38,13 @@ public:
     kit::Button* submitButton() const { return m_submit; }
     bool showsVoucherArea() const;
 
-    // Stand-in for the photo picker until the kit's picker lands: the newest picture of the app's
-    // album, or none. Tests may replace it.
-    static std::function<std::optional<QImage>()>& voucherPhotoStandIn();
-
 protected:
     void viewDidLoad() override;
 
 private:
     void showRows(const QList<std::pair<QString, QString>>& rows, const QString& amount, const QString& qrText);
     void openApp(const QList<BVCryptoChannel>& channels);
+    void takeVoucherPhoto(const QImage& photo);
 
     BVCheckoutViewModel::Kind m_kind;
     struct Private;

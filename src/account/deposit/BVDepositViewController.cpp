@@ -1,6 +1,7 @@
 #include "account/deposit/BVDepositViewController.h"
 
 #include "account/checkout/BVCheckoutViewController.h"
+#include "account/checkout/BVMainDepositViewController.h"
 #include "account/checkout/BVWebCheckoutPolicy.h"
 #include "account/deposit/BVDepositRules.h"
 #include "base/AppFont.h"
@@ -25,7 +26,6 @@
 #include "sys/Localization.h"
 
 #include <QPointer>
-#include <QUrlQuery>
 
 namespace {
 
@@ -389,11 +389,11 @@ void BVDepositViewController::openPaymentPage(const BVThirdPayResultModel& page)
     const QUrl url(page.url);
     if (page.isApp) {
         if (!navigationController()) return;
-        QUrl route(QStringLiteral("bv://page/webview"));
-        QUrlQuery query;
-        query.addQueryItem(QStringLiteral("a"), page.url);
-        route.setQuery(query);
-        BVURLNavigator::shared().open(route, navigationController());
+        auto* web = new BVMainDepositViewController;
+        web->setTitle(sys::localized(QStringLiteral("入金")));
+        web->webUrl = page.url;
+        web->scheme = page.schemes;
+        navigationController()->pushViewController(web, true);
         return;
     }
     // The browser outside the app takes only https addresses.

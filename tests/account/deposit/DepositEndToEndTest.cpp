@@ -1,7 +1,9 @@
 // The deposit page in a window against the simulated broker: a bank deposit with the method chosen
 // in the sheet, typed and sent once, its checkout, the payment app and the voucher photo, and the
 // settled money in the account.
+#include "account/checkout/BVBankCountDownView.h"
 #include "account/checkout/BVCheckoutViewController.h"
+#include "account/checkout/BVMainDepositViewController.h"
 #include "account/deposit/BVDepositViewController.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/stores/BVFundsStore.h"
@@ -12,6 +14,7 @@
 #include "kit/control/TextField.h"
 #include "kit/controller/AlertController.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/media/ImagePickerController.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
@@ -19,6 +22,8 @@
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
+#include "sys/Localization.h"
+#include "sys/PhotoLibrary.h"
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -54,7 +59,6 @@ struct DepositOnSimulator {
         BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
-        BVCheckoutViewController::voucherPhotoStandIn() = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void tap(kit::View* view) { bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center()); }
@@ -67,7 +71,9 @@ struct DepositOnSimulator {
         for (int i = 0; i < int(shown->actions().size()); ++i)
             if (shown->actions().at(i).title.startsWith(title)) {
                 shown->performAction(i);
-                return bvtest::waitUntil([&] { return sheet() != shown; });
+                const bool gone = bvtest::waitUntil([&] { return sheet() != shown; });
+                time.settle(600);  // the sheet has gone down
+                return gone;
             }
         return false;
     }
@@ -105,6 +111,8 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     EXPECT_EQ(checkout->title(), "Bank transfer");
     EXPECT_EQ(checkout->rowValues().at(0)->text(), "Industrial Bank");
     EXPECT_TRUE(checkout->amountLabel()->text().endsWith("1,814.31"));
+    const QString minutes = checkout->countDownView()->minuteValueLabel()->text();
+    EXPECT_TRUE(minutes == "29" || minutes == "30") << minutes.toStdString();
     const QString orderId = checkout->orderId;
 
     // No payment app: the page stays; with it, the way back shows the voucher area.
@@ -118,9 +126,19 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
 
     QImage photo(40, 40, QImage::Format_RGB32);
     photo.fill(Qt::darkGray);
-    BVCheckoutViewController::voucherPhotoStandIn() = [photo] { return std::optional(photo); };
+    ASSERT_TRUE(sys::PhotoLibrary::save(photo));
     d.tap(checkout->photoButton());
+    kit::ImagePickerController* picker = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        picker = qobject_cast<kit::ImagePickerController*>(kit::topViewController(d.navigation));
+        return picker && !picker->paths().isEmpty();
+    }));
+    d.time.settle(600);
+    d.tap(picker->photoTile(int(picker->paths().size()) - 1));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !picker->previewView()->isHidden(); }));
+    d.tap(picker->previewDoneButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->submitButton()->isEnabled(); }));
+    d.time.settle(600);
     d.tap(checkout->submitButton());
     checkout->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.navigation->topViewController() == d.page.data(); }));
@@ -130,4 +148,38 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     const double before = d.server->book().bill(d.server->deposits().order(orderId)->userId).value("amount").toString().toDouble();
     EXPECT_EQ(d.server->deposits().settle(orderId).size(), 1);
     EXPECT_NEAR(d.server->book().bill(d.server->deposits().order(orderId)->userId).value("amount").toString().toDouble(), before + 250.25, 1e-6);
+}
+
+TEST(DepositEndToEnd, AWalletMethodPaysOnTheSimulatorsPageInTheApp) {
+    DepositOnSimulator d;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !d.page->wayNameLabel()->text().isEmpty(); }));
+    d.tap(d.page->switchButton());
+    ASSERT_TRUE(d.choose("E-wallets · PayQuick"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "PayQuick"; }));
+    QTest::keyClicks(d.page->amountField()->lineEdit(), "5");
+    EXPECT_FALSE(d.page->lowTipLabel()->isHidden());  // under the minimum
+    QTest::keyClicks(d.page->amountField()->lineEdit(), "0");
+    EXPECT_TRUE(d.page->lowTipLabel()->isHidden());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->nextButton()->isEnabled(); }));
+    d.page->amountField()->resignFirstResponder();  // the keyboard goes down
+    d.time.settle(600);
+    d.tap(d.page->nextButton());
+    QPointer<BVMainDepositViewController> web;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        web = qobject_cast<BVMainDepositViewController*>(d.navigation->topViewController());
+        return web != nullptr;
+    }));
+    EXPECT_EQ(d.server->requestCount("app.user/recharge"), 1);
+    EXPECT_EQ(d.server->requestCount("app.user/payonline"), 1);
+    EXPECT_EQ(web->title(), sys::localized("入金"));
+    const QUrl page(web->webUrl);
+    EXPECT_EQ(page.host(), "127.0.0.1");
+    EXPECT_EQ(web->scheme, QStringList{"payquick://pay"});
+    const QString orderId = page.path().section('/', 2, 2);
+    ASSERT_TRUE(d.server->deposits().order(orderId));
+    // The page's pay button credits the account at once.
+    const QString user = d.server->deposits().order(orderId)->userId;
+    const double before = d.server->book().bill(user).value("amount").toString().toDouble();
+    ASSERT_TRUE(d.server->deposits().payFromPage(orderId));
+    EXPECT_NEAR(d.server->book().bill(user).value("amount").toString().toDouble(), before + 50, 1e-6);
 }
