@@ -10,6 +10,7 @@
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
+#include "kit/controller/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -238,6 +239,18 @@ void BVCheckoutViewController::takeVoucherPhoto(const QImage& photo) {
 }
 
 void BVCheckoutViewController::openApp(const QList<BVCryptoChannel>& channels) {
+    // A crypto order offers its wallets to choose from (stand-in for the wallet chooser sheet).
+    if (m_kind == BVCheckoutViewModel::Kind::crypto && channels.size() > 1) {
+        auto* sheet = new kit::AlertController(sys::localized(QStringLiteral("选择钱包")), QString(), kit::AlertControllerStyle::ActionSheet);
+        QPointer<BVCheckoutViewController> weak(this);
+        for (const BVCryptoChannel& channel : channels)
+            sheet->addAction({channel.name, kit::AlertActionStyle::Default, [weak, channel] {
+                                  if (weak) weak->openApp({channel});
+                              }});
+        sheet->addAction({QStringLiteral("取消"), kit::AlertActionStyle::Cancel, {}});
+        present(sheet, true);
+        return;
+    }
     const QUrl url(channels.isEmpty() ? QString() : channels.first().scheme);
     if (!url.isValid() || url.isEmpty() || !kit::Application::shared().openURL(url)) {
         BVToastService::app()->show(BVToastService::Message, sys::localized(QStringLiteral("请在设备上安装必要应用后再尝试")));

@@ -69,6 +69,7 @@ struct BVDepositViewController::Private {
     QList<BVDepositItemModel> presets;
     std::optional<BVDepositWayModel> way;
     QList<BVDepositWayModel> flatWays;
+    QList<BVDepositCouponsItemModel> vouchersOnOffer;
 };
 
 BVDepositViewController::BVDepositViewController(QObject* parent)
@@ -138,7 +139,10 @@ void BVDepositViewController::buildViews() {
     m_lowTip->setTextColor(GlobalPicker::warningRed());
     m_lowTip->setText(sys::localized(QStringLiteral("单笔入金金额最低$10")));
     m_lowTip->setHidden(true);
-    for (kit::View* v : std::initializer_list<kit::View*>{panelTitle, fieldBox, m_presetGrid, payCaption, m_payAmount, m_rate, m_lowTip})
+    m_voucher = new kit::Button(sys::localized(QStringLiteral("抵金券")));
+    m_voucher->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    m_voucher->setTitleColor(GlobalPicker::themeBlueColor());
+    for (kit::View* v : std::initializer_list<kit::View*>{panelTitle, fieldBox, m_presetGrid, payCaption, m_payAmount, m_rate, m_lowTip, m_voucher})
         panel->addSubview(v);
 
     // The credited amount.
@@ -146,8 +150,13 @@ void BVDepositViewController::buildViews() {
     auto* realCaption = depositLabel(12, kit::FontWeight::Regular, 0.6);
     realCaption->setText(sys::localized(QStringLiteral("实际到账金额")));
     m_credited = depositLabel(18, kit::FontWeight::Semibold);
+    m_voucherNote = depositLabel(12);
+    m_voucherNote->setTextColor(GlobalPicker::themeBlueColor());
+    m_voucherNote->setText(sys::localized(QStringLiteral("附1张抵金券")));
+    m_voucherNote->setHidden(true);
     realCard->addSubview(realCaption);
     realCard->addSubview(m_credited);
+    realCard->addSubview(m_voucherNote);
 
     m_next = new kit::Button(sys::localized(QStringLiteral("下一步")));
     m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
@@ -219,6 +228,10 @@ void BVDepositViewController::buildViews() {
     m_rate->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(payCaption->anchors().bottom()).offset(scaledToWidth(8));
         make.trailing().equalToSuperview().offset(-pad);
+    });
+    m_voucher->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_rate->anchors().bottom()).offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(pad);
         make.bottom().equalToSuperview().offset(-pad);
     });
     m_lowTip->makeConstraints([&](kit::ConstraintMaker& make) {
@@ -238,6 +251,10 @@ void BVDepositViewController::buildViews() {
         make.top().equalTo(realCaption->anchors().bottom()).offset(scaledToWidth(8));
         make.leading().equalToSuperview().offset(pad);
         make.bottom().equalToSuperview().offset(-pad);
+    });
+    m_voucherNote->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.centerY().equalTo(m_credited);
+        make.trailing().equalToSuperview().offset(-pad);
     });
     m_next->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
@@ -315,8 +332,19 @@ void BVDepositViewController::bindViewModel() {
         if (!weak) return;
         const QString amount = arrival.first.isEmpty() ? QStringLiteral("0") : arrival.first;
         weak->m_credited->setText(QStringLiteral("$") + formattedDecimal(BVDepositRules::canonicalMoney(amount), 2, true));
+        weak->m_voucherNote->setHidden(!arrival.second);
     }));
-    bag.insert(out.couponsModel.drive([weak](const QList<BVDepositCouponsItemModel>&) {}));
+    bag.insert(out.couponsModel.drive([weak](const QList<BVDepositCouponsItemModel>& vouchers) {
+        if (!weak) return;
+        weak->p->vouchersOnOffer = vouchers;
+        const auto chosen = weak->p->voucher.value();
+        weak->m_voucher->setTitle(chosen ? sys::localized(QStringLiteral("抵金券")) + QStringLiteral(" +$") + chosen->money
+                                         : sys::localized(QStringLiteral("抵金券")) + QStringLiteral(" ") + QString::number(vouchers.size()) +
+                                               sys::localized(QStringLiteral("张")));
+    }));
+    bag.insert(m_voucher->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->presentVoucherChooser();
+    }));
     bag.insert(out.pushSelectWay.drive([weak](const QList<BVDepositWayListItem>& rows) {
         if (weak) weak->presentMethodChooser(rows);
     }));
@@ -363,6 +391,38 @@ void BVDepositViewController::presentMethodChooser(const QList<BVDepositWayListI
                               [choose, row, w, way] { choose(row, w, way); }});
         }
     }
+    sheet->addAction({QStringLiteral("取消"), kit::AlertActionStyle::Cancel, {}});
+    present(sheet, true);
+}
+
+// Stand-in for the voucher chooser sheet: an action sheet of the vouchers on offer and "不使用". A
+// voucher whose minimum is above the amount raises the amount to it.
+void BVDepositViewController::presentVoucherChooser() {
+    if (p->vouchersOnOffer.isEmpty()) return;
+    auto* sheet = new kit::AlertController(sys::localized(QStringLiteral("抵金券")), QString(), kit::AlertControllerStyle::ActionSheet);
+    QPointer<BVDepositViewController> weak(this);
+    const auto apply = [weak](const std::optional<BVDepositCouponsItemModel>& voucher) {
+        if (!weak) return;
+        if (voucher) {
+            const QString amount = weak->p->amount.value();
+            const auto typed = BVDepositRules::amountNumber(amount).value_or(DecimalNumber());
+            const auto minimum = BVDepositRules::amountNumber(voucher->minAmount).value_or(DecimalNumber());
+            if (!(minimum < typed)) {
+                weak->m_amountField->setText(voucher->minAmount);
+                weak->p->amount.onNext(voucher->minAmount);
+                weak->m_lowTip->setHidden(true);
+            }
+        }
+        weak->p->voucher.onNext(voucher);
+        weak->m_voucher->setTitle(sys::localized(QStringLiteral("抵金券")) +
+                                  (voucher ? QStringLiteral(" +$") + voucher->money
+                                           : QStringLiteral(" ") + QString::number(weak->p->vouchersOnOffer.size()) +
+                                                 sys::localized(QStringLiteral("张"))));
+    };
+    for (const BVDepositCouponsItemModel& voucher : std::as_const(p->vouchersOnOffer))
+        sheet->addAction({QStringLiteral("+$%1  %2").arg(voucher.money, voucher.name), kit::AlertActionStyle::Default,
+                          [apply, voucher] { apply(voucher); }});
+    sheet->addAction({QStringLiteral("不使用"), kit::AlertActionStyle::Default, [apply] { apply(std::nullopt); }});
     sheet->addAction({QStringLiteral("取消"), kit::AlertActionStyle::Cancel, {}});
     present(sheet, true);
 }

@@ -31,6 +31,8 @@ public:
     kit::Label* rateLabel() const { return m_rate; }
     kit::Label* lowTipLabel() const { return m_lowTip; }
     kit::Label* creditedLabel() const { return m_credited; }
+    kit::Button* voucherButton() const { return m_voucher; }
+    kit::Label* voucherNoteLabel() const { return m_voucherNote; }
     kit::Button* nextButton() const { return m_next; }
     kit::Button* recordsButton() const { return m_records; }
 
@@ -47,6 +49,7 @@ private:
     void bindViewModel();
     void showPresets(const BVDepositModel& presets);
     void presentMethodChooser(const QList<BVDepositWayListItem>& rows);
+    void presentVoucherChooser();
     void openCheckout(const BVDepositCheckoutOrder& order);
     void openPaymentPage(const BVThirdPayResultModel& page);
     void openDepositRecords();
@@ -62,6 +65,8 @@ private:
     kit::Label* m_rate = nullptr;
     kit::Label* m_lowTip = nullptr;
     kit::Label* m_credited = nullptr;
+    kit::Button* m_voucher = nullptr;
+    kit::Label* m_voucherNote = nullptr;
     kit::Button* m_next = nullptr;
     kit::Button* m_records = nullptr;
 };

@@ -99,6 +99,13 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     EXPECT_EQ(d.page->amountField()->text(), "250.25");
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->nextButton()->isEnabled(); }));
     EXPECT_TRUE(d.page->payAmountLabel()->text().endsWith("1,814.31")) << d.page->payAmountLabel()->text().toStdString();
+    d.page->amountField()->resignFirstResponder();  // the keyboard goes down
+    d.time.settle(600);
+    EXPECT_TRUE(d.page->voucherNoteLabel()->isHidden());
+    d.tap(d.page->voucherButton());
+    ASSERT_TRUE(d.choose("+$10"));
+    EXPECT_FALSE(d.page->voucherNoteLabel()->isHidden());
+    EXPECT_EQ(d.page->amountField()->text(), "250.25");  // above the voucher's minimum: kept
 
     d.tap(d.page->nextButton());
     d.page->nextButton()->sendActions(kit::ControlEvent::TouchUpInside);  // a second tap while the first runs
@@ -108,6 +115,8 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
         return checkout && checkout->rowValues().size() == 3;
     }));
     EXPECT_EQ(d.server->requestCount("app.user/recharge"), 1);
+    EXPECT_EQ(d.server->deposits().order(checkout->orderId)->voucherId, "901");
+    EXPECT_EQ(d.server->deposits().order(checkout->orderId)->bankCode, "ABC");
     EXPECT_EQ(checkout->title(), "Bank transfer");
     EXPECT_EQ(checkout->rowValues().at(0)->text(), "Industrial Bank");
     EXPECT_TRUE(checkout->amountLabel()->text().endsWith("1,814.31"));
