@@ -2,6 +2,9 @@
 
 #include "account/checkout/BVBankCountDownView.h"
 #include "base/AppFont.h"
+#include "base/BVErrorView.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
 #include "base/BVToastService.h"
 #include "base/ScreenMetrics.h"
 #include "base/share/BVShareCodeView.h"
@@ -174,6 +177,16 @@ void BVCheckoutViewController::viewDidLoad() {
             nav->setViewControllers(stack, false);
         }
         if (next) next();
+    }));
+    // The load under the inline cover and the error view with its retry; a submission under the overlay.
+    bag.insert(viewModel().loading.asDriver().drive([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }));
+    bag.insert(viewModel().hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    bag.insert(viewModel().error.asDriver().drive([weak](const rx::Error&) {
+        if (!weak) return;
+        weak->errorView()->showBelowNavigationBar();
+        weak->errorView()->raise();
     }));
     bag.insert(m_pay->tap().subscribe([weak](const rx::Unit&) {
         if (weak) weak->openApp(weak->p->channels);

@@ -5,6 +5,9 @@
 #include "account/checkout/BVWebCheckoutPolicy.h"
 #include "account/deposit/BVDepositRules.h"
 #include "base/AppFont.h"
+#include "base/BVErrorView.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVRouteScreens.h"
@@ -353,6 +356,16 @@ void BVDepositViewController::bindViewModel() {
     }));
     bag.insert(out.orderSubmitWithThird.drive([weak](const BVThirdPayResultModel& page) {
         if (weak) weak->openPaymentPage(page);
+    }));
+    // The load under the inline cover and the error view with its retry; a submission under the overlay.
+    bag.insert(viewModel().loading.asDriver().drive([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }));
+    bag.insert(viewModel().hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    bag.insert(viewModel().error.asDriver().drive([weak](const rx::Error&) {
+        if (!weak) return;
+        weak->errorView()->showBelowNavigationBar();
+        weak->errorView()->raise();
     }));
     bag.insert(m_records->tap().subscribe([weak](const rx::Unit&) {
         if (weak) weak->openDepositRecords();
