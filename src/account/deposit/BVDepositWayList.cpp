@@ -23,40 +23,53 @@ qint64 depositWayWeight(const QString& text) {
 
 namespace {
 
-void sortHeaviestFirst(QList<BVDepositWayModel>& ways) {
-    std::stable_sort(ways.begin(), ways.end(), [](const BVDepositWayModel& a, const BVDepositWayModel& b) {
-        return depositWayWeight(a.weigh) > depositWayWeight(b.weigh);
-    });
+// Indices into the methods, heaviest first; equal weights keep their order.
+void sortIndicesHeaviestFirst(QList<int>& indices, const QList<qint64>& weights) {
+    std::stable_sort(indices.begin(), indices.end(), [&weights](int a, int b) { return weights[a] > weights[b]; });
 }
 
 } // namespace
 
 QList<BVDepositWayListItem> makeWayListItems(const QList<BVDepositWayModel>& ways) {
-    QList<BVDepositWayModel> singles;
-    QList<QString> bucketKeys;  // in the order the buckets were opened
-    QHash<QString, QList<BVDepositWayModel>> buckets;
-    for (const BVDepositWayModel& way : ways) {
-        const QString key = way.payinfoGroup.id.trimmed();
+    // Weights are read once; methods are sorted by index and copied once into their rows.
+    QList<qint64> weights;
+    weights.reserve(ways.size());
+    for (const BVDepositWayModel& way : ways) weights.append(depositWayWeight(way.weigh));
+    QList<int> singles;
+    QList<QList<int>> buckets;
+    QHash<QString, qsizetype> bucketOf;
+    for (int i = 0; i < ways.size(); ++i) {
+        const QString key = ways.at(i).payinfoGroup.id.trimmed();
         if (key.isEmpty()) {
-            singles.append(way);
+            singles.append(i);
             continue;
         }
-        if (!buckets.contains(key)) bucketKeys.append(key);
-        buckets[key].append(way);
+        auto it = bucketOf.find(key);
+        if (it == bucketOf.end()) {
+            it = bucketOf.insert(key, buckets.size());
+            buckets.append(QList<int>());
+        }
+        buckets[*it].append(i);
     }
-    sortHeaviestFirst(singles);
+    sortIndicesHeaviestFirst(singles, weights);
     QList<BVDepositWayListItem> rows;
-    rows.reserve(singles.size() + bucketKeys.size());
-    for (const BVDepositWayModel& way : std::as_const(singles)) rows.append({BVDepositWayListItem::Kind::way, way, {}});
-    std::stable_sort(bucketKeys.begin(), bucketKeys.end(), [&buckets](const QString& a, const QString& b) {
-        return depositWayWeight(buckets[a].first().payinfoGroup.weigh) > depositWayWeight(buckets[b].first().payinfoGroup.weigh);
-    });
-    for (const QString& key : std::as_const(bucketKeys)) {
-        QList<BVDepositWayModel> members = buckets.value(key);
-        sortHeaviestFirst(members);
-        BVPayinfoGroup group = members.first().payinfoGroup;
-        group.waysModel = members;
-        rows.append({BVDepositWayListItem::Kind::group, {}, group});
+    rows.reserve(singles.size() + buckets.size());
+    for (int i : std::as_const(singles)) rows.append({BVDepositWayListItem::Kind::way, ways.at(i), {}});
+    QList<qsizetype> order(buckets.size());
+    QList<qint64> groupWeights;
+    groupWeights.reserve(buckets.size());
+    for (qsizetype b = 0; b < buckets.size(); ++b) {
+        order[b] = b;
+        groupWeights.append(depositWayWeight(ways.at(buckets.at(b).first()).payinfoGroup.weigh));
+    }
+    std::stable_sort(order.begin(), order.end(), [&groupWeights](qsizetype a, qsizetype b) { return groupWeights[a] > groupWeights[b]; });
+    for (qsizetype b : std::as_const(order)) {
+        QList<int> members = buckets.at(b);
+        sortIndicesHeaviestFirst(members, weights);
+        BVDepositWayListItem row{BVDepositWayListItem::Kind::group, {}, ways.at(members.first()).payinfoGroup};
+        row.group.waysModel.reserve(members.size());
+        for (int i : std::as_const(members)) row.group.waysModel.append(ways.at(i));
+        rows.append(std::move(row));
     }
     return rows;
 }
