@@ -527,6 +527,14 @@ QJsonArray SimOrderBook::pendingOrders(const QString& userId, const QString& mon
     return list;
 }
 
+SimOrderBook::Answer SimOrderBook::resetDemoBalance(const QString& userId) {
+    Account& demo = account(userId, QStringLiteral("1"));
+    if (demo.balance >= kDemoResetAmount)
+        return std::unexpected(Refusal{400, QStringLiteral("The demo balance is not below %1").arg(fixedText(kDemoResetAmount, 2))});
+    demo.balance = kDemoResetAmount;
+    return QJsonValue(QJsonValue::Null);
+}
+
 QJsonObject SimOrderBook::bill(const QString& userId) const {
     QJsonObject bill = m_state.userRecord(userId).value(QStringLiteral("billInfo")).toObject();
     const auto seed = [&bill](const char* key) { return bookNumber(bill.value(QLatin1String(key)).toVariant().toString()).value_or(0); };
@@ -550,6 +558,7 @@ QJsonObject SimOrderBook::bill(const QString& userId) const {
             bill.insert(QStringLiteral("trade_nums"), QString::number(int(seed("trade_nums")) + acc->trades));
             bill.insert(QStringLiteral("ykprice"), fixedText(seed("ykprice") + acc->realised, 2));
             bill.insert(QStringLiteral("yingkuis"), fixedText(seed("yingkuis") + acc->realised, 2));
+            bill.insert(QStringLiteral("chongzhis"), fixedText(seed("chongzhis") + acc->deposits, 2));
         }
     }
     return bill;
@@ -565,6 +574,15 @@ QList<SimOrderBook::Order> SimOrderBook::history(const QString& userId, const QS
 }
 
 QList<SimOrderBook::Event> SimOrderBook::takeEvents() { return std::exchange(m_events, {}); }
+
+void SimOrderBook::creditDeposit(const QString& userId, double amount, const QString& orderId) {
+    Account& acc = account(userId, QStringLiteral("0"));
+    acc.balance += amount;
+    acc.deposits += amount;
+    m_events.append({userId, QStringLiteral("order_amount"),
+                     QJsonObject{{QStringLiteral("amount"), fixedText(acc.balance, 2)}, {QStringLiteral("id"), orderId},
+                                 {QStringLiteral("state"), QStringLiteral("2")}}});
+}
 
 void SimOrderBook::seed(Order order) {
     if (order.id.isEmpty()) order.id = QString::number(m_nextId++);

@@ -41,7 +41,7 @@ public:
 
     struct Event {
         QString userId;
-        QString type;  // "trade" or "position"
+        QString type;  // "trade", "position" or "order_amount"
         QJsonObject data;
     };
 
@@ -100,6 +100,9 @@ public:
     // update_pending_order: a new price, lots, leverage and levels of a pending order, checked as a
     // new order is (the price within half and twice its side price).
     Answer updatePending(const QString& userId, const QJsonObject& body);
+    // Tops the demo account up to kDemoResetAmount when its balance lies below it; refused otherwise.
+    static constexpr double kDemoResetAmount = 50000;
+    Answer resetDemoBalance(const QString& userId);
     // Forgets a cancelled order of the account; any other order is refused.
     Answer deleteCancelled(const QString& userId, const QString& moni, const QString& orderId);
     // The user's order with that number, of either account; none when there is none.
@@ -121,6 +124,10 @@ public:
 
     QList<Event> takeEvents();
 
+    // A settled deposit into the real account: the balance and the deposits grow, and the user
+    // stream hears "order_amount" with the new balance.
+    void creditDeposit(const QString& userId, double amount, const QString& orderId);
+
     // Puts an order into the book as it is (a seed): no checks, no money moved, no event. An empty
     // id or order number is given the next one.
     void seed(Order order);
@@ -131,6 +138,7 @@ private:
         double realised = 0;
         double fees = 0;
         int trades = 0;
+        double deposits = 0;
     };
 
     Account& account(const QString& userId, const QString& moni);

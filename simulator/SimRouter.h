@@ -53,6 +53,8 @@ void addAccountRoutes(SimRouter& router);
 void addLoginRoutes(SimRouter& router);
 void addMarketRoutes(SimRouter& router);
 void addUploadRoutes(SimRouter& router);
+// GET "/uploads/<user>/<name>": a file an upload kept, by the address its answer gave.
+SimReply simUploadedFile(const SimRequest& request, const SimState& state);
 void addInstrumentRoutes(SimRouter& router);
 void addOrderRoutes(SimRouter& router);
 // After the instrument routes: serves the instrument page's strategy list in full.
@@ -74,3 +76,8 @@ void addAlertRoutes(SimRouter& router, StreamServer& stream);
 QSet<QString> alertQuoteCodes(const SimState& state);
 // One price step of the stream, for the alert book.
 void alertPricesMoved(SimState& state, const QString& code, double buy, double sale, qint64 utcSeconds);
+
+// Deposits into the real account of the order book, and the loopback payment page ("/pay/...").
+class SimDepositBook;
+void addDepositRoutes(SimRouter& router, SimDepositBook& deposits);
+SimReply simDepositPayPage(const SimRequest& request, SimDepositBook& deposits);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimDepositBook.h"
 #include "SimFaults.h"
 #include "SimOrderBook.h"
 #include "SimRouter.h"
@@ -39,6 +40,7 @@ public:
     SimState& state() { return m_state; }
     StreamServer& stream() { return *m_stream; }
     SimOrderBook& book() { return *m_book; }
+    SimDepositBook& deposits() { return *m_deposits; }
     int requestCount(const QString& path) const { return m_faults.requestCount(path); }
 
 private:
@@ -59,4 +61,5 @@ private:
     SimStreamBackend m_streamBackend{m_state};
     std::unique_ptr<StreamServer> m_stream;
     std::unique_ptr<SimOrderBook> m_book;
+    std::unique_ptr<SimDepositBook> m_deposits;
 };

@@ -6,6 +6,7 @@
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/app/Application.h"
+#include "kit/media/Camera.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/WebEngine.h"
 #include "kit/window/Screenshot.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(BV_VERSION));
     args = QApplication::arguments();
     sys::DataFolder::configureFromArguments(args);
+    kit::Camera::configureFromArguments(args);
     kit::WebEngine::install();
 
     // The interface language comes first: every text after this point is looked up in it.

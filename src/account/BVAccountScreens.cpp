@@ -1,5 +1,7 @@
 #include "account/BVAccountScreens.h"
 
+#include "account/checkout/BVMainDepositViewController.h"
+#include "account/deposit/BVDepositViewController.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "account/panels/BVTradeBalanceSelectView.h"
@@ -15,6 +17,8 @@ void registerScreens() {
     BVLoginScreens::registerScreens();
     BVTradeBalanceSelectView::registerScreen();
     BVTradeBaseNavBar::setBalanceInfoViewFactory([] { return new BVTradeBalanceInfoView; });
+    BVDepositViewController::registerScreen();
+    BVMainDepositViewController::registerScreen();
 }
 
 } // namespace BVAccountScreens

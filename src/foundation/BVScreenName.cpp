@@ -18,7 +18,7 @@ std::span<const QLatin1StringView> notBuiltYet() {
         // Identity verification.
         registrationVerify, realNameAuthentication, verificationStatus,
         // Deposit, checkout, withdrawal, their records, transaction details and funds changes.
-        deposit, depositWebPage, withdrawFunds, depositRecordDetail, depositRecordOtherDetail, withdrawalRecordDetail,
+        withdrawFunds, depositRecordDetail, depositRecordOtherDetail, withdrawalRecordDetail,
         transactionDetails, fundsChangeDetail,
         // Security centre.
         securitySettings, deviceManagement, twoFactor,

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -227,4 +228,46 @@ DecimalNumber DecimalNumber::operator+(const DecimalNumber& other) const {
     DecimalNumber sum = fromParts(negative, digits, int(digits.size()) - fraction);
     if (sum.isZero()) sum.m_negative = false;
     return sum;
+}
+
+DecimalNumber DecimalNumber::negated() const {
+    DecimalNumber d = *this;
+    d.m_negative = !m_negative && !isZero();
+    return d;
+}
+
+DecimalNumber DecimalNumber::operator-(const DecimalNumber& other) const { return *this + other.negated(); }
+
+DecimalNumber DecimalNumber::operator*(const DecimalNumber& other) const {
+    const QByteArray a = m_integer + m_fraction;
+    const QByteArray b = other.m_integer + other.m_fraction;
+    // Schoolbook product on digit values, least significant first.
+    std::vector<int> product(size_t(a.size() + b.size()), 0);
+    for (qsizetype i = a.size() - 1; i >= 0; --i)
+        for (qsizetype j = b.size() - 1; j >= 0; --j)
+            product[size_t((a.size() - 1 - i) + (b.size() - 1 - j))] += (a[i] - '0') * (b[j] - '0');
+    int carry = 0;
+    for (int& v : product) {
+        v += carry;
+        carry = v / 10;
+        v %= 10;
+    }
+    QByteArray digits;
+    digits.reserve(qsizetype(product.size()));
+    for (auto it = product.rbegin(); it != product.rend(); ++it) digits.append(char('0' + *it));
+    const int fraction = int(m_fraction.size() + other.m_fraction.size());
+    DecimalNumber result = fromParts(m_negative != other.m_negative, digits, int(digits.size()) - fraction);
+    if (result.isZero()) result.m_negative = false;
+    return result;
+}
+
+int DecimalNumber::compare(const DecimalNumber& x, const DecimalNumber& y) {
+    const bool xNegative = x.m_negative && !x.isZero();
+    const bool yNegative = y.m_negative && !y.isZero();
+    if (xNegative != yNegative) return xNegative ? -1 : 1;
+    QByteArray a, b;
+    int fraction = 0;
+    align(a, b, fraction, x, y);
+    const int magnitude = a < b ? -1 : (a == b ? 0 : 1);
+    return xNegative ? -magnitude : magnitude;
 }

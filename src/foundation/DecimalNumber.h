@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <compare>
 #include <optional>
 
 class QLocale;
@@ -29,8 +30,17 @@ public:
     const QByteArray& integerDigits() const { return m_integer; }   // "0" at least
     const QByteArray& fractionDigits() const { return m_fraction; } // may be empty
 
-    // Exact sum.
+    // Exact sum, difference and product.
     DecimalNumber operator+(const DecimalNumber& other) const;
+    DecimalNumber operator-(const DecimalNumber& other) const;
+    DecimalNumber operator*(const DecimalNumber& other) const;
+    DecimalNumber negated() const;
+
+    // Compared by value: 1.50 equals 1.5, -0 equals 0.
+    friend bool operator==(const DecimalNumber& a, const DecimalNumber& b) { return compare(a, b) == 0; }
+    friend std::strong_ordering operator<=>(const DecimalNumber& a, const DecimalNumber& b) { return compare(a, b) <=> 0; }
+    // -1, 0 or 1.
+    static int compare(const DecimalNumber& a, const DecimalNumber& b);
 
     // Plain text with "." and no grouping, e.g. "-1234.5"; "0" for zero.
     QString description() const;

@@ -1,6 +1,6 @@
 #include "foundation/SaveImageToAlbum.h"
 
-#include "foundation/PhotoLibrary.h"
+#include "sys/PhotoLibrary.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using Status = PhotoLibrary::Status;
+using Status = sys::PhotoLibrary::Status;
 
 AlbumSavePresenter makeDefaultPresenter() {
     AlbumSavePresenter p;
@@ -44,7 +44,7 @@ void showRefusal(const std::function<void(bool)>& completion) {
 
 void performSave(const QImage& image, bool showToast, std::function<void(bool)> completion) {
     QString error;
-    const bool saved = PhotoLibrary::save(image, &error).has_value();
+    const bool saved = sys::PhotoLibrary::save(image, &error).has_value();
     if (!saved) qWarning().noquote() << QStringLiteral("❌ 保存到相册失败: ") + error;
     sys::Dispatch::main([saved, showToast, completion = std::move(completion)] {
         if (showToast && AlbumSavePresenter::shared().showToast) {
@@ -67,13 +67,13 @@ AlbumSavePresenter& AlbumSavePresenter::shared() {
 }
 
 void saveImageToAlbum(const QImage& image, bool showToast, std::function<void(bool)> completion) {
-    const Status status = PhotoLibrary::authorizationStatus();
+    const Status status = sys::PhotoLibrary::authorizationStatus();
     if (grantsAdding(status)) {
         performSave(image, showToast, std::move(completion));
         return;
     }
     if (status == Status::notDetermined) {
-        PhotoLibrary::requestAuthorization([image, showToast, completion = std::move(completion)](Status answer) {
+        sys::PhotoLibrary::requestAuthorization([image, showToast, completion = std::move(completion)](Status answer) {
             if (grantsAdding(answer))
                 performSave(image, showToast, completion);
             else

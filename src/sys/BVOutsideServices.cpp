@@ -2,6 +2,7 @@
 
 #include "sys/BVServiceLog.h"
 #include "sys/DataFolder.h"
+#include "sys/Dispatch.h"
 
 #include <QFile>
 #include <QMutex>
@@ -72,6 +73,40 @@ bool BVOutsideServices::attributionResolve(const QUrl& url, std::function<void(s
     if (!wrapped) return false;
     if (completion) completion(url.toString());
     return true;
+}
+
+namespace {
+
+// One identifier per run of the app, made on first use.
+QString runIdentifier(int which) {
+    static QMutex mutex;
+    static QString identifiers[2];
+    QMutexLocker lock(&mutex);
+    if (identifiers[which].isEmpty()) identifiers[which] = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    return identifiers[which];
+}
+
+void answerLater(BVOutsideServices::IdentifierCompletion completion, std::optional<QString> value) {
+    if (!completion) return;
+    sys::Dispatch::background([completion = std::move(completion), value = std::move(value)] { completion(value); });
+}
+
+} // namespace
+
+void BVOutsideServices::attributionAdvertisingIdentifier(IdentifierCompletion completion) {
+    BVServiceLog::record("attribution", "advertisingIdentifier");
+    // Tracking is never authorised here, and then the identifier reads as zeros.
+    answerLater(std::move(completion), QStringLiteral("00000000-0000-0000-0000-000000000000"));
+}
+
+void BVOutsideServices::attributionVendorIdentifier(IdentifierCompletion completion) {
+    BVServiceLog::record("attribution", "vendorIdentifier");
+    answerLater(std::move(completion), runIdentifier(0));
+}
+
+void BVOutsideServices::attributionDeviceIdentifier(IdentifierCompletion completion) {
+    BVServiceLog::record("attribution", "deviceIdentifier");
+    answerLater(std::move(completion), runIdentifier(1).remove(QLatin1Char('-')).toLower());
 }
 
 void BVOutsideServices::analyticsConfigure() { BVServiceLog::record("analytics", "configure"); }

@@ -54,6 +54,14 @@ public:
     // refuses to wrap the URL (then `completion` is never called).
     virtual bool attributionResolve(const QUrl& url, std::function<void(std::optional<QString>)> completion);
 
+    // The three device identifiers the attribution service knows: the advertising identifier
+    // (all zeros without tracking permission), the vendor identifier and the service's own device
+    // identifier. Each lookup answers once, later, on a background thread; none when unknown.
+    using IdentifierCompletion = std::function<void(std::optional<QString>)>;
+    virtual void attributionAdvertisingIdentifier(IdentifierCompletion completion);
+    virtual void attributionVendorIdentifier(IdentifierCompletion completion);
+    virtual void attributionDeviceIdentifier(IdentifierCompletion completion);
+
     // Analytics, crash log and cloud messaging.
     virtual void analyticsConfigure();
     virtual void crashCollectionEnabled(bool enabled);

@@ -2,7 +2,7 @@
 #include "base/BVAppPresenters.h"
 #include "base/BVProgressHUD.h"
 #include "base/popup/BVPromptAlertView.h"
-#include "foundation/PhotoLibrary.h"
+#include "sys/PhotoLibrary.h"
 #include "foundation/SaveImageToAlbum.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -22,19 +22,19 @@ struct AlbumOnScreen {
     kit::Window window{kit::DeviceProfile::phone()};
     int settingsOpened = 0;
 
-    explicit AlbumOnScreen(PhotoLibrary::Status status) {
+    explicit AlbumOnScreen(sys::PhotoLibrary::Status status) {
         sys::Localization::setLanguage(QStringLiteral("en"));
         window.makeKey();
         window.setRootViewController(new kit::ViewController);
         installBasePresenters();
         AlbumSavePresenter::shared().openAppSettings = [this] { ++settingsOpened; };
-        PhotoLibrary::setAuthorizationStatus(status);
+        sys::PhotoLibrary::setAuthorizationStatus(status);
     }
     ~AlbumOnScreen() {
         BVProgressHUD::hide();
         BVAlertView::hideAlert();
         AlbumSavePresenter::shared() = saved;
-        PhotoLibrary::setAuthorizationStatus(PhotoLibrary::Status::authorized);
+        sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::authorized);
     }
     std::optional<bool> save(const QImage& image) {
         std::optional<bool> result;
@@ -65,7 +65,7 @@ TEST(AlbumSave, ResultsShowAsToastsOfTheProgressOverlay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        AlbumOnScreen screen(PhotoLibrary::Status::authorized);
+        AlbumOnScreen screen(sys::PhotoLibrary::Status::authorized);
         EXPECT_EQ(screen.save(c.image), c.saved);
         EXPECT_TRUE(BVProgressHUD::isShowNow());
         EXPECT_EQ(BVProgressHUD::shared()->style(), c.style);
@@ -75,7 +75,7 @@ TEST(AlbumSave, ResultsShowAsToastsOfTheProgressOverlay) {
 }
 
 TEST(AlbumSave, RefusedAccessPromptsWithCancelAndSettings) {
-    AlbumOnScreen screen(PhotoLibrary::Status::denied);
+    AlbumOnScreen screen(sys::PhotoLibrary::Status::denied);
     EXPECT_EQ(screen.save(picture()), false);
     auto* alert = qobject_cast<BVPromptAlertView*>(BVAlertView::shared().showView());
     ASSERT_TRUE(alert);

@@ -2,7 +2,7 @@
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/PhotoLibrary.h"
+#include "sys/PhotoLibrary.h"
 #include "foundation/SaveImageToAlbum.h"
 #include "support/TestSupport.h"
 #include "sys/NotificationCenter.h"
@@ -85,8 +85,8 @@ struct AlbumScope {
     bool presentable = true;
     AlbumSavePresenter saved = AlbumSavePresenter::shared();
 
-    explicit AlbumScope(PhotoLibrary::Status status) {
-        PhotoLibrary::setAuthorizationStatus(status);
+    explicit AlbumScope(sys::PhotoLibrary::Status status) {
+        sys::PhotoLibrary::setAuthorizationStatus(status);
         auto& p = AlbumSavePresenter::shared();
         p.showToast = [this](const QString& text, int style) { toasts << QStringLiteral("%1:%2").arg(style).arg(text); };
         p.showRefusalPrompt = [this](auto&&...) {
@@ -96,8 +96,8 @@ struct AlbumScope {
     }
     ~AlbumScope() {
         AlbumSavePresenter::shared() = saved;
-        PhotoLibrary::setAuthorizationStatus(PhotoLibrary::Status::authorized);
-        PhotoLibrary::setAnswerToRequest(PhotoLibrary::Status::authorized);
+        sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::authorized);
+        sys::PhotoLibrary::setAnswerToRequest(sys::PhotoLibrary::Status::authorized);
     }
 };
 
@@ -114,12 +114,12 @@ std::optional<bool> saveAndWait(bool showToast) {
     return result;
 }
 
-int savedFiles() { return int(QDir(PhotoLibrary::folder()).entryList({"*.png"}).size()); }
+int savedFiles() { return int(QDir(sys::PhotoLibrary::folder()).entryList({"*.png"}).size()); }
 
 } // namespace
 
 TEST(SaveImageToAlbum, AuthorisedOrLimitedAccessSaves) {
-    for (auto status : {PhotoLibrary::Status::authorized, PhotoLibrary::Status::limited}) {
+    for (auto status : {sys::PhotoLibrary::Status::authorized, sys::PhotoLibrary::Status::limited}) {
         AlbumScope scope(status);
         EXPECT_EQ(saveAndWait(true), true);
         EXPECT_EQ(scope.toasts, QStringList{"0:The picture was saved to the album"});
@@ -128,20 +128,20 @@ TEST(SaveImageToAlbum, AuthorisedOrLimitedAccessSaves) {
 }
 
 TEST(SaveImageToAlbum, AsksFirstWhenUndecided) {
-    AlbumScope scope(PhotoLibrary::Status::notDetermined);
+    AlbumScope scope(sys::PhotoLibrary::Status::notDetermined);
     EXPECT_EQ(saveAndWait(false), true);
     EXPECT_TRUE(scope.toasts.isEmpty());
-    EXPECT_EQ(PhotoLibrary::authorizationStatus(), PhotoLibrary::Status::authorized);
+    EXPECT_EQ(sys::PhotoLibrary::authorizationStatus(), sys::PhotoLibrary::Status::authorized);
 
-    PhotoLibrary::setAuthorizationStatus(PhotoLibrary::Status::notDetermined);
-    PhotoLibrary::setAnswerToRequest(PhotoLibrary::Status::denied);
+    sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::notDetermined);
+    sys::PhotoLibrary::setAnswerToRequest(sys::PhotoLibrary::Status::denied);
     EXPECT_EQ(saveAndWait(true), false);
     EXPECT_EQ(scope.prompts, 1);
     EXPECT_EQ(savedFiles(), 1);
 }
 
 TEST(SaveImageToAlbum, RefusedAccessPromptsEveryTimeWithoutToast) {
-    AlbumScope scope(PhotoLibrary::Status::denied);
+    AlbumScope scope(sys::PhotoLibrary::Status::denied);
     EXPECT_EQ(saveAndWait(true), false);
     scope.presentable = false;  // nothing to present on: still completes
     EXPECT_EQ(saveAndWait(true), false);
@@ -151,7 +151,7 @@ TEST(SaveImageToAlbum, RefusedAccessPromptsEveryTimeWithoutToast) {
 }
 
 TEST(SaveImageToAlbum, FailedSaveReportsFailure) {
-    AlbumScope scope(PhotoLibrary::Status::authorized);
+    AlbumScope scope(sys::PhotoLibrary::Status::authorized);
     std::optional<bool> result;
     saveImageToAlbum(QImage(), true, [&](bool saved) { result = saved; });
     bvtest::waitUntil([&] { return result.has_value(); }, 2000);

@@ -6,7 +6,7 @@
 #include "base/share/BVShareLogoView.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserModel.h"
-#include "foundation/PhotoLibrary.h"
+#include "sys/PhotoLibrary.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/Label.h"
 #include "kit/anim/Clock.h"
@@ -171,7 +171,7 @@ TEST(OrderShareCard, LogoFollowsTheLanguage) {
 
 TEST(OrderShareCard, SavesOnceRenderedAndSharesTheChosenValue) {
     sys::Localization::setLanguage(QStringLiteral("en"));
-    PhotoLibrary::setAuthorizationStatus(PhotoLibrary::Status::authorized);
+    sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::authorized);
     kit::Window window(kit::DeviceProfile::phone());
     auto* root = new kit::ViewController;
     window.setRootViewController(root);

@@ -13,9 +13,15 @@
 #include "shell/services/BVTrackingPermission.h"
 #include "shell/startup/BVStartupResults.h"
 #include "support/FakeRequests.h"
+#include "sys/BVOutsideServices.h"
 #include "sys/BVServiceLog.h"
+#include "sys/FBEventTracker.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace {
 
@@ -40,6 +46,30 @@ TEST(OutsideServices, DepositsAreReportedAsPurchaseAndFirstOrRepeatEvent) {
     EXPECT_EQ(calls[1].arguments.at(0), "FirstDeposit");
     EXPECT_EQ(calls[2].arguments.at(2).toMap().value("is_first_deposit"), "0");
     EXPECT_EQ(calls[3].arguments.at(0), "RepeatDeposit");
+}
+
+TEST(OutsideServices, DeviceIdentifiersAnswerOnceOffTheMainThread) {
+    BVServiceLog::clear();
+    BVOutsideServices& services = BVOutsideServices::shared();
+    struct Answer {
+        std::promise<std::pair<std::optional<QString>, bool>> promise;
+        void operator()(std::optional<QString> value) { promise.set_value({value, QThread::currentThread() == qApp->thread()}); }
+    };
+    auto ask = [](auto lookup) {
+        auto answer = std::make_shared<Answer>();
+        auto future = answer->promise.get_future();
+        lookup([answer](std::optional<QString> value) { (*answer)(std::move(value)); });
+        return future.get();
+    };
+    const auto advertising = ask([&](auto c) { services.attributionAdvertisingIdentifier(c); });
+    const auto vendor = ask([&](auto c) { services.attributionVendorIdentifier(c); });
+    const auto device = ask([&](auto c) { services.attributionDeviceIdentifier(c); });
+    EXPECT_EQ(advertising.first, "00000000-0000-0000-0000-000000000000");  // no tracking permission here
+    EXPECT_EQ(vendor.first->size(), 36);
+    EXPECT_EQ(device.first->size(), 32);
+    for (const auto& answer : {advertising, vendor, device}) EXPECT_FALSE(answer.second);
+    EXPECT_EQ(ask([&](auto c) { services.attributionVendorIdentifier(c); }).first, vendor.first);  // stable
+    EXPECT_EQ(BVServiceLog::calls("attribution").size(), 4);
 }
 
 // The deferred sign-in against scripted answers.

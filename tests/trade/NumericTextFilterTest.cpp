@@ -1,5 +1,5 @@
 #include "support/TestSupport.h"
-#include "trade/order/NumericTextFilter.h"
+#include "foundation/NumericTextFilter.h"
 #include "trade/order/OrderVolumeRules.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "kit/app/Application.h"
 
+#include "kit/app/OutsideApps.h"
+
 #include "sys/NotificationCenter.h"
 
 #include <QDesktopServices>
@@ -7,6 +9,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
+#include <QSet>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -113,13 +117,23 @@ bool Application::canOpenURL(const QUrl& url) const {
     const QString scheme = url.scheme().toLower();
     if (scheme == internalScheme) return bool(d->routeHandler);
     if (scheme == QLatin1String("app-settings")) return bool(d->settingsOpener);
-    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return !url.host().isEmpty();
+    return OutsideApps::isInstalled(scheme);
 }
 
 bool Application::openURL(const QUrl& url) {
     if (!canOpenURL(url)) return false;
     if (url.scheme().compare(internalScheme, Qt::CaseInsensitive) == 0) return d->routeHandler(url);
     if (url.scheme().compare(QLatin1String("app-settings"), Qt::CaseInsensitive) == 0) return d->settingsOpener(url);
+    if (OutsideApps::isInstalled(url.scheme())) {
+        OutsideApps::record(url);
+        // The other app takes the screen; the user comes back from it.
+        QTimer::singleShot(0, this, [this] {
+            setState(ApplicationState::Background);
+            setState(ApplicationState::Active);
+        });
+        return true;
+    }
     if (d->externalOpener) return d->externalOpener(url);
     // Without a desktop the address is only recorded, so that nothing leaves a headless run.
     if (!desktopPaletteIsMeaningful()) {
@@ -136,6 +150,42 @@ void Application::setExternalOpener(URLHandler opener) { d->externalOpener = std
 void Application::setSettingsOpener(URLHandler opener) { d->settingsOpener = std::move(opener); }
 
 QList<QUrl> Application::recordedExternalURLs() const { return d->recorded; }
+
+namespace {
+
+struct InstalledAppsState {
+    QSet<QString> schemes;
+    QList<QUrl> opened;
+};
+
+InstalledAppsState& installedAppsState() {
+    static InstalledAppsState state;
+    return state;
+}
+
+bool isReservedScheme(const QString& scheme) {
+    static const QStringList reserved = {QStringLiteral("bv"),   QStringLiteral("app-settings"), QStringLiteral("http"),
+                                         QStringLiteral("https"), QStringLiteral("file"),        QStringLiteral("javascript"),
+                                         QStringLiteral("data"),  QStringLiteral("about"),       QStringLiteral("blob")};
+    return scheme.isEmpty() || reserved.contains(scheme);
+}
+
+} // namespace
+
+void OutsideApps::setInstalled(const QString& scheme, bool installed) {
+    const QString key = scheme.toLower();
+    if (isReservedScheme(key)) return;
+    if (installed) installedAppsState().schemes.insert(key);
+    else installedAppsState().schemes.remove(key);
+}
+
+bool OutsideApps::isInstalled(const QString& scheme) { return installedAppsState().schemes.contains(scheme.toLower()); }
+
+void OutsideApps::clear() { installedAppsState() = {}; }
+
+QList<QUrl> OutsideApps::openedURLs() { return installedAppsState().opened; }
+
+void OutsideApps::record(const QUrl& url) { installedAppsState().opened.append(url); }
 
 // --- Idle timer and badge -------------------------------------------------------------------------
 

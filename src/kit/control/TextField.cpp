@@ -105,12 +105,14 @@ TextField::TextField(QWidget* parent) : Control(std::make_unique<Private>(), par
     d->validator = new EditValidator(this, d->edit);
     d->edit->setValidator(d->validator);
     d->edit->installEventFilter(this);
-    connect(d->edit, &QLineEdit::textChanged, this, [d](const QString& t) {
-        d->validator->committed = t;
+    // The line edit's own text: a handler of the edit may have replaced it from code meanwhile, and
+    // the signals of the replaced text can arrive after those of the replacement.
+    connect(d->edit, &QLineEdit::textChanged, this, [d](const QString&) {
+        d->validator->committed = d->edit->text();
         if (d->placeholderFont) d->applyFont();
     });
-    connect(d->edit, &QLineEdit::textEdited, this, [this, d](const QString& t) {
-        d->validator->committed = t;
+    connect(d->edit, &QLineEdit::textEdited, this, [this, d](const QString&) {
+        d->validator->committed = d->edit->text();
         sendActions(ControlEvent::EditingChanged);
     });
     connect(d->edit, &QLineEdit::returnPressed, this, [this] {

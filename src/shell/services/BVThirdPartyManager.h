@@ -15,8 +15,3 @@ struct BVThirdPartyManager {
     static void setup();
     static void setup(const Settings& settings);
 };
-
-// Deposits reported to Facebook app events.
-struct FBEventTracker {
-    static void trackDeposit(bool isFirst, double amount);
-};

@@ -10,14 +10,16 @@
 #include "kit/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Switch.h"
+#include "kit/media/Camera.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
+#include "sys/PhotoLibrary.h"
 
 BVSystemSettingsViewController::BVSystemSettingsViewController(QObject* parent) : kit::ViewController(parent) {}
 
-BVPanModalFormHeight BVSystemSettingsViewController::longForm() const { return BVPanModalFormHeight::content(150); }
+BVPanModalFormHeight BVSystemSettingsViewController::longForm() const { return BVPanModalFormHeight::content(250); }
 
 bool BVSystemSettingsViewController::open() {
     kit::ViewController* front = topViewControllerOfKeyWindow();
@@ -57,6 +59,40 @@ void BVSystemSettingsViewController::viewDidLoad() {
     m_switch->value()
         .skip(1)
         .subscribe([](bool on) { sys::NotificationAuthorization::setStatus(on ? Status::authorized : Status::denied); })
+        .disposed(objectDisposeBag(this));
+
+    // The camera and the album: a row under the one before, each with its switch.
+    kit::View* above = row;
+    const auto addRow = [this, &above](const QString& source, bool on) {
+        auto* label = new kit::Label(sys::localized(source));
+        label->setFont(appFont(15));
+        kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+        auto* toggle = new kit::Switch;
+        toggle->setOn(on);
+        view()->addSubview(label);
+        view()->addSubview(toggle);
+        label->makeConstraints([above](kit::ConstraintMaker& make) {
+            make.top().equalTo(above->anchors().bottom()).offset(34);
+            make.leading().equalToSuperview().offset(20);
+        });
+        toggle->makeConstraints([label](kit::ConstraintMaker& make) {
+            make.trailing().equalToSuperview().offset(-20);
+            make.centerY().equalTo(label->anchors().centerY());
+        });
+        above = label;
+        return toggle;
+    };
+    m_cameraSwitch = addRow(QStringLiteral("允许访问相机"), kit::Camera::authorizationStatus() == kit::Camera::Authorization::authorized);
+    m_albumSwitch = addRow(QStringLiteral("允许访问相册"), sys::PhotoLibrary::isAccessible(sys::PhotoLibrary::authorizationStatus()));
+    m_cameraSwitch->value()
+        .skip(1)
+        .subscribe([](bool on) { kit::Camera::setAuthorizationStatus(on ? kit::Camera::Authorization::authorized : kit::Camera::Authorization::denied); })
+        .disposed(objectDisposeBag(this));
+    m_albumSwitch->value()
+        .skip(1)
+        .subscribe([](bool on) {
+            sys::PhotoLibrary::setAuthorizationStatus(on ? sys::PhotoLibrary::Status::authorized : sys::PhotoLibrary::Status::denied);
+        })
         .disposed(objectDisposeBag(this));
 }
 

@@ -7,14 +7,16 @@ namespace kit {
 class Switch;
 }
 
-// Stand-in for the app's page of the system settings: one switch that allows the app's
-// notifications or not. The app is inactive while it is open; closing it makes the app active
+// Stand-in for the app's page of the system settings: switches that allow the app's
+// notifications, its use of the camera and its access to the photo album. The app is inactive while it is open; closing it makes the app active
 // again, as coming back from the settings does.
 class BVSystemSettingsViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
     explicit BVSystemSettingsViewController(QObject* parent = nullptr);
     kit::Switch* notificationSwitch() const { return m_switch; }
+    kit::Switch* cameraSwitch() const { return m_cameraSwitch; }
+    kit::Switch* albumSwitch() const { return m_albumSwitch; }
 
     BVPanModalFormHeight longForm() const override;
     void sheetDidDismiss() override;
@@ -27,4 +29,6 @@ protected:
 
 private:
     kit::Switch* m_switch = nullptr;
+    kit::Switch* m_cameraSwitch = nullptr;
+    kit::Switch* m_albumSwitch = nullptr;
 };

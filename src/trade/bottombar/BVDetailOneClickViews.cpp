@@ -25,7 +25,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/order/NumericTextFilter.h"
+#include "foundation/NumericTextFilter.h"
 #include "trade/orderform/BVTradeTipView.h"
 #include "trade/orderform/OrderFormStyle.h"
 

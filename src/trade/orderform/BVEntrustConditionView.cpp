@@ -12,7 +12,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "trade/order/NumericTextFilter.h"
+#include "foundation/NumericTextFilter.h"
 #include "trade/orderform/OrderFormStyle.h"
 
 #include <limits>

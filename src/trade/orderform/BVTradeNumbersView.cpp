@@ -14,7 +14,7 @@
 #include "kit/text/TextMeasure.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "trade/order/NumericTextFilter.h"
+#include "foundation/NumericTextFilter.h"
 #include "trade/order/OrderVolumeRules.h"
 #include "trade/orderform/BVTradeNumbersViewModel.h"
 #include "trade/orderform/BVTradeTipView.h"

@@ -1,4 +1,7 @@
-// The UI kit's process state, the same before every test: the dark theme.
+// The UI kit's process state, the same before every test: the dark theme, no cameras, no other
+// apps installed.
+#include "kit/app/OutsideApps.h"
+#include "kit/media/Camera.h"
 #include "kit/theme/Theme.h"
 #include "support/TestState.h"
 
@@ -6,6 +9,10 @@ namespace {
 
 const bvtest::StateReset kitState([] {
     if (kit::Theme::index() != 0) kit::Theme::setIndex(0);
+    kit::OutsideApps::clear();
+    kit::Camera::setSource(kit::Camera::Position::back, {});
+    kit::Camera::setSource(kit::Camera::Position::front, {});
+    kit::Camera::setAnswerToRequest(kit::Camera::Authorization::authorized);
 });
 
 } // namespace

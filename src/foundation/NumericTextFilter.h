@@ -3,7 +3,8 @@
 #include <QString>
 #include <optional>
 
-// The cleaning of a number while it is typed, shared by every numeric field of order entry:
+// The cleaning of a number while it is typed, shared by the numeric fields of order entry and the
+// money amounts of deposit and withdrawal:
 // allowed characters, one decimal separator, a bounded number of fraction and integer digits,
 // no leading zeros, and, for losses, exactly one leading minus.
 struct NumericTextFilter {
@@ -22,6 +23,10 @@ struct NumericTextFilter {
     // The text without one trailing separator.
     QString withoutTrailingSeparator(const QString& text) const;
 };
+
+// A money amount as it is typed: digits and the current locale's separator only, at most 16 integer
+// and 2 fraction digits, no leading zeros ("." gives "0.", "007" gives "7", "1.2.3" gives "1.2").
+QString sanitizedAmountText(const QString& text);
 
 // What a field settles on when editing ends. `lowest`/`highest` are the limits that apply (a limit
 // that does not read as a number counts as 1); an empty or unreadable text takes the given limit.

@@ -1,4 +1,4 @@
-#include "trade/order/NumericTextFilter.h"
+#include "foundation/NumericTextFilter.h"
 
 #include "foundation/NumberText.h"
 
@@ -52,6 +52,10 @@ QString NumericTextFilter::filter(const QString& text) const {
 
 QString NumericTextFilter::withoutTrailingSeparator(const QString& text) const {
     return text.endsWith(separator) ? text.chopped(separator.size()) : text;
+}
+
+QString sanitizedAmountText(const QString& text) {
+    return NumericTextFilter::forLocale(2, true, 16).filter(text);
 }
 
 SettledNumericText settleNumericText(const QString& typed, const QString& separator, const std::optional<QString>& lowest,

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "account/checkout/BVCheckoutModels.h"
+#include "base/BVBaseViewModel.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class BVRequestService;
+class BVToastService;
+
+// The view model of both checkouts: loads the order (bank payee or crypto address) under the inline
+// loading cover and the error view, and sends the voucher photo: the upload, then its address with
+// the order. One submission at a time: taps while one runs are ignored. An upload answer without an
+// address ends the submission with "解析错误" and registers nothing.
+class BVCheckoutViewModel : public BVBaseViewModel {
+public:
+    enum class Kind { bank, crypto };
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        std::shared_ptr<BVToastService> toast;
+        static Services live();
+    };
+    struct CheckoutInput {
+        QString orderId;
+        rx::Observable<rx::Unit> getData;
+        rx::Observable<std::optional<QByteArray>> voucherImage;  // the chosen photo as JPEG, none when cleared
+        rx::Observable<rx::Unit> submitTap;
+    };
+    struct CheckoutOutput {
+        rx::Driver<BVBankCheckoutModel> bankModel;
+        rx::Driver<BVCryptoCheckoutModel> cryptoModel;
+        rx::Driver<bool> submitEnabled;     // a photo is chosen
+        rx::Driver<rx::Unit> submitted;     // the voucher was registered
+    };
+
+    BVCheckoutViewModel();  // a bank checkout with the app's services
+    BVCheckoutViewModel(Kind kind, Services services);
+    ~BVCheckoutViewModel() override;
+
+    CheckoutOutput transform(const CheckoutInput& input);
+
+private:
+    struct Private;
+    std::shared_ptr<Private> d;
+};

@@ -1,0 +1,476 @@
+#include "account/deposit/BVDepositViewController.h"
+
+#include "account/checkout/BVCheckoutViewController.h"
+#include "account/checkout/BVMainDepositViewController.h"
+#include "account/checkout/BVWebCheckoutPolicy.h"
+#include "account/deposit/BVDepositRules.h"
+#include "base/AppFont.h"
+#include "base/BVErrorView.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "foundation/NumericTextFilter.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/AlertController.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "sys/BVOutsideServices.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+// Lengths of the page, in design points scaled where they are used.
+struct DepositPageStyle {
+    double margin = 16;
+    double gap = 12;
+    double cardPadding = 14;
+    double wayHeight = 64;
+    double fieldHeight = 44;
+    double presetHeight = 40;
+    double presetGap = 9;
+    double buttonHeight = 44;
+};
+const DepositPageStyle kDepositStyle;
+
+kit::Label* depositLabel(double size, kit::FontWeight weight = kit::FontWeight::Regular, double alpha = 1) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(scaledToWidth(size), weight));
+    label->setAlpha(alpha);
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    return label;
+}
+
+kit::View* depositCard() {
+    auto* card = new kit::View;
+    card->setCornerRadius(14);
+    card->setClipsToBounds(true);
+    kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
+    return card;
+}
+
+} // namespace
+
+struct BVDepositViewController::Private {
+    rx::BehaviorSubject<QString> amount{QString()};
+    rx::BehaviorSubject<BVDepositViewModel::WayIndex> index{BVDepositViewModel::WayIndex{0, 0, 0}};
+    rx::BehaviorSubject<std::optional<BVDepositCouponsItemModel>> voucher{std::nullopt};
+    rx::BehaviorSubject<QList<BVDepositCouponsItemModel>> coupons{{}};
+    rx::PublishSubject<rx::Unit> presetTapped;
+    QList<BVDepositItemModel> presets;
+    std::optional<BVDepositWayModel> way;
+    QList<BVDepositWayModel> flatWays;
+    QList<BVDepositCouponsItemModel> vouchersOnOffer;
+};
+
+BVDepositViewController::BVDepositViewController(QObject* parent)
+    : BVBaseViewController<BVDepositViewModel>(parent), p(std::make_unique<Private>()) {}
+
+BVDepositViewController::~BVDepositViewController() = default;
+
+void BVDepositViewController::registerScreen() {
+    BVRouteScreens::registerScreen(BVScreenName::deposit, [] { return new BVDepositViewController; });
+}
+
+void BVDepositViewController::viewDidLoad() {
+    BVBaseViewController<BVDepositViewModel>::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("入金")));
+    buildViews();
+    bindViewModel();
+    BVOutsideServices::shared().attributionTrackEvent(attributionToken());
+}
+
+void BVDepositViewController::buildViews() {
+    const DepositPageStyle& s = kDepositStyle;
+    kit::View* root = view();
+    kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundPage());
+
+    m_records = new kit::Button(sys::localized(QStringLiteral("入金记录")));
+    m_records->titleLabel()->setFont(appFont(scaledToWidth(12)));
+    m_records->setTitleColor(GlobalPicker::themeTextPrimary().current());
+    m_records->setAlpha(0.6);
+    xNavBar()->contentView()->addSubview(m_records);
+    m_records->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.centerY().equalToSuperview();
+    });
+
+    // The method and its switch.
+    kit::View* wayCard = depositCard();
+    auto* wayCaption = depositLabel(12, kit::FontWeight::Regular, 0.6);
+    wayCaption->setText(sys::localized(QStringLiteral("入金方式")));
+    m_wayName = depositLabel(15, kit::FontWeight::Medium);
+    m_switch = new kit::Button(sys::localized(QStringLiteral("切换")));
+    m_switch->setTitleColor(GlobalPicker::themeBlueColor());
+    m_switch->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    for (kit::View* v : std::initializer_list<kit::View*>{wayCaption, m_wayName, m_switch}) wayCard->addSubview(v);
+
+    // The amount card.
+    kit::View* panel = depositCard();
+    auto* panelTitle = depositLabel(15, kit::FontWeight::Medium);
+    panelTitle->setText(sys::localized(QStringLiteral("入金金额")));
+    auto* fieldBox = new kit::View;
+    fieldBox->setCornerRadius(12);
+    kit::themeBackgroundColor(fieldBox, GlobalPicker::themeBackgroundMuted());
+    m_amountField = new kit::TextField;
+    m_amountField->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_amountField->setPlaceholder(sys::localized(QStringLiteral("入金最低金额")));
+    m_amountField->setKeyboardType(kit::KeyboardType::DecimalPad);
+    m_amountField->setClearButtonMode(kit::ViewMode::WhileEditing);
+    auto* unit = depositLabel(14, kit::FontWeight::Medium);
+    unit->setText(QStringLiteral("USD"));
+    fieldBox->addSubview(m_amountField);
+    fieldBox->addSubview(unit);
+    m_presetGrid = new kit::View;
+    auto* payCaption = depositLabel(12, kit::FontWeight::Regular, 0.6);
+    payCaption->setText(sys::localized(QStringLiteral("支付金额")));
+    m_payAmount = depositLabel(16, kit::FontWeight::Medium);
+    m_rate = depositLabel(12, kit::FontWeight::Regular, 0.6);
+    m_lowTip = depositLabel(12);
+    m_lowTip->setTextColor(GlobalPicker::warningRed());
+    m_lowTip->setText(sys::localized(QStringLiteral("单笔入金金额最低$10")));
+    m_lowTip->setHidden(true);
+    m_voucher = new kit::Button(sys::localized(QStringLiteral("抵金券")));
+    m_voucher->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    m_voucher->setTitleColor(GlobalPicker::themeBlueColor());
+    for (kit::View* v : std::initializer_list<kit::View*>{panelTitle, fieldBox, m_presetGrid, payCaption, m_payAmount, m_rate, m_lowTip, m_voucher})
+        panel->addSubview(v);
+
+    // The credited amount.
+    kit::View* realCard = depositCard();
+    auto* realCaption = depositLabel(12, kit::FontWeight::Regular, 0.6);
+    realCaption->setText(sys::localized(QStringLiteral("实际到账金额")));
+    m_credited = depositLabel(18, kit::FontWeight::Semibold);
+    m_voucherNote = depositLabel(12);
+    m_voucherNote->setTextColor(GlobalPicker::themeBlueColor());
+    m_voucherNote->setText(sys::localized(QStringLiteral("附1张抵金券")));
+    m_voucherNote->setHidden(true);
+    realCard->addSubview(realCaption);
+    realCard->addSubview(m_credited);
+    realCard->addSubview(m_voucherNote);
+
+    m_next = new kit::Button(sys::localized(QStringLiteral("下一步")));
+    m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_next->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_next->setTitleColor(GlobalPicker::textOnAccent());
+    m_next->setCornerRadius(22);
+    m_next->setEnabled(false);
+
+    for (kit::View* v : std::initializer_list<kit::View*>{wayCard, panel, realCard, m_next}) root->addSubview(v);
+    const double side = scaledToWidth(s.margin);
+    const double pad = scaledToWidth(s.cardPadding);
+    wayCard->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(s.gap));
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.height().equalTo(scaledToWidth(s.wayHeight));
+    });
+    wayCaption->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(pad);
+        make.top().equalToSuperview().offset(scaledToWidth(10));
+    });
+    m_wayName->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(pad);
+        make.bottom().equalToSuperview().offset(-scaledToWidth(10));
+    });
+    m_switch->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-pad);
+        make.centerY().equalToSuperview();
+    });
+    panel->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(wayCard->anchors().bottom()).offset(scaledToWidth(s.gap));
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+    });
+    panelTitle->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(pad);
+        make.leading().equalToSuperview().offset(pad);
+    });
+    fieldBox->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(panelTitle->anchors().bottom()).offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(pad);
+        make.trailing().equalToSuperview().offset(-pad);
+        make.height().equalTo(scaledToWidth(s.fieldHeight));
+    });
+    unit->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+        make.centerY().equalToSuperview();
+    });
+    m_amountField->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(12));
+        make.trailing().equalTo(unit->anchors().leading()).offset(-scaledToWidth(10));
+        make.top().equalToSuperview();
+        make.bottom().equalToSuperview();
+    });
+    m_presetGrid->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(fieldBox->anchors().bottom()).offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(pad);
+        make.trailing().equalToSuperview().offset(-pad);
+        make.height().equalTo(scaledToWidth(2 * s.presetHeight + s.presetGap));
+    });
+    payCaption->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_presetGrid->anchors().bottom()).offset(scaledToWidth(12));
+        make.leading().equalToSuperview().offset(pad);
+    });
+    m_payAmount->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.centerY().equalTo(payCaption);
+        make.trailing().equalToSuperview().offset(-pad);
+    });
+    m_rate->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(payCaption->anchors().bottom()).offset(scaledToWidth(8));
+        make.trailing().equalToSuperview().offset(-pad);
+    });
+    m_voucher->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_rate->anchors().bottom()).offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(pad);
+        make.bottom().equalToSuperview().offset(-pad);
+    });
+    m_lowTip->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.centerY().equalTo(payCaption);
+        make.leading().equalToSuperview().offset(pad);
+    });
+    realCard->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(panel->anchors().bottom()).offset(scaledToWidth(s.gap));
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+    });
+    realCaption->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(pad);
+        make.leading().equalToSuperview().offset(pad);
+    });
+    m_credited->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(realCaption->anchors().bottom()).offset(scaledToWidth(8));
+        make.leading().equalToSuperview().offset(pad);
+        make.bottom().equalToSuperview().offset(-pad);
+    });
+    m_voucherNote->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.centerY().equalTo(m_credited);
+        make.trailing().equalToSuperview().offset(-pad);
+    });
+    m_next->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.height().equalTo(scaledToWidth(s.buttonHeight));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(6)));
+    });
+}
+
+void BVDepositViewController::showPresets(const BVDepositModel& presets) {
+    qDeleteAll(m_presets);
+    m_presets.clear();
+    p->presets = presets.list;
+    const DepositPageStyle& s = kDepositStyle;
+    const double gap = scaledToWidth(s.presetGap);
+    const double height = scaledToWidth(s.presetHeight);
+    const double width = (screenWidth() - 2 * scaledToWidth(s.margin) - 2 * scaledToWidth(s.cardPadding) - 3 * gap) / 4;
+    QPointer<BVDepositViewController> weak(this);
+    for (int i = 0; i < presets.list.size() && i < 8; ++i) {
+        const QString money = presets.list.at(i).money;
+        const QString shown = formattedDecimal(money, 0, true);
+        auto* tile = new kit::Button(QStringLiteral("$") + shown);
+        tile->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+        tile->setTitleColor(GlobalPicker::themeTextPrimary().current());
+        tile->setCornerRadius(8);
+        kit::themeBackgroundColor(tile, GlobalPicker::themeBackgroundTile());
+        m_presetGrid->addSubview(tile);
+        tile->setFrame(QRectF((i % 4) * (width + gap), (i / 4) * (height + gap), width, height));
+        viewModel().disposeBag().insert(tile->tap().subscribe([weak, money](const rx::Unit&) {
+            if (!weak) return;
+            weak->m_amountField->setText(money);
+            weak->p->amount.onNext(money);
+        }));
+        m_presets.append(tile);
+    }
+}
+
+void BVDepositViewController::bindViewModel() {
+    QPointer<BVDepositViewController> weak(this);
+    // Typing goes through the amount rule first; only a changed text is written back.
+    rx::DisposeBag& bag = viewModel().disposeBag();
+    m_amountField->addAction(kit::ControlEvent::EditingChanged, [weak] {
+        if (!weak) return;
+        const QString typed = weak->m_amountField->text();
+        const QString kept = sanitizedAmountText(typed);
+        if (kept != typed) weak->m_amountField->setText(kept);
+        if (kept != weak->p->amount.value()) weak->p->amount.onNext(kept);
+        weak->m_lowTip->setHidden(kept.isEmpty() || BVDepositRules::reachesMinimum(kept));
+    });
+    const auto out = viewModel().transform({m_switch->tap(), m_next->tap(), p->amount.asObservable(), p->voucher.asObservable(),
+                                            p->index.asObservable(), p->coupons.asObservable()});
+    bag.insert(out.payButtonEnable.drive([weak](bool enabled) {
+        if (weak) weak->m_next->setEnabled(enabled);
+    }));
+    bag.insert(out.moneyModel.drive([weak](const BVDepositModel& presets) {
+        if (weak) weak->showPresets(presets);
+    }));
+    const auto showPayment = [weak] {
+        if (!weak || !weak->p->way) return;
+        weak->m_payAmount->setText(BVDepositRules::payAmountText(weak->p->amount.value(), *weak->p->way));
+    };
+    bag.insert(out.wayModel.drive([weak, showPayment](const BVDepositWayModel& way) {
+        if (!weak) return;
+        weak->p->way = way;
+        QString name = way.name;
+        if (way.bankSelectIndex >= 0 && way.bankSelectIndex < way.banklistArr.size())
+            name += QStringLiteral(" · ") + way.banklistArr.at(way.bankSelectIndex).name;
+        weak->m_wayName->setText(name);
+        weak->m_rate->setText(sys::localized(QStringLiteral("汇率")) + QStringLiteral(": 1USD = ") + localizedDecimalText(way.moneyRate) +
+                              way.currency);
+        showPayment();
+    }));
+    bag.insert(p->amount.asObservable().subscribe([showPayment](const QString&) { showPayment(); }));
+    bag.insert(out.lastArrivalValue.drive([weak](const std::pair<QString, bool>& arrival) {
+        if (!weak) return;
+        const QString amount = arrival.first.isEmpty() ? QStringLiteral("0") : arrival.first;
+        weak->m_credited->setText(QStringLiteral("$") + formattedDecimal(BVDepositRules::canonicalMoney(amount), 2, true));
+        weak->m_voucherNote->setHidden(!arrival.second);
+    }));
+    bag.insert(out.couponsModel.drive([weak](const QList<BVDepositCouponsItemModel>& vouchers) {
+        if (!weak) return;
+        weak->p->vouchersOnOffer = vouchers;
+        const auto chosen = weak->p->voucher.value();
+        weak->m_voucher->setTitle(chosen ? sys::localized(QStringLiteral("抵金券")) + QStringLiteral(" +$") + chosen->money
+                                         : sys::localized(QStringLiteral("抵金券")) + QStringLiteral(" ") + QString::number(vouchers.size()) +
+                                               sys::localized(QStringLiteral("张")));
+    }));
+    bag.insert(m_voucher->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->presentVoucherChooser();
+    }));
+    bag.insert(out.pushSelectWay.drive([weak](const QList<BVDepositWayListItem>& rows) {
+        if (weak) weak->presentMethodChooser(rows);
+    }));
+    bag.insert(out.orderSubmitSucceed.drive([weak](const BVDepositCheckoutOrder& order) {
+        if (weak) weak->openCheckout(order);
+    }));
+    bag.insert(out.orderSubmitWithThird.drive([weak](const BVThirdPayResultModel& page) {
+        if (weak) weak->openPaymentPage(page);
+    }));
+    // The load under the inline cover and the error view with its retry; a submission under the overlay.
+    bag.insert(viewModel().loading.asDriver().drive([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }));
+    bag.insert(viewModel().hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    bag.insert(viewModel().error.asDriver().drive([weak](const rx::Error&) {
+        if (!weak) return;
+        weak->errorView()->showBelowNavigationBar();
+        weak->errorView()->raise();
+    }));
+    bag.insert(m_records->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->openDepositRecords();
+    }));
+}
+
+// Stand-in for the grouped method sheet: an action sheet of the rows, a group's methods each on
+// a line of their own, then the bank of a method with banks.
+void BVDepositViewController::presentMethodChooser(const QList<BVDepositWayListItem>& rows) {
+    auto* sheet = new kit::AlertController(sys::localized(QStringLiteral("选择入金方式")), QString(), kit::AlertControllerStyle::ActionSheet);
+    QPointer<BVDepositViewController> weak(this);
+    const auto choose = [weak](int row, int wayIndex, const BVDepositWayModel& way) {
+        if (!weak) return;
+        if (way.banklistArr.isEmpty()) {
+            weak->p->index.onNext({row, wayIndex, 0});
+            return;
+        }
+        auto* banks = new kit::AlertController(way.name, QString(), kit::AlertControllerStyle::ActionSheet);
+        for (int b = 0; b < way.banklistArr.size(); ++b)
+            banks->addAction({way.banklistArr.at(b).name, kit::AlertActionStyle::Default, [weak, row, wayIndex, b] {
+                                  if (weak) weak->p->index.onNext({row, wayIndex, b});
+                              }});
+        banks->addAction({QStringLiteral("取消"), kit::AlertActionStyle::Cancel, {}});
+        weak->present(banks, true);
+    };
+    for (int row = 0; row < rows.size(); ++row) {
+        const BVDepositWayListItem& item = rows.at(row);
+        if (item.kind == BVDepositWayListItem::Kind::way) {
+            const BVDepositWayModel way = item.way;
+            sheet->addAction({way.name, kit::AlertActionStyle::Default, [choose, row, way] { choose(row, 0, way); }});
+            continue;
+        }
+        for (int w = 0; w < item.group.waysModel.size(); ++w) {
+            const BVDepositWayModel way = item.group.waysModel.at(w);
+            sheet->addAction({item.group.name + QStringLiteral(" · ") + way.name, kit::AlertActionStyle::Default,
+                              [choose, row, w, way] { choose(row, w, way); }});
+        }
+    }
+    sheet->addAction({QStringLiteral("取消"), kit::AlertActionStyle::Cancel, {}});
+    present(sheet, true);
+}
+
+// Stand-in for the voucher chooser sheet: an action sheet of the vouchers on offer and "不使用". A
+// voucher whose minimum is above the amount raises the amount to it.
+void BVDepositViewController::presentVoucherChooser() {
+    if (p->vouchersOnOffer.isEmpty()) return;
+    auto* sheet = new kit::AlertController(sys::localized(QStringLiteral("抵金券")), QString(), kit::AlertControllerStyle::ActionSheet);
+    QPointer<BVDepositViewController> weak(this);
+    const auto apply = [weak](const std::optional<BVDepositCouponsItemModel>& voucher) {
+        if (!weak) return;
+        if (voucher) {
+            const QString amount = weak->p->amount.value();
+            const auto typed = BVDepositRules::amountNumber(amount).value_or(DecimalNumber());
+            const auto minimum = BVDepositRules::amountNumber(voucher->minAmount).value_or(DecimalNumber());
+            if (!(minimum < typed)) {
+                weak->m_amountField->setText(voucher->minAmount);
+                weak->p->amount.onNext(voucher->minAmount);
+                weak->m_lowTip->setHidden(true);
+            }
+        }
+        weak->p->voucher.onNext(voucher);
+        weak->m_voucher->setTitle(sys::localized(QStringLiteral("抵金券")) +
+                                  (voucher ? QStringLiteral(" +$") + voucher->money
+                                           : QStringLiteral(" ") + QString::number(weak->p->vouchersOnOffer.size()) +
+                                                 sys::localized(QStringLiteral("张"))));
+    };
+    for (const BVDepositCouponsItemModel& voucher : std::as_const(p->vouchersOnOffer))
+        sheet->addAction({QStringLiteral("+$%1  %2").arg(voucher.money, voucher.name), kit::AlertActionStyle::Default,
+                          [apply, voucher] { apply(voucher); }});
+    sheet->addAction({QStringLiteral("不使用"), kit::AlertActionStyle::Default, [apply] { apply(std::nullopt); }});
+    sheet->addAction({QStringLiteral("取消"), kit::AlertActionStyle::Cancel, {}});
+    present(sheet, true);
+}
+
+void BVDepositViewController::openDepositRecords() {
+    if (navigationController()) BVURLNavigator::shared().open(QStringLiteral("bv://account/transaction/details?a=2"), navigationController());
+}
+
+void BVDepositViewController::openCheckout(const BVDepositCheckoutOrder& order) {
+    if (!navigationController()) return;
+    const bool crypto = order.tag == QLatin1String("usdt");
+    auto* checkout = crypto ? static_cast<BVCheckoutViewController*>(new BVCryptoCheckoutViewController)
+                            : static_cast<BVCheckoutViewController*>(new BVBankCheckoutViewController);
+    if (!crypto) checkout->setTitle(order.name);
+    checkout->orderId = order.orderId;
+    QPointer<BVDepositViewController> weak(this);
+    checkout->toDepositDetail = [weak] {
+        if (weak) weak->openDepositRecords();
+    };
+    navigationController()->pushViewController(checkout, true);
+}
+
+void BVDepositViewController::openPaymentPage(const BVThirdPayResultModel& page) {
+    const QUrl url(page.url);
+    if (page.isApp) {
+        if (!navigationController()) return;
+        auto* web = new BVMainDepositViewController;
+        web->setTitle(sys::localized(QStringLiteral("入金")));
+        web->webUrl = page.url;
+        web->scheme = page.schemes;
+        navigationController()->pushViewController(web, true);
+        return;
+    }
+    // The browser outside the app takes only https addresses.
+    if (BVWebCheckoutPolicy::mayOpenInBrowser(url)) kit::Application::shared().openURL(url);
+}
+
+#include "moc_BVDepositViewController.cpp"

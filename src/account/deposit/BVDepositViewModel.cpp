@@ -1,0 +1,227 @@
+#include "account/deposit/BVDepositViewModel.h"
+
+#include "account/deposit/BVDepositAdjustModel.h"
+#include "account/deposit/BVDepositRules.h"
+#include "account/deposit/BVDepositWayList.h"
+#include "base/BVToastService.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVIpInfoModel.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "network/BVAPI.h"
+#include "network/BVNetworkError.h"
+#include "network/BVRequestService.h"
+#include "sys/BVOutsideServices.h"
+#include "sys/FBEventTracker.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+BVDepositViewModel::Services BVDepositViewModel::Services::live() {
+    Services s;
+    s.requests = BVRequestService::app();
+    s.toast = BVToastService::app();
+    s.outside = &BVOutsideServices::shared();
+    s.ipInfo = BVStartupStore::shared().ipInfo().asObservable();
+    s.bill = [] { return BVFundsStore::shared().userBillInfo().value(); };
+    s.trackDeposit = [](bool isFirst, double amount) { FBEventTracker::trackDeposit(isFirst, amount); };
+    return s;
+}
+
+QString BVDepositViewModel::unconfirmedText() { return sys::localized(QStringLiteral("结果未确认，请查看入金记录")); }
+
+struct BVDepositViewModel::Private {
+    Services services;
+    std::unique_ptr<BVDepositDeviceRecord> device;
+
+    rx::BehaviorRelay<std::optional<BVDepositModel>> presets{std::nullopt};
+    rx::BehaviorRelay<QList<BVDepositWayModel>> methods{{}};
+    rx::BehaviorRelay<QList<BVDepositCouponsItemModel>> vouchers{{}};
+    rx::PublishRelay<QList<BVDepositWayListItem>> rows;
+    rx::BehaviorRelay<bool> payEnabled{false};
+    rx::BehaviorRelay<std::optional<BVDepositWayModel>> chosen{std::nullopt};
+    rx::BehaviorRelay<std::pair<QString, bool>> arrival{{QString(), false}};
+    rx::PublishRelay<BVDepositCheckoutOrder> submitted;
+    rx::PublishRelay<BVThirdPayResultModel> paymentPage;
+
+    WayIndex index{0, 0, 0};
+    QString amount;
+    std::optional<BVDepositCouponsItemModel> voucher;
+
+    // The running load (abandoned by a newer one) and the running deposit.
+    rx::DisposeBag load;
+    int loadGeneration = 0;
+    bool submitting = false;
+    rx::DisposeBag submission;
+
+    void chooseMethod() {
+        const QList<BVDepositWayModel> ways = methods.value();
+        const auto [row, wayIndex, bank] = index;
+        if (ways.isEmpty() || row < 0 || row >= ways.size()) return;
+        if (auto way = resolveSelectedWay(ways, row, wayIndex, bank)) chosen.accept(*way);
+    }
+    void updateArrival() { arrival.accept({amount, BVDepositRules::voucherApplies(voucher, amount)}); }
+};
+
+BVDepositViewModel::BVDepositViewModel() : BVDepositViewModel(Services::live()) {}
+
+BVDepositViewModel::BVDepositViewModel(Services services) : d(std::make_shared<Private>()) { d->services = std::move(services); }
+
+BVDepositViewModel::~BVDepositViewModel() {
+    d->load = rx::DisposeBag();
+    d->submission = rx::DisposeBag();
+    setDisposeBag(rx::DisposeBag());
+}
+
+namespace {
+
+struct DepositLoadResult {
+    std::optional<BVDepositModel> presets;
+    std::optional<QList<BVDepositWayModel>> methods;
+    std::optional<QList<BVDepositCouponsItemModel>> vouchers;
+    bool failed = false;
+    bool complete() const { return presets && methods && vouchers; }
+};
+
+QList<BVDepositWayModel> depositWays(const QList<sys::JSON>& list) {
+    QList<BVDepositWayModel> ways;
+    ways.reserve(list.size());
+    for (const sys::JSON& element : list) ways.append(BVDepositWayModel(element));
+    return ways;
+}
+
+} // namespace
+
+BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInput& input) {
+    const std::shared_ptr<Private> p = d;
+    rx::DisposeBag& bag = disposeBag();
+    if (p->services.outside) p->device = std::make_unique<BVDepositDeviceRecord>(*p->services.outside, p->services.ipInfo);
+    const ActivityIndicator* loadingIndicator = &loading;
+    const ActivityIndicator* hudIndicator = &hudLoading;
+    const ErrorTracker* errors = &error;
+    const rx::Observer<rx::Unit> endHeader = baseRefreshInputs.endHeaderRefresh;
+    const std::weak_ptr<Private> weak = p;
+
+    // The three lists together: only a load whose three answers all arrived replaces them. A new
+    // load abandons the one still running.
+    const auto startLoad = [weak, loadingIndicator, errors, endHeader](bool counted, bool fromRefresh) {
+        const auto p = weak.lock();
+        if (!p) return;
+        p->load = rx::DisposeBag();
+        const int generation = ++p->loadGeneration;
+        auto result = std::make_shared<DepositLoadResult>();
+        const auto finish = [weak, generation, result, endHeader, fromRefresh] {
+            const auto p = weak.lock();
+            if (!p || generation != p->loadGeneration || !result->complete()) return;
+            p->presets.accept(*result->presets);
+            p->methods.accept(*result->methods);
+            p->vouchers.accept(*result->vouchers);
+            p->chooseMethod();
+            if (fromRefresh) endHeader.onNext(rx::Unit{});
+        };
+        const auto failed = [result, errors](const rx::Error& e) {
+            if (std::exchange(result->failed, true)) return;
+            errors->onError(e);
+        };
+        const auto track = [counted, loadingIndicator](const auto& observable) {
+            return counted ? loadingIndicator->track(observable) : observable;
+        };
+        BVRequestService& requests = *p->services.requests;
+        p->load.insert(track(requests.requestJSON(BVAPI::moneyList()).asObservable())
+                           .subscribe([result, finish](const sys::JSON& json) { result->presets = BVDepositModel(json); finish(); },
+                                      failed));
+        p->load.insert(track(requests.requestList(BVAPI::payList()).asObservable())
+                           .subscribe([result, finish](const QList<sys::JSON>& list) { result->methods = depositWays(list); finish(); },
+                                      failed));
+        p->load.insert(track(requests.requestJSON(BVAPI::depositCoupon()).asObservable())
+                           .subscribe([result, finish](const sys::JSON& json) { result->vouchers = BVDepositCouponsModel(json).all_coupon; finish(); },
+                                      failed));
+    };
+
+    bag.insert(input.couponsUpdate.subscribe([p](const QList<BVDepositCouponsItemModel>& list) { p->vouchers.accept(list); }));
+    bag.insert(input.switchWayTigger.subscribe([p](const rx::Unit&) { p->rows.accept(makeWayListItems(p->methods.value())); }));
+    bag.insert(input.selectWayIndex.subscribe([p](const WayIndex& index) {
+        p->index = index;
+        p->chooseMethod();
+    }));
+    bag.insert(input.depositAmountValue.subscribe([p](const QString& amount) {
+        p->amount = amount;
+        p->payEnabled.accept(BVDepositRules::reachesMinimum(amount));
+        p->updateArrival();
+    }));
+    bag.insert(input.depositCouponModel.subscribe([p](const std::optional<BVDepositCouponsItemModel>& voucher) {
+        p->voucher = voucher;
+        p->updateArrival();
+    }));
+
+    // The page's inputs are bound first: its first voucher list (empty) comes before the load's.
+    startLoad(true, false);
+    bag.insert(reloadTrigger.asObservable().subscribe([startLoad](const rx::Unit&) { startLoad(true, false); }));
+    bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable().subscribe([startLoad](const rx::Unit&) { startLoad(false, true); }));
+
+    // One deposit per confirmation: taps while one runs are ignored.
+    bag.insert(input.payTigger.subscribe([weak, hudIndicator](const rx::Unit&) {
+        const auto p = weak.lock();
+        if (!p || p->submitting || !p->chosen.value()) return;
+        const BVDepositWayModel way = *p->chosen.value();
+        const QString amount = p->amount;
+        const BVDepositAdjustModel device = p->device ? p->device->current() : BVDepositAdjustModel{};
+        std::optional<QString> couponId;
+        if (BVDepositRules::voucherApplies(p->voucher, amount)) couponId = p->voucher->id;
+        std::optional<QString> bankCode;
+        if (way.bankSelectIndex >= 0 && way.bankSelectIndex < way.banklistArr.size()) bankCode = way.banklistArr.at(way.bankSelectIndex).code;
+        const BVAPI api = BVAPI::depositSubmit(way.network, way.id, BVDepositRules::canonicalMoney(amount), way.currencySymbol,
+                                               way.currency, BVDepositRules::convertedPrice(amount, way.moneyRate), couponId,
+                                               device.idfa, device.idfv, device.adid, device.ipAdresse, device.userAgent, bankCode);
+        const bool first = BVDepositRules::isFirstDeposit(p->services.bill ? p->services.bill() : std::nullopt);
+        const double amountValue = BVDepositRules::amountNumber(amount).value_or(DecimalNumber()).toDouble();
+        p->submitting = true;
+        p->submission = rx::DisposeBag();
+        const auto done = [weak] {
+            if (const auto p = weak.lock()) p->submitting = false;
+        };
+        const auto lost = [weak, done](const rx::Error& e) {
+            done();
+            const auto p = weak.lock();
+            if (p && p->services.toast && BVNetworkError::answerLost(e)) p->services.toast->show(BVToastService::Message, unconfirmedText());
+        };
+        p->submission.insert(hudIndicator->track(p->services.requests->requestJSON(api).asObservable())
+                                 .subscribe(
+                                     [weak, way, first, amountValue, done, hudIndicator](const sys::JSON& answer) {
+                                         const auto p = weak.lock();
+                                         if (!p) return;
+                                         if (p->services.trackDeposit) p->services.trackDeposit(first, amountValue);
+                                         const QString orderId = answer["orderid"].stringValue();
+                                         if (BVDepositRules::hasInAppCheckout(way.tag)) {
+                                             done();
+                                             p->submitted.accept({orderId, way.tag, way.name});
+                                             return;
+                                         }
+                                         // The payment page of the method the deposit was sent with.
+                                         p->submission.insert(
+                                             hudIndicator->track(p->services.requests->requestJSON(BVAPI::thirdDepositInfo(orderId)).asObservable())
+                                                 .subscribe(
+                                                     [weak, way, done](const sys::JSON& page) {
+                                                         done();
+                                                         const auto p = weak.lock();
+                                                         if (!p) return;
+                                                         const BVDepositThirdPayInfoModel info(page);
+                                                         BVThirdPayResultModel result;
+                                                         result.isApp = info.type == QLatin1String("app");
+                                                         result.url = info.data;
+                                                         for (const BVCryptoChannel& channel : way.channels) result.schemes.append(channel.scheme);
+                                                         p->paymentPage.accept(result);
+                                                     },
+                                                     [done](const rx::Error&) { done(); }));
+                                     },
+                                     lost));
+    }));
+
+    return {p->presets.asDriver().compactMap([](const std::optional<BVDepositModel>& m) { return m; }),
+            p->chosen.asDriver().compactMap([](const std::optional<BVDepositWayModel>& m) { return m; }),
+            p->vouchers.asDriver(),
+            p->rows.asDriver(),
+            p->payEnabled.asDriver(),
+            p->arrival.asDriver(),
+            p->submitted.asDriver(),
+            p->paymentPage.asDriver()};
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "account/kyc/BVKycRecords.h"
+#include "account/kyc/BVKycServices.h"
+#include "base/BVBaseViewModel.h"
+
+#include <QImage>
+#include <memory>
+
+class BVSessionStore;
+
+// The last step: uploads each captured face photo and sends the verification with the form, the
+// document and the face's address. One submission runs at a time: face photos that arrive
+// meanwhile are dropped. A running submission goes on when the screen goes; its success marks the
+// signed-in user as under review ("0") and then reports. A failed upload (or one without an
+// address) and a refused submission go to `error`.
+class BVLiveDetectViewModel : public BVBaseViewModel {
+public:
+    struct Services {
+        BVKycServices kyc;
+        BVSessionStore* session = nullptr;
+        static Services live();
+    };
+    struct LiveDetectInput {
+        rx::Observable<QImage> faceImage;
+        rx::Observable<BVRealSubmitModel> submitModel;
+        rx::Observable<BVRealAuthSubmitModel> authModel;
+        rx::Observable<QImage> idImage;
+    };
+    struct LiveDetectOutput {
+        rx::Observable<rx::Unit> submitSuccess;
+    };
+
+    BVLiveDetectViewModel();
+    explicit BVLiveDetectViewModel(Services services);
+    ~BVLiveDetectViewModel() override;
+
+    LiveDetectOutput transform(const LiveDetectInput& input);
+    // Whether a submission is running.
+    bool isSubmitting() const;
+
+private:
+    struct Private;
+    std::shared_ptr<Private> d;
+};

@@ -1,0 +1,31 @@
+#include "account/kyc/BVUserDateSelectView.h"
+
+#include "base/picker/BVDatePickerSheet.h"
+#include "network/BVConsole.h"
+
+BVUserDateSelectView::BVUserDateSelectView(QWidget* parent) : BVSelectRowView(parent) { setTappable(true); }
+
+BVUserDateSelectView::~BVUserDateSelectView() = default;
+
+void BVUserDateSelectView::setValueText(const QString& text) {
+    showValue(text);
+    const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid()) {
+        BVConsole::print(QStringLiteral("日期转换失败"));
+        return;
+    }
+    selectDate = day;
+}
+
+void BVUserDateSelectView::tapped() {
+    auto* sheet = new BVDatePickerSheet(earliestDay(), QDate::currentDate());
+    sheet->setSelectedDate(selectDate);
+    QPointer<BVUserDateSelectView> weak(this);
+    sheet->onDone = [weak](const QString& text, const std::optional<QDate>&) {
+        if (weak) weak->selectValue.accept(text);
+    };
+    m_picker = sheet;
+    sheet->showOverTopScreen();
+}
+
+#include "moc_BVUserDateSelectView.cpp"

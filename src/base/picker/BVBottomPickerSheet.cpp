@@ -1,0 +1,112 @@
+#include "base/picker/BVBottomPickerSheet.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QFontMetricsF>
+
+namespace {
+
+struct PickerSheetStyle {
+    static constexpr double buttonInset = 12;    // scaled
+    static constexpr double buttonTop = 8;       // fixed
+    static constexpr double buttonPadding = 10;  // fixed
+    static constexpr double buttonHeight = 20;   // scaled
+    static constexpr double titleBarHeight = 44; // scaled
+    static constexpr double wheelHeight = 216;   // scaled
+};
+
+double pickerButtonWidth(const QString& title) {
+    return QFontMetricsF(appFont(scaledToWidth(14))).horizontalAdvance(title) + PickerSheetStyle::buttonPadding;
+}
+
+} // namespace
+
+BVBottomPickerSheet::BVBottomPickerSheet(QObject* parent) : kit::ViewController(parent), m_theme(kit::Theme::index()) {}
+
+BVBottomPickerSheet::~BVBottomPickerSheet() = default;
+
+QColor BVBottomPickerSheet::textColor() const { return GlobalPicker::themeTextPrimary().at(m_theme); }
+QColor BVBottomPickerSheet::backgroundColor() const { return GlobalPicker::themeBackgroundSheet().at(m_theme); }
+
+double BVBottomPickerSheet::contentHeight() const { return scaledToWidth(PickerSheetStyle::wheelHeight); }
+
+BVPanModalFormHeight BVBottomPickerSheet::longForm() const {
+    return BVPanModalFormHeight::content(scaledToWidth(PickerSheetStyle::titleBarHeight) + contentHeight());
+}
+
+void BVBottomPickerSheet::viewDidLoad() {
+    view()->setBackgroundColor(backgroundColor());
+    m_titleBar = new kit::View;
+    m_titleBar->setBackgroundColor(backgroundColor());
+    const auto makeButton = [this](const QString& source, const QColor& color) {
+        auto* button = new kit::Button(sys::localized(source));
+        button->titleLabel()->setFont(appFont(scaledToWidth(15)));
+        button->setTitleColor(color);
+        m_titleBar->addSubview(button);
+        return button;
+    };
+    QColor cancelColor = textColor();
+    cancelColor.setAlphaF(0.5);
+    m_cancelButton = makeButton(QStringLiteral("取消"), cancelColor);
+    m_doneButton = makeButton(QStringLiteral("确定"), GlobalPicker::themeBlueColor());
+    m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { cancel(); });
+    m_doneButton->addAction(kit::ControlEvent::TouchUpInside, [this] { confirm(); });
+    m_separator = new kit::View;
+    QColor line = textColor();
+    line.setAlphaF(0.1);
+    m_separator->setBackgroundColor(line);
+    m_content = makeContent();
+    view()->addSubview(m_titleBar);
+    view()->addSubview(m_separator);
+    if (m_content) view()->addSubview(m_content);
+}
+
+void BVBottomPickerSheet::viewWillLayoutSubviews() {
+    const double width = view()->bounds().width();
+    const double barHeight = scaledToWidth(PickerSheetStyle::titleBarHeight);
+    const bool rtl = view()->isRightToLeft();
+    m_titleBar->setFrame({0, 0, width, barHeight});
+    const double cancelWidth = pickerButtonWidth(m_cancelButton->currentTitle());
+    const double doneWidth = pickerButtonWidth(m_doneButton->currentTitle());
+    const double inset = scaledToWidth(PickerSheetStyle::buttonInset);
+    const double buttonHeight = scaledToWidth(PickerSheetStyle::buttonHeight);
+    const QRectF leading{inset, PickerSheetStyle::buttonTop, cancelWidth, buttonHeight};
+    const QRectF trailing{width - inset - doneWidth, PickerSheetStyle::buttonTop, doneWidth, buttonHeight};
+    m_cancelButton->setFrame(rtl ? QRectF(width - inset - cancelWidth, leading.y(), cancelWidth, buttonHeight) : leading);
+    m_doneButton->setFrame(rtl ? QRectF(inset, trailing.y(), doneWidth, buttonHeight) : trailing);
+    m_separator->setFrame({0, barHeight - 0.5, width, 0.5});
+    if (m_content) m_content->setFrame({0, barHeight, width, contentHeight()});
+}
+
+void BVBottomPickerSheet::confirm() {
+    if (m_closing) return;
+    m_closing = true;
+    confirmed();
+    dismissPanModal(this);
+}
+
+void BVBottomPickerSheet::cancel() {
+    if (m_closing) return;
+    m_closing = true;
+    dismissPanModal(this);
+}
+
+bool BVBottomPickerSheet::showOverTopScreen() {
+    kit::ViewController* front = topViewControllerOfKeyWindow();
+    if (!front) {
+        deleteLater();
+        return false;
+    }
+    presentPanModal(front, this);
+    return true;
+}
+
+#include "moc_BVBottomPickerSheet.cpp"

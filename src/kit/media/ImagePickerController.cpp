@@ -1,0 +1,250 @@
+#include "kit/media/ImagePickerController.h"
+
+#include "kit/Font.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/controller/AlertController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/media/Camera.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "sys/PhotoLibrary.h"
+
+#include <QImageReader>
+#include <QPointer>
+#include <QUrl>
+#include <cmath>
+
+namespace kit {
+
+namespace {
+
+struct PickerStyle {
+    static constexpr double barHeight = 44;
+    static constexpr double spacing = 2;
+    static constexpr int columns = 3;
+    static constexpr double thumbnailPixels = 240;
+    static constexpr double previewBarHeight = 56;
+};
+
+ColorPicker pickerBackground() { return {QColor(0x12, 0x14, 0x18), QColor(0xF5, 0xF5, 0xF5)}; }
+ColorPicker pickerTileBackground() { return {QColor(0x28, 0x2E, 0x35), QColor(0xE6, 0xE6, 0xE6)}; }
+ColorPicker pickerText() { return {QColor(0xFF, 0xFF, 0xFF), QColor(0x33, 0x33, 0x33)}; }
+
+QImage readPicture(const QString& path, int longestSide = 0) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (longestSide > 0) {
+        const QSize size = reader.size();
+        if (size.isValid() && std::max(size.width(), size.height()) > longestSide)
+            reader.setScaledSize(size.scaled(longestSide, longestSide, Qt::KeepAspectRatio));
+    }
+    return reader.read();
+}
+
+Button* pickerTextButton(const QString& source) {
+    auto* button = new Button(sys::localized(source));
+    button->titleLabel()->setFont(systemFont(16));
+    Theme::bind(button, QStringLiteral("titleColor"), [button](int theme) { button->setTitleColor(pickerText().at(theme)); });
+    return button;
+}
+
+} // namespace
+
+ImagePickerController::ImagePickerController(QObject* parent) : ViewController(parent) {
+    setModalPresentationStyle(ModalPresentationStyle::FullScreen);
+}
+
+ImagePickerController::~ImagePickerController() = default;
+
+ImagePickerController* ImagePickerController::presentPicker(ViewController* from, std::function<void(const QImage&, const QString&)> onPick,
+                                                      std::function<void()> onCancel) {
+    auto* picker = new ImagePickerController;
+    picker->onPick = std::move(onPick);
+    picker->onCancel = std::move(onCancel);
+    from->present(picker, true);
+    return picker;
+}
+
+Button* ImagePickerController::photoTile(int index) const { return index >= 0 && index < m_tiles.size() ? m_tiles.at(index) : nullptr; }
+
+void ImagePickerController::viewDidLoad() {
+    themeBackgroundColor(view(), pickerBackground());
+    m_bar = new View;
+    m_cancelButton = pickerTextButton(QStringLiteral("取消"));
+    m_cancelButton->addAction(ControlEvent::TouchUpInside, [this] {
+        finish(onCancel);
+    });
+    m_titleLabel = new Label(sys::localized(QStringLiteral("从手机相册选择")));
+    m_titleLabel->setFont(systemFont(17, FontWeight::Semibold));
+    m_titleLabel->setTextAlignment(TextAlignment::Center);
+    themeTextColor(m_titleLabel, pickerText());
+    m_bar->addSubview(m_titleLabel);
+    m_bar->addSubview(m_cancelButton);
+    m_grid = new ScrollView;
+    m_grid->setAlwaysBounceVertical(true);
+    m_deniedLabel = new Label(sys::localized(QStringLiteral("请在设置中开启相册访问权限")));
+    m_deniedLabel->setNumberOfLines(0);
+    m_deniedLabel->setTextAlignment(TextAlignment::Center);
+    m_deniedLabel->setFont(systemFont(14));
+    themeTextColor(m_deniedLabel, pickerText().withAlpha(0.6));
+    m_deniedLabel->setHidden(true);
+    m_preview = new View;
+    m_preview->setHidden(true);
+    themeBackgroundColor(m_preview, pickerBackground());
+    m_previewImage = new ImageView;
+    m_previewImage->setContentMode(ContentMode::ScaleAspectFit);
+    m_previewCancel = pickerTextButton(QStringLiteral("取消"));
+    m_previewDone = pickerTextButton(QStringLiteral("完成"));
+    m_previewCancel->addAction(ControlEvent::TouchUpInside, [this] { closePreview(); });
+    m_previewDone->addAction(ControlEvent::TouchUpInside, [this] { pick(); });
+    for (View* v : {static_cast<View*>(m_previewImage), static_cast<View*>(m_previewCancel), static_cast<View*>(m_previewDone)})
+        m_preview->addSubview(v);
+    for (View* v : {static_cast<View*>(m_grid), static_cast<View*>(m_deniedLabel), m_bar, m_preview}) view()->addSubview(v);
+    reload();
+    if (sys::PhotoLibrary::authorizationStatus() == sys::PhotoLibrary::Status::notDetermined) {
+        QPointer<ImagePickerController> weak(this);
+        sys::PhotoLibrary::requestAuthorization([weak](sys::PhotoLibrary::Status) {
+            if (weak) weak->reload();
+        });
+    }
+}
+
+void ImagePickerController::reload() {
+    if (!isViewLoaded()) return;
+    for (Button* tile : std::as_const(m_tiles)) {
+        tile->removeFromSuperview();
+        tile->deleteLater();
+    }
+    m_tiles.clear();
+    if (m_cameraTile) {
+        m_cameraTile->removeFromSuperview();
+        m_cameraTile->deleteLater();
+        m_cameraTile = nullptr;
+    }
+    const bool accessible = sys::PhotoLibrary::isAccessible(sys::PhotoLibrary::authorizationStatus());
+    m_paths = sys::PhotoLibrary::imagePaths();
+    m_deniedLabel->setHidden(accessible);
+    if (Camera::isAvailable(Camera::Position::back)) {
+        m_cameraTile = new Button(sys::localized(QStringLiteral("拍照")));
+        m_cameraTile->titleLabel()->setFont(systemFont(14));
+        themeBackgroundColor(m_cameraTile, pickerTileBackground());
+        Theme::bind(m_cameraTile, QStringLiteral("titleColor"), [tile = m_cameraTile](int theme) { tile->setTitleColor(pickerText().at(theme)); });
+        m_cameraTile->addAction(ControlEvent::TouchUpInside, [this] { takePhoto(); });
+        m_grid->addSubview(m_cameraTile);
+    }
+    for (const QString& path : std::as_const(m_paths)) {
+        auto* tile = new Button;
+        themeBackgroundColor(tile, pickerTileBackground());
+        tile->setClipsToBounds(true);
+        tile->imageView()->setContentMode(ContentMode::ScaleAspectFill);
+        tile->setImage(Image::fromImage(readPicture(path, int(PickerStyle::thumbnailPixels)), 2));
+        tile->addAction(ControlEvent::TouchUpInside, [this, path] { openPreview(path); });
+        m_grid->addSubview(tile);
+        m_tiles.append(tile);
+    }
+    view()->setNeedsLayout();
+}
+
+void ImagePickerController::viewWillLayoutSubviews() {
+    const QRectF bounds = view()->bounds();
+    const Insets safe = safeAreaInsets();
+    const double top = safe.top;
+    m_bar->setFrame({0, top, bounds.width(), PickerStyle::barHeight});
+    m_cancelButton->setFrame({8, 0, std::max(64.0, m_cancelButton->intrinsicContentSize().width() + 16), PickerStyle::barHeight});
+    m_titleLabel->setFrame({80, 0, std::max(0.0, bounds.width() - 160), PickerStyle::barHeight});
+    const double gridTop = top + PickerStyle::barHeight;
+    m_grid->setFrame({0, gridTop, bounds.width(), std::max(0.0, bounds.height() - gridTop)});
+    const double side = std::floor((bounds.width() - PickerStyle::spacing * (PickerStyle::columns - 1)) / PickerStyle::columns);
+    int index = 0;
+    const auto place = [&](View* tile) {
+        const int row = index / PickerStyle::columns, column = index % PickerStyle::columns;
+        tile->setFrame({column * (side + PickerStyle::spacing), row * (side + PickerStyle::spacing), side, side});
+        ++index;
+    };
+    if (m_cameraTile) place(m_cameraTile);
+    for (Button* tile : std::as_const(m_tiles)) place(tile);
+    const int rows = (index + PickerStyle::columns - 1) / PickerStyle::columns;
+    m_grid->setContentSize({bounds.width(), rows * (side + PickerStyle::spacing) + safe.bottom});
+    m_deniedLabel->setFrame({24, gridTop + 40, std::max(0.0, bounds.width() - 48), 60});
+    m_preview->setFrame(bounds);
+    const double barTop = bounds.height() - safe.bottom - PickerStyle::previewBarHeight;
+    m_previewImage->setFrame({0, top, bounds.width(), std::max(0.0, barTop - top)});
+    m_previewCancel->setFrame({8, barTop, 96, PickerStyle::previewBarHeight});
+    m_previewDone->setFrame({bounds.width() - 104, barTop, 96, PickerStyle::previewBarHeight});
+}
+
+void ImagePickerController::openPreview(const QString& path) {
+    QImage picture = readPicture(path);
+    if (picture.isNull()) {
+        qWarning("picker: a picture of the album cannot be read");
+        return;
+    }
+    m_previewPath = path;
+    m_previewPicture = std::move(picture);
+    m_previewImage->setImage(Image::fromImage(m_previewPicture));
+    m_preview->setHidden(false);
+}
+
+void ImagePickerController::closePreview() {
+    m_preview->setHidden(true);
+    m_previewPath.clear();
+    m_previewPicture = QImage();
+}
+
+void ImagePickerController::takePhoto() {
+    QPointer<ImagePickerController> weak(this);
+    Camera::requestAccess([weak](bool granted) {
+        if (!weak) return;
+        if (!granted) {
+            auto* alert = new AlertController(QStringLiteral("无法使用相机"), QStringLiteral("打开相机权限提示语"));
+            alert->addAction({QStringLiteral("取消"), AlertActionStyle::Cancel, {}});
+            alert->addAction({QStringLiteral("设置"), AlertActionStyle::Default,
+                              [] { Application::shared().openURL(QUrl(QStringLiteral("app-settings:"))); }});
+            weak->present(alert, true);
+            return;
+        }
+        const QImage still = Camera::snapshot(Camera::Position::back);
+        if (still.isNull()) {
+            qWarning("picker: the camera gave no picture");
+            return;
+        }
+        QString error;
+        const auto saved = sys::PhotoLibrary::save(still, &error);
+        if (!saved) {
+            qWarning("picker: the photo could not be saved: %s", qPrintable(error));
+            return;
+        }
+        weak->reload();
+        weak->openPreview(*saved);
+    });
+}
+
+void ImagePickerController::pick() {
+    if (m_previewPicture.isNull()) return;
+    const QImage picture = m_previewPicture;
+    const QString path = m_previewPath;
+    auto handler = onPick;
+    finish([handler, picture, path] {
+        if (handler) handler(picture, path);
+    });
+}
+
+void ImagePickerController::finish(std::function<void()> then) {
+    if (m_finished) return;
+    m_finished = true;
+    QPointer<ImagePickerController> weak(this);
+    auto done = [weak, then = std::move(then)] {
+        if (then) then();
+        if (weak) weak->deleteLater();
+    };
+    if (presentingViewController()) dismiss(true, done);
+    else done();
+}
+
+} // namespace kit
+
+#include "moc_ImagePickerController.cpp"

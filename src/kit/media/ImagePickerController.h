@@ -1,0 +1,77 @@
+#pragma once
+
+#include "kit/controller/ViewController.h"
+
+#include <QImage>
+#include <QStringList>
+#include <functional>
+
+namespace kit {
+
+class Button;
+class ImageView;
+class Label;
+class ScrollView;
+
+// The photo picker: the album's pictures (sys::PhotoLibrary, oldest first) in a grid of three
+// columns behind a camera tile. A tap on a picture opens it large; "完成" hands it to `onPick`
+// and closes the picker, "取消" goes back to the grid. The camera tile takes a still of the back
+// camera, saves it into the album and opens it large. Without album access the grid says so;
+// without a back camera there is no camera tile. "取消" on the grid closes the picker and calls
+// `onCancel`.
+class ImagePickerController : public ViewController {
+    Q_OBJECT
+public:
+    explicit ImagePickerController(QObject* parent = nullptr);
+    ~ImagePickerController() override;
+
+    std::function<void(const QImage& image, const QString& path)> onPick;
+    std::function<void()> onCancel;
+
+    // Presents a picker full screen over `from`; it deletes itself when closed.
+    static ImagePickerController* presentPicker(ViewController* from, std::function<void(const QImage&, const QString&)> onPick,
+                                          std::function<void()> onCancel = {});
+
+    // What a test reads and taps.
+    const QStringList& paths() const { return m_paths; }
+    Button* cameraTile() const { return m_cameraTile; }
+    Button* photoTile(int index) const;
+    Button* cancelButton() const { return m_cancelButton; }
+    Label* deniedLabel() const { return m_deniedLabel; }
+    // The preview and its buttons; the preview is hidden while the grid shows.
+    View* previewView() const { return m_preview; }
+    Button* previewCancelButton() const { return m_previewCancel; }
+    Button* previewDoneButton() const { return m_previewDone; }
+    QString previewPath() const { return m_previewPath; }
+
+    // Reads the album again.
+    void reload();
+
+protected:
+    void viewDidLoad() override;
+    void viewWillLayoutSubviews() override;
+
+private:
+    void openPreview(const QString& path);
+    void closePreview();
+    void takePhoto();
+    void pick();
+    void finish(std::function<void()> then);
+    QStringList m_paths;
+    ScrollView* m_grid = nullptr;
+    Button* m_cameraTile = nullptr;
+    QList<Button*> m_tiles;
+    Button* m_cancelButton = nullptr;
+    Label* m_titleLabel = nullptr;
+    Label* m_deniedLabel = nullptr;
+    View* m_bar = nullptr;
+    View* m_preview = nullptr;
+    ImageView* m_previewImage = nullptr;
+    Button* m_previewCancel = nullptr;
+    Button* m_previewDone = nullptr;
+    QString m_previewPath;
+    QImage m_previewPicture;
+    bool m_finished = false;
+};
+
+} // namespace kit

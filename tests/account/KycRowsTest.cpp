@@ -1,0 +1,123 @@
+#include "account/kyc/BVDocumentValidityDateSelectView.h"
+#include "account/kyc/BVUserDateSelectView.h"
+#include "base/picker/BVDatePickerSheet.h"
+#include "base/recordfilter/BVBaseTimeDatePicketView.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/ViewController.h"
+#include "kit/window/Window.h"
+#include "rx/DisposeBag.h"
+#include "rx/Observable.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+
+namespace {
+
+class KycRowsTest : public bvtest::WindowTest {
+protected:
+    kit::ViewController* root = new kit::ViewController;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        run();
+    }
+    template <class Row>
+    Row* place(Row* row) {
+        root->view()->addSubview(row);
+        row->setFrame({16, 200, 343, 48});
+        run();
+        return row;
+    }
+    void tap(kit::View* v) {
+        ASSERT_TRUE(v);
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run();
+    }
+    QStringList* watch(const rx::BehaviorRelay<QString>& relay) {
+        auto* values = &m_values.emplace_back();
+        relay.asObservable().subscribe([values](const QString& v) { values->append(v); }).disposed(bag);
+        return values;
+    }
+
+private:
+    std::list<QStringList> m_values;
+};
+
+} // namespace
+
+TEST_F(KycRowsTest, BirthDateOffersTheDaysFrom1949ToTodayAndOpensOnTheShownDay) {
+    auto* row = place(new BVUserDateSelectView);
+    QStringList* chosen = watch(row->selectValue);
+    tap(row);
+    QPointer<BVDatePickerSheet> sheet = row->openPicker();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->minimumDate(), QDate(1949, 3, 12));
+    EXPECT_EQ(sheet->maximumDate(), QDate::currentDate());
+    EXPECT_EQ(sheet->datePicker()->currentDate(), QDate::currentDate());
+    EXPECT_FALSE(sheet->firstRowButton());
+    sheet->datePicker()->setCurrentDate(QDate(1990, 5, 6));
+    tap(sheet->doneButton());
+    EXPECT_EQ(*chosen, (QStringList{"", "1990-05-06"}));
+    EXPECT_TRUE(row->showsPlaceholder()); // until the form shows it
+
+    row->setValueText("1990-05-06");
+    EXPECT_EQ(row->titleLabel()->text(), "1990-05-06");
+    row->setValueText("06/05/1990"); // shown, but the picker keeps the last day
+    EXPECT_EQ(row->titleLabel()->text(), "06/05/1990");
+    tap(row);
+    ASSERT_TRUE(row->openPicker());
+    EXPECT_EQ(row->openPicker()->datePicker()->currentDate(), QDate(1990, 5, 6));
+    tap(row->openPicker()->cancelButton());
+    EXPECT_EQ(chosen->size(), 2);
+}
+
+TEST_F(KycRowsTest, ValidityOffersPermanentFirstAndTheNextHundredYears) {
+    auto* row = place(new BVDocumentValidityDateSelectView);
+    QStringList* chosen = watch(row->selectValue);
+    EXPECT_TRUE(row->showsPlaceholder());
+    tap(row);
+    QPointer<BVDatePickerSheet> sheet = row->openPicker();
+    ASSERT_TRUE(sheet);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(sheet->minimumDate(), today);
+    EXPECT_EQ(sheet->maximumDate(), today.addYears(100));
+    ASSERT_TRUE(sheet->firstRowButton());
+    EXPECT_FALSE(sheet->isFirstRowSelected());
+    tap(sheet->firstRowButton());
+    tap(sheet->doneButton());
+    EXPECT_EQ(chosen->last(), sys::localized("永久有效"));
+    EXPECT_EQ(row->titleLabel()->text(), sys::localized("永久有效"));
+    EXPECT_FALSE(row->selectDate);
+    tap(row);
+    ASSERT_TRUE(row->openPicker());
+    EXPECT_TRUE(row->openPicker()->isFirstRowSelected());
+    tap(row->openPicker()->cancelButton());
+}
+
+TEST_F(KycRowsTest, ValidityDefaultsFromTheRecord) {
+    auto* row = place(new BVDocumentValidityDateSelectView);
+    struct Case {
+        QString given, shown;
+        std::optional<QDate> day;
+    } cases[] = {
+        {"3000-01-01", sys::localized("永久有效"), std::nullopt},
+        {"2031-07-01", "2031-07-01", QDate(2031, 7, 1)},
+        {"soon", "soon", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        row->setDefaultValue(c.given);
+        EXPECT_EQ(row->selectValue.value(), c.shown);
+        EXPECT_EQ(row->titleLabel()->text(), c.shown);
+        EXPECT_EQ(row->selectDate, c.day) << c.given.toStdString();
+    }
+    tap(row);
+    ASSERT_TRUE(row->openPicker());
+    EXPECT_EQ(row->openPicker()->datePicker()->currentDate(), QDate::currentDate());
+}

@@ -1,0 +1,482 @@
+// The identity verification view models, against the in-memory request service and upload.
+#include "account/kyc/BVDocumentUploadViewModel.h"
+#include "account/kyc/BVLiveDetectViewModel.h"
+#include "account/kyc/BVRealNameAuthenViewModel.h"
+#include "account/kyc/BVVerificationStatusViewModel.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVUserModel.h"
+#include "rx/Rx.h"
+#include "support/FakeRequests.h"
+#include "support/TestStores.h"
+#include "support/VirtualTime.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage photo(QColor color) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// The image upload in memory: each upload answers with the next address, or waits when held.
+struct FakeUploads {
+    QStringList addresses;
+    QList<QImage> uploaded;
+    bool hold = false;
+    bool fail = false;
+    std::vector<std::shared_ptr<rx::PublishSubject<sys::JSON>>> waiting;
+    std::function<rx::Single<sys::JSON>(const QImage&)> service() {
+        return [this](const QImage& image) -> rx::Single<sys::JSON> {
+            uploaded.append(image);
+            if (fail) return rx::Single<sys::JSON>::error(bvtest::FakeRequests::refusal());
+            const QString url = addresses.isEmpty() ? QString() : addresses.takeFirst();
+            const sys::JSON answer = url.isEmpty() ? sys::JSON(QJsonObject{}) : sys::JSON(QJsonObject{{"url", url}});
+            if (!hold) return rx::Single<sys::JSON>::just(answer);
+            auto subject = std::make_shared<rx::PublishSubject<sys::JSON>>();
+            waiting.push_back(subject);
+            return subject->asObservable().take(1).asSingle();
+        };
+    }
+};
+
+BVCountryModel country(const QString& code, const QString& name) {
+    BVCountryModel c;
+    c.countryCode = code;
+    c.countryName = name;
+    return c;
+}
+
+class KycViewModelTest : public testing::Test {
+protected:
+    bvtest::VirtualTime time;
+    bvtest::TestStores stores{time.scheduler};
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    FakeUploads uploads;
+    rx::DisposeBag bag;
+
+    void signIn(const QString& state) {
+        BVUserModel user;
+        user.userId = "7";
+        user.isRealName = state;
+        stores.session.userModel().accept(user);
+    }
+    QString userState() const { return stores.session.userModel().value() ? stores.session.userModel().value()->isRealName : "none"; }
+    template <class T>
+    std::shared_ptr<std::vector<T>> collect(const rx::Observable<T>& stream) {
+        auto values = std::make_shared<std::vector<T>>();
+        bag.insert(stream.subscribe([values](const T& v) { values->push_back(v); }));
+        return values;
+    }
+};
+
+} // namespace
+
+// ---- The status record
+
+TEST(RealStatusModel, ReadsEveryFieldAsText) {
+    struct Case {
+        QJsonValue status;
+        QString expected;
+    } cases[] = {{2, "2"}, {"2", "2"}, {true, "true"}, {QJsonValue::Null, ""}, {QJsonValue::Undefined, ""}};
+    for (const Case& c : cases) {
+        QJsonObject json{{"status_memo", QJsonValue::Null}, {"realname", "Ana"}};
+        if (!c.status.isUndefined()) json["status"] = c.status;
+        const BVRealStatusModel record{sys::JSON(json)};
+        EXPECT_EQ(record.status, c.expected);
+        EXPECT_EQ(record.statusMemo, "");
+        EXPECT_EQ(record.realname, "Ana");
+    }
+    const BVRealStatusModel empty{sys::JSON(QJsonObject{})};
+    EXPECT_TRUE(empty.country.isEmpty() && empty.gender.isEmpty() && empty.validTime.isEmpty());
+}
+
+// ---- The real-name form
+
+namespace {
+
+struct FormInputs {
+    rx::PublishSubject<rx::Unit> getData, countryTap, currentTap, next;
+    rx::PublishSubject<BVCountryModel> countryPick, currentPick;
+    rx::PublishSubject<QString> family, given, sex, date;
+    BVRealNameAuthenViewModel::RealNameInput input() {
+        return {getData.asObservable(), countryTap.asObservable(), countryPick.asObservable(), currentTap.asObservable(),
+                currentPick.asObservable(), family.asObservable(), given.asObservable(), sex.asObservable(), date.asObservable(),
+                next.asObservable()};
+    }
+};
+
+} // namespace
+
+TEST_F(KycViewModelTest, FormStartsFromTheCallersCountryAndCompletesWithSixFields) {
+    stores.startup.countryList().accept({country("GB", "United Kingdom"), country("FR", "France")});
+    BVIpInfoModel ip;
+    ip.country = "FR";
+    stores.startup.ipInfo().accept(ip);
+    auto vm = std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
+        requests, stores.startup.countryList().asObservable(), stores.startup.ipInfo().asObservable()});
+    FormInputs in;
+    const auto out = vm->transform(in.input());
+    auto countryShown = collect(out.countryValue);
+    auto enabled = collect(out.buttonEnable);
+    auto opened = collect(out.pushCountryVC);
+    auto forms = collect(out.pushNextVC);
+    EXPECT_EQ(countryShown->back(), "France");
+    in.countryTap.onNext({});
+    EXPECT_EQ(opened->back(), std::optional<QString>("FR"));
+
+    in.family.onNext("  ");  // blanks count as filled
+    in.given.onNext("Ana");
+    in.sex.onNext(sys::localized("女"));
+    EXPECT_EQ(enabled->back(), false);
+    in.date.onNext("1990-05-06");
+    EXPECT_EQ(enabled->back(), true);
+    in.family.onNext("");
+    EXPECT_EQ(enabled->back(), false);
+    in.family.onNext("Silva");
+    in.currentPick.onNext(country("GB", "United Kingdom"));
+    in.next.onNext({});
+    in.next.onNext({});
+    ASSERT_EQ(forms->size(), 2u);
+    const BVRealSubmitModel expected{"France", "FR", "United Kingdom", "GB", "Silva", "Ana", "0", "1990-05-06", "", ""};
+    EXPECT_EQ(forms->at(0), expected);
+    EXPECT_EQ(forms->at(1), expected);
+}
+
+TEST_F(KycViewModelTest, AStoredCaseFillsOnlyWhatWasNotEnteredHere) {
+    stores.startup.countryList().accept({country("GB", "United Kingdom"), country("FR", "France")});
+    BVIpInfoModel ip;
+    ip.country = "FR";
+    stores.startup.ipInfo().accept(ip);
+    auto vm = std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
+        requests, stores.startup.countryList().asObservable(), stores.startup.ipInfo().asObservable()});
+    FormInputs in;
+    const auto out = vm->transform(in.input());
+    auto shownFamily = collect(out.familyNameValue);
+    auto shownSex = collect(out.sexOutputValue);
+    auto enabled = collect(out.buttonEnable);
+    in.family.onNext("Typed");
+    requests->answers[BVAPI::Case::getRealauthStatus] =
+        QJsonObject{{"family_name", "Stored"}, {"realname", "Bea"}, {"gender", "2"}, {"birthday", "1980-01-02"}, {"country_code", ""},
+                    {"current_address_code", "GB"}, {"idcard", "X1"}, {"valid_time", "3000-01-01"}, {"status", "2"}};
+    in.getData.onNext({});
+    const BVRealSubmitModel form = vm->currentForm();
+    EXPECT_EQ(form.familyName, "Typed");
+    EXPECT_TRUE(shownFamily->empty());
+    EXPECT_EQ(form.realName, "Bea");
+    EXPECT_EQ(form.sex, "2");
+    EXPECT_EQ(shownSex->back(), sys::localized("男"));
+    // An empty stored nationality keeps the caller's country.
+    EXPECT_EQ(form.country, "France");
+    EXPECT_EQ(form.current, "United Kingdom");
+    EXPECT_EQ(form.idNumberValue, "X1");
+    EXPECT_EQ(form.validTime, "3000-01-01");
+    EXPECT_EQ(enabled->back(), true);
+    // Publishing the case again never overwrites a typed name.
+    in.given.onNext("Cleo");
+    in.getData.onNext({});
+    EXPECT_EQ(vm->currentForm().realName, "Cleo");
+    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 2);
+}
+
+TEST_F(KycViewModelTest, FormWithoutCountriesStaysIncompleteUntilBothArePicked) {
+    auto vm = std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
+        requests, stores.startup.countryList().asObservable(), stores.startup.ipInfo().asObservable()});
+    FormInputs in;
+    const auto out = vm->transform(in.input());
+    auto enabled = collect(out.buttonEnable);
+    auto opened = collect(out.pushCurrentVC);
+    for (auto* s : {&in.family, &in.given}) s->onNext("x");
+    in.sex.onNext(sys::localized("男"));
+    in.date.onNext("2000-01-01");
+    in.currentTap.onNext({});
+    EXPECT_EQ(opened->back(), std::nullopt);
+    in.countryPick.onNext(country("GB", "United Kingdom"));
+    EXPECT_EQ(enabled->back(), false);
+    in.currentPick.onNext(country("GB", "United Kingdom"));
+    EXPECT_EQ(enabled->back(), true);
+    EXPECT_EQ(vm->currentForm().sex, "1");
+}
+
+// ---- The document step
+
+namespace {
+
+struct DocumentInputs {
+    rx::PublishSubject<std::optional<BVRealSubmitModel>> form;
+    rx::PublishSubject<QString> type, number, validity;
+    rx::PublishSubject<std::optional<QImage>> idFront, idBack, passportFront, passportBack, car;
+    rx::PublishSubject<rx::Unit> tap;
+    BVDocumentUploadViewModel::DocumentInput input() {
+        return {form.asObservable(),          type.asObservable(),          number.asObservable(), validity.asObservable(),
+                idFront.asObservable(),       idBack.asObservable(),        passportFront.asObservable(),
+                passportBack.asObservable(),  car.asObservable(),           tap.asObservable()};
+    }
+};
+
+BVRealSubmitModel formFrom(const QString& nationality, const QString& residence) {
+    return {nationality, "X", residence, "Y", "Silva", "Ana", "0", "1990-05-06", "", ""};
+}
+
+} // namespace
+
+TEST_F(KycViewModelTest, DocumentTypeAndPhotosFollowTheCountries) {
+    struct Case {
+        QString nationality, residence, picked;
+        QString type;
+        int photos;
+        double offset;
+    } cases[] = {
+        {"France", "France", "", "id", 2, 290},
+        {"France", "Spain", "", "passport", 2, 290},
+        {"France", "France", "护照", "passport", 1, 158},
+        {"France", "France", "驾驶证", "car", 1, 158},
+        {"France", "France", "学生证", "id", 2, 290},  // not a type: ignored
+    };
+    for (const Case& c : cases) {
+        auto vm = std::make_shared<BVDocumentUploadViewModel>(BVKycServices{requests, uploads.service()});
+        DocumentInputs in;
+        const auto out = vm->transform(in.input());
+        auto types = collect(out.authType);
+        auto offsets = collect(out.askOffsetHeight);
+        auto enabled = collect(out.buttonEnable);
+        in.form.onNext(formFrom(c.nationality, c.residence));
+        if (!c.picked.isEmpty()) in.type.onNext(sys::localized(c.picked));
+        EXPECT_EQ(types->back(), c.type) << c.picked.toStdString();
+        EXPECT_DOUBLE_EQ(offsets->back(), scaledToWidth(c.offset));
+        EXPECT_DOUBLE_EQ(BVDocumentUploadViewModel::askOffset(c.type, c.nationality == c.residence, true), c.offset == 290 ? 410 : 218);
+        in.number.onNext("N1");
+        in.validity.onNext("2030-01-01");
+        // Photos of another type never enable the button.
+        for (auto* other : {&in.idFront, &in.idBack, &in.passportFront, &in.passportBack, &in.car}) other->onNext(std::nullopt);
+        const QList<rx::PublishSubject<std::optional<QImage>>*> mine =
+            c.type == "id" ? QList{&in.idFront, &in.idBack} : c.type == "car" ? QList{&in.car} : QList{&in.passportFront, &in.passportBack};
+        for (int i = 0; i < c.photos; ++i) {
+            EXPECT_FALSE(enabled->back());
+            mine[i]->onNext(photo(Qt::red));
+        }
+        EXPECT_TRUE(enabled->back()) << c.type.toStdString();
+        in.number.onNext("");
+        EXPECT_FALSE(enabled->back());
+    }
+}
+
+TEST_F(KycViewModelTest, ATapUploadsThePhotosPresentOnceAndBuildsTheRecord) {
+    auto vm = std::make_shared<BVDocumentUploadViewModel>(BVKycServices{requests, uploads.service()});
+    DocumentInputs in;
+    const auto out = vm->transform(in.input());
+    auto numbers = collect(out.idNumberDefault);
+    auto done = collect(out.submitCompleted);
+    BVRealSubmitModel form = formFrom("France", "France");
+    form.idNumberValue = "ID-9";
+    form.validTime = "3000-01-01";
+    in.form.onNext(form);
+    EXPECT_EQ(*numbers, std::vector<QString>{"ID-9"});
+    in.validity.onNext(sys::localized("永久有效"));
+    in.idFront.onNext(photo(Qt::red));
+    in.idBack.onNext(photo(Qt::blue));
+    uploads.addresses = {"http://sim/u/7/front.jpg", "http://sim/u/7/back.jpg"};
+    in.tap.onNext({});
+    ASSERT_EQ(done->size(), 1u);
+    const auto& [sentForm, record, first] = done->at(0);
+    EXPECT_EQ(sentForm, form);
+    EXPECT_EQ(record, BVRealAuthSubmitModel("id", "ID-9", "3000-01-01", "http://sim/u/7/front.jpg", QString("http://sim/u/7/back.jpg")));
+    EXPECT_EQ(first.pixelColor(0, 0), QColor(Qt::red));
+    // A photo replaced later is not uploaded until the next tap.
+    in.idBack.onNext(photo(Qt::green));
+    EXPECT_EQ(uploads.uploaded.size(), 2);
+    EXPECT_EQ(done->size(), 1u);
+
+    // The driving licence: one address in the first-photo fields.
+    in.type.onNext(sys::localized("驾驶证"));
+    in.car.onNext(photo(Qt::yellow));
+    uploads.addresses = {"http://sim/u/7/car.jpg"};
+    in.tap.onNext({});
+    ASSERT_EQ(done->size(), 2u);
+    const BVRealAuthSubmitModel car = std::get<1>(done->at(1));
+    EXPECT_EQ(car.frontphoto, "http://sim/u/7/car.jpg");
+    EXPECT_EQ(car.car, "http://sim/u/7/car.jpg");
+    EXPECT_EQ(car.passportFront, "http://sim/u/7/car.jpg");
+    EXPECT_FALSE(car.backphoto);
+    EXPECT_FALSE(car.passportBack);
+}
+
+TEST_F(KycViewModelTest, AFailedOrAddresslessUploadGivesNoSubmissionAndASecondTapWins) {
+    auto vm = std::make_shared<BVDocumentUploadViewModel>(BVKycServices{requests, uploads.service()});
+    DocumentInputs in;
+    const auto out = vm->transform(in.input());
+    auto done = collect(out.submitCompleted);
+    in.form.onNext(formFrom("France", "France"));
+    in.number.onNext("N");
+    in.validity.onNext("2030-01-01");
+    in.idFront.onNext(photo(Qt::red));
+    in.idBack.onNext(photo(Qt::blue));
+    uploads.addresses = {"http://sim/a.jpg", ""};
+    in.tap.onNext({});
+    uploads.fail = true;
+    in.tap.onNext({});
+    EXPECT_TRUE(done->empty());
+
+    uploads.fail = false;
+    uploads.hold = true;
+    in.tap.onNext({});
+    in.tap.onNext({});
+    ASSERT_EQ(uploads.waiting.size(), 4u);
+    for (int i = 0; i < 4; ++i) uploads.waiting[i]->onNext(sys::JSON(QJsonObject{{"url", QString("http://sim/%1.jpg").arg(i)}}));
+    ASSERT_EQ(done->size(), 1u);
+    EXPECT_EQ(std::get<1>(done->at(0)).frontphoto, "http://sim/2.jpg");
+}
+
+// ---- The liveness submission
+
+namespace {
+
+struct LiveInputs {
+    rx::PublishSubject<QImage> face, idImage;
+    rx::PublishSubject<BVRealSubmitModel> form;
+    rx::PublishSubject<BVRealAuthSubmitModel> document;
+    BVLiveDetectViewModel::LiveDetectInput input() {
+        return {face.asObservable(), form.asObservable(), document.asObservable(), idImage.asObservable()};
+    }
+};
+
+} // namespace
+
+TEST_F(KycViewModelTest, LivenessSendsOneVerificationPerPhotoAndMarksTheUser) {
+    signIn("3");
+    auto vm = std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{{requests, uploads.service()}, &stores.session});
+    LiveInputs in;
+    const auto out = vm->transform(in.input());
+    auto successes = std::make_shared<std::vector<QString>>();
+    bag.insert(out.submitSuccess.subscribe([this, successes](const rx::Unit&) { successes->push_back(userState()); }));
+    in.face.onNext(photo(Qt::gray));  // no document photo yet: dropped
+    EXPECT_TRUE(uploads.uploaded.isEmpty());
+    in.form.onNext(formFrom("France", "France"));
+    in.document.onNext(BVRealAuthSubmitModel("passport", "P-1", "2031-01-01", "http://sim/p.jpg", std::nullopt));
+    in.idImage.onNext(photo(Qt::red));
+
+    requests->hold(BVAPI::Case::realauth);
+    uploads.addresses = {"http://sim/face.jpg", "http://sim/face2.jpg"};
+    in.face.onNext(photo(Qt::gray));
+    in.face.onNext(photo(Qt::white));  // while the first runs: dropped, not resent
+    EXPECT_EQ(uploads.uploaded.size(), 1);
+    EXPECT_EQ(requests->count(BVAPI::Case::realauth), 1);
+    const QJsonObject body = requests->lastBody(BVAPI::Case::realauth);
+    EXPECT_EQ(body["facephoto"].toString(), "http://sim/face.jpg");
+    EXPECT_EQ(body["confidence_level"].toDouble(), 0);
+    EXPECT_EQ(body["passport_no"].toString(), "P-1");
+    EXPECT_FALSE(body.contains("idcard") || body.contains("car_no"));
+    EXPECT_EQ(body["frontphoto"].toString(), "http://sim/p.jpg");
+    EXPECT_EQ(body["backphoto"].toString(), "");
+    EXPECT_EQ(body["family_name"].toString(), "Silva");
+
+    // The screen goes; the submission still ends and marks the user.
+    vm.reset();
+    requests->release(BVAPI::Case::realauth, sys::JSON(QJsonObject{}));
+    EXPECT_EQ(userState(), "0");
+}
+
+TEST_F(KycViewModelTest, LivenessFailuresReachTheErrorTracker) {
+    auto vm = std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{{requests, uploads.service()}, &stores.session});
+    LiveInputs in;
+    const auto out = vm->transform(in.input());
+    auto successes = collect(out.submitSuccess);
+    auto errors = collect(vm->error.asObservable());
+    in.form.onNext(formFrom("France", "France"));
+    in.document.onNext(BVRealAuthSubmitModel("id", "I-1", "2031-01-01", "http://sim/f.jpg", QString("http://sim/b.jpg")));
+    in.idImage.onNext(photo(Qt::red));
+    uploads.addresses = {""};  // an answer without an address
+    in.face.onNext(photo(Qt::gray));
+    EXPECT_EQ(errors->size(), 1u);
+    EXPECT_EQ(requests->count(BVAPI::Case::realauth), 0);
+    requests->fail(BVAPI::Case::realauth);
+    uploads.addresses = {"http://sim/face.jpg"};
+    in.face.onNext(photo(Qt::gray));
+    EXPECT_EQ(errors->size(), 2u);
+    EXPECT_TRUE(successes->empty());
+    // Without a signed-in user a success still reports.
+    requests->failures.clear();
+    uploads.addresses = {"http://sim/face.jpg"};
+    in.face.onNext(photo(Qt::gray));
+    EXPECT_EQ(successes->size(), 1u);
+    EXPECT_EQ(userState(), "none");
+}
+
+// ---- The status screens
+
+TEST_F(KycViewModelTest, StatusReactions) {
+    signIn("3");
+    auto vm = std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, &stores.session});
+    rx::PublishSubject<rx::Unit> getData;
+    const auto out = vm->transform({getData.asObservable()});
+    auto shown = std::make_shared<std::vector<std::pair<QString, QString>>>();
+    bag.insert(out.stateModel.subscribe([shown](const BVRealStatusModel& r) { shown->emplace_back(r.status, r.statusMemo); }));
+
+    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "0"}, {"status_memo", "old"}};
+    getData.onNext({});
+    EXPECT_EQ(*shown, (std::vector<std::pair<QString, QString>>{{"0", "old"}}));
+    EXPECT_EQ(userState(), "0");
+    EXPECT_EQ(requests->count(BVAPI::Case::userAuthSee), 0);
+
+    // A push of "2": the old record follows at once, then the loaded reason.
+    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}};
+    requests->hold(BVAPI::Case::getRealauthStatus);
+    signIn("2");
+    EXPECT_EQ(shown->back(), (std::pair<QString, QString>{"2", "old"}));
+    requests->release(BVAPI::Case::getRealauthStatus, QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}});
+    EXPECT_EQ(shown->back(), (std::pair<QString, QString>{"2", "Blurred photo"}));
+    const size_t before = shown->size();
+    signIn("2");  // the same state changes nothing
+    EXPECT_EQ(shown->size(), before);
+
+    // A push of "1" follows without a request.
+    const int loads = requests->count(BVAPI::Case::getRealauthStatus);
+    signIn("1");
+    EXPECT_EQ(shown->back().first, "1");
+    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), loads);
+}
+
+TEST_F(KycViewModelTest, AnApprovalIsShownOnlyAfterItWasReportedSeen) {
+    signIn("0");
+    auto vm = std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, &stores.session});
+    rx::PublishSubject<rx::Unit> getData;
+    const auto out = vm->transform({getData.asObservable()});
+    auto shown = collect(out.stateModel);
+    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "1"}};
+    requests->fail(BVAPI::Case::userAuthSee);
+    getData.onNext({});
+    EXPECT_TRUE(shown->empty());
+    EXPECT_EQ(userState(), "0");
+    requests->failures.clear();
+    vm->reloadTrigger.onNext({});
+    ASSERT_EQ(shown->size(), 1u);
+    EXPECT_EQ(userState(), "1");
+    EXPECT_EQ(requests->kinds().back(), BVAPI::Case::userAuthSee);
+
+    // Without a user nothing is shown or written.
+    stores.session.userModel().accept(std::nullopt);
+    vm->reloadTrigger.onNext({});
+    EXPECT_EQ(shown->size(), 1u);
+}
+
+TEST_F(KycViewModelTest, UnderReviewFetchesOnlyOnAChangeToRejected) {
+    signIn("0");
+    auto vm = std::make_shared<BVUnderReviewViewModel>(BVUnderReviewViewModel::Services{requests, &stores.session});
+    const auto out = vm->transform();
+    auto states = collect(out.state);
+    auto reasons = collect(out.failReason);
+    EXPECT_EQ(states->back(), "0");
+    signIn("1");
+    EXPECT_EQ(states->back(), "1");
+    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 0);
+    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Name differs"}};
+    signIn("2");
+    EXPECT_EQ(states->back(), "2");
+    EXPECT_EQ(reasons->back(), "Name differs");
+    signIn("2");
+    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 1);
+}

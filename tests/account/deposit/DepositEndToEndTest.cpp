@@ -1,0 +1,194 @@
+// The deposit page in a window against the simulated broker: a bank deposit with the method chosen
+// in the sheet, typed and sent once, its checkout, the payment app and the voucher photo, and the
+// settled money in the account.
+#include "account/checkout/BVBankCountDownView.h"
+#include "account/checkout/BVCheckoutViewController.h"
+#include "account/checkout/BVMainDepositViewController.h"
+#include "account/deposit/BVDepositViewController.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/app/OutsideApps.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/AlertController.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/media/ImagePickerController.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/BVServiceLog.h"
+#include "sys/Localization.h"
+#include "sys/PhotoLibrary.h"
+#include "sys/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DepositOnSimulator {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator({.seedBooks = false});
+    std::unique_ptr<kit::Window> window;
+    kit::NavigationController* navigation = nullptr;
+    QPointer<BVDepositViewController> page;
+
+    DepositOnSimulator() {
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        const auto token = server->state().login(QStringLiteral("verified@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        BVServiceLog::clear();
+        page = new BVDepositViewController;
+        window = std::make_unique<kit::Window>();
+        navigation = new kit::NavigationController(page);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+    }
+    ~DepositOnSimulator() {
+        window.reset();
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void tap(kit::View* view) { bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center()); }
+    kit::AlertController* sheet() const { return qobject_cast<kit::AlertController*>(navigation->presentedViewController()); }
+    // Chooses the action whose title starts with `title` in the sheet on screen.
+    bool choose(const QString& title) {
+        if (!bvtest::waitUntil([&] { return sheet() != nullptr; })) return false;
+        time.settle(500);
+        kit::AlertController* shown = sheet();
+        for (int i = 0; i < int(shown->actions().size()); ++i)
+            if (shown->actions().at(i).title.startsWith(title)) {
+                shown->performAction(i);
+                const bool gone = bvtest::waitUntil([&] { return sheet() != shown; });
+                time.settle(600);  // the sheet has gone down
+                return gone;
+            }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
+    DepositOnSimulator d;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "USDT" && d.page->presetButtons().size() == 8; }));
+    EXPECT_EQ(BVServiceLog::calls("attribution").last().arguments.value(0), BVDepositViewController::attributionToken());
+    EXPECT_FALSE(d.page->nextButton()->isEnabled());
+
+    d.tap(d.page->switchButton());
+    ASSERT_TRUE(d.choose("Bank transfer"));
+    ASSERT_TRUE(d.choose("Agricultural Bank"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text().startsWith("Bank transfer"); }));
+
+    d.tap(d.page->presetButtons().at(1));
+    EXPECT_EQ(d.page->amountField()->text(), "100");
+    d.page->amountField()->setText(QString());
+    QTest::keyClicks(d.page->amountField()->lineEdit(), "0250.253");  // the rule keeps 250.25
+    EXPECT_EQ(d.page->amountField()->text(), "250.25");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->nextButton()->isEnabled(); }));
+    EXPECT_TRUE(d.page->payAmountLabel()->text().endsWith("1,814.31")) << d.page->payAmountLabel()->text().toStdString();
+    d.page->amountField()->resignFirstResponder();  // the keyboard goes down
+    d.time.settle(600);
+    EXPECT_TRUE(d.page->voucherNoteLabel()->isHidden());
+    d.tap(d.page->voucherButton());
+    ASSERT_TRUE(d.choose("+$10"));
+    EXPECT_FALSE(d.page->voucherNoteLabel()->isHidden());
+    EXPECT_EQ(d.page->amountField()->text(), "250.25");  // above the voucher's minimum: kept
+
+    d.tap(d.page->nextButton());
+    d.page->nextButton()->sendActions(kit::ControlEvent::TouchUpInside);  // a second tap while the first runs
+    QPointer<BVCheckoutViewController> checkout;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        checkout = qobject_cast<BVBankCheckoutViewController*>(d.navigation->topViewController());
+        return checkout && checkout->rowValues().size() == 3;
+    }));
+    EXPECT_EQ(d.server->requestCount("app.user/recharge"), 1);
+    EXPECT_EQ(d.server->deposits().order(checkout->orderId)->voucherId, "901");
+    EXPECT_EQ(d.server->deposits().order(checkout->orderId)->bankCode, "ABC");
+    EXPECT_EQ(checkout->title(), "Bank transfer");
+    EXPECT_EQ(checkout->rowValues().at(0)->text(), "Industrial Bank");
+    EXPECT_TRUE(checkout->amountLabel()->text().endsWith("1,814.31"));
+    const QString minutes = checkout->countDownView()->minuteValueLabel()->text();
+    EXPECT_TRUE(minutes == "29" || minutes == "30") << minutes.toStdString();
+    const QString orderId = checkout->orderId;
+
+    // No payment app: the page stays; with it, the way back shows the voucher area.
+    d.time.settle(600);
+    d.tap(checkout->payButton());
+    EXPECT_FALSE(checkout->showsVoucherArea());
+    kit::OutsideApps::setInstalled("bankpay", true);
+    d.tap(checkout->payButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->showsVoucherArea(); }));
+    EXPECT_EQ(kit::OutsideApps::openedURLs().value(0).scheme(), "bankpay");
+
+    QImage photo(40, 40, QImage::Format_RGB32);
+    photo.fill(Qt::darkGray);
+    ASSERT_TRUE(sys::PhotoLibrary::save(photo));
+    d.tap(checkout->photoButton());
+    kit::ImagePickerController* picker = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        picker = qobject_cast<kit::ImagePickerController*>(kit::topViewController(d.navigation));
+        return picker && !picker->paths().isEmpty();
+    }));
+    d.time.settle(600);
+    d.tap(picker->photoTile(int(picker->paths().size()) - 1));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !picker->previewView()->isHidden(); }));
+    d.tap(picker->previewDoneButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->submitButton()->isEnabled(); }));
+    d.time.settle(600);
+    d.tap(checkout->submitButton());
+    checkout->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.navigation->topViewController() == d.page.data(); }));
+    EXPECT_EQ(d.server->requestCount("app.user/add_xianxia_order"), 1);
+    EXPECT_EQ(d.server->deposits().order(orderId)->state, "1");
+
+    const double before = d.server->book().bill(d.server->deposits().order(orderId)->userId).value("amount").toString().toDouble();
+    EXPECT_EQ(d.server->deposits().settle(orderId).size(), 1);
+    EXPECT_NEAR(d.server->book().bill(d.server->deposits().order(orderId)->userId).value("amount").toString().toDouble(), before + 250.25, 1e-6);
+}
+
+TEST(DepositEndToEnd, AWalletMethodPaysOnTheSimulatorsPageInTheApp) {
+    DepositOnSimulator d;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !d.page->wayNameLabel()->text().isEmpty(); }));
+    d.tap(d.page->switchButton());
+    ASSERT_TRUE(d.choose("E-wallets · PayQuick"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "PayQuick"; }));
+    QTest::keyClicks(d.page->amountField()->lineEdit(), "5");
+    EXPECT_FALSE(d.page->lowTipLabel()->isHidden());  // under the minimum
+    QTest::keyClicks(d.page->amountField()->lineEdit(), "0");
+    EXPECT_TRUE(d.page->lowTipLabel()->isHidden());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->nextButton()->isEnabled(); }));
+    d.page->amountField()->resignFirstResponder();  // the keyboard goes down
+    d.time.settle(600);
+    d.tap(d.page->nextButton());
+    QPointer<BVMainDepositViewController> web;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        web = qobject_cast<BVMainDepositViewController*>(d.navigation->topViewController());
+        return web != nullptr;
+    }));
+    EXPECT_EQ(d.server->requestCount("app.user/recharge"), 1);
+    EXPECT_EQ(d.server->requestCount("app.user/payonline"), 1);
+    EXPECT_EQ(web->title(), sys::localized("入金"));
+    const QUrl page(web->webUrl);
+    EXPECT_EQ(page.host(), "127.0.0.1");
+    EXPECT_EQ(web->scheme, QStringList{"payquick://pay"});
+    const QString orderId = page.path().section('/', 2, 2);
+    ASSERT_TRUE(d.server->deposits().order(orderId));
+    // The page's pay button credits the account at once.
+    const QString user = d.server->deposits().order(orderId)->userId;
+    const double before = d.server->book().bill(user).value("amount").toString().toDouble();
+    ASSERT_TRUE(d.server->deposits().payFromPage(orderId));
+    EXPECT_NEAR(d.server->book().bill(user).value("amount").toString().toDouble(), before + 50, 1e-6);
+}

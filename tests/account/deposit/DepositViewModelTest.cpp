@@ -1,0 +1,212 @@
+// The deposit page's view model on a fake broker: the load of its three lists, the chosen method,
+// and one deposit per confirmation with the values it is sent with.
+#include "account/deposit/BVDepositViewModel.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVIpInfoModel.h"
+#include "network/BVAPI.h"
+#include "network/BVNetworkError.h"
+#include "rx/Rx.h"
+#include "support/FakeRequests.h"
+#include "support/FakeToast.h"
+#include "support/JsonText.h"
+#include "support/TestSupport.h"
+#include "support/VirtualTime.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+using bvtest::json;
+using VM = BVDepositViewModel;
+
+const char* const kDepositMethods = R"([
+  {"id":"1","tag":"usdt","name":"USDT","network":"TRC20","weigh":"9","moneyRate":"1","currency":"USD","currency_symbol":"$"},
+  {"id":"2","tag":"bank_alipay","name":"Bank","weigh":"5","moneyRate":"7.1","currency":"CNY","currency_symbol":"¥",
+   "banklist_arr":[{"name":"A","code":"ICBC"},{"name":"B","code":"ABC"}]},
+  {"id":"3","tag":"wallet","name":"E-wallet","weigh":"1","moneyRate":"1","currency":"USD","currency_symbol":"$",
+   "channels":[{"name":"W","scheme":"wallet1"},{"name":"V","scheme":"wallet2"}]}
+])";
+
+struct DepositPage {
+    bvtest::VirtualTime time;
+    bvtest::LocaleScope locale{"en_US"};
+    std::shared_ptr<bvtest::FakeRequests> requests = [] {
+        auto fake = std::make_shared<bvtest::FakeRequests>();
+        fake->answers.insert_or_assign(BVAPI::Case::moneyList, json(R"({"list":[{"money":"50"},{"money":"100"}]})"));
+        fake->answers.insert_or_assign(BVAPI::Case::payList, json(kDepositMethods));
+        fake->answers.insert_or_assign(BVAPI::Case::depositCoupon,
+                                       json(R"({"all_coupon":[{"id":"c1","min_amount":"100","money":"5"}]})"));
+        fake->answers.insert_or_assign(BVAPI::Case::depositSubmit, json(R"({"orderid":"D1"})"));
+        fake->answers.insert_or_assign(BVAPI::Case::thirdDepositInfo,
+                                       json(R"({"type":"app","param":{"data":"http://127.0.0.1:1/pay/D1"}})"));
+        return fake;
+    }();
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+    std::optional<BVBillInfo> bill;
+    QList<std::pair<bool, double>> tracked;
+    rx::BehaviorRelay<std::optional<BVIpInfoModel>> ip{std::nullopt};
+    std::shared_ptr<VM> vm = std::make_shared<VM>(VM::Services{requests, toast, nullptr, ip.asObservable(), [this] { return bill; },
+                                                               [this](bool first, double amount) { tracked.append({first, amount}); }});
+    rx::PublishSubject<rx::Unit> switchWay, pay;
+    rx::BehaviorSubject<QString> amount{QString()};
+    rx::BehaviorSubject<std::optional<BVDepositCouponsItemModel>> voucher{std::nullopt};
+    rx::BehaviorSubject<VM::WayIndex> index{VM::WayIndex{0, 0, 0}};
+    rx::BehaviorSubject<QList<BVDepositCouponsItemModel>> coupons{{}};
+    std::optional<VM::DepositOutput> out;
+    QList<BVDepositCheckoutOrder> checkouts;
+    QList<BVThirdPayResultModel> pages;
+    rx::DisposeBag bag;
+
+    void open() {
+        out = vm->transform({switchWay.asObservable(), pay.asObservable(), amount.asObservable(), voucher.asObservable(),
+                             index.asObservable(), coupons.asObservable()});
+        bag.insert(out->orderSubmitSucceed.drive([this](const BVDepositCheckoutOrder& o) { checkouts.append(o); }));
+        bag.insert(out->orderSubmitWithThird.drive([this](const BVThirdPayResultModel& p) { pages.append(p); }));
+        time.flush();
+    }
+    template <class T>
+    std::optional<T> latest(const rx::Driver<T>& driver) {
+        std::optional<T> value;
+        rx::Disposable d = driver.drive([&value](const T& v) { value = v; });
+        time.flush();
+        d.dispose();
+        return value;
+    }
+    void choose(int row, int bank = 0) {
+        index.onNext({row, 0, bank});
+        time.flush();
+    }
+    void type(const char* text) {
+        amount.onNext(QString::fromUtf8(text));
+        time.flush();
+    }
+    void tap() {
+        pay.onNext({});
+        time.flush();
+    }
+    int count(BVAPI::Case kind) const { return requests->count(kind); }
+    QJsonObject body() const { return requests->lastBody(BVAPI::Case::depositSubmit); }
+};
+
+} // namespace
+
+TEST(DepositViewModel, LoadsTheThreeListsAndChoosesTheFirstRow) {
+    DepositPage page;
+    page.open();
+    ASSERT_TRUE(page.latest(page.out->moneyModel)) << page.requests->lines().join(" | ").toStdString();
+    EXPECT_EQ(page.latest(page.out->moneyModel)->list.size(), 2);
+    ASSERT_TRUE(page.latest(page.out->wayModel));
+    EXPECT_EQ(page.latest(page.out->wayModel)->id, "1");
+    ASSERT_EQ(page.latest(page.out->couponsModel)->size(), 1);
+    EXPECT_EQ(page.latest(page.out->couponsModel)->first().id, "c1");
+    EXPECT_EQ(page.latest(page.out->payButtonEnable), false);
+    page.type("9.99");
+    EXPECT_EQ(page.latest(page.out->payButtonEnable), false);
+    page.type("10");
+    EXPECT_EQ(page.latest(page.out->payButtonEnable), true);
+    page.choose(1, 1);
+    EXPECT_EQ(page.latest(page.out->wayModel)->bankSelectIndex, 1);
+    page.choose(7);  // out of range: the choice stays
+    EXPECT_EQ(page.latest(page.out->wayModel)->id, "2");
+
+    std::optional<QList<BVDepositWayListItem>> rows;
+    page.bag.insert(page.out->pushSelectWay.drive([&rows](const QList<BVDepositWayListItem>& r) { rows = r; }));
+    page.switchWay.onNext({});
+    page.time.flush();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), 3);
+}
+
+TEST(DepositViewModel, OneFailedListLeavesAllThreeAsTheyWere) {
+    DepositPage page;
+    page.requests->fail(BVAPI::Case::depositCoupon);
+    std::vector<rx::Error> errors;
+    page.bag.insert(page.vm->error.asDriver().drive([&errors](const rx::Error& e) { errors.push_back(e); }));
+    page.open();
+    EXPECT_FALSE(page.latest(page.out->moneyModel));
+    EXPECT_FALSE(page.latest(page.out->wayModel));
+    EXPECT_EQ(errors.size(), 1u);
+
+    page.requests->failures.clear();
+    page.vm->reloadTrigger.onNext({});
+    page.time.flush();
+    EXPECT_TRUE(page.latest(page.out->moneyModel));
+    EXPECT_EQ(page.count(BVAPI::Case::payList), 2);
+}
+
+TEST(DepositViewModel, ABankDepositIsSentOnceWithExactMoney) {
+    DepositPage page;
+    page.bill = BVBillInfo();
+    page.bill->amount = "12.5";
+    page.open();
+    page.choose(1, 1);
+    page.requests->hold(BVAPI::Case::depositSubmit);
+    page.type("250.25");
+    BVDepositCouponsItemModel voucher;
+    voucher.id = "c1";
+    voucher.minAmount = "100";
+    page.voucher.onNext(voucher);
+    EXPECT_EQ(page.latest(page.out->lastArrivalValue), std::pair(QString("250.25"), true));
+    page.tap();
+    page.tap();  // ignored while the first runs
+    EXPECT_EQ(page.count(BVAPI::Case::depositSubmit), 1);
+    EXPECT_TRUE(page.tracked.isEmpty());  // reported only once accepted
+    page.requests->release(BVAPI::Case::depositSubmit, json(R"({"orderid":"D9"})"));
+    page.time.flush();
+
+    const QJsonObject body = page.body();
+    EXPECT_EQ(body.value("money"), "250.25");
+    EXPECT_EQ(body.value("rmb_price"), "1776.78");
+    EXPECT_EQ(body.value("type"), "2");
+    EXPECT_EQ(body.value("currency_code"), "CNY");
+    EXPECT_EQ(body.value("bankcode"), "ABC");
+    EXPECT_EQ(body.value("coupon_id"), "c1");
+    EXPECT_EQ(page.checkouts, (QList<BVDepositCheckoutOrder>{{"D9", "bank_alipay", "Bank"}}));
+    EXPECT_EQ(page.tracked, (QList<std::pair<bool, double>>{{false, 250.25}}));
+    EXPECT_EQ(page.count(BVAPI::Case::thirdDepositInfo), 0);
+
+    // A voucher whose minimum is not reached travels with no deposit.
+    page.type("99.5");
+    page.tap();
+    EXPECT_FALSE(page.body().contains("coupon_id"));
+    EXPECT_FALSE(page.latest(page.out->lastArrivalValue)->second);
+    EXPECT_EQ(page.count(BVAPI::Case::depositSubmit), 2);
+}
+
+TEST(DepositViewModel, AWebMethodLooksUpItsPageOnce) {
+    DepositPage page;
+    page.open();
+    page.choose(2);
+    page.type("20");
+    page.requests->hold(BVAPI::Case::thirdDepositInfo);
+    page.tap();
+    page.tap();  // the page lookup still runs
+    page.requests->release(BVAPI::Case::thirdDepositInfo, json(R"({"type":"web","param":{"data":"https://pay.example/D1"}})"));
+    page.time.flush();
+    EXPECT_EQ(page.count(BVAPI::Case::depositSubmit), 1);
+    EXPECT_EQ(page.count(BVAPI::Case::thirdDepositInfo), 1);
+    EXPECT_EQ(page.requests->lastBody(BVAPI::Case::thirdDepositInfo).value("orderid"), "D1");
+    ASSERT_EQ(page.pages.size(), 1);
+    EXPECT_FALSE(page.pages[0].isApp);
+    EXPECT_EQ(page.pages[0].url, "https://pay.example/D1");
+    EXPECT_EQ(page.pages[0].schemes, (QStringList{"wallet1", "wallet2"}));
+    EXPECT_EQ(page.tracked, (QList<std::pair<bool, double>>{{true, 20}}));  // no bill: a first deposit
+    EXPECT_FALSE(page.body().contains("bankcode"));
+    EXPECT_TRUE(page.checkouts.isEmpty());
+}
+
+TEST(DepositViewModel, ARefusalAndALostAnswerOpenNothing) {
+    DepositPage page;
+    page.open();
+    page.type("20");
+    page.requests->fail(BVAPI::Case::depositSubmit, rx::Error{QString(), 400, "金额错误", {}});
+    page.tap();
+    EXPECT_TRUE(page.toast->shown.isEmpty());  // the request manager shows the server's message
+    page.requests->fail(BVAPI::Case::depositSubmit, BVNetworkError::transport(BVNetworkError::timedOut, "timed out"));
+    page.tap();
+    EXPECT_EQ(page.toast->texts(), QStringList{VM::unconfirmedText()});
+    EXPECT_EQ(page.count(BVAPI::Case::depositSubmit), 2);
+    EXPECT_TRUE(page.checkouts.isEmpty());
+    EXPECT_TRUE(page.tracked.isEmpty());
+}

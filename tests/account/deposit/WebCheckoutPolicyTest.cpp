@@ -1,0 +1,51 @@
+// The web checkout's decisions: where a page may go, data:image addresses and download names.
+#include "account/checkout/BVWebCheckoutPolicy.h"
+
+#include <gtest/gtest.h>
+
+using namespace BVWebCheckoutPolicy;
+
+TEST(WebCheckoutPolicy, NavigationGoesOnlyWhereItIsSafe) {
+    const struct { const char* url; bool download; Decision decision; } cases[] = {
+        {"https://pay.example/order/1", false, Decision::allow},
+        {"HTTPS://pay.example/order/1", false, Decision::allow},
+        {"https://pay.example/receipt.pdf", true, Decision::download},
+        {"http://127.0.0.1:8080/pay/1", false, Decision::allow},
+        {"http://localhost/pay/1", false, Decision::allow},
+        {"http://pay.example/order/1", false, Decision::refuse},
+        {"file:///etc/passwd", false, Decision::refuse},
+        {"javascript:alert(1)", false, Decision::refuse},
+        {"data:image/png;base64,AAAA", false, Decision::saveDataImage},
+        {"about:blank", false, Decision::allow},
+        {"bv://account/deposit", false, Decision::openRoute},
+        {"imtokenv2://pay?to=T1", false, Decision::openOutside},
+        {"", false, Decision::allow},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decideNavigation(QUrl(c.url), c.download), c.decision) << c.url;
+    EXPECT_TRUE(showsPadlock(QUrl("https://pay.example")));
+    EXPECT_FALSE(showsPadlock(QUrl("http://127.0.0.1/pay")));
+    EXPECT_TRUE(mayOpenInBrowser(QUrl("https://pay.example/1")));
+    EXPECT_FALSE(mayOpenInBrowser(QUrl("http://127.0.0.1/pay")));
+    EXPECT_FALSE(mayOpenInBrowser(QUrl("wallet://pay")));
+    EXPECT_EQ(decideResponse(false), Decision::download);
+    EXPECT_EQ(decideResponse(true), Decision::allow);
+}
+
+TEST(WebCheckoutPolicy, DataImagesDownloadsAndIgnoredErrors) {
+    EXPECT_EQ(dataImageBytes("data:image/png;base64,aGVs\nbG8="), QByteArray("hello"));
+    EXPECT_EQ(dataImageBytes("data:image/svg+xml,%3Csvg%2F%3E"), QByteArray("<svg/>"));
+    EXPECT_FALSE(dataImageBytes("data:image/png;base64"));
+    EXPECT_FALSE(dataImageBytes("data:text/plain,hi"));
+    EXPECT_FALSE(dataImageBytes("https://pay.example/a.png"));
+
+    const struct { const char* name; const char* extension; } names[] = {
+        {"QR.PNG", "png"}, {"code.jpeg", "jpeg"}, {"receipt", "png"}, {"file.abcdef", "png"}, {"a.b.Gif", "gif"}, {"", "png"},
+    };
+    for (const auto& n : names) EXPECT_EQ(downloadExtension(n.name), n.extension) << n.name;
+
+    EXPECT_TRUE(isIgnoredLoadError("NSURLErrorDomain", -999));
+    EXPECT_TRUE(isIgnoredLoadError("any", -1002));
+    EXPECT_TRUE(isIgnoredLoadError("WebKitErrorDomain", 102));
+    EXPECT_FALSE(isIgnoredLoadError("NSURLErrorDomain", 102));
+    EXPECT_FALSE(isIgnoredLoadError("NSURLErrorDomain", -1001));
+}

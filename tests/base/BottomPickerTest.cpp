@@ -1,0 +1,167 @@
+#include "base/picker/BVDatePickerSheet.h"
+#include "base/picker/BVPickerWheelColumn.h"
+#include "base/picker/BVTextPickerSheet.h"
+#include "base/picker/BVUserVerifySelectView.h"
+#include "base/recordfilter/BVBaseTimeDatePicketView.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVLanguageManager.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/ViewController.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "rx/DisposeBag.h"
+#include "rx/Observable.h"
+
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+
+namespace {
+
+class BottomPickerTest : public bvtest::WindowTest {
+protected:
+    kit::ViewController* root = new kit::ViewController;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        run();
+    }
+    template <class Row>
+    Row* place(Row* row) {
+        root->view()->addSubview(row);
+        row->setFrame({16, 200, 343, 48});
+        run();
+        return row;
+    }
+    void tap(kit::View* v) {
+        ASSERT_TRUE(v);
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run();
+    }
+};
+
+} // namespace
+
+TEST_F(BottomPickerTest, SelectRowPicksATextThatTheOwnerShows) {
+    auto* row = place(new BVUserVerifySelectView({"身份证", "护照", "驾驶证"}));
+    EXPECT_TRUE(row->showsPlaceholder());
+    EXPECT_DOUBLE_EQ(row->titleLabel()->alpha(), 0.3);
+    QStringList chosen;
+    row->selectValue.asObservable().subscribe([&](const QString& v) { chosen.append(v); }).disposed(bag);
+
+    row->setDisplayValue("护照");
+    EXPECT_EQ(row->selectIndex, 1);
+    tap(row);
+    QPointer<BVTextPickerSheet> sheet = row->openPicker();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->wheel()->rows(), (QStringList{"身份证", "护照", "驾驶证"}));
+    EXPECT_EQ(sheet->wheel()->selectedRow(), 1);
+    sheet->wheel()->settle(2);
+    tap(sheet->doneButton());
+    flushDeletes();
+    EXPECT_EQ(chosen, (QStringList{"", "驾驶证"}));
+    // Choosing alone does not change what the row shows.
+    EXPECT_EQ(row->titleLabel()->text(), "护照");
+
+    // Cancel changes nothing.
+    tap(row);
+    ASSERT_TRUE(row->openPicker());
+    row->openPicker()->wheel()->settle(0);
+    tap(row->openPicker()->cancelButton());
+    EXPECT_EQ(chosen.size(), 2);
+}
+
+TEST_F(BottomPickerTest, SelectRowDisplayValueAndSelectable) {
+    auto* row = place(new BVUserVerifySelectView({"男", "女", "男"}));
+    struct Case {
+        QString shown;
+        int index;
+    } cases[] = {{"女", 1}, {"男", 0}, {"其他", 0}};
+    for (const Case& c : cases) {
+        row->setDisplayValue(c.shown);
+        EXPECT_EQ(row->selectIndex, c.index) << c.shown.toStdString();
+        EXPECT_EQ(row->titleLabel()->text(), c.shown);
+        EXPECT_DOUBLE_EQ(row->titleLabel()->alpha(), 1.0);
+    }
+    row->setValueText(std::nullopt);
+    EXPECT_EQ(row->titleLabel()->text(), "");
+    EXPECT_EQ(row->selectIndex, 0);
+
+    row->setSelectable(false);
+    EXPECT_TRUE(row->iconImageView()->isHidden());
+    tap(row);
+    EXPECT_FALSE(row->openPicker());
+    row->setSelectable(true);
+    EXPECT_FALSE(row->iconImageView()->isHidden());
+    tap(row);
+    EXPECT_TRUE(row->openPicker());
+}
+
+TEST_F(BottomPickerTest, TheArrowPointsBackInARightToLeftLanguage) {
+    const auto arrowLeftHalf = [](BVUserVerifySelectView* row) {
+        const QImage image = row->iconImageView()->image().toImage();
+        int left = 0, right = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) (x < image.width() / 2 ? left : right) += qAlpha(image.pixel(x, y));
+        return left > right;
+    };
+    auto* ltr = place(new BVUserVerifySelectView({"a"}));
+    BVLanguageManager::shared().setLanguage("ar");
+    auto* rtl = place(new BVUserVerifySelectView({"a"}));
+    EXPECT_NE(arrowLeftHalf(ltr), arrowLeftHalf(rtl));
+}
+
+TEST_F(BottomPickerTest, DateSheetKeepsItsLimitsAndItsFirstRow) {
+    const QDate today = QDate::currentDate();
+    struct Case {
+        std::optional<QDate> asked;
+        QDate opened;
+    } cases[] = {{std::nullopt, today}, {today.addYears(-5), today}, {today.addYears(200), today.addYears(100)}, {today.addDays(3), today.addDays(3)}};
+    for (const Case& c : cases) {
+        auto* sheet = new BVDatePickerSheet(today, today.addYears(100));
+        sheet->setSelectedDate(c.asked);
+        QPointer<BVDatePickerSheet> alive(sheet);
+        presentPanModal(root, sheet);
+        run();
+        EXPECT_EQ(sheet->datePicker()->currentDate(), c.opened);
+        sheet->cancel();
+        run();
+        flushDeletes();
+    }
+
+    auto* sheet = new BVDatePickerSheet(today, today.addYears(100));
+    sheet->setFirstRow("永久有效", true);
+    std::vector<std::pair<QString, std::optional<QDate>>> results;
+    sheet->onDone = [&](const QString& text, const std::optional<QDate>& day) { results.emplace_back(text, day); };
+    presentPanModal(root, sheet);
+    run();
+    ASSERT_TRUE(sheet->firstRowButton());
+    EXPECT_TRUE(sheet->isFirstRowSelected());
+    // Turning the year wheel back past today stays at today and chooses a day.
+    auto* picker = sheet->datePicker();
+    const int yearColumn = picker->componentOf(BVBaseTimeDatePicketView::Field::Year);
+    picker->didSelectRow(picker->selectedRow(yearColumn) - 3, yearColumn);
+    EXPECT_EQ(picker->currentDate(), today);
+    EXPECT_FALSE(sheet->isFirstRowSelected());
+    tap(sheet->doneButton());
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].first, today.toString("yyyy-MM-dd"));
+    EXPECT_EQ(results[0].second, today);
+}
+
+TEST_F(BottomPickerTest, SheetColoursStayWithTheThemeItOpenedIn) {
+    auto* sheet = new BVTextPickerSheet({"a", "b"}, 0);
+    presentPanModal(root, sheet);
+    run();
+    const QColor dark = sheet->view()->backgroundColor();
+    kit::Theme::setIndex(1);
+    run();
+    EXPECT_EQ(sheet->view()->backgroundColor(), dark);
+    EXPECT_EQ(sheet->themeIndex(), 0);
+}

@@ -1,0 +1,114 @@
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/AlertController.h"
+#include "kit/media/Camera.h"
+#include "kit/media/ImagePickerController.h"
+#include "kit/window/Window.h"
+#include "sys/PhotoLibrary.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+
+namespace {
+
+QString albumPicture(const QString& name, QColor color, int ageSeconds) {
+    QDir().mkpath(sys::PhotoLibrary::folder());
+    QImage image(6, 6, QImage::Format_RGB32);
+    image.fill(color);
+    const QString path = sys::PhotoLibrary::folder() + "/" + name;
+    EXPECT_TRUE(image.save(path));
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+    return path;
+}
+
+class ImagePickerTest : public bvtest::WindowTest {
+protected:
+    kit::ViewController* root = new kit::ViewController;
+    QPointer<kit::ImagePickerController> picker;
+    QList<QPair<QImage, QString>> picks;
+    int cancels = 0;
+
+    void SetUp() override { window->setRootViewController(root); }
+    void open() {
+        picker = kit::ImagePickerController::presentPicker(
+            root, [this](const QImage& image, const QString& path) { picks.append({image, path}); }, [this] { ++cancels; });
+        run();
+    }
+    void tap(kit::View* v) {
+        ASSERT_TRUE(v);
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run();
+    }
+};
+
+} // namespace
+
+TEST_F(ImagePickerTest, APickedPictureGoesToTheCallerAndClosesThePicker) {
+    const QString older = albumPicture("old.png", Qt::red, 60);
+    const QString newer = albumPicture("new.png", Qt::green, 10);
+    open();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->paths(), (QStringList{older, newer}));
+    EXPECT_FALSE(picker->cameraTile()); // no back camera
+    tap(picker->photoTile(1));
+    ASSERT_FALSE(picker->previewView()->isHidden());
+    // Back to the grid, then the older one.
+    tap(picker->previewCancelButton());
+    EXPECT_TRUE(picker->previewView()->isHidden());
+    tap(picker->photoTile(0));
+    tap(picker->previewDoneButton());
+    flushDeletes();
+    ASSERT_EQ(picks.size(), 1);
+    EXPECT_EQ(picks[0].second, older);
+    EXPECT_EQ(picks[0].first.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_FALSE(picker);
+    EXPECT_FALSE(root->presentedViewController());
+}
+
+TEST_F(ImagePickerTest, CancelClosesWithoutAPick) {
+    open();
+    tap(picker->cancelButton());
+    flushDeletes();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(picks.isEmpty());
+    EXPECT_FALSE(picker);
+}
+
+TEST_F(ImagePickerTest, TheCameraTileSavesAStillIntoTheAlbumAndPreviewsIt) {
+    QImage card(10, 6, QImage::Format_RGB32);
+    card.fill(Qt::blue);
+    const QString source = bvtest::dataFolder() + "/card.png";
+    ASSERT_TRUE(card.save(source));
+    kit::Camera::setSource(kit::Camera::Position::back, source);
+    open();
+    ASSERT_TRUE(picker->cameraTile());
+    tap(picker->cameraTile());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return picker->paths().size() == 1; }));
+    run();
+    EXPECT_EQ(picker->previewPath(), picker->paths().first());
+    tap(picker->previewDoneButton());
+    ASSERT_EQ(picks.size(), 1);
+    EXPECT_EQ(picks[0].first.size(), QSize(10, 6));
+}
+
+TEST_F(ImagePickerTest, RefusedAccessShowsWhyAndNoPictures) {
+    albumPicture("one.png", Qt::red, 5);
+    sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::denied);
+    kit::Camera::setSource(kit::Camera::Position::back, albumPicture("card.png", Qt::blue, 5));
+    kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::denied);
+    open();
+    EXPECT_TRUE(picker->paths().isEmpty());
+    EXPECT_FALSE(picker->deniedLabel()->isHidden());
+    tap(picker->cameraTile());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return picker->presentedViewController() != nullptr; }));
+    EXPECT_TRUE(dynamic_cast<kit::AlertController*>(picker->presentedViewController()));
+}
