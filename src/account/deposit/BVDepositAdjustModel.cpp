@@ -55,7 +55,7 @@ BVDepositDeviceRecord::BVDepositDeviceRecord(BVOutsideServices& services, const 
     services.attributionVendorIdentifier(store(&BVDepositAdjustModel::idfv));
     d->bag.insert(ipInfo.subscribe([weak](const std::optional<BVIpInfoModel>& info) {
         if (!info) return;
-        if (const auto p = weak.lock()) p->update(&BVDepositAdjustModel::ipAdresse, info->ip);
+        if (const auto p = weak.lock()) p->update(&BVDepositAdjustModel::ipAddress, info->ip);
     }));
 }
 

@@ -14,7 +14,7 @@ struct BVDepositAdjustModel {
     QString idfa;
     QString idfv;
     QString adid;
-    QString ipAdresse;
+    QString ipAddress;
     QString userAgent;
     friend bool operator==(const BVDepositAdjustModel&, const BVDepositAdjustModel&) = default;
 };

@@ -138,7 +138,7 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
     };
 
     bag.insert(input.couponsUpdate.subscribe([p](const QList<BVDepositCouponsItemModel>& list) { p->vouchers.accept(list); }));
-    bag.insert(input.switchWayTigger.subscribe([p](const rx::Unit&) { p->rows.accept(makeWayListItems(p->methods.value())); }));
+    bag.insert(input.switchWayTrigger.subscribe([p](const rx::Unit&) { p->rows.accept(makeWayListItems(p->methods.value())); }));
     bag.insert(input.selectWayIndex.subscribe([p](const WayIndex& index) {
         p->index = index;
         p->chooseMethod();
@@ -159,7 +159,7 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
     bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable().subscribe([startLoad](const rx::Unit&) { startLoad(false, true); }));
 
     // One deposit per confirmation: taps while one runs are ignored.
-    bag.insert(input.payTigger.subscribe([weak, hudIndicator](const rx::Unit&) {
+    bag.insert(input.payTrigger.subscribe([weak, hudIndicator](const rx::Unit&) {
         const auto p = weak.lock();
         if (!p || p->submitting || !p->chosen.value()) return;
         const BVDepositWayModel way = *p->chosen.value();
@@ -171,7 +171,7 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
         if (way.bankSelectIndex >= 0 && way.bankSelectIndex < way.banklistArr.size()) bankCode = way.banklistArr.at(way.bankSelectIndex).code;
         const BVAPI api = BVAPI::depositSubmit(way.network, way.id, BVDepositRules::canonicalMoney(amount), way.currencySymbol,
                                                way.currency, BVDepositRules::convertedPrice(amount, way.moneyRate), couponId,
-                                               device.idfa, device.idfv, device.adid, device.ipAdresse, device.userAgent, bankCode);
+                                               device.idfa, device.idfv, device.adid, device.ipAddress, device.userAgent, bankCode);
         const bool first = BVDepositRules::isFirstDeposit(p->services.bill ? p->services.bill() : std::nullopt);
         const double amountValue = BVDepositRules::amountNumber(amount).value_or(DecimalNumber()).toDouble();
         p->submitting = true;

@@ -46,8 +46,8 @@ public:
     };
     using WayIndex = std::array<int, 3>;  // row, method within its group, bank
     struct DepositInput {
-        rx::Observable<rx::Unit> switchWayTigger;
-        rx::Observable<rx::Unit> payTigger;
+        rx::Observable<rx::Unit> switchWayTrigger;
+        rx::Observable<rx::Unit> payTrigger;
         rx::Observable<QString> depositAmountValue;
         rx::Observable<std::optional<BVDepositCouponsItemModel>> depositCouponModel;
         rx::Observable<WayIndex> selectWayIndex;
