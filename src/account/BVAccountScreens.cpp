@@ -3,6 +3,7 @@
 #include "account/login/BVLoginScreens.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "account/panels/BVTradeBalanceSelectView.h"
+#include "account/settings/BVSettingsScreens.h"
 #include "account/support/BVKeywordsViewController.h"
 #include "base/BVTradeBaseNavBar.h"
 #include "foundation/BVRouteScreens.h"
@@ -15,6 +16,7 @@ void registerScreens() {
     BVLoginScreens::registerScreens();
     BVTradeBalanceSelectView::registerScreen();
     BVTradeBaseNavBar::setBalanceInfoViewFactory([] { return new BVTradeBalanceInfoView; });
+    BVSettingsScreens::registerScreens();
 }
 
 } // namespace BVAccountScreens
