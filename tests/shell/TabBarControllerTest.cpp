@@ -317,10 +317,16 @@ TEST_F(TabBarControllerTest, MeDotGoesOnceTheFourEntriesAreOpenedAndNothingIsUnr
     const auto& items = root->customTabBar()->items();
     scheduler->advanceBy(300ms);
     EXPECT_TRUE(items[3]->showsDot());
+    // The tab bar before and after, for the record ($BV_SCREENSHOT_DIR, else the data folder).
+    const QString shots = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder();
+    window.layoutIfNeeded();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(&window), shots + "/me-tab-dot-before-phone-dark.png"));
     for (BVHubRedDotEntry entry : {BVHubRedDotEntry::market, BVHubRedDotEntry::trade}) dots.markSeen(entry);
     EXPECT_TRUE(items[3]->showsDot()) << "the theme entry is still unopened";
     dots.markSeen(BVHubRedDotEntry::theme);
     EXPECT_FALSE(items[3]->showsDot());
+    window.layoutIfNeeded();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(&window), shots + "/me-tab-dot-after-phone-dark.png"));
     BVUserModel unread = quiet;
     unread.hasLatest = "1";
     BVSessionStore::shared().userModel().accept(unread);

@@ -75,7 +75,7 @@ void BVAccountLanguageCell::configure(const QString& title, const kit::ImagePick
 void BVAccountLanguageCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    const QRectF b = contentView()->bounds();
+    const QRectF b = bounds();
     const double midY = b.height() / 2;
     const double inset = scaledToHeight(kLanguageRow.cardInset);
     m_bgView->setFrame(QRectF(inset, 0, b.width() - 2 * inset, b.height()));

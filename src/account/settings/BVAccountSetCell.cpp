@@ -45,8 +45,10 @@ void mirrorSettingsRow(kit::View* container, double width) {
 }
 
 kit::ImageView* makeSettingsArrowImageView() {
-    kit::Image arrow = kit::Image::named(QStringLiteral("arrow_right"));
-    return new kit::ImageView(isInterfaceRightToLeft() ? arrow.horizontallyFlipped() : arrow);
+    kit::Image arrow = kit::Image::named(QStringLiteral("arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template);
+    auto* view = new kit::ImageView(isInterfaceRightToLeft() ? arrow.horizontallyFlipped() : arrow);
+    kit::themeTintColor(view, GlobalPicker::themeTextFaded());
+    return view;
 }
 
 BVAccountSetCell::BVAccountSetCell(const QString& identifier)
@@ -95,7 +97,7 @@ void BVAccountSetCell::setLineHidden(bool hidden) { m_lineView->setHidden(hidden
 void BVAccountSetCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    const QRectF b = contentView()->bounds();
+    const QRectF b = bounds();
     const double midY = b.height() / 2;
     const double inset = scaledToHeight(kRow.cardInset);
     m_bgView->setFrame(QRectF(inset, 0, b.width() - 2 * inset, b.height()));

@@ -78,7 +78,7 @@ void BVChooseLanguageCell::applyDirection() {
 void BVChooseLanguageCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    const QRectF b = contentView()->bounds();
+    const QRectF b = bounds();
     const double midY = b.height() / 2;
     m_iconLabel->setFont(appFont(s(16)));
     m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));

@@ -151,7 +151,7 @@ void BVMarketSettingsCell::configurePalette(const QString& title, const QString&
 void BVMarketSettingsCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    const QRectF b = contentView()->bounds();
+    const QRectF b = bounds();
     const double midY = b.height() / 2;
     const double check = s(kMarket.checkSize);
     const double checkX = b.width() - s(kMarket.checkTrailing) - check;

@@ -35,7 +35,7 @@ void BVNotificationSettingCell::prepareForReuse() {
 void BVNotificationSettingCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    const QRectF b = contentView()->bounds();
+    const QRectF b = bounds();
     m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(QRectF(s(14), (b.height() - title.height()) / 2, title.width(), title.height()));

@@ -78,7 +78,7 @@ void BVSettingsChoiceCell::setLineHidden(bool hidden) { m_lineView->setHidden(hi
 void BVSettingsChoiceCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    const QRectF b = contentView()->bounds();
+    const QRectF b = bounds();
     const double midY = b.height() / 2;
     double x = s(m_look.leading);
     if (m_look.iconSize > 0) {

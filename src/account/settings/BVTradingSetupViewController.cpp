@@ -102,7 +102,7 @@ BVTradingSetupOneCell::BVTradingSetupOneCell(const QString& identifier)
 void BVTradingSetupOneCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    const QRectF b = contentView()->bounds();
+    const QRectF b = bounds();
     setupTitle(m_titleLabel);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(QRectF(s(kSetup.titleLeading), (b.height() - title.height()) / 2, title.width(), title.height()));
@@ -137,7 +137,7 @@ BVTradingSetupTwoCell::BVTradingSetupTwoCell(const QString& identifier)
 void BVTradingSetupTwoCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const auto s = [](double v) { return scaledToWidth(v); };
-    const QRectF b = contentView()->bounds();
+    const QRectF b = bounds();
     setupTitle(m_titleLabel);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(QRectF(s(kSetup.titleLeading), (b.height() - title.height()) / 2, title.width(), title.height()));
