@@ -219,6 +219,15 @@ void addLoginRoutes(SimRouter& router) {
     router.add(QStringLiteral("app.message/add_fcm_token"), signedInOnly(noData));
     router.add(QStringLiteral("app.message/unbind_fcm_token"), signedInOnly(noData));
     router.add(QStringLiteral("app.member/add_login_device"), signedInOnly(noData));
+    // The user's language for what the server sends later, from the request's "language" header.
+    // Only a language tag is kept.
+    router.add(QStringLiteral("app.message/change_lang"), signedInOnly([](SimCall& call) {
+                   static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})?$"));
+                   const QString language = QString::fromUtf8(call.request.header("language"));
+                   if (!tag.match(language).hasMatch()) return SimReply::fail(400, QStringLiteral("Unknown language"));
+                   call.state.setUserValue(*call.userId, QStringLiteral("lang"), language);
+                   return SimReply::ok(QJsonValue::Null);
+               }));
     router.add(QStringLiteral("app.coupon/check_coupon"), signedInOnly([](SimCall& call) {
                    const bool seed = *call.userId == QLatin1String("10086");
                    return SimReply::ok(QJsonObject{{QStringLiteral("nums"), seed ? QStringLiteral("3") : QStringLiteral("1")},

@@ -5,6 +5,7 @@
 #include "account/login/BVLoginScreens.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "account/panels/BVTradeBalanceSelectView.h"
+#include "account/settings/BVSettingsScreens.h"
 #include "account/support/BVKeywordsViewController.h"
 #include "base/BVTradeBaseNavBar.h"
 #include "foundation/BVRouteScreens.h"
@@ -19,6 +20,7 @@ void registerScreens() {
     BVTradeBaseNavBar::setBalanceInfoViewFactory([] { return new BVTradeBalanceInfoView; });
     BVDepositViewController::registerScreen();
     BVMainDepositViewController::registerScreen();
+    BVSettingsScreens::registerScreens();
 }
 
 } // namespace BVAccountScreens

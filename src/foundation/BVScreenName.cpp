@@ -23,7 +23,6 @@ std::span<const QLatin1StringView> notBuiltYet() {
         // Security centre.
         securitySettings, deviceManagement, twoFactor,
         // General settings.
-        accountSettings, marketSettings, marketPriceTips, tradingSetup, launchTab, themeManager, chooseLanguage,
         notificationSettings,
         // Economic calendar and news.
         economicEvents, economicEventsForTablet, calendarDetail, newsDetail,

@@ -116,7 +116,18 @@
     X(newsDetail, "BVHomeNewsDetailsViewController")                                              \
     X(activityList, "BVActivityListViewController")                                               \
     X(activityDetail, "BVActivityDetailViewController")                                           \
-    X(activityWebPage, "BVActivityWebViewController")
+    X(activityWebPage, "BVActivityWebViewController")                                             \
+    /* General settings: screens and sheets without a route of their own. */                     \
+    X(chartType, "BVAccountChartTypeViewController")                                              \
+    X(oneClickAlert, "BVOneClickAlertViewController")                                             \
+    X(oneClickAlertForTablet, "BVOneClickAlertIpadViewController")                                \
+    X(oneClickConfirm, "BVOneClickAffirmAlertViewController")                                     \
+    X(oneClickConfirmForTablet, "BVOneClickAffirmIpadAlertViewController")                        \
+    X(closeAllAlert, "BVCloseAllAlertViewController")                                             \
+    X(closeAllAlertForTablet, "BVCloseAllAlertForIpadViewController")                             \
+    X(closeAllConfirm, "BVCloseAllAffirmAlertViewController")                                     \
+    X(closeAllConfirmForTablet, "BVCloseAllAffirmAlertIpadViewController")                        \
+    X(tabBar, "BVTabBarViewController")
 
 namespace BVScreenName {
 

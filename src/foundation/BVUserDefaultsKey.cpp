@@ -79,6 +79,10 @@ constexpr KeyRow kKeys[] = {
     {K::WRS, "WRS"},
     {K::kLineIntroViewShow, "BVKLineIntroViewShow"},
     {K::positionIntroViewShow, "BVPositionIntroViewShow"},
+    {K::redDotSecurity, "red_dot_security"},
+    {K::redDotMarket, "red_dot_market"},
+    {K::redDotTrade, "red_dot_trade"},
+    {K::redDotTheme, "red_dot_theme"},
 };
 
 const QHash<QString, K>& keysByRaw() {

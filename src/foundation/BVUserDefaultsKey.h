@@ -77,6 +77,11 @@ enum class BVUserDefaultsKey {
     // Introductions already shown.
     kLineIntroViewShow,
     positionIntroViewShow,
+    // Settings entries the user has opened once (their red dots are gone).
+    redDotSecurity,
+    redDotMarket,
+    redDotTrade,
+    redDotTheme,
 };
 
 namespace BVUserDefaults {

@@ -218,6 +218,11 @@ FIXED(chartHeightSliderTint, QColor(255, 0, 0))
 THEME_PAIR(themeChartTagFill, QColor(133, 133, 133), QColor(122, 122, 122))
 THEME_PAIR(themeBackgroundChartInfo, QColor::fromRgbF(0.192f, 0.208f, 0.231f, 0.85f), QColor::fromRgbF(1, 1, 1, 0.85f))
 
+// ---- General settings
+FIXED(logoutRed, QColor(250, 82, 53))
+FIXED(settingsEntryDot, QColor(255, 0, 0))
+THEME_PAIR(themeTextLanguageRow, QColor(232, 233, 234), QColor(51, 51, 51, 204))
+
 #undef THEME_PAIR
 #undef FIXED
 

@@ -373,6 +373,14 @@ const kit::ColorPicker& themeChartTagFill();
 // The chart info panel.
 const kit::ColorPicker& themeBackgroundChartInfo();
 
+// ---- General settings
+// The logout button of the settings screen.
+const QColor& logoutRed();
+// The dot of a settings entry not opened yet.
+const QColor& settingsEntryDot();
+// The title of the language row of the Me page.
+const kit::ColorPicker& themeTextLanguageRow();
+
 // ---- Rise and fall
 // The five rise-and-fall palettes of the trading settings, each a (first, second) pair; which of the two marks
 // a rise is the user's choice (BVTradeColorManager). The fourth palette's second colour follows the theme.

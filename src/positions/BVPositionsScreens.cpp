@@ -2,7 +2,10 @@
 
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
+#include "positions/closing/BVCloseAllAffirmAlertIpadViewController.h"
+#include "positions/closing/BVCloseAllAffirmAlertViewController.h"
 #include "positions/closing/BVCloseGroupAlertViewController.h"
+#include "positions/closing/BVCloseGuideViewController.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "positions/results/BVTradCloseSuccessView.h"
@@ -36,6 +39,11 @@ void registerScreens() {
     BVRouteScreens::registerScreen(BVScreenName::positionHistory, [] { return new BVPSHistoryViewController; });
     BVRouteScreens::registerScreen(BVScreenName::tradeNumbers, [] { return new BVTradeNumbersViewController; });
     BVInstrumentPositions::install();
+    // The quick-close sheets the trade settings present by name.
+    BVRouteScreens::registerScreen(BVScreenName::closeAllAlert, [] { return new BVCloseAllAlertViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::closeAllAlertForTablet, [] { return new BVCloseAllAlertForIpadViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::closeAllConfirm, [] { return new BVCloseAllAffirmAlertViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::closeAllConfirmForTablet, [] { return new BVCloseAllAffirmAlertIpadViewController; });
 }
 
 } // namespace BVPositionsScreens

@@ -1,5 +1,7 @@
 #include "socket/BVUserSocketManager.h"
 
+#include "socket/BVSignOut.h"
+
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVSoundPlayer.h"
 #include "foundation/BVUserDefaultsKey.h"
@@ -69,7 +71,7 @@ BVUserSocketManager::Presenter defaultPresenter() {
         post(QStringLiteral("BVRemoteLoginNotice"), {});
     };
     presenter.openLogin = [] { qInfo().noquote() << QStringLiteral("[user stream] open bv://user/login"); };
-    presenter.returnToFirstTab = [] {};
+    presenter.returnToFirstTab = [] { BVSignOut::returnHome(); };
     return presenter;
 }
 
@@ -387,12 +389,10 @@ void BVUserSocketManager::presentRemoteLogin() {
         });
 }
 
-void BVUserSocketManager::logoutLocally() {
-    socketManager()->disconnect();
-    clearLoginSession(m_session, m_account, m_funds, m_instruments);
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::signOut);
-    m_env.presenter.returnToFirstTab();
-}
+// The notice's own event was recorded when the session ended elsewhere.
+void BVUserSocketManager::logoutLocally() { BVSignOut::signOut(*this, false); }
+
+void BVUserSocketManager::clearStoredSession() { clearLoginSession(m_session, m_account, m_funds, m_instruments); }
 
 void BVUserSocketManager::forceLogout() {
     if (!m_isLoginPageOpened) return;

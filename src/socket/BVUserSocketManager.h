@@ -109,6 +109,10 @@ public:
     void presentRemoteLogin();
     void forceLogout();
 
+    // Empties the session, account, funds and watchlist stores this stream was made with; part of
+    // BVSignOut::signOut.
+    void clearStoredSession();
+
     Services& services() { return m_env.services; }
     Presenter& presenter() { return m_env.presenter; }
     // Orders whose close result another part of the app shows; their "trade" events show no card.

@@ -77,4 +77,10 @@ QString DataFolder::filePath(const QString& name) {
     return path() + QLatin1Char('/') + name;
 }
 
+QString DataFolder::cachesPath() {
+    const QString caches = filePath(QStringLiteral("Caches"));
+    QDir().mkpath(caches);
+    return caches;
+}
+
 } // namespace sys

@@ -20,6 +20,9 @@ public:
     static int onChange(std::function<void()> listener);
     static void removeListener(int id);
     static QString filePath(const QString& name);
+    // The folder for what the app can fetch again (images, adverts, the web cache): "Caches" in the
+    // data folder, created when missing. Clearing the cache empties it; nothing else lives there.
+    static QString cachesPath();
 };
 
 } // namespace sys

@@ -2,6 +2,7 @@
 
 #include "trade/alerts/BVTradeAlertScreens.h"
 #include "trade/bottombar/BVDetailBottomView.h"
+#include "trade/bottombar/BVDetailOneClickViews.h"
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 #include "trade/instrument/BVTradeInstrumentScreens.h"
 #include "trade/kline/BVTradeKLineScreens.h"
@@ -9,6 +10,8 @@
 #include "trade/panels/BVTechnicalSummary.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/strategies/BVAIStrategyViewController.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 
 namespace BVTradeScreens {
 
@@ -22,6 +25,11 @@ void registerScreens() {
     BVTradeStrategyScreens::registerScreens();
     BVIndicatorScreens::registerScreens();
     BVTradeAlertScreens::registerScreens();
+    // The one-click sheets the trade settings present by name.
+    BVRouteScreens::registerScreen(BVScreenName::oneClickAlert, [] { return new BVOneClickAlertViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::oneClickAlertForTablet, [] { return new BVOneClickAlertIpadViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::oneClickConfirm, [] { return new BVOneClickAffirmAlertViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::oneClickConfirmForTablet, [] { return new BVOneClickAffirmIpadAlertViewController; });
 }
 
 } // namespace BVTradeScreens

@@ -1,6 +1,7 @@
 // The root tab bar controller: its four stacks, selection and re-taps, routes on the selected tab,
 // the launch quick action and pending route, the tab marks, statement consent and the sign-out.
 #include "base/sheet/BVPanNavigationController.h"
+#include "foundation/BVHubRedDotManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVRouteScreens.h"
@@ -302,6 +303,36 @@ TEST_F(TabBarControllerTest, MarksGoToWhicheverBarIsShown) {
         << "adding the dot again replaces it";
     bar->addRedDot(9);
     EXPECT_TRUE(log.last().contains("9"));
+}
+
+// The Me dot follows the settings entries opened and the user's unread counts, after the settle.
+TEST_F(TabBarControllerTest, MeDotGoesOnceTheFourEntriesAreOpenedAndNothingIsUnread) {
+    BVUserModel quiet;
+    quiet.msgNums = "0";
+    quiet.hasLatest = "0";
+    BVSessionStore::shared().userModel().accept(quiet);
+    BVHubRedDotManager& dots = BVHubRedDotManager::shared();
+    dots.markSeen(BVHubRedDotEntry::security);
+    BVTabBarViewController* root = makeRoot();
+    const auto& items = root->customTabBar()->items();
+    scheduler->advanceBy(300ms);
+    EXPECT_TRUE(items[3]->showsDot());
+    // The tab bar before and after, for the record ($BV_SCREENSHOT_DIR, else the data folder).
+    const QString shots = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder();
+    window.layoutIfNeeded();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(&window), shots + "/me-tab-dot-before-phone-dark.png"));
+    for (BVHubRedDotEntry entry : {BVHubRedDotEntry::market, BVHubRedDotEntry::trade}) dots.markSeen(entry);
+    EXPECT_TRUE(items[3]->showsDot()) << "the theme entry is still unopened";
+    dots.markSeen(BVHubRedDotEntry::theme);
+    EXPECT_FALSE(items[3]->showsDot());
+    window.layoutIfNeeded();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(&window), shots + "/me-tab-dot-after-phone-dark.png"));
+    BVUserModel unread = quiet;
+    unread.hasLatest = "1";
+    BVSessionStore::shared().userModel().accept(unread);
+    EXPECT_TRUE(items[3]->showsDot()) << "news";
+    BVSessionStore::shared().userModel().accept(std::nullopt);
+    EXPECT_FALSE(items[3]->showsDot()) << "signed out, all entries seen";
 }
 
 // Declining changed statements signs out; the local session ends even when the device is

@@ -19,6 +19,7 @@
 #include "sys/Haptics.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "base/sheet/BVSheetCompletion.h"
 #include "trade/bottombar/BVDetailOneClickViews.h"
 #include "trade/order/BVOrderPlacedHandler.h"
 #include "trade/order/BVTradeConfigModel.h"
@@ -176,6 +177,37 @@ TEST_F(OneClickSheetTest, TheHeightGrowsWithTheDescriptionUpToTheScreenAndTheCon
     sheet->dismissButton()->sendActions(kit::ControlEvent::TouchUpInside);
     run();
     EXPECT_EQ(page->presentedViewController(), nullptr);
+}
+
+// The tablet sheets keep the column of the shorter screen side less 200; the confirmation takes its
+// completion as the property a presenter in another area sets, and runs it once.
+TEST_F(OneClickSheetTest, TabletSheetsUseTheShortSideColumnAndTakeTheirCompletionAsAProperty) {
+    BVOneClickAlertIpadViewController about;
+    BVOneClickAffirmIpadAlertViewController affirm;
+    const double column = std::min(screenWidth(), screenHeight()) - scaledToWidth(200);
+    EXPECT_DOUBLE_EQ(about.contentWidth(), column);
+    const double tip = wrappedTextHeight(about.tipStr, appFont(scaledToWidth(14)), column);
+    EXPECT_DOUBLE_EQ(about.sheetHeight(), std::min(screenHeight() - navigationBarTotalHeight(), scaledToWidth(157) + column * 720 / 978 + tip));
+    EXPECT_DOUBLE_EQ(affirm.sheetHeight() - about.sheetHeight(), scaledToWidth(202) - scaledToWidth(157));
+
+    int runs = 0;
+    auto* sheet = new BVOneClickAffirmIpadAlertViewController;
+    ASSERT_TRUE(sheet->setProperty("completion", QVariant::fromValue(BVSheetCompletion([&] { ++runs; }))));
+    presentPanModal(page, sheet);
+    run();
+    EXPECT_NEAR(sheet->saveButton()->frame().width(), column, 0.5);
+    sheet->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    sheet->saveButtonAction();
+    run();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+    auto* cancelled = new BVOneClickAffirmIpadAlertViewController;
+    cancelled->completion = [&] { ++runs; };
+    presentPanModal(page, cancelled);
+    run();
+    cancelled->cancelButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run();
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(OneClickSheetTest, TheSuccessPagesBoxTurnsOneClickOnOnlyAfterTheConfirmationAndOffAtOnce) {

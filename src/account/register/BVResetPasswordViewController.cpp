@@ -6,13 +6,12 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVNotificationName.h"
-#include "foundation/stores/BVStoreUpdates.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/window/Window.h"
-#include "socket/BVUserSocketManager.h"
+#include "socket/BVSignOut.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -72,11 +71,11 @@ bool BVResetPasswordViewController::handleBack() {
     return false;
 }
 
+// Signed out like every other sign-out, then on the Me tab to sign in again.
 void BVResetPasswordViewController::handleResetSuccess() {
-    BVUserSocketManager::shared().socketManager()->disconnect();
-    clearLoginSession();
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::signOut);
-    if (navigationController()) navigationController()->popToRootViewController(true);
+    QPointer<kit::NavigationController> navigation(navigationController());
+    BVSignOut::signOut();
+    if (navigation) navigation->popToRootViewController(true);
     kit::Window* window = currentKeyWindow();
     if (auto* tabs = window ? dynamic_cast<kit::TabBarController*>(window->rootViewController()) : nullptr) tabs->setSelectedIndex(3);
     sys::Dispatch::mainAfter(100, [] { BVProgressHUD::show(3, sys::localized(QStringLiteral("密码修改成功，请重新登录"))); });

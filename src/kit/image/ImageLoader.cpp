@@ -35,7 +35,7 @@ struct ImageLoader::Impl {
     static QString key(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
 
     static QString diskPath(const QString& key) {
-        const QString folder = sys::DataFolder::filePath(QStringLiteral("ImageCache"));
+        const QString folder = sys::DataFolder::cachesPath() + QStringLiteral("/ImageCache");
         QDir().mkpath(folder);
         return folder + QLatin1Char('/') +
                QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/sheet/BVPanModalPresentable.h"
+#include "base/sheet/BVSheetCompletion.h"
 #include "kit/controller/ViewController.h"
 
 #include <QString>
@@ -18,11 +19,14 @@ class ScrollView;
 // closes) and "取消". It closes only through its buttons.
 class BVCloseAllAffirmAlertIpadViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
+    Q_PROPERTY(BVSheetCompletion completion READ completionHandler WRITE setCompletionHandler)
 public:
     explicit BVCloseAllAffirmAlertIpadViewController(QObject* parent = nullptr);
     ~BVCloseAllAffirmAlertIpadViewController() override;
 
     std::function<void()> completion;
+    BVSheetCompletion completionHandler() const { return completion; }
+    void setCompletionHandler(BVSheetCompletion handler) { completion = std::move(handler); }
     QString tipStr;
     void saveButtonAction();
     // The column width: the shorter screen side less 200.

@@ -1,7 +1,7 @@
 #include "shell/ads/BVAdsManagementTools.h"
 
 #include "network/BVConsole.h"
-#include "shell/startup/BVPopupMerge.h"
+#include "foundation/BVPopupMerge.h"
 #include "sys/DataFolder.h"
 #include "sys/Dispatch.h"
 #include "sys/UserDefaults.h"
@@ -13,7 +13,7 @@
 #include <QNetworkRequest>
 
 namespace {
-QString folder() { return QDir(sys::DataFolder::path()).filePath(QStringLiteral("ads")); }
+QString folder() { return QDir(sys::DataFolder::cachesPath()).filePath(QStringLiteral("ads")); }
 } // namespace
 
 BVAdsManagementTools& BVAdsManagementTools::shared() {

@@ -2,6 +2,8 @@
 
 #include "account/BVAccountScreens.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/stores/BVStartupStore.h"
@@ -14,6 +16,7 @@
 #include "shell/routing/BVHomeModuleEntry.h"
 #include "shell/routing/BVPositionRoutes.h"
 #include "shell/routing/BVRouteOpener.h"
+#include "shell/tabbar/BVTabBarViewController.h"
 #include "shell/routing/BVShortcutItems.h"
 #include "shell/routing/BVTradeModuleEntry.h"
 #include "sys/BVOutsideServices.h"
@@ -44,6 +47,8 @@ void BVAppDelegate::registerRoutes() {
     BVTradeScreens::registerScreens();
     BVPositionsScreens::registerScreens();
     BVAccountScreens::registerScreens();
+    // A language change builds the whole interface again under a new tab bar.
+    BVRouteScreens::registerScreen(BVScreenName::tabBar, [] { return new BVTabBarViewController; });
     BVPopupChain::registerStarters();
     BVAccountModuleEntry::registerRoutes();
     BVTradeModuleEntry::registerRoutes();

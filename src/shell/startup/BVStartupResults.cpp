@@ -1,12 +1,12 @@
 #include "shell/startup/BVStartupResults.h"
 
+#include "foundation/BVPopupMerge.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStartupStore.h"
 #include "rx/BehaviorRelay.h"
-#include "shell/startup/BVPopupMerge.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/BVSocketManager.h"
 #include "socket/BVUserSocketManager.h"
@@ -32,9 +32,7 @@ BVStartupResults::BVStartupResults(Stores stores, Streams streams)
 void BVStartupResults::applyShared(const BVStartupRecords& r) {
     setSocketAddress(r.socket);
     // The market screens show the leading placeholder as their hot-list tab.
-    QList<BVProductCategoryModel> categories{BVProductCategoryModel()};
-    categories.append(r.categories);
-    m_instruments.productCategorys() = categories;
+    m_instruments.productCategorys() = categoriesWithHotTab(r.categories);
     if (auto affiche = mergeAffichePopup(r.affiches)) m_startup.afficheData().accept(affiche);
     if (auto activity = mergeActivePopup(r.activities)) m_startup.homeActive().accept(activity);
 }

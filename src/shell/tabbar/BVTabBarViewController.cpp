@@ -5,6 +5,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "base/sheet/BVPanNavigationController.h"
+#include "foundation/BVHubRedDotManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVPSPositionModel.h"
@@ -37,6 +38,7 @@
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVSystemTabBar.h"
 #include "shell/ui/BVTabPlaceholderViewController.h"
+#include "socket/BVSignOut.h"
 #include "socket/BVSocketManager.h"
 #include "socket/BVUserSocketManager.h"
 #include "sys/Haptics.h"
@@ -242,15 +244,19 @@ void BVTabBarViewController::bindMarks() {
     m_bag.insert(BVFundsStore::shared().positionList().asObservable().subscribe([self](const QList<BVPSPositionModel>& groups) {
         if (self) self->updatePositionsBadge(BVTabBarMarks::positionsBadgeCount(groups));
     }));
-    // The settings entries that clear the dot are recorded by the settings screens; until they
-    // are, none counts as seen. The first state is shown once the bars are laid out; the state
-    // current at that moment is not shown twice.
-    auto dotVisible = BVSessionStore::shared().userModel().asObservable().map(
-        [](const std::optional<BVUserModel>& user) { return BVTabBarMarks::meTabDotVisible(false, user); });
+    // The dot follows the settings entries opened (recorded by the settings screen) and the user's
+    // unread counts. The first state is shown once the bars are laid out; the state current at that
+    // moment is not shown twice.
+    const BVHubRedDotManager& dots = BVHubRedDotManager::shared();
+    auto dotVisible = rx::combineLatest(dots.redDotState().asObservable(), BVSessionStore::shared().userModel().asObservable(),
+                                        [](const BVHubRedDotState& seen, const std::optional<BVUserModel>& user) {
+                                            return BVTabBarMarks::meTabDotVisible(seen.allSeen(), user);
+                                        });
     auto scheduler = rx::SharingScheduler::current();
     m_bag.insert(scheduler->scheduleAfter(kMarksSettle, [self, dotVisible] {
         if (!self) return;
-        self->updateMeTabDot(BVTabBarMarks::meTabDotVisible(false, BVSessionStore::shared().userModel().value()));
+        self->updateMeTabDot(BVTabBarMarks::meTabDotVisible(BVHubRedDotManager::shared().redDotState().value().allSeen(),
+                                                            BVSessionStore::shared().userModel().value()));
         self->m_bag.insert(dotVisible.skip(1).subscribe([self](bool visible) {
             if (self) self->updateMeTabDot(visible);
         }));
@@ -339,12 +345,6 @@ void BVTabBarViewController::showStatementPopupIfNeeded() {
 
 void BVTabBarViewController::requestLogout() { m_logoutTrigger.accept(rx::Unit{}); }
 
-void BVTabBarViewController::handleLogoutSuccess() {
-    BVOutsideServices::shared().attributionTrackEvent(QStringLiteral("k3ro7e"));
-    BVUserSocketManager::shared().socketManager()->disconnect();
-    clearLoginSession();
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::signOut);
-    setSelectedIndex(0);
-}
+void BVTabBarViewController::handleLogoutSuccess() { BVSignOut::signOut(); }
 
 #include "moc_BVTabBarViewController.cpp"

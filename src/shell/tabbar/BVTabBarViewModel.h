@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class BVAPI;
 class BVRequestService;
 
 // The sign-out of the tab shell (declining new legal statements): withdraws the device's
@@ -32,8 +31,6 @@ public:
     rx::Observable<bool> hudLoading() const { return m_hudLoading.asObservable(); }
 
 private:
-    rx::Observable<rx::Unit> attempt(const BVAPI& api);
-
     std::shared_ptr<BVRequestService> m_requests;
     rx::BehaviorRelay<bool> m_hudLoading{false};
 };

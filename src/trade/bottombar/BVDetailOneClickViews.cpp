@@ -8,6 +8,7 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVOneClickSetting.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
@@ -542,8 +543,10 @@ BVOneClickSheetBase::~BVOneClickSheetBase() {
     if (m_scrollView) m_scrollView->setDelegate(nullptr);
 }
 
+double BVOneClickSheetBase::contentWidth() const { return screenWidth() - oneClickLength(32); }
+
 double BVOneClickSheetBase::sheetHeight() const {
-    const double width = screenWidth() - oneClickLength(32);
+    const double width = contentWidth();
     const double tip = wrappedTextHeight(tipStr, appFont(oneClickLength(14)), width);
     return std::min(screenHeight() - navigationBarTotalHeight(), oneClickLength(m_contentConstant) + width * 720 / 978 + tip);
 }
@@ -587,13 +590,14 @@ void BVOneClickSheetBase::scrollViewDidScroll(kit::ScrollView* view) {
 void BVOneClickSheetBase::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
     const QRectF b = view()->bounds();
-    const double side = oneClickLength(16);
-    const double titleHeight = m_titleLabel->sizeThatFits({b.width() - 2 * side, 1000}).height();
-    m_titleLabel->setFrame({side, oneClickLength(22), b.width() - 2 * side, titleHeight});
+    // The column: the content width, centred.
+    const double width = std::min(b.width(), contentWidth());
+    const double side = (b.width() - width) / 2;
+    const double titleHeight = m_titleLabel->sizeThatFits({width, 1000}).height();
+    m_titleLabel->setFrame({side, oneClickLength(22), width, titleHeight});
     const double buttonsTop = layoutButtons(b.width(), b.height() - oneClickLength(12) - bottomSafeAreaInset());
     const double scrollTop = oneClickLength(22) + titleHeight + oneClickLength(14);
-    const double width = b.width() - 2 * side;
-    m_scrollView->setFrame({side, scrollTop, width, std::max(0.0, buttonsTop - oneClickLength(12) - scrollTop)});
+    m_scrollView->setFrame({side, scrollTop, width, std::max(0.0, buttonsTop - oneClickLength(scrollGap()) - scrollTop)});
     const double tipHeight = wrappedTextHeight(tipStr, m_tipLabel->font(), width);
     m_tipLabel->setFrame({0, 0, width, tipHeight});
     const double animationTop = tipHeight + oneClickLength(16);
@@ -650,13 +654,63 @@ void BVOneClickAffirmAlertViewController::saveButtonAction() {
     dismiss(true);
 }
 
+// The tablet sheets keep the column of the shorter screen side less 200, in both orientations.
+double BVOneClickAlertIpadViewController::contentWidth() const { return std::min(screenWidth(), screenHeight()) - oneClickLength(200); }
+
+BVOneClickAlertIpadViewController::BVOneClickAlertIpadViewController(QObject* parent) : BVOneClickSheetBase(157, parent) {}
+
+void BVOneClickAlertIpadViewController::viewDidLoad() {
+    BVOneClickSheetBase::viewDidLoad();
+    m_dismissButton = oneClickButton(QStringLiteral("知道了"), true, kit::FontWeight::Medium);
+    m_dismissButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
+    view()->addSubview(m_dismissButton);
+}
+
+double BVOneClickAlertIpadViewController::layoutButtons(double width, double bottom) {
+    const double height = oneClickLength(44);
+    const double column = std::min(width, contentWidth());
+    m_dismissButton->setFrame({(width - column) / 2, bottom - height, column, height});
+    return bottom - height;
+}
+
+double BVOneClickAffirmIpadAlertViewController::contentWidth() const {
+    return std::min(screenWidth(), screenHeight()) - oneClickLength(200);
+}
+
+BVOneClickAffirmIpadAlertViewController::BVOneClickAffirmIpadAlertViewController(QObject* parent) : BVOneClickSheetBase(202, parent) {}
+
+void BVOneClickAffirmIpadAlertViewController::viewDidLoad() {
+    BVOneClickSheetBase::viewDidLoad();
+    m_saveButton = oneClickButton(QStringLiteral("确认打开"), true, kit::FontWeight::Semibold);
+    m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { saveButtonAction(); });
+    view()->addSubview(m_saveButton);
+    m_cancelButton = oneClickButton(QStringLiteral("取消"), false, kit::FontWeight::Semibold);
+    m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
+    view()->addSubview(m_cancelButton);
+}
+
+double BVOneClickAffirmIpadAlertViewController::layoutButtons(double width, double bottom) {
+    const double column = std::min(width, contentWidth());
+    const double cancelHeight = oneClickLength(44);
+    m_cancelButton->setFrame({(width - column) / 2, bottom - cancelHeight, column, cancelHeight});
+    const double saveHeight = oneClickLength(45);
+    const double top = bottom - cancelHeight - saveHeight;
+    m_saveButton->setFrame({(width - column) / 2, top, column, saveHeight});
+    return top;
+}
+
+// Runs the completion once, before the sheet starts to close.
+void BVOneClickAffirmIpadAlertViewController::saveButtonAction() {
+    if (m_saved) return;
+    m_saved = true;
+    if (completion) completion();
+    dismiss(true);
+}
+
 namespace BVOneClickTrading {
 
 namespace {
-void storeOneClick(bool on) {
-    BVUserDefaults::set(on, BVUserDefaultsKey::quickOrder);
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), on}});
-}
+void storeOneClick(bool on) { BVOneClickSetting::store(on); }
 } // namespace
 
 void requestChange(kit::ViewController* from, bool on, std::function<void(bool on)> didChange) {

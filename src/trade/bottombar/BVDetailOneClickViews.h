@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/sheet/BVPanModalPresentable.h"
+#include "base/sheet/BVSheetCompletion.h"
 #include "kit/View.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/ViewController.h"
@@ -222,8 +223,10 @@ public:
     kit::Label* tipLabel() const { return m_tipLabel; }
     kit::LottieView* loadingView() const { return m_loadingView; }
     kit::ScrollView* scrollView() const;
-    // min(H − navigation bar, C + (W − 32) × 720 / 978 + the description's height), C by sheet.
+    // min(H − navigation bar, C + column × 720 / 978 + the description's height), C by sheet.
     double sheetHeight() const;
+    // The column of title, description and animation: the screen width less 32 on a phone.
+    virtual double contentWidth() const;
 
     BVPanModalFormHeight longForm() const override;
     bool allowsDragToDismiss() const override { return false; }
@@ -237,6 +240,8 @@ protected:
     void viewDidLayoutSubviews() override;
     // The buttons under the scroll; returns the top of the topmost.
     virtual double layoutButtons(double width, double bottom) = 0;
+    // The design gap between the scroll and the buttons.
+    virtual double scrollGap() const { return 12; }
 
 private:
     void scrollViewDidScroll(kit::ScrollView* view) override;
@@ -265,9 +270,12 @@ private:
 // The confirmation sheet: "确认打开" runs `completion` and closes, "取消" only closes.
 class BVOneClickAffirmAlertViewController : public BVOneClickSheetBase {
     Q_OBJECT
+    Q_PROPERTY(BVSheetCompletion completion READ completionHandler WRITE setCompletionHandler)
 public:
     explicit BVOneClickAffirmAlertViewController(QObject* parent = nullptr);
     std::function<void()> completion;
+    BVSheetCompletion completionHandler() const { return completion; }
+    void setCompletionHandler(BVSheetCompletion handler) { completion = std::move(handler); }
     void saveButtonAction();
     kit::Button* saveButton() const { return m_saveButton; }
     kit::Button* cancelButton() const { return m_cancelButton; }
@@ -275,6 +283,48 @@ public:
 protected:
     void viewDidLoad() override;
     double layoutButtons(double width, double bottom) override;
+
+private:
+    kit::Button* m_saveButton = nullptr;
+    kit::Button* m_cancelButton = nullptr;
+    bool m_saved = false;
+};
+
+// The tablet description sheet: the column of the shorter screen side less 200, "知道了" as wide.
+class BVOneClickAlertIpadViewController : public BVOneClickSheetBase {
+    Q_OBJECT
+public:
+    explicit BVOneClickAlertIpadViewController(QObject* parent = nullptr);
+    kit::Button* dismissButton() const { return m_dismissButton; }
+    double contentWidth() const override;
+
+protected:
+    void viewDidLoad() override;
+    double layoutButtons(double width, double bottom) override;
+    double scrollGap() const override { return 26; }
+
+private:
+    kit::Button* m_dismissButton = nullptr;
+};
+
+// The tablet confirmation sheet: as the phone's, in the tablet column.
+class BVOneClickAffirmIpadAlertViewController : public BVOneClickSheetBase {
+    Q_OBJECT
+    Q_PROPERTY(BVSheetCompletion completion READ completionHandler WRITE setCompletionHandler)
+public:
+    explicit BVOneClickAffirmIpadAlertViewController(QObject* parent = nullptr);
+    std::function<void()> completion;
+    BVSheetCompletion completionHandler() const { return completion; }
+    void setCompletionHandler(BVSheetCompletion handler) { completion = std::move(handler); }
+    void saveButtonAction();
+    kit::Button* saveButton() const { return m_saveButton; }
+    kit::Button* cancelButton() const { return m_cancelButton; }
+    double contentWidth() const override;
+
+protected:
+    void viewDidLoad() override;
+    double layoutButtons(double width, double bottom) override;
+    double scrollGap() const override { return 26; }
 
 private:
     kit::Button* m_saveButton = nullptr;

@@ -4,6 +4,7 @@
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVCountryModel.h"
 #include "foundation/BVHomeActiveModel.h"
+#include "foundation/BVHubRedDotManager.h"
 #include "foundation/BVHomeCouponModel.h"
 #include "foundation/BVIpInfoModel.h"
 #include "foundation/BVLanguageManager.h"
@@ -87,6 +88,7 @@ const bvtest::StateReset foundationState([] {
     BVChartPreferences::shared().kLineInterval = 5;
     const BVDeviceStore& device = BVDeviceStore::shared();
     if (device.screenDownObserver().value()) device.screenDownObserver().accept(false);
+    BVHubRedDotManager::shared().reload();
 });
 
 } // namespace

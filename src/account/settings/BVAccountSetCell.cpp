@@ -1,0 +1,131 @@
+#include "account/settings/BVAccountSetCell.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Geometry.h"
+#include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+// Design lengths of a settings row, scaled to the screen width where used.
+struct SettingsRowStyle {
+    double cardInset = 16;  // scaled to the height, as the card's sides
+    double titleLeading = 32;
+    double dotSize = 4;
+    double dotGap = 6;
+    double valueGap = 6;
+    double arrowSize = 12;
+    double arrowTrailing = 32;
+    double lineInset = 32;
+    double titleFont = 14;
+    double valueFont = 12;
+};
+constexpr SettingsRowStyle kRow;
+
+} // namespace
+
+double settingsHairline() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return 1.0 / (screen && screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0);
+}
+
+void mirrorSettingsRow(kit::View* container, double width) {
+    for (kit::View* v : container->subviews()) {
+        const QRectF f = v->frame();
+        v->setFrame(QRectF(width - f.x() - f.width(), f.y(), f.width(), f.height()));
+    }
+}
+
+kit::ImageView* makeSettingsArrowImageView() {
+    kit::Image arrow = kit::Image::named(QStringLiteral("arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template);
+    auto* view = new kit::ImageView(isInterfaceRightToLeft() ? arrow.horizontallyFlipped() : arrow);
+    kit::themeTintColor(view, GlobalPicker::themeTextFaded());
+    return view;
+}
+
+BVAccountSetCell::BVAccountSetCell(const QString& identifier)
+    : kit::TableViewCell(identifier), m_bgView(new kit::View), m_arrowImageView(makeSettingsArrowImageView()),
+      m_cacheSizeLabel(new kit::Label), m_titleLabel(new kit::Label), m_redView(new kit::View), m_lineView(new kit::View) {
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    setSelectedBackgroundColor(Qt::transparent);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundElevated());
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSoft());
+    m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+    m_titleLabel->setMinimumScaleFactor(0.5);
+    kit::themeTextColor(m_cacheSizeLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    m_cacheSizeLabel->setHidden(true);
+    m_redView->setBackgroundColor(GlobalPicker::settingsEntryDot());
+    m_redView->setCornerRadius(kRow.dotSize / 2);
+    m_redView->setHidden(true);
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    contentView()->addSubview(m_bgView);
+    for (kit::View* v : {static_cast<kit::View*>(m_arrowImageView), static_cast<kit::View*>(m_cacheSizeLabel),
+                         static_cast<kit::View*>(m_titleLabel), m_redView, m_lineView})
+        contentView()->addSubview(v);
+}
+
+void BVAccountSetCell::setTitle(const QString& title) {
+    m_titleLabel->setText(title);
+    setNeedsLayout();
+}
+
+void BVAccountSetCell::setRedDotHidden(bool hidden) { m_redView->setHidden(hidden); }
+
+void BVAccountSetCell::setCacheSize(const std::optional<QString>& text) {
+    m_cacheSize = text;
+    m_cacheSizeLabel->setText(text.value_or(QString()));
+    m_cacheSizeLabel->setHidden(!text);
+    setNeedsLayout();
+}
+
+void BVAccountSetCell::setCardCorners(unsigned corners, double radius) {
+    m_bgView->setCornerRadius(corners ? radius : 0);
+    m_bgView->setMaskedCorners(corners ? corners : unsigned(kit::AllCorners));
+}
+
+void BVAccountSetCell::setLineHidden(bool hidden) { m_lineView->setHidden(hidden); }
+
+void BVAccountSetCell::layoutSubviews() {
+    kit::TableViewCell::layoutSubviews();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const QRectF b = bounds();
+    const double midY = b.height() / 2;
+    const double inset = scaledToHeight(kRow.cardInset);
+    m_bgView->setFrame(QRectF(inset, 0, b.width() - 2 * inset, b.height()));
+
+    const double arrow = s(kRow.arrowSize);
+    const double arrowX = b.width() - s(kRow.arrowTrailing) - arrow;
+    m_arrowImageView->setFrame(QRectF(arrowX, midY - arrow / 2, arrow, arrow));
+
+    double valueLeft = arrowX;
+    m_cacheSizeLabel->setFont(appFont(s(kRow.valueFont)));
+    if (!m_cacheSizeLabel->isHidden()) {
+        const QSizeF value = m_cacheSizeLabel->intrinsicContentSize();
+        valueLeft = arrowX - s(kRow.valueGap) - value.width();
+        m_cacheSizeLabel->setFrame(QRectF(valueLeft, midY - value.height() / 2, value.width(), value.height()));
+    }
+
+    // The title takes what the value leaves, and shrinks down to half its size before it is cut.
+    m_titleLabel->setFont(appFont(s(kRow.titleFont), kit::FontWeight::Medium));
+    const double titleX = s(kRow.titleLeading);
+    const double dotRoom = s(kRow.dotGap) + kRow.dotSize;
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    const double titleWidth = std::max(0.0, std::min(title.width(), valueLeft - s(kRow.valueGap) - dotRoom - titleX));
+    m_titleLabel->setFrame(QRectF(titleX, midY - title.height() / 2, titleWidth, title.height()));
+    m_redView->setFrame(QRectF(titleX + titleWidth + s(kRow.dotGap), midY - kRow.dotSize / 2, kRow.dotSize, kRow.dotSize));
+
+    const double hairline = settingsHairline();
+    m_lineView->setFrame(QRectF(s(kRow.lineInset), b.height() - hairline, b.width() - 2 * s(kRow.lineInset), hairline));
+    if (isInterfaceRightToLeft()) mirrorSettingsRow(contentView(), b.width());
+}
+
+#include "moc_BVAccountSetCell.cpp"

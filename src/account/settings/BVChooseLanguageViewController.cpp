@@ -1,0 +1,218 @@
+#include "account/settings/BVChooseLanguageViewController.h"
+
+#include "account/settings/BVAccountSetCell.h"
+#include "base/AppFont.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ButtonLayout.h"
+#include "base/CheckMarkImageView.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Geometry.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+namespace {
+
+// Design lengths of the language list.
+struct LanguageListStyle {
+    double rowHeight = 48;
+    double side = 16;
+    double vertical = 12;
+    double flagLeading = 14;
+    double flagSize = 22;
+    double nameGap = 6;
+    double checkSize = 16;
+    double checkTrailing = 16;
+    double lineInset = 16;
+    double buttonTrailing = 14;
+};
+constexpr LanguageListStyle kLanguage;
+constexpr double kLanguageCardRadius = 14;
+constexpr int kLanguageLineTag = 100;
+const QString kLanguageCell = QStringLiteral("cell");
+
+} // namespace
+
+BVChooseLanguageCell::BVChooseLanguageCell(const QString& identifier)
+    : kit::CollectionViewCell(identifier), m_iconLabel(new kit::Label), m_titleLabel(new kit::Label),
+      m_stateImageView(makeCheckMarkImageView()), m_lineView(new kit::View) {
+    kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
+    contentView()->setClipsToBounds(true);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_lineView->setTag(kLanguageLineTag);
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    for (kit::View* v : {static_cast<kit::View*>(m_iconLabel), static_cast<kit::View*>(m_titleLabel),
+                         static_cast<kit::View*>(m_stateImageView), m_lineView})
+        contentView()->addSubview(v);
+    QPointer<BVChooseLanguageCell> weak(this);
+    m_observer = sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::languageDidChange, [weak](const sys::Notification&) {
+        if (weak) weak->applyDirection();
+    });
+    applyDirection();
+}
+
+BVChooseLanguageCell::~BVChooseLanguageCell() { sys::NotificationCenter::defaultCenter().removeObserver(m_observer); }
+
+void BVChooseLanguageCell::applyDirection() {
+    m_rightToLeft = isInterfaceRightToLeft();
+    const kit::LayoutDirection direction = m_rightToLeft ? kit::LayoutDirection::RightToLeft : kit::LayoutDirection::LeftToRight;
+    setSemanticDirection(direction);
+    contentView()->setSemanticDirection(direction);
+    setNeedsLayout();
+}
+
+void BVChooseLanguageCell::layoutSubviews() {
+    kit::CollectionViewCell::layoutSubviews();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const QRectF b = bounds();
+    const double midY = b.height() / 2;
+    m_iconLabel->setFont(appFont(s(16)));
+    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    const double flag = s(kLanguage.flagSize);
+    m_iconLabel->setFrame(QRectF(s(kLanguage.flagLeading), midY - flag / 2, flag, flag));
+    const double check = s(kLanguage.checkSize);
+    const double checkX = b.width() - s(kLanguage.checkTrailing) - check;
+    m_stateImageView->setFrame(QRectF(checkX, midY - check / 2, check, check));
+    const double titleX = m_iconLabel->frame().right() + s(kLanguage.nameGap);
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    m_titleLabel->setFrame(QRectF(titleX, midY - title.height() / 2, std::max(0.0, std::min(title.width(), checkX - titleX)), title.height()));
+    const double hairline = settingsHairline();
+    m_lineView->setFrame(QRectF(s(kLanguage.lineInset), b.height() - hairline, b.width() - 2 * s(kLanguage.lineInset), hairline));
+    if (m_rightToLeft) mirrorSettingsRow(contentView(), b.width());
+}
+
+void rebuildRootAfterLanguageChange() {
+    if (kit::Window* window = currentKeyWindow()) window->setRootViewController(nullptr);
+    if (kit::Window* window = currentKeyWindow())
+        if (auto* root = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(BVScreenName::tabBar)))
+            window->setRootViewController(root);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::languageDidChange);
+}
+
+BVChooseLanguageViewController::BVChooseLanguageViewController(QObject* parent) : BVBaseViewController(parent) {}
+
+BVChooseLanguageViewController::~BVChooseLanguageViewController() {
+    if (m_collectionView) {
+        m_collectionView->setDataSource(nullptr);
+        m_collectionView->setCollectionDelegate(nullptr);
+    }
+}
+
+void BVChooseLanguageViewController::viewDidLoad() {
+    BVBaseViewController::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("选择语言")));
+    m_rightButton = new kit::Button(sys::localized(QStringLiteral("完成")));
+    m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(14)));
+    m_rightButton->titleLabel()->setNumberOfLines(0);
+    setHitAreaInsets(m_rightButton, {scaledToWidth(6), scaledToWidth(16), scaledToWidth(6), scaledToWidth(16)});
+    xNavBar()->contentView()->addSubview(m_rightButton);
+    m_rightButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kLanguage.buttonTrailing));
+        make.centerY().equalToSuperview();
+    });
+    m_collectionView = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
+    kit::themeBackgroundColor(m_collectionView, GlobalPicker::themeBackgroundPage());
+    m_collectionView->setAlwaysBounceVertical(true);
+    m_collectionView->registerCell(kLanguageCell, [] { return new BVChooseLanguageCell(kLanguageCell); });
+    m_collectionView->setDataSource(this);
+    m_collectionView->setCollectionDelegate(this);
+    view()->addSubview(m_collectionView);
+    m_collectionView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+        make.leading().trailing().bottom().equalToSuperview();
+    });
+    if (kit::Window* window = kit::Window::keyWindow())
+        connect(window, &kit::Window::orientationChanged, this, [this](kit::Orientation) {
+            if (m_rightButton) m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(14)));
+            if (m_collectionView) m_collectionView->collectionViewLayout()->invalidateLayout();
+        });
+    bindViewModel();
+}
+
+void BVChooseLanguageViewController::bindViewModel() {
+    const auto output = viewModel().transform({m_itemSelect.asObservable(), m_doneTrigger.asObservable()});
+    QPointer<BVChooseLanguageViewController> weak(this);
+    m_bag.insert(output.list.subscribe([weak](const QList<BVChooseLanguageModel>& list) {
+        if (!weak) return;
+        weak->m_list = list;
+        if (weak->m_collectionView) weak->m_collectionView->reloadData();
+    }));
+    m_bag.insert(output.buttonAlpha.subscribe([weak](double alpha) {
+        if (weak) weak->applyButtonAlpha(alpha);
+    }));
+    m_bag.insert(output.changeSuccess.subscribe([](const rx::Unit&) { rebuildRootAfterLanguageChange(); }));
+    m_bag.insert(viewModel().batchLoading().distinctUntilChanged().skip(1).subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    auto done = m_doneTrigger;
+    m_rightButton->addAction(kit::ControlEvent::TouchUpInside, [done] { done.accept(rx::Unit{}); });
+}
+
+// Done is tappable only fully opaque, in the accent colour.
+void BVChooseLanguageViewController::applyButtonAlpha(double alpha) {
+    if (!m_rightButton) return;
+    m_rightButton->setAlpha(alpha);
+    const bool enabled = alpha == 1.0;
+    kit::Theme::unbind(m_rightButton, QStringLiteral("languageDoneTitle"));
+    if (enabled) {
+        m_rightButton->setTitleColor(GlobalPicker::themeBlueColor());
+    } else {
+        QPointer<kit::Button> button(m_rightButton);
+        kit::Theme::bind(m_rightButton, QStringLiteral("languageDoneTitle"), [button](int index) {
+            if (button) button->setTitleColor(GlobalPicker::themeTextPrimary().at(index));
+        });
+    }
+    m_rightButton->setUserInteractionEnabled(enabled);
+}
+
+BVChooseLanguageCell* BVChooseLanguageViewController::row(int index) const {
+    return m_collectionView ? dynamic_cast<BVChooseLanguageCell*>(m_collectionView->cellForItem({0, index})) : nullptr;
+}
+
+kit::CollectionViewCell* BVChooseLanguageViewController::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
+    auto* cell = static_cast<BVChooseLanguageCell*>(view->dequeueReusableCell(kLanguageCell, path));
+    const int i = path.item();
+    const int n = int(m_list.size());
+    const BVChooseLanguageModel& entry = m_list[i];
+    cell->iconLabel()->setText(entry.country);
+    cell->titleLabel()->setText(entry.name);
+    cell->stateImageView()->setHidden(!entry.isCheck);
+    kit::View* content = cell->contentView();
+    if (n == 1) {
+        content->setCornerRadius(kLanguageCardRadius);
+        content->setMaskedCorners(kit::AllCorners);
+    } else if (i == 0) {
+        content->setCornerRadius(kLanguageCardRadius);
+        content->setMaskedCorners(kit::TopCorners);
+    } else if (i == n - 1) {
+        content->setCornerRadius(kLanguageCardRadius);
+        content->setMaskedCorners(kit::BottomCorners);
+    } else {
+        content->setCornerRadius(0);
+    }
+    if (kit::View* line = content->viewWithTag(kLanguageLineTag)) line->setHidden(i == n - 1);
+    return cell;
+}
+
+std::optional<QSizeF> BVChooseLanguageViewController::sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) {
+    return QSizeF(screenWidth() - scaledToWidth(2 * kLanguage.side), scaledToWidth(kLanguage.rowHeight));
+}
+
+std::optional<kit::Insets> BVChooseLanguageViewController::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    const double side = scaledToWidth(kLanguage.side), vertical = scaledToWidth(kLanguage.vertical);
+    return kit::Insets{vertical, side, vertical, side};
+}
+
+#include "moc_BVChooseLanguageViewController.cpp"

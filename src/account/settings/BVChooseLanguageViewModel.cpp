@@ -1,0 +1,167 @@
+#include "account/settings/BVChooseLanguageViewModel.h"
+
+#include "foundation/BVAfficheModel.h"
+#include "foundation/BVCountryModel.h"
+#include "foundation/BVHomeActiveModel.h"
+#include "foundation/BVHomeCouponModel.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVPopupMerge.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/BVVersionInfoModel.h"
+#include "foundation/BVWebViewUrlConfig.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "network/BVAPI.h"
+#include "network/BVAPISession.h"
+#include "network/BVJSONAble.h"
+#include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "sys/BVOutsideServices.h"
+
+namespace {
+
+// What the batch brings back, decoded.
+struct LanguageBatch {
+    std::optional<BVVersionInfoModel> versionInfo;
+    QList<BVAfficheModel> affiches;
+    QList<BVHomeActiveModel> activities;
+    QList<BVHomeCouponModel> coupons;
+    std::optional<BVWebViewUrlConfig> webUrls;
+    QList<BVCountryModel> countries;
+    QList<BVProductCategoryModel> categories;
+    QList<BVProductModel> hotProducts;
+    QList<BVProductModel> userProducts;
+    QList<BVPSPositionModel> positions;
+    QList<BVPSPositionItemModel> pendingOrders;
+    bool signedIn = false;
+};
+using BatchStep = std::function<void(LanguageBatch&)>;
+
+void writeLanguageBatch(const LanguageBatch& b) {
+    const BVStartupStore& startup = BVStartupStore::shared();
+    BVInstrumentStore& instruments = BVInstrumentStore::shared();
+    startup.versionInfo().accept(b.versionInfo);
+    if (auto affiche = mergeAffichePopup(b.affiches, BVPopupMergeRule::languageChange)) startup.afficheData().accept(affiche);
+    if (auto activity = mergeActivePopup(b.activities, BVPopupMergeRule::languageChange)) startup.homeActive().accept(activity);
+    if (b.signedIn)
+        if (auto coupon = mergeCouponPopup(b.coupons, BVPopupMergeRule::languageChange)) startup.homeCoupon().accept(coupon);
+    startup.webUrlConfigs().accept(b.webUrls);
+    startup.countryList().accept(b.countries);
+    instruments.productCategorys() = categoriesWithHotTab(b.categories);
+    instruments.hotProductList().accept(b.hotProducts);
+    if (!b.signedIn) return;
+    instruments.userProductList().accept(b.userProducts);
+    BVFundsStore::shared().positionList().accept(b.positions);
+    BVFundsStore::shared().entrustOrderList().accept(b.pendingOrders);
+}
+
+} // namespace
+
+BVChooseLanguageViewModel::BVChooseLanguageViewModel() : BVChooseLanguageViewModel(Services{}) {}
+
+BVChooseLanguageViewModel::BVChooseLanguageViewModel(Services services) : m_services(std::move(services)) {
+    if (!m_services.requests) m_services.requests = BVRequestService::app();
+    if (!m_services.setLanguage) m_services.setLanguage = [](const QString& code) { BVLanguageManager::shared().setLanguage(code); };
+    if (!m_services.isLoggedIn) m_services.isLoggedIn = [] { return isLoggedIn(); };
+}
+
+QList<BVChooseLanguageModel> BVChooseLanguageViewModel::checkedList(const QString& code, int* checkedIndex) {
+    QList<BVChooseLanguageModel> list = BVLanguageManager::shared().data();
+    int index = 0;
+    for (int i = 0; i < list.size(); ++i) {
+        list[i].isCheck = false;
+        if (index == 0 && list[i].languageCode == code) index = i;
+    }
+    if (!list.isEmpty()) list[index].isCheck = true;
+    if (checkedIndex) *checkedIndex = index;
+    return list;
+}
+
+BVChooseLanguageViewModel::ChooseLanguageOutput BVChooseLanguageViewModel::transform(const ChooseLanguageInput& input) {
+    int initial = 0;
+    m_list.accept(checkedList(BVLanguageManager::shared().currentLanguage(), &initial));
+    m_table = BVLanguageManager::shared().data();
+    m_initialIndex = initial;
+    m_selected.accept(initial);
+
+    auto list = m_list;
+    auto selected = m_selected;
+    auto alpha = m_alpha;
+    const int count = int(m_table.size());
+    disposeBag().insert(input.itemSelect.subscribe([list, selected, alpha, initial, count](int item) {
+        if (item < 0 || item >= count) return;
+        QList<BVChooseLanguageModel> rows = list.value();
+        for (int i = 0; i < rows.size(); ++i) rows[i].isCheck = i == item;
+        list.accept(rows);
+        selected.accept(item);
+        alpha.accept(item == initial ? 0.6 : 1.0);
+    }));
+    auto success = m_changeSuccess;
+    disposeBag().insert(input.doneTrigger
+                            .flatMapLatest([this](const rx::Unit&) {
+                                const QString code = m_table.value(m_selected.value()).languageCode;
+                                m_services.setLanguage(code);
+                                return runBatch(code);
+                            })
+                            .subscribe([success](const rx::Unit&) mutable { success.onNext(rx::Unit{}); }));
+    return {m_list.asObservable(), m_alpha.asObservable(), m_changeSuccess.asObservable()};
+}
+
+rx::Observable<rx::Unit> BVChooseLanguageViewModel::runBatch(const QString& code) {
+    auto requests = m_services.requests;
+    auto inFlight = m_inFlight;
+    auto loading = m_batchLoading;
+    // Each answer is tracked; a failed one ends without a value, so the batch never completes.
+    const auto tracked = [inFlight, loading]<class T>(const rx::Single<T>& request) {
+        return request.asObservable()
+            .doOn({}, {}, {}, [inFlight, loading] { loading.accept(++*inFlight > 0); },
+                  [inFlight, loading] { loading.accept(--*inFlight > 0); })
+            .catchError([](const rx::Error&) { return rx::empty<T>(); });
+    };
+    const auto list = [&](const BVAPI& api, std::function<void(const QList<sys::JSON>&, LanguageBatch&)> write) {
+        return tracked(requests->requestList(api)).map([write](const QList<sys::JSON>& answer) -> BatchStep {
+            return [write, answer](LanguageBatch& b) { write(answer, b); };
+        });
+    };
+    const auto json = [&](const BVAPI& api, std::function<void(const sys::JSON&, LanguageBatch&)> write) {
+        return tracked(requests->requestJSON(api)).map([write](const sys::JSON& answer) -> BatchStep {
+            return [write, answer](LanguageBatch& b) { write(answer, b); };
+        });
+    };
+    const QString moni = BVAccountStore::shared().moniAccount().value();
+    const bool signedIn = m_services.isLoggedIn();
+    std::vector<rx::Observable<BatchStep>> answers{
+        json(BVAPI::versionInfo(), [](const sys::JSON& j, LanguageBatch& b) { b.versionInfo = BVVersionInfoModel(j); }),
+        list(BVAPI::homeAffiche(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.affiches = recordList<BVAfficheModel>(l); }),
+        list(BVAPI::homeActiveAlert(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.activities = recordList<BVHomeActiveModel>(l); }),
+        json(BVAPI::webviewUrl(), [](const sys::JSON& j, LanguageBatch& b) { b.webUrls = BVWebViewUrlConfig(j); }),
+        json(BVAPI::addFCMToken(BVSessionStore::shared().FCMToken, BVOutsideServices::shared().pushRegistrationID(), code),
+             [](const sys::JSON&, LanguageBatch&) {}),
+        list(BVAPI::countrys(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.countries = recordList<BVCountryModel>(l); }),
+        list(BVAPI::productCategory(),
+             [](const QList<sys::JSON>& l, LanguageBatch& b) { b.categories = recordList<BVProductCategoryModel>(l); }),
+        tracked(requests->requestPage(BVAPI::protocolList("1", "", "", "", "", moni, 1, 20))).map([](const BVPageModel& page) -> BatchStep {
+            return [data = page.data](LanguageBatch& b) { b.hotProducts = recordList<BVProductModel>(data); };
+        }),
+    };
+    if (signedIn) {
+        answers.push_back(list(BVAPI::homeCouponAlert(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.coupons = recordList<BVHomeCouponModel>(l); }));
+        answers.push_back(list(BVAPI::userProduct(moni), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.userProducts = recordList<BVProductModel>(l); }));
+        answers.push_back(list(BVAPI::positionList("", moni), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.positions = recordList<BVPSPositionModel>(l); }));
+        answers.push_back(list(BVAPI::entrustOrderList("", moni),
+                               [](const QList<sys::JSON>& l, LanguageBatch& b) { b.pendingOrders = recordList<BVPSPositionItemModel>(l); }));
+        answers.push_back(json(BVAPI::updateUserLanguage(), [](const sys::JSON&, LanguageBatch&) {}));
+    }
+    return rx::combineLatest(std::move(answers)).take(1).map([signedIn](const std::vector<BatchStep>& steps) {
+        LanguageBatch batch;
+        batch.signedIn = signedIn;
+        for (const BatchStep& write : steps) write(batch);
+        writeLanguageBatch(batch);
+        return rx::Unit{};
+    });
+}

@@ -1,0 +1,84 @@
+#include "account/settings/BVInitialViewController.h"
+
+#include "account/settings/BVAccountSetViewController.h"
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionReusableView.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+// The header over the launch tab choices: a hint in the text colour.
+class LaunchTabHeaderView : public kit::CollectionReusableView {
+public:
+    explicit LaunchTabHeaderView(const QString& identifier) : kit::CollectionReusableView(identifier), m_tipLabel(new kit::Label) {
+        m_tipLabel->setText(sys::localized(QStringLiteral("默认启动页面设置")));
+        kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary());
+        addSubview(m_tipLabel);
+    }
+    void layoutSubviews() override {
+        m_tipLabel->setFont(appFont(scaledToWidth(12)));
+        const QSizeF size = m_tipLabel->intrinsicContentSize();
+        const double x = isInterfaceRightToLeft() ? bounds().width() - scaledToWidth(30) - size.width() : scaledToWidth(30);
+        m_tipLabel->setFrame(QRectF(x, (bounds().height() - size.height()) / 2, size.width(), size.height()));
+    }
+
+private:
+    kit::Label* m_tipLabel;
+};
+
+const QString kLaunchHeader = QStringLiteral("LaunchTabHeader");
+constexpr double kLaunchHeaderHeight = 36;
+
+} // namespace
+
+BVInitialViewController::BVInitialViewController(QObject* parent)
+    : BVSettingsChoiceScreen({QStringLiteral("启动APP默认页面"),
+                              {QStringLiteral("首页"), QStringLiteral("交易"), QStringLiteral("仓位")},
+                              {},
+                              int(BVUserDefaultsKey::tabBarIndex),
+                              44,
+                              0,
+                              {12, 0, 12, 12, 12, false, false}},
+                             parent) {
+    QPointer<BVInitialViewController> self(this);
+    updateBlock = [self] {
+        kit::NavigationController* stack = self ? self->navigationController() : nullptr;
+        if (!stack) return;
+        for (kit::ViewController* screen : stack->viewControllers())
+            if (auto* settings = dynamic_cast<BVAccountSetViewController*>(screen)) {
+                settings->reloadSettings();
+                return;
+            }
+    };
+}
+
+void BVInitialViewController::viewDidLoad() {
+    BVSettingsChoiceScreen::viewDidLoad();
+    m_collectionView->registerSupplementaryView(kit::CollectionView::elementKindSectionHeader, kLaunchHeader,
+                                                [] { return new LaunchTabHeaderView(kLaunchHeader); });
+}
+
+kit::CollectionReusableView* BVInitialViewController::viewForSupplementaryElement(kit::CollectionView* view, const QString& kind,
+                                                                                  kit::IndexPath path) {
+    return view->dequeueReusableSupplementaryView(kind, kLaunchHeader, path);
+}
+
+std::optional<QSizeF> BVInitialViewController::referenceSizeForHeader(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    return QSizeF(screenWidth(), scaledToWidth(kLaunchHeaderHeight));
+}
+
+void BVInitialViewController::didChoose(int) {
+    if (updateBlock) updateBlock();
+}
+
+#include "moc_BVInitialViewController.cpp"

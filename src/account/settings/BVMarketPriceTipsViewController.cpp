@@ -1,0 +1,113 @@
+#include "account/settings/BVMarketPriceTipsViewController.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+// Design lengths of the price display sheet.
+struct PriceTipsStyle {
+    double side = 22;
+    double titleTop = 28;
+    double gap = 14;
+    double buttonHeight = 44;
+    double buttonBottom = 24;
+    double buttonInset = 60;
+    double fixedHeight = 177;
+};
+constexpr PriceTipsStyle kTips;
+constexpr double kTipsButtonRadius = 12;
+
+} // namespace
+
+BVMarketPriceTipsViewController::BVMarketPriceTipsViewController()
+    : m_subTitle(sys::localized(QStringLiteral("切换后，会应用到App内多处产品价格的显示"))),
+      m_listText(sys::localized(QStringLiteral("价格显示描述"))), m_bottomText(sys::localized(QStringLiteral("价格显示免责声明"))) {}
+
+BVMarketPriceTipsViewController::~BVMarketPriceTipsViewController() = default;
+
+double BVMarketPriceTipsViewController::sheetHeight() const {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const double w = screenWidth() - s(2 * kTips.side);
+    return wrappedTextHeight(m_subTitle, appFont(s(14)), w) + wrappedTextHeight(m_listText, appFont(s(14)), w) +
+           wrappedTextHeight(m_bottomText, appFont(s(12)), w) + s(kTips.fixedHeight);
+}
+
+BVPanModalFormHeight BVMarketPriceTipsViewController::longForm() const { return BVPanModalFormHeight::content(sheetHeight()); }
+
+void BVMarketPriceTipsViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
+    const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("价格显示")));
+    kit::themeTextColor(m_titleLabel, text.withAlpha(0.9));
+    m_subTitleLabel = new kit::Label(m_subTitle);
+    m_listLabel = new kit::Label(m_listText);
+    m_bottomLabel = new kit::Label(m_bottomText);
+    kit::themeTextColor(m_subTitleLabel, text.withAlpha(0.5));
+    kit::themeTextColor(m_listLabel, text.withAlpha(0.5));
+    kit::themeTextColor(m_bottomLabel, text.withAlpha(0.3));
+    for (kit::Label* label : {m_subTitleLabel, m_listLabel, m_bottomLabel}) label->setNumberOfLines(0);
+    m_dismissButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
+    m_dismissButton->setBackgroundColor(Qt::transparent);
+    m_dismissButton->setCornerRadius(kTipsButtonRadius);
+    m_dismissButton->setBorderWidth(1);
+    m_dismissButton->setBorderColor(GlobalPicker::themeBlueColor());
+    m_dismissButton->setTitleColor(GlobalPicker::themeBlueColor());
+    m_dismissButton->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
+    m_dismissButton->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
+    for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_subTitleLabel), static_cast<kit::View*>(m_listLabel),
+                         static_cast<kit::View*>(m_bottomLabel), static_cast<kit::View*>(m_dismissButton)})
+        view()->addSubview(v);
+    applyMetrics();
+    QPointer<BVMarketPriceTipsViewController> weak(this);
+    m_dismissButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) dismissPanModal(weak, true);
+    });
+    if (kit::Window* window = kit::Window::keyWindow())
+        connect(window, &kit::Window::orientationChanged, this, [this](kit::Orientation) { applyMetrics(); });
+}
+
+void BVMarketPriceTipsViewController::applyMetrics() {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const double width = screenWidth() - s(2 * kTips.side);
+    m_titleLabel->setFont(appFont(s(18), kit::FontWeight::Medium));
+    m_subTitleLabel->setFont(appFont(s(14)));
+    m_listLabel->setFont(appFont(s(14)));
+    m_bottomLabel->setFont(appFont(s(12)));
+    m_dismissButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_dismissButton->setContentEdgeInsets(kit::Insets{0, s(kTips.buttonInset), 0, s(kTips.buttonInset)});
+    m_titleLabel->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(kTips.side));
+        make.top().equalToSuperview().offset(s(kTips.titleTop));
+    });
+    kit::View* above = m_titleLabel;
+    for (kit::Label* label : {m_subTitleLabel, m_listLabel, m_bottomLabel}) {
+        label->setPreferredMaxLayoutWidth(width);
+        label->remakeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalTo(m_titleLabel->anchors().leading());
+            make.top().equalTo(above->anchors().bottom()).offset(s(kTips.gap));
+            make.width().equalTo(width);
+        });
+        above = label;
+    }
+    m_dismissButton->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.height().equalTo(s(kTips.buttonHeight));
+        make.bottom().equalToSuperview().offset(-(s(kTips.buttonBottom) + bottomSafeAreaInset()));
+    });
+}
+
+#include "moc_BVMarketPriceTipsViewController.cpp"

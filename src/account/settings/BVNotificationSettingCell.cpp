@@ -1,0 +1,47 @@
+#include "account/settings/BVNotificationSettingCell.h"
+
+#include "account/settings/BVAccountSetCell.h"
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVNotificationSettingModel.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Switch.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+BVNotificationSettingCell::BVNotificationSettingCell(const QString& identifier)
+    : kit::CollectionViewCell(identifier), m_titleLabel(new kit::Label), m_stateSwitch(new kit::Switch) {
+    kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.8));
+    m_stateSwitch->setScale(0.8);
+    m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
+    contentView()->addSubview(m_titleLabel);
+    contentView()->addSubview(m_stateSwitch);
+}
+
+void BVNotificationSettingCell::configure(const BVNotificationSettingItemModel& item) {
+    m_titleLabel->setText(sys::localized(item.type == QLatin1String("push") ? QStringLiteral("推送") : QStringLiteral("电子邮件")));
+    m_stateSwitch->setOn(item.value == QLatin1String("1"), false);
+    setNeedsLayout();
+}
+
+void BVNotificationSettingCell::prepareForReuse() {
+    kit::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+void BVNotificationSettingCell::layoutSubviews() {
+    kit::CollectionViewCell::layoutSubviews();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const QRectF b = bounds();
+    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    m_titleLabel->setFrame(QRectF(s(14), (b.height() - title.height()) / 2, title.width(), title.height()));
+    const QSizeF sw = m_stateSwitch->intrinsicContentSize();
+    m_stateSwitch->setFrame(QRectF(b.width() - s(14) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height()));
+    if (isInterfaceRightToLeft()) mirrorSettingsRow(contentView(), b.width());
+}
+
+#include "moc_BVNotificationSettingCell.cpp"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/sheet/BVPanModalPresentable.h"
+#include "base/sheet/BVSheetCompletion.h"
+#include "kit/controller/ViewController.h"
+
+#include <QString>
+#include <functional>
+
+class BVGifImageView;
+namespace kit {
+class Button;
+class Label;
+class ScrollView;
+} // namespace kit
+
+// The phone confirmation of switching quick close on from the trade settings: title, a scrolling
+// description with the animation of the theme at creation, "确认打开" (runs `completion`, then
+// closes) and "取消". It closes only through its buttons; its height grows with the description up
+// to the screen less the navigation bar.
+class BVCloseAllAffirmAlertViewController : public kit::ViewController, public BVPanModalPresentable {
+    Q_OBJECT
+    Q_PROPERTY(BVSheetCompletion completion READ completionHandler WRITE setCompletionHandler)
+public:
+    explicit BVCloseAllAffirmAlertViewController(QObject* parent = nullptr);
+    ~BVCloseAllAffirmAlertViewController() override;
+
+    std::function<void()> completion;
+    BVSheetCompletion completionHandler() const { return completion; }
+    void setCompletionHandler(BVSheetCompletion handler) { completion = std::move(handler); }
+    QString tipStr;
+    void saveButtonAction();
+    // The column width: the screen width less 32.
+    static double contentWidth();
+    // min(H − navigation bar, 188 + column × 738 / 978 + the description's height).
+    double sheetHeight() const;
+
+    BVPanModalFormHeight longForm() const override;
+    bool allowsDragToDismiss() const override { return false; }
+    bool allowsTapToDismiss() const override { return false; }
+    bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }
+    bool playsPresentationHaptic() const override { return false; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    kit::ScrollView* m_scrollView = nullptr;
+    BVGifImageView* m_gifImageView = nullptr;
+};

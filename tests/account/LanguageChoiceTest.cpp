@@ -1,0 +1,237 @@
+// The language list: checks and Done's alpha, the batch after Done (8 requests signed out, 13
+// signed in) and what it writes, a failed batch writing nothing, the popup merge of a language
+// change, and the screen in a window with its rows and the rebuilt root.
+#include "account/settings/BVAccountLanguageCell.h"
+#include "account/settings/BVChooseLanguageViewController.h"
+#include "account/settings/BVChooseLanguageViewModel.h"
+#include "foundation/BVAfficheModel.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVPopupMerge.h"
+#include "foundation/BVProductModel.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPI.h"
+#include "rx/Rx.h"
+#include "support/FakeRequests.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/JSON.h"
+#include "sys/NotificationCenter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+sys::JSON jsonOf(const char* text) { return sys::JSON(QJsonDocument::fromJson(text).isArray() ? QJsonValue(QJsonDocument::fromJson(text).array()) : QJsonValue(QJsonDocument::fromJson(text).object())); }
+
+struct LanguageModel {
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    bool signedIn = false;
+    QStringList switchedTo;
+    std::shared_ptr<BVChooseLanguageViewModel> model;
+    rx::PublishRelay<int> select;
+    rx::PublishRelay<rx::Unit> done;
+    QList<BVChooseLanguageModel> list;
+    double alpha = -1;
+    int successes = 0;
+    rx::DisposeBag bag;
+
+    LanguageModel() {
+        model = std::make_shared<BVChooseLanguageViewModel>(BVChooseLanguageViewModel::Services{
+            requests, [this](const QString& code) { switchedTo.append(code); BVLanguageManager::shared().setLanguage(code); },
+            [this] { return signedIn; }});
+        const auto out = model->transform({select.asObservable(), done.asObservable()});
+        bag.insert(out.list.subscribe([this](const QList<BVChooseLanguageModel>& l) { list = l; }));
+        bag.insert(out.buttonAlpha.subscribe([this](double a) { alpha = a; }));
+        bag.insert(out.changeSuccess.subscribe([this](const rx::Unit&) { ++successes; }));
+    }
+    int checked() const {
+        for (int i = 0; i < list.size(); ++i)
+            if (list[i].isCheck) return i;
+        return -1;
+    }
+};
+
+int rowOf(const char* code) {
+    const auto& table = BVLanguageManager::shared().data();
+    for (int i = 0; i < table.size(); ++i)
+        if (table[i].languageCode == QLatin1String(code)) return i;
+    return -1;
+}
+
+} // namespace
+
+TEST(ChooseLanguageViewModel, TheLanguageInUseIsCheckedAndDoneWakesOnlyForAnother) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("fr"));
+    LanguageModel m;
+    ASSERT_EQ(m.list.size(), 17);
+    EXPECT_EQ(m.checked(), rowOf("fr"));
+    EXPECT_EQ(m.alpha, 0.6);
+    m.select.accept(rowOf("de"));
+    EXPECT_EQ(m.checked(), rowOf("de"));
+    EXPECT_EQ(m.alpha, 1.0);
+    m.select.accept(rowOf("fr"));
+    EXPECT_EQ(m.alpha, 0.6) << "back on the language in use";
+    EXPECT_TRUE(m.switchedTo.isEmpty()) << "nothing changes before Done";
+}
+
+TEST(ChooseLanguageViewModel, AnUnknownStoredCodeChecksEnglish) {
+    BVUserDefaults::set(QStringLiteral("xx-old"), BVUserDefaultsKey::languageCode);
+    LanguageModel m;
+    EXPECT_EQ(m.checked(), 0);
+    EXPECT_EQ(m.list[0].languageCode, "en");
+    m.select.accept(0);
+    EXPECT_EQ(m.alpha, 0.6);
+    m.select.accept(3);
+    EXPECT_EQ(m.alpha, 1.0);
+}
+
+TEST(ChooseLanguageViewModel, DoneSwitchesFirstThenSendsEightOrThirteenRequestsAndWritesTheStores) {
+    struct Case {
+        bool signedIn;
+        int requests;
+    };
+    for (const Case c : {Case{false, 8}, Case{true, 13}}) {
+        BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+        LanguageModel m;
+        m.signedIn = c.signedIn;
+        m.requests->answers[BVAPI::Case::productCategory] = jsonOf(R"([{"id":"3","name":"FX"}])");
+        m.requests->answers[BVAPI::Case::homeAffiche] = jsonOf(R"([{"id":"9","title":"Hallo","content":"Text"}])");
+        m.select.accept(rowOf("de"));
+        m.done.accept(rx::Unit{});
+        EXPECT_EQ(m.switchedTo, QStringList{"de"});
+        EXPECT_EQ(BVLanguageManager::shared().currentLanguage(), "de");
+        EXPECT_EQ(m.requests->sent.size(), c.requests) << c.signedIn;
+        EXPECT_EQ(m.requests->count(BVAPI::Case::updateUserLanguage), c.signedIn ? 1 : 0);
+        EXPECT_EQ(m.requests->count(BVAPI::Case::homeCouponAlert), c.signedIn ? 1 : 0);
+        EXPECT_EQ(m.requests->lastBody(BVAPI::Case::addFCMToken).value("lang").toString(), "de");
+        const QJsonObject hot = m.requests->lastBody(BVAPI::Case::protocolList);
+        EXPECT_EQ(hot.value("is_hot").toString(), "1");
+        EXPECT_EQ(hot.value("page").toInt(), 1);
+        EXPECT_EQ(hot.value("nums").toInt(), 20);
+        EXPECT_EQ(m.successes, 1);
+        const auto& categories = BVInstrumentStore::shared().productCategorys();
+        ASSERT_TRUE(categories);
+        ASSERT_EQ(categories->size(), 2);
+        EXPECT_TRUE(categories->first().id.isEmpty()) << "the blank hot-list tab comes first";
+        ASSERT_TRUE(BVStartupStore::shared().afficheData().value());
+        EXPECT_EQ(BVStartupStore::shared().afficheData().value()->title, "Hallo");
+    }
+}
+
+// One failing request: nothing is written and no success; Done tries the whole batch again.
+TEST(ChooseLanguageViewModel, AFailedRequestWritesNothingAndDoneRetries) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    LanguageModel m;
+    m.requests->fail(BVAPI::Case::countrys);
+    m.requests->answers[BVAPI::Case::productCategory] = jsonOf(R"([{"id":"3","name":"FX"}])");
+    m.select.accept(rowOf("ja"));
+    m.done.accept(rx::Unit{});
+    EXPECT_EQ(m.successes, 0);
+    EXPECT_FALSE(BVInstrumentStore::shared().productCategorys());
+    EXPECT_EQ(BVLanguageManager::shared().currentLanguage(), "ja") << "the language stays switched";
+    m.requests->failures.clear();
+    m.done.accept(rx::Unit{});
+    EXPECT_EQ(m.successes, 1);
+    EXPECT_EQ(m.switchedTo, (QStringList{"ja", "ja"}));
+}
+
+// A language change takes only the new texts: the same id keeps the stored record (not stored
+// again), a new id replaces and stores it, an empty answer changes nothing.
+TEST(PopupMerge, ALanguageChangeTakesTheTextsAndLeavesTheStoredCopy) {
+    BVAfficheModel stored(jsonOf(R"({"id":"7","title":"Old","content":"Old text","nums":"2","show_pageid_arr":["1"]})"));
+    stored.save();
+    const BVAfficheModel fresh(jsonOf(R"({"id":"7","title":"Neu","content":"Neuer Text","nums":"5","show_pageid_arr":["1","2"]})"));
+    const auto merged = mergeAffichePopup({fresh}, BVPopupMergeRule::languageChange);
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->title, "Neu");
+    EXPECT_EQ(merged->content, "Neuer Text");
+    EXPECT_EQ(merged->showPageIdArr, stored.showPageIdArr) << "the page list stays";
+    EXPECT_EQ(BVAfficheModel::load()->title, "Old") << "not stored again";
+
+    EXPECT_FALSE(mergeAffichePopup({}, BVPopupMergeRule::languageChange));
+    EXPECT_TRUE(BVAfficheModel::load()) << "an empty answer removes nothing";
+
+    const BVAfficheModel other(jsonOf(R"({"id":"8","title":"Andere"})"));
+    EXPECT_EQ(mergeAffichePopup({other}, BVPopupMergeRule::languageChange)->id, "8");
+    EXPECT_EQ(BVAfficheModel::load()->id, "8");
+}
+
+namespace {
+
+class LanguageScreenTest : public bvtest::WindowTest {
+protected:
+    void SetUp() override {
+        window->makeKeyAndVisible();
+        BVRouteScreens::reset();
+        BVRouteScreens::registerScreen(BVScreenName::tabBar, [] { return new kit::ViewController; });
+        sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::languageDidChange,
+                                                             [this](const sys::Notification&) { ++changes; }, bag);
+    }
+    void TearDown() override {
+        BVRouteScreens::reset();
+        WindowTest::TearDown();
+    }
+    int changes = 0;
+    rx::DisposeBag bag;
+};
+
+} // namespace
+
+// Rows: one card, the last without its line; Done dim until another language is tapped; after the
+// batch the window gets a new root and "languageDidChange" is posted.
+TEST_F(LanguageScreenTest, TappingARowAndDoneRebuildsTheRoot) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    auto* nav = new kit::NavigationController(new kit::ViewController);
+    window->setRootViewController(nav);
+    auto* screen = new BVChooseLanguageViewController;
+    screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(BVChooseLanguageViewModel::Services{requests, {}, [] { return false; }}));
+    nav->pushViewController(screen, false);
+    run();
+    BVChooseLanguageCell* first = screen->row(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->titleLabel()->text(), "English");
+    EXPECT_FALSE(first->stateImageView()->isHidden());
+    EXPECT_EQ(first->contentView()->maskedCorners(), unsigned(kit::TopCorners));
+    EXPECT_FALSE(first->lineView()->isHidden());
+    EXPECT_EQ(screen->rightButton()->alpha(), 0.6);
+    EXPECT_FALSE(screen->rightButton()->isUserInteractionEnabled());
+
+    BVChooseLanguageCell* german = screen->row(rowOf("de"));
+    ASSERT_TRUE(german);
+    bvtest::tap(window.get(), german->convertRect(german->bounds(), nullptr).center());
+    run();
+    EXPECT_FALSE(screen->row(rowOf("de"))->stateImageView()->isHidden());
+    EXPECT_TRUE(screen->row(0)->stateImageView()->isHidden());
+    EXPECT_EQ(screen->rightButton()->alpha(), 1.0);
+    kit::Button* done = screen->rightButton();
+    bvtest::tap(window.get(), done->convertRect(done->bounds(), nullptr).center());
+    run();
+    EXPECT_EQ(requests->sent.size(), 8);
+    EXPECT_NE(window->rootViewController(), nav) << "a new root";
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(AccountLanguageCell, ShowsTheNativeNameOfTheLanguageInUseOrEnglish) {
+    BVAccountLanguageCell cell;
+    BVLanguageManager::shared().setLanguage(QStringLiteral("de"));
+    cell.configure(QStringLiteral("Sprache"), kit::ImagePicker{QStringLiteral("a"), QStringLiteral("b")});
+    EXPECT_EQ(cell.languageLabel()->text(), "Deutsch");
+    EXPECT_EQ(cell.titleLabel()->text(), "Sprache");
+    BVUserDefaults::set(QStringLiteral("xx"), BVUserDefaultsKey::languageCode);
+    cell.configure(QStringLiteral("Language"), kit::ImagePicker{});
+    EXPECT_EQ(cell.languageLabel()->text(), "English");
+    EXPECT_EQ(cell.bgView()->maskedCorners(), unsigned(kit::TopCorners));
+}

@@ -1,0 +1,119 @@
+// Pictures of the general settings: the settings screen signed in and out, with and without dots,
+// its logout prompt, the language list (also in Arabic), theme, market and trade settings, launch
+// tab and chart type, on phone and tablet in both themes. Written to $BV_SCREENSHOT_DIR, else into
+// the test's data folder.
+#include "account/settings/BVAccountChartTypeViewController.h"
+#include "account/settings/BVAccountSetViewController.h"
+#include "account/settings/BVChooseLanguageViewController.h"
+#include "account/settings/BVInitialViewController.h"
+#include "account/settings/BVLogoutPromptViewController.h"
+#include "account/settings/BVMarketPriceTipsViewController.h"
+#include "account/settings/BVMarketSettingsViewController.h"
+#include "account/settings/BVThemeManagerViewController.h"
+#include "account/settings/BVTradingSetupViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVHubRedDotManager.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/anim/Clock.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "rx/TestScheduler.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SettingsPicture {
+    const char* name;
+    std::function<kit::ViewController*()> screen;
+    std::function<kit::ViewController*()> sheet;
+    std::function<void()> prepare;
+};
+
+void signInForPicture() { BVUserDefaults::set(QStringLiteral("token-picture"), BVUserDefaultsKey::token); }
+void signOutForPicture() { BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token); }
+void seeAllEntries() {
+    for (auto entry : {BVHubRedDotEntry::security, BVHubRedDotEntry::market, BVHubRedDotEntry::trade, BVHubRedDotEntry::theme})
+        BVHubRedDotManager::shared().markSeen(entry);
+}
+void unseeAllEntries() {
+    for (auto key : {BVUserDefaultsKey::redDotSecurity, BVUserDefaultsKey::redDotMarket, BVUserDefaultsKey::redDotTrade,
+                     BVUserDefaultsKey::redDotTheme})
+        BVUserDefaults::set(QVariant(), key);
+    BVHubRedDotManager::shared().reload();
+}
+
+const std::vector<SettingsPicture>& settingsPictures() {
+    static const std::vector<SettingsPicture> pictures{
+        {"settings-signed-out", [] { return new BVAccountSetViewController; }, {}, [] { signOutForPicture(); unseeAllEntries(); }},
+        {"settings-signed-in", [] { return new BVAccountSetViewController; }, {}, [] { signInForPicture(); unseeAllEntries(); }},
+        {"settings-all-seen", [] { return new BVAccountSetViewController; }, {}, [] { signInForPicture(); seeAllEntries(); }},
+        {"settings-logout-prompt", [] { return new BVAccountSetViewController; }, [] { return new BVLogoutPromptViewController; },
+         [] { signInForPicture(); }},
+        {"language", [] { return new BVChooseLanguageViewController; }, {}, {}},
+        {"theme", [] { return new BVThemeManagerViewController; }, {}, {}},
+        {"market-settings", [] { return new BVMarketSettingsViewController; }, {}, [] {
+             BVUserDefaults::set(qint64(1), BVUserDefaultsKey::tradeTypeKey);
+             BVUserDefaults::set(qint64(1), BVUserDefaultsKey::colorPreferenceKey);
+         }},
+        {"market-settings-red", [] { return new BVMarketSettingsViewController; }, {}, [] {
+             BVUserDefaults::set(qint64(0), BVUserDefaultsKey::tradeTypeKey);
+             BVUserDefaults::set(qint64(3), BVUserDefaultsKey::colorPreferenceKey);
+         }},
+        {"price-tips", [] { return new BVMarketSettingsViewController; }, [] { return new BVMarketPriceTipsViewController; }, {}},
+        {"trade-settings", [] { return new BVTradingSetupViewController; }, {}, {}},
+        {"launch-tab", [] { return new BVInitialViewController; }, {}, {}},
+        {"chart-type", [] { return new BVAccountChartTypeViewController; }, {}, {}},
+    };
+    return pictures;
+}
+
+} // namespace
+
+TEST(SettingsPictures, EveryScreenAndSheet) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + "/shots";
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock(clock);
+    const int theme = kit::Theme::index();
+    struct Look {
+        bool tablet;
+        int theme;
+        const char* language;
+    };
+    for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
+        kit::Theme::setIndex(look.theme);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        for (const SettingsPicture& picture : settingsPictures()) {
+            if (picture.prepare) picture.prepare();
+            auto window = std::make_unique<kit::Window>(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+            window->setLanguage(QString::fromLatin1(look.language));
+            window->makeKey();
+            auto* nav = new kit::NavigationController(new kit::ViewController);
+            window->setRootViewController(nav);
+            kit::ViewController* screen = picture.screen();
+            nav->pushViewController(screen, false);
+            window->layoutIfNeeded();
+            clock->advanceBy(std::chrono::milliseconds(500));
+            if (picture.sheet) presentPanModal(screen, picture.sheet());
+            clock->advanceBy(std::chrono::milliseconds(1000));
+            window->layoutIfNeeded();
+            const QImage image = kit::renderView(window.get());
+            ASSERT_FALSE(image.isNull());
+            EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/%2-%3-%4%5.png")
+                                                       .arg(dir, QString::fromLatin1(picture.name), look.tablet ? "tablet" : "phone",
+                                                            look.theme ? "light" : "dark",
+                                                            QString::fromLatin1(look.language) == "ar" ? "-ar" : "")));
+            window.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(theme);
+}

@@ -1,0 +1,319 @@
+// The screens the general settings open, in a window: launch tab, chart type, market settings and
+// their tips, trade settings with the confirmation sheets, and the theme screen.
+#include "account/settings/BVAccountChartTypeViewController.h"
+#include "account/settings/BVAccountSetCell.h"
+#include "account/settings/BVAccountSetViewController.h"
+#include "account/settings/BVInitialViewController.h"
+#include "account/settings/BVMarketPriceTipsViewController.h"
+#include "account/settings/BVMarketSettingsViewController.h"
+#include "account/settings/BVNotificationSettingCell.h"
+#include "account/settings/BVScreenAlwaysOnView.h"
+#include "account/settings/BVThemeManagerViewController.h"
+#include "account/settings/BVTradingSetupViewController.h"
+#include "base/sheet/BVPanModalPresentable.h"
+#include "base/sheet/BVSheetCompletion.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVNotificationSettingModel.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+namespace {
+
+// A confirmation sheet as the trade and positions areas register it: it takes "completion".
+class FakeConfirmSheet : public kit::ViewController, public BVPanModalPresentable {
+public:
+    BVPanModalFormHeight longForm() const override { return BVPanModalFormHeight::content(300); }
+    void confirm() {
+        if (auto completion = property("completion").value<BVSheetCompletion>()) completion();
+        dismiss(true);
+    }
+};
+
+class SettingsScreensTest : public bvtest::WindowTest {
+protected:
+    kit::NavigationController* nav = nullptr;
+    QStringList posted;
+    QList<bool> oneClickValues;
+    QStringList opened;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        window->makeKeyAndVisible();
+        BVRouteScreens::reset();
+        appNavigator().reset();
+        for (const QString& name : {BVScreenName::closeAllConfirm, BVScreenName::oneClickConfirm, BVScreenName::closeAllAlert,
+                                    BVScreenName::oneClickAlert, BVScreenName::closeAllConfirmForTablet, BVScreenName::oneClickConfirmForTablet})
+            BVRouteScreens::registerScreen(name, [name] {
+                auto* sheet = new FakeConfirmSheet;
+                sheet->setObjectName(name);
+                return sheet;
+            });
+        for (const char* route : {"bv://page/keywords", "bv://trade/indicator/settings"})
+            appNavigator().handle(QString::fromLatin1(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened.append(url.toString(QUrl::RemoveQuery));
+                return true;
+            });
+        auto& center = sys::NotificationCenter::defaultCenter();
+        for (const QString& name : {BVNotificationName::switchPriceDisplay, BVNotificationName::switchTradeColor, BVNotificationName::ThemeUpdateNotification})
+            center.addObserver(name, [this, name](const sys::Notification&) { posted.append(name); }, bag);
+        center.addObserver(BVNotificationName::switchOneClickOpen, [this](const sys::Notification& n) {
+            oneClickValues.append(n.userInfo.value(QStringLiteral("value")).toBool());
+        }, bag);
+    }
+    void TearDown() override {
+        BVRouteScreens::reset();
+        appNavigator().reset();
+        WindowTest::TearDown();
+    }
+    template <class Screen>
+    Screen* push(Screen* screen, kit::ViewController* below = nullptr) {
+        nav = new kit::NavigationController(below ? below : new kit::ViewController);
+        window->setRootViewController(nav);
+        nav->pushViewController(screen, false);
+        run();
+        posted.clear();
+        return screen;
+    }
+    void tapView(kit::View* v) {
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run();
+    }
+    // A switch flipped by the user, as its control reports it.
+    void flip(kit::Switch* s) {
+        s->setOn(!s->isOn(), true);
+        s->sendActions(kit::ControlEvent::ValueChanged);
+        run();
+    }
+};
+
+} // namespace
+
+// A choice is stored at once, moves the check and reloads the settings screen below.
+TEST_F(SettingsScreensTest, LaunchTabStoresTheChoiceAndRefreshesTheSettingsRow) {
+    auto* settings = new BVAccountSetViewController;
+    auto* screen = push(new BVInitialViewController, settings);
+    EXPECT_EQ(screen->selectedIndex(), 0);
+    ASSERT_TRUE(screen->row(0));
+    EXPECT_TRUE(screen->row(0)->isCheck());
+    EXPECT_FALSE(screen->row(0)->checkImageView()->isHidden());
+    EXPECT_TRUE(screen->row(2)->lineView()->isHidden());
+    tapView(screen->row(1));
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex), 1);
+    EXPECT_TRUE(screen->row(1)->isCheck());
+    EXPECT_FALSE(screen->row(0)->isCheck());
+    EXPECT_EQ(screen->row(1)->titleLabel()->font().weight(), QFont::Medium);
+    nav->popViewController(false);
+    run();
+    auto* cell = dynamic_cast<BVAccountSetCell*>(settings->tableView()->cellForRow({0, 4}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->cacheSize(), sys::localized(QStringLiteral("交易")));
+}
+
+TEST_F(SettingsScreensTest, ChartTypeStoresWithoutNotifying) {
+    BVUserDefaults::set(qint64(1), BVUserDefaultsKey::mainChattypeKey);
+    auto* screen = push(new BVAccountChartTypeViewController);
+    EXPECT_TRUE(screen->row(1)->isCheck()) << "the hollow row, as the chart panel stored it";
+    tapView(screen->row(2));
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::mainChattypeKey), 2);
+    EXPECT_TRUE(screen->row(2)->isCheck());
+    EXPECT_TRUE(posted.isEmpty());
+    EXPECT_EQ(nav->topViewController(), screen) << "the screen stays";
+}
+
+// Each choice stores, reloads the colours and posts its notification; opened from the chart the
+// screen also closes. Rise/fall row 0 turns every preview to its "_red" picture.
+TEST_F(SettingsScreensTest, MarketSettingsStoreReloadAndPost) {
+    auto* screen = push(new BVMarketSettingsViewController);
+    ASSERT_TRUE(screen->row(0, 0));
+    EXPECT_FALSE(screen->row(0, 0)->checkImageView()->isHidden()) << "price display reads 0";
+    tapView(screen->row(0, 1));
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey), 1);
+    EXPECT_EQ(posted, QStringList{BVNotificationName::switchPriceDisplay});
+    tapView(screen->row(1, 0));
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::tradeTypeKey), 0);
+    EXPECT_EQ(BVMarketSettingsViewController::previewImage(2, 0), "quote_settings_color_vitail_red");
+    EXPECT_EQ(BVMarketSettingsViewController::previewImage(2, 1), "quote_settings_color_vitail");
+    const QList<QColor> palette = BVTradeColorManager::shared().colors()[BVMarketSettingsViewController::storedColorPreference()];
+    EXPECT_EQ(BVTradeColorManager::shared().selfUpColor(), palette[0]) << "the manager reloaded";
+    screen->collectionView()->scrollToItem({2, 4}, kit::CollectionScrollPosition::Bottom, false);
+    run();
+    ASSERT_TRUE(screen->row(2, 4));
+    tapView(screen->row(2, 4));
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::colorPreferenceKey), 4);
+    EXPECT_EQ(posted.last(), BVNotificationName::switchTradeColor);
+    EXPECT_EQ(nav->topViewController(), screen);
+
+    auto* fromChart = push(new BVMarketSettingsViewController);
+    fromChart->isFromTrade = true;
+    fromChart->collectionView()->scrollToItem({2, 2}, kit::CollectionScrollPosition::Bottom, false);
+    run();
+    ASSERT_TRUE(fromChart->row(2, 2));
+    tapView(fromChart->row(2, 2));
+    EXPECT_NE(nav->topViewController(), fromChart) << "back to the chart";
+    EXPECT_EQ(posted, QStringList{BVNotificationName::switchTradeColor});
+}
+
+TEST(MarketSettingsStoredValues, DamagedValuesNeverIndexPastTheTables) {
+    struct Case {
+        qint64 palette, tradeType;
+        int readPalette, readTradeType;
+    };
+    for (const Case c : {Case{9, 5, 0, 1}, Case{-2, -1, 0, 1}, Case{3, 0, 3, 0}}) {
+        BVUserDefaults::set(c.palette, BVUserDefaultsKey::colorPreferenceKey);
+        BVUserDefaults::set(c.tradeType, BVUserDefaultsKey::tradeTypeKey);
+        EXPECT_EQ(BVMarketSettingsViewController::storedColorPreference(), c.readPalette) << c.palette;
+        EXPECT_EQ(BVMarketSettingsViewController::storedTradeType(), c.readTradeType) << c.tradeType;
+    }
+}
+
+TEST_F(SettingsScreensTest, PriceTipsSheetOpensFromTheHeaderAndCloses) {
+    auto* screen = push(new BVMarketSettingsViewController);
+    auto* header = dynamic_cast<BVMarketSettingsHeaderView*>(
+        screen->collectionView()->supplementaryView(kit::CollectionView::elementKindSectionHeader, {0, 0}));
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(header->infoButton()->isHidden());
+    tapView(header->infoButton());
+    auto* tips = dynamic_cast<BVMarketPriceTipsViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(tips);
+    EXPECT_GT(tips->sheetHeight(), 177);
+    tapView(tips->dismissButton());
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+// Switching quick open on asks first: cancelled it stays off and nothing is stored or posted;
+// confirmed it stores and posts once. Off posts false; the reminder stores without a sheet.
+TEST_F(SettingsScreensTest, TradeSettingsSwitchesAskBeforeTurningOn) {
+    auto* screen = push(new BVTradingSetupViewController);
+    auto* quickOpen = dynamic_cast<BVTradingSetupTwoCell*>(screen->row(1, 1));
+    auto* quickClose = dynamic_cast<BVTradingSetupTwoCell*>(screen->row(1, 0));
+    auto* reminder = dynamic_cast<BVTradingSetupTwoCell*>(screen->row(1, 2));
+    ASSERT_TRUE(quickOpen && quickClose && reminder);
+    EXPECT_FALSE(quickOpen->stateSwitch()->isOn());
+
+    flip(quickOpen->stateSwitch());
+    auto* sheet = dynamic_cast<FakeConfirmSheet*>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->objectName(), BVScreenName::oneClickConfirm);
+    EXPECT_FALSE(quickOpen->stateSwitch()->isOn()) << "off until confirmed";
+    sheet->dismiss(false);
+    run();
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+    EXPECT_TRUE(oneClickValues.isEmpty());
+
+    flip(quickOpen->stateSwitch());
+    sheet = dynamic_cast<FakeConfirmSheet*>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    sheet->confirm();
+    run();
+    EXPECT_TRUE(quickOpen->stateSwitch()->isOn());
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+    EXPECT_EQ(oneClickValues, QList<bool>{true});
+    flip(quickOpen->stateSwitch());
+    EXPECT_EQ(oneClickValues, (QList<bool>{true, false}));
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+
+    flip(quickClose->stateSwitch());
+    sheet = dynamic_cast<FakeConfirmSheet*>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->objectName(), BVScreenName::closeAllConfirm);
+    sheet->confirm();
+    run();
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
+
+    const bool reminderBefore = reminder->stateSwitch()->isOn();
+    flip(reminder->stateSwitch());
+    EXPECT_EQ(BVUserDefaults::boolValue(BVUserDefaultsKey::marginRatioReminder), !reminderBefore);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(oneClickValues.size(), 2) << "the reminder posts nothing";
+}
+
+TEST_F(SettingsScreensTest, TradeSettingsRowsOpenChartTypeIndicatorsAndExplanations) {
+    auto* screen = push(new BVTradingSetupViewController);
+    tapView(screen->row(0, 0));
+    EXPECT_TRUE(dynamic_cast<BVAccountChartTypeViewController*>(nav->topViewController()));
+    nav->popViewController(false);
+    run();
+    tapView(screen->row(0, 1));
+    EXPECT_EQ(opened, QStringList{"bv://trade/indicator/settings"});
+    screen->didTapInfo(2);
+    EXPECT_EQ(opened.last(), "bv://page/keywords");
+    screen->didTapInfo(1);
+    run();
+    ASSERT_TRUE(screen->presentedViewController());
+    EXPECT_EQ(screen->presentedViewController()->objectName(), BVScreenName::oneClickAlert);
+}
+
+// A card fixes the theme and ends following the system; following again adopts the system's look.
+TEST_F(SettingsScreensTest, ThemeCardsAndFollowSystem) {
+    BVUserDefaults::set(true, BVUserDefaultsKey::followSystem);
+    kit::Theme::setIndex(0);
+    auto* screen = push(new BVThemeManagerViewController);
+    EXPECT_TRUE(screen->topView()->darkButton()->isChosen());
+    EXPECT_TRUE(screen->systemSelectView()->selectSwitch()->isOn());
+    tapView(screen->topView()->lightButton());
+    EXPECT_EQ(kit::Theme::index(), 1);
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey), 1);
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem));
+    EXPECT_FALSE(screen->systemSelectView()->selectSwitch()->isOn());
+    EXPECT_TRUE(screen->topView()->lightButton()->isChosen());
+    EXPECT_FALSE(screen->topView()->darkButton()->isChosen());
+
+    kit::Application::shared().setFallbackAppearance(kit::Appearance::Dark);
+    tapView(screen->systemSelectView()->selectSwitch());
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem));
+    EXPECT_EQ(kit::Theme::index(), BVThemeManagerViewController::systemThemeIndex());
+    EXPECT_TRUE(posted.contains(BVNotificationName::ThemeUpdateNotification));
+    tapView(screen->systemSelectView()->selectSwitch());
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem));
+    EXPECT_EQ(screen->topView()->darkButton()->isChosen(), BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 0);
+}
+
+TEST_F(SettingsScreensTest, KeepScreenOnStoresAndHoldsTheIdleTimer) {
+    auto* screen = push(new BVThemeManagerViewController);
+    kit::Switch* keepOn = screen->screenAlwaysOnView()->selectSwitch();
+    EXPECT_FALSE(keepOn->isOn());
+    tapView(keepOn);
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::screenAlwaysOn));
+    EXPECT_TRUE(kit::Application::shared().isIdleTimerDisabled());
+    tapView(keepOn);
+    EXPECT_FALSE(kit::Application::shared().isIdleTimerDisabled());
+}
+
+TEST(NotificationSettingCell, PushOrEmailAndOnOnlyForOne) {
+    BVNotificationSettingCell cell;
+    struct Case {
+        const char* type;
+        const char* value;
+        const char* title;
+        bool on;
+    };
+    for (const Case c : {Case{"push", "1", "推送", true}, Case{"email", "0", "电子邮件", false}, Case{"", "", "电子邮件", false},
+                         Case{"sms", "yes", "电子邮件", false}}) {
+        BVNotificationSettingItemModel item;
+        item.type = QString::fromLatin1(c.type);
+        item.value = QString::fromLatin1(c.value);
+        cell.configure(item);
+        EXPECT_EQ(cell.titleLabel()->text(), sys::localized(QString::fromUtf8(c.title))) << c.type;
+        EXPECT_EQ(cell.stateSwitch()->isOn(), c.on) << c.value;
+    }
+    int reports = 0;
+    cell.disposeBag.insert(cell.stateSwitch()->value().subscribe([&](bool) { ++reports; }));
+    cell.prepareForReuse();
+    cell.stateSwitch()->setOn(true);
+    EXPECT_EQ(reports, 1) << "only the subscription's first value; reuse ended it";
+}

@@ -1,0 +1,58 @@
+// The phone confirmation of quick close: its height grows with the description up to the screen
+// less the bar, and it runs the completion a presenter set as its property once, on confirm only.
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "base/sheet/BVSheetCompletion.h"
+#include "foundation/TextHelpers.h"
+#include "positions/closing/BVCloseAllAffirmAlertViewController.h"
+#include "support/WindowTest.h"
+
+#include <QVariant>
+
+namespace {
+
+class QuickCloseSheetTest : public bvtest::WindowTest {
+protected:
+    void SetUp() override {
+        window->makeKeyAndVisible();
+        page = new kit::ViewController;
+        window->setRootViewController(page);
+        run();
+    }
+    kit::ViewController* page = nullptr;
+};
+
+} // namespace
+
+TEST_F(QuickCloseSheetTest, HeightFollowsTheDescriptionUpToTheScreen) {
+    BVCloseAllAffirmAlertViewController sheet;
+    const double column = screenWidth() - scaledToWidth(32);
+    EXPECT_DOUBLE_EQ(BVCloseAllAffirmAlertViewController::contentWidth(), column);
+    const double tip = wrappedTextHeight(sheet.tipStr, appFont(scaledToWidth(14)), column);
+    EXPECT_DOUBLE_EQ(sheet.sheetHeight(), std::min(screenHeight() - navigationBarTotalHeight(), scaledToWidth(188) + column * 738 / 978 + tip));
+    sheet.tipStr = QString(6000, QLatin1Char('w'));
+    sheet.tipStr.replace(QStringLiteral("wwwwwwwwww"), QStringLiteral("wwwwwwwww "));
+    EXPECT_DOUBLE_EQ(sheet.sheetHeight(), screenHeight() - navigationBarTotalHeight());
+    EXPECT_FALSE(sheet.allowsDragToDismiss());
+}
+
+TEST_F(QuickCloseSheetTest, ConfirmRunsThePropertysCompletionOnceAndCancelNothing) {
+    int runs = 0;
+    auto* sheet = new BVCloseAllAffirmAlertViewController;
+    ASSERT_TRUE(sheet->setProperty("completion", QVariant::fromValue(BVSheetCompletion([&] { ++runs; }))));
+    presentPanModal(page, sheet);
+    run();
+    sheet->saveButtonAction();
+    run();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+
+    auto* cancelled = new BVCloseAllAffirmAlertViewController;
+    cancelled->completion = [&] { ++runs; };
+    presentPanModal(page, cancelled);
+    run();
+    dismissPanModal(cancelled, true);
+    run();
+    EXPECT_EQ(runs, 1);
+}
