@@ -116,7 +116,11 @@
     X(newsDetail, "BVHomeNewsDetailsViewController")                                              \
     X(activityList, "BVActivityListViewController")                                               \
     X(activityDetail, "BVActivityDetailViewController")                                           \
-    X(activityWebPage, "BVActivityWebViewController")
+    X(activityWebPage, "BVActivityWebViewController")                                             \
+    X(fundsChangesPage, "BVFundsDetailViewController")                                            \
+    X(transactionRecordsPage, "BVTransactionRecordViewController")                                \
+    X(depositRecordsPage, "BVDepositRecordViewController")                                        \
+    X(withdrawalRecordsPage, "BVWithdrawalRecordViewController")
 
 namespace BVScreenName {
 
