@@ -7,6 +7,12 @@
 #include "account/panels/BVAccountBalanceLeftView.h"
 #include "account/panels/BVAccountBalanceRightView.h"
 #include "base/widgets/BVSecureLabel.h"
+#include "account/panels/BVTradeBalanceInfoView.h"
+#include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVQuotePrice.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/FundsPanelModel.h"
@@ -117,4 +123,49 @@ TEST_F(BalanceTiles, HelpOpensTheGlossaryAndAddOpensTheDemoAssets) {
     loose.addButton()->sendActions(kit::ControlEvent::TouchUpInside);
     loose.queryButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_TRUE(opened.isEmpty()) << "no screen owns the tile";
+}
+
+// One quote moves the trade bars' balance button, the open drop-down's rows and the tiles together.
+TEST_F(BalanceTiles, AQuoteMovesTheButtonTheDropDownAndTheTiles) {
+    bvtest::LocaleScope english{"en_US"};
+    account.moniAccount().accept("0");
+    BVBillInfo bill;
+    bill.amount = "1000";
+    bill.lockAmount = "100";
+    funds.userBillInfo().accept(bill);
+    BVPSPositionItemModel position;  // buy 2 lots at 100.004, 1 unit a lot, fee 0.5
+    position.nums = "2";
+    position.rate = "10";
+    position.snums = "1";
+    position.geyeAmount = "0.5";
+    position.price = 100.004;
+    position.orderType = "1";
+    position.jingdu = 2;
+    position.hqProno = "XAU";
+    BVPSPositionModel group;
+    group.hqProno = "XAU";
+    group.list = {position};
+    funds.positionList().accept({group});
+    BVTradeBalanceInfoView button(&account, &funds);
+    button.setFrame({200, 44, 160, 44});
+    BVTradeBalanceSelectViewModel dropDown(&funds, time.scheduler);
+    rx::BehaviorRelay<bool> open(true);
+    QList<BVBalanceRow> rows;
+    rx::DisposeBag bag;
+    bag.insert(dropDown.transform({open.asObservable()}).list.subscribe([&rows](const QList<BVBalanceRow>& list) { rows = list; }));
+    time.flush();
+    const QString before = equity->valueLabel()->text();
+
+    funds.quoteInput().accept({"XAU", 0, 101.006});
+    time.scheduler->advanceBy(std::chrono::milliseconds(1));
+    window->layoutIfNeeded();
+    ASSERT_TRUE(funds.fundsPanel().value());
+    const FundsPanelModel panel = *funds.fundsPanel().value();
+    EXPECT_NE(equity->valueLabel()->text(), before);
+    EXPECT_EQ(equity->valueLabel()->text(), balanceFigureText(0, panel.equity));
+    EXPECT_EQ(available->valueLabel()->text(), balanceFigureText(0, panel.usableBalance));
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_DOUBLE_EQ(rows.at(1).value, panel.floatingPnL);
+    const int chosen = funds.fundsPanelSelectIndex().value();
+    EXPECT_EQ(button.valueLabel()->value(), balanceFigureText(chosen, balanceFigureValue(panel, chosen)));
 }

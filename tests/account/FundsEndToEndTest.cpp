@@ -10,7 +10,15 @@
 #include "account/funds/BVTransactionDetailsViewController.h"
 #include "base/BVAlertView.h"
 #include "base/BVErrorView.h"
+#include "account/funds/BVFundsDetailRecordFilterButtonView.h"
+#include "account/panels/BVAccountBalanceLeftView.h"
+#include "account/panels/BVAccountBalanceRightView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "kit/theme/Theme.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
@@ -45,11 +53,13 @@ QString fundsShot(const QString& name) {
 struct FundsBroker {
     bvtest::PacedTime time;
     std::unique_ptr<SimServer> server = bvtest::startSimulator();
-    std::unique_ptr<kit::Window> window = std::make_unique<kit::Window>();
+    std::unique_ptr<kit::Window> window;
     kit::NavigationController* navigation = nullptr;
     QStringList opened;
 
-    FundsBroker() {
+    explicit FundsBroker(const kit::DeviceProfile& profile = kit::DeviceProfile::phone(), const QString& language = QStringLiteral("en"))
+        : window(std::make_unique<kit::Window>(profile)) {
+        window->setLanguage(language);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
@@ -151,4 +161,58 @@ TEST(FundsEndToEnd, AnUnknownChangeShowsTheErrorViewAndItsRetryLoadsAgain) {
     const int before = broker.server->requestCount(QStringLiteral("app.user/amount_log2_detail"));
     detail->viewModel().reloadTrigger.onNext(rx::Unit());
     ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(QStringLiteral("app.user/amount_log2_detail")) > before; }));
+}
+
+// The funds details, a change's detail, the Me tiles and the funds record bar in every look, to be
+// looked at (not compared).
+TEST(FundsEndToEnd, PicturesInEveryLook) {
+    const int theme = kit::Theme::index();
+    struct Look { bool tablet; int theme; const char* language; };
+    for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{false, 0, "ar"}}) {
+        kit::Theme::setIndex(look.theme);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        const QString suffix = QStringLiteral("%1-%2%3").arg(look.tablet ? "tablet" : "phone", look.theme ? "light" : "dark",
+                                                             QString::fromLatin1(look.language) == "ar" ? "-ar" : "");
+        FundsBroker broker(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone(), QString::fromLatin1(look.language));
+        auto* details = new BVTransactionDetailsViewController;
+        broker.navigation->pushViewController(details, false);
+        auto* page = qobject_cast<BVFundsDetailViewController*>(details->madePage(0));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->listData().size() == 20; }));
+        broker.picture(QStringLiteral("details-0-") + suffix);
+        page->toggleTimeFilter(false);
+        broker.picture(QStringLiteral("time-panel-") + suffix);
+        page->toggleTimeFilter(false);
+        page->selectRow(2);
+        auto* detail = qobject_cast<BVFundsChangeDetailViewController*>(broker.navigation->topViewController());
+        ASSERT_NE(detail, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->orderIdView()->valueLabel()->text().isEmpty(); }));
+        broker.picture(QStringLiteral("change-detail-") + suffix);
+
+        // The tiles on a card colour, and the funds record bar, in a plain screen.
+        auto* host = new kit::ViewController;
+        broker.navigation->pushViewController(host, false);
+        FundsPanelModel panel;
+        panel.equity = 12345.678;
+        panel.usableBalance = 9876.5;
+        BVFundsStore::shared().fundsPanel().accept(panel);
+        auto* card = new kit::View;
+        card->setBackgroundColor(GlobalPicker::themeBlueColor());
+        card->setCornerRadius(14);
+        host->view()->addSubview(card);
+        card->setFrame({16, 120, 343, 98});
+        auto* left = new BVAccountBalanceLeftView;
+        auto* right = new BVAccountDemoBalanceRightView;
+        card->addSubview(left);
+        card->addSubview(right);
+        left->setFrame({0, 0, 171, 98});
+        right->setFrame({172, 0, 171, 98});
+        auto* bar = new BVFundsDetailRecordFilterButtonView;
+        host->view()->addSubview(bar);
+        bar->setFrame({0, 240, 375, 35});
+        broker.picture(QStringLiteral("tiles-and-bar-") + suffix);
+        BVFundsStore::shared().fundsPanel().accept(std::nullopt);
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(theme);
 }
