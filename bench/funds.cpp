@@ -48,11 +48,7 @@ void BM_FundsPanelChange(benchmark::State& state) {
     for (auto _ : state) funds.fundsPanel().accept(benchPanel(step++));
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_FundsPanelChange)->Unit(benchmark::kMicrosecond)->ComputeStatistics("median", [](const std::vector<double>& v) {
-    std::vector<double> sorted = v;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
-})->Repetitions(5);
+BENCHMARK(BM_FundsPanelChange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BalanceFigureText(benchmark::State& state) {
     int i = 0;

@@ -13,8 +13,9 @@
 
 namespace {
 
-const QString kOrders = sys::localized(QStringLiteral("订单"));
-const QString kFiltered = sys::localized(QStringLiteral("已筛选"));
+// Looked up when a test runs: a lookup before main would read the tables before they exist.
+QString ordersTitle() { return sys::localized(QStringLiteral("订单")); }
+QString filteredTitle() { return sys::localized(QStringLiteral("已筛选")); }
 
 } // namespace
 
@@ -23,14 +24,15 @@ TEST(RecordFilterKit, OrderKindCodesSummariesAndRecover) {
     ASSERT_EQ(model.dataSource().size(), 2);
     EXPECT_EQ(model.dataSource().at(1).title, sys::localized(QStringLiteral("费用类型")));
     for (const BVDetailOrderFilterModel& group : model.dataSource()) EXPECT_EQ(group.selectIndex, 0) << "all at first";
+    const QString orders = ordersTitle(), filtered = filteredTitle();
     struct Case { int direction, fee; BVDetailOrderFilterChoice choice; };
-    for (const Case& c : {Case{2, 2, {kFiltered, {"4", "4"}}}, Case{1, 1, {kFiltered, {"1", "1"}}}, Case{0, 2, {kFiltered, {"", "4"}}},
-                          Case{0, 0, {kOrders, {"", ""}}}}) {
+    for (const Case& c : {Case{2, 2, {filtered, {"4", "4"}}}, Case{1, 1, {filtered, {"1", "1"}}}, Case{0, 2, {filtered, {"", "4"}}},
+                          Case{0, 0, {orders, {"", ""}}}}) {
         model.select(0, c.direction);
         model.select(1, c.fee);
         EXPECT_EQ(model.confirm(), c.choice) << c.direction << c.fee;
     }
-    EXPECT_EQ(model.confirm(), (BVDetailOrderFilterChoice{kOrders, {"", ""}})) << "a second confirm sends again";
+    EXPECT_EQ(model.confirm(), (BVDetailOrderFilterChoice{orders, {"", ""}})) << "a second confirm sends again";
     model.select(0, 2);
     model.select(1, 2);
     model.confirm();
@@ -39,7 +41,7 @@ TEST(RecordFilterKit, OrderKindCodesSummariesAndRecover) {
     EXPECT_EQ(model.dataSource().at(0).selectIndex, 2) << "a reset that was not confirmed goes on close";
     EXPECT_EQ(model.dataSource().at(1).selectIndex, 2);
     model.reset();
-    EXPECT_EQ(model.confirm(), (BVDetailOrderFilterChoice{kOrders, {"", ""}}));
+    EXPECT_EQ(model.confirm(), (BVDetailOrderFilterChoice{orders, {"", ""}}));
 }
 
 TEST(RecordFilterKit, DateRangeSelectionResetRecoverAndWholeDays) {
@@ -86,6 +88,7 @@ struct Panels : bvtest::WindowTest {
 } // namespace
 
 TEST_F(Panels, ConfirmNamesTheButtonThenSendsAndACloseBringsBackTheChoiceInForce) {
+    const QString filtered = filteredTitle();
     BVRecordFilterSwitch filters;
     EXPECT_TRUE(order->isHidden());
     EXPECT_LT(order->contentView()->frame().bottom(), 0.5) << "the sheet rests above the panel";
@@ -96,7 +99,7 @@ TEST_F(Panels, ConfirmNamesTheButtonThenSendsAndACloseBringsBackTheChoiceInForce
     order->selectView()->selectIndex(0, 2);
     order->selectView()->selectIndex(1, 2);
     order->buttonView()->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    EXPECT_EQ(calls, (QStringList{"hide " + kFiltered, "codes 4,4"}));
+    EXPECT_EQ(calls, (QStringList{"hide " + filtered, "codes 4,4"}));
 
     // Switching panels closes the open one at once; toggling the open one closes it.
     EXPECT_TRUE(filters.toggle(time, false));
