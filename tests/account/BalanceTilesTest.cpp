@@ -140,7 +140,7 @@ TEST_F(BalanceTiles, AQuoteMovesTheButtonTheDropDownAndTheTiles) {
     position.geyeAmount = "0.5";
     position.price = 100.004;
     position.orderType = "1";
-    position.jingdu = 2;
+    position.priceDigits = 2;
     position.hqProno = "XAU";
     BVPSPositionModel group;
     group.hqProno = "XAU";

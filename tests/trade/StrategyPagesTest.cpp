@@ -174,6 +174,18 @@ TEST(StrategyPages, TheReportFadesInItsBarAndKeepsItsTop) {
     kit::Theme::setIndex(theme);
 }
 
+TEST(StrategyPages, TheSummaryCardShowsItsTitleAndParagraphAsWrittenInEveryLanguage) {
+    for (const char* language : {"en", "ar", "de"}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        BVStrategyReportProductContentView card;
+        EXPECT_EQ(card.titleLabel()->text(), QStringLiteral("市场总结")) << language;
+        const QString paragraph = BVStrategyReportProductContentView::summaryParagraph();
+        EXPECT_TRUE(paragraph.startsWith(QStringLiteral("周一，美国主要股指"))) << language;
+        EXPECT_EQ(card.contentLabel()->text(), paragraph.repeated(3)) << language;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
 TEST(StrategyPages, PicturesOfTheAnalystDetailAndTheReport) {
     const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR") : bvtest::dataFolder() + "/shots";
     const int theme = kit::Theme::index();

@@ -22,7 +22,7 @@
 #include <QUrl>
 
 namespace {
-const QString kFundsCellId = QStringLiteral("BVFundsDetaiCell");
+const QString kFundsCellId = QStringLiteral("BVFundsDetailCell");
 double fundsListScaled(double v) { return scaledToWidth(v); }
 } // namespace
 

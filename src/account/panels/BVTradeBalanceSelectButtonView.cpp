@@ -46,7 +46,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     setCornerRadius(20);
     setMaskedCorners(kit::BottomCorners);
-    m_withdralButton = new BVAccountPayoutButton;
+    m_withdrawButton = new BVAccountPayoutButton;
     m_depositButton = new BVAccountDepositButton;
     m_demoAddButton = new kit::Button(sys::localized(QStringLiteral("重置余额")));
     m_demoAddButton->setTitleColor(GlobalPicker::textOnAccent());
@@ -55,7 +55,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
     m_demoAddButton->setClipsToBounds(true);
 
     QPointer<BVTradeBalanceSelectButtonView> weak(this);
-    m_withdralButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+    m_withdrawButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->withdrawAction();
     });
     m_depositButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
@@ -85,7 +85,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
             const bool real = kind == QLatin1String("0");
             weak->m_demoAddButton->setHidden(!demo);
             weak->m_depositButton->setHidden(!real || closed);
-            weak->m_withdralButton->setHidden(!real || closed);
+            weak->m_withdrawButton->setHidden(!real || closed);
         })
         .disposed(bag);
     setupUI();
@@ -95,7 +95,7 @@ BVTradeBalanceSelectButtonView::~BVTradeBalanceSelectButtonView() = default;
 
 void BVTradeBalanceSelectButtonView::setupUI() {
     addSubview(m_depositButton);
-    addSubview(m_withdralButton);
+    addSubview(m_withdrawButton);
     addSubview(m_demoAddButton);
 }
 
@@ -108,7 +108,7 @@ void BVTradeBalanceSelectButtonView::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const QRectF leading{inset, 0, centre - gap - inset, height};
     const QRectF trailing{centre + gap, 0, width - inset - centre - gap, height};
-    m_withdralButton->setFrame(rtl ? trailing : leading);
+    m_withdrawButton->setFrame(rtl ? trailing : leading);
     m_depositButton->setFrame(rtl ? leading : trailing);
     m_demoAddButton->setFrame({inset, 0, width - 2 * inset, height});
     m_demoAddButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));

@@ -72,7 +72,7 @@ BVStrategyReportProductContentView::BVStrategyReportProductContentView(QWidget* 
     setCornerRadius(16);
     setClipsToBounds(true);
     m_gradientView = makeReportStripe({1, 0});
-    m_titleLabel = makeReportLabel(18, kit::FontWeight::Medium, GlobalPicker::themeBlueColor(), sys::localized(QStringLiteral("市场总结")));
+    m_titleLabel = makeReportLabel(18, kit::FontWeight::Medium, GlobalPicker::themeBlueColor(), QStringLiteral("市场总结"));
     m_contentLabel = BVStrategyViews::makePrimaryLabel(14);
     m_contentLabel->setNumberOfLines(0);
     m_contentLabel->setText(summaryParagraph().repeated(3));
@@ -92,10 +92,11 @@ BVStrategyReportProductContentView::BVStrategyReportProductContentView(QWidget* 
     });
 }
 
+// The card's title and built-in paragraph are shown as written, in every language.
 QString BVStrategyReportProductContentView::summaryParagraph() {
-    return sys::localized(QStringLiteral("周一，美国主要股指收盘时涨幅有所收窄，道琼斯工业平均指数收跌 49 点(-0.12%)至40,539 点，标准普尔 500 指数收升 4 "
+    return QStringLiteral("周一，美国主要股指收盘时涨幅有所收窄，道琼斯工业平均指数收跌 49 点(-0.12%)至40,539 点，标准普尔 500 指数收升 4 "
                           "点(+0.08%)至 5,463 点，纳斯达克 100 指数上涨 35 点(+0.19%)至 19,059 "
-                          "点。投资者正在等待美国联储局周三的利率决定，以及周五将公布的7月官方就业报告。"));
+                          "点。投资者正在等待美国联储局周三的利率决定，以及周五将公布的7月官方就业报告。");
 }
 
 BVStrategyReportTitleView::BVStrategyReportTitleView(const QString& title, const QString& paragraph, QWidget* parent) : kit::View(parent) {
