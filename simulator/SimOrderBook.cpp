@@ -271,7 +271,8 @@ void SimOrderBook::fill(Order& order, double price) {
     order.price = price;
     order.state = State::Open;
     Account& acc = account(order.userId, order.moni);
-    acc.balance = roundToCents(acc.balance + order.voucher - order.fee);
+    if (order.voucher != 0) book(order, QStringLiteral("1"), order.voucher, QStringLiteral("2"));
+    book(order, QStringLiteral("2"), -order.fee, QStringLiteral("2"));
     acc.fees += order.fee;
     ++acc.trades;
     const QString unit = orderRecord(order).value(QStringLiteral("trade_unit")).toString();
@@ -299,7 +300,7 @@ void SimOrderBook::close(Order& order, double price, CloseReason reason) {
     order.state = State::Closed;
     order.endTime = m_services.clock();
     Account& acc = account(order.userId, order.moni);
-    acc.balance = roundToCents(acc.balance + order.profit);
+    book(order, QStringLiteral("3"), order.profit, QStringLiteral("3"));
     acc.realised += order.profit;
     m_events.append({order.userId, QStringLiteral("trade"),
                      {{"ordersn", order.ordersn}, {"moni", order.moni}, {"ykprice", fixedText(order.profit, 2)},
@@ -577,11 +578,51 @@ QList<SimOrderBook::Event> SimOrderBook::takeEvents() { return std::exchange(m_e
 
 void SimOrderBook::creditDeposit(const QString& userId, double amount, const QString& orderId) {
     Account& acc = account(userId, QStringLiteral("0"));
-    acc.balance += amount;
+    const double before = acc.balance;
+    acc.balance = roundToCents(before + amount);
     acc.deposits += amount;
+    SimFundsLedger::Entry entry;
+    entry.userId = userId;
+    entry.moni = QStringLiteral("0");
+    entry.mark = QStringLiteral("4");
+    entry.amount = amount;
+    entry.before = before;
+    entry.after = acc.balance;
+    entry.time = m_services.clock();
+    entry.description = QStringLiteral("Deposit ") + orderId;
+    entry.ordersn = orderId;
+    m_ledger.add(entry);
     m_events.append({userId, QStringLiteral("order_amount"),
                      QJsonObject{{QStringLiteral("amount"), fixedText(acc.balance, 2)}, {QStringLiteral("id"), orderId},
                                  {QStringLiteral("state"), QStringLiteral("2")}}});
+}
+
+double SimOrderBook::balance(const QString& userId, const QString& moni) { return account(userId, moni).balance; }
+
+void SimOrderBook::book(Order& order, const QString& mark, double amount, const QString& typeName) {
+    Account& acc = account(order.userId, order.moni);
+    const double before = acc.balance;
+    acc.balance = roundToCents(before + amount);
+    const QJsonObject inst = instrumentOf(order);
+    static const QHash<QString, QString> descriptions{{QStringLiteral("1"), QStringLiteral("Voucher")},
+                                                      {QStringLiteral("2"), QStringLiteral("Margin and fee")},
+                                                      {QStringLiteral("3"), QStringLiteral("Profit and loss")}};
+    SimFundsLedger::Entry entry;
+    entry.userId = order.userId;
+    entry.moni = order.moni;
+    entry.mark = mark;
+    entry.amount = amount;
+    entry.before = before;
+    entry.after = acc.balance;
+    entry.time = m_services.clock();
+    entry.description = descriptions.value(mark) + QStringLiteral(" ") + inst.value(QStringLiteral("name")).toString();
+    entry.ordersn = order.ordersn;
+    entry.typeName = typeName;
+    entry.order = {{"id", order.id}, {"qhname", inst.value(QStringLiteral("name"))}, {"userid", order.userId},
+                   {"ordersn", order.ordersn}, {"status", order.state == State::Closed ? "2" : "1"}};
+    if (mark == QLatin1String("1")) entry.coupon = {{"id", order.voucherId}, {"name", QStringLiteral("Trading voucher")},
+                                                   {"price", fixedText(order.voucher, 2)}};
+    m_ledger.add(entry);
 }
 
 void SimOrderBook::seed(Order order) {

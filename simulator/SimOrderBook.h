@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimFundsLedger.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -127,6 +129,11 @@ public:
     // A settled deposit into the real account: the balance and the deposits grow, and the user
     // stream hears "order_amount" with the new balance.
     void creditDeposit(const QString& userId, double amount, const QString& orderId);
+    // Every balance change the book made (vouchers, fees, profits), with the seeded past ones.
+    SimFundsLedger& ledger() { return m_ledger; }
+    const SimFundsLedger& ledger() const { return m_ledger; }
+    // An account's balance now, as the bill tells it.
+    double balance(const QString& userId, const QString& moni);
 
     // Puts an order into the book as it is (a seed): no checks, no money moved, no event. An empty
     // id or order number is given the next one.
@@ -148,6 +155,8 @@ private:
     std::optional<std::pair<double, double>> pricesOf(const QString& quoteCode) const;
     void fill(Order& order, double price);
     void close(Order& order, double price, CloseReason reason);
+    // Books `amount` of kind `mark` for `order` into its account's balance and the ledger.
+    void book(Order& order, const QString& mark, double amount, const QString& typeName);
     Answer closeMatching(const QString& userId, const QString& moni, const std::function<bool(const Order&)>& match);
     QJsonObject instrumentOf(const Order& order) const;
 
@@ -156,6 +165,7 @@ private:
     QList<Order> m_orders;  // every order, in the order they were placed
     QHash<QString, Account> m_accounts;  // by user id + "/" + moni
     QList<Event> m_events;
+    SimFundsLedger m_ledger;
     qint64 m_nextId = 50001;
 };
 

@@ -39,12 +39,14 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     };
     m_book = std::make_unique<SimOrderBook>(m_state, services);
     if (options.seedBooks) seedPositionBooks(m_state, *m_book, services);
+    if (options.seedBooks) seedFundsLedger(m_state, *m_book, QDateTime::currentSecsSinceEpoch());
     addTradingRoutes(m_router, *m_book);
     addPendingRoutes(m_router, *m_book);
     addAlertRoutes(m_router, *m_stream);
     addPositionRoutes(m_router, *m_book);
     m_deposits = std::make_unique<SimDepositBook>(m_state, *m_book, [this] { return m_state.loginBook().now(); });
     addDepositRoutes(m_router, *m_deposits);
+    addFundsRoutes(m_router, *m_book);
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.
     m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };

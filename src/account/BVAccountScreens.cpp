@@ -2,6 +2,7 @@
 
 #include "account/checkout/BVMainDepositViewController.h"
 #include "account/deposit/BVDepositViewController.h"
+#include "account/funds/BVFundsScreens.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "account/panels/BVTradeBalanceSelectView.h"
@@ -21,6 +22,7 @@ void registerScreens() {
     BVDepositViewController::registerScreen();
     BVMainDepositViewController::registerScreen();
     BVSettingsScreens::registerScreens();
+    BVFundsScreens::registerScreens();
 }
 
 } // namespace BVAccountScreens

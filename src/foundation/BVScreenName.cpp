@@ -19,7 +19,6 @@ std::span<const QLatin1StringView> notBuiltYet() {
         registrationVerify, realNameAuthentication, verificationStatus,
         // Deposit, checkout, withdrawal, their records, transaction details and funds changes.
         withdrawFunds, depositRecordDetail, depositRecordOtherDetail, withdrawalRecordDetail,
-        transactionDetails, fundsChangeDetail,
         // Security centre.
         securitySettings, deviceManagement, twoFactor,
         // General settings.
@@ -34,6 +33,8 @@ std::span<const QLatin1StringView> notBuiltYet() {
         activityList, activityDetail, activityWebPage, giftCoupons,
         // Support and information.
         mainWebView, infoWebView, feedback, feedbackHistory, customerService, faq, faqDetail, aboutUs, termsPreview,
+        // The record pages of the funds details.
+        transactionRecordsPage, depositRecordsPage, withdrawalRecordsPage,
     };
     return names;
 }

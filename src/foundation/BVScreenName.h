@@ -127,7 +127,11 @@
     X(closeAllAlertForTablet, "BVCloseAllAlertForIpadViewController")                             \
     X(closeAllConfirm, "BVCloseAllAffirmAlertViewController")                                     \
     X(closeAllConfirmForTablet, "BVCloseAllAffirmAlertIpadViewController")                        \
-    X(tabBar, "BVTabBarViewController")
+    X(tabBar, "BVTabBarViewController")                                                           \
+    X(fundsChangesPage, "BVFundsDetailViewController")                                            \
+    X(transactionRecordsPage, "BVTransactionRecordViewController")                                \
+    X(depositRecordsPage, "BVDepositRecordViewController")                                        \
+    X(withdrawalRecordsPage, "BVWithdrawalRecordViewController")
 
 namespace BVScreenName {
 

@@ -75,7 +75,7 @@ TEST(BalanceDropDownRows, FiguresAndColours) {
     };
     for (const Level& c : {Level{100, 0.8, QColor(236, 67, 86)}, Level{100, 1.0, QColor(255, 195, 0)}, Level{100, 2.0, QColor(255, 195, 0)},
                            Level{100, 2.01, QColor(20, 179, 116)}, Level{100, 2.5, QColor(20, 179, 116)},
-                           Level{100, std::nan(""), QColor(Qt::white)}, Level{0, 0.5, QColor::fromRgbF(0.2f, 0.2f, 0.2f)}}) {
+                           Level{100, std::nan(""), GlobalPicker::unchangedGrey()}, Level{0, 0.5, QColor::fromRgbF(0.2f, 0.2f, 0.2f)}}) {
         SCOPED_TRACE(c.level);
         const BVBalanceRow row = makeBalanceRows(fundsPanel(0, c.margin, c.level), titles, 1, kUp, kDown).at(5);
         EXPECT_EQ(row.color, c.color);
@@ -329,6 +329,14 @@ TEST_F(BalanceActions, ButtonsFollowTheAccountAndTheServersSwitch) {
     EXPECT_TRUE(buttons()->withdrawButton()->isHidden());
     EXPECT_TRUE(buttons()->demoAddButton()->isHidden());
     EXPECT_EQ(buttons()->withdrawButton()->label()->text(), sys::localized("出金"));
+    // A later account change does not reopen what the server's switch closed.
+    signIn("1", "0");
+    signIn("0", "0");
+    EXPECT_TRUE(buttons()->depositButton()->isHidden());
+    EXPECT_TRUE(buttons()->withdrawButton()->isHidden());
+    startup.uiConfigClose().accept(false);
+    settle();
+    EXPECT_FALSE(buttons()->depositButton()->isHidden());
 }
 
 TEST_F(BalanceActions, VerifiedUsersGoStraightOthersAreAskedToVerifyFirst) {

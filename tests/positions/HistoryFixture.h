@@ -22,7 +22,7 @@ struct HistoryTest : bvtest::PositionsFixture {
     rx::PublishSubject<QString> deleteItem;
     rx::PublishSubject<rx::Unit> otherRefresh, reloadTrigger, getData;
     rx::PublishSubject<QList<BVPSPositionItemModel>> reset;
-    rx::PublishSubject<BVPSHistoryRange> queryTime;
+    rx::PublishSubject<BVDetailTimeRange> queryTime;
     rx::PublishSubject<std::pair<QString, QString>> queryOrder;
     rx::PublishSubject<QString> queryBreed;
     QList<BVPSPositionItemModel> shown;

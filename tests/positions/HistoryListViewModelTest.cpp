@@ -51,7 +51,7 @@ TEST_F(HistoryTest, AFilterValueEqualToTheLastSendsNothingAndAFailedFilterLoadKe
     getData.onNext(rx::Unit());
     queryBreed.onNext("135");
     queryBreed.onNext("135");
-    queryTime.onNext(BVPSHistoryRange{BVPSHistoryRange::Preset::Week, {}, {}});
+    queryTime.onNext(BVDetailTimeRange{BVDetailTimeRange::Preset::Week, {}, {}});
     flush();
     EXPECT_EQ(historyRequests(), 3);
     EXPECT_EQ(body().value("future_id").toString(), "135");

@@ -1,6 +1,7 @@
 // What the pending-order cards, the history rows and the history filter panels show and choose.
 #include "PositionsFixture.h"
 #include "base/BVAlertView.h"
+#include "base/recordfilter/BVDetailTimeFilterViewModel.h"
 #include "foundation/BVPSPositionItemModel.h"
 #include "foundation/BVTradeColorManager.h"
 #include "kit/Label.h"
@@ -151,19 +152,18 @@ TEST_F(RowsTest, ACardCancelsTheOrderItShowedWhenItsConfirmationOpened) {
 }
 
 TEST_F(RowsTest, OrderFilterConfirmsTitlesAndCodesAndRecoversOnClose) {
-    BVPSHistoryOrderFilterViewModel model;
-    BVPSHistoryOrderChoice choice = model.confirm();
+    BVDetailOrderFilterViewModel model(historyOrderFilterConfig());
+    BVDetailOrderFilterChoice choice = model.confirm();
     EXPECT_EQ(choice.title, sys::localized(QStringLiteral("订单")));
-    EXPECT_EQ(choice.status, "");
-    EXPECT_EQ(choice.side, "");
+    EXPECT_EQ(choice.codes, QStringList({"", ""}));
     struct Case { int status, side; const char *statusCode, *sideCode; };
     for (const Case& c : {Case{2, 0, "-1", ""}, Case{1, 2, "2", "2"}, Case{0, 1, "", "1"}}) {
         model.select(0, c.status);
         model.select(1, c.side);
         choice = model.confirm();
         EXPECT_EQ(choice.title, sys::localized(QStringLiteral("已筛选")));
-        EXPECT_EQ(choice.status, c.statusCode);
-        EXPECT_EQ(choice.side, c.sideCode);
+        EXPECT_EQ(choice.codes.at(0), c.statusCode);
+        EXPECT_EQ(choice.codes.at(1), c.sideCode);
     }
     model.select(0, 1);
     model.select(1, 0);
@@ -175,13 +175,13 @@ TEST_F(RowsTest, OrderFilterConfirmsTitlesAndCodesAndRecoversOnClose) {
 }
 
 TEST_F(RowsTest, TimeFilterPresetsCountBackFromEachRequestAndCustomDaysAreWhole) {
-    BVPSHistoryTimeFilterViewModel model;
+    BVDetailTimeFilterViewModel model;
     EXPECT_EQ(model.dataSource().first().selectIndex, 2) << "three months";
     model.selectPreset(0);
     model.recover();
-    EXPECT_EQ(model.pending().preset, BVPSHistoryRange::Preset::ThreeMonths) << "not confirmed";
+    EXPECT_EQ(model.pending().preset, BVDetailTimeRange::Preset::ThreeMonths) << "not confirmed";
     model.selectPreset(0);
-    const BVPSHistoryRange week = model.confirm();
+    const BVDetailTimeRange week = model.confirm();
     const QDateTime monday(QDate(2026, 5, 18), QTime(9, 0), QTimeZone::utc());
     const QDateTime wednesday = monday.addDays(2);
     EXPECT_EQ(week.resolve(wednesday).first, wednesday.addDays(-7));
@@ -190,7 +190,7 @@ TEST_F(RowsTest, TimeFilterPresetsCountBackFromEachRequestAndCustomDaysAreWhole)
     model.setStartDay(QDate(2026, 5, 1), monday);
     EXPECT_EQ(model.dataSource().first().selectIndex, -1);
     model.setEndDay(QDate(2026, 5, 10), monday);
-    const BVPSHistoryRange custom = model.confirm();
+    const BVDetailTimeRange custom = model.confirm();
     EXPECT_EQ(custom.title(), sys::localized(QStringLiteral("自定义")));
     const auto [start, end] = custom.resolve(monday);
     EXPECT_EQ(start, QDateTime(QDate(2026, 5, 1), QTime(0, 0), QTimeZone::utc()));
@@ -199,7 +199,7 @@ TEST_F(RowsTest, TimeFilterPresetsCountBackFromEachRequestAndCustomDaysAreWhole)
     model.setEndDay(monday.date(), monday);
     EXPECT_EQ(model.confirm().resolve(monday).second, monday);
     model.reset();
-    EXPECT_EQ(model.pending().preset, BVPSHistoryRange::Preset::ThreeMonths);
+    EXPECT_EQ(model.pending().preset, BVDetailTimeRange::Preset::ThreeMonths);
 }
 
 } // namespace

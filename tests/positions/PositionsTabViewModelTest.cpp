@@ -15,7 +15,7 @@ struct PositionsTabTest : bvtest::PositionsFixture {
     std::unique_ptr<BVPositionsViewModel> viewModel;
     rx::BehaviorRelay<int> segment{0};
     rx::PublishSubject<rx::Unit> closeAll;
-    rx::PublishSubject<BVPSHistoryRange> range;
+    rx::PublishSubject<BVDetailTimeRange> range;
     rx::PublishSubject<std::pair<QString, QString>> order;
     rx::PublishSubject<QString> breed;
     BVPositionsViewModel::PositionsOutput output;
@@ -129,13 +129,13 @@ TEST_F(PositionsTabTest, HistoryPullSendsTheFirstPageOfTheLastThreeMonthsCounted
     EXPECT_EQ(requests->lastBody(BVAPI::Case::positionHistory).value("endtime").toString(), QString::number(clock->time.toSecsSinceEpoch()));
     // A chosen custom range goes as chosen; a chosen preset counts back from each pull.
     const QDateTime from(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()), to(QDate(2026, 2, 1), QTime(0, 0), QTimeZone::utc());
-    range.onNext(BVPSHistoryRange::custom(from, to));
+    range.onNext(BVDetailTimeRange::custom(from, to));
     order.onNext({"3", "1"});
     pull();
     body = requests->lastBody(BVAPI::Case::positionHistory);
     EXPECT_EQ(body.value("starttime").toString(), QString::number(from.toSecsSinceEpoch()));
     EXPECT_EQ(body.value("endtime").toString(), QString::number(to.toSecsSinceEpoch()));
-    range.onNext(BVPSHistoryRange{BVPSHistoryRange::Preset::Week, {}, {}});
+    range.onNext(BVDetailTimeRange{BVDetailTimeRange::Preset::Week, {}, {}});
     clock->time = clock->time.addDays(1);
     pull();
     body = requests->lastBody(BVAPI::Case::positionHistory);

@@ -74,23 +74,18 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
             if (weak) weak->m_isRealName = user.isRealName;
         })
         .disposed(bag);
-    // The latest of the account kind and the server's switch decides withdraw and deposit.
-    account->moniAccount().asObservable()
+    // Withdraw and deposit show exactly while the account is the real one and the server's switch
+    // is not closed; the demo reset shows on the demo account.
+    rx::combineLatest(account->moniAccount().asObservable(), startup->uiConfigClose().asObservable())
         .observeOn(main)
-        .subscribe([weak](const QString& account) {
+        .subscribe([weak](const std::tuple<QString, bool>& state) {
             if (!weak) return;
-            const bool demo = account == QLatin1String("1");
+            const auto& [kind, closed] = state;
+            const bool demo = kind == QLatin1String("1");
+            const bool real = kind == QLatin1String("0");
             weak->m_demoAddButton->setHidden(!demo);
-            weak->m_depositButton->setHidden(demo);
-            weak->m_withdrawButton->setHidden(demo);
-        })
-        .disposed(bag);
-    startup->uiConfigClose().asObservable()
-        .observeOn(main)
-        .subscribe([weak](bool closed) {
-            if (!weak) return;
-            weak->m_depositButton->setHidden(closed);
-            weak->m_withdrawButton->setHidden(closed);
+            weak->m_depositButton->setHidden(!real || closed);
+            weak->m_withdrawButton->setHidden(!real || closed);
         })
         .disposed(bag);
     setupUI();

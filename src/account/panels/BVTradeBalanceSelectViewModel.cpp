@@ -33,7 +33,9 @@ double balanceFigureValue(const FundsPanelModel& panel, int index) {
 std::optional<QColor> marginLevelColor(const FundsPanelModel& panel) {
     if (panel.margin == 0) return std::nullopt;
     const double level = panel.marginLevel;
-    if (std::isnan(level)) return GlobalPicker::marginLevelUnknown();
+    // A level that is not a number has no band: the caller's neutral colour (white would vanish
+    // in the light theme).
+    if (std::isnan(level)) return std::nullopt;
     if (level < 1) return GlobalPicker::warningRed();
     if (level <= 2) return GlobalPicker::cautionYellow();
     return GlobalPicker::safeGreen();
@@ -48,7 +50,8 @@ QList<BVBalanceRow> makeBalanceRows(const FundsPanelModel& panel, const QStringL
     for (int i = 0; i < 6; ++i) {
         QColor color = neutral;
         if (i == 1) color = pnlColor;
-        if (i == 5) color = marginLevelColor(panel).value_or(neutral);
+        if (i == 5) color = std::isnan(panel.marginLevel) && panel.margin != 0 ? GlobalPicker::unchangedGrey()
+                                                                              : marginLevelColor(panel).value_or(neutral);
         rows.append({titles.value(i), balanceFigureValue(panel, i), color});
     }
     return rows;
@@ -76,7 +79,11 @@ BVTradeBalanceSelectViewModel::BalanceOutput BVTradeBalanceSelectViewModel::tran
     rx::BehaviorRelay<bool> expanded(false);
     rx::BehaviorRelay<QList<BVBalanceRow>> list{QList<BVBalanceRow>()};
     disposeBag().insert(input.expandRelay.subscribe([expanded](bool open) { expanded.accept(open); }));
-    auto panels = m_funds->fundsPanel().asObservable().compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; });
+    // The funds panel may change on the quote thread: the rows (theme, colours, titles) are built on
+    // the main thread.
+    auto panels = m_funds->fundsPanel().asObservable()
+                      .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
+                      .observeOn(m_main);
     disposeBag().insert(rx::combineLatest(panels, expanded.asObservable())
                             .filter([](const std::tuple<FundsPanelModel, bool>& pair) { return std::get<1>(pair); })
                             .subscribe([list, titles](const std::tuple<FundsPanelModel, bool>& pair) {
@@ -84,5 +91,5 @@ BVTradeBalanceSelectViewModel::BalanceOutput BVTradeBalanceSelectViewModel::tran
                                 list.accept(makeBalanceRows(std::get<0>(pair), titles, kit::Theme::index(), colors.selfUpColor(),
                                                              colors.selfDownColor()));
                             }));
-    return {list.asObservable().observeOn(m_main)};
+    return {list.asObservable()};
 }

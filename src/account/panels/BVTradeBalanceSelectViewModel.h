@@ -22,7 +22,7 @@ struct BVBalanceRow {
 // The six figures, in the order the stored choice counts them: equity, floating profit, balance,
 // available balance, margin and margin level (in per cent). Neutral amounts are white in the dark
 // theme (index 0) and dark grey otherwise; the profit takes the rise or fall colour, the margin
-// level its band's colour while margin is held.
+// level its band's colour while margin is held (the neutral grey when it is not a number).
 QList<BVBalanceRow> makeBalanceRows(const FundsPanelModel& panel, const QStringList& titles, int themeIndex, const QColor& up,
                                     const QColor& down);
 // The six figures' names in the current language.
@@ -31,7 +31,7 @@ QStringList balanceFigureTitles();
 double balanceFigureValue(const FundsPanelModel& panel, int index);
 
 // The margin level's colour while margin is held: red below 1, amber from 1 to 2, green above 2,
-// white when not a number; nullopt without margin (the caller's neutral colour).
+// nullopt without margin or for a level that is not a number (the caller's neutral colour).
 std::optional<QColor> marginLevelColor(const FundsPanelModel& panel);
 
 // The text of figure `index` as the balance button and the drop-down show it: two fraction digits

@@ -31,7 +31,7 @@ struct BVBVPSHistoryViewModel::State {
     QList<BVPSPositionItemModel> rows;
     qsizetype total = 0;
     int page = 1;
-    BVPSHistoryRange range;
+    BVDetailTimeRange range;
     QString status;
     QString orderType;
     QString futureId;
@@ -116,7 +116,7 @@ BVBVPSHistoryViewModel::PSHistoryOutput BVBVPSHistoryViewModel::transform(const 
     bag.insert(rx::merge(input.getData, input.reloadTrigger).flatMapLatest(reported).subscribe(replace));
     bag.insert(input.otherRefresh.flatMapLatest(reported).subscribe(replace));
     bag.insert(input.queryTime.distinctUntilChanged()
-                   .flatMapLatest([weak, filtered](const BVPSHistoryRange& range) {
+                   .flatMapLatest([weak, filtered](const BVDetailTimeRange& range) {
                        if (auto state = weak.lock()) state->range = range;
                        return filtered();
                    })

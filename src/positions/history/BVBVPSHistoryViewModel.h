@@ -2,7 +2,7 @@
 
 #include "base/BVRefreshViewModel.h"
 #include "foundation/BVPSPositionItemModel.h"
-#include "positions/history/BVPSHistoryRange.h"
+#include "base/recordfilter/BVDetailTimeRange.h"
 #include "positions/tab/BVPositionsServices.h"
 
 #include <QList>
@@ -22,7 +22,7 @@ public:
         rx::Observable<rx::Unit> reloadTrigger;
         rx::Observable<rx::Unit> getData;
         rx::Observable<QList<BVPSPositionItemModel>> resetHistoryList;
-        rx::Observable<BVPSHistoryRange> queryTime;
+        rx::Observable<BVDetailTimeRange> queryTime;
         rx::Observable<std::pair<QString, QString>> queryOrder;  // (status, side)
         rx::Observable<QString> queryBreed;                      // instrument id, "" for all
     };

@@ -4,6 +4,7 @@
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/recordfilter/BVRecordFilterSwitch.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
@@ -39,12 +40,12 @@ struct BVPSHistoryViewController::Private : kit::CollectionViewDataSource, kit::
     BVPSHistoryTimeFilterView* timeFilter = nullptr;
     BVPSHistoryOrderFilterView* orderFilter = nullptr;
     BVPSHistoryBreedFilterView* breedFilter = nullptr;
-    QPointer<BVRecordFilterPanel> currentState;
+    BVRecordFilterSwitch filters;
     QList<BVPSPositionItemModel> listData;
     rx::PublishSubject<rx::Unit> otherRefresh;
     rx::PublishSubject<rx::Unit> getData;
     rx::PublishSubject<QString> deleteItem;
-    rx::PublishSubject<BVPSHistoryRange> queryTime;
+    rx::PublishSubject<BVDetailTimeRange> queryTime;
     rx::PublishSubject<std::pair<QString, QString>> queryOrder;
     rx::PublishSubject<QString> queryBreed;
 
@@ -82,14 +83,14 @@ BVPSHistoryViewController::~BVPSHistoryViewController() {
     }
 }
 
-rx::Observable<BVPSHistoryRange> BVPSHistoryViewController::queryTime() const { return d->queryTime.asObservable(); }
+rx::Observable<BVDetailTimeRange> BVPSHistoryViewController::queryTime() const { return d->queryTime.asObservable(); }
 rx::Observable<std::pair<QString, QString>> BVPSHistoryViewController::queryOrder() const { return d->queryOrder.asObservable(); }
 rx::Observable<QString> BVPSHistoryViewController::queryBreed() const { return d->queryBreed.asObservable(); }
 BVPSHistoryHeaderView* BVPSHistoryViewController::headerView() const { return d->headerView; }
 BVPSHistoryTimeFilterView* BVPSHistoryViewController::timeFilter() const { return d->timeFilter; }
 BVPSHistoryOrderFilterView* BVPSHistoryViewController::orderFilter() const { return d->orderFilter; }
 BVPSHistoryBreedFilterView* BVPSHistoryViewController::breedFilter() const { return d->breedFilter; }
-BVRecordFilterPanel* BVPSHistoryViewController::currentState() const { return d->currentState; }
+BVRecordFilterPanel* BVPSHistoryViewController::currentState() const { return d->filters.currentState(); }
 const QList<BVPSPositionItemModel>& BVPSHistoryViewController::listData() const { return d->listData; }
 
 void BVPSHistoryViewController::setupUI() {
@@ -128,17 +129,15 @@ void BVPSHistoryViewController::setupUI() {
     d->timeFilter->hideSelf = [weak](const QString& title) {
         if (!weak) return;
         weak->toggleTimeFilter(true);
-        if (!title.isEmpty()) weak->d->headerView->timeButton()->setTitle(title);
-        weak->d->headerView->closeAll();
+        weak->d->headerView->panelClosed(weak->d->headerView->timeButton(), title);
     };
-    d->timeFilter->timeConfig = [weak](const BVPSHistoryRange& range) {
+    d->timeFilter->timeConfig = [weak](const BVDetailTimeRange& range) {
         if (weak) weak->d->queryTime.onNext(range);
     };
     d->orderFilter->hideSelf = [weak](const QString& title) {
         if (!weak) return;
         weak->toggleOrderFilter(true);
-        if (!title.isEmpty()) weak->d->headerView->orderButton()->setTitle(title);
-        weak->d->headerView->closeAll();
+        weak->d->headerView->panelClosed(weak->d->headerView->orderButton(), title);
     };
     d->orderFilter->orderConfig = [weak](const QString& status, const QString& side) {
         if (weak) weak->d->queryOrder.onNext({status, side});
@@ -180,8 +179,7 @@ void BVPSHistoryViewController::viewDidLayoutSubviews() {
 
 void BVPSHistoryViewController::viewWillDisappear(bool animated) {
     BVBaseCollectionController<BVBVPSHistoryViewModel>::viewWillDisappear(animated);
-    if (d->currentState) d->currentState->hide(false);
-    d->currentState = nullptr;
+    d->filters.closeAll();
     d->headerView->closeAll();
 }
 
@@ -213,14 +211,7 @@ void BVPSHistoryViewController::toggleBreedFilter(bool animated) { toggle(d->bre
 
 // One panel open at most: the same panel closes, another replaces it without animation.
 void BVPSHistoryViewController::toggle(BVRecordFilterPanel* panel, bool animated) {
-    if (d->currentState && d->currentState->name() == panel->name()) {
-        d->currentState->hide(animated);
-        d->currentState = nullptr;
-        return;
-    }
-    if (d->currentState) d->currentState->hide(false);
-    d->currentState = panel;
-    panel->show(animated);
+    if (!d->filters.toggle(panel, animated)) return;
     if (constrainToTop) constrainToTop();
     collectionView()->setContentOffset({0, 1});
 }

@@ -32,7 +32,7 @@ public:
     std::function<void(kit::ScrollView*)> listViewDidScrollCallback;
     std::function<void()> constrainToTop;
     // The filters the user confirmed here.
-    rx::Observable<BVPSHistoryRange> queryTime() const;
+    rx::Observable<BVDetailTimeRange> queryTime() const;
     rx::Observable<std::pair<QString, QString>> queryOrder() const;
     rx::Observable<QString> queryBreed() const;
 

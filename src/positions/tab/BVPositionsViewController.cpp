@@ -86,7 +86,7 @@ struct BVPositionsViewController::Private {
     bool hasNoPosition = true;
     rx::BehaviorRelay<int> selectIndex{0};
     rx::PublishSubject<rx::Unit> closeAllPosition;
-    rx::PublishSubject<BVPSHistoryRange> queryTime;
+    rx::PublishSubject<BVDetailTimeRange> queryTime;
     // The first page of history each pull of the history page loads, handed to that page.
     rx::PublishSubject<QList<BVPSPositionItemModel>> historyLists;
     rx::PublishSubject<std::pair<QString, QString>> queryOrder;
@@ -247,7 +247,7 @@ void BVPositionsViewController::attachHistory(BVPSHistoryViewController* history
         if (weak) weak->d->pagingView->setHeaderOffset(std::floor(weak->d->headerHeight));
     };
     rx::DisposeBag& bag = objectDisposeBag(history);
-    bag.insert(history->queryTime().subscribe([weak](const BVPSHistoryRange& range) {
+    bag.insert(history->queryTime().subscribe([weak](const BVDetailTimeRange& range) {
         if (weak) weak->d->queryTime.onNext(range);
     }));
     bag.insert(history->queryOrder().subscribe([weak](const std::pair<QString, QString>& order) {

@@ -47,7 +47,7 @@ std::pair<int, int> positionOrderCounts(const QList<BVPSPositionModel>& groups, 
 
 struct BVPositionsViewModel::State {
     int segment = 0;
-    BVPSHistoryRange range;  // the preset ranges count back from each request
+    BVDetailTimeRange range;  // the preset ranges count back from each request
     QString status;
     QString orderType;
     QString breed;
@@ -67,7 +67,7 @@ BVPositionsViewModel::PositionsOutput BVPositionsViewModel::transform(const Posi
 
     bag.insert(demoFlags(m_services).subscribe([state](const QString& account) { state->account = account; }));
     bag.insert(input.segmentSelectIndex.subscribe([state](int index) { state->segment = index; }));
-    bag.insert(input.queryTime.subscribe([state](const BVPSHistoryRange& range) { state->range = range; }));
+    bag.insert(input.queryTime.subscribe([state](const BVDetailTimeRange& range) { state->range = range; }));
     bag.insert(input.queryOrder.subscribe([state](const std::pair<QString, QString>& order) {
         state->status = order.first;
         state->orderType = order.second;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
-#include "positions/history/BVPSHistoryRange.h"
+#include "base/recordfilter/BVDetailTimeRange.h"
 #include "positions/tab/BVPositionsServices.h"
 
 #include <QDateTime>
@@ -21,7 +21,7 @@ public:
     struct PositionsInput {
         rx::Observable<int> segmentSelectIndex;        // 0 open, 1 pending, 2 history
         rx::Observable<rx::Unit> closeAllPosition;
-        rx::Observable<BVPSHistoryRange> queryTime;  // a chosen history range, resolved at each request
+        rx::Observable<BVDetailTimeRange> queryTime;  // a chosen history range, resolved at each request
         rx::Observable<std::pair<QString, QString>> queryOrder;     // (status, order type)
         rx::Observable<QString> queryBreed;                         // instrument id
     };

@@ -1,10 +1,10 @@
-#include "positions/history/BVPSHistoryRange.h"
+#include "base/recordfilter/BVDetailTimeRange.h"
 
 #include "sys/Localization.h"
 
 #include <QTimeZone>
 
-std::pair<QDateTime, QDateTime> BVPSHistoryRange::resolve(const QDateTime& now) const {
+std::pair<QDateTime, QDateTime> BVDetailTimeRange::resolve(const QDateTime& now) const {
     switch (preset) {
     case Preset::Week: return {now.addDays(-7), now};
     case Preset::Month: return {now.addMonths(-1), now};
@@ -16,7 +16,7 @@ std::pair<QDateTime, QDateTime> BVPSHistoryRange::resolve(const QDateTime& now) 
     return {start, last};
 }
 
-QString BVPSHistoryRange::title() const {
+QString BVDetailTimeRange::title() const {
     switch (preset) {
     case Preset::Week: return sys::localized(QStringLiteral("近一周"));
     case Preset::Month: return sys::localized(QStringLiteral("近一个月"));

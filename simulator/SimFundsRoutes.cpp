@@ -1,0 +1,176 @@
+// The funds changes: the ledger's entries by kind, time range and page, flat or grouped by day in
+// the client's time zone; one entry; and the net of a kind. Seeds four months of changes for the
+// demo user.
+#include "SimFundsLedger.h"
+#include "SimOrderBook.h"
+#include "SimRouter.h"
+#include "SimState.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QTimeZone>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A bound of the time filter (whole seconds, inclusive); none for an empty or unreadable text.
+std::optional<qint64> ledgerBound(const QString& text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return qint64(value);
+}
+
+QString accountInUse(const SimCall& call) {
+    const QString moni = call.state.userRecord(*call.userId).value(QStringLiteral("moni")).toString();
+    return moni == QLatin1String("1") ? moni : QStringLiteral("0");
+}
+
+// The entries of the request's kind and range, newest first.
+QList<SimFundsLedger::Entry> matchingEntries(const SimCall& call, const SimOrderBook& book) {
+    const QString type = call.text(QStringLiteral("type"));
+    const auto from = ledgerBound(call.text(QStringLiteral("starttime")));
+    const auto to = ledgerBound(call.text(QStringLiteral("endtime")));
+    QList<SimFundsLedger::Entry> found;
+    for (const SimFundsLedger::Entry& entry : book.ledger().entries(*call.userId, accountInUse(call))) {
+        if (!type.isEmpty() && entry.mark != type) continue;
+        if ((from && entry.time < *from) || (to && entry.time > *to)) continue;
+        found.append(entry);
+    }
+    return found;
+}
+
+// An entry as sent: a trade's change says whether its position has closed since.
+QJsonObject ledgerRecord(const SimFundsLedger::Entry& entry, const SimOrderBook& book) {
+    QJsonObject json = SimFundsLedger::record(entry);
+    if (entry.typeName.isEmpty()) return json;
+    if (const auto order = book.findOrder(entry.userId, entry.ordersn)) {
+        const bool closed = order->state == SimOrderBook::State::Closed || order->state == SimOrderBook::State::Cancelled;
+        json.insert(QStringLiteral("chicang_type"), closed ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return json;
+}
+
+} // namespace
+
+void addFundsRoutes(SimRouter& router, SimOrderBook& book) {
+    router.add(QStringLiteral("app.user/amount_log2"), {"POST", true, {}, [&book](SimCall& call) {
+                   const QList<SimFundsLedger::Entry> found = matchingEntries(call, book);
+                   const int page = std::max(1, call.number(QStringLiteral("page"), 1));
+                   const int size = std::clamp(call.number(QStringLiteral("size"), 20), 1, 100);
+                   QJsonArray rows;
+                   for (qsizetype i = qsizetype(page - 1) * size; i < found.size() && i < qsizetype(page) * size; ++i)
+                       rows.append(ledgerRecord(found.at(i), book));
+                   const qsizetype last = std::max<qsizetype>(1, (found.size() + size - 1) / size);
+                   QJsonObject answer{{QStringLiteral("total"), QString::number(found.size())},
+                                      {QStringLiteral("per_page"), QString::number(size)},
+                                      {QStringLiteral("current_page"), QString::number(page)},
+                                      {QStringLiteral("last_page"), QString::number(last)}};
+                   if (call.text(QStringLiteral("reshape_data")) != QLatin1String("1")) {
+                       answer.insert(QStringLiteral("list"), rows);
+                       return SimReply::ok(answer);
+                   }
+                   // Days in the client's zone (UTC for an unknown one), newest first.
+                   const QByteArray zoneId = call.text(QStringLiteral("timezone")).toUtf8();
+                   const QTimeZone zone = QTimeZone::isTimeZoneIdAvailable(zoneId) ? QTimeZone(zoneId) : QTimeZone::utc();
+                   QJsonArray days;
+                   QString day;
+                   QJsonArray list;
+                   for (const QJsonValue& row : rows) {
+                       const qint64 time = row.toObject().value(QStringLiteral("createtime")).toString().toLongLong();
+                       const QString start = QString::number(QDateTime::fromSecsSinceEpoch(time, zone).date().startOfDay(zone).toSecsSinceEpoch());
+                       if (start != day && !list.isEmpty()) {
+                           days.append(QJsonObject{{QStringLiteral("date"), day}, {QStringLiteral("list"), list}});
+                           list = {};
+                       }
+                       day = start;
+                       list.append(row);
+                   }
+                   if (!list.isEmpty()) days.append(QJsonObject{{QStringLiteral("date"), day}, {QStringLiteral("list"), list}});
+                   answer.insert(QStringLiteral("list"), days);
+                   return SimReply::ok(answer);
+               }});
+
+    router.add(QStringLiteral("app.user/amount_log2_detail"), {"POST", true, {QStringLiteral("id")}, [&book](SimCall& call) {
+                   const auto entry = book.ledger().find(*call.userId, call.text(QStringLiteral("id")));
+                   if (!entry) return SimReply::fail(404, QStringLiteral("No such funds record"));
+                   return SimReply::ok(ledgerRecord(*entry, book));
+               }});
+
+    // The net of the kind over the range, of changes that are settled: a trade's only once its
+    // position has closed.
+    router.add(QStringLiteral("app.user/amount_log2_amount"), {"POST", true, {}, [&book](SimCall& call) {
+                   double total = 0;
+                   for (const SimFundsLedger::Entry& entry : matchingEntries(call, book)) {
+                       if (ledgerRecord(entry, book).value(QStringLiteral("chicang_type")).toString() == QLatin1String("0")) continue;
+                       total += entry.amount;
+                   }
+                   return SimReply::ok(QJsonObject{{QStringLiteral("total_change"), QString::number(std::round(total * 100) / 100, 'f', 2)}});
+               }});
+}
+
+void seedFundsLedger(const SimState& state, SimOrderBook& book, qint64 now) {
+    const QString demo = QStringLiteral("10086");
+    for (const QString moni : {QStringLiteral("0"), QStringLiteral("1")}) {
+        const QList<SimOrderBook::Order> closed = book.history(demo, moni);
+        // Newest first: every kind in turn, one every two days and some hours, over four months.
+        QList<SimFundsLedger::Entry> entries;
+        for (int i = 0; i < 60; ++i) {
+            SimFundsLedger::Entry entry;
+            entry.userId = demo;
+            entry.moni = moni;
+            entry.mark = QString::number(i % 7 + 1);
+            entry.time = now - 86400 * (2 * i + 1) - 3600 * (i % 9);
+            const int kind = i % 7 + 1;
+            const QString n = QString::number(i);
+            switch (kind) {
+            case 1: entry.amount = 10 + i % 4 * 5; entry.description = QStringLiteral("Voucher"); break;
+            case 2: entry.amount = -2.5; entry.description = QStringLiteral("Margin and fee"); break;
+            case 3: entry.amount = (i % 2 ? 1 : -1) * (12.5 + i); entry.description = QStringLiteral("Profit and loss"); break;
+            case 4:
+                entry.amount = 500;
+                entry.description = QStringLiteral("Deposit");
+                entry.order = {{"id", QStringLiteral("77") + n}, {"ordersn", QStringLiteral("DP2026") + n}, {"paytype_text", "Bank card"},
+                               {"status", "1"}, {"price", "500.00"}, {"currency_symbol", "$"}};
+                break;
+            case 5:
+                entry.amount = 20;
+                entry.description = QStringLiteral("Activity bonus");
+                entry.coupon = {{"id", QStringLiteral("5") + n}, {"name", "Welcome bonus"}, {"price", "20.00"}};
+                break;
+            case 6: entry.amount = 15.75; entry.description = QStringLiteral("Commission transfer"); break;
+            default:
+                entry.amount = -200;
+                entry.description = QStringLiteral("Withdrawal");
+                entry.order = {{"id", QStringLiteral("99") + n}, {"ordersn", QStringLiteral("WD2026") + n}, {"wallet_type_name", "USDT"},
+                               {"wallet_type", "2"}, {"wallet_content_arr", QJsonObject{{"network", "TRC20"}, {"address", "T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb"}}}};
+                break;
+            }
+            if (kind <= 3) {
+                entry.typeName = kind == 3 ? QStringLiteral("3") : QStringLiteral("2");
+                entry.chicangType = QStringLiteral("1");
+                if (!closed.isEmpty()) {
+                    const SimOrderBook::Order& order = closed.at(i % closed.size());
+                    entry.ordersn = order.ordersn;
+                    entry.order = {{"id", order.id}, {"qhname", state.instrument(order.futureId).value_or(QJsonObject()).value(QStringLiteral("name"))},
+                                   {"ordersn", order.ordersn}, {"status", "2"}};
+                } else {
+                    entry.ordersn = QStringLiteral("BV2026") + n;
+                    entry.order = {{"id", QStringLiteral("6") + n}, {"qhname", "Gold"}, {"ordersn", entry.ordersn}, {"status", "2"}};
+                }
+            } else if (entry.order.contains(QStringLiteral("ordersn"))) {
+                entry.ordersn = entry.order.value(QStringLiteral("ordersn")).toString();
+            }
+            entries.append(entry);
+        }
+        // The newest seeded change ends at the balance the book starts from.
+        double running = book.balance(demo, moni);
+        for (SimFundsLedger::Entry& entry : entries) {
+            entry.after = running;
+            entry.before = std::round((running - entry.amount) * 100) / 100;
+            running = entry.before;
+        }
+        for (auto it = entries.crbegin(); it != entries.crend(); ++it) book.ledger().add(*it);
+    }
+}

@@ -1,0 +1,36 @@
+#include "account/funds/BVFundsChangeDetailViewModel.h"
+
+#include "network/BVAPI.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
+#include "sys/JSON.h"
+
+BVFundsChangeDetailViewModel::BVFundsChangeDetailViewModel() : BVFundsChangeDetailViewModel(BVRequestService::app()) {}
+
+BVFundsChangeDetailViewModel::BVFundsChangeDetailViewModel(std::shared_ptr<BVRequestService> requests) : m_requests(std::move(requests)) {}
+
+BVFundsChangeDetailViewModel::~BVFundsChangeDetailViewModel() = default;
+
+BVFundsChangeDetailViewModel::DetailOutput BVFundsChangeDetailViewModel::transform(const DetailInput& input) {
+    rx::BehaviorRelay<QString> id{QString()};
+    rx::PublishSubject<BVFundsDetailModel> models;
+    rx::DisposeBag& bag = disposeBag();
+    bag.insert(input.id.subscribe([id](const QString& value) { id.accept(value); }));
+    const std::shared_ptr<BVRequestService> requests = m_requests;
+    auto request = [this, requests, id]() {
+        return error.track(requests->requestJSON(BVAPI::fundsChangeDetail(id.value())).asObservable())
+            .map([](const sys::JSON& json) { return BVFundsDetailModel(json); })
+            .catchError([](const rx::Error&) { return rx::empty<BVFundsDetailModel>(); });
+    };
+    bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
+                   .flatMapLatest([request](const rx::Unit&) { return request(); })
+                   .subscribe([this, models](const BVFundsDetailModel& model) {
+                       models.onNext(model);
+                       baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit());
+                   }));
+    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())
+                   .flatMapLatest([this, request](const rx::Unit&) { return loading.track(request()); })
+                   .subscribe([models](const BVFundsDetailModel& model) { models.onNext(model); }));
+    return {models.asObservable().observeOn(rx::SharingScheduler::current())};
+}

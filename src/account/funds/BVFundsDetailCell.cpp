@@ -1,0 +1,99 @@
+#include "account/funds/BVFundsDetailCell.h"
+
+#include "account/funds/BVFundsAmountText.h"
+#include "account/funds/BVFundsDetailModel.h"
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/DateText.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <algorithm>
+
+namespace {
+
+double fundsCellScaled(double v) { return scaledToWidth(v); }
+
+kit::Label* fundsCellLabel(double size, kit::FontWeight weight, double alpha) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(fundsCellScaled(size), weight));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    return label;
+}
+
+} // namespace
+
+BVFundsDetailCell::BVFundsDetailCell(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {
+    setClipsToBounds(true);
+    setCornerRadius(12);
+    kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
+    m_showImageView = new kit::ImageView;
+    m_showImageView->setClipsToBounds(true);
+    m_titleLabel = fundsCellLabel(14, kit::FontWeight::Medium, 1);
+    m_orderIdLabel = fundsCellLabel(12, kit::FontWeight::Regular, 0.7);
+    m_orderIdLabel->setAdjustsFontSizeToFitWidth(true);
+    m_orderIdLabel->setMinimumScaleFactor(0.5);
+    m_timeLabel = fundsCellLabel(12, kit::FontWeight::Regular, 0.3);
+    m_valueLabel = new kit::Label;
+    m_valueLabel->setFont(appFont(fundsCellScaled(14), kit::FontWeight::Medium));
+    for (kit::View* view : std::initializer_list<kit::View*>{m_showImageView, m_titleLabel, m_orderIdLabel, m_timeLabel, m_valueLabel})
+        contentView()->addSubview(view);
+}
+
+QString BVFundsDetailCell::iconName(const QString& markType) {
+    const QString name = markType == QLatin1String("1") ? QStringLiteral("funds_2_1") : QStringLiteral("funds_") + markType;
+    return kit::Image::exists(name) ? name : QStringLiteral("funds_8");
+}
+
+void BVFundsDetailCell::configure(const BVFundsDetailModel& model) {
+    m_showImageView->setImage(kit::Image::named(iconName(model.markType)));
+    m_titleLabel->setText(model.descriptionText);
+    m_orderIdLabel->setText(sys::localized(QStringLiteral("订单ID")) + QStringLiteral(": ") + model.ordersn);
+    m_timeLabel->setText(timestampDateTimeText(model.createtime));
+    const BVFundsAmountText amount = BVFundsAmountText::of(model.amount);
+    m_valueLabel->setText(amount.text);
+    m_valueLabel->setTextColor(amount.color);
+    setNeedsLayout();
+}
+
+void BVFundsDetailCell::setCorners(int row, int count) {
+    kit::View* content = contentView();
+    content->setClipsToBounds(true);
+    content->setCornerRadius(count == 1 || row == 0 || row == count - 1 ? 14 : 0);
+    if (count == 1) content->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner | kit::BottomLeftCorner | kit::BottomRightCorner);
+    else if (row == 0) content->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner);
+    else if (row == count - 1) content->setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
+}
+
+void BVFundsDetailCell::layoutSubviews() {
+    kit::CollectionViewCell::layoutSubviews();
+    const double width = contentView()->bounds().width();
+    const double height = contentView()->bounds().height();
+    const bool rtl = isInterfaceRightToLeft();
+    const auto place = [&](kit::View* view, double x, double y, double w, double h) {
+        view->setFrame({rtl ? width - x - w : x, y, w, h});
+    };
+    m_titleLabel->setFont(appFont(fundsCellScaled(14), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(fundsCellScaled(12)));
+    m_valueLabel->setFont(appFont(fundsCellScaled(14), kit::FontWeight::Medium));
+    const double icon = fundsCellScaled(40);
+    m_showImageView->setCornerRadius(fundsCellScaled(20));
+    place(m_showImageView, fundsCellScaled(14), (height - icon) / 2, icon, icon);
+    const QSizeF value = m_valueLabel->intrinsicContentSize();
+    const double valueX = width - fundsCellScaled(16) - value.width();
+    place(m_valueLabel, valueX, (height - value.height()) / 2, value.width(), value.height());
+    const double textX = fundsCellScaled(14) + icon + fundsCellScaled(8);
+    const double titleHeight = m_titleLabel->intrinsicContentSize().height();
+    place(m_titleLabel, textX, fundsCellScaled(12), std::max(0.0, width - fundsCellScaled(16) - textX), titleHeight);
+    const double idHeight = m_orderIdLabel->intrinsicContentSize().height();
+    place(m_orderIdLabel, textX, height / 2 + 1 - idHeight / 2, std::max(0.0, valueX - fundsCellScaled(8) - textX), idHeight);
+    const double timeHeight = m_timeLabel->intrinsicContentSize().height();
+    place(m_timeLabel, textX, height - fundsCellScaled(12) - timeHeight, std::max(0.0, valueX - fundsCellScaled(8) - textX), timeHeight);
+}
+
+#include "moc_BVFundsDetailCell.cpp"

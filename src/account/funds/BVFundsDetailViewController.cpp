@@ -1,0 +1,158 @@
+#include "account/funds/BVFundsDetailViewController.h"
+
+#include "account/funds/BVFundsDetailCell.h"
+#include "account/funds/BVFundsDetailStateFilterView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/recordfilter/BVDetailTimeFilterView.h"
+#include "base/recordfilter/BVRecordFilterSwitch.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+const QString kFundsCellId = QStringLiteral("BVFundsDetailCell");
+double fundsListScaled(double v) { return scaledToWidth(v); }
+} // namespace
+
+struct BVFundsDetailViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
+    BVFundsDetailViewController* screen = nullptr;
+    QPointer<kit::CollectionView> list;
+    BVFundsDetailFilterButtonView* buttonView = nullptr;
+    BVDetailTimeFilterView* timeFilter = nullptr;
+    BVFundsDetailStateFilterView* orderFilter = nullptr;
+    BVRecordFilterSwitch filters;
+    QList<BVFundsDetailModel> listData;
+    rx::PublishSubject<rx::Unit> getData;
+    rx::PublishSubject<rx::Unit> refreshGetData;
+    rx::PublishSubject<BVDetailTimeRange> queryTime;
+    rx::PublishSubject<QString> queryState;
+
+    int numberOfItems(kit::CollectionView*, int) override { return int(listData.size()); }
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
+        auto* cell = static_cast<BVFundsDetailCell*>(view->dequeueReusableCell(kFundsCellId, path));
+        if (path.item() >= 0 && path.item() < listData.size()) cell->configure(listData.at(path.item()));
+        cell->setCorners(path.item(), int(listData.size()));
+        return cell;
+    }
+    std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
+        return QSizeF(screenWidth() - fundsListScaled(28), fundsListScaled(84));
+    }
+    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return kit::Insets{0, fundsListScaled(14), fundsListScaled(12), fundsListScaled(14)};
+    }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return fundsListScaled(12); }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
+    void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectRow(path.item()); }
+};
+
+BVFundsDetailViewController::BVFundsDetailViewController(QObject* parent)
+    : BVBaseCollectionController<BVFundsDetailViewModel>(parent), d(std::make_unique<Private>()) {
+    d->screen = this;
+}
+
+BVFundsDetailViewController::~BVFundsDetailViewController() {
+    if (d->list) {
+        d->list->setDataSource(nullptr);
+        d->list->setCollectionDelegate(nullptr);
+    }
+}
+
+BVFundsDetailFilterButtonView* BVFundsDetailViewController::buttonView() const { return d->buttonView; }
+BVDetailTimeFilterView* BVFundsDetailViewController::timeFilter() const { return d->timeFilter; }
+BVFundsDetailStateFilterView* BVFundsDetailViewController::orderFilter() const { return d->orderFilter; }
+BVRecordFilterPanel* BVFundsDetailViewController::currentState() const { return d->filters.currentState(); }
+const QList<BVFundsDetailModel>& BVFundsDetailViewController::listData() const { return d->listData; }
+
+void BVFundsDetailViewController::setupUI() {
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    kit::CollectionView* list = collectionView();
+    d->list = list;
+    list->registerCell<BVFundsDetailCell>(kFundsCellId);
+    list->setDataSource(d.get());
+    list->setCollectionDelegate(d.get());
+    view()->addSubview(list);
+    d->timeFilter = new BVDetailTimeFilterView;
+    d->orderFilter = new BVFundsDetailStateFilterView;
+    d->buttonView = new BVFundsDetailFilterButtonView;
+    d->buttonView->delegate = this;
+    for (kit::View* part : std::initializer_list<kit::View*>{d->timeFilter, d->orderFilter, d->buttonView}) view()->addSubview(part);
+
+    QPointer<BVFundsDetailViewController> weak(this);
+    d->timeFilter->hideSelf = [weak](const QString& title) {
+        if (!weak) return;
+        weak->toggleTimeFilter(true);
+        weak->d->buttonView->panelClosed(weak->d->buttonView->timeButton(), title);
+    };
+    d->timeFilter->timeConfig = [weak](const BVDetailTimeRange& range) {
+        if (weak) weak->d->queryTime.onNext(range);
+    };
+    d->orderFilter->hideSelf = [weak](const QString& title) {
+        if (!weak) return;
+        weak->toggleStateFilter(true);
+        weak->d->buttonView->panelClosed(weak->d->buttonView->orderButton(), title);
+    };
+    d->orderFilter->typeConfig = [weak](const QString& type) {
+        if (weak) weak->d->queryState.onNext(type);
+    };
+}
+
+void BVFundsDetailViewController::viewDidLoad() {
+    BVBaseCollectionController<BVFundsDetailViewModel>::viewDidLoad();
+    bindViewModel();
+}
+
+void BVFundsDetailViewController::viewDidLayoutSubviews() {
+    BVBaseCollectionController<BVFundsDetailViewModel>::viewDidLayoutSubviews();
+    const QRectF bounds = view()->bounds();
+    const double bar = fundsListScaled(35);
+    d->buttonView->setFrame({0, 0, bounds.width(), bar});
+    const QRectF below{0, bar, bounds.width(), std::max(0.0, bounds.height() - bar)};
+    collectionView()->setFrame(below);
+    d->timeFilter->setFrame(below);
+    d->orderFilter->setFrame(below);
+}
+
+void BVFundsDetailViewController::bindViewModel() {
+    BVFundsDetailViewModel& vm = viewModel();
+    const auto output = vm.transform({reloadTrigger.asObservable(), d->getData.asObservable(), d->refreshGetData.asObservable(),
+                                      d->queryTime.asObservable(), d->queryState.asObservable()});
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVFundsDetailViewController> weak(this);
+    output.list.subscribe([weak](const QList<BVFundsDetailModel>& list) {
+        if (!weak) return;
+        weak->d->listData = list;
+        weak->collectionView()->reloadData();
+    }).disposed(bag);
+    vm.hudLoading.asObservable().subscribe([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }).disposed(bag);
+    vm.queryLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+    d->getData.onNext(rx::Unit());
+}
+
+void BVFundsDetailViewController::toggleTimeFilter(bool animated) { d->filters.toggle(d->timeFilter, animated); }
+void BVFundsDetailViewController::toggleStateFilter(bool animated) { d->filters.toggle(d->orderFilter, animated); }
+
+QString BVFundsDetailViewController::detailRoute(const BVFundsDetailModel& model) {
+    return QStringLiteral("bv://account/funds/change/detai?a=") + QString::fromUtf8(QUrl::toPercentEncoding(model.id));
+}
+
+void BVFundsDetailViewController::selectRow(int index) {
+    if (index < 0 || index >= d->listData.size()) return;
+    BVURLNavigator::shared().open(detailRoute(d->listData.at(index)), navigationController());
+}
+
+#include "moc_BVFundsDetailViewController.cpp"

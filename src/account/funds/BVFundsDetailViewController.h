@@ -1,0 +1,47 @@
+#pragma once
+
+#include "account/funds/BVFundsDetailFilterButtonView.h"
+#include "account/funds/BVFundsDetailViewModel.h"
+#include "base/screen/BVBaseCollectionController.h"
+
+#include <QList>
+
+class BVDetailTimeFilterView;
+class BVFundsDetailStateFilterView;
+class BVRecordFilterPanel;
+
+// The funds changes page of the funds details: the type and date-range buttons with their
+// drop-down panels (one open at most) over a paged list of cards. A tap opens a change's detail.
+class BVFundsDetailViewController : public BVBaseCollectionController<BVFundsDetailViewModel>,
+                                    public BVFundsDetailFilterButtonDelegate {
+    Q_OBJECT
+public:
+    explicit BVFundsDetailViewController(QObject* parent = nullptr);
+    ~BVFundsDetailViewController() override;
+
+    BVFundsDetailFilterButtonView* buttonView() const;
+    BVDetailTimeFilterView* timeFilter() const;
+    BVFundsDetailStateFilterView* orderFilter() const;
+    BVRecordFilterPanel* currentState() const;
+    const QList<BVFundsDetailModel>& listData() const;
+
+    void toggleTimeFilter(bool animated);
+    void toggleStateFilter(bool animated);
+    // Opens the detail of the change at `index`.
+    void selectRow(int index);
+    // The detail route of a change.
+    static QString detailRoute(const BVFundsDetailModel& model);
+
+    void fundsTypeButtonTapped(bool animated) override { toggleStateFilter(animated); }
+    void fundsTimeButtonTapped(bool animated) override { toggleTimeFilter(animated); }
+
+protected:
+    void setupUI() override;
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    struct Private;
+    void bindViewModel();
+    std::unique_ptr<Private> d;
+};

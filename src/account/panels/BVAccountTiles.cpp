@@ -1,0 +1,137 @@
+#include "account/panels/BVAccountTiles.h"
+
+#include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ButtonLayout.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/widgets/BVSecureLabel.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/image/Image.h"
+#include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
+#include "sys/Localization.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
+
+#include <QFontMetricsF>
+#include <QPointer>
+#include <cmath>
+
+namespace BVAccountTiles {
+
+namespace {
+
+double tileScaled(double v) { return scaledToWidth(v); }
+
+void openGlossaryFrom(kit::View* from, const char* key) {
+    kit::ViewController* owner = owningViewController(from);
+    if (!owner) return;
+    const QString title = QString::fromUtf8(key);
+    const QString route = appendingQueryItems(QStringLiteral("bv://page/keywords"),
+                                              {{QStringLiteral("a"), sys::localized(title)},
+                                               {QStringLiteral("b"), sys::localized(title + QStringLiteral("描述"))}});
+    BVURLNavigator::shared().open(route, owner);
+}
+
+} // namespace
+
+void bindAmount(BVSecureLabel* label, BVFundsStore* funds, Figure figure) {
+    QPointer<BVSecureLabel> weak(label);
+    funds->fundsPanel().asObservable()
+        .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
+        .observeOn(rx::SharingScheduler::current())
+        .subscribe([weak, figure](const FundsPanelModel& panel) {
+            if (!weak) return;
+            const double value = figure == Figure::equity ? panel.equity : panel.usableBalance;
+            weak->setValue(balanceFigureText(0, value));
+        })
+        .disposed(objectDisposeBag(label));
+}
+
+void followSecretMode(kit::View* owner, BVSecureLabel* label, kit::Button* eye) {
+    QPointer<BVSecureLabel> weakLabel(label);
+    QPointer<kit::Button> weakEye(eye);
+    if (eye) eye->setSelected(secretModeOn());
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchSecretMode, [weakLabel, weakEye](const sys::Notification& note) {
+        const QVariant state = note.userInfo.value(BVNotificationKey::state);
+        const bool on = state.typeId() == QMetaType::Bool && state.toBool();
+        if (weakEye) weakEye->setSelected(on);
+        if (weakLabel) weakLabel->setSecureMode(on);
+    }, objectDisposeBag(owner));
+}
+
+void openEquityHelp(kit::View* from) { openGlossaryFrom(from, "净值"); }
+
+void openAvailableBalanceHelp(kit::View* from) { openGlossaryFrom(from, "可用余额"); }
+
+void openAdjustingAssets(kit::View* from) {
+    kit::ViewController* owner = owningViewController(from);
+    if (!owner || !owner->navigationController()) return;
+    BVURLNavigator::shared().open(QStringLiteral("bv://account/adjusting/assets"), owner->navigationController());
+}
+
+kit::Label* makeTitleLabel(const QString& text) {
+    auto* label = new kit::Label(text);
+    QColor color = GlobalPicker::textOnAccent();
+    color.setAlphaF(0.7f);
+    label->setTextColor(color);
+    label->setTextAlignment(kit::TextAlignment::Center);
+    label->setNumberOfLines(2);
+    label->setLineBreakMode(kit::LineBreakMode::WordWrap);
+    label->setFont(appFont(tileScaled(14), kit::FontWeight::Semibold));
+    return label;
+}
+
+BVSecureLabel* makeValueLabel() {
+    auto* label = new BVSecureLabel;
+    label->setTextColor(GlobalPicker::textOnAccent());
+    label->setFont(appFont(tileScaled(16), kit::FontWeight::Semibold));
+    return label;
+}
+
+kit::Button* makeQueryButton() {
+    auto* button = new kit::Button;
+    button->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")).withTintColor(GlobalPicker::textOnAccent()));
+    button->setAlpha(0.5);
+    setHitAreaInsets(button, {-tileScaled(10), -tileScaled(15), -tileScaled(10), -tileScaled(15)});
+    return button;
+}
+
+kit::Button* makeEyeButton() {
+    auto* button = new kit::Button;
+    button->setBackgroundImage(kit::Image::named(QStringLiteral("account_eyes_show")).withTintColor(GlobalPicker::textOnAccent()));
+    button->setBackgroundImage(kit::Image::named(QStringLiteral("account_eyes_hide")).withTintColor(GlobalPicker::textOnAccent()),
+                               kit::StateSelected);
+    button->setAlpha(0.5);
+    setHitAreaInsets(button, {-tileScaled(10), -tileScaled(12), -tileScaled(10), -tileScaled(15)});
+    return button;
+}
+
+double queryButtonOffset(kit::Label* title) {
+    const QFontMetricsF metrics(title->font());
+    const double bound = std::max(1.0, title->bounds().width());
+    const QRectF text = metrics.boundingRect(QRectF(0, 0, bound, 1e6), Qt::AlignHCenter | Qt::TextWordWrap, title->text());
+    return std::ceil(text.width()) / 2 + tileScaled(4);
+}
+
+void placeMirrored(kit::View* view, const QRectF& frame, double containerWidth) {
+    if (!isInterfaceRightToLeft()) {
+        view->setFrame(frame);
+        return;
+    }
+    view->setFrame({containerWidth - frame.right(), frame.y(), frame.width(), frame.height()});
+}
+
+} // namespace BVAccountTiles

@@ -1,0 +1,61 @@
+#include "base/recordfilter/BVDetailOrderFilterView.h"
+
+#include "base/ScreenMetrics.h"
+#include "base/recordfilter/BVRecordFilterViews.h"
+#include "kit/control/Button.h"
+
+#include <QPointer>
+
+namespace {
+double optionPanelScaled(double v) { return scaledToWidth(v); }
+} // namespace
+
+BVDetailOrderFilterView::BVDetailOrderFilterView(QWidget* parent) : BVDetailOrderFilterView(BVDetailOrderFilterConfig::orderKind(), parent) {}
+
+BVDetailOrderFilterView::BVDetailOrderFilterView(BVDetailOrderFilterConfig config, QWidget* parent)
+    : BVRecordFilterPanel(QStringLiteral("Order"), optionPanelScaled(config.contentHeight), parent), m_model(std::move(config)) {
+    m_selectView = new BVRecordFilterOptionGrid(3);
+    m_buttonView = new BVRecordFilterButtonBar;
+    contentView()->addSubview(m_selectView);
+    contentView()->addSubview(m_buttonView);
+    m_selectView->selectIndex = [this](int group, int option) {
+        m_model.select(group, option);
+        refresh();
+    };
+    m_buttonView->resetButton()->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        m_model.reset();
+        refresh();
+    });
+    QPointer<BVDetailOrderFilterView> weak(this);
+    m_buttonView->sureButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (!weak) return;
+        const BVDetailOrderFilterChoice choice = weak->m_model.confirm();
+        if (weak->hideSelf) weak->hideSelf(choice.title);
+        if (weak) weak->deliver(choice.codes);
+    });
+    refresh();
+}
+
+void BVDetailOrderFilterView::deliver(const QStringList& codes) {
+    if (orderConfig) orderConfig(codes.value(0), codes.value(1));
+}
+
+void BVDetailOrderFilterView::refresh() { m_selectView->setGroups(m_model.dataSource()); }
+
+void BVDetailOrderFilterView::backdropTapped() {
+    if (hideSelf) hideSelf(QString());
+}
+
+void BVDetailOrderFilterView::didHide() {
+    m_model.recover();
+    refresh();
+}
+
+void BVDetailOrderFilterView::layoutSubviews() {
+    BVRecordFilterPanel::layoutSubviews();
+    const double width = contentView()->bounds().width();
+    m_selectView->setFrame({0, optionPanelScaled(8), width, optionPanelScaled(m_model.config().gridHeight)});
+    m_buttonView->setFrame({0, contentHeight() - optionPanelScaled(44), width, optionPanelScaled(44)});
+}
+
+#include "moc_BVDetailOrderFilterView.cpp"

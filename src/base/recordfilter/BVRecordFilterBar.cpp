@@ -1,0 +1,103 @@
+#include "base/recordfilter/BVRecordFilterBar.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <chrono>
+
+BVRecordFilterBar::BVRecordFilterBar(bool followsTheme, QWidget* parent) : kit::View(parent), m_followsTheme(followsTheme) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    QPointer<BVRecordFilterBar> weak(this);
+    if (followsTheme) {
+        kit::Theme::bind(this, QStringLiteral("filterBar"), [weak](int index) {
+            if (weak) weak->applyNormalLook(index);
+        });
+    }
+}
+
+kit::Button* BVRecordFilterBar::addFilterButton(const QString& title) {
+    auto* button = new kit::Button(sys::localized(title));
+    button->titleLabel()->setFont(appFont(scaledToWidth(13)));
+    button->setTitleColor(GlobalPicker::themeBlueColor(), kit::StateSelected);
+    button->setImage(kit::Image::named(QStringLiteral("detail_arrow_up")), kit::StateSelected);
+    // The arrow stands after the title in every language.
+    button->setSemanticDirection(kit::LayoutDirection::RightToLeft);
+    button->setImageEdgeInsets({0, scaledToWidth(4), 0, 0});
+    addSubview(button);
+    m_buttons.append(button);
+    applyNormalLook(kit::Theme::index());
+
+    QPointer<BVRecordFilterBar> weak(this);
+    QPointer<kit::Button> target(button);
+    button->tap()
+        .throttle(std::chrono::milliseconds(500), rx::SharingScheduler::current())
+        .subscribe([weak, target](const rx::Unit&) {
+            if (weak && target) weak->tapped(target);
+        })
+        .disposed(objectDisposeBag(this));
+    return button;
+}
+
+void BVRecordFilterBar::applyNormalLook(int themeIndex) {
+    QColor normal = GlobalPicker::themeTextPrimary().at(themeIndex);
+    normal.setAlphaF(0.7f);
+    const kit::Image arrow = kit::Image::named(themeIndex == 0 ? QStringLiteral("detail_down_lt") : QStringLiteral("detail_down"));
+    for (kit::Button* button : m_buttons) {
+        // A bar fixed at creation styles each button once, as it is added.
+        if (!m_followsTheme && button != m_buttons.last()) continue;
+        button->setTitleColor(normal);
+        button->setImage(arrow);
+    }
+}
+
+void BVRecordFilterBar::tapped(kit::Button* button) {
+    const int index = m_buttons.indexOf(button);
+    if (index < 0) return;
+    button->setSelected(!button->isSelected());
+    for (kit::Button* other : m_buttons)
+        if (other != button) other->setSelected(false);
+    bool animated = true;
+    if (button->isSelected()) {
+        animated = !isOpen;
+        isOpen = true;
+    } else {
+        isOpen = false;
+    }
+    filterButtonTapped(index, animated);
+}
+
+void BVRecordFilterBar::closeAll() {
+    for (kit::Button* button : m_buttons) button->setSelected(false);
+    isOpen = false;
+}
+
+void BVRecordFilterBar::panelClosed(kit::Button* button, const QString& title) {
+    if (button && !title.isEmpty()) button->setTitle(title);
+    closeAll();
+}
+
+void BVRecordFilterBar::layoutLeadingAndCentred(kit::Button* leading, kit::Button* centred) {
+    const double width = bounds().width();
+    const double height = bounds().height();
+    const double column = (screenWidth() - scaledToWidth(48)) / 3;
+    for (kit::Button* button : {leading, centred}) button->titleLabel()->setFont(appFont(scaledToWidth(13)));
+    // The leading button's content starts at its leading edge: it is as wide as its content.
+    const double leadingWidth = std::min(column, leading->intrinsicContentSize().width());
+    const double x = scaledToWidth(24);
+    leading->setFrame({isInterfaceRightToLeft() ? width - x - leadingWidth : x, 0, leadingWidth, height});
+    centred->setFrame({(width - column) / 2, 0, column, height});
+}
+
+#include "moc_BVRecordFilterBar.cpp"

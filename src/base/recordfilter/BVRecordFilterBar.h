@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QList>
+
+namespace kit { class Button; }
+
+// A record list's row of drop-down filter buttons. A selected button's panel is open; taps pass
+// at most once per 500 ms (the first at once, the latest when the period ends). A tap on the
+// selected button closes its panel (animated); a tap on another button while one is open switches
+// panels (not animated) and the bar stays open; a tap on a closed bar opens (animated). What to
+// open is the subclass's: it hears each passed tap in filterButtonTapped().
+class BVRecordFilterBar : public kit::View {
+    Q_OBJECT
+public:
+    // `followsTheme` false keeps the buttons' normal look of the theme at creation.
+    explicit BVRecordFilterBar(bool followsTheme = true, QWidget* parent = nullptr);
+
+    bool isOpen = false;
+    const QList<kit::Button*>& filterButtons() const { return m_buttons; }
+    // What a tap that passed the throttle does to `button`.
+    void tapped(kit::Button* button);
+    // Every button deselected; no panel open.
+    void closeAll();
+    // A panel closed itself: its button shows `title` when there is one and the bar closes.
+    void panelClosed(kit::Button* button, const QString& title);
+
+protected:
+    // Adds a button titled with the source text `title`: regular 13, accent when selected, the
+    // arrow after the title in every language.
+    kit::Button* addFilterButton(const QString& title);
+    virtual void filterButtonTapped(int index, bool animated) = 0;
+    // The two-button layout of the funds bars: `leading` 24 in from the leading edge, its content at
+    // the start, `centred` in the middle, each a third of the screen less 48 wide (design lengths).
+    void layoutLeadingAndCentred(kit::Button* leading, kit::Button* centred);
+
+private:
+    void applyNormalLook(int themeIndex);
+    QList<kit::Button*> m_buttons;
+    bool m_followsTheme;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+class BVRefreshHeader;
+namespace kit {
+class ImageView;
+class ScrollView;
+} // namespace kit
+
+// The scroll view of a record detail: the page background of the theme, always bouncing
+// vertically, with a pull-to-refresh header (`header`, when given, receives it).
+kit::ScrollView* makeDetailScrollView(BVRefreshHeader** header = nullptr);
+// The accent "arrow_right" of a link row, pointing to the trailing side in every language.
+kit::ImageView* makeBlueArrowImageView();

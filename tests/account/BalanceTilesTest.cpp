@@ -1,0 +1,171 @@
+// The Me header's balance tiles: their amounts from the funds panel, secret mode, and the help and
+// add-funds routes.
+#include "support/TestSupport.h"
+#include "support/VirtualTime.h"
+#include "support/WindowTest.h"
+
+#include "account/panels/BVAccountBalanceLeftView.h"
+#include "account/panels/BVAccountBalanceRightView.h"
+#include "base/widgets/BVSecureLabel.h"
+#include "account/panels/BVTradeBalanceInfoView.h"
+#include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVQuotePrice.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+struct BalanceTiles : bvtest::WindowTest {
+    bvtest::VirtualTime time;
+    BVAccountStore account;
+    BVFundsStore funds{{time.scheduler, &account}};
+    kit::NavigationController* navigation = nullptr;
+    BVAccountBalanceLeftView* equity = nullptr;
+    BVAccountBalanceRightView* available = nullptr;
+    BVAccountDemoBalanceRightView* demo = nullptr;
+    QStringList opened;
+
+    void SetUp() override {
+        BVUserDefaults::set(false, BVUserDefaultsKey::equityKey);
+        auto* screen = new kit::ViewController;
+        navigation = new kit::NavigationController(screen);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        equity = new BVAccountBalanceLeftView(&funds);
+        available = new BVAccountBalanceRightView(&funds);
+        demo = new BVAccountDemoBalanceRightView(&funds);
+        double x = 0;
+        for (kit::View* tile : std::initializer_list<kit::View*>{equity, available, demo}) {
+            screen->view()->addSubview(tile);
+            tile->setFrame({x, 100, 120, 98});
+            x += 125;
+        }
+        for (const char* route : {"bv://page/keywords", "bv://account/adjusting/assets"})
+            BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject* context) {
+                const QUrlQuery query(url);
+                opened << url.adjusted(QUrl::RemoveQuery).toString() + " " + query.queryItemValue("a", QUrl::FullyDecoded)
+                              + (context == navigation ? " (pushed)" : "");
+                return true;
+            });
+    }
+    void TearDown() override {
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::equityKey);
+        bvtest::WindowTest::TearDown();
+    }
+    void publish(double equityValue, double usable) {
+        FundsPanelModel panel;
+        panel.equity = equityValue;
+        panel.usableBalance = usable;
+        funds.fundsPanel().accept(panel);
+        time.flush();
+        window->layoutIfNeeded();
+    }
+};
+
+} // namespace
+
+TEST_F(BalanceTiles, AmountsFollowTheFundsPanelRoundedHalfToEven) {
+    bvtest::LocaleScope english{"en_US"};
+    EXPECT_EQ(equity->valueLabel()->text(), "") << "nothing before the first panel";
+    struct Case { double value; const char* text; };
+    for (const Case& c : {Case{0.125, "$0.12"}, Case{0.135, "$0.14"}, Case{1234567.891, "$1,234,567.89"}, Case{0, "$0.00"},
+                          Case{-20, "$-20.00"}}) {
+        publish(c.value, c.value);
+        EXPECT_EQ(equity->valueLabel()->text(), c.text) << c.value;
+        EXPECT_EQ(available->valueLabel()->text(), c.text) << c.value;
+        EXPECT_EQ(demo->valueLabel()->text(), c.text) << c.value;
+    }
+    EXPECT_EQ(equity->titleLabel()->text(), sys::localized("净值") + "(USD)");
+    EXPECT_LT(demo->valueLabel()->frame().right(), demo->addButton()->frame().left()) << "the add button follows the amount";
+}
+
+TEST_F(BalanceTiles, TheEyeMasksEveryTileAndTheNewestAmountShowsWhenItOpens) {
+    bvtest::LocaleScope english{"en_US"};
+    publish(10, 5);
+    equity->hideButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey));
+    EXPECT_TRUE(equity->hideButton()->isSelected());
+    for (BVSecureLabel* label : {equity->valueLabel(), available->valueLabel(), demo->valueLabel()}) EXPECT_EQ(label->text(), "******");
+    publish(11, 6);
+    EXPECT_EQ(available->valueLabel()->text(), "******") << "a new panel stays masked";
+    equity->hideButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_FALSE(equity->hideButton()->isSelected());
+    EXPECT_EQ(available->valueLabel()->text(), "$6.00");
+
+    BVUserDefaults::set(true, BVUserDefaultsKey::equityKey);
+    BVAccountBalanceLeftView masked(&funds);
+    time.flush();
+    EXPECT_TRUE(masked.hideButton()->isSelected()) << "a tile made in secret mode starts masked";
+    EXPECT_EQ(masked.valueLabel()->text(), "******");
+}
+
+TEST_F(BalanceTiles, HelpOpensTheGlossaryAndAddOpensTheDemoAssets) {
+    equity->queryButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    available->queryButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    demo->addButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(opened, (QStringList{"bv://page/keywords " + sys::localized("净值"), "bv://page/keywords " + sys::localized("可用余额"),
+                                   "bv://account/adjusting/assets  (pushed)"}));
+    opened.clear();
+    BVAccountDemoBalanceRightView loose(&funds);
+    loose.addButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    loose.queryButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(opened.isEmpty()) << "no screen owns the tile";
+}
+
+// One quote moves the trade bars' balance button, the open drop-down's rows and the tiles together.
+TEST_F(BalanceTiles, AQuoteMovesTheButtonTheDropDownAndTheTiles) {
+    bvtest::LocaleScope english{"en_US"};
+    account.moniAccount().accept("0");
+    BVBillInfo bill;
+    bill.amount = "1000";
+    bill.lockAmount = "100";
+    funds.userBillInfo().accept(bill);
+    BVPSPositionItemModel position;  // buy 2 lots at 100.004, 1 unit a lot, fee 0.5
+    position.nums = "2";
+    position.rate = "10";
+    position.snums = "1";
+    position.geyeAmount = "0.5";
+    position.price = 100.004;
+    position.orderType = "1";
+    position.priceDigits = 2;
+    position.hqProno = "XAU";
+    BVPSPositionModel group;
+    group.hqProno = "XAU";
+    group.list = {position};
+    funds.positionList().accept({group});
+    BVTradeBalanceInfoView button(&account, &funds);
+    button.setFrame({200, 44, 160, 44});
+    BVTradeBalanceSelectViewModel dropDown(&funds, time.scheduler);
+    rx::BehaviorRelay<bool> open(true);
+    QList<BVBalanceRow> rows;
+    rx::DisposeBag bag;
+    bag.insert(dropDown.transform({open.asObservable()}).list.subscribe([&rows](const QList<BVBalanceRow>& list) { rows = list; }));
+    time.flush();
+    const QString before = equity->valueLabel()->text();
+
+    funds.quoteInput().accept({"XAU", 0, 101.006});
+    time.scheduler->advanceBy(std::chrono::milliseconds(1));
+    window->layoutIfNeeded();
+    ASSERT_TRUE(funds.fundsPanel().value());
+    const FundsPanelModel panel = *funds.fundsPanel().value();
+    EXPECT_NE(equity->valueLabel()->text(), before);
+    EXPECT_EQ(equity->valueLabel()->text(), balanceFigureText(0, panel.equity));
+    EXPECT_EQ(available->valueLabel()->text(), balanceFigureText(0, panel.usableBalance));
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_DOUBLE_EQ(rows.at(1).value, panel.floatingPnL);
+    const int chosen = funds.fundsPanelSelectIndex().value();
+    EXPECT_EQ(button.valueLabel()->value(), balanceFigureText(chosen, balanceFigureValue(panel, chosen)));
+}

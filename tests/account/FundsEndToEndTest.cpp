@@ -1,0 +1,218 @@
+// The funds details against the simulated broker, the demo user signed in, in a window: the funds
+// changes page lists and pages on, its type filter narrows the list by taps, a failed page shows
+// the failure with a retry, a tap opens a change's detail whose related record opens its route.
+// Pictures go to $BV_SCREENSHOT_DIR (else the test's data folder) as funds-<name>.png.
+#include "account/funds/BVFundsChangeDetailViewController.h"
+#include "account/funds/BVFundsChangeRows.h"
+#include "account/funds/BVFundsDetailStateFilterView.h"
+#include "account/funds/BVFundsDetailViewController.h"
+#include "account/funds/BVFundsScreens.h"
+#include "account/funds/BVTransactionDetailsViewController.h"
+#include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
+#include "account/funds/BVFundsDetailRecordFilterButtonView.h"
+#include "account/panels/BVAccountBalanceLeftView.h"
+#include "account/panels/BVAccountBalanceRightView.h"
+#include "base/recordfilter/BVRecordFilterViews.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "kit/theme/Theme.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "rx/Rx.h"
+#include "simulator/SimFaults.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/Localization.h"
+
+#include <QCoreApplication>
+#include <QUrlQuery>
+
+namespace {
+
+QString fundsShot(const QString& name) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    return dir + QStringLiteral("/funds-") + name + QStringLiteral(".png");
+}
+
+struct FundsBroker {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    std::unique_ptr<kit::Window> window;
+    kit::NavigationController* navigation = nullptr;
+    QStringList opened;
+
+    explicit FundsBroker(const kit::DeviceProfile& profile = kit::DeviceProfile::phone(), const QString& language = QStringLiteral("en"))
+        : window(std::make_unique<kit::Window>(profile)) {
+        window->setLanguage(language);
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        BVFundsScreens::registerScreens();
+        navigation = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        BVURLNavigator::shared().handle(QStringLiteral("bv://account/funds/change/detai"), [this](const QUrl& url, const QVariantMap&, QObject* context) {
+            auto* detail = new BVFundsChangeDetailViewController;
+            detail->id = QUrlQuery(url).queryItemValue(QStringLiteral("a"));
+            if (auto* nav = qobject_cast<kit::NavigationController*>(context)) nav->pushViewController(detail, false);
+            return true;
+        });
+        for (const char* route : {"bv://position/history/detail", "bv://position/order/detail", "bv://account/deposit/record/detail",
+                                  "bv://account/deposit/record/other/detail", "bv://account/withdraw/record/detail"})
+            BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened << url.toString();
+                return true;
+            });
+    }
+    ~FundsBroker() {
+        BVAlertView::hideAlert();
+        window.reset();
+        BVURLNavigator::shared().reset();
+        for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail})
+            BVRouteScreens::registerScreen(name, {});
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void tapOn(kit::View* view) {
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+    }
+    void picture(const QString& name) {
+        time.settle(400);
+        window->layoutIfNeeded();
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), fundsShot(name)));
+    }
+};
+
+} // namespace
+
+TEST(FundsEndToEnd, ListFilterPagingFailureAndDetail) {
+    FundsBroker broker;
+    auto* details = new BVTransactionDetailsViewController;
+    broker.navigation->pushViewController(details, false);
+    auto* page = qobject_cast<BVFundsDetailViewController*>(details->madePage(0));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->listData().size() == 20; }));
+    broker.picture(QStringLiteral("changes-phone-dark"));
+    page->viewModel().refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->listData().size() > 20; }));
+
+    // The type filter by taps: deposits only, and the button names the choice.
+    BVFundsDetailStateFilterView* types = page->orderFilter();
+    broker.tapOn(page->buttonView()->orderButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !types->isHidden(); }));
+    broker.time.settle(400);
+    broker.picture(QStringLiteral("type-panel-phone-dark"));
+    broker.tapOn(types->selectView()->optionButton(0, 3));
+    broker.tapOn(types->buttonView()->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        return !page->listData().isEmpty() && std::all_of(page->listData().cbegin(), page->listData().cend(), [](const BVFundsDetailModel& m) {
+            return m.markType == QLatin1String("4");
+        });
+    }));
+    EXPECT_EQ(page->buttonView()->orderButton()->title(), sys::localized("已筛选"));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return types->isHidden(); }));
+
+    // A failed retry keeps the list; the failure says so.
+    broker.server->faults().add(QStringLiteral("app.user/amount_log2"), SimFault{1, 500});
+    const qsizetype shown = page->listData().size();
+    page->reloadTrigger.onNext(rx::Unit());
+    broker.time.settle(400);
+    EXPECT_EQ(page->listData().size(), shown);
+
+    // A tap on the first deposit opens its detail; the related record opens the deposit record.
+    page->selectRow(0);
+    auto* detail = qobject_cast<BVFundsChangeDetailViewController*>(broker.navigation->topViewController());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->orderIdView()->valueLabel()->text().isEmpty(); }));
+    EXPECT_TRUE(detail->orderIdView()->valueLabel()->text().startsWith("DP"));
+    EXPECT_FALSE(detail->typeView()->valueLabel()->text().isEmpty());
+    broker.picture(QStringLiteral("change-detail-phone-dark"));
+    broker.tapOn(detail->relevanceView());
+    ASSERT_EQ(broker.opened.size(), 1);
+    EXPECT_TRUE(broker.opened.first().startsWith("bv://account/deposit/record/detail?a=77")) << broker.opened.first().toStdString();
+}
+
+TEST(FundsEndToEnd, AnUnknownChangeShowsTheErrorViewAndItsRetryLoadsAgain) {
+    FundsBroker broker;
+    auto* detail = new BVFundsChangeDetailViewController;
+    detail->id = QStringLiteral("no-such-id");
+    broker.navigation->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->errorView()->isHidden(); }));
+    const int before = broker.server->requestCount(QStringLiteral("app.user/amount_log2_detail"));
+    detail->viewModel().reloadTrigger.onNext(rx::Unit());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(QStringLiteral("app.user/amount_log2_detail")) > before; }));
+}
+
+// The funds details, a change's detail, the Me tiles and the funds record bar in every look, to be
+// looked at (not compared).
+TEST(FundsEndToEnd, PicturesInEveryLook) {
+    const int theme = kit::Theme::index();
+    struct Look { bool tablet; int theme; const char* language; };
+    for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{false, 0, "ar"}}) {
+        kit::Theme::setIndex(look.theme);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        const QString suffix = QStringLiteral("%1-%2%3").arg(look.tablet ? "tablet" : "phone", look.theme ? "light" : "dark",
+                                                             QString::fromLatin1(look.language) == "ar" ? "-ar" : "");
+        FundsBroker broker(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone(), QString::fromLatin1(look.language));
+        auto* details = new BVTransactionDetailsViewController;
+        broker.navigation->pushViewController(details, false);
+        auto* page = qobject_cast<BVFundsDetailViewController*>(details->madePage(0));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->listData().size() == 20; }));
+        broker.picture(QStringLiteral("details-0-") + suffix);
+        page->toggleTimeFilter(false);
+        broker.picture(QStringLiteral("time-panel-") + suffix);
+        page->toggleTimeFilter(false);
+        page->selectRow(2);
+        auto* detail = qobject_cast<BVFundsChangeDetailViewController*>(broker.navigation->topViewController());
+        ASSERT_NE(detail, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->orderIdView()->valueLabel()->text().isEmpty(); }));
+        broker.picture(QStringLiteral("change-detail-") + suffix);
+
+        // The tiles on a card colour, and the funds record bar, in a plain screen.
+        auto* host = new kit::ViewController;
+        broker.navigation->pushViewController(host, false);
+        FundsPanelModel panel;
+        panel.equity = 12345.678;
+        panel.usableBalance = 9876.5;
+        BVFundsStore::shared().fundsPanel().accept(panel);
+        auto* card = new kit::View;
+        card->setBackgroundColor(GlobalPicker::themeBlueColor());
+        card->setCornerRadius(14);
+        host->view()->addSubview(card);
+        card->setFrame({16, 120, 343, 98});
+        auto* left = new BVAccountBalanceLeftView;
+        auto* right = new BVAccountDemoBalanceRightView;
+        card->addSubview(left);
+        card->addSubview(right);
+        left->setFrame({0, 0, 171, 98});
+        right->setFrame({172, 0, 171, 98});
+        auto* bar = new BVFundsDetailRecordFilterButtonView;
+        host->view()->addSubview(bar);
+        bar->setFrame({0, 240, 375, 35});
+        broker.picture(QStringLiteral("tiles-and-bar-") + suffix);
+        BVFundsStore::shared().fundsPanel().accept(std::nullopt);
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(theme);
+}

@@ -1,0 +1,170 @@
+// The funds views: the signed amount, the card, the type row, the related-record routes, the copy
+// row, the change list's corners and route, and the funds details' pages.
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+
+#include "account/funds/BVFundsAmountText.h"
+#include "account/funds/BVFundsChangeRows.h"
+#include "account/funds/BVFundsDetailCell.h"
+#include "account/funds/BVFundsDetailViewController.h"
+#include "account/funds/BVTransactionDetailsViewController.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/image/Image.h"
+#include "kit/Label.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/scroll/ScrollView.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+BVFundsDetailModel change(const char* json) { return BVFundsDetailModel(sys::JSON::parse(QByteArray(json))); }
+
+} // namespace
+
+TEST(FundsAmount, SignsDigitsAndColours) {
+    bvtest::LocaleScope english{"en_US"};
+    const QColor up = GlobalPicker::safeGreen(), down = GlobalPicker::warningRed();
+    struct Case { const char* amount; const char* text; QColor color; };
+    for (const Case& c : {Case{"1234.5", "$+1,234.50", up}, Case{"-3", "$-3.00", down}, Case{"-0.5", "$-0.50", down},
+                          Case{"0", "$+0.00", up}, Case{"", "$+", up}, Case{"abc", "$+", up}, Case{" 1", "$+", up},
+                          Case{"1 ", "$+", up}, Case{"1e2", "$+100.00", up}}) {
+        const BVFundsAmountText text = BVFundsAmountText::of(QString::fromUtf8(c.amount));
+        EXPECT_EQ(text.text, c.text) << c.amount;
+        EXPECT_EQ(text.color, c.color) << c.amount;
+    }
+}
+
+TEST(FundsCard, ShowsTheChangeAndPicksTheKindsIcon) {
+    bvtest::LocaleScope english{"en_US"};
+    BVFundsDetailCell cell;
+    cell.configure(change(R"({"description": "Deposit", "ordersn": "DP1", "amount": "-3", "mark_type": "4", "createtime": "1700000000"})"));
+    EXPECT_EQ(cell.titleLabel()->text(), "Deposit");
+    EXPECT_EQ(cell.orderIdLabel()->text(), sys::localized("订单ID") + ": DP1");
+    EXPECT_EQ(cell.valueLabel()->text(), "$-3.00");
+    EXPECT_FALSE(cell.timeLabel()->text().isEmpty());
+    EXPECT_EQ(BVFundsDetailCell::iconName("1"), kit::Image::exists("funds_2_1") ? "funds_2_1" : "funds_8");
+    EXPECT_EQ(BVFundsDetailCell::iconName("99"), "funds_8");
+}
+
+TEST(FundsTypeRow, ValueByKind) {
+    struct Case { const char* json; QString value; };
+    for (const Case& c : {Case{R"({"mark_type": "2", "order": {"qhname": "Gold"}})", "Gold"},
+                          Case{R"({"mark_type": "1"})", ""},
+                          Case{R"({"mark_type": "4", "order": {"paytype_text": "Card"}})", "Card"},
+                          Case{R"({"mark_type": "5", "coupon": {"name": "Welcome"}})", "Welcome"},
+                          Case{R"({"mark_type": "6"})", sys::localized("佣金划转")},
+                          Case{R"({"mark_type": "7", "order": {"wallet_type_name": "USDT", "wallet_content_arr": {"network": "TRC20"}}})", "USDT-TRC20"},
+                          Case{R"({"mark_type": "7", "order": {"wallet_type_name": "Bank", "wallet_content_arr": {"bank": "B", "network": "N"}}})", "Bank-B"},
+                          Case{R"({"mark_type": "7", "order": {"wallet_type_name": "USDT"}})", "USDT"},
+                          Case{R"({"mark_type": "7"})", "-"},
+                          Case{R"({"mark_type": " 1", "order": {"qhname": "Gold"}})", ""},
+                          Case{R"({"mark_type": "8"})", ""}})
+        EXPECT_EQ(BVFundsChangeTypeView::typeValue(change(c.json)), c.value) << c.json;
+}
+
+TEST(FundsRelatedRecord, RoutesByKindTradeAndPositionWithEncodedValues) {
+    struct Case { const char* json; const char* route; };
+    for (const Case& c : {
+             Case{R"({"mark_type": "2", "type_name": "2", "chicang_type": "0", "order": {"ordersn": "BV1"}})", "bv://position/order/detail?a=BV1"},
+             Case{R"({"mark_type": "2", "type_name": "2", "chicang_type": "1", "order": {"ordersn": "BV1"}})", "bv://position/history/detail?a=BV1"},
+             Case{R"({"mark_type": "3", "type_name": "3", "order": {"ordersn": "BV 2&x"}})", "bv://position/history/detail?a=BV%202%26x"},
+             Case{R"({"mark_type": "1", "type_name": "1", "order": {"ordersn": "BV3"}})", "bv://position/history/detail?a=BV3"},
+             Case{R"({"mark_type": "1", "type_name": "9"})", ""},
+             Case{R"({"mark_type": "4"})", "bv://account/deposit/record/detail?a="},
+             Case{R"({"mark_type": "4", "order": {"id": "77"}})", "bv://account/deposit/record/detail?a=77"},
+             Case{R"({"mark_type": "5", "id": "880"})", "bv://account/deposit/record/other/detail?a=880"},
+             Case{R"({"mark_type": "7", "order": {"id": "99"}})", "bv://account/withdraw/record/detail?a=99"},
+             Case{R"({"mark_type": "9", "chicang_type": "1", "order": {"ordersn": "BV4"}})", "bv://position/history/detail?a=BV4"},
+             Case{R"({"mark_type": "9", "chicang_type": "0"})", ""}})
+        EXPECT_EQ(BVFundsChangeRelevanceView::relatedRecordRoute(change(c.json)), c.route) << c.json;
+}
+
+namespace {
+
+struct FundsScreens : bvtest::WindowTest {
+    kit::NavigationController* navigation = nullptr;
+    QStringList opened;
+    QList<int> made;
+    void SetUp() override {
+        navigation = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        for (const char* route : {"bv://position/order/detail", "bv://account/funds/change/detai"})
+            BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject* context) {
+                opened << url.toString() + (context == navigation ? "" : " (elsewhere)");
+                return true;
+            });
+        const QStringList names = BVTransactionDetailsViewController::pageClassNames();
+        for (int i = 0; i < names.size(); ++i)
+            BVRouteScreens::registerScreen(names.at(i), [this, i] {
+                made << i;
+                return new kit::ViewController;
+            });
+    }
+    void TearDown() override {
+        for (const QString& name : BVTransactionDetailsViewController::pageClassNames()) BVRouteScreens::registerScreen(name, {});
+        bvtest::WindowTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(FundsScreens, RelatedRecordAndCopyRows) {
+    auto* screen = new kit::ViewController;
+    navigation->pushViewController(screen, false);
+    auto* row = new BVFundsChangeRelevanceView;
+    screen->view()->addSubview(row);
+    row->openRelatedRecord();
+    EXPECT_TRUE(opened.isEmpty()) << "no record bound yet";
+    row->setModel(change(R"({"mark_type": "2", "type_name": "2", "chicang_type": "0", "ordersn": "F1", "order": {"ordersn": "BV1"}})"));
+    EXPECT_EQ(row->valueLabel()->text(), "F1");
+    row->openRelatedRecord();
+    EXPECT_EQ(opened, QStringList{"bv://position/order/detail?a=BV1"});
+
+    BVFundsChangeOrderIdView copy;
+    copy.setValue("BV20260101");
+    copy.copyOrderId();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "BV20260101");
+}
+
+TEST_F(FundsScreens, TheDetailsOpenTheRequestedPageAndAskOnlyForKnownPages) {
+    struct Case { int requested; int shown; };
+    for (const Case& c : {Case{0, 0}, Case{3, 3}, Case{7, 0}, Case{-1, 0}, Case{2, 2}}) {
+        made.clear();
+        auto* details = new BVTransactionDetailsViewController;
+        details->selectIndex = c.requested;
+        navigation->pushViewController(details, false);
+        run(100);
+        EXPECT_EQ(made.value(0, -1), c.shown) << c.requested;
+        for (int index : made) EXPECT_TRUE(index >= 0 && index <= 3);
+        EXPECT_NE(details->madePage(c.shown), nullptr) << c.requested;
+        const double width = details->listContainerView()->pageScrollView()->bounds().width();
+        EXPECT_NEAR(details->listContainerView()->pageScrollView()->contentOffset().x(), width * c.shown, 0.5) << c.requested;
+        EXPECT_EQ(details->titles().size(), 4);
+        if (c.shown >= 2) EXPECT_EQ(details->madePage(c.shown)->property("otherScrollView").value<QObject*>(), details->listContainerView()->pageScrollView());
+        navigation->popViewController(false);
+        run(100);
+    }
+}
+
+TEST_F(FundsScreens, TheChangeListRoundsItsEndsAndOpensADetailByItsId) {
+    EXPECT_EQ(BVFundsDetailViewController::detailRoute(change(R"({"id": "1024"})")), "bv://account/funds/change/detai?a=1024");
+    EXPECT_EQ(BVFundsDetailViewController::detailRoute(change(R"({"id": "a b"})")), "bv://account/funds/change/detai?a=a%20b");
+    BVFundsDetailCell one, first, middle, last;
+    one.setCorners(0, 1);
+    first.setCorners(0, 3);
+    middle.setCorners(1, 3);
+    last.setCorners(2, 3);
+    EXPECT_EQ(one.contentView()->cornerRadius(), 14);
+    EXPECT_EQ(middle.contentView()->cornerRadius(), 0);
+    EXPECT_EQ(first.contentView()->maskedCorners(), unsigned(kit::TopLeftCorner | kit::TopRightCorner));
+    EXPECT_EQ(last.contentView()->maskedCorners(), unsigned(kit::BottomLeftCorner | kit::BottomRightCorner));
+}
