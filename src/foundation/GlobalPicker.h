@@ -193,6 +193,9 @@ const QColor& cautionYellow();
 const QColor& safeGreen();
 // Badges, new-item dots and risk marks.
 const QColor& badgeRed();
+// A funds change that adds to the balance, and one that takes from it.
+const QColor& fundsIncrease();
+const QColor& fundsDecrease();
 // Coupons, rewards and the current margin level.
 const QColor& highlightOrange();
 // The demo-account tag.

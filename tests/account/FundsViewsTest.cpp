@@ -31,7 +31,7 @@ BVFundsDetailModel change(const char* json) { return BVFundsDetailModel(sys::JSO
 
 TEST(FundsAmount, SignsDigitsAndColours) {
     bvtest::LocaleScope english{"en_US"};
-    const QColor up = GlobalPicker::safeGreen(), down = GlobalPicker::warningRed();
+    const QColor up = GlobalPicker::fundsIncrease(), down = GlobalPicker::fundsDecrease();
     struct Case { const char* amount; const char* text; QColor color; };
     for (const Case& c : {Case{"1234.5", "$+1,234.50", up}, Case{"-3", "$-3.00", down}, Case{"-0.5", "$-0.50", down},
                           Case{"0", "$+0.00", up}, Case{"", "$+", up}, Case{"abc", "$+", up}, Case{" 1", "$+", up},

@@ -24,5 +24,5 @@ BVFundsAmountText BVFundsAmountText::of(const QString& amount) {
     // Negative means every number read that is not zero or more ("nan" too).
     const bool negative = value && !(*value >= 0);
     return {(negative ? QStringLiteral("$") : QStringLiteral("$+")) + (value ? formattedDecimal(amount, 2) : QString()),
-            negative ? GlobalPicker::warningRed() : GlobalPicker::safeGreen()};
+            negative ? GlobalPicker::fundsDecrease() : GlobalPicker::fundsIncrease()};
 }
