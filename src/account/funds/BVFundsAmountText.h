@@ -9,7 +9,7 @@
 // amount is read as C-locale text that must be a number as a whole and not start with a blank.
 struct BVFundsAmountText {
     QString text;
-    QColor color;  // warningRed when negative, else safeGreen
+    QColor color;  // fundsDecrease when negative, else fundsIncrease
 
     static BVFundsAmountText of(const QString& amount);
 };
