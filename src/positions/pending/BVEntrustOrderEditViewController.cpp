@@ -198,7 +198,7 @@ void BVEntrustOrderEditViewController::bindViewModel() {
     Private* p = d.get();
     p->synopsisView->configure(*positionModel);
     p->conditionView->setOrderType(out.orderType);
-    p->conditionView->setPriceDigits(out.jingDu);
+    p->conditionView->setPriceDigits(out.priceDigits);
     p->conditionView->setMinPrice(out.minEntrustPrice);
     p->conditionView->setMaxPrice(out.maxEntrustPrice);
     p->conditionView->setStepValue(out.unitPrice);

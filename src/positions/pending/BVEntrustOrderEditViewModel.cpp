@@ -158,7 +158,7 @@ BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::tr
 
     PositionsEditOutput out;
     out.orderType = p->type;
-    out.jingDu = digits;
+    out.priceDigits = digits;
     const double reference = order.orderType == QLatin1String("1") ? order.buyPrice : order.sellPrice;
     out.minEntrustPrice = formattedText(reference * 0.5, digits, false);
     out.maxEntrustPrice = formattedText(reference + reference, digits, false);

@@ -47,7 +47,7 @@ public:
     };
     struct PositionsEditOutput {
         int orderType = 1;
-        int jingDu = 2;
+        int priceDigits = 2;
         QString defaultEntrustValue;
         QString minEntrustPrice;
         QString maxEntrustPrice;

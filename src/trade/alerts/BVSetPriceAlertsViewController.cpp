@@ -63,7 +63,7 @@ void BVSetPriceAlertsViewController::bindViewModel() {
     out.changeColor.drive([this](const QColor& color) { m_infoView->setChangeColor(color); }).disposed(bag);
     out.iconIsHidden.drive([this](bool hidden) { m_priceView->setIconHidden(hidden); }).disposed(bag);
     out.isUp.drive([this](bool up) { m_priceView->setIsUp(up); }).disposed(bag);
-    out.jingDu.drive([this](int digits) { m_priceView->setPrecision(digits); }).disposed(bag);
+    out.priceDigits.drive([this](int digits) { m_priceView->setPrecision(digits); }).disposed(bag);
     out.setButtonEnable.drive([this](bool on) { m_settingButton->setEnabled(on); }).disposed(bag);
     out.openTipVC.drive([this](const rx::Unit&) { BVAlertTabSupport::presentPermissionPrompt(this, m_openAadContinue); }).disposed(bag);
     out.openSystemSetting

@@ -90,7 +90,7 @@ BVChartView::BVChartView(QWidget* parent)
             reloadChartDescriptor();
         })
         .disposed(bag);
-    m_streams->jingDuBehavior.asObservable().subscribe([this](int digits) { m_pricePrecision = digits; }).disposed(bag);
+    m_streams->priceDigitsBehavior.asObservable().subscribe([this](int digits) { m_pricePrecision = digits; }).disposed(bag);
     m_switchView->fullButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { presentLandscapeChart(); });
     for (const QString& name : {BVNotificationName::chartTypeChange, BVNotificationName::indicatorChangeParameter})
         center.addObserver(name, [this](const sys::Notification&) { reloadChartDescriptor(); }, bag);
@@ -170,7 +170,7 @@ void BVChartView::bindViewModel() {
 // ---- binders --------------------------------------------------------------------------------------
 
 void BVChartView::bindInstrument(const BVChartInstrument& instrument) {
-    m_streams->jingDuBehavior.accept(instrument.priceDigits);
+    m_streams->priceDigitsBehavior.accept(instrument.priceDigits);
     m_streams->nameBehavior.accept(instrument.name);
     m_streams->pronoBehavior.accept(instrument.prono);
     m_streams->hasVolume.accept(instrument.hasVolume);

@@ -218,7 +218,7 @@ void BVLandscapeScreenKLineVC::applyTradeColors() {
 }
 
 void BVLandscapeScreenKLineVC::applyChartGroups() {
-    BVChartSetup::State state{m_chartOptions, m_isTimeShare, m_heights.mainHeight, m_streams->jingDuBehavior.value(), true};
+    BVChartSetup::State state{m_chartOptions, m_isTimeShare, m_heights.mainHeight, m_streams->priceDigitsBehavior.value(), true};
     m_chartView->setDescriptor(BVChartSetup::makeChartDescriptor(state));
 }
 

@@ -1,5 +1,6 @@
 #include "trade/order/BVTradeInfoModel.h"
 
+#include "foundation/BVJSONKey.h"
 #include "foundation/Rounding.h"
 #include "sys/JSON.h"
 
@@ -43,7 +44,7 @@ int tradeInfoPriceDecimals(const QString& text) {
 BVTradeInfoModel::BVTradeInfoModel(const sys::JSON& json) {
     for (const TradeInfoTextField& field : kTradeInfoTextFields) this->*field.member = json[field.key].stringValue();
     buyNums = json["buy_nums"].stringValue().split(QLatin1Char(','));
-    priceDigits = tradeInfoPriceDecimals(json["jingdu"].stringValue());
+    priceDigits = tradeInfoPriceDecimals(json[BVJSONKey::priceDigits].stringValue());
 }
 
 BVTradeMarginLevelModel::BVTradeMarginLevelModel(const sys::JSON& json)

@@ -37,7 +37,7 @@ public:
 
     rx::BehaviorRelay<QString> minPrice{QString()};
     rx::BehaviorRelay<QString> maxPrice{QString()};
-    rx::BehaviorRelay<int> jingDu{0};
+    rx::BehaviorRelay<int> priceDigits{0};
     rx::BehaviorRelay<QString> unitPrice{QString()};
     rx::BehaviorRelay<QString> unitMoney{QString()};
     rx::BehaviorRelay<QString> workingPrice{QString()};

@@ -73,7 +73,7 @@ protected:
     // The rules' results, as both view models give them.
     struct RuleOutputs {
         rx::Observable<QString> minPrice, maxPrice;
-        rx::Observable<int> jingDu;
+        rx::Observable<int> priceDigits;
         rx::Observable<QString> unitPrice, unitMoney;
         rx::Observable<TakeProfitRangeStatus> rangeStatus;
         rx::Observable<QString> expectedValue, expectedPrice, amountOut, limitAmount, priceOut;
