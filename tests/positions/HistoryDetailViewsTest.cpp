@@ -1,14 +1,14 @@
 // The history detail's card and margin row: texts, colours and the instrument route.
 #include "PositionsFixture.h"
 #include "foundation/BVTradeColorManager.h"
+#include "kit/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
 #include "kit/window/Window.h"
 #include "positions/detail/BVPositionDetailViewController.h"
-#include "positions/tab/BVPositionNavigationBar.h"
-#include "kit/Label.h"
-#include "kit/image/ImageView.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"
+#include "positions/tab/BVPositionNavigationBar.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 

@@ -4,6 +4,7 @@
 #include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/TradeOrderRules.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
@@ -13,7 +14,6 @@
 #include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
 #include "sys/JSON.h"
-#include "trade/order/TradeOrderRules.h"
 
 namespace {
 

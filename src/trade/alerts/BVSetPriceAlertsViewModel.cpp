@@ -2,10 +2,10 @@
 
 #include "base/BVToastService.h"
 #include "foundation/NumberText.h"
-#include "network/BVRequestService.h"
-#include "rx/SharingScheduler.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
+#include "network/BVRequestService.h"
+#include "rx/SharingScheduler.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/alerts/BVPriceQuoteChange.h"

@@ -18,10 +18,10 @@
 #include "trade/instrument/BVMenuSearchResults.h"
 #include "trade/instrument/BVPageIndexObserver.h"
 #include "trade/instrument/BVProductListViewController.h"
+#include "trade/instrument/BVTradeDetailMenuViewModel.h"
 #include "trade/instrument/BVTradeDetailOptionalViewController.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
-#include "trade/panels/BVTradeDetailMenuViewModel.h"
 
 #include <QPointer>
 #include <cmath>

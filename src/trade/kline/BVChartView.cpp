@@ -1,8 +1,15 @@
 #include "trade/kline/BVChartView.h"
 
+#include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
+#include "chart/host/BVCandleFeed.h"
+#include "chart/host/BVChartLoadingView.h"
+#include "chart/host/BVChartNewestInView.h"
+#include "chart/host/BVChartNoDataView.h"
+#include "chart/host/BVChartSetup.h"
+#include "chart/host/BVKLinePeriods.h"
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
@@ -12,25 +19,19 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/control/Button.h"
+#include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
-#include "base/AppFont.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/NotificationCenter.h"
-#include "trade/kline/BVCandleFeed.h"
-#include "trade/kline/BVChartLoadingView.h"
-#include "trade/kline/BVChartNewestInView.h"
-#include "trade/kline/BVChartNoDataView.h"
-#include "trade/kline/BVChartSetup.h"
 #include "trade/kline/BVChartStreams.h"
 #include "trade/kline/BVChartViewModel.h"
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
 #include "trade/kline/BVKLineIntroView.h"
-#include "trade/kline/BVKLinePeriods.h"
 #include "trade/kline/BVKLineSwitchView.h"
-#include "trade/landscape/BVLandscapeScreenKLineVC.h"
+#include "trade/kline/BVLandscapeChart.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -281,8 +282,7 @@ void BVChartView::presentLandscapeChart() {
     }
     kit::ViewController* owner = owningViewController(this);
     if (!owner) return;
-    auto* screen = new BVLandscapeScreenKLineVC(m_streams, m_chartView->data());
-    screen->setDelegate(this, this);
+    auto* screen = BVLandscapeChart::make(m_streams, m_chartView->data(), this, this);
     screen->setModalPresentationStyle(kit::ModalPresentationStyle::FullScreen);
     owner->present(screen, true);
 }

@@ -2,7 +2,7 @@
 
 #include "foundation/BVProductModel.h"
 #include "kit/controller/ViewController.h"
-#include "trade/panels/BVTradeDetailMenuViewModel.h"
+#include "trade/instrument/BVTradeDetailMenuViewModel.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
-#include "trade/order/BVTradeInfoModel.h"
+#include "foundation/BVTradeInfoModel.h"
 #include "trade/order/ProtectionRules.h"
 
 #include <memory>

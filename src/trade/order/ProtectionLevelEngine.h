@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/BVTradeInfoModel.h"
 #include "rx/Rx.h"
-#include "trade/order/BVTradeInfoModel.h"
 #include "trade/order/ProtectionRules.h"
 
 #include <optional>

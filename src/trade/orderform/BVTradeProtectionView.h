@@ -1,11 +1,11 @@
 #pragma once
 
+#include "foundation/BVTradeInfoModel.h"
 #include "kit/View.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/BehaviorSubject.h"
 #include "rx/PublishSubject.h"
 #include "rx/Unit.h"
-#include "trade/order/BVTradeInfoModel.h"
 #include "trade/order/ProtectionRules.h"
 
 #include <optional>

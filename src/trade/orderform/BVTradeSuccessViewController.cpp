@@ -21,7 +21,7 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/bottombar/BVDetailOneClickViews.h"
+#include "trade/order/BVOneClickTrading.h"
 #include "trade/orderform/OrderFormStyle.h"
 
 #include <QClipboard>

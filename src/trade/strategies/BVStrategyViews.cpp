@@ -9,8 +9,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
-#include "trade/strategies/BVAIStrategyDisplay.h"
 #include "trade/panels/BVPanelParts.h"
+#include "trade/strategies/BVAIStrategyDisplay.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 
 namespace BVStrategyViews {
