@@ -6,9 +6,9 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
 #include "kit/window/Window.h"
+#include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"
-#include "positions/tab/BVPositionNavigationBar.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 

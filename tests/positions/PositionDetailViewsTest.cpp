@@ -20,12 +20,12 @@
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
 #include "positions/detail/BVEntrustEditNavigationBar.h"
+#include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPSPositionsButtonViewV2.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailCells.h"
 #include "positions/results/BVTradCloseSuccessView.h"
-#include "positions/tab/BVPositionNavigationBar.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
@@ -228,7 +228,7 @@ TEST_F(DetailViewsTest, TheBarsBackArrowStaysClearOfTheTitle) {
     for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
         BVLanguageManager::shared().setLanguage(language);
         window->setLanguage(language);
-        auto* positionBar = new BVPositionNavigationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
+        auto* positionBar = new BVOrderDetailNavigationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
         auto* editBar = new BVEntrustEditNavigationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
         editBar->setTitle(QStringLiteral("Modify position"));
         positionBar->titleLabel()->setText(QStringLiteral("Bitcoin / US Dollar"));

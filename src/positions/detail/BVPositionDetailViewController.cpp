@@ -19,12 +19,12 @@
 #include "kit/window/Window.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
+#include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPSPositionsEditViewController.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/share/BVOrderShareViewController.h"
-#include "positions/tab/BVPositionNavigationBar.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/Localization.h"
@@ -65,7 +65,7 @@ void BVPositionDetailViewController::viewDidLoad() {
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     kit::View* root = view();
-    m_navBar = new BVPositionNavigationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
+    m_navBar = new BVOrderDetailNavigationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
     root->addSubview(m_navBar);
     m_navBar->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();

@@ -1,4 +1,4 @@
-#include "positions/tab/BVPositionNavigationBar.h"
+#include "positions/detail/BVOrderDetailNavigationBar.h"
 
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
@@ -23,14 +23,14 @@ double bs(double v) { return scaledToWidth(v); }
 constexpr double kPositionBarArrowArtworkInset = 7;
 } // namespace
 
-BVPositionNavigationBar::BVPositionNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
+BVOrderDetailNavigationBar::BVOrderDetailNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     setupUI();
 }
 
-BVPositionNavigationBar::~BVPositionNavigationBar() = default;
+BVOrderDetailNavigationBar::~BVOrderDetailNavigationBar() = default;
 
-void BVPositionNavigationBar::setupUI() {
+void BVOrderDetailNavigationBar::setupUI() {
     BVTradeBaseNavBar::setupUI();
     if (m_leftButton) return;
     kit::View* content = contentView();
@@ -69,7 +69,7 @@ void BVPositionNavigationBar::setupUI() {
         make.leading().equalTo(m_titleLabel->anchors().leading());
         make.top().equalTo(contentView()->anchors().centerY()).offset(2);
     });
-    QPointer<BVPositionNavigationBar> weak(this);
+    QPointer<BVOrderDetailNavigationBar> weak(this);
     kit::Theme::bind(this, QStringLiteral("backArrow"), [weak, rtl](int index) {
         if (!weak) return;
         const kit::Image arrow = kit::Image::named(rtl ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr"))
@@ -81,7 +81,7 @@ void BVPositionNavigationBar::setupUI() {
     });
 }
 
-void BVPositionNavigationBar::backAction() {
+void BVOrderDetailNavigationBar::backAction() {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
                                                   {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
     if (navigationBarBackTapped) {
@@ -92,4 +92,4 @@ void BVPositionNavigationBar::backAction() {
     if (owner && owner->navigationController()) owner->navigationController()->popViewController(true);
 }
 
-#include "moc_BVPositionNavigationBar.cpp"
+#include "moc_BVOrderDetailNavigationBar.cpp"
