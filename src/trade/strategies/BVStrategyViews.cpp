@@ -36,8 +36,6 @@ kit::Label* lazyLabelPrimary(kit::Label*& storage, AppFontWeight weight, double 
     return storage;
 }
 
-kit::Label* lazyLabelRegular14Primary(kit::Label*& storage) { return lazyLabelPrimary(storage, kit::FontWeight::Regular, 14); }
-
 kit::ImageView* lazyTemplateImageView(kit::ImageView*& storage, const QString& imageName) {
     if (!storage) {
         storage = new kit::ImageView(kit::Image::named(imageName).withRenderingMode(kit::Image::RenderingMode::Template));
