@@ -1,7 +1,7 @@
 // The country picker's work: grouping the broker's ~250 countries into lettered sections in the
 // interface language (each time the store's list arrives), and one search keystroke.
 // Aims: grouping under 5 ms; a keystroke under 100 µs.
-#include "account/register/BVCountryViewModel.h"
+#include "account/login/BVCountryViewModel.h"
 #include "sys/IndexedCollation.h"
 #include "sys/JSON.h"
 

@@ -54,11 +54,11 @@
 #include "trade/instrument/BVTradeDetailsViewController.h"
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketListPresenter.h"
-#include "trade/market/BVTradeViewController.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/strategies/BVAIStrategyIntroduceViewController.h"
 #include "trade/strategies/BVAIStrategyViewController.h"
+#include "trade/tab/BVTradeViewController.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,10 +10,6 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
-kit::View* BVLoading::showBelowBar(kit::View* host) { return show(host, Variant::BelowBar); }
-kit::View* BVLoading::showFilling(kit::View* host) { return show(host, Variant::Filling); }
-kit::View* BVLoading::showBelowBarPlain(kit::View* host) { return show(host, Variant::BelowBarPlain); }
-
 void BVLoading::remove(kit::View* host) {
     if (!host) return;
     // Only direct covers: a cover of a subview belongs to that subview's owner.
@@ -29,13 +25,12 @@ void BVLoading::loadingBinder(kit::View* host, bool loading) {
     else remove(host);
 }
 
-kit::View* BVLoading::show(kit::View* host, Variant variant) {
+kit::View* BVLoading::showBelowBar(kit::View* host) {
     if (!host) return nullptr;
     auto* cover = new kit::View;
     cover->setTag(coverTag);
     cover->setUserInteractionEnabled(true);
-    kit::themeBackgroundColor(cover, variant == Variant::BelowBarPlain ? GlobalPicker::themeBackgroundBase()
-                                                                       : GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(cover, GlobalPicker::themeBackgroundPage());
     const int theme = kit::Theme::index();
     auto* loadingView = new BVLogoAnimationView(QStringLiteral("logo-loading_lt"), 5);
     auto* loadingDarkView = new BVLogoAnimationView(QStringLiteral("logo-loading"), 5);
@@ -59,13 +54,11 @@ kit::View* BVLoading::show(kit::View* host, Variant variant) {
     loadingDarkView->setHidden(theme == 1);
 
     host->addSubview(cover);
-    const double top = variant == Variant::Filling ? 0 : navigationBarTotalHeight();
-    const float priority = variant == Variant::BelowBarPlain ? kit::Priority::required : kit::Priority::high;
-    const bool minimum = variant != Variant::BelowBarPlain;
+    const double top = navigationBarTotalHeight();
     cover->makeConstraints([=](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(top).priority(priority);
-        make.leading().trailing().bottom().equalToSuperview().priority(priority);
-        if (minimum) make.height().greaterThanOrEqualTo(200.0);
+        make.top().equalToSuperview().offset(top).priority(kit::Priority::high);
+        make.leading().trailing().bottom().equalToSuperview().priority(kit::Priority::high);
+        make.height().greaterThanOrEqualTo(200.0);
     });
     loadingView->play();
     loadingDarkView->play();

@@ -1,5 +1,6 @@
 #include "foundation/BVPSPositionItemModel.h"
 
+#include "foundation/BVJSONKey.h"
 #include "foundation/PositionProfit.h"
 #include "foundation/Rounding.h"
 #include "sys/JSON.h"
@@ -36,7 +37,7 @@ BVPSPositionItemModel::BVPSPositionItemModel(const sys::JSON& json)
       points(json["points"].stringValue()),
       money(json["money"].stringValue()),
       rate(json["rate"].stringValue()),
-      priceDigits(strictInteger(json["jingdu"].stringValue()).value_or(2)),
+      priceDigits(strictInteger(json[BVJSONKey::priceDigits].stringValue()).value_or(2)),
       createTime(json["createtime"].stringValue()),
       endTime(json["endtime"].stringValue()),
       saletypeName(json["saletype_name"].stringValue()),

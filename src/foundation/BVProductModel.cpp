@@ -1,5 +1,6 @@
 #include "foundation/BVProductModel.h"
 
+#include "foundation/BVJSONKey.h"
 #include "foundation/JSONFlag.h"
 #include "foundation/NumberText.h"
 #include "foundation/Rounding.h"
@@ -28,7 +29,7 @@ BVProductModel::BVProductModel(const sys::JSON& json)
       tradeStatus(json["trade_status"].stringValue()),
       status(json["status"].stringValue()),
       selected(json["selected"].stringValue()),
-      priceDigits(strictInteger(json["jingdu"].stringValue()).value_or(2)),
+      priceDigits(strictInteger(json[BVJSONKey::priceDigits].stringValue()).value_or(2)),
       nextTime(json["nexttime"].stringValue()),
       closeTime(json["closetime"].stringValue()),
       inventory(json["inventory"].stringValue()),

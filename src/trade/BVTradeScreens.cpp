@@ -6,12 +6,12 @@
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 #include "trade/instrument/BVTradeInstrumentScreens.h"
 #include "trade/kline/BVTradeKLineScreens.h"
-#include "trade/market/BVTradeMarketScreens.h"
-#include "trade/panels/BVTechnicalSummary.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
+#include "trade/panels/BVTradePanelSlots.h"
 #include "trade/strategies/BVAIStrategyViewController.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
+#include "trade/tab/BVTradeMarketScreens.h"
 
 namespace BVTradeScreens {
 

@@ -1,11 +1,11 @@
 // Every sign-in, registration and recovery screen and sheet, pictured at the phone and tablet
 // profiles, in both themes and right to left, to be looked at (not compared).
 #include "account/login/BVCodeNotFoundViewController.h"
+#include "account/login/BVCountryListViewController.h"
 #include "account/login/BVLoginCodeViewController.h"
 #include "account/login/BVLoginPasswordViewController.h"
 #include "account/login/BVLoginViewController.h"
 #include "account/login/BVRemoteLoginViewController.h"
-#include "account/register/BVCountryListViewController.h"
 #include "account/register/BVForgotPasswordCodeViewController.h"
 #include "account/register/BVForgotPasswordViewController.h"
 #include "account/register/BVRegisterCodeViewController.h"

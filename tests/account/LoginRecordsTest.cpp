@@ -1,6 +1,6 @@
 // The sign-in records and the rules every login and registration screen applies to what is typed.
+#include "account/login/BVCountryViewModel.h"
 #include "account/login/BVLoginAccount.h"
-#include "account/register/BVCountryViewModel.h"
 #include "foundation/BVCodeCredentials.h"
 #include "foundation/BVLatestCouponModel.h"
 #include "foundation/BVLoginInfoModel.h"

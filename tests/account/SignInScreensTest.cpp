@@ -1,7 +1,7 @@
 // The sign-in screens in a window against the simulated broker: the outside sign-in buttons, how a
 // finished sign-in closes its flow, and the country picker's taps.
+#include "account/login/BVCountryListViewController.h"
 #include "account/login/BVLoginViewController.h"
-#include "account/register/BVCountryListViewController.h"
 #include "account/register/BVRegisterViewController.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"

@@ -310,16 +310,6 @@ TEST(Store, TheAppsFundsPanelFollowsTheAppsAccount) {
     EXPECT_FALSE(funds.fundsPanel().value());
 }
 
-TEST(Store, FundsPanelDriverEndsWithoutValue) {
-    BVAccountStore account;
-    BVFundsStore funds({rx::TestScheduler::make(), &account});
-    int values = 0;
-    bool ended = false;
-    funds.fundsPanelDriver().asObservable().subscribe([&](const auto&) { ++values; }, nullptr, [&] { ended = true; });
-    EXPECT_EQ(values, 0);
-    EXPECT_TRUE(ended);
-}
-
 TEST(PositionRecords, ItemProfitFromItsOwnPrices) {
     const BVPSPositionItemModel buy(json(R"({"ordertype":"1","price":"1.23456","sale_price":1.235,"jingdu":"4",
         "nums":"0.5","rate":"1","snums":"100000"})"));

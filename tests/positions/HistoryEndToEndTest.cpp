@@ -2,17 +2,17 @@
 // delete, detail, share card and profit explanation; pictures of it and of the pending orders on a
 // tablet, in the light theme and in Arabic.
 #include "PendingHistoryBrokerFixture.h"
+#include "base/recordfilter/BVRecordFilterViews.h"
 #include "kit/control/Button.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "kit/theme/Theme.h"
 #include "positions/detail/BVPLExplainViewController.h"
-#include "positions/history/BVOrderShareViewController.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"
 #include "positions/history/BVPSHistoryFilterViews.h"
-#include "positions/history/BVPSHistoryViewController.h"
 #include "positions/history/BVPSHistoryHeaderView.h"
+#include "positions/history/BVPSHistoryViewController.h"
 #include "positions/pending/BVEntrustOrderViewController.h"
-#include "base/recordfilter/BVRecordFilterViews.h"
+#include "positions/share/BVOrderShareViewController.h"
 #include "sys/Localization.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,8 @@
 // explanation, and the change screen; pictures of each screen.
 #include "PendingHistoryBrokerFixture.h"
 #include "base/BVProgressHUD.h"
+#include "chart/host/BVChartLoadingView.h"
+#include "chart/host/BVChartNoDataView.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/FundsPanelModel.h"
@@ -33,8 +35,6 @@
 #include "simulator/SimState.h"
 #include "socket/BVUserSocketManager.h"
 #include "sys/Localization.h"
-#include "trade/kline/BVChartLoadingView.h"
-#include "trade/kline/BVChartNoDataView.h"
 #include "trade/orderform/BVEntrustConditionView.h"
 #include "trade/orderform/BVSelectLevelView.h"
 

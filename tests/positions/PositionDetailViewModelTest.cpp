@@ -1,6 +1,7 @@
 // The open-order detail: its figures (rows, profits, explanations), and its view model's loads,
 // live quotes, levels, close paths, closed-elsewhere events and share data.
 #include "PositionsFixture.h"
+#include "chart/host/BVKLinePeriods.h"
 #include "foundation/BVLanguageManager.h"
 #include "positions/detail/BVPositionDetailViewModel.h"
 #include "rx/BehaviorRelay.h"

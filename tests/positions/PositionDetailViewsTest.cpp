@@ -2,32 +2,32 @@
 // setting, the closed notice's two exits, the tip and bottom bar geometry, the rows' colours and the
 // explanation sheet's height.
 #include "PositionsFixture.h"
-#include "base/sheet/BVPanModal.h"
-#include "foundation/BVLanguageManager.h"
-#include "foundation/BVTradeColorManager.h"
 #include "base/ScreenMetrics.h"
-#include "kit/image/ImageView.h"
-#include "positions/pending/BVEntrustEditNavigationBar.h"
-#include "positions/tab/BVPositionNavigationBar.h"
-#include "foundation/BVUserDefaultsKey.h"
+#include "base/sheet/BVPanModal.h"
+#include "chart/host/BVChartSettingsButtons.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
-#include "sys/NotificationCenter.h"
-#include "trade/kline/BVChartSettingsButtons.h"
-#include "kit/controller/ViewController.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
 #include "kit/Label.h"
-#include "sys/Localization.h"
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
+#include "kit/controller/ViewController.h"
+#include "kit/image/ImageView.h"
 #include "kit/window/Window.h"
 #include "positions/closing/BVCloseAllOpenAlertViewController.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
+#include "positions/detail/BVEntrustEditNavigationBar.h"
+#include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPSPositionsButtonViewV2.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailCells.h"
 #include "positions/results/BVTradCloseSuccessView.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 
 #include <QCoreApplication>
 
@@ -228,7 +228,7 @@ TEST_F(DetailViewsTest, TheBarsBackArrowStaysClearOfTheTitle) {
     for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
         BVLanguageManager::shared().setLanguage(language);
         window->setLanguage(language);
-        auto* positionBar = new BVPositionNavigationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
+        auto* positionBar = new BVOrderDetailNavigationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
         auto* editBar = new BVEntrustEditNavigationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
         editBar->setTitle(QStringLiteral("Modify position"));
         positionBar->titleLabel()->setText(QStringLiteral("Bitcoin / US Dollar"));

@@ -1,7 +1,7 @@
 // The take-profit and stop-loss change's checks: the checks table naming the limit, the proposals
 // and the price texts.
 #include "PositionEditFixture.h"
-#include "positions/edit/BVPSPositionsEditViewModel.h"
+#include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

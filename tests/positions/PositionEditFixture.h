@@ -1,6 +1,6 @@
 #pragma once
 // The order-entry data the take-profit and stop-loss change is checked against in its tests.
-#include "trade/order/BVTradeInfoModel.h"
+#include "foundation/BVTradeInfoModel.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "PositionEditFixture.h"
 #include "PositionsFixture.h"
 #include "network/BVNetworkError.h"
-#include "positions/edit/BVPSPositionsEditViewModel.h"
+#include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "support/TestSupport.h"
 
 namespace {

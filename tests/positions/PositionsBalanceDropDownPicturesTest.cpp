@@ -10,7 +10,7 @@
 #include "rx/BehaviorRelay.h"
 #include "sys/NotificationCenter.h"
 #include "trade/SignedInSimulator.h"
-#include "trade/market/BVTradeViewController.h"
+#include "trade/tab/BVTradeViewController.h"
 
 namespace {
 

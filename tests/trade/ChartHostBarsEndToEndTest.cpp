@@ -2,9 +2,9 @@
 // indicator toggles, older bars and the live bar.
 #include "ChartHostFixture.h"
 
+#include "chart/host/BVChartLoadingView.h"
 #include "foundation/BVNotificationName.h"
 #include "sys/NotificationCenter.h"
-#include "trade/kline/BVChartLoadingView.h"
 #include "trade/kline/BVChartStreams.h"
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"

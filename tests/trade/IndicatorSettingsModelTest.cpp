@@ -1,6 +1,7 @@
 // The indicator settings without their screens: the whole-number field, the parameter editors over
 // the store, the order and switches, and the landscape panel's state.
 #include "base/BVProgressHUD.h"
+#include "chart/host/BVChartSetup.h"
 #include "chart/render/BOLLChart.h"
 #include "chart/render/SupportLineChart.h"
 #include "chart/settings/BVChartIndicatorManage.h"
@@ -14,7 +15,6 @@
 #include "trade/indicators/BVIndicatorLandscapeViewModel.h"
 #include "trade/indicators/BVIndicatorSettingsViewModel.h"
 #include "trade/indicators/BVWholeNumberField.h"
-#include "trade/kline/BVChartSetup.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,9 @@
 // The chart views of the instrument page: period tabs, indicator strip, settings sheet, further
 // periods, the guide, the host's options and heights, and the candle panel's time.
 #include "base/ScreenMetrics.h"
+#include "chart/host/BVChartLoadingView.h"
+#include "chart/host/BVKLinePeriods.h"
+#include "chart/host/BVKLineSwitchMoreView.h"
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartView.h"
 #include "chart/view/InfoPreviewPanels.h"
@@ -15,14 +18,11 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/NotificationCenter.h"
-#include "trade/kline/BVChartLoadingView.h"
 #include "trade/kline/BVChartSettingsViewController.h"
 #include "trade/kline/BVChartView.h"
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
 #include "trade/kline/BVKLineIntroView.h"
-#include "trade/kline/BVKLinePeriods.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"
-#include "trade/kline/BVKLineSwitchMoreView.h"
 #include "trade/kline/BVKLineSwitchView.h"
 
 #include <QTimeZone>

@@ -1,6 +1,8 @@
 // The order form's chart: its period bar, its price pane, the live bar and the candle loads of
 // the page's view model.
 #include "base/ActivityIndicator.h"
+#include "chart/host/BVChartLoadingView.h"
+#include "chart/host/BVChartNoDataView.h"
 #include "chart/model/InstrumentReference.h"
 #include "chart/overlays/LatestPriceIndicator.h"
 #include "chart/overlays/SelectionIndicators.h"
@@ -17,10 +19,8 @@
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 #include "sys/NotificationCenter.h"
-#include "trade/kline/BVChartLoadingView.h"
-#include "trade/kline/BVChartNoDataView.h"
-#include "trade/orderform/BVTradeConfigChartView.h"
 #include "trade/orderform/BVTradeConfigCandles.h"
+#include "trade/orderform/BVTradeConfigChartView.h"
 #include "trade/orderform/OrderFormStyle.h"
 
 #include <QCoreApplication>

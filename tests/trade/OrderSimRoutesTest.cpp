@@ -1,10 +1,10 @@
 // The simulator's order-entry answers, read back through the app's own records.
 #include "foundation/BVDepositCouponsItemModel.h"
+#include "foundation/BVTradeInfoModel.h"
 #include "foundation/CouponExpiryText.h"
 #include "simulator/SimRouter.h"
 #include "simulator/SimState.h"
 #include "sys/JSON.h"
-#include "trade/order/BVTradeInfoModel.h"
 
 #include <QDateTime>
 #include <QJsonDocument>

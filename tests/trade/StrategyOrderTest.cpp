@@ -1,17 +1,17 @@
 // An order that follows a running strategy: its price and levels, margins and checks, and the
 // order request, on a fake broker in virtual time.
+#include "foundation/BVTradeInfoModel.h"
 #include "foundation/FundsPanelModel.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/FakeQuoteFeed.h"
-#include "support/FakeToast.h"
 #include "support/FakeRequests.h"
+#include "support/FakeToast.h"
 #include "support/JsonText.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
-#include "trade/order/BVTradeInfoModel.h"
 #include "trade/strategies/BVAIStrategyNowDetailViewModel.h"
 #include "trade/strategies/BVAIStrategyOrderRules.h"
 

@@ -4,9 +4,9 @@
 #include "support/FakeClock.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
+#include "trade/instrument/BVTradeDetailIndicatorTools.h"
 #include "trade/instrument/BVTradeDetailIndicatorViewModel.h"
 #include "trade/instrument/BVTradeDetailsDefaultModel.h"
-#include "trade/panels/BVTradeDetailIndicatorTools.h"
 
 #include <gtest/gtest.h>
 

@@ -41,7 +41,7 @@ TEST(TradeMessage, OneOpenedCardPerOrderNumber) {
     order.orderType = QStringLiteral("2");
     order.nums = QStringLiteral("0.5");
     order.price = QStringLiteral("1.2345");
-    order.jingDu = 4;
+    order.priceDigits = 4;
     order.qhname = QStringLiteral("EURUSD");
     BVOrderPlacedHandler::announce(order);
     auto* card = qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current());

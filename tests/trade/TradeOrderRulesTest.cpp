@@ -1,9 +1,9 @@
 #include "foundation/BVDepositCouponsItemModel.h"
+#include "foundation/BVTradeInfoModel.h"
+#include "foundation/TradeOrderRules.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
-#include "trade/order/BVTradeInfoModel.h"
 #include "trade/order/TradeOrderParams.h"
-#include "trade/order/TradeOrderRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // The views of the watchlist's add and edit screens: the search bar's text, the recent searches,
 // the region strip, the add row's star and the edit bar.
+#include "base/AppFont.h"
+#include "base/BVTradeSearchNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
@@ -10,13 +12,11 @@
 #include "rx/Rx.h"
 #include "support/VirtualTime.h"
 #include "sys/NotificationCenter.h"
-#include "base/AppFont.h"
 #include "trade/watchlist/BVSearchHistory.h"
 #include "trade/watchlist/BVTradeAddCountryView.h"
 #include "trade/watchlist/BVTradeAddHistoryView.h"
 #include "trade/watchlist/BVTradeAddTableViewCell.h"
 #include "trade/watchlist/BVTradeEditBottomView.h"
-#include "trade/watchlist/BVTradeSearchNavigationBar.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVVerifyPasswordView.h"
-#include "account/register/BVForgotPasswordViewController.h"
 #include "base/BVProgressHUD.h"
 #include "foundation/TextHelpers.h"
 #include "kit/Label.h"
@@ -41,11 +40,7 @@ void BVLoginPasswordViewController::viewDidLoad() {
     bag.insert(out.loginSuccess.subscribe([weak](const rx::Unit&) { BVLoginScreens::finishSignIn(weak); }));
     bag.insert(out.pushTwoStepVerify.subscribe([weak](const BVLoginInfoModel& m) { BVLoginScreens::pushLoginCodeStep(m, weak); }));
     bag.insert(out.pushForgetVC.subscribe([weak](const std::pair<BVLoginType, QString>& p) {
-        if (!weak || !weak->navigationController()) return;
-        auto* forgot = new BVForgotPasswordViewController;
-        forgot->type = p.first;
-        forgot->account = p.second;
-        weak->navigationController()->pushViewController(forgot, true);
+        if (weak) BVLoginScreens::pushForgotPassword(weak, p.first, p.second);
     }));
     bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
 }

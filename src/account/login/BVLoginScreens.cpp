@@ -1,13 +1,11 @@
 #include "account/login/BVLoginScreens.h"
 
+#include "account/login/BVCountryListViewController.h"
 #include "account/login/BVLoginCodeViewController.h"
 #include "account/login/BVLoginPasswordViewController.h"
 #include "account/login/BVLoginPhoneNumberView.h"
 #include "account/login/BVLoginViewController.h"
 #include "account/login/BVRemoteLoginViewController.h"
-#include "account/register/BVCountryListViewController.h"
-#include "account/register/BVForgotPasswordViewController.h"
-#include "account/register/BVRegisterViewController.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -83,8 +81,7 @@ void installPresenters() {
 
 void registerScreens() {
     BVRouteScreens::registerScreen(BVScreenName::login, [] { return new BVLoginViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::registration, [] { return new BVRegisterViewController; });
-    BVRouteScreens::registerScreen(BVScreenName::forgotPassword, [] { return new BVForgotPasswordViewController; });
+    registerRegistrationScreens();
     installPresenters();
 }
 

@@ -32,6 +32,10 @@ void pushLoginCodeStep(const BVLoginInfoModel& record, kit::ViewController* scre
 // opens the country picker as a sheet over the screen, whose pick goes to `picked`.
 void bindCountryPicker(kit::ViewController* screen, BVLoginPhoneNumberView* phone, const rx::Observable<BVCountryModel>& country,
                        const rx::Observable<QString>& openPicker, rx::PublishSubject<BVCountryModel>* picked, rx::DisposeBag& bag);
+// Defined beside the registration and recovery screens (account/register, which builds on this
+// folder): their makers under their names, and the push of recovery for `account` of `type`.
+void registerRegistrationScreens();
+void pushForgotPassword(kit::ViewController* from, BVLoginType type, const QString& account);
 // 0.1 s later, the customer-service route on the screen's navigation controller.
 void openCustomerService(kit::ViewController* screen);
 

@@ -37,12 +37,6 @@ BVVerifyPasswordView::BVVerifyPasswordView(QWidget* parent)
 
 void BVVerifyPasswordView::setPlaceholder(const QString& text) { m_field->setPlaceholder(text); }
 
-void BVVerifyPasswordView::clearInput() {
-    m_field->setText(QString());
-    valueRelay.accept(QString());
-    m_field->resignFirstResponder();
-}
-
 void BVVerifyPasswordView::layoutSubviews() {
     const double button = scaledToWidth(46);
     const double inset = scaledToWidth(12);

@@ -20,8 +20,6 @@ public:
     kit::TextField* pwdTextField() const { return m_field; }
     kit::Button* hideButton() const { return m_hide; }
     void setPlaceholder(const QString& text);
-    // Empties the field and ends its editing.
-    void clearInput();
     void layoutSubviews() override;
 
 private:

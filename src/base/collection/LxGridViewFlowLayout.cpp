@@ -47,7 +47,6 @@ kit::LongPressGestureRecognizer* LxGridViewFlowLayout::longPressGestureRecognize
 kit::PanGestureRecognizer* LxGridViewFlowLayout::panGestureRecognizer() const { return d->pan; }
 std::optional<kit::IndexPath> LxGridViewFlowLayout::movingItemIndexPath() const { return d->moving; }
 kit::View* LxGridViewFlowLayout::beingMovedPromptView() const { return d->prompt; }
-QPointF LxGridViewFlowLayout::sourceItemCollectionViewCellCenter() const { return d->sourceCenter; }
 
 void LxGridViewFlowLayout::collectionViewChanged() {
     if (collectionView()) attachGestureRecognizers();

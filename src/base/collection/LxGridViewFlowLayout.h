@@ -28,7 +28,6 @@ public:
     // The item being dragged, at its current place; none when no drag is under way.
     std::optional<kit::IndexPath> movingItemIndexPath() const;
     kit::View* beingMovedPromptView() const;
-    QPointF sourceItemCollectionViewCellCenter() const;
 
     void attachGestureRecognizers();
     void detachGestureRecognizers();

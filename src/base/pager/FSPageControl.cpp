@@ -30,11 +30,6 @@ void FSPageControl::setInteritemSpacing(double s) {
     setNeedsLayout();
 }
 
-void FSPageControl::setContentInsets(const kit::Insets& insets) {
-    m_contentInsets = insets;
-    setNeedsLayout();
-}
-
 void FSPageControl::setContentHorizontalAlignment(FSContentHorizontalAlignment a) {
     m_alignment = a;
     setNeedsLayout();

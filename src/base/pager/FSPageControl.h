@@ -40,7 +40,6 @@ public:
     double interitemSpacing() const { return m_interitemSpacing; }
     void setInteritemSpacing(double s);
     kit::Insets contentInsets() const { return m_contentInsets; }
-    void setContentInsets(const kit::Insets& insets);
     FSContentHorizontalAlignment contentHorizontalAlignment() const { return m_alignment; }
     void setContentHorizontalAlignment(FSContentHorizontalAlignment a);
     bool hidesForSinglePage() const { return m_hidesForSinglePage; }

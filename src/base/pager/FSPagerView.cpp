@@ -161,20 +161,6 @@ void FSPagerView::setRemovesInfiniteLoopForSingleItem(bool on) {
     reloadData();
 }
 
-void FSPagerView::setBackgroundView(kit::View* v) {
-    m_backgroundView = v;
-    if (!v) return;
-    v->removeFromSuperview();
-    insertSubview(v, 0);
-    setNeedsLayout();
-}
-
-void FSPagerView::setTransformer(std::shared_ptr<FSPagerViewTransformer> t) {
-    m_transformer = std::move(t);
-    if (m_transformer) m_transformer->setPagerView(this);
-    invalidateLayout(true);
-}
-
 bool FSPagerView::isTracking() const { return m_collectionView->isTracking(); }
 
 FSPagerEffectContext FSPagerView::effectContext() const { return {m_scrollDirection, m_itemSize, m_interitemSpacing}; }

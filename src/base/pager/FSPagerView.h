@@ -53,9 +53,7 @@ public:
     bool removesInfiniteLoopForSingleItem() const { return m_removesInfiniteLoopForSingleItem; }
     void setRemovesInfiniteLoopForSingleItem(bool on);
     kit::View* backgroundView() const { return m_backgroundView; }
-    void setBackgroundView(kit::View* v);
     FSPagerViewTransformer* transformer() const { return m_transformer.get(); }
-    void setTransformer(std::shared_ptr<FSPagerViewTransformer> t);
     bool isTracking() const;
     // The current page as a real number in [0, numberOfItems).
     double scrollOffset() const;

@@ -24,8 +24,6 @@ BaseNavigationBar* BaseViewController::xNavBar() {
     return m_xNavBar;
 }
 
-void BaseViewController::setXNavBar(BaseNavigationBar* bar) { m_xNavBar = bar; }
-
 QString BaseViewController::screenClassName() const { return unqualifiedTypeName(typeid(*this)); }
 QString BaseViewController::screenName() const { return screenClassName(); }
 

@@ -21,7 +21,6 @@ public:
 
     // Made on first use, as wide as the screen and navigationBarTotalHeight() high.
     BaseNavigationBar* xNavBar();
-    void setXNavBar(BaseNavigationBar* bar);
 
     // What the analytics event reports as "screen_name": the screen's type name unless a screen
     // says otherwise. "screen_class" is always the type name.

@@ -20,11 +20,3 @@ kit::ViewController* topViewControllerOfKeyWindow() {
     kit::Window* window = currentKeyWindow();
     return window ? kit::topViewController(window->rootViewController()) : nullptr;
 }
-
-int notchSide(kit::ViewController* screen) {
-    if (!screen) return 2;
-    const kit::Insets insets = screen->safeAreaInsets();
-    if (insets.left > 0) return 0;
-    if (insets.right > 0) return 1;
-    return 2;
-}

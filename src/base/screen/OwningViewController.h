@@ -13,5 +13,3 @@ kit::ViewController* owningViewController(kit::View* view);
 kit::NavigationController* owningNavigationController(kit::View* view);
 // The screen on top as the user sees it, from the key window's root; nullptr without one.
 kit::ViewController* topViewControllerOfKeyWindow();
-// 0 when the screen's left safe-area inset is above 0, else 1 when its right one is, else 2.
-int notchSide(kit::ViewController* screen);

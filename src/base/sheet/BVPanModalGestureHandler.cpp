@@ -75,7 +75,6 @@ BVPanModalGestureHandler::~BVPanModalGestureHandler() {
 }
 
 kit::PanGestureRecognizer* BVPanModalGestureHandler::panGestureRecognizer() const { return m_pan; }
-kit::ScrollView* BVPanModalGestureHandler::observedScrollView() const { return m_scrollView; }
 
 BVPanModalPresentable* BVPanModalGestureHandler::presentable() const {
     return m_host ? m_host->presentable() : nullptr;

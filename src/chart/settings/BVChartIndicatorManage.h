@@ -39,10 +39,7 @@ public:
     // Replace fields in memory only (1st element into field 1, ...); extra elements are ignored,
     // a shorter list leaves the remaining fields as they are.
     void updateMAModels(const QList<BVMAModel>& models);
-    void updateEMAModels(const QList<BVEMAModel>& models);
     void updateVOLModels(const QList<BVVOLModel>& models);
-    void updateWRModels(const QList<BVWRModel>& models);
-    void updateRSIModels(const QList<BVRSIModel>& models);
     void updateBOLLModel(const BVBOLLModel& model) { boll = model; }
     void updateSARModel(const BVSARModel& model) { sar = model; }
     void updateSUPERModel(const BVSUPERModel& model) { superModel = model; }

@@ -35,7 +35,6 @@ struct BVFundsStore::Private {
     rx::BehaviorRelay<QList<BVPSPositionItemModel>> entrustOrderList{{}};
     rx::BehaviorRelay<std::optional<BVBillInfo>> userBillInfo{std::nullopt};
     rx::BehaviorRelay<std::optional<FundsPanelModel>> fundsPanel{std::nullopt};
-    rx::Driver<FundsPanelModel> fundsPanelDriver = rx::Driver<FundsPanelModel>::empty();
     rx::BehaviorRelay<int> fundsPanelSelectIndex{0};
     rx::PublishRelay<BVQuotePrice> quoteInput;
     rx::BehaviorRelay<QSet<QString>> positionQuoteSymbols{{}};
@@ -138,7 +137,6 @@ const rx::BehaviorRelay<QList<BVPSPositionModel>>& BVFundsStore::positionList() 
 const rx::BehaviorRelay<QList<BVPSPositionItemModel>>& BVFundsStore::entrustOrderList() const { return d->entrustOrderList; }
 const rx::BehaviorRelay<std::optional<BVBillInfo>>& BVFundsStore::userBillInfo() const { return d->userBillInfo; }
 const rx::BehaviorRelay<std::optional<FundsPanelModel>>& BVFundsStore::fundsPanel() const { return d->fundsPanel; }
-const rx::Driver<FundsPanelModel>& BVFundsStore::fundsPanelDriver() const { return d->fundsPanelDriver; }
 const rx::BehaviorRelay<int>& BVFundsStore::fundsPanelSelectIndex() const { return d->fundsPanelSelectIndex; }
 const rx::PublishRelay<BVQuotePrice>& BVFundsStore::quoteInput() const { return d->quoteInput; }
 const rx::BehaviorRelay<QSet<QString>>& BVFundsStore::positionQuoteSymbols() const { return d->positionQuoteSymbols; }

@@ -42,7 +42,6 @@ public:
     const rx::BehaviorRelay<QList<BVPSPositionItemModel>>& entrustOrderList() const;
     const rx::BehaviorRelay<std::optional<BVBillInfo>>& userBillInfo() const;
     const rx::BehaviorRelay<std::optional<FundsPanelModel>>& fundsPanel() const;
-    const rx::Driver<FundsPanelModel>& fundsPanelDriver() const;  // ends at once without a value
     const rx::BehaviorRelay<int>& fundsPanelSelectIndex() const;
     int positionIndex = 0;  // the page the positions tab opens on
 

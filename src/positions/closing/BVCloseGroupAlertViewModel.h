@@ -2,7 +2,7 @@
 
 #include "base/BVBaseViewModel.h"
 #include "foundation/BVPSPositionModel.h"
-#include "positions/closing/BVClosePositionAlertViewModel.h"
+#include "positions/closing/BVCloseSheetEngine.h"
 #include "positions/tab/BVPositionsServices.h"
 
 #include <memory>
@@ -31,11 +31,12 @@ public:
 
     Output transform(const Input& input);
 
+private:
     struct Shared;
 
-private:
     BVPositionsServices m_services;
-    std::shared_ptr<Shared> m_shared;
+    BVCloseSheetEngine m_engine;
+    std::shared_ptr<Shared> m_shared;  // the account of the close
 };
 
 // The group's profit at a quote: every order with readable factors, its overnight fee deducted.

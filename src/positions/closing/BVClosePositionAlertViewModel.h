@@ -2,17 +2,10 @@
 
 #include "base/BVBaseViewModel.h"
 #include "foundation/BVPSPositionItemModel.h"
-#include "positions/list/BVPSPositionTexts.h"
+#include "positions/closing/BVCloseSheetEngine.h"
 #include "positions/tab/BVPositionsServices.h"
 
 #include <memory>
-
-// A profit shown by the close sheets: the amount and its colour kind.
-struct BVCloseRiseFall {
-    double amount = 0;
-    BVPSProfitTone tone = BVPSProfitTone::flat;
-    friend bool operator==(const BVCloseRiseFall&, const BVCloseRiseFall&) = default;
-};
 
 // The confirmation sheet of one order: its texts, its profit net of the overnight fee from the
 // order's quotes (grey while its instrument does not trade), and the close on confirmation. A
@@ -38,12 +31,7 @@ public:
 
     Output transform(const Input& input);
 
-    struct Shared;
-
 private:
     BVPositionsServices m_services;
-    std::shared_ptr<Shared> m_shared;
+    BVCloseSheetEngine m_engine;
 };
-
-// The tone of a close sheet's profit: grey while not trading, else by sign.
-BVPSProfitTone closeSheetTone(double amount, bool notTrading);

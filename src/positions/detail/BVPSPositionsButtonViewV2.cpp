@@ -2,10 +2,12 @@
 
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "chart/host/BVChartSettingsButtons.h"
+#include "chart/host/BVKLinePeriods.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
-#include "foundation/stores/BVChartPreferences.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVChartPreferences.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
@@ -14,8 +16,6 @@
 #include "kit/window/Window.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/kline/BVChartSettingsButtons.h"
-#include "trade/kline/BVKLinePeriods.h"
 
 #include <algorithm>
 

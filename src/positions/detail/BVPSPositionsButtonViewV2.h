@@ -1,7 +1,7 @@
 #pragma once
 
-#include "trade/kline/BVKLineSwitchMoreView.h"
-#include "trade/kline/BVPeriodSegmentedView.h"
+#include "chart/host/BVKLineSwitchMoreView.h"
+#include "chart/host/BVPeriodSegmentedView.h"
 
 #include <QPointer>
 #include <array>

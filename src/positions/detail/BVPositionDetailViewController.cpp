@@ -1,15 +1,15 @@
 #include "positions/detail/BVPositionDetailViewController.h"
 
+#include "base/BVErrorView.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
-#include "base/BVErrorView.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/NumberText.h"
-#include "foundation/BVRouteScreens.h"
-#include "foundation/BVURLNavigator.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -19,12 +19,12 @@
 #include "kit/window/Window.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
+#include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPLExplainViewController.h"
+#include "positions/detail/BVPSPositionsEditViewController.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
-#include "positions/edit/BVPSPositionsEditViewController.h"
-#include "positions/history/BVOrderShareViewController.h"
-#include "positions/tab/BVPositionNavigationBar.h"
+#include "positions/share/BVOrderShareViewController.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/Localization.h"
@@ -65,7 +65,7 @@ void BVPositionDetailViewController::viewDidLoad() {
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     kit::View* root = view();
-    m_navBar = new BVPositionNavigationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
+    m_navBar = new BVOrderDetailNavigationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
     root->addSubview(m_navBar);
     m_navBar->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();

@@ -1,6 +1,7 @@
 #include "positions/detail/BVPositionDetailViewModel.h"
 
 #include "base/RightToLeft.h"
+#include "chart/host/BVKLinePeriods.h"
 #include "foundation/BVClock.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
@@ -17,16 +18,6 @@
 #include "sys/NotificationCenter.h"
 
 #include <QDebug>
-
-QString periodForOrderAge(double minutes, const QString& fallback) {
-    if (minutes < 0) return fallback;
-    if (minutes <= 30) return QStringLiteral("1m");
-    if (minutes < 120) return QStringLiteral("5m");
-    if (minutes < 360) return QStringLiteral("15m");
-    if (minutes < 720) return QStringLiteral("30m");
-    if (minutes < 1800) return QStringLiteral("1h");
-    return fallback;
-}
 
 QString detailCandleSide(const QString& orderType) {
     return orderType == QLatin1String("2") ? QStringLiteral("buy") : QStringLiteral("sale");

@@ -4,9 +4,9 @@
 #include "chart/model/KLineModel.h"
 #include "chart/model/KLineModelV2.h"
 #include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVTradeInfoModel.h"
 #include "positions/detail/BVPositionDetailFigures.h"
 #include "positions/tab/BVPositionsServices.h"
-#include "trade/order/BVTradeInfoModel.h"
 
 #include <QDateTime>
 #include <memory>
@@ -87,8 +87,5 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
-// The chart period of a shared order by its age in minutes: "1m" up to 30, "5m" below 120, "15m"
-// below 360, "30m" below 720, "1h" below 1800, else `fallback` (also for a negative age).
-QString periodForOrderAge(double minutes, const QString& fallback);
 // The candle side of an order's chart: "buy" for a sell order ("2"), else "sale".
 QString detailCandleSide(const QString& orderType);

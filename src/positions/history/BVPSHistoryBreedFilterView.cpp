@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
+#include "base/BVTradeSearchNavigationBar.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
@@ -13,7 +14,6 @@
 #include "kit/theme/Theme.h"
 #include "positions/pending/BVOrderCardStyle.h"
 #include "rx/Rx.h"
-#include "trade/watchlist/BVTradeSearchNavigationBar.h"
 
 #include <QPointer>
 #include <chrono>

@@ -23,12 +23,12 @@
 #include "kit/list/TableView.h"
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
+#include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPositionDetailViewController.h"
-#include "positions/history/BVOrderShareViewController.h"
 #include "positions/history/BVPSHistoryDetailViewModel.h"
 #include "positions/pending/BVOrderCardStyle.h"
-#include "positions/tab/BVPositionNavigationBar.h"
+#include "positions/share/BVOrderShareViewController.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
@@ -333,7 +333,7 @@ struct BVPSHistoryDetailViewController::Private {
     QList<BVTradeSuccessModel> rows;
     QList<BVPLExplainModel> pLModel;
     std::unique_ptr<BVPSHistoryDetailViewModel> viewModel;
-    BVPositionNavigationBar* navBar = nullptr;
+    BVOrderDetailNavigationBar* navBar = nullptr;
     kit::TableView* table = nullptr;
     kit::View* header = nullptr;
     BVPSHistoryDetailContentView* contentView = nullptr;
@@ -359,7 +359,7 @@ void BVPSHistoryDetailViewController::setShouldPop(bool on) { d->shouldPop = on;
 bool BVPSHistoryDetailViewController::isCancel() const { return d->isCancel; }
 const QList<BVTradeSuccessModel>& BVPSHistoryDetailViewController::rows() const { return d->rows; }
 const QList<BVPLExplainModel>& BVPSHistoryDetailViewController::pLModel() const { return d->pLModel; }
-BVPositionNavigationBar* BVPSHistoryDetailViewController::navBar() const { return d->navBar; }
+BVOrderDetailNavigationBar* BVPSHistoryDetailViewController::navBar() const { return d->navBar; }
 BVPSHistoryDetailContentView* BVPSHistoryDetailViewController::contentView() const { return d->contentView; }
 BVHistoryOrderCancelContentView* BVPSHistoryDetailViewController::cancelContentView() const { return d->cancelContentView; }
 kit::TableView* BVPSHistoryDetailViewController::listTableView() const { return d->table; }
@@ -369,7 +369,7 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    d->navBar = new BVPositionNavigationBar;
+    d->navBar = new BVOrderDetailNavigationBar;
     QPointer<BVPSHistoryDetailViewController> weak(this);
     d->navBar->navigationBarBackTapped = [weak] {
         if (weak) weak->leave(true);

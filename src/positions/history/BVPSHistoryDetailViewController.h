@@ -15,7 +15,7 @@
 class BVPositionLeverView;
 class BVPositionTypeStateView;
 class BVPSHistoryDetailViewModel;
-class BVPositionNavigationBar;
+class BVOrderDetailNavigationBar;
 struct BVPositionsServices;
 struct BVPSPositionItemModel;
 namespace kit {
@@ -140,7 +140,7 @@ public:
     bool isCancel() const;
     const QList<BVTradeSuccessModel>& rows() const;
     const QList<BVPLExplainModel>& pLModel() const;
-    BVPositionNavigationBar* navBar() const;
+    BVOrderDetailNavigationBar* navBar() const;
     BVPSHistoryDetailContentView* contentView() const;
     BVHistoryOrderCancelContentView* cancelContentView() const;
     kit::TableView* listTableView() const;

@@ -15,12 +15,12 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
+#include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/pending/BVDetailRowsView.h"
 #include "positions/pending/BVEntrustOrderDetailViewModel.h"
 #include "positions/pending/BVEntrustOrderDetailViews.h"
 #include "positions/pending/BVEntrustOrderEditViewController.h"
 #include "positions/sheets/BVOrderNoticeViewController.h"
-#include "positions/tab/BVPositionNavigationBar.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/Localization.h"
@@ -36,7 +36,7 @@ struct BVEntrustOrderDetailViewController::Private : kit::ScrollViewDelegate {
     QString ordersn;
     BVPositionsServices services;
     std::unique_ptr<BVEntrustOrderDetailViewModel> viewModel;
-    BVPositionNavigationBar* navBar = nullptr;
+    BVOrderDetailNavigationBar* navBar = nullptr;
     kit::ScrollView* scroll = nullptr;
     BVEntrustOrderDetailHeaderView* headerView = nullptr;
     BVDetailRowsView* rowsView = nullptr;
@@ -67,7 +67,7 @@ BVEntrustOrderDetailViewController::~BVEntrustOrderDetailViewController() {
 QString BVEntrustOrderDetailViewController::ordersn() const { return d->ordersn; }
 void BVEntrustOrderDetailViewController::setOrdersn(const QString& ordersn) { d->ordersn = ordersn; }
 BVEntrustOrderDetailViewModel* BVEntrustOrderDetailViewController::viewModel() const { return d->viewModel.get(); }
-BVPositionNavigationBar* BVEntrustOrderDetailViewController::navBar() const { return d->navBar; }
+BVOrderDetailNavigationBar* BVEntrustOrderDetailViewController::navBar() const { return d->navBar; }
 BVEntrustOrderDetailHeaderView* BVEntrustOrderDetailViewController::headerView() const { return d->headerView; }
 BVDetailRowsView* BVEntrustOrderDetailViewController::rowsView() const { return d->rowsView; }
 BVEntrustOrderDetailBottomView* BVEntrustOrderDetailViewController::bottomView() const { return d->bottomView; }
@@ -76,7 +76,7 @@ void BVEntrustOrderDetailViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    d->navBar = new BVPositionNavigationBar;
+    d->navBar = new BVOrderDetailNavigationBar;
     d->scroll = new kit::ScrollView;
     d->scroll->setDelegate(d.get());
     d->scroll->setShowsVerticalScrollIndicator(false);

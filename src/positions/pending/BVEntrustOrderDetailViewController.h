@@ -9,7 +9,7 @@ class BVEntrustOrderDetailBottomView;
 class BVEntrustOrderDetailHeaderView;
 class BVEntrustOrderDetailViewModel;
 class BVDetailRowsView;
-class BVPositionNavigationBar;
+class BVOrderDetailNavigationBar;
 struct BVPositionsServices;
 
 // One pending order, opened by "bv://pending/order/detail?a=<order number>": the bar with the
@@ -27,7 +27,7 @@ public:
     void setOrdersn(const QString& ordersn);
 
     BVEntrustOrderDetailViewModel* viewModel() const;
-    BVPositionNavigationBar* navBar() const;
+    BVOrderDetailNavigationBar* navBar() const;
     BVEntrustOrderDetailHeaderView* headerView() const;
     BVDetailRowsView* rowsView() const;
     BVEntrustOrderDetailBottomView* bottomView() const;

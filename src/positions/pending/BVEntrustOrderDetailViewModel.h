@@ -3,10 +3,10 @@
 #include "base/BVBaseViewModel.h"
 #include "chart/model/KLineModelV2.h"
 #include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVTradeInfoModel.h"
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
 #include "positions/tab/BVPositionsServices.h"
 #include "trade/instrument/BVTradeDetailLayout.h"
-#include "trade/order/BVTradeInfoModel.h"
 
 #include <QList>
 #include <QString>

@@ -7,8 +7,8 @@
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVURLNavigator.h"
-#include "foundation/NumberText.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
 #include "kit/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
@@ -16,7 +16,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
-#include "positions/pending/BVEntrustEditNavigationBar.h"
+#include "positions/detail/BVEntrustEditNavigationBar.h"
 #include "positions/pending/BVEntrustOrderEditSynopsisView.h"
 #include "positions/sheets/BVOrderNoticeViewController.h"
 #include "rx/Rx.h"
@@ -198,7 +198,7 @@ void BVEntrustOrderEditViewController::bindViewModel() {
     Private* p = d.get();
     p->synopsisView->configure(*positionModel);
     p->conditionView->setOrderType(out.orderType);
-    p->conditionView->setPriceDigits(out.jingDu);
+    p->conditionView->setPriceDigits(out.priceDigits);
     p->conditionView->setMinPrice(out.minEntrustPrice);
     p->conditionView->setMaxPrice(out.maxEntrustPrice);
     p->conditionView->setStepValue(out.unitPrice);

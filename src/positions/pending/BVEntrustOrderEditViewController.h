@@ -2,8 +2,8 @@
 
 #include "base/screen/BaseViewController.h"
 #include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVTradeInfoModel.h"
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
-#include "trade/order/BVTradeInfoModel.h"
 
 #include <functional>
 #include <memory>

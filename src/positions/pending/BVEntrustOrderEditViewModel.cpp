@@ -4,6 +4,7 @@
 #include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/TradeOrderRules.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
@@ -13,7 +14,6 @@
 #include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
 #include "sys/JSON.h"
-#include "trade/order/TradeOrderRules.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::tr
 
     PositionsEditOutput out;
     out.orderType = p->type;
-    out.jingDu = digits;
+    out.priceDigits = digits;
     const double reference = order.orderType == QLatin1String("1") ? order.buyPrice : order.sellPrice;
     out.minEntrustPrice = formattedText(reference * 0.5, digits, false);
     out.maxEntrustPrice = formattedText(reference + reference, digits, false);

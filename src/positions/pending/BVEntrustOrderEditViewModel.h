@@ -2,9 +2,9 @@
 
 #include "base/BVBaseViewModel.h"
 #include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVTradeInfoModel.h"
+#include "foundation/BVTradeMarginWarning.h"
 #include "positions/tab/BVPositionsServices.h"
-#include "trade/order/BVTradeInfoModel.h"
-#include "trade/order/BVTradeMarginWarning.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,7 +47,7 @@ public:
     };
     struct PositionsEditOutput {
         int orderType = 1;
-        int jingDu = 2;
+        int priceDigits = 2;
         QString defaultEntrustValue;
         QString minEntrustPrice;
         QString maxEntrustPrice;

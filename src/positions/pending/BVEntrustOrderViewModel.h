@@ -2,8 +2,8 @@
 
 #include "base/BVBaseViewModel.h"
 #include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVTradeInfoModel.h"
 #include "positions/tab/BVPositionsServices.h"
-#include "trade/order/BVTradeInfoModel.h"
 
 #include <QList>
 #include <QString>

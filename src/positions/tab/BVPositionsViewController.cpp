@@ -9,6 +9,7 @@
 #include "base/InterfaceStyle.h"
 #include "base/RightToLeft.h"
 #include "base/ScreenMetrics.h"
+#include "base/pager/BVLazyPages.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVNotificationName.h"
@@ -42,7 +43,6 @@
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
-#include "trade/market/BVLazyPages.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

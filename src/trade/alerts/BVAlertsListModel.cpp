@@ -1,5 +1,6 @@
 #include "trade/alerts/BVAlertsListModel.h"
 
+#include "foundation/BVJSONKey.h"
 #include "sys/JSON.h"
 #include "trade/instrument/BVTradeDetailsDefaultModel.h"
 
@@ -7,7 +8,7 @@ BVAlertsListModel::BVAlertsListModel(const sys::JSON& json)
     : id(json["id"].stringValue()), priceType(json["price_type"].stringValue()), price(json["price"].stringValue()),
       frequency(json["frequency"].stringValue()), futuresName(json["futures_name"].stringValue()),
       futuresId(json["futures_id"].stringValue()), priceDirection(json["price_direction"].stringValue()),
-      priceDigits(int(integerTextValue(json["jingdu"].stringValue(), 2))) {}
+      priceDigits(int(integerTextValue(json[BVJSONKey::priceDigits].stringValue(), 2))) {}
 
 QList<BVAlertsListModel> BVAlertsListModel::list(const QList<sys::JSON>& array) {
     QList<BVAlertsListModel> alerts;

@@ -4,9 +4,9 @@
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVNotificationName.h"
-#include "kit/theme/Theme.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -17,27 +17,8 @@
 #include "trade/alerts/BVPriceAlertsSettingView.h"
 #include "trade/alerts/BVSetPriceAlertsViewModel.h"
 
-namespace {
-
-template <class T> rx::Observable<T> presentOnly(const rx::BehaviorRelay<std::optional<T>>& relay) {
-    return relay.asObservable().compactMap([](const std::optional<T>& v) { return v; });
-}
-
-} // namespace
-
 BVSetPriceAlertsViewController::BVSetPriceAlertsViewController(BVAlertServices services, QObject* parent)
-    : kit::ViewController(parent), m_viewModel(std::make_shared<BVSetPriceAlertsViewModel>(std::move(services))) {}
-
-BVSetPriceAlertsViewController::~BVSetPriceAlertsViewController() { BVConsole::print(QStringLiteral("释放了")); }
-
-void BVSetPriceAlertsViewController::viewDidLoad() {
-    kit::ViewController::viewDidLoad();
-    setupUI();
-    bindViewModel();
-    const auto sent = m_openSystemSetting;
-    BVAlertTabSupport::watchPermission(
-        this, m_permissionChange, m_systemHandle, [sent] { return sent.value(); }, [sent] { sent.accept(false); });
-}
+    : BVAlertTab(parent), m_viewModel(std::make_shared<BVSetPriceAlertsViewModel>(std::move(services))) {}
 
 void BVSetPriceAlertsViewController::setupUI() {
     m_infoView = new BVPriceAlertsInfoView;
@@ -50,8 +31,8 @@ void BVSetPriceAlertsViewController::setupUI() {
 void BVSetPriceAlertsViewController::bindViewModel() {
     auto& bag = objectDisposeBag(this);
     const auto out = m_viewModel->transform({m_permissionChange.asObservable(), m_systemHandle.asObservable(),
-                                             m_openAadContinue.asObservable(), presentOnly(defaultModel), presentOnly(priceModel),
-                                             presentOnly(socketModel), emailPermissions.asObservable(), pushPermissions.asObservable(),
+                                             m_openAadContinue.asObservable(), storedValues(defaultModel), storedValues(priceModel),
+                                             storedValues(socketModel), emailPermissions.asObservable(), pushPermissions.asObservable(),
                                              m_priceView->priceType.asObservable(), m_priceView->priceInput.asObservable(),
                                              m_settingView->frequencyRelay.asObservable(),
                                              m_settingButton->controlEvent(kit::ControlEvent::TouchUpInside)});
@@ -63,22 +44,15 @@ void BVSetPriceAlertsViewController::bindViewModel() {
     out.changeColor.drive([this](const QColor& color) { m_infoView->setChangeColor(color); }).disposed(bag);
     out.iconIsHidden.drive([this](bool hidden) { m_priceView->setIconHidden(hidden); }).disposed(bag);
     out.isUp.drive([this](bool up) { m_priceView->setIsUp(up); }).disposed(bag);
-    out.jingDu.drive([this](int digits) { m_priceView->setPrecision(digits); }).disposed(bag);
+    out.priceDigits.drive([this](int digits) { m_priceView->setPrecision(digits); }).disposed(bag);
     out.setButtonEnable.drive([this](bool on) { m_settingButton->setEnabled(on); }).disposed(bag);
-    out.openTipVC.drive([this](const rx::Unit&) { BVAlertTabSupport::presentPermissionPrompt(this, m_openAadContinue); }).disposed(bag);
-    out.openSystemSetting
-        .drive([this](const rx::Unit&) {
-            m_openSystemSetting.accept(true);
-            BVAlertTabSupport::openSystemSettings();
-        })
-        .disposed(bag);
+    bindRequests(out.openTipVC, out.openSystemSetting, *m_viewModel, bag);
     out.addSuccess
         .drive([this](const rx::Unit&) {
             showToastSoon(BVAlertServices::live(), 0, sys::localized(QStringLiteral("创建成功")), objectDisposeBag(this));
             sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), true}});
         })
         .disposed(bag);
-    m_viewModel->hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
 }
 
 #include "moc_BVSetPriceAlertsViewController.cpp"

@@ -2,10 +2,10 @@
 
 #include "base/BVToastService.h"
 #include "foundation/NumberText.h"
-#include "network/BVRequestService.h"
-#include "rx/SharingScheduler.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
+#include "network/BVRequestService.h"
+#include "rx/SharingScheduler.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/alerts/BVPriceQuoteChange.h"
@@ -48,7 +48,7 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
     rx::BehaviorRelay<int> side{1}, digits{2};
     rx::BehaviorRelay<bool> iconHidden{true}, isUp{true}, enabled{false};
     rx::BehaviorRelay<bool> email{false}, push{false}, system{false};
-    rx::PublishSubject<rx::Unit> openTip, openSettings, added, continued, edit;
+    rx::PublishSubject<rx::Unit> openTip, openSettings, added, continued;
     auto& bag = disposeBag();
     const BVAlertServices services = m_services;
 
@@ -121,26 +121,8 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
                    .subscribe([added](const sys::JSON&) { added.onNext({}); }));
 
     // The prompt's answer switches push alerts on and/or sends the user to the system settings.
-    bag.insert(input.openAadContinue.subscribe([=](const rx::Unit&) {
-        if (!push.value()) edit.onNext({});
-        if (!system.value()) openSettings.onNext({});
-    }));
-    bag.insert(edit.asObservable()
-                   .flatMapLatest([=](const rx::Unit&) {
-                       return hud->track(services.requests->requestJSON(BVAPI::editPermission(QStringLiteral("4-1"), QStringLiteral("1"))).asObservable())
-                           .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
-                   })
-                   .subscribe([=, this](const sys::JSON&) {
-                       showToastSoon(services, 0, sys::localized(QStringLiteral("推送通知已打开")), disposeBag());
-                       push.accept(true);
-                       if (system.value()) continued.onNext({});
-                   }));
-    // Back from the settings with notifications allowed (provisional counts): the save goes on.
-    bag.insert(input.systemHandle.observeOn(rx::SharingScheduler::current()).subscribe([=](bool allowed) {
-        if (!allowed) return;
-        system.accept(true);
-        if (push.value()) continued.onNext({});
-    }));
+    bindPermissionAnswers(services, QStringLiteral("4-1"), input.openAadContinue, input.systemHandle, hudLoading, push, system,
+                          openSettings, continued, bag);
 
     return {name.asDriver(),
             side.asDriver(),

@@ -36,7 +36,7 @@ public:
         rx::Driver<QColor> changeColor;
         rx::Driver<bool> iconIsHidden;
         rx::Driver<bool> isUp;
-        rx::Driver<int> jingDu;
+        rx::Driver<int> priceDigits;
         rx::Driver<bool> setButtonEnable;
         rx::Driver<rx::Unit> openTipVC;
         rx::Driver<rx::Unit> openSystemSetting;

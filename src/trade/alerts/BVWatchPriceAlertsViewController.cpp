@@ -6,11 +6,11 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVNotificationName.h"
-#include "kit/theme/Theme.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -24,27 +24,8 @@
 
 #include <QPointer>
 
-namespace {
-
-template <class T> rx::Observable<T> storedValues(const rx::BehaviorRelay<std::optional<T>>& relay) {
-    return relay.asObservable().compactMap([](const std::optional<T>& v) { return v; });
-}
-
-} // namespace
-
 BVWatchPriceAlertsViewController::BVWatchPriceAlertsViewController(BVAlertServices services, QObject* parent)
-    : kit::ViewController(parent), m_viewModel(std::make_shared<BVWatchPriceAlertsViewModel>(std::move(services))) {}
-
-BVWatchPriceAlertsViewController::~BVWatchPriceAlertsViewController() { BVConsole::print(QStringLiteral("释放了")); }
-
-void BVWatchPriceAlertsViewController::viewDidLoad() {
-    kit::ViewController::viewDidLoad();
-    setupUI();
-    bindViewModel();
-    const auto sent = m_openSystemSetting;
-    BVAlertTabSupport::watchPermission(
-        this, m_permissionChange, m_systemHandle, [sent] { return sent.value(); }, [sent] { sent.accept(false); });
-}
+    : BVAlertTab(parent), m_viewModel(std::make_shared<BVWatchPriceAlertsViewModel>(std::move(services))) {}
 
 void BVWatchPriceAlertsViewController::setupUI() {
     m_infoView = new BVWatchAlertsInfoView;
@@ -90,20 +71,13 @@ void BVWatchPriceAlertsViewController::bindViewModel() {
             presentPanModal(this, sheet);
         })
         .disposed(bag);
-    out.openTipVC.drive([this](const rx::Unit&) { BVAlertTabSupport::presentPermissionPrompt(this, m_openAadContinue); }).disposed(bag);
-    out.openSystemSetting
-        .drive([this](const rx::Unit&) {
-            m_openSystemSetting.accept(true);
-            BVAlertTabSupport::openSystemSettings();
-        })
-        .disposed(bag);
+    bindRequests(out.openTipVC, out.openSystemSetting, *m_viewModel, bag);
     out.updateSuccess
         .drive([this](const std::pair<QString, bool>&) {
             sys::NotificationCenter::defaultCenter().post(BVNotificationName::updateWatchList);
             showToastSoon(BVAlertServices::live(), 0, sys::localized(QStringLiteral("保存成功")), objectDisposeBag(this));
         })
         .disposed(bag);
-    m_viewModel->hudLoading.asDriver().drive([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
 }
 
 #include "moc_BVWatchPriceAlertsViewController.cpp"

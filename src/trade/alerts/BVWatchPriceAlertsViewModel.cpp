@@ -56,7 +56,7 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
     rx::BehaviorRelay<bool> rise{false}, range{false}, changed{false};
     rx::BehaviorRelay<bool> email{false}, push{false}, system{false};
     rx::PublishSubject<QString> verify;
-    rx::PublishSubject<rx::Unit> openTip, openSettings, proceed, edit;
+    rx::PublishSubject<rx::Unit> openTip, openSettings, proceed;
     rx::PublishSubject<std::pair<QString, bool>> saved;
     auto& bag = disposeBag();
     const BVAlertServices services = m_services;
@@ -158,25 +158,9 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
                    })
                    .subscribe([saved](const std::pair<QString, bool>& result) { saved.onNext(result); }));
 
-    bag.insert(input.openAadContinue.subscribe([=](const rx::Unit&) {
-        if (!push.value()) edit.onNext({});
-        if (!system.value()) openSettings.onNext({});
-    }));
-    bag.insert(edit.asObservable()
-                   .flatMapLatest([=](const rx::Unit&) {
-                       return hud->track(services.requests->requestJSON(BVAPI::editPermission(QStringLiteral("3-1"), QStringLiteral("1"))).asObservable())
-                           .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
-                   })
-                   .subscribe([=, this](const sys::JSON&) {
-                       push.accept(true);
-                       if (system.value()) proceed.onNext({});
-                       showToastSoon(services, 0, sys::localized(QStringLiteral("推送通知已打开")), disposeBag());
-                   }));
-    bag.insert(input.systemHandle.observeOn(rx::SharingScheduler::current()).subscribe([=](bool allowed) {
-        if (!allowed) return;
-        system.accept(true);
-        if (push.value()) proceed.onNext({});
-    }));
+    // The prompt's answer switches push alerts on and/or sends the user to the system settings.
+    bindPermissionAnswers(services, QStringLiteral("3-1"), input.openAadContinue, input.systemHandle, hudLoading, push, system,
+                          openSettings, proceed, bag);
 
     return {name.asDriver(),
             side.asDriver(),

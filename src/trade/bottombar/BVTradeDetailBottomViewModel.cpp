@@ -9,6 +9,7 @@
 #include "foundation/FundsPanelModel.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/TradeOrderRules.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -23,7 +24,6 @@
 #include "trade/instrument/BVTradeDetailsPanelDataModel.h"
 #include "trade/market/BVTradeGate.h"
 #include "trade/order/BVTradeOrderPath.h"
-#include "trade/order/TradeOrderRules.h"
 
 #include <charconv>
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
+#include "foundation/BVTradeInfoModel.h"
+#include "foundation/BVTradeMarginWarning.h"
 #include "rx/Fwd.h"
 #include "rx/Unit.h"
 #include "trade/market/BVMarketListServices.h"
 #include "trade/order/BVTradeConfigModel.h"
-#include "trade/order/BVTradeInfoModel.h"
-#include "trade/order/BVTradeMarginWarning.h"
 
 #include <QList>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "base/BVBaseViewModel.h"
 #include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVTradeInfoModel.h"
 #include "rx/Fwd.h"
-#include "trade/order/BVTradeInfoModel.h"
 
 #include <QList>
 #include <QString>

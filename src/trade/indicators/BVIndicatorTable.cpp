@@ -212,12 +212,6 @@ const BVIndicatorInfo* byName(const QString& name) {
     return nullptr;
 }
 
-const BVIndicatorInfo* byScreenClass(const QString& className) {
-    for (const BVIndicatorInfo& i : all())
-        if (className == i.screenClass) return &i;
-    return nullptr;
-}
-
 QString glossaryText(const BVIndicatorInfo& info) { return QString::fromUtf8(info.glossaryTitle) + QStringLiteral("描述"); }
 
 QList<BVIndicatorRow> storedRows(BVIndicator indicator, const BVChartIndicatorManage& store) {

@@ -65,7 +65,6 @@ const std::array<BVIndicatorInfo, 11>& all();
 const BVIndicatorInfo& info(BVIndicator indicator);
 // Nothing for a name that is not one of the eleven.
 const BVIndicatorInfo* byName(const QString& name);
-const BVIndicatorInfo* byScreenClass(const QString& className);
 QString glossaryText(const BVIndicatorInfo& info);
 
 // The indicator's rows as `store` holds them, as the screens restore them, and written back: the

@@ -12,9 +12,9 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailMenuViewModel.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
-#include "trade/panels/BVTradeDetailMenuViewModel.h"
 
 #include <QPointer>
 

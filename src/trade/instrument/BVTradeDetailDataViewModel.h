@@ -24,7 +24,7 @@ struct BVTradeDetailChangeRangeModel {
     double lowPrice = 0;
     double highPrice = 0;
     double scale = 0;
-    int jingDu = 2;
+    int priceDigits = 2;
     friend bool operator==(const BVTradeDetailChangeRangeModel&, const BVTradeDetailChangeRangeModel&) = default;
 };
 

@@ -16,7 +16,7 @@ struct BVTradeDetailIMainBusinessViewModel::Private {
     rx::BehaviorRelay<QStringList> weekTimeArray{{}};
     rx::BehaviorRelay<QString> tdateType{QStringLiteral("1")};
     rx::BehaviorRelay<int> navCodeIndex{0};
-    rx::BehaviorRelay<int> jingDu{2};
+    rx::BehaviorRelay<int> priceDigits{2};
     rx::BehaviorRelay<QString> closeTime{{}};
     rx::BehaviorRelay<BVTradeDetailSectionHeights> heights{{}};
     rx::BehaviorRelay<double> scrollViewOffset{0};
@@ -41,7 +41,7 @@ struct BVTradeDetailIMainBusinessViewModel::Private {
     void takeBasics(const BVTradeDetailsDefaultModel& model) {
         setPriceDigits(model.priceDigits);
         setInstrumentId(model.id);
-        jingDu.accept(model.priceDigits);
+        priceDigits.accept(model.priceDigits);
         isClosed = model.isClosed();
         setHeights([this](BVTradeDetailSectionHeights& h) { h.header = L::headerHeight(isClosed); });
         closeTime.accept(model.closeTime);
@@ -99,7 +99,7 @@ BVTradeDetailIMainBusinessViewModel::MainBusinessOutput BVTradeDetailIMainBusine
         p->weekTimeArray.asDriver(),
         p->tdateType.asDriver(),
         p->navCodeIndex.asDriver(),
-        p->jingDu.asDriver(),
+        p->priceDigits.asDriver(),
         p->closeTime.asDriver(),
         p->heights.asDriver().map([](const BVTradeDetailSectionHeights& h) { return h.total(); }).distinctUntilChanged(),
         p->scrollViewOffset.asDriver(),

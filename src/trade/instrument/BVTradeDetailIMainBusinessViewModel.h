@@ -28,7 +28,7 @@ public:
         rx::Driver<QStringList> weekTimeArray;
         rx::Driver<QString> tdateType;
         rx::Driver<int> navCodeIndex;
-        rx::Driver<int> jingDu;
+        rx::Driver<int> priceDigits;
         rx::Driver<QString> closeTime;
         rx::Driver<double> scrollViewHeight;
         rx::Driver<double> scrollViewOffset;

@@ -2,8 +2,8 @@
 
 #include "chart/model/KLineModel.h"
 #include "foundation/BVClock.h"
+#include "trade/instrument/BVTechnicalSummary.h"
 #include "trade/instrument/BVTradeDetailsDefaultModel.h"
-#include "trade/panels/BVTechnicalSummary.h"
 
 #include <QDebug>
 

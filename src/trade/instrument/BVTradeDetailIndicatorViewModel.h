@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
-#include "trade/panels/BVProtocolDetailIndicatorModel.h"
+#include "trade/instrument/BVProtocolDetailIndicatorModel.h"
 
 #include <QList>
 #include <memory>

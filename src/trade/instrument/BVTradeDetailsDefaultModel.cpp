@@ -1,5 +1,6 @@
 #include "trade/instrument/BVTradeDetailsDefaultModel.h"
 
+#include "foundation/BVJSONKey.h"
 #include "sys/JSON.h"
 
 BVTradeProductActivity::BVTradeProductActivity(const sys::JSON& json)
@@ -14,7 +15,7 @@ BVTradeDetailsDefaultModel::BVTradeDetailsDefaultModel(const sys::JSON& json)
       feature(json["feature"].stringValue()),
       tradeStatus(json["trade_status"].stringValue()),
       status(json["status"].stringValue()),
-      priceDigits(int(integerTextValue(json["jingdu"].stringValue(), 2))),
+      priceDigits(int(integerTextValue(json[BVJSONKey::priceDigits].stringValue(), 2))),
       closeTime(json["close_time"].stringValue()),
       nextOpenTime(json["next_open_time"].stringValue()),
       selected(json["selected"].stringValue()),

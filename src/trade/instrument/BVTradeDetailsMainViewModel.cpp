@@ -76,7 +76,7 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
         business.tdateType,
         business.navCodeIndex,
         p->quoteCode.asDriver().filter([](const QString& code) { return !code.isEmpty(); }),
-        business.jingDu,
+        business.priceDigits,
         p->closed.asDriver(),
         business.closeTime,
         navigation.name,

@@ -51,7 +51,7 @@ public:
         rx::Driver<QString> tdateType;
         rx::Driver<int> navCodeIndex;
         rx::Driver<QString> hqProno;
-        rx::Driver<int> jingDu;
+        rx::Driver<int> priceDigits;
         rx::Driver<bool> isClosed;
         rx::Driver<QString> closeTime;
         rx::Driver<QString> name;

@@ -294,11 +294,6 @@ void BVTradeDetailsViewController::setPositionsCount(int total) {
     layoutPage();
 }
 
-void BVTradeDetailsViewController::collapsePositionsIfOpen() {
-    if (d->positionCover->isHidden()) return;
-    showPositions(false);
-}
-
 void BVTradeDetailsViewController::openMenu(const QString& code) {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
                                                   {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});

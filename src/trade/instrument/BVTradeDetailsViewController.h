@@ -43,7 +43,6 @@ public:
     void reloadIndicators();
     void switchToInstrument(const QString& id);
     void showPositions(bool expanded);
-    void collapsePositionsIfOpen();
     bool positionsExpanded() const;
     // The positions fold-out shows while the instrument has open positions or pending orders; the
     // scroll content then ends above its strip.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/controller/ViewController.h"
 #include "foundation/BVProductModel.h"
+#include "kit/controller/ViewController.h"
 #include "rx/Fwd.h"
 
 #include <QList>

@@ -6,6 +6,7 @@
 #include "base/sheet/BVDimmedView.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentationController.h"
+#include "chart/host/BVChartSettingsButtons.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
@@ -20,7 +21,6 @@
 #include "network/BVAPISession.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/kline/BVChartSettingsButtons.h"
 
 #include <QDebug>
 

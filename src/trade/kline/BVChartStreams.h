@@ -22,7 +22,7 @@ struct BVChartStreams {
     rx::BehaviorRelay<bool> hasVolume{true};
     rx::BehaviorRelay<std::optional<QString>> buyPriceBehavior{std::nullopt};
     rx::BehaviorRelay<std::optional<QString>> salePriceBehavior{std::nullopt};
-    rx::BehaviorRelay<int> jingDuBehavior{2};
+    rx::BehaviorRelay<int> priceDigitsBehavior{2};
     rx::BehaviorRelay<std::optional<QString>> futureIdBehavior{std::nullopt};
 
     rx::PublishSubject<QuoteList> lineModelSubject;

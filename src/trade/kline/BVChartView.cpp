@@ -1,8 +1,15 @@
 #include "trade/kline/BVChartView.h"
 
+#include "base/AppFont.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
+#include "chart/host/BVCandleFeed.h"
+#include "chart/host/BVChartLoadingView.h"
+#include "chart/host/BVChartNewestInView.h"
+#include "chart/host/BVChartNoDataView.h"
+#include "chart/host/BVChartSetup.h"
+#include "chart/host/BVKLinePeriods.h"
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
@@ -12,25 +19,19 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/control/Button.h"
+#include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
-#include "base/AppFont.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/NotificationCenter.h"
-#include "trade/kline/BVCandleFeed.h"
-#include "trade/kline/BVChartLoadingView.h"
-#include "trade/kline/BVChartNewestInView.h"
-#include "trade/kline/BVChartNoDataView.h"
-#include "trade/kline/BVChartSetup.h"
 #include "trade/kline/BVChartStreams.h"
 #include "trade/kline/BVChartViewModel.h"
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
 #include "trade/kline/BVKLineIntroView.h"
-#include "trade/kline/BVKLinePeriods.h"
 #include "trade/kline/BVKLineSwitchView.h"
-#include "trade/landscape/BVLandscapeScreenKLineVC.h"
+#include "trade/kline/BVLandscapeChart.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -90,7 +91,7 @@ BVChartView::BVChartView(QWidget* parent)
             reloadChartDescriptor();
         })
         .disposed(bag);
-    m_streams->jingDuBehavior.asObservable().subscribe([this](int digits) { m_pricePrecision = digits; }).disposed(bag);
+    m_streams->priceDigitsBehavior.asObservable().subscribe([this](int digits) { m_pricePrecision = digits; }).disposed(bag);
     m_switchView->fullButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { presentLandscapeChart(); });
     for (const QString& name : {BVNotificationName::chartTypeChange, BVNotificationName::indicatorChangeParameter})
         center.addObserver(name, [this](const sys::Notification&) { reloadChartDescriptor(); }, bag);
@@ -170,7 +171,7 @@ void BVChartView::bindViewModel() {
 // ---- binders --------------------------------------------------------------------------------------
 
 void BVChartView::bindInstrument(const BVChartInstrument& instrument) {
-    m_streams->jingDuBehavior.accept(instrument.priceDigits);
+    m_streams->priceDigitsBehavior.accept(instrument.priceDigits);
     m_streams->nameBehavior.accept(instrument.name);
     m_streams->pronoBehavior.accept(instrument.prono);
     m_streams->hasVolume.accept(instrument.hasVolume);
@@ -281,8 +282,7 @@ void BVChartView::presentLandscapeChart() {
     }
     kit::ViewController* owner = owningViewController(this);
     if (!owner) return;
-    auto* screen = new BVLandscapeScreenKLineVC(m_streams, m_chartView->data());
-    screen->setDelegate(this, this);
+    auto* screen = BVLandscapeChart::make(m_streams, m_chartView->data(), this, this);
     screen->setModalPresentationStyle(kit::ModalPresentationStyle::FullScreen);
     owner->present(screen, true);
 }

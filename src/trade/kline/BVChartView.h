@@ -4,7 +4,7 @@
 #include "chart/model/KLineModelV2.h"
 #include "kit/View.h"
 #include "rx/Fwd.h"
-#include "trade/landscape/BVLandscapeScreenKLineVCDelegate.h"
+#include "trade/kline/BVLandscapeScreenKLineVCDelegate.h"
 
 #include <QString>
 #include <memory>

@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "chart/host/BVKLineIndicatorCell.h"
 #include "chart/model/PixelCeil.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
@@ -15,7 +16,6 @@
 #include "kit/theme/Theme.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
-#include "trade/kline/BVKLineIndicatorCell.h"
 
 #include <QFontMetricsF>
 

@@ -3,13 +3,13 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "chart/host/BVKLinePeriods.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Touch.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/kline/BVKLinePeriods.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

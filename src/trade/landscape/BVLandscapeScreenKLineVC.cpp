@@ -3,6 +3,9 @@
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
+#include "chart/host/BVChartNewestInView.h"
+#include "chart/host/BVChartSetup.h"
+#include "chart/host/BVKLinePeriods.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 #include "foundation/BVNotificationName.h"
@@ -18,11 +21,9 @@
 #include "kit/window/Window.h"
 #include "rx/Rx.h"
 #include "sys/NotificationCenter.h"
-#include "trade/kline/BVChartNewestInView.h"
-#include "trade/kline/BVChartSetup.h"
 #include "trade/kline/BVChartStreams.h"
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
-#include "trade/kline/BVKLinePeriods.h"
+#include "trade/kline/BVLandscapeChart.h"
 #include "trade/landscape/BVKLineRightMenuView.h"
 #include "trade/landscape/BVLandScreenKLineSwitchView.h"
 #include "trade/landscape/BVLandscapeScreenKLineNavBar.h"
@@ -218,7 +219,7 @@ void BVLandscapeScreenKLineVC::applyTradeColors() {
 }
 
 void BVLandscapeScreenKLineVC::applyChartGroups() {
-    BVChartSetup::State state{m_chartOptions, m_isTimeShare, m_heights.mainHeight, m_streams->jingDuBehavior.value(), true};
+    BVChartSetup::State state{m_chartOptions, m_isTimeShare, m_heights.mainHeight, m_streams->priceDigitsBehavior.value(), true};
     m_chartView->setDescriptor(BVChartSetup::makeChartDescriptor(state));
 }
 
@@ -274,6 +275,13 @@ void BVLandscapeScreenKLineVC::switchViewDidTapSetButton() {
 void BVLandscapeScreenKLineVC::close() {
     if (m_delegate && m_delegateLife) m_delegate->scrollToLatest();
     dismiss(false);
+}
+
+kit::ViewController* BVLandscapeChart::make(std::shared_ptr<BVChartStreams> streams, QuoteList bars,
+                                           BVLandscapeScreenKLineVCDelegate* host, QObject* lifetime) {
+    auto* screen = new BVLandscapeScreenKLineVC(std::move(streams), std::move(bars));
+    screen->setDelegate(host, lifetime);
+    return screen;
 }
 
 #include "moc_BVLandscapeScreenKLineVC.cpp"

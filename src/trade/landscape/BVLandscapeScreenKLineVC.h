@@ -3,7 +3,7 @@
 #include "chart/model/ChartOption.h"
 #include "chart/model/KLineModelV2.h"
 #include "kit/controller/ViewController.h"
-#include "trade/landscape/BVLandscapeScreenKLineVCDelegate.h"
+#include "trade/kline/BVLandscapeScreenKLineVCDelegate.h"
 
 #include <QPointer>
 #include <QStringList>

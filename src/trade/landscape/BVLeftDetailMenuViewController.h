@@ -1,61 +1,32 @@
 #pragma once
 
-#include "foundation/BVProductModel.h"
-#include "kit/controller/ViewController.h"
-#include "trade/panels/BVTradeDetailMenuViewModel.h"
+#include "kit/Geometry.h"
+#include "trade/instrument/BVInstrumentMenu.h"
+#include "trade/instrument/BVTradeDetailMenuViewModel.h"
 
-#include <QList>
-#include <QStringList>
 #include <memory>
-
-namespace kit {
-class Button;
-class ScrollView;
-class TableView;
-class View;
-} // namespace kit
-class BVTradeMenuHeaderView;
-class BVTradeDetailTabStrip;
 
 // The search box of the landscape instrument menu: the typed text, settled for 300 ms.
 using BVKLineLeftMenuSearchView = BVTradeMenuHeaderView;
 
-// The panel of the landscape chart's instrument menu: a search box with the close button beside
-// it, a tab per list (the watchlist first when signed in, then the categories after the first),
-// a page per tab, and the search results over tabs and pages while the box holds text. Every pick
-// posts "sideProductDetailSwitch".
-class BVLeftDetailMenuViewController : public kit::ViewController {
+// The panel of the landscape chart's instrument menu (BVInstrumentMenu): the content starts after
+// the notch side, the close button sits beside the search box, and every pick posts
+// "sideProductDetailSwitch".
+class BVLeftDetailMenuViewController : public BVInstrumentMenu {
     Q_OBJECT
 public:
     explicit BVLeftDetailMenuViewController(std::shared_ptr<BVTradeDetailMenuViewModel> viewModel = {}, QObject* parent = nullptr);
-    ~BVLeftDetailMenuViewController() override;
 
-    QString prono;
-
-    BVKLineLeftMenuSearchView* searchView();
-    kit::Button* switchButton();
-    BVTradeDetailTabStrip* segmentedView();
-    kit::ScrollView* listContainerView();
-    kit::TableView* tableView();
-    QStringList titles();
-    // The page of a tab, made on first use and kept.
-    kit::ViewController* listAt(int index);
-    void selectTab(int index);
-    const QList<BVProductModel>& searchResults() const;
-    void chooseSearchResult(int row);
+    kit::TableView* tableView() { return searchTableView(); }
     // Where the content starts from the panel's leading edge, after the notch side.
-    double contentLeading() const;
-
-    // Each opening: the instrument on screen, the results marked again, the pages told.
-    void refreshCurrentInstrument();
+    double contentLeading() const { return m_leading; }
 
 protected:
-    void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    double m_leading = 0;
+    kit::Insets m_notchInsets{-1, -1, -1, -1};
 };
 
 // The leading offset of the menu's content for the panel's safe-area insets: the left inset when

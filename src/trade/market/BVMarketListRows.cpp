@@ -78,15 +78,6 @@ bool BVMarketListRows::applyOpenPositionCounts(const QList<BVPSPositionModel>& g
     return changed;
 }
 
-bool BVMarketListRows::flipMark(const QString& id) {
-    for (BVProductModel& row : m_rows) {
-        if (row.id != id) continue;
-        row.selected = row.selected == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
-        return true;
-    }
-    return false;
-}
-
 QSet<QString> BVMarketListRows::quoteCodes(const QList<int>& indexes) const {
     QSet<QString> codes;
     for (const int index : indexes)

@@ -34,8 +34,6 @@ public:
     bool applyWatchlistMarks(const QSet<QString>& watchlistIds);
     // Each row's `inventory` becomes the number of open positions of its `id`; whether a row changed.
     bool applyOpenPositionCounts(const QList<BVPSPositionModel>& groups);
-    // Flips the mark of the row with this `id`; false when no row has it.
-    bool flipMark(const QString& id);
     // The quote codes of the rows at `indexes`; indexes outside the rows are skipped.
     QSet<QString> quoteCodes(const QList<int>& indexes) const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/BVMarketTrend.h"
 #include "foundation/BVProductModel.h"
-#include "trade/order/BVMarketTrend.h"
 
 #include <QString>
 

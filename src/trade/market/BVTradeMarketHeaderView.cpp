@@ -12,8 +12,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
+#include "trade/market/BVTradeSearchView.h"
 #include "trade/market/BVTradeStyleSwitchViewController.h"
-#include "trade/watchlist/BVTradeSearchView.h"
 
 BVTradeMarketHeaderView::BVTradeMarketHeaderView(QWidget* parent) : kit::View(parent) {
     const auto s = [](double v) { return scaledToWidth(v); };

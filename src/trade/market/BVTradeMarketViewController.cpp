@@ -4,6 +4,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVProductModel.h"
@@ -13,9 +14,8 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/market/BVLazyPages.h"
-#include "trade/market/BVTradeMarketHeaderView.h"
 #include "trade/market/BVTradeMarketChildViewController.h"
+#include "trade/market/BVTradeMarketHeaderView.h"
 #include "trade/market/BVTradeMarketHotViewController.h"
 
 #include <QPointer>

@@ -44,7 +44,7 @@ void announce(const BVTradeConfigModel& order) {
         sys::localized(market ? QStringLiteral("开仓成功") : QStringLiteral("挂单成功")),
         sys::localized(order.orderType == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出")),
         localizedDecimalText(order.nums) + order.tradeUnit,
-        sys::localized(market ? QStringLiteral("成交价") : QStringLiteral("挂单价")), formattedDecimal(order.price, order.jingDu, true),
+        sys::localized(market ? QStringLiteral("成交价") : QStringLiteral("挂单价")), formattedDecimal(order.price, order.priceDigits, true),
         order.qhname);
 }
 

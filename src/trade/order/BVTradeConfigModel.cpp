@@ -1,5 +1,6 @@
 #include "trade/order/BVTradeConfigModel.h"
 
+#include "foundation/BVJSONKey.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -30,5 +31,5 @@ const PlacedOrderField kPlacedOrderFields[] = {
 
 BVTradeConfigModel::BVTradeConfigModel(const sys::JSON& json) {
     for (const PlacedOrderField& f : kPlacedOrderFields) this->*f.member = json[f.key].stringValue();
-    jingDu = int(json["jingdu"].intValue(0));
+    priceDigits = int(json[BVJSONKey::priceDigits].intValue(0));
 }

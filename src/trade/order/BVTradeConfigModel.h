@@ -7,7 +7,7 @@ class JSON;
 }
 
 // An order the server has just accepted (the answer of `tradeOrder`). Every member is the text of
-// its key ("" when missing, null, an array or an object) except `jingDu`, a whole number (0 when
+// its key ("" when missing, null, an array or an object) except `priceDigits`, a whole number (0 when
 // unreadable). Never fails.
 struct BVTradeConfigModel {
     QString userid;
@@ -42,7 +42,7 @@ struct BVTradeConfigModel {
     QString beforeAmount;
     QString afterAmount;
     QString orderid;
-    int jingDu = 0;
+    int priceDigits = 0;
     QString tradeUnit;
     QString moni;       // "1": the demo account
 

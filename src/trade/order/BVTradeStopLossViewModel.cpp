@@ -17,7 +17,7 @@ BVTradeStopLossViewModel::TakeProfitOutput BVTradeStopLossViewModel::transform(c
                              input.lotSize, input.priceInput, input.amountInput, input.stopLossType},
         disposeBag());
     const ProtectionLevelEngine& e = *m_engine;
-    return {e.nonEmpty(e.minPrice),          e.nonEmpty(e.maxPrice),         e.jingDu.asObservable(),
+    return {e.nonEmpty(e.minPrice),          e.nonEmpty(e.maxPrice),         e.priceDigits.asObservable(),
             e.direction.asObservable(),      e.unitPrice.asObservable(),     e.unitMoney.asObservable(),
             e.priceStatus.asObservable(),    e.expectedValue.asObservable(), e.expectedPrice.asObservable(),
             e.amountOut.asObservable(),      e.limitAmount.asObservable(),   e.priceOut.asObservable(),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
-#include "trade/order/BVTradeInfoModel.h"
+#include "foundation/BVTradeInfoModel.h"
 #include "trade/order/ProtectionRules.h"
 
 #include <memory>
@@ -27,7 +27,7 @@ public:
     struct TakeProfitOutput {
         rx::Observable<QString> minPrice;  // buy only; never empty
         rx::Observable<QString> maxPrice;  // sell only; never empty
-        rx::Observable<int> jingDu;
+        rx::Observable<int> priceDigits;
         rx::Observable<QString> unitPrice;
         rx::Observable<QString> unitMoney;
         rx::Observable<TakeProfitRangeStatus> rangeStatus;

@@ -2,7 +2,7 @@
 
 #include "foundation/NumberText.h"
 #include "foundation/TextHelpers.h"
-#include "trade/order/TradeOrderRules.h"
+#include "foundation/TradeOrderRules.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -4,7 +4,7 @@ ProtectionLevelEngine::ProtectionLevelEngine(const ProtectionLevelRules& rules, 
     auto self = *this;  // relays are handles: the copy reaches the same holders
     bag.insert(rx::combineLatest(in.model, in.lotSize).subscribe([self](const std::tuple<BVTradeInfoModel, QString>& v) {
         const auto& [model, lots] = v;
-        self.jingDu.accept(model.priceDigits);
+        self.priceDigits.accept(model.priceDigits);
         self.unitPrice.accept(model.unitPrice);
         self.unitMoney.accept(ProtectionRules::unitMoney(model, lots));
     }));
@@ -19,7 +19,7 @@ ProtectionLevelEngine::ProtectionLevelEngine(const ProtectionLevelRules& rules, 
                    }));
 
     bag.insert(rx::combineLatest(minPrice.asObservable(), maxPrice.asObservable(), in.currentOrderPrice, in.lotSize, in.model,
-                                 in.orderType, jingDu.asObservable())
+                                 in.orderType, priceDigits.asObservable())
                    .subscribe([self, rules](const std::tuple<QString, QString, QString, QString, BVTradeInfoModel, int, int>& v) {
                        const auto& [low, high, reference, lots, model, side, digits] = v;
                        Q_UNUSED(digits);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/BVTradeInfoModel.h"
 #include "rx/Rx.h"
-#include "trade/order/BVTradeInfoModel.h"
 #include "trade/order/ProtectionRules.h"
 
 #include <optional>
@@ -37,7 +37,7 @@ public:
 
     rx::BehaviorRelay<QString> minPrice{QString()};
     rx::BehaviorRelay<QString> maxPrice{QString()};
-    rx::BehaviorRelay<int> jingDu{0};
+    rx::BehaviorRelay<int> priceDigits{0};
     rx::BehaviorRelay<QString> unitPrice{QString()};
     rx::BehaviorRelay<QString> unitMoney{QString()};
     rx::BehaviorRelay<QString> workingPrice{QString()};

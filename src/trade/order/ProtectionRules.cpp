@@ -1,8 +1,8 @@
 #include "trade/order/ProtectionRules.h"
 
+#include "foundation/BVTradeInfoModel.h"
 #include "foundation/NumberText.h"
-#include "trade/order/BVTradeInfoModel.h"
-#include "trade/order/TradeOrderRules.h"
+#include "foundation/TradeOrderRules.h"
 
 namespace ProtectionRules {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trade/order/BVTradeInfoModel.h"
+#include "foundation/BVTradeInfoModel.h"
 
 #include <QList>
 #include <QPair>

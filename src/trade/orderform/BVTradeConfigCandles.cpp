@@ -1,6 +1,7 @@
 #include "trade/orderform/BVTradeConfigCandles.h"
 
 #include "base/ActivityIndicator.h"
+#include "chart/host/BVKLinePeriods.h"
 #include "foundation/BVNotificationName.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
@@ -8,7 +9,6 @@
 #include "rx/Rx.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartViewModel.h"
-#include "trade/kline/BVKLinePeriods.h"
 
 #include <memory>
 

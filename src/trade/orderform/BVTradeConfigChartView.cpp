@@ -2,6 +2,12 @@
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
+#include "chart/host/BVCandleFeed.h"
+#include "chart/host/BVChartLoadingView.h"
+#include "chart/host/BVChartNewestInView.h"
+#include "chart/host/BVChartNoDataView.h"
+#include "chart/host/BVChartSetup.h"
+#include "chart/host/BVKLinePeriods.h"
 #include "chart/model/BVChartConfiguration.h"
 #include "chart/model/InstrumentReference.h"
 #include "chart/model/NumberFormatter.h"
@@ -13,12 +19,6 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "socket/BVMarketSocketModel.h"
-#include "trade/kline/BVCandleFeed.h"
-#include "trade/kline/BVChartLoadingView.h"
-#include "trade/kline/BVChartNewestInView.h"
-#include "trade/kline/BVChartNoDataView.h"
-#include "trade/kline/BVChartSetup.h"
-#include "trade/kline/BVKLinePeriods.h"
 #include "trade/orderform/OrderFormStyle.h"
 
 #include <QPointer>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "chart/host/BVPeriodSegmentedView.h"
 #include "chart/model/ChartOption.h"
 #include "chart/model/KLineModelV2.h"
 #include "kit/View.h"
 #include "rx/PublishSubject.h"
-#include "trade/kline/BVPeriodSegmentedView.h"
 
 class BVChartLoadingView;
 class BVChartNoDataView;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/BVTradeBaseNavBar.h"
-#include "trade/order/BVMarketTrend.h"
+#include "foundation/BVMarketTrend.h"
 
 namespace kit {
 class Button;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/BVMarketTrend.h"
 #include "kit/View.h"
 #include "rx/PublishSubject.h"
-#include "trade/order/BVMarketTrend.h"
 
 namespace kit {
 class Button;

@@ -3,12 +3,12 @@
 #include "base/BVBaseViewModel.h"
 #include "chart/model/KLineModelV2.h"
 #include "foundation/BVDepositCouponsItemModel.h"
+#include "foundation/BVMarketTrend.h"
+#include "foundation/BVTradeInfoModel.h"
+#include "foundation/BVTradeMarginWarning.h"
 #include "rx/Fwd.h"
 #include "rx/Unit.h"
-#include "trade/order/BVMarketTrend.h"
 #include "trade/order/BVTradeConfigModel.h"
-#include "trade/order/BVTradeInfoModel.h"
-#include "trade/order/BVTradeMarginWarning.h"
 
 #include <QList>
 #include <QString>

@@ -5,12 +5,12 @@
 #include "trade/orderform/BVTradeConfigViewModel.h"
 
 #include "foundation/BVBillInfo.h"
+#include "foundation/TradeOrderRules.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "trade/instrument/BVTradeDetailInfoModel.h"
 #include "trade/instrument/BVTradeDetailsDefaultModel.h"
 #include "trade/instrument/BVTradeDetailsPanelDataModel.h"
-#include "trade/order/TradeOrderRules.h"
 #include "trade/orderform/BVTradeConfigCandles.h"
 
 // The seven answers of one page load, applied together.

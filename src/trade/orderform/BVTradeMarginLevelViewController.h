@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/sheet/BVPanModalPresentable.h"
+#include "foundation/BVTradeMarginWarning.h"
 #include "kit/controller/ViewController.h"
 #include "kit/text/AttributedText.h"
-#include "trade/order/BVTradeMarginWarning.h"
 
 #include <functional>
 #include <optional>

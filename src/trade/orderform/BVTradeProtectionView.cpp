@@ -144,7 +144,7 @@ void BVTradeProtectionView::bindRules(const RuleOutputs& out) {
         setLimitText(priceInfo->maxLabel(), QStringLiteral("最大"), v);
         priceEditor->setMaxLimit(v);
     }));
-    bag.insert(out.jingDu.subscribe([=](int digits) {
+    bag.insert(out.priceDigits.subscribe([=](int digits) {
         priceEditor->setPriceDigits(digits);
         moneyEditor->setPriceDigits(digits);
     }));

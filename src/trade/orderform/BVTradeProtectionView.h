@@ -1,11 +1,11 @@
 #pragma once
 
+#include "foundation/BVTradeInfoModel.h"
 #include "kit/View.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/BehaviorSubject.h"
 #include "rx/PublishSubject.h"
 #include "rx/Unit.h"
-#include "trade/order/BVTradeInfoModel.h"
 #include "trade/order/ProtectionRules.h"
 
 #include <optional>
@@ -73,7 +73,7 @@ protected:
     // The rules' results, as both view models give them.
     struct RuleOutputs {
         rx::Observable<QString> minPrice, maxPrice;
-        rx::Observable<int> jingDu;
+        rx::Observable<int> priceDigits;
         rx::Observable<QString> unitPrice, unitMoney;
         rx::Observable<TakeProfitRangeStatus> rangeStatus;
         rx::Observable<QString> expectedValue, expectedPrice, amountOut, limitAmount, priceOut;

@@ -13,7 +13,7 @@ BVTradeStopLossView::BVTradeStopLossView(QWidget* parent)
                                              latestPrice.asObservable(), orderType.asObservable(), lotSize.asObservable(),
                                              priceSettingView()->input.asObservable(), moneySettingView()->input.asObservable(),
                                              mode.asObservable()});
-    bindRules({out.minPrice, out.maxPrice, out.jingDu, out.unitPrice, out.unitMoney, out.rangeStatus, out.expectedValue,
+    bindRules({out.minPrice, out.maxPrice, out.priceDigits, out.unitPrice, out.unitMoney, out.rangeStatus, out.expectedValue,
                out.expectedPrice, out.amountOutput, out.maxAmount, out.priceOutput, out.amountRangeStatus, out.stopLossPrice});
 }
 

@@ -21,7 +21,7 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/bottombar/BVDetailOneClickViews.h"
+#include "trade/order/BVOneClickTrading.h"
 #include "trade/orderform/OrderFormStyle.h"
 
 #include <QClipboard>
@@ -46,7 +46,7 @@ QList<BVTradeSuccessModel> rows(const BVTradeConfigModel& order) {
     // A filled order shows "0" as not set; a pending one only the empty text.
     const auto protection = [&](const QString& value) {
         if (value.isEmpty() || (filled && value == QLatin1String("0"))) return unset;
-        return formattedDecimal(value, order.jingDu, true);
+        return formattedDecimal(value, order.priceDigits, true);
     };
     QList<BVTradeSuccessModel> list{
         {successTitle("交易账户"), sys::localized(order.moni == QLatin1String("1") ? QStringLiteral("模拟账户") : QStringLiteral("真实账户"))},
@@ -57,7 +57,7 @@ QList<BVTradeSuccessModel> rows(const BVTradeConfigModel& order) {
     list.append({successTitle("商品"), order.qhname});
     list.append({successTitle("方向"), order.multi + QLatin1Char(',')
                                           + sys::localized(order.orderType == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出"))});
-    list.append({successTitle(filled ? "开仓价格" : "挂单价格"), formattedDecimal(order.price, order.jingDu, true)});
+    list.append({successTitle(filled ? "开仓价格" : "挂单价格"), formattedDecimal(order.price, order.priceDigits, true)});
     list.append({successTitle("交易数量"), localizedDecimalText(order.nums) + order.tradeUnit});
     list.append({successTitle("止盈"), protection(order.stopProfit)});
     list.append({successTitle("止损"), protection(order.stoploss)});

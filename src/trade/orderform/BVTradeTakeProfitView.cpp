@@ -13,7 +13,7 @@ BVTradeTakeProfitView::BVTradeTakeProfitView(QWidget* parent)
                                              latestPrice.asObservable(), orderType.asObservable(), lotSize.asObservable(),
                                              priceSettingView()->input.asObservable(), moneySettingView()->input.asObservable(),
                                              mode.asObservable()});
-    bindRules({out.minPrice, out.maxPrice, out.jingDu, out.unitPrice, out.unitMoney, out.rangeStatus, out.expectedValue,
+    bindRules({out.minPrice, out.maxPrice, out.priceDigits, out.unitPrice, out.unitMoney, out.rangeStatus, out.expectedValue,
                out.expectedPrice, out.amountOutput, out.minAmount, out.priceOutput, out.amountRangeStatus, out.stopProfitPrice});
 }
 

@@ -457,7 +457,7 @@ BVPriceRangeView::BVPriceRangeView(QWidget* parent) : kit::View(parent) {
 namespace {
 rx::Observer<BVTradeDetailChangeRangeModel> rangeRowBinder(BVDataPriceValueView* row) {
     return kit::binder<BVTradeDetailChangeRangeModel, BVDataPriceValueView>(
-        row, [](BVDataPriceValueView* r, const BVTradeDetailChangeRangeModel& v) { r->configure(v.jingDu, v.lowPrice, v.highPrice, v.scale); });
+        row, [](BVDataPriceValueView* r, const BVTradeDetailChangeRangeModel& v) { r->configure(v.priceDigits, v.lowPrice, v.highPrice, v.scale); });
 }
 } // namespace
 

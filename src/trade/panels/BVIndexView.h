@@ -3,7 +3,7 @@
 #include "kit/View.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/Fwd.h"
-#include "trade/panels/BVProtocolDetailIndicatorModel.h"
+#include "trade/instrument/BVProtocolDetailIndicatorModel.h"
 
 #include <QList>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "trade/strategies/BVAIStrategyModel.h"
 
+#include "foundation/BVJSONKey.h"
 #include "sys/JSON.h"
 
 #include <limits>
@@ -92,7 +93,7 @@ BVAIStrategyModel::BVAIStrategyModel(const sys::JSON& json)
       hitPrice(json["hit_price"].stringValue()), entryPrice(json["entry_price"].stringValue()),
       takeProfit(json["take_profit"].stringValue()), stopLoss(json["stop_loss"].stringValue()),
       analysis(json["analysis"].stringValue()), hitAnalysis(json["hit_analysis"].stringValue()), score(json["score"].stringValue()),
-      priceDigits(strategyDigits(json["jingdu"].stringValue())), createTime(json["create_timestamp"].stringValue()),
+      priceDigits(strategyDigits(json[BVJSONKey::priceDigits].stringValue())), createTime(json["create_timestamp"].stringValue()),
       hitTime(json["hit_timestamp"].stringValue()), profitPerLot(json["profit_per_lot"].stringValue()),
       conclusion(json["conclusion"].stringValue()) {
     const int minutes = strategyPeriodMinutes(period);

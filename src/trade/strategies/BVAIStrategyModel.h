@@ -77,5 +77,5 @@ struct BVAIStrategyModel {
 QList<BVAIStrategyModel> makeAIStrategyModels(const sys::JSON& json);
 QList<BVAIStrategyModel> makeAIStrategyModels(const QList<sys::JSON>& list);
 
-// The decimal count of "jingdu": an optional sign and digits only, within 64 bits; else 2.
+// The decimal count of the price digits key (BVJSONKey::priceDigits): an optional sign and digits only, within 64 bits; else 2.
 int strategyDigits(const QString& text);

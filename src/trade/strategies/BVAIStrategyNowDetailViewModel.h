@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/BVBaseViewModel.h"
+#include "foundation/BVTradeMarginWarning.h"
 #include "trade/order/BVTradeConfigModel.h"
-#include "trade/order/BVTradeMarginWarning.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 
 #include <functional>

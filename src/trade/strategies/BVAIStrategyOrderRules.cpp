@@ -1,8 +1,8 @@
 #include "trade/strategies/BVAIStrategyOrderRules.h"
 
+#include "foundation/BVTradeInfoModel.h"
 #include "foundation/NumberText.h"
 #include "sys/Localization.h"
-#include "trade/order/BVTradeInfoModel.h"
 #include "trade/strategies/BVAIStrategyDisplay.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trade/order/TradeOrderRules.h"
+#include "foundation/TradeOrderRules.h"
 
 #include <QString>
 #include <optional>

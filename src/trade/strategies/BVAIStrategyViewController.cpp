@@ -3,6 +3,7 @@
 #include "base/AppFont.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/pager/BVLazyPages.h"
 #include "base/screen/OwningViewController.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedTitleView.h"
@@ -20,7 +21,6 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
-#include "trade/market/BVLazyPages.h"
 #include "trade/strategies/BVAIStrategyListScreens.h"
 
 BVAIStrategyHeaderView::BVAIStrategyHeaderView(QWidget* parent) : kit::View(parent) {

@@ -9,8 +9,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
-#include "trade/strategies/BVAIStrategyDisplay.h"
 #include "trade/panels/BVPanelParts.h"
+#include "trade/strategies/BVAIStrategyDisplay.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 
 namespace BVStrategyViews {
@@ -35,8 +35,6 @@ kit::Label* lazyLabelPrimary(kit::Label*& storage, AppFontWeight weight, double 
     if (!storage) storage = makePrimaryLabel(size, weight);
     return storage;
 }
-
-kit::Label* lazyLabelRegular14Primary(kit::Label*& storage) { return lazyLabelPrimary(storage, kit::FontWeight::Regular, 14); }
 
 kit::ImageView* lazyTemplateImageView(kit::ImageView*& storage, const QString& imageName) {
     if (!storage) {

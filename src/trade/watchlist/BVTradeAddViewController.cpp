@@ -1,8 +1,10 @@
 #include "trade/watchlist/BVTradeAddViewController.h"
 
 #include "base/BVHasDisposeBag.h"
+#include "base/BVTradeSearchNavigationBar.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVProductModel.h"
@@ -17,7 +19,6 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/market/BVLazyPages.h"
 #include "trade/market/BVMarketListPresenter.h"
 #include "trade/market/BVTradeMarketViewController.h"
 #include "trade/watchlist/BVSearchHistory.h"
@@ -25,7 +26,6 @@
 #include "trade/watchlist/BVTradeAddRows.h"
 #include "trade/watchlist/BVTradeAddSubViewController.h"
 #include "trade/watchlist/BVTradeAddTableViewCell.h"
-#include "trade/watchlist/BVTradeSearchNavigationBar.h"
 
 #include <QPointer>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "base/BVHasDisposeBag.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/pager/BVLazyPages.h"
 #include "base/screen/OwningViewController.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVProductModel.h"
@@ -17,10 +18,9 @@
 #include "network/BVAPISession.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
-#include "trade/market/BVLazyPages.h"
+#include "trade/market/BVTradeSearchView.h"
 #include "trade/market/BVTradeStyleSwitchViewController.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
-#include "trade/watchlist/BVTradeSearchView.h"
 
 namespace {
 

@@ -1,0 +1,281 @@
+#include "account/login/BVCountryListViewController.h"
+
+#include "account/login/BVCountryIndexBar.h"
+#include "account/login/BVLoginForm.h"
+#include "account/login/BVLoginPhoneNumberView.h"
+#include "base/AppFont.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/list/TableViewDataSource.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+// One country: flag, name and dialling code; accent blue when it is the caller's.
+class BVCountryTableViewCell : public kit::TableViewCell {
+public:
+    BVCountryTableViewCell() : m_flag(new kit::ImageView), m_name(new kit::Label), m_number(new kit::Label), m_line(new kit::View) {
+        setSelectionStyle(kit::CellSelectionStyle::None);
+        kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
+        for (kit::View* v : std::initializer_list<kit::View*>{m_flag, m_name, m_number, m_line}) contentView()->addSubview(v);
+        kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary());
+        m_line->setAlpha(0.1);
+    }
+    void configure(const BVCountryModel& model, const QString& selectCode) {
+        m_flag->setImage(countryFlag(model.countryCode));
+        m_name->setText(model.countryName);
+        m_number->setText(model.dialingCode);
+        const QColor colour = !selectCode.isEmpty() && selectCode == model.countryCode ? GlobalPicker::themeBlueColor()
+                                                                                       : GlobalPicker::themeTextPrimary().current();
+        m_name->setTextColor(colour);
+        m_number->setTextColor(colour);
+    }
+    void layoutSubviews() override {
+        kit::TableViewCell::layoutSubviews();
+        const double h = bounds().height();
+        const double flag = scaledToWidth(16);
+        const QFont font = appFont(scaledToWidth(14));
+        m_name->setFont(font);
+        m_number->setFont(font);
+        m_flag->setFrame({scaledToWidth(16), (h - flag) / 2, flag, flag});
+        const QSizeF name = m_name->intrinsicContentSize();
+        const double nameX = m_flag->frame().right() + scaledToWidth(8);
+        m_name->setFrame({nameX, (h - name.height()) / 2, name.width(), name.height()});
+        const QSizeF number = m_number->intrinsicContentSize();
+        m_number->setFrame({nameX + name.width() + scaledToWidth(8), (h - number.height()) / 2, number.width(), number.height()});
+        m_line->setFrame({scaledToWidth(16), h - 1, bounds().width() - scaledToWidth(32), 1});
+    }
+
+private:
+    kit::ImageView* m_flag;
+    kit::Label* m_name;
+    kit::Label* m_number;
+    kit::View* m_line;
+};
+
+// The rows of one of the two lists: sections, or the search results in one section.
+class BVCountryRows : public kit::TableViewDataSource, public kit::TableViewDelegate {
+public:
+    QList<BVCountrySection> sections;
+    QString selectCode;
+    std::function<void(const BVCountryModel&)> onSelect;
+    bool showsHeaders = true;
+
+    int numberOfSections(kit::TableView*) override { return int(sections.size()); }
+    int numberOfRows(kit::TableView*, int section) override { return int(sections.at(section).items.size()); }
+    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override {
+        auto* cell = static_cast<BVCountryTableViewCell*>(table->dequeueReusableCell(QStringLiteral("cell"), path));
+        cell->configure(sections.at(path.section).items.at(path.row), selectCode);
+        return cell;
+    }
+    std::optional<double> heightForHeader(kit::TableView*, int) override {
+        return showsHeaders ? std::optional<double>(scaledToWidth(40)) : std::optional<double>(0.0);
+    }
+    kit::View* viewForHeader(kit::TableView*, int section) override {
+        if (!showsHeaders) return nullptr;
+        auto* header = new kit::View;
+        kit::themeBackgroundColor(header, GlobalPicker::themeBackgroundBase());
+        auto* title = new kit::Label(sections.at(section).header);
+        title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+        title->setTextColor(GlobalPicker::themeBlueColor());
+        header->addSubview(title);
+        title->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(scaledToWidth(19));
+            make.centerY().equalToSuperview();
+        });
+        return header;
+    }
+    void didSelectRow(kit::TableView*, kit::IndexPath path) override {
+        if (onSelect) onSelect(sections.at(path.section).items.at(path.row));
+    }
+};
+
+kit::TableView* makeCountryTable(BVCountryRows* rows) {
+    auto* table = new kit::TableView;
+    table->registerCell(QStringLiteral("cell"), [] { return new BVCountryTableViewCell; });
+    table->setRowHeight(scaledToWidth(50));
+    table->setSeparatorsVisible(false);
+    kit::themeBackgroundColor(table, GlobalPicker::themeBackgroundBase());
+    table->setDataSource(rows);
+    table->setTableDelegate(rows);
+    return table;
+}
+
+} // namespace
+
+struct BVCountryListViewController::Lists {
+    BVCountryRows main;
+    BVCountryRows search;
+};
+
+BVCountryListViewController::BVCountryListViewController(QObject* parent)
+    : BVBaseViewController<BVCountryViewModel>(parent), m_lists(std::make_unique<Lists>()) {}
+
+BVCountryListViewController::~BVCountryListViewController() {
+    for (kit::TableView* table : {m_table.data(), m_search.data()}) {
+        if (!table) continue;
+        table->setDataSource(nullptr);
+        table->setTableDelegate(nullptr);
+    }
+}
+
+BVPanModalFormHeight BVCountryListViewController::longForm() const { return BVPanModalFormHeight::belowTop(statusBarHeight()); }
+
+void BVCountryListViewController::viewDidLoad() {
+    BVBaseViewController<BVCountryViewModel>::viewDidLoad();
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
+    kit::View* root = view();
+
+    // The top bar: title, close button and the search field.
+    auto* top = new kit::View;
+    m_topView = top;
+    kit::themeBackgroundColor(top, GlobalPicker::themeBackgroundBase());
+    root->addSubview(top);
+    top->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(scaledToWidth(98));
+    });
+    auto* title = new kit::Label(sys::localized(QStringLiteral("选择国家/地区")));
+    m_titleLabel = title;
+    title->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
+    auto* close = new kit::Button;
+    close->setCornerRadius(12);
+    close->setClipsToBounds(true);
+    kit::Theme::bind(close, QStringLiteral("closeImage"), [close](int index) {
+        close->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
+    });
+    m_closeButton = close;
+    auto* searchBox = new kit::View;
+    m_searchBox = searchBox;
+    kit::themeBackgroundColor(searchBox, GlobalPicker::themeBackgroundInset());
+    searchBox->setCornerRadius(10);
+    searchBox->setClipsToBounds(true);
+    m_query = new kit::TextField;
+    m_query->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_query->setTextColor(GlobalPicker::themeTextPrimary().current());
+    m_query->setPlaceholder(sys::localized(QStringLiteral("搜索")));
+    m_query->setPlaceholderColor(GlobalPicker::themeTextPlaceholder().current());
+    m_query->setClearButtonMode(kit::ViewMode::WhileEditing);
+    m_searchIcon = new kit::ImageView;
+    kit::themeImage(m_searchIcon, kit::ImagePicker{QStringLiteral("country_search_lt"), QStringLiteral("country_search")});
+    for (kit::View* v : std::initializer_list<kit::View*>{title, close, searchBox}) top->addSubview(v);
+    searchBox->addSubview(m_searchIcon);
+    searchBox->addSubview(m_query);
+    title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(16));
+        make.centerX().equalToSuperview();
+    });
+    close->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.centerY().equalTo(title);
+        make.width().height().equalTo(scaledToWidth(24));
+    });
+    searchBox->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalTo(title->anchors().bottom()).offset(scaledToWidth(20));
+        make.height().equalTo(scaledToWidth(36));
+    });
+    m_searchIcon->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(10));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(16));
+    });
+    m_query->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview();
+        make.leading().equalTo(m_searchIcon->anchors().trailing()).offset(scaledToWidth(10));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+    });
+
+    QPointer<BVCountryListViewController> weak(this);
+    const auto select = [weak](const BVCountryModel& c) {
+        if (!weak) return;
+        weak->countrySelectResult.onNext(c);
+        dismissPanModal(weak, true);
+    };
+    m_lists->main.selectCode = countryCode;
+    m_lists->search.selectCode = countryCode;
+    m_lists->search.showsHeaders = false;
+    m_lists->main.onSelect = select;
+    m_lists->search.onSelect = select;
+    m_table = makeCountryTable(&m_lists->main);
+    m_search = makeCountryTable(&m_lists->search);
+    m_indexBar = new BVCountryIndexBar;
+    for (kit::View* v : std::initializer_list<kit::View*>{m_table.data(), m_indexBar, m_search.data()}) root->addSubview(v);
+    for (kit::View* list : {static_cast<kit::View*>(m_table.data()), static_cast<kit::View*>(m_search.data())})
+        list->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.top().equalTo(top->anchors().bottom());
+            make.leading().trailing().bottom().equalToSuperview();
+        });
+    m_indexBar->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview();
+        make.width().equalTo(30);
+        make.centerY().equalToSuperview();
+        make.height().equalTo(scaledToWidth(16));
+    });
+    m_indexBar->didSelectIndex = [weak](int index, const QString&) {
+        if (weak) weak->m_table->scrollToRow({index, 0}, kit::ScrollPosition::Top, false);
+    };
+
+    rx::DisposeBag& bag = viewModel().disposeBag();
+    bag.insert(close->tap().subscribe([weak](const rx::Unit&) { if (weak) dismissPanModal(weak, true); }));
+    const auto out = viewModel().transform({m_query->textValues(), rx::never<BVCountryModel>(), rx::never<BVCountryModel>()});
+    bag.insert(out.searchViewTsHidden.subscribe([weak](bool hidden) { if (weak) weak->m_search->setHidden(hidden); }));
+    bag.insert(out.defaultIndexs.subscribe([weak](const QStringList& titles) {
+        if (!weak) return;
+        weak->m_indexBar->updateConstraints([&](kit::ConstraintMaker& make) {
+            make.height().equalTo(weak->m_indexBar->sectionHeight() * std::max<qsizetype>(titles.size(), 1));
+        });
+        weak->m_indexBar->setIndexes(titles);
+    }));
+    bag.insert(out.sectionsList.subscribe([weak](const QList<BVCountrySection>& sections) {
+        if (!weak) return;
+        weak->m_lists->main.sections = sections;
+        weak->m_table->reloadData();
+    }));
+    bag.insert(out.searchResultCountries.subscribe([weak](const QList<BVCountryModel>& found) {
+        if (!weak) return;
+        weak->m_lists->search.sections = {BVCountrySection{QString(), found}};
+        weak->m_search->reloadData();
+    }));
+}
+
+// A new width (rotation) scales the top bar, its title and its three places again.
+void BVCountryListViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVCountryViewModel>::viewDidLayoutSubviews();
+    if (!m_topView) return;
+    const double width = view()->bounds().width();
+    if (width == m_scaledForWidth) return;
+    m_scaledForWidth = width;
+    const auto s = [](double v) { return scaledToWidth(v); };
+    m_topView->updateConstraints([s](kit::ConstraintMaker& make) { make.height().equalTo(s(98)); });
+    m_titleLabel->setFont(appFont(s(16), kit::FontWeight::Medium));
+    m_titleLabel->updateConstraints([s](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(s(16)); });
+    m_closeButton->updateConstraints([s](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.width().height().equalTo(s(24));
+    });
+    m_searchBox->updateConstraints([this, s](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(16));
+        make.trailing().equalToSuperview().offset(-s(16));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(20));
+        make.height().equalTo(s(36));
+    });
+}
+
+#include "moc_BVCountryListViewController.cpp"

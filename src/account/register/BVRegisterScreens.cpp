@@ -1,0 +1,25 @@
+// The login folder's hooks for the screens of this folder (declared in account/login/BVLoginScreens.h).
+#include "account/login/BVLoginScreens.h"
+
+#include "account/register/BVForgotPasswordViewController.h"
+#include "account/register/BVRegisterViewController.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "kit/controller/NavigationController.h"
+
+namespace BVLoginScreens {
+
+void registerRegistrationScreens() {
+    BVRouteScreens::registerScreen(BVScreenName::registration, [] { return new BVRegisterViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::forgotPassword, [] { return new BVForgotPasswordViewController; });
+}
+
+void pushForgotPassword(kit::ViewController* from, BVLoginType type, const QString& account) {
+    if (!from || !from->navigationController()) return;
+    auto* forgot = new BVForgotPasswordViewController;
+    forgot->type = type;
+    forgot->account = account;
+    from->navigationController()->pushViewController(forgot, true);
+}
+
+} // namespace BVLoginScreens

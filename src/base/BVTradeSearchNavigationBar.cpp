@@ -1,0 +1,107 @@
+#include "base/BVTradeSearchNavigationBar.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+#include <chrono>
+
+BVTradeSearchTextFiledView::BVTradeSearchTextFiledView(QWidget* parent)
+    : kit::View(parent), m_iconImageView(new kit::ImageView), m_textField(new kit::TextField) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundSearchBar());
+    setCornerRadius(10);
+    setClipsToBounds(true);
+    kit::themeImage(m_iconImageView, kit::ImagePicker{QStringLiteral("country_search_lt"), QStringLiteral("country_search")});
+    m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
+    m_textField->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Right : kit::TextAlignment::Left);
+    kit::Theme::bind(m_textField, QStringLiteral("searchColours"), [this](int index) {
+        m_textField->setTextColor(GlobalPicker::themeTextPrimary().at(index));
+        m_textField->setPlaceholderColor(GlobalPicker::themeTextPlaceholder().at(index));
+        m_iconImageView->setImage(kit::Image::named(index == 0 ? QStringLiteral("country_search_lt") : QStringLiteral("country_search")));
+    });
+    addSubview(m_iconImageView);
+    addSubview(m_textField);
+}
+
+BVTradeSearchTextFiledView::~BVTradeSearchTextFiledView() = default;
+
+// Font and placeholder again at every pass, so a new interface language shows.
+void BVTradeSearchTextFiledView::layoutSubviews() {
+    m_textField->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    m_textField->setPlaceholder(sys::localized(QStringLiteral("输入品种名称/代码搜索")));
+    const QRectF b = bounds();
+    const bool rtl = isInterfaceRightToLeft();
+    const double icon = scaledToWidth(12), inset = scaledToWidth(10);
+    m_iconImageView->setFrame({rtl ? b.width() - inset - icon : inset, (b.height() - icon) / 2, icon, icon});
+    const double lead = inset + icon + inset, trail = scaledToWidth(12);
+    const double width = std::max(0.0, b.width() - lead - trail);
+    m_textField->setFrame({rtl ? trail : lead, 0, width, b.height()});
+}
+
+BVTradeSearchNavigationBar::BVTradeSearchNavigationBar(QWidget* parent)
+    : kit::View(parent), m_leftButton(new kit::Button), m_searchView(new BVTradeSearchTextFiledView) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
+    m_leftButton->setBackgroundColor(Qt::transparent);
+    m_leftButton->setImage(kit::Image::named(isInterfaceRightToLeft() ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr"))
+                               .withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(m_leftButton, QStringLiteral("tint"),
+                     [button = m_leftButton](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
+    addSubview(m_leftButton);
+    addSubview(m_searchView);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    m_leftButton->tap().subscribe([this](const rx::Unit&) { leftButtonAction(); }).disposed(bag);
+    // A picked recent search also enters the wait, so that a typed text still resting there cannot
+    // replace it when the wait ends.
+    auto picked = std::make_shared<rx::PublishRelay<QString>>();
+    rx::merge(m_searchView->textField()->textValues(), picked->asObservable())
+        .distinctUntilChanged()
+        .debounce(std::chrono::milliseconds(300), rx::SharingScheduler::current())
+        .distinctUntilChanged()
+        .bind(searchText)
+        .disposed(bag);
+    QPointer<BVTradeSearchNavigationBar> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::historySearchClick, [weak, picked](const sys::Notification& note) {
+        if (!weak) return;
+        const QVariant value = note.userInfo.value(QStringLiteral("value"));
+        const QString text = value.typeId() == QMetaType::QString ? value.toString() : QString();
+        weak->m_searchView->textField()->setText(text);
+        picked->accept(text);
+        weak->searchText.accept(text);
+    }, bag);
+}
+
+BVTradeSearchNavigationBar::~BVTradeSearchNavigationBar() = default;
+
+void BVTradeSearchNavigationBar::leftButtonAction() {
+    kit::ViewController* owner = owningViewController(this);
+    if (owner && owner->navigationController()) owner->navigationController()->popViewController(true);
+}
+
+void BVTradeSearchNavigationBar::layoutSubviews() {
+    const QRectF b = bounds();
+    const bool rtl = isInterfaceRightToLeft();
+    const double back = scaledToWidth(31), barHeight = navigationBarHeight();
+    const double top = b.height() - barHeight;
+    m_leftButton->setFrame({rtl ? b.width() - back : 0, top, back, barHeight});
+    m_leftButton->setImageEdgeInsets(rtl ? kit::Insets{0, 0, 0, scaledToWidth(14)} : kit::Insets{0, scaledToWidth(14), 0, 0});
+    const double trail = scaledToWidth(16);
+    const double width = std::max(0.0, b.width() - back - trail);
+    m_searchView->setFrame({rtl ? trail : back, top + (barHeight - 32) / 2, width, 32});
+}
+
+#include "moc_BVTradeSearchNavigationBar.cpp"

@@ -1,0 +1,44 @@
+#include "chart/host/BVChartLoadingView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/lottie/LottieView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+BVChartLoadingView::BVChartLoadingView(QWidget* parent)
+    : kit::View(parent), m_loadingView(new kit::LottieView(QStringLiteral("logo-loading_lt"))),
+      m_loadingDarkView(new kit::LottieView(QStringLiteral("logo-loading"))), m_tipsLabel(new kit::Label) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    for (kit::LottieView* v : {m_loadingView, m_loadingDarkView}) {
+        addSubview(v);
+        v->setLoopMode(kit::LottieLoopMode::Loop);
+        v->setContentMode(kit::ContentMode::ScaleAspectFill);
+        v->setAnimationSpeed(5);
+        v->makeConstraints([](kit::ConstraintMaker& make) {
+            make.top().equalToSuperview().offset(scaledToWidth(150));
+            make.centerX().equalToSuperview();
+            make.size().equalTo(QSizeF(scaledToWidth(35), scaledToWidth(35)));
+        });
+        v->play();
+    }
+    // Chosen once: a theme switch while loading keeps the logo it started with.
+    const bool dark = kit::Theme::index() == 0;
+    m_loadingView->setHidden(dark);
+    m_loadingDarkView->setHidden(!dark);
+
+    m_tipsLabel->setFont(appFont(scaledToWidth(12)));
+    kit::themeTextColor(m_tipsLabel, GlobalPicker::themeTextPrimary());
+    m_tipsLabel->setAlpha(0.6);
+    m_tipsLabel->setText(sys::localized(QStringLiteral("加载中")) + QStringLiteral("..."));
+    addSubview(m_tipsLabel);
+    m_tipsLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_loadingDarkView->anchors().bottom()).offset(scaledToWidth(3));
+        make.centerX().equalToSuperview();
+    });
+}
+
+#include "moc_BVChartLoadingView.cpp"

@@ -1,0 +1,29 @@
+#include "chart/host/BVKLineIndicatorCell.h"
+
+#include "base/AppFont.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+
+BVKLineIndicatorCell::BVKLineIndicatorCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::CollectionViewCell(reuseIdentifier, parent), m_titleLabel(new kit::Label) {
+    setBackgroundColor(Qt::transparent);
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    contentView()->addSubview(m_titleLabel);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+void BVKLineIndicatorCell::configure(const QString& title, bool isSelected) {
+    m_titleLabel->setText(title);
+    m_titleLabel->setAlpha(isSelected ? 1.0 : 0.7);
+    m_titleLabel->setFont(appFont(10, isSelected ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+    if (isSelected) {
+        kit::Theme::unbind(m_titleLabel, QStringLiteral("textColor"));
+        m_titleLabel->setTextColor(GlobalPicker::themeBlueColor());
+    } else {
+        kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    }
+}
+
+#include "moc_BVKLineIndicatorCell.cpp"

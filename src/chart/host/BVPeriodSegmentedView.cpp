@@ -1,0 +1,52 @@
+#include "chart/host/BVPeriodSegmentedView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "chart/host/BVKLinePeriods.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/SegmentedControl.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "rx/Rx.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+
+BVPeriodSegmentedView::BVPeriodSegmentedView(const kit::ColorPicker& background, QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, background);
+    m_segmentedView = new kit::SegmentedControl(BVKLinePeriods::makePeriodTitleDataSource());
+    m_segmentedView->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    m_segmentedView->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium), true);
+    kit::Theme::bind(m_segmentedView, QStringLiteral("periodColors"), [control = m_segmentedView](int theme) {
+        const QColor title = GlobalPicker::themeTextStrong().at(theme);
+        QColor unselected = title;
+        unselected.setAlphaF(0.8f);
+        control->setTitleColor(unselected);
+        control->setTitleColor(title, true);
+        QColor pill = GlobalPicker::themeTextPrimary().at(theme);
+        pill.setAlphaF(0.12f);
+        control->setSelectedSegmentTintColor(pill);
+        control->setBackgroundColor(Qt::transparent);
+    });
+    addSubview(m_segmentedView);
+    m_segmentedView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().bottom().trailing().equalToSuperview();
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+    });
+    showStoredIndex();
+    // A tap chooses; the index shown at opening is not announced again.
+    m_segmentedView->selectedIndex()
+        .skip(1)
+        .subscribe([](int index) { BVKLinePeriods::selectPeriod(index, BVNotificationName::kLineTimePeriod); })
+        .disposed(m_bag);
+    QPointer<BVPeriodSegmentedView> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::landscapeKLineTimePeriod, [weak](const sys::Notification&) {
+        if (weak) weak->showStoredIndex();
+    }, m_bag);
+}
+
+void BVPeriodSegmentedView::showStoredIndex() {
+    m_segmentedView->setSelectedSegmentIndex(BVKLinePeriods::storedTabIndex().value_or(-1));
+}
+
+#include "moc_BVPeriodSegmentedView.cpp"

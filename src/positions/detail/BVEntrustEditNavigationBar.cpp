@@ -1,0 +1,80 @@
+#include "positions/detail/BVEntrustEditNavigationBar.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+
+#include <QPointer>
+
+namespace {
+// The back arrow's artwork leaves this much blank space before the arrow itself.
+constexpr double kEditBarArrowArtworkInset = 7;
+} // namespace
+
+BVEntrustEditNavigationBar::BVEntrustEditNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    setupUI();
+}
+
+BVEntrustEditNavigationBar::~BVEntrustEditNavigationBar() = default;
+
+void BVEntrustEditNavigationBar::setupUI() {
+    BVTradeBaseNavBar::setupUI();
+    if (m_leftButton) return;
+    kit::View* content = contentView();
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_leftButton = new kit::Button;
+    content->addSubview(m_titleLabel);
+    content->addSubview(m_leftButton);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.centerY().equalToSuperview();
+        make.leading().equalToSuperview().offset(scaledToWidth(30));
+    });
+    m_leftButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.centerY().equalTo(m_titleLabel->anchors().centerY());
+        make.width().equalTo(60);
+        make.height().equalTo(navigationBarHeight());
+    });
+    // The arrow sits at the button's leading edge, clear of the title, not in the middle of the
+    // wide button.
+    auto* arrow = new kit::ImageView;
+    arrow->setUserInteractionEnabled(false);
+    m_leftButton->addSubview(arrow);
+    arrow->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(-kEditBarArrowArtworkInset);
+        make.centerY().equalToSuperview();
+    });
+    const bool rtl = isInterfaceRightToLeft();
+    QPointer<BVEntrustEditNavigationBar> weak(this);
+    QPointer<kit::ImageView> weakArrow(arrow);
+    kit::Theme::bind(this, QStringLiteral("editBack"), [weakArrow, rtl](int index) {
+        if (weakArrow)
+            weakArrow->setImage(kit::Image::named(rtl ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr"))
+                                    .withTintColor(GlobalPicker::themeTextPrimary().at(index)));
+    });
+    m_leftButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->backAction();
+    });
+}
+
+void BVEntrustEditNavigationBar::setTitle(const QString& title) { m_titleLabel->setText(title); }
+
+void BVEntrustEditNavigationBar::backAction() {
+    if (kit::ViewController* owner = owningViewController(this))
+        if (kit::NavigationController* navigation = owner->navigationController()) navigation->popViewController(true);
+}
+
+#include "moc_BVEntrustEditNavigationBar.cpp"

@@ -1,0 +1,95 @@
+#include "positions/detail/BVOrderDetailNavigationBar.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
+#include "kit/theme/Theme.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+
+namespace {
+double bs(double v) { return scaledToWidth(v); }
+// The back arrow's artwork leaves this much blank space before the arrow itself.
+constexpr double kPositionBarArrowArtworkInset = 7;
+} // namespace
+
+BVOrderDetailNavigationBar::BVOrderDetailNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    setupUI();
+}
+
+BVOrderDetailNavigationBar::~BVOrderDetailNavigationBar() = default;
+
+void BVOrderDetailNavigationBar::setupUI() {
+    BVTradeBaseNavBar::setupUI();
+    if (m_leftButton) return;
+    kit::View* content = contentView();
+    m_placeView = new kit::View;
+    m_placeView->setBackgroundColor(Qt::transparent);
+    m_leftButton = new kit::Button;
+    const bool rtl = isInterfaceRightToLeft();
+    m_leftButton->setHitAreaInsets(rtl ? kit::Insets{-10, -100, -10, -bs(16)} : kit::Insets{-10, -bs(16), -10, -100});
+    m_titleLabel = new kit::Label(QStringLiteral("--"));
+    m_titleLabel->setFont(appFont(bs(16), kit::FontWeight::Medium));
+    m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+    m_titleLabel->setMinimumScaleFactor(0.75);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
+    m_codeLabel = new kit::Label;
+    m_codeLabel->setFont(appFont(bs(10)));
+    m_codeLabel->setTextColor(GlobalPicker::instrumentCodeGrey());
+    for (kit::View* view : std::initializer_list<kit::View*>{m_placeView, m_leftButton, m_titleLabel, m_codeLabel}) content->addSubview(view);
+    kit::View* balance = balanceInfoView();
+    m_placeView->makeConstraints([balance](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.trailing().equalTo(balance->anchors().leading()).offset(-2);
+        make.height().equalTo(40);
+    });
+    m_leftButton->makeConstraints([](kit::ConstraintMaker& make) {
+        // The arrow itself at 16, clear of the title at 30.
+        make.leading().equalToSuperview().offset(bs(16) - kPositionBarArrowArtworkInset);
+        make.centerY().equalToSuperview();
+    });
+    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(bs(30));
+        make.trailing().equalTo(m_placeView->anchors().leading());
+        make.bottom().equalTo(contentView()->anchors().centerY()).offset(-2);
+    });
+    m_codeLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().leading());
+        make.top().equalTo(contentView()->anchors().centerY()).offset(2);
+    });
+    QPointer<BVOrderDetailNavigationBar> weak(this);
+    kit::Theme::bind(this, QStringLiteral("backArrow"), [weak, rtl](int index) {
+        if (!weak) return;
+        const kit::Image arrow = kit::Image::named(rtl ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr"))
+                                     .withTintColor(GlobalPicker::themeTextPrimary().at(index));
+        weak->m_leftButton->setImage(arrow);
+    });
+    m_leftButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->backAction();
+    });
+}
+
+void BVOrderDetailNavigationBar::backAction() {
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
+                                                  {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
+    if (navigationBarBackTapped) {
+        navigationBarBackTapped();
+        return;
+    }
+    kit::ViewController* owner = owningViewController(this);
+    if (owner && owner->navigationController()) owner->navigationController()->popViewController(true);
+}
+
+#include "moc_BVOrderDetailNavigationBar.cpp"

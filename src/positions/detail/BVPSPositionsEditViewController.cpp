@@ -1,0 +1,341 @@
+#include "positions/detail/BVPSPositionsEditViewController.h"
+#include "kit/anim/Animate.h"
+#include "positions/detail/BVEntrustEditNavigationBar.h"
+
+#include "base/AppFont.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/badge/BVInsetBadgeView.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "positions/closing/BVPositionDeliveredViewController.h"
+#include "positions/detail/BVPositionDetailCells.h"
+#include "positions/detail/BVPositionDetailFigures.h"
+#include "positions/detail/BVPositionDetailViewController.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "trade/orderform/BVTradeStopLossView.h"
+#include "trade/orderform/BVTradeTakeProfitView.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+double ys(double v) { return scaledToWidth(v); }
+
+kit::Label* synopsisLabel(double size, kit::FontWeight weight, double alpha = 1) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(ys(size), weight));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    label->setAlpha(alpha);
+    return label;
+}
+
+kit::View* synopsisHairline() {
+    auto* line = new kit::View;
+    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    return line;
+}
+
+} // namespace
+
+BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    const bool rtl = isInterfaceRightToLeft();
+    m_titleLabel = synopsisLabel(14, kit::FontWeight::Medium);
+    m_titleLabel->setText(QStringLiteral("--"));
+    m_stateView = new BVPositionTypeStateView;
+    m_leverView = new BVPositionLeverView;
+    m_effortLabel = synopsisLabel(10, kit::FontWeight::Regular, 0.5);
+    kit::View* line = synopsisHairline();
+    kit::View* leftLine = synopsisHairline();
+    kit::View* rightLine = synopsisHairline();
+    m_openValueLabel = synopsisLabel(13, kit::FontWeight::Semibold);
+    kit::Label* openLabel = synopsisLabel(12, kit::FontWeight::Regular, 0.9);
+    openLabel->setText(sys::localized(QStringLiteral("开仓价格")));
+    openLabel->setNumberOfLines(0);
+    m_nowValueLabel = synopsisLabel(13, kit::FontWeight::Semibold);
+    m_nowValueLabel->setTextAlignment(kit::TextAlignment::Center);
+    kit::Label* nowLabel = synopsisLabel(12, kit::FontWeight::Regular, 0.9);
+    nowLabel->setText(sys::localized(QStringLiteral("当前价格")));
+    nowLabel->setNumberOfLines(0);
+    nowLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_floatValueLabel = new kit::Label;
+    m_floatValueLabel->setFont(appFont(ys(13), kit::FontWeight::Semibold));
+    m_floatValueLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
+    m_floatValueLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+    kit::Label* floatLabel = synopsisLabel(12, kit::FontWeight::Regular, 0.9);
+    floatLabel->setText(sys::localized(QStringLiteral("浮动盈亏")));
+    floatLabel->setNumberOfLines(0);
+    floatLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_leverView, m_effortLabel, line, m_openValueLabel,
+                                                          openLabel, m_nowValueLabel, nowLabel, m_floatValueLabel, floatLabel,
+                                                          leftLine, rightLine})
+        addSubview(v);
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(ys(32));
+        make.top().equalToSuperview().offset(ys(10));
+    });
+    m_stateView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(ys(32));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(ys(4));
+        make.height().equalTo(ys(15));
+    });
+    m_leverView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_stateView->anchors().trailing()).offset(ys(4));
+        make.centerY().equalTo(m_stateView->anchors().centerY());
+        make.height().equalTo(ys(15));
+    });
+    m_effortLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_leverView->anchors().trailing()).offset(ys(4));
+        make.centerY().equalTo(m_leverView->anchors().centerY());
+    });
+    line->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(ys(32));
+        make.trailing().equalToSuperview().offset(-ys(32));
+        make.top().equalTo(m_stateView->anchors().bottom()).offset(ys(6));
+        make.height().equalTo(0.5);
+    });
+    const auto column = [line](kit::ConstraintMaker& make) {
+        make.width().equalTo(line->anchors().width()).multipliedBy(1.0 / 3);
+        make.top().equalTo(line->anchors().bottom()).offset(ys(20));
+    };
+    m_openValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
+        column(make);
+        make.leading().equalToSuperview().offset(ys(32));
+    });
+    m_nowValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
+        column(make);
+        make.centerX().equalToSuperview();
+    });
+    m_floatValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
+        column(make);
+        make.trailing().equalToSuperview().offset(-ys(32));
+    });
+    for (auto [caption, value] : {std::pair<kit::Label*, kit::Label*>{openLabel, m_openValueLabel}, {nowLabel, m_nowValueLabel},
+                                  {floatLabel, m_floatValueLabel}})
+        caption->makeConstraints([value](kit::ConstraintMaker& make) {
+            make.leading().equalTo(value->anchors().leading());
+            make.trailing().equalTo(value->anchors().trailing()).offset(-ys(6));
+            make.top().equalTo(value->anchors().bottom()).offset(ys(6));
+        });
+    for (auto [view, leading] : {std::pair<kit::View*, bool>{leftLine, true}, {rightLine, false}})
+        view->makeConstraints([this, line, leading](kit::ConstraintMaker& make) {
+            make.top().equalTo(line->anchors().bottom()).offset(ys(20));
+            make.bottom().equalToSuperview().offset(-ys(20));
+            make.width().equalTo(0.5);
+            if (leading) make.leading().equalTo(m_nowValueLabel->anchors().leading());
+            else make.trailing().equalTo(m_nowValueLabel->anchors().trailing());
+        });
+}
+
+double BVPositionsEditSynopsisView::preferredHeight() { return ys(10 + 20 + 4 + 15 + 6 + 20 + 17 + 6 + 17 + 24); }
+
+void BVPositionsEditSynopsisView::configure(const BVPSPositionItemModel& order) {
+    m_stateView->setOrderType(order.orderType);
+    m_leverView->setLeverage(order.multi);
+    m_titleLabel->setText(order.qhname);
+    m_effortLabel->setText(order.nums + order.tradeUnit);
+    m_openValueLabel->setText(formattedText(order.price, int(order.priceDigits)));
+    m_nowValueLabel->setText(formattedText(order.isBuy() ? order.sellPrice : order.buyPrice, int(order.priceDigits)));
+    m_floatValueLabel->setText(detailMoneyText(order.profitLoss));
+    const bool closed = order.status == QLatin1String("0") || order.tradeStatus == QLatin1String("0");
+    m_floatValueLabel->setTextColor(closed ? GlobalPicker::inactiveGrey() : detailProfitColor(order.profitLoss));
+}
+
+void BVPositionsEditSynopsisView::setCurrentPrice(const QString& text) { m_nowValueLabel->setText(text); }
+
+void BVPositionsEditSynopsisView::setProfitLoss(double value) {
+    m_floatValueLabel->setText(detailMoneyText(value));
+    m_floatValueLabel->setTextColor(detailProfitColor(value));
+}
+
+BVPSPositionsEditViewController::BVPSPositionsEditViewController(QObject* parent)
+    : BVBaseViewController<BVPSPositionsEditViewModel>(parent), m_takeProfitHeight(ys(50)), m_stopLessHeight(ys(50)) {}
+
+BVPSPositionsEditViewController::~BVPSPositionsEditViewController() = default;
+
+void BVPSPositionsEditViewController::viewDidLoad() {
+    BVBaseViewController<BVPSPositionsEditViewModel>::viewDidLoad();
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
+    setTitle(sys::localized(QStringLiteral("修改持仓单")));
+    xNavBar()->setHidden(true);
+    m_navBar = new BVEntrustEditNavigationBar;
+    m_navBar->setTitle(title());
+    m_configButton = new kit::Button(sys::localized(QStringLiteral("保存")));
+    m_configButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_configButton->setCornerRadius(12);
+    m_configButton->setClipsToBounds(true);
+    m_configButton->setTitleColor(GlobalPicker::textOnAccent());
+    m_configButton->titleLabel()->setFont(appFont(ys(14), kit::FontWeight::Medium));
+    m_bgScrollView = new kit::ScrollView;
+    // Placed below the screen's own bar: the summary starts at its top edge.
+    m_bgScrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    kit::themeBackgroundColor(m_bgScrollView, GlobalPicker::themeBackgroundElevated());
+    m_synopsisView = new BVPositionsEditSynopsisView;
+    m_setView = new kit::View;
+    kit::themeBackgroundColor(m_setView, GlobalPicker::themeBackgroundElevatedAlt());
+    m_setView->setCornerRadius(16);
+    m_takeProfitView = new BVTradeTakeProfitView;
+    m_stopLossView = new BVTradeStopLossView;
+    for (kit::View* block : std::initializer_list<kit::View*>{m_takeProfitView, m_stopLossView})
+        kit::themeBackgroundColor(block, GlobalPicker::themeBackgroundElevatedAlt());
+    view()->addSubview(m_configButton);
+    view()->addSubview(m_bgScrollView);
+    view()->addSubview(m_navBar);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_synopsisView, m_setView, m_takeProfitView, m_stopLossView})
+        m_bgScrollView->addSubview(v);
+
+    // The take-profit block animates its changes, the stop-loss block takes them at once.
+    QPointer<BVPSPositionsEditViewController> weak(this);
+    m_takeProfitView->takeProfitSubject().asObservable().skip(1).subscribe([weak](double h) {
+        if (weak) weak->setBlockHeight(true, h, true);
+    }).disposed(m_bag);
+    m_stopLossView->heights.asObservable().skip(1).subscribe([weak](double h) {
+        if (weak) weak->setBlockHeight(false, h, false);
+    }).disposed(m_bag);
+    bindViewModel();
+}
+
+// The take-profit block grows and shrinks over 0.3 s as it asks; the stop-loss block, and a block a
+// price opens, take their height at once.
+void BVPSPositionsEditViewController::setBlockHeight(bool takeProfit, double height, bool animated) {
+    (takeProfit ? m_takeProfitHeight : m_stopLessHeight) = height;
+    view()->setNeedsLayout();
+    if (animated) kit::animate(0.3, [this] { viewDidLayoutSubviews(); });
+    else viewDidLayoutSubviews();
+}
+
+void BVPSPositionsEditViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVPSPositionsEditViewModel>::viewDidLayoutSubviews();
+    if (!m_bgScrollView) return;
+    const QRectF b = view()->bounds();
+    const double top = navigationBarTotalHeight();
+    m_navBar->setFrame({0, 0, b.width(), top});
+    const double buttonTop = b.height() - bottomSafeAreaInset() - ys(8) - ys(44);
+    m_configButton->setFrame({ys(22), buttonTop, b.width() - ys(44), ys(44)});
+    m_bgScrollView->setFrame({0, top, b.width(), std::max(0.0, buttonTop - ys(8) - top)});
+    const double synopsis = BVPositionsEditSynopsisView::preferredHeight();
+    m_synopsisView->setFrame({0, 0, b.width(), synopsis});
+    m_setView->setFrame({0, synopsis, b.width(), 1000});
+    const double profit = m_takeProfitHeight;
+    const double loss = m_stopLessHeight;
+    m_takeProfitView->setFrame({0, synopsis + ys(10), b.width(), profit});
+    m_stopLossView->setFrame({0, synopsis + ys(10) + profit, b.width(), loss});
+    m_bgScrollView->setContentSize({b.width(), std::max(synopsis + ys(10) + profit + loss, ys(146) + profit + loss)});
+}
+
+void BVPSPositionsEditViewController::bindViewModel() {
+    BVPSPositionsEditViewModel& vm = viewModel();
+    rx::Observable<BVPSPositionItemModel> order = positionModel ? rx::just(*positionModel) : rx::empty<BVPSPositionItemModel>();
+    rx::Observable<BVTradeInfoModel> info = tradeInfoModel ? rx::just(*tradeInfoModel) : rx::empty<BVTradeInfoModel>();
+    const auto output = vm.transform({order, info, m_takeProfitView->stopProfitIsOn().asObservable(),
+                                      m_takeProfitView->takeProfitOnSubject().asObservable(),
+                                      m_takeProfitView->stopProfitPrice().asObservable(), m_stopLossView->isOn.asObservable(),
+                                      m_stopLossView->switchedOn.asObservable(), m_stopLossView->price.asObservable(),
+                                      m_configButton->tap()});
+    QPointer<BVPSPositionsEditViewController> weak(this);
+    output.updatePositionModel.subscribe([weak](const BVPSPositionItemModel& o) {
+        if (weak) weak->m_synopsisView->configure(o);
+    }).disposed(m_bag);
+    output.currentPrice.subscribe([weak](const QString& text) {
+        if (!weak || text.isEmpty()) return;
+        weak->m_synopsisView->setCurrentPrice(text);
+        weak->m_takeProfitView->latestPrice.accept(text);
+        weak->m_stopLossView->latestPrice.accept(text);
+    }).disposed(m_bag);
+    output.profitLoss.subscribe([weak](double value) {
+        if (weak) weak->m_synopsisView->setProfitLoss(value);
+    }).disposed(m_bag);
+    for (BVTradeProtectionView* block : {static_cast<BVTradeProtectionView*>(m_takeProfitView), static_cast<BVTradeProtectionView*>(m_stopLossView)}) {
+        QPointer<BVTradeProtectionView> target(block);
+        output.openPrice.subscribe([target](const QString& v) {
+            if (target) target->currentOrderPrice.accept(v);
+        }).disposed(m_bag);
+        output.orderType.subscribe([target](int v) {
+            if (target) target->orderType.accept(v);
+        }).disposed(m_bag);
+        output.detailModel.subscribe([target](const BVTradeInfoModel& v) {
+            if (target) target->detailModel.accept(v);
+        }).disposed(m_bag);
+        output.lotSize.subscribe([target](const QString& v) {
+            if (target) target->lotSize.accept(v);
+        }).disposed(m_bag);
+    }
+    // A price for a block opens it at 190; a level the order has opens its block on entry.
+    output.defaultStopProfitPrice.subscribe([weak](const QString& price) {
+        if (!weak) return;
+        weak->m_takeProfitView->defaultPrice.accept(price);
+        weak->setBlockHeight(true, ys(190), false);
+    }).disposed(m_bag);
+    output.defaultStoplossPrice.subscribe([weak](const QString& price) {
+        if (!weak) return;
+        weak->m_stopLossView->defaultPrice.accept(price);
+        weak->setBlockHeight(false, ys(190), false);
+    }).disposed(m_bag);
+    output.stopProfitDefaultIsOpen.filter([](bool open) { return open; }).subscribe([weak](bool) {
+        if (weak) weak->m_takeProfitView->switchOn();
+    }).disposed(m_bag);
+    output.stopLossDefaultIsOpen.filter([](bool open) { return open; }).subscribe([weak](bool) {
+        if (weak) weak->m_stopLossView->switchOn();
+    }).disposed(m_bag);
+    output.setSuccess.subscribe([weak](const std::pair<QString, QString>& saved) {
+        if (weak) {
+            if (weak->callback) weak->callback(saved.first, saved.second);
+            if (weak->navigationController()) weak->navigationController()->popViewController(true);
+        }
+        QTimer::singleShot(100, [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("持仓修改成功"))); });
+    }).disposed(m_bag);
+    output.positionDeliveredSubject.subscribe([weak](const QString& number) {
+        if (weak) weak->showDelivered(number);
+    }).disposed(m_bag);
+    vm.hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(m_bag);
+}
+
+// Back to the screen below the order's detail; without a detail screen in the stack, this screen
+// alone is popped.
+void BVPSPositionsEditViewController::returnBelowDetail(std::function<void()> then) {
+    kit::NavigationController* navigation = navigationController();
+    if (!navigation) return;
+    const std::vector<kit::ViewController*> stack = navigation->viewControllers();
+    for (size_t i = stack.size(); i-- > 0;) {
+        if (!dynamic_cast<BVPositionDetailViewController*>(stack[i])) continue;
+        if (i == 0) break;
+        navigation->popToViewController(stack[i - 1], true, std::move(then));
+        return;
+    }
+    navigation->popViewController(true, std::move(then));
+}
+
+void BVPSPositionsEditViewController::showDelivered(const QString& number) {
+    auto* notice = new BVPositionDeliveredViewController;
+    QPointer<BVPSPositionsEditViewController> weak(this);
+    notice->knowBtnClick = [weak] {
+        if (weak) weak->returnBelowDetail({});
+    };
+    notice->completion = [weak, number] {
+        if (!weak) return;
+        QPointer<kit::NavigationController> navigation = weak->navigationController();
+        weak->returnBelowDetail([navigation, number] {
+            if (navigation)
+                BVURLNavigator::shared().open(QStringLiteral("bv://position/history/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(number)),
+                                              navigation);
+        });
+    };
+    presentPanModal(this, notice);
+}
+
+#include "moc_BVPSPositionsEditViewController.cpp"

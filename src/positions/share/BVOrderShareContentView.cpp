@@ -1,0 +1,135 @@
+#include "positions/share/BVOrderShareContentView.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/badge/BVInsetBadgeView.h"
+#include "foundation/BVPSPositionItemModel.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "kit/Label.h"
+#include "kit/theme/Theme.h"
+#include "positions/share/BVShareLineChartView.h"
+#include "sys/Localization.h"
+
+#include <cmath>
+
+namespace {
+
+double shareScaled(double length) { return scaledToWidth(length); }
+
+kit::Label* shareLabel(double size, kit::FontWeight weight) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(shareScaled(size), weight));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    return label;
+}
+
+} // namespace
+
+QString BVOrderShareContentView::amountText(double profit) {
+    return QStringLiteral("USD ") + (profit > 0 ? QStringLiteral("+") : QString()) +
+           formattedDecimal(QString::number(profit, 'f', 6), 2, true);
+}
+
+QString BVOrderShareContentView::percentText(double profit, double margin) {
+    if (!(margin > 0)) return QStringLiteral("--%");
+    const double printed = profit / margin * 100;
+    const double magnitude = std::abs(printed);
+    int decimals = 2;
+    if (magnitude != 0 && magnitude < 0.01) {
+        decimals = 3;
+        for (double limit = 0.001; decimals < 8 && magnitude < limit; limit /= 10) ++decimals;
+    }
+    return (printed < 0 ? QStringLiteral("-") : QStringLiteral("+")) + formattedText(magnitude, decimals) + QStringLiteral("%");
+}
+
+BVOrderShareContentView::BVOrderShareContentView(const BVPSPositionItemModel& model, const std::vector<double>& lineData,
+                                                 std::optional<double> pl, std::optional<double> closePrice, QWidget* parent)
+    : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    const double profit = pl ? *pl : strictDouble(model.ykprice).value_or(0);
+    m_inProfit = profit > 0;
+    m_percent = percentText(profit, strictDouble(model.baozhengjin).value_or(0));
+    m_amount = amountText(profit);
+
+    m_lineChartView = new BVShareLineChartView;
+    m_titleLabel = shareLabel(18, kit::FontWeight::Semibold);
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+    m_titleLabel->setText(model.qhname);
+    m_bgView = new kit::View;
+    m_orderTitle = shareLabel(16, kit::FontWeight::Regular);
+    m_orderTitle->setAlpha(0.8);
+    const char* title = pl ? (m_inProfit ? "当前订单盈利" : "当前订单亏损") : (m_inProfit ? "订单盈利" : "订单亏损");
+    m_orderTitle->setText(sys::localized(QString::fromUtf8(title)));
+    m_stateView = new BVPositionTypeStateView;
+    m_stateView->setOrderType(model.orderType);
+    m_leverView = new BVPositionLeverView;
+    m_leverView->setLeverage(model.multi);
+    m_demoView = new kit::View;
+    m_demoView->setBackgroundColor(GlobalPicker::demoPurple());
+    m_demoView->setCornerRadius(2);
+    m_demoView->setClipsToBounds(true);
+    m_demoLabel = new kit::Label;
+    m_demoLabel->setFont(appFont(shareScaled(10)));
+    m_demoLabel->setTextColor(GlobalPicker::textOnAccent());
+    m_demoLabel->setTextAlignment(kit::TextAlignment::Center);
+    const bool demo = model.moni == QLatin1String("1");
+    m_demoLabel->setText(demo ? sys::localized(QStringLiteral("模拟")) : QString());
+    m_demoView->setHidden(!demo);
+    m_shiftRow = model.moni == QLatin1String("0");
+    m_demoView->addSubview(m_demoLabel);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_orderTitle, m_stateView, m_leverView, m_demoView}) m_bgView->addSubview(v);
+    m_valueLabel = shareLabel(24, kit::FontWeight::Semibold);
+    m_valueLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_valueLabel->setText(m_amount);
+    m_valueLabel->setTextColor(m_inProfit ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor());
+    for (kit::View* v : std::initializer_list<kit::View*>{m_lineChartView, m_titleLabel, m_bgView, m_valueLabel}) addSubview(v);
+
+    m_lineChartView->configure(lineData, m_inProfit, int(model.priceDigits), model.createTime, closePrice ? *closePrice : model.saleprice,
+                               model.price);
+}
+
+BVOrderShareContentView::~BVOrderShareContentView() = default;
+
+void BVOrderShareContentView::layoutSubviews() {
+    const double width = bounds().width();
+    const double s = shareScaled(1);
+    const QMarginsF margin = BVShareLineChartView::plotInsets();
+    m_lineChartView->setFrame(QRectF(16 * s, 50 * s, std::max(0.0, width - 32 * s), 120 * s).marginsAdded(margin));
+    const double titleTop = (50 + 120 + 16) * s;
+    const double titleH = std::ceil(m_titleLabel->sizeThatFits({width, 1000}).height());
+    m_titleLabel->setFrame(QRectF(16 * s, titleTop, std::max(0.0, width - 32 * s), titleH));
+
+    // The badge row: title, side, leverage and (on a demo order) the demo tag, sized by content.
+    const double badge = 15 * s;
+    const QSizeF titleSize = m_orderTitle->intrinsicContentSize();
+    const double rowHeight = std::max(titleSize.height(), badge);
+    const double stateWidth = m_stateView->intrinsicContentSize().width();
+    const double leverWidth = m_leverView->intrinsicContentSize().width();
+    const double demoWidth = m_demoView->isHidden() ? 0 : m_demoLabel->intrinsicContentSize().width() + 6 * s;
+    double rowWidth = titleSize.width() + 4 * s + stateWidth + 4 * s + leverWidth;
+    if (!m_demoView->isHidden()) rowWidth += 4 * s + demoWidth;
+    const bool rtl = isRightToLeft();
+    const auto placeInRow = [&](kit::View* v, double x, double w, double h) {
+        v->setFrame(QRectF(rtl ? rowWidth - x - w : x, (rowHeight - h) / 2, w, h));
+    };
+    double x = 0;
+    placeInRow(m_orderTitle, x, titleSize.width(), titleSize.height());
+    x += titleSize.width() + 4 * s;
+    placeInRow(m_stateView, x, stateWidth, badge);
+    x += stateWidth + 4 * s;
+    placeInRow(m_leverView, x, leverWidth, badge);
+    x += leverWidth + 4 * s;
+    placeInRow(m_demoView, x, demoWidth, badge);
+    m_demoLabel->setFrame(QRectF(3 * s, 0, std::max(0.0, demoWidth - 6 * s), badge));
+    const double rowCentre = width / 2 + (m_shiftRow ? 5 * s : 0);
+    const double rowTop = titleTop + titleH + 10 * s;
+    m_bgView->setFrame(QRectF(rowCentre - rowWidth / 2, rowTop, rowWidth, rowHeight));
+
+    const double valueTop = rowTop + rowHeight + 10 * s;
+    m_valueLabel->setFrame(QRectF(0, valueTop, width, std::ceil(m_valueLabel->sizeThatFits({width, 1000}).height())));
+}
+
+#include "moc_BVOrderShareContentView.cpp"

@@ -1,0 +1,186 @@
+#include "positions/share/BVOrderShareViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "base/capture/ViewSnapshots.h"
+#include "base/screen/OwningViewController.h"
+#include "base/share/BVShareButton.h"
+#include "base/share/BVShareCodeView.h"
+#include "base/share/BVShareLogoView.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/SaveImageToAlbum.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/SegmentedControl.h"
+#include "kit/controller/ShareSheet.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "positions/share/BVOrderShareContentView.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
+
+namespace {
+
+double shareSheetScaled(double length) { return scaledToWidth(length); }
+
+// The amount-or-ratio switch keeps the look of the app's theme (or of the system's, when the app
+// follows it) whatever the sheet sits on.
+void styleShareSegment(kit::SegmentedControl* segment, int themeIndex) {
+    const bool followSystem = sys::UserDefaults::standard().boolValue(QStringLiteral("BVFollowSystem"));
+    const bool dark = followSystem ? kit::Theme::index() == 0 : themeIndex == 0;
+    // The tint lies over the platform's own track, a grey the sheet shows through.
+    segment->setBackgroundColor(GlobalPicker::themeBackgroundSegment().at(dark ? 0 : 1));
+    segment->setTitleColor(GlobalPicker::themeTextStrong().at(dark ? 0 : 1));
+    segment->setTitleColor(GlobalPicker::themeTextStrong().at(dark ? 0 : 1), true);
+    segment->setSelectedSegmentTintColor(GlobalPicker::themeSegmentSelected().at(dark ? 0 : 1));
+}
+
+} // namespace
+
+BVOrderShareBottomView::BVOrderShareBottomView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    setCornerRadius(20);
+    setMaskedCorners(kit::TopCorners);
+    setClipsToBounds(true);
+    m_disButton = new kit::Button;
+    kit::themeBackgroundColor(m_disButton, GlobalPicker::themeBackgroundElevated());
+    m_cancelLabel = new kit::Label(sys::localized(QStringLiteral("取消")));
+    m_cancelLabel->setFont(appFont(shareSheetScaled(14)));
+    m_cancelLabel->setUserInteractionEnabled(false);
+    kit::themeTextColor(m_cancelLabel, GlobalPicker::themeTextPrimary());
+    m_disButton->addSubview(m_cancelLabel);
+    m_saveButton = new BVShareButton(QStringLiteral("share_save_picture"), sys::localized(QStringLiteral("保存图片")));
+    m_shareButton = new BVShareButton(QStringLiteral("share_share"), sys::localized(QStringLiteral("分享图片")));
+    m_segmentView = new kit::SegmentedControl({sys::localized(QStringLiteral("分享金额")), sys::localized(QStringLiteral("分享比例"))});
+    m_segmentView->setSelectedSegmentIndex(0);
+    m_segmentView->setFont(appFont(shareSheetScaled(13)));
+    m_segmentView->setFont(appFont(shareSheetScaled(13), kit::FontWeight::Medium), true);
+    kit::Theme::bind(m_segmentView, QStringLiteral("shareSegment"), [segment = m_segmentView](int index) { styleShareSegment(segment, index); });
+    for (kit::View* v : std::initializer_list<kit::View*>{m_disButton, m_saveButton, m_shareButton, m_segmentView}) addSubview(v);
+
+    m_segmentView->addAction(kit::ControlEvent::ValueChanged, [this] { segmentValueAction(); });
+    m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { saveButtonAction(); });
+    m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] { shareButtonAction(); });
+    m_disButton->addAction(kit::ControlEvent::TouchUpInside, [this] { disButtonAction(); });
+}
+
+void BVOrderShareBottomView::segmentValueAction() {
+    if (!delegate || !delegate->contentView()) return;
+    BVOrderShareContentView* content = delegate->contentView();
+    content->valueLabel()->setText(m_segmentView->selectedSegmentIndex() == 0 ? content->amount() : content->percent());
+    delegate->dropShareImage();
+}
+
+void BVOrderShareBottomView::saveButtonAction() {
+    if (delegate) delegate->perform(1);
+}
+
+void BVOrderShareBottomView::shareButtonAction() {
+    if (delegate) delegate->perform(2);
+}
+
+void BVOrderShareBottomView::disButtonAction() {
+    if (kit::ViewController* owner = owningViewController(this)) owner->dismiss(true);
+}
+
+void BVOrderShareBottomView::layoutSubviews() {
+    const double w = bounds().width(), h = bounds().height();
+    const double s = shareSheetScaled(1);
+    const double cancelHeight = 50 * s + bottomSafeAreaInset();
+    m_disButton->setFrame(QRectF(0, h - cancelHeight, w, cancelHeight));
+    const QSizeF cancelSize = m_cancelLabel->intrinsicContentSize();
+    m_cancelLabel->setFrame(QRectF((w - cancelSize.width()) / 2, 24 * s, cancelSize.width(), cancelSize.height()));
+    const double buttonsTop = h - cancelHeight - 82 * s;
+    const bool rtl = isRightToLeft();
+    m_saveButton->setFrame(QRectF(rtl ? w / 2 : 0, buttonsTop, w / 2, 82 * s));
+    m_shareButton->setFrame(QRectF(rtl ? 0 : w / 2, buttonsTop, w / 2, 82 * s));
+    m_segmentView->setFrame(QRectF(20 * s, buttonsTop - 16 * s - 30 * s, std::max(0.0, w - 40 * s), 30 * s));
+}
+
+BVOrderShareViewController::BVOrderShareViewController(QObject* parent) : kit::ViewController(parent) {
+    setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
+}
+
+BVOrderShareViewController::~BVOrderShareViewController() = default;
+
+BVOrderShareBottomView* BVOrderShareViewController::bottomView() {
+    if (!m_bottomView) {
+        m_bottomView = new BVOrderShareBottomView;
+        m_bottomView->delegate = this;
+    }
+    return m_bottomView;
+}
+
+kit::ScrollView* BVOrderShareViewController::bgScrollView() {
+    if (!m_bgScrollView) {
+        m_bgScrollView = new kit::ScrollView;
+        m_bgScrollView->setShowsVerticalScrollIndicator(false);
+    }
+    return m_bgScrollView;
+}
+
+BVShareLogoView* BVOrderShareViewController::logoView() {
+    if (!m_logoView) m_logoView = new BVShareLogoView;
+    return m_logoView;
+}
+
+BVShareCodeView* BVOrderShareViewController::codeView() {
+    if (!m_codeView) m_codeView = new BVShareCodeView;
+    return m_codeView;
+}
+
+void BVOrderShareViewController::viewDidLoad() {
+    view()->setBackgroundColor(GlobalPicker::backdropHalf());
+    view()->addSubview(bottomView());
+    view()->addSubview(bgScrollView());
+    m_contentView = new BVOrderShareContentView(model.value_or(BVPSPositionItemModel()), lineData, pl, closePrice);
+    for (kit::View* v : std::initializer_list<kit::View*>{logoView(), m_contentView, codeView()}) bgScrollView()->addSubview(v);
+    QPointer<BVOrderShareViewController> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(kit::Theme::updateNotification, [weak](const sys::Notification&) {
+        if (weak) weak->dropShareImage();
+    }, objectDisposeBag(this));
+}
+
+void BVOrderShareViewController::viewDidLayoutSubviews() {
+    const QRectF bounds = view()->bounds();
+    const double s = shareSheetScaled(1);
+    const double sheetHeight = 200 * s + bottomSafeAreaInset();
+    bottomView()->setFrame(QRectF(0, bounds.height() - sheetHeight, bounds.width(), sheetHeight));
+    const double inset = (isIPad() ? 60 : 16) * s;
+    const double top = statusBarHeight() + 12;
+    const double bottom = bounds.height() - sheetHeight - (isIPad() ? 32 : 16) * s;
+    const double width = std::max(0.0, bounds.width() - 2 * inset);
+    bgScrollView()->setFrame(QRectF(inset, top, width, std::max(0.0, bottom - top)));
+    logoView()->setFrame(QRectF(0, 0, width, 62 * s));
+    m_contentView->setFrame(QRectF(0, 62 * s, width, 300 * s));
+    codeView()->setFrame(QRectF(0, 362 * s, width, 102 * s));
+    bgScrollView()->setContentSize({width, 464 * s});
+}
+
+void BVOrderShareViewController::perform(int action) {
+    if (!shareImage.isNull()) {
+        handleRenderedImage(shareImage, action);
+        return;
+    }
+    QPointer<BVOrderShareViewController> weak(this);
+    ViewSnapshots::snapshotLongImage(bgScrollView(), nullptr, nullptr, [weak, action](const QImage& image) {
+        if (weak) weak->handleRenderedImage(image, action);
+    });
+}
+
+void BVOrderShareViewController::handleRenderedImage(const QImage& image, int action) {
+    shareImage = image;
+    if (image.isNull()) return;
+    if (action == 1) saveImageToAlbum(image, true);
+    else presentShareSheet(image);
+}
+
+void BVOrderShareViewController::presentShareSheet(const QImage& image) {
+    auto* sheet = new kit::ShareSheet({sys::localized(QStringLiteral("分享的标题")), image});
+    sheet->completion = logShareCompletion;
+    present(sheet, true);
+}
+
+#include "moc_BVOrderShareViewController.cpp"
