@@ -16,6 +16,14 @@ void addAccountRoutes(SimRouter& router) {
                    user.insert(QStringLiteral("token"), call.token);
                    return SimReply::ok(user);
                }});
+    // Withdraws a pending request to close the account ("status" "shutdown"); with none pending
+    // there is nothing to cancel.
+    router.add(QStringLiteral("app.user/cancel_shutdown"), {"POST", true, {}, [](SimCall& call) {
+                   if (call.state.userRecord(*call.userId).value(QStringLiteral("status")).toString() != QLatin1String("shutdown"))
+                       return SimReply::fail(409, QStringLiteral("No request to close the account is pending"));
+                   call.state.setUserValue(*call.userId, QStringLiteral("status"), QStringLiteral("1"));
+                   return SimReply::ok(QJsonValue::Null);
+               }});
     router.add(QStringLiteral("app.user/logout"), {"GET", true, {}, [](SimCall& call) {
                    call.state.logout(call.token);
                    return SimReply::ok(QJsonValue::Null);

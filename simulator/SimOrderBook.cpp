@@ -527,6 +527,14 @@ QJsonArray SimOrderBook::pendingOrders(const QString& userId, const QString& mon
     return list;
 }
 
+SimOrderBook::Answer SimOrderBook::resetDemoBalance(const QString& userId) {
+    Account& demo = account(userId, QStringLiteral("1"));
+    if (demo.balance >= kDemoResetAmount)
+        return std::unexpected(Refusal{400, QStringLiteral("The demo balance is not below %1").arg(fixedText(kDemoResetAmount, 2))});
+    demo.balance = kDemoResetAmount;
+    return QJsonValue(QJsonValue::Null);
+}
+
 QJsonObject SimOrderBook::bill(const QString& userId) const {
     QJsonObject bill = m_state.userRecord(userId).value(QStringLiteral("billInfo")).toObject();
     const auto seed = [&bill](const char* key) { return bookNumber(bill.value(QLatin1String(key)).toVariant().toString()).value_or(0); };

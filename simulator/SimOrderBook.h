@@ -100,6 +100,9 @@ public:
     // update_pending_order: a new price, lots, leverage and levels of a pending order, checked as a
     // new order is (the price within half and twice its side price).
     Answer updatePending(const QString& userId, const QJsonObject& body);
+    // Tops the demo account up to kDemoResetAmount when its balance lies below it; refused otherwise.
+    static constexpr double kDemoResetAmount = 50000;
+    Answer resetDemoBalance(const QString& userId);
     // Forgets a cancelled order of the account; any other order is refused.
     Answer deleteCancelled(const QString& userId, const QString& moni, const QString& orderId);
     // The user's order with that number, of either account; none when there is none.

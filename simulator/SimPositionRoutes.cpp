@@ -59,22 +59,48 @@ void addPositionRoutes(SimRouter& router, SimOrderBook& book) {
                                                    {QStringLiteral("data"), rows}});
                }});
 
-    // The account the user trades in; the user record tells it from then on.
-    router.add(QStringLiteral("app.user/profile"), {"POST", true, {QStringLiteral("moni")}, [](SimCall& call) {
+    // The account the user trades in ("moni") or the avatar ("avatar"), either or both; the user
+    // record tells them from then on. An avatar must be the address of an image this user uploaded.
+    router.add(QStringLiteral("app.user/profile"), {"POST", true, {}, [](SimCall& call) {
+                   const bool hasMoni = call.body.contains(QStringLiteral("moni"));
+                   const bool hasAvatar = call.body.contains(QStringLiteral("avatar"));
+                   if (!hasMoni && !hasAvatar) return SimReply::fail(400, QStringLiteral("Missing field: moni or avatar"));
                    const QString moni = call.text(QStringLiteral("moni"));
-                   if (moni != QLatin1String("0") && moni != QLatin1String("1")) return SimReply::fail(400, QStringLiteral("Unknown account"));
-                   call.state.setUserValue(*call.userId, QStringLiteral("moni"), moni);
+                   if (hasMoni && moni != QLatin1String("0") && moni != QLatin1String("1"))
+                       return SimReply::fail(400, QStringLiteral("Unknown account"));
+                   const QString avatar = call.text(QStringLiteral("avatar"));
+                   if (hasAvatar && !call.state.isUploadOf(avatar, *call.userId))
+                       return SimReply::fail(400, QStringLiteral("Unknown avatar address"));
+                   if (hasMoni) call.state.setUserValue(*call.userId, QStringLiteral("moni"), moni);
+                   if (hasAvatar) call.state.setUserValue(*call.userId, QStringLiteral("avatar"), avatar);
                    return SimReply::ok(QJsonValue::Null);
                }});
 
-    // The positions page ("order") has two adverts, whose pictures the simulator serves itself;
-    // other pages none.
+    // Tops a demo balance below 50,000 up to 50,000.00.
+    router.add(QStringLiteral("app.member/reset_moni_amount"), {"POST", true, {}, [&book](SimCall& call) {
+                   const SimOrderBook::Answer answer = book.resetDemoBalance(*call.userId);
+                   return answer ? SimReply::ok(*answer) : SimReply::fail(answer.error().status, answer.error().message);
+               }});
+
+    // The positions page ("order") and the me page ("my") have two adverts each, whose pictures
+    // the simulator serves itself; other pages none.
     router.add(QStringLiteral("app.activity/banner_activity"), {"POST", false, {QStringLiteral("pageid")}, [](SimCall& call) {
-                   if (call.text(QStringLiteral("pageid")) != QLatin1String("order")) return SimReply::ok(QJsonArray());
+                   const QString page = call.text(QStringLiteral("pageid"));
                    const QString host = QString::fromLatin1(call.request.header("host"));
                    const auto picture = [&host](const char* id) {
                        return host.isEmpty() ? QString() : QStringLiteral("http://%1/pmsync/images/advert/%2.gif").arg(host, QLatin1String(id));
                    };
+                   // The me page's two: both for signed-in users only, each shown at most twice.
+                   if (page == QLatin1String("my"))
+                       return SimReply::ok(QJsonArray{
+                           QJsonObject{{"id", "my-advert-1"}, {"banner_page_url", "bv://account/rewards"}, {"show_nums", "2"},
+                                       {"show_pageid", "my"}, {"aimage", ""}, {"dimage", ""}, {"adpic", picture("pos-advert-1")},
+                                       {"login_view", "1"}},
+                           QJsonObject{{"id", "my-advert-2"}, {"banner_page_url", "https://brisvale.example/promotions/gold-week"},
+                                       {"show_nums", "2"}, {"show_pageid", "my"}, {"aimage", ""}, {"dimage", ""},
+                                       {"adpic", picture("pos-advert-2")}, {"login_view", "1"}},
+                       });
+                   if (page != QLatin1String("order")) return SimReply::ok(QJsonArray());
                    return SimReply::ok(QJsonArray{
                        QJsonObject{{"id", "pos-advert-1"}, {"banner_page_url", "bv://page/root?a=1"}, {"show_nums", "20"},
                                    {"show_pageid", "order"}, {"aimage", ""}, {"dimage", ""}, {"adpic", picture("pos-advert-1")},

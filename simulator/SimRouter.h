@@ -53,6 +53,8 @@ void addAccountRoutes(SimRouter& router);
 void addLoginRoutes(SimRouter& router);
 void addMarketRoutes(SimRouter& router);
 void addUploadRoutes(SimRouter& router);
+// GET "/uploads/<user>/<name>": a file an upload kept, by the address its answer gave.
+SimReply simUploadedFile(const SimRequest& request, const SimState& state);
 void addInstrumentRoutes(SimRouter& router);
 void addOrderRoutes(SimRouter& router);
 // After the instrument routes: serves the instrument page's strategy list in full.

@@ -58,6 +58,7 @@ std::expected<QUrl, QString> SimServer::start(quint16 port) {
     if (!m_listener.listen(QHostAddress::LocalHost, port))
         return std::unexpected(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port));
     m_port = m_listener.serverPort();
+    m_state.setHttpOrigin(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
     if (!m_stream->listen(0)) return std::unexpected(QStringLiteral("cannot open the stream port on 127.0.0.1"));
     m_state.setStreamAddress(QStringLiteral("127.0.0.1"), m_stream->port());
     return baseUrl();
@@ -85,6 +86,10 @@ void SimServer::handle(SimRequest request, QTcpSocket* socket) {
     }
     if (request.path.startsWith(QLatin1String("/pmsync/"))) {
         socket->write(simStrategyPicture(request).http());
+        return;
+    }
+    if (request.path.startsWith(QLatin1String("/uploads/"))) {
+        socket->write(simUploadedFile(request, m_state).http());
         return;
     }
     if (request.path.startsWith(QLatin1String("/pages/"))) {
@@ -146,6 +151,20 @@ SimReply SimServer::control(const SimRequest& request) {
         return SimReply::ok(QJsonObject{{QStringLiteral("now"), QString::number(m_state.loginBook().now())}});
     }
     if (action.startsWith(QLatin1String("stream/")) && request.method == "POST") return streamControl(action.mid(7), request);
+    // {"system_open_withdraw": "0"|"1", "system_open_deposit": "0"|"1"}: the withdraw config the
+    // app reads at start; a key left out keeps its value.
+    if (action == QLatin1String("withdraw-config") && request.method == "POST") {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        QJsonObject config = m_state.content(QStringLiteral("withdrawConfig")).toObject();
+        for (const QString& key : {QStringLiteral("system_open_withdraw"), QStringLiteral("system_open_deposit")}) {
+            if (!body.contains(key)) continue;
+            const QString value = body.value(key).toVariant().toString();
+            if (value != QLatin1String("0") && value != QLatin1String("1")) return SimReply::fail(400, QStringLiteral("%1 must be \"0\" or \"1\"").arg(key));
+            config.insert(key, value);
+        }
+        m_state.setContent(QStringLiteral("withdrawConfig"), config);
+        return SimReply::ok(config);
+    }
     if (action == QLatin1String("fault") && request.method == "POST") {
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();
         const QString path = body.value(QStringLiteral("path")).toString();

@@ -195,6 +195,22 @@ QJsonObject SimState::userRecord(const QString& userId) const {
     return user;
 }
 
+QString SimState::addUpload(const QString& userId, const QByteArray& contentType, const QByteArray& data, const QString& extension) {
+    const QString path = QStringLiteral("/uploads/%1/%2%3")
+                             .arg(userId, QUuid::createUuid().toString(QUuid::WithoutBraces), extension);
+    m_uploads.insert(path, Upload{userId, contentType, data});
+    QStringList& order = m_uploadOrder[userId];
+    order.append(path);
+    while (order.size() > kUploadsPerUser) m_uploads.remove(order.takeFirst());
+    return m_httpOrigin + path;
+}
+
+bool SimState::isUploadOf(const QString& address, const QString& userId) const {
+    if (m_httpOrigin.isEmpty() || !address.startsWith(m_httpOrigin + QLatin1Char('/'))) return false;
+    const auto it = m_uploads.constFind(address.mid(m_httpOrigin.size()));
+    return it != m_uploads.constEnd() && it->userId == userId;
+}
+
 QStringList SimState::watchlist(const QString& userId) const { return m_watchlists.value(userId); }
 
 bool SimState::hasInstrument(const QString& id) const {

@@ -70,6 +70,26 @@ public:
     // Content.
     const QJsonArray& countries() const { return m_countries; }
     QJsonValue content(const QString& key) const { return m_content.value(key); }
+    // Replaces one content entry (the /sim controls switch the withdraw config this way).
+    void setContent(const QString& key, const QJsonValue& value) { m_content.insert(key, value); }
+
+    // Uploaded files, kept per user and served from the simulator's own origin.
+    struct Upload {
+        QString userId;
+        QByteArray contentType;
+        QByteArray data;
+    };
+    // Keeps the file and returns its address ("<origin>/uploads/<user>/<name>"); a user keeps
+    // at most kUploadsPerUser files, the oldest going first.
+    static constexpr int kUploadsPerUser = 32;
+    QString addUpload(const QString& userId, const QByteArray& contentType, const QByteArray& data, const QString& extension);
+    // The file at that path below the origin ("/uploads/..."), or nothing.
+    std::optional<Upload> upload(const QString& path) const { return m_uploads.contains(path) ? std::optional(m_uploads.value(path)) : std::nullopt; }
+    // Whether the address is one this simulator issued to that user for an upload it still keeps.
+    bool isUploadOf(const QString& address, const QString& userId) const;
+    // "http://127.0.0.1:<port>", set when the server starts listening.
+    void setHttpOrigin(const QString& origin) { m_httpOrigin = origin; }
+    QString httpOrigin() const { return m_httpOrigin; }
 
     // Address of the quote stream (the simulator's own host and port).
     void setStreamAddress(const QString& host, quint16 port) { m_streamHost = host; m_streamPort = port; }
@@ -89,6 +109,9 @@ private:
     QHash<QString, QJsonObject> m_quotes;      // by instrument id: prices derived from the seed
     std::shared_ptr<SimLoginBook> m_loginBook = std::make_shared<SimLoginBook>();
     std::shared_ptr<SimAlertBook> m_alertBook = std::make_shared<SimAlertBook>();
+    QHash<QString, Upload> m_uploads;            // by path below the origin
+    QHash<QString, QStringList> m_uploadOrder;   // by user id, oldest first
+    QString m_httpOrigin;
     QString m_streamHost = QStringLiteral("127.0.0.1");
     quint16 m_streamPort = 0;
 };

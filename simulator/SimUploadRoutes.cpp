@@ -1,9 +1,9 @@
-// Image upload: one multipart part named "file"; the answer holds the address of the stored image.
+// Image upload: one multipart part named "file"; the simulator keeps the image for the signed-in
+// user and answers its address on its own origin, where anyone holding the address can fetch it.
 #include "SimRouter.h"
 #include "SimState.h"
 
 #include <QRegularExpression>
-#include <QUuid>
 
 namespace {
 
@@ -50,12 +50,20 @@ void addUploadRoutes(SimRouter& router) {
                        return SimReply::fail(400, QStringLiteral("Expected a multipart/form-data upload"));
                    const auto part = filePart(type, call.request.body);
                    if (!part || part->data.isEmpty()) return SimReply::fail(400, QStringLiteral("Missing field: file"));
-                   const char* extension = part->contentType == "image/jpeg" ? ".jpg" : ".png";
-                   const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1String(extension);
+                   const bool jpeg = part->contentType == "image/jpeg";
+                   const QString url = call.state.addUpload(*call.userId, jpeg ? QByteArray("image/jpeg") : QByteArray("image/png"),
+                                                            part->data, jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
                    return SimReply::ok(QJsonObject{
-                       {QStringLiteral("url"), QStringLiteral("https://static.brisvale.example/uploads/") + name},
+                       {QStringLiteral("url"), url},
                        {QStringLiteral("size"), QString::number(part->data.size())},
                        {QStringLiteral("type"), QString::fromLatin1(part->contentType)},
                    });
                }});
+}
+
+SimReply simUploadedFile(const SimRequest& request, const SimState& state) {
+    if (request.method != "GET") return SimReply::fail(405, QStringLiteral("Method not allowed"));
+    const auto file = state.upload(request.path);
+    if (!file) return SimReply::fail(404, QStringLiteral("Unknown path: %1").arg(request.path));
+    return SimReply::raw(200, file->data, file->contentType);
 }

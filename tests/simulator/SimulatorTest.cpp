@@ -213,6 +213,23 @@ TEST_F(SimulatorTest, UploadKeepsTheImageTypeAndNeedsAFilePart) {
     EXPECT_TRUE(answer.response()[QStringLiteral("url")].toString().endsWith(QLatin1String(".jpg")));
     EXPECT_EQ(answer.response()[QStringLiteral("size")].toString(), QStringLiteral("8"));
     EXPECT_EQ(call("POST", "common/upload", body, {}, "multipart/form-data; boundary=XyZ").status, 401);
+
+    // The image is kept for its user and served from the simulator's own origin.
+    const QUrl address(answer.response()[QStringLiteral("url")].toString());
+    EXPECT_EQ(address.host(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(address.port(), base.port());
+    EXPECT_TRUE(address.path().startsWith(QLatin1String("/uploads/10086/")));
+    QNetworkReply* fetched = manager.get(QNetworkRequest(address));
+    bvtest::waitUntil([&] { return fetched->isFinished(); });
+    EXPECT_EQ(fetched->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    EXPECT_EQ(fetched->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("image/jpeg"));
+    EXPECT_EQ(fetched->readAll(), QByteArray("\xff\xd8\xff\xe0rest"));
+    fetched->deleteLater();
+    QNetworkReply* unknown = manager.get(QNetworkRequest(base.resolved(QUrl(QStringLiteral("/uploads/10086/none.jpg")))));
+    bvtest::waitUntil([&] { return unknown->isFinished(); });
+    EXPECT_EQ(unknown->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+    unknown->deleteLater();
+
     const QByteArray malformed[] = {
         "--XyZ--\r\n",
         // the delimiter right after the part's head: no room for the blank line and the data
@@ -224,6 +241,71 @@ TEST_F(SimulatorTest, UploadKeepsTheImageTypeAndNeedsAFilePart) {
         const Answer refused = call("POST", "common/upload", bytes, token, "multipart/form-data; boundary=XyZ");
         EXPECT_EQ(refused.status, 400) << bytes.toStdString();
         EXPECT_EQ(refused.message(), QStringLiteral("Missing field: file"));
+    }
+}
+
+TEST_F(SimulatorTest, ProfileTakesTheAccountOrAnAvatarThisUserUploaded) {
+    const QByteArray demo = login();
+    const QByteArray other = login(QStringLiteral("verified@brisvale.example"));
+    const auto json = [](const QJsonObject& body) { return QJsonDocument(body).toJson(); };
+    const QByteArray image = "--XyZ\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\n"
+                             "Content-Type: image/png\r\n\r\n\x89PNG\r\n--XyZ--\r\n";
+    const QString mine = call("POST", "common/upload", image, demo, "multipart/form-data; boundary=XyZ").response()[QStringLiteral("url")].toString();
+    const QString theirs = call("POST", "common/upload", image, other, "multipart/form-data; boundary=XyZ").response()[QStringLiteral("url")].toString();
+    struct Case { QJsonObject body; int status; };
+    const Case cases[] = {
+        {{{"avatar", mine}}, 200},
+        {{{"avatar", theirs}}, 400},
+        {{{"avatar", "https://static.brisvale.example/avatars/a3.png"}}, 400},
+        {{{"avatar", ""}}, 400},
+        {{{"moni", "1"}}, 200},
+        {{}, 400},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(call("POST", "app.user/profile", json(c.body), demo).status, c.status) << qPrintable(json(c.body));
+    const QJsonObject user = call("GET", "app.user/userinfo", {}, demo).response().toObject();
+    EXPECT_EQ(user.value("avatar").toString(), mine);
+    EXPECT_EQ(user.value("moni").toString(), "1");
+}
+
+TEST_F(SimulatorTest, WithdrawConfigUsesTheAppsKeysAndCanBeSwitched) {
+    const auto config = [&] { return call("POST", "app.index/get_withdraw_config").response().toObject(); };
+    EXPECT_EQ(config(), (QJsonObject{{"system_open_withdraw", "1"}, {"system_open_deposit", "1"}}));
+    EXPECT_EQ(call("POST", "/sim/withdraw-config", R"({"system_open_deposit":"0"})").status, 200);
+    EXPECT_EQ(config(), (QJsonObject{{"system_open_withdraw", "1"}, {"system_open_deposit", "0"}}));
+    EXPECT_EQ(call("POST", "/sim/withdraw-config", R"({"system_open_withdraw":"maybe"})").status, 400);
+    EXPECT_EQ(config().value("system_open_withdraw").toString(), "1");
+}
+
+TEST_F(SimulatorTest, MePageRoutesCancelClosingResetTheDemoAndShowTwoAdverts) {
+    const auto json = [](const QJsonObject& body) { return QJsonDocument(body).toJson(); };
+    // Cancelling needs a pending request to close.
+    const QByteArray closing = login(QStringLiteral("closing@brisvale.example"));
+    const auto status = [&](const QByteArray& token) {
+        return call("GET", "app.user/userinfo", {}, token).response().toObject().value("status").toString();
+    };
+    EXPECT_EQ(status(closing), "shutdown");
+    EXPECT_EQ(call("POST", "app.user/cancel_shutdown", {}, closing).status, 200);
+    EXPECT_NE(status(closing), "shutdown");
+    EXPECT_EQ(call("POST", "app.user/cancel_shutdown", {}, closing).status, 409);
+
+    // The demo balance is topped up to 50,000.00 only from below.
+    const auto demoBalance = [&](const QByteArray& token) {
+        return call("GET", "app.user/getUserBill", {}, token).response().toObject().value("mamount").toString();
+    };
+    const QByteArray low = login(QStringLiteral("demo.expired@brisvale.example"));
+    EXPECT_EQ(demoBalance(low), "49999.99");
+    EXPECT_EQ(call("POST", "app.member/reset_moni_amount", {}, low).status, 200);
+    EXPECT_EQ(demoBalance(low), "50000.00");
+    EXPECT_EQ(call("POST", "app.member/reset_moni_amount", {}, low).status, 400) << "50,000 is not below 50,000";
+    EXPECT_EQ(call("POST", "app.member/reset_moni_amount", {}, login()).status, 400);
+    EXPECT_EQ(call("POST", "app.member/reset_moni_amount").status, 401);
+
+    const QJsonArray adverts = call("POST", "app.activity/banner_activity", json({{"pageid", "my"}})).response().toArray();
+    ASSERT_EQ(adverts.size(), 2);
+    for (const QJsonValue& advert : adverts) {
+        EXPECT_EQ(advert.toObject().value("login_view").toString(), "1");
+        EXPECT_EQ(advert.toObject().value("show_nums").toString(), "2");
     }
 }
 
@@ -530,7 +612,7 @@ TEST_F(SimulatorTest, PositionsTabRoutesServeTheSeededBooksHistorySwitchAndAdver
     EXPECT_EQ(call("GET", "app.user/userinfo", {}, demo).response().toObject().value("moni").toString(), "1");
     EXPECT_EQ(call("POST", "app.user/profile", json({{"moni", "7"}}), demo).status, 400);
 
-    // Two adverts on the positions page, none elsewhere.
+    // Two adverts on the positions page, none on the home page.
     const QJsonArray adverts = call("POST", "app.activity/banner_activity", json({{"pageid", "order"}})).response().toArray();
     EXPECT_EQ(adverts.size(), 2);
     // Each has a picture the simulator serves, so that no advert card stays an empty box.
