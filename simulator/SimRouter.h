@@ -76,3 +76,5 @@ void addAlertRoutes(SimRouter& router, StreamServer& stream);
 QSet<QString> alertQuoteCodes(const SimState& state);
 // One price step of the stream, for the alert book.
 void alertPricesMoved(SimState& state, const QString& code, double buy, double sale, qint64 utcSeconds);
+// Identity verification: the case, the seen report and the submission (SimKycBook).
+void addKycRoutes(SimRouter& router);

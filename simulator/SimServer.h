@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QTcpServer>
+#include <QTimer>
 #include <QUrl>
 #include <expected>
 #include <memory>
@@ -59,4 +60,6 @@ private:
     SimStreamBackend m_streamBackend{m_state};
     std::unique_ptr<StreamServer> m_stream;
     std::unique_ptr<SimOrderBook> m_book;
+    // Decides identity checks that have waited their review time on the simulator's clock.
+    QTimer m_kycReview;
 };
