@@ -1,5 +1,6 @@
 #include "account/BVAccountScreens.h"
 
+#include "account/kyc/BVKycScreens.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "account/panels/BVTradeBalanceSelectView.h"
@@ -15,6 +16,7 @@ void registerScreens() {
     BVLoginScreens::registerScreens();
     BVTradeBalanceSelectView::registerScreen();
     BVTradeBaseNavBar::setBalanceInfoViewFactory([] { return new BVTradeBalanceInfoView; });
+    BVKycScreens::registerScreens();
 }
 
 } // namespace BVAccountScreens
