@@ -93,7 +93,7 @@ void BVDocumentUploadViewController::viewDidLoad() {
     const auto out = viewModel().transform({
         rx::just(submitModel),
         m_type->selectValue.asObservable().filter([](const QString& text) { return !text.isEmpty(); }),
-        m_number->textField()->textValues().startWith(m_number->textField()->text()),
+        m_number->textField()->textValues(),
         m_date->selectValue.asObservable(),
         m_idCard->frontView()->image.asObservable(),
         m_idCard->versoView()->image.asObservable(),

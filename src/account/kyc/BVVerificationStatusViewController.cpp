@@ -127,13 +127,14 @@ void BVVerificationStatusViewController::viewDidLoad() {
     }));
     rx::PublishSubject<rx::Unit> getData;
     const auto out = viewModel().transform({getData.asObservable()});
-    getData.onNext(rx::Unit{});
     bag.insert(out.stateModel.subscribe([weak](const BVRealStatusModel& record) {
         if (!weak) return;
         if (record.status == QLatin1String("2")) weak->m_states.faildView->tipsLabel()->setText(record.statusMemo);
         weak->m_states.show(record.status);
         weak->view()->setNeedsLayout();
     }));
+    // Bound first, so that an answer already at hand is not missed.
+    getData.onNext(rx::Unit{});
     bag.insert(viewModel().loading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
     bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
     bag.insert(viewModel().error.asObservable().subscribe([weak](const rx::Error&) {
