@@ -1,6 +1,8 @@
 // The pure rules of identity verification: the face test and its run of good frames, the turn of
 // a frame for the face search, and the offset of the photo requirements.
+#include "account/kyc/BVCameraViewController.h"
 #include "account/kyc/BVDocumentUploadViewModel.h"
+#include "account/kyc/BVFaceMaskView.h"
 #include "account/kyc/BVLiveDetection.h"
 
 #include <gtest/gtest.h>
@@ -63,5 +65,23 @@ TEST(KycRules, RequirementsFollowThePhotoAreaOnPhonesAndTablets) {
     for (const Case& c : cases) {
         EXPECT_EQ(BVDocumentUploadViewModel::askOffset(c.type, c.same, false), c.phone) << c.type;
         EXPECT_EQ(BVDocumentUploadViewModel::askOffset(c.type, c.same, true), c.tablet) << c.type;
+    }
+}
+
+TEST(KycRules, TheDocumentCamerasHoleIsCentredOnItsShade) {
+    // A phone 375 points wide: the shade is 475 high.
+    EXPECT_EQ(BVCameraShadeView::holeRect({375, 475}, 375), QRectF(16, 119.5, 343, 236));
+    const QRectF wide = BVCameraShadeView::holeRect({375, 600}, 375);
+    EXPECT_DOUBLE_EQ(wide.center().y(), 300);
+}
+
+TEST(KycRules, TheFaceHoleIsCentredSixtyBelowTheMasksTop) {
+    BVFaceMaskView mask;
+    for (double width : {375.0, 320.0}) {
+        mask.setFrame({0, 0, width, 700});
+        const QRectF hole = mask.holeRect();
+        EXPECT_DOUBLE_EQ(hole.width(), 240);
+        EXPECT_DOUBLE_EQ(hole.top(), 60);
+        EXPECT_DOUBLE_EQ(hole.center().x(), width / 2);
     }
 }

@@ -14,6 +14,8 @@
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 
 namespace {
@@ -40,6 +42,26 @@ kit::Button* cameraTextButton(const QString& source, bool accent) {
 }
 
 } // namespace
+
+BVCameraShadeView::BVCameraShadeView(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(Qt::transparent);
+    setUserInteractionEnabled(false);
+}
+
+QRectF BVCameraShadeView::holeRect(const QSizeF& shade, double screenWidth) {
+    const double s = scaledToWidth(1);
+    return {16 * s, shade.height() / 2 - 118 * s, screenWidth - 32 * s, 236 * s};
+}
+
+void BVCameraShadeView::draw(QPainter& painter, const QRectF& rect) {
+    QPainterPath shade;
+    shade.addRect(rect);
+    QPainterPath hole;
+    hole.addRoundedRect(holeRect(bounds().size(), screenWidth()), 16, 16);
+    QColor dim = GlobalPicker::backdropBase();
+    dim.setAlphaF(0.7);
+    painter.fillPath(shade.subtracted(hole), dim);
+}
 
 BVCameraViewController::BVCameraViewController(QObject* parent) : kit::ViewController(parent) {}
 
@@ -71,6 +93,7 @@ void BVCameraViewController::viewDidLoad() {
     m_preview = new kit::ImageView;
     m_preview->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_preview->setClipsToBounds(true);
+    m_shade = new BVCameraShadeView;
     m_back = new kit::Button;
     m_back->setImage(kit::Image::named(QStringLiteral("nav_back_ltr")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_back->setTintColor(GlobalPicker::textOnAccent());
@@ -100,7 +123,7 @@ void BVCameraViewController::viewDidLoad() {
         if (handler) handler(photo);
     });
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_tips, m_take, m_again, m_over}) m_panel->addSubview(v);
-    for (kit::View* v : std::initializer_list<kit::View*>{m_preview, m_panel, m_back}) view()->addSubview(v);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_preview, m_shade, m_panel, m_back}) view()->addSubview(v);
     showShot(false);
 
     // Frames arrive on the camera's queue and are shown on the main thread.
@@ -151,6 +174,7 @@ void BVCameraViewController::viewWillLayoutSubviews() {
     const double s = scaledToWidth(1);
     const double cameraHeight = DocumentCameraStyle::cameraHeight * s;
     m_preview->setFrame({0, 0, width, cameraHeight});
+    m_shade->setFrame({0, 0, width, cameraHeight});
     m_back->setFrame({16 * s, statusBarHeight(), 60, navigationBarHeight()});
     const double panelTop = cameraHeight - DocumentCameraStyle::panelOverlap * s;
     m_panel->setFrame({0, panelTop, width, height - panelTop});

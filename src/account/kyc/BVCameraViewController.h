@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/View.h"
 #include "kit/controller/ViewController.h"
 
 #include <QImage>
@@ -13,6 +14,16 @@ class Camera;
 class ImageView;
 class Label;
 } // namespace kit
+
+// The shade over the document camera's picture: black at 70 % except a card-shaped hole, 236
+// high, 16 from the screen's edges, centred on the shade's middle.
+class BVCameraShadeView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVCameraShadeView(QWidget* parent = nullptr);
+    static QRectF holeRect(const QSizeF& shade, double screenWidth);
+    void draw(QPainter& painter, const QRectF& rect) override;
+};
 
 // The document camera: the back camera's picture under the title and instructions of the shot
 // type (1 identity card front, 2 back, 3 passport page, 4 visa, 5 driving licence). "拍摄" takes
@@ -48,6 +59,7 @@ private:
     void showShot(bool shown);
     std::unique_ptr<kit::Camera> m_camera;
     kit::ImageView* m_preview = nullptr;
+    BVCameraShadeView* m_shade = nullptr;
     kit::Label* m_title = nullptr;
     kit::Label* m_tips = nullptr;
     kit::Button* m_take = nullptr;
