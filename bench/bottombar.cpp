@@ -19,7 +19,7 @@ static void FoldOutQuoteRepricing(benchmark::State& state) {
             item.rate = QStringLiteral("1");
             item.geyeAmount = QStringLiteral("0.25");
             item.price = 2000.5 + p;
-            item.jingdu = 2;
+            item.priceDigits = 2;
             item.orderType = group.orderType;
             group.list.append(item);
         }

@@ -68,7 +68,7 @@ void runAlgorithm(benchmark::State& state, Algorithm algorithm) {
 }
 
 void BM_MovingAverage20(benchmark::State& s) { runAlgorithm(s, MovingAverageAlgorithm{20}); }
-void BM_ExponentialMovingAverage20(benchmark::State& s) { runAlgorithm(s, ExponentialMovingAverageAlgorithm{EMACaculator(20)}); }
+void BM_ExponentialMovingAverage20(benchmark::State& s) { runAlgorithm(s, ExponentialMovingAverageAlgorithm{EMACalculator(20)}); }
 void BM_VolumeMovingAverage10(benchmark::State& s) { runAlgorithm(s, VolumeAlgorithm{10}); }
 
 enum class Indicators { defaultSet, every };

@@ -10,7 +10,7 @@
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
 #include "trade/instrument/BVTradeDetailNavCodeView.h"
-#include "trade/instrument/BVTradeDetailNavegationBar.h"
+#include "trade/instrument/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
 
 #include <QJsonDocument>

@@ -61,7 +61,7 @@ struct DetailScreen : bench::PositionsBenchApp {
         BVPositionDetailHeaderView* h = header.get();
         bag.insert(out.positionModel.subscribe([h](const BVPSPositionItemModel& o) {
             h->setOpenPrice(o.price);
-            h->setPricePrecision(int(o.jingdu));
+            h->setPricePrecision(int(o.priceDigits));
             h->setOrderType(o.orderType);
             h->infoView()->setPosition(o);
         }));

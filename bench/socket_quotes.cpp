@@ -68,7 +68,7 @@ void fillStore(BVAccountStore& account, BVFundsStore& funds) {
             position.geyeAmount = QStringLiteral("0.5");
             position.price = 1.0812;
             position.orderType = k % 2 ? QStringLiteral("1") : QStringLiteral("2");
-            position.jingdu = 5;
+            position.priceDigits = 5;
             group.list.append(position);
         }
         groups.append(group);

@@ -88,7 +88,7 @@ void MA20PlainLoop(benchmark::State& state) {
 void EMA20PlainLoop(benchmark::State& state) {
     constexpr std::size_t p = 20;
     const double m = 2.0 / (p + 1);
-    runPlainLoop(state, ExponentialMovingAverageAlgorithm{EMACaculator(p)}, p - 1,
+    runPlainLoop(state, ExponentialMovingAverageAlgorithm{EMACalculator(p)}, p - 1,
                  [m](const std::vector<double>& c, std::vector<double>& out) {
                      double average = 0;
                      for (std::size_t i = 0; i < p; ++i) average += c[i];

@@ -1,7 +1,7 @@
 #include "base/BVProgressHUD.h"
 
 #include "base/AppFont.h"
-#include "base/BVProgressCustemView.h"
+#include "base/BVProgressCustomView.h"
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
@@ -165,7 +165,7 @@ void BVProgressHUD::configureLoading(const QString& text) {
     m_minSize = QSizeF(scaledToWidth(50), scaledToWidth(50));
     m_bezel->setBackgroundColor(Qt::transparent);
     m_margin = 0;
-    setCustomView(new BVProgressCustemView);
+    setCustomView(new BVProgressCustomView);
     setUserInteractionEnabled(true);
 }
 

@@ -12,7 +12,7 @@ const QStringList& all() {
         landscapeKLineTimePeriod, kLineIndicatorSettUpdate, indicatorChangeParameter, chartTypeChange, kLineHeight,
         landscapeNoLogin, landscapeBuyKey, landscapeSellKey, productDetailSwitch, sideProductDetailSwitch,
         productDetailSelected, hotProductClick, tradeCountryScrollEnabled, homeScrollEnabled, singleCloseComplete,
-        seePositionEnturstList, productDetailPositionClick, deleteHistoryOrderRecord, historySearchUpdate,
+        seePositionEntrustList, productDetailPositionClick, deleteHistoryOrderRecord, historySearchUpdate,
         historySearchClick, updateWatchList, updatePriceAlertList, updateWithdrawalMethod, shareTypeChange,
         shareGetImage, shareImage, newsListRefresh, depositCouponUpdate,
     };

@@ -50,7 +50,7 @@ inline const QString homeScrollEnabled = QStringLiteral("homeScrollEnabled");   
 
 // Orders and positions.
 inline const QString singleCloseComplete = QStringLiteral("singleCloseComplete");
-inline const QString seePositionEnturstList = QStringLiteral("seePositionEnturstList");          // {"index": int}
+inline const QString seePositionEntrustList = QStringLiteral("seePositionEnturstList");          // {"index": int}
 inline const QString productDetailPositionClick = QStringLiteral("productDetailPositionClick");  // {"ordersn"}
 inline const QString deleteHistoryOrderRecord = QStringLiteral("deleteHistoryOrderRecord");      // {"item": int}
 

@@ -36,7 +36,7 @@ BVPSPositionItemModel::BVPSPositionItemModel(const sys::JSON& json)
       points(json["points"].stringValue()),
       money(json["money"].stringValue()),
       rate(json["rate"].stringValue()),
-      jingdu(strictInteger(json["jingdu"].stringValue()).value_or(2)),
+      priceDigits(strictInteger(json["jingdu"].stringValue()).value_or(2)),
       createTime(json["createtime"].stringValue()),
       endTime(json["endtime"].stringValue()),
       saletypeName(json["saletype_name"].stringValue()),

@@ -42,7 +42,7 @@ struct BVPSPositionItemModel {
     QString points;
     QString money;
     QString rate;        // conversion factor of the profit and loss
-    qint64 jingdu = 2;   // price decimals
+    qint64 priceDigits = 2;   // price decimals
     QString createTime;
     QString endTime;
     QString saletypeName;

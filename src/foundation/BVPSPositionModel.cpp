@@ -15,7 +15,7 @@ BVPSPositionModel::BVPSPositionModel(const sys::JSON& json)
         hqProno = first.hqProno;
         rate = first.rate;
         snums = first.snums;
-        jingdu = first.jingdu;
+        priceDigits = first.priceDigits;
         tradeUnit = first.tradeUnit;
     }
     DecimalNumber lots;

@@ -19,15 +19,15 @@ struct BVPSPositionModel {
     QString rate;
     QString snums;
     bool isNew = false;
-    qint64 jingdu = 2;
+    qint64 priceDigits = 2;
     QString tradeStatus;
     QString status;
     double buyPrice = 0;
     double salePrice = 0;
     QString nums = QStringLiteral("0");  // exact decimal sum of the items' lots
     QString tradeUnit;
-    double tootalProfitLoss = 0;          // sum of the items' rounded profit and loss
-    double tootalProfitLossForGroup = 0;  // the same before rounding
+    double totalProfitLoss = 0;          // sum of the items' rounded profit and loss
+    double totalProfitLossForGroup = 0;  // the same before rounding
     bool isExpand = false;
 
     BVPSPositionModel() = default;

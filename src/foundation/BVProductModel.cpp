@@ -28,7 +28,7 @@ BVProductModel::BVProductModel(const sys::JSON& json)
       tradeStatus(json["trade_status"].stringValue()),
       status(json["status"].stringValue()),
       selected(json["selected"].stringValue()),
-      jingdu(strictInteger(json["jingdu"].stringValue()).value_or(2)),
+      priceDigits(strictInteger(json["jingdu"].stringValue()).value_or(2)),
       nextTime(json["nexttime"].stringValue()),
       closeTime(json["closetime"].stringValue()),
       inventory(json["inventory"].stringValue()),

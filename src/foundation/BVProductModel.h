@@ -19,7 +19,7 @@ struct BVProductModel {
     QString tradeStatus;
     QString status;
     QString selected;
-    qint64 jingdu = 2;  // price decimals
+    qint64 priceDigits = 2;  // price decimals
     QString nextTime;
     QString closeTime;
     QString inventory;

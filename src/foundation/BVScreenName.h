@@ -80,7 +80,7 @@
     X(depositRecordDetail, "BVDepositRecordDetailViewController")                                 \
     X(depositRecordOtherDetail, "BVDepositRecordOtherDetailViewController")                       \
     X(withdrawalRecordDetail, "BVWithdrawalRecordDetailViewController")                           \
-    X(fundsChangeDetail, "BVFundsChangeDetaiViewController")                                      \
+    X(fundsChangeDetail, "BVFundsChangeDetailViewController")                                      \
     X(feedback, "BVFeedbackViewController")                                                       \
     X(feedbackHistory, "BVFeedbackHistoryViewController")                                         \
     X(inviteRewards, "BVInviteRewardsViewController")                                             \

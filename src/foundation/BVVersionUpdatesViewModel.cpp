@@ -36,7 +36,7 @@ BVVersionUpdatesViewModel::VersionOutput BVVersionUpdatesViewModel::transform(co
         })
         .disposed(m_disposeBag);
 
-    input.updateTigger
+    input.updateTrigger
         .subscribe([opener = m_openUrl, downloadURL](const rx::Unit&) {
             if (const auto url = downloadURL.value(); url && opener) opener(*url);
         })

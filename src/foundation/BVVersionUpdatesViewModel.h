@@ -16,7 +16,7 @@
 class BVVersionUpdatesViewModel {
 public:
     struct VersionInput {
-        rx::Observable<rx::Unit> updateTigger;
+        rx::Observable<rx::Unit> updateTrigger;
     };
     struct VersionOutput {
         rx::Driver<QString> version;

@@ -8,7 +8,7 @@
 #include "foundation/Rounding.h"
 
 std::optional<double> positionFloatingProfit(const BVPSPositionItemModel& position, double sellPrice, double buyPrice) {
-    return orderProfitLoss(position, position.isBuy(), position.jingdu, sellPrice, buyPrice, PLFee::Deducted);
+    return orderProfitLoss(position, position.isBuy(), position.priceDigits, sellPrice, buyPrice, PLFee::Deducted);
 }
 
 QList<double> groupProfitSums(const QList<BVPSPositionModel>& groups) {

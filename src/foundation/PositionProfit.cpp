@@ -9,7 +9,7 @@ std::optional<double> overnightFee(const QString& geyeAmount) {
     return strictDouble(geyeAmount);
 }
 
-std::optional<double> orderProfitLoss(const BVPSPositionItemModel& order, bool buy, qint64 jingdu, double sellPrice,
+std::optional<double> orderProfitLoss(const BVPSPositionItemModel& order, bool buy, qint64 priceDigits, double sellPrice,
                                       double buyPrice, PLFee fee) {
     const auto lots = strictDouble(order.nums);
     const auto rate = strictDouble(order.rate);
@@ -21,13 +21,13 @@ std::optional<double> orderProfitLoss(const BVPSPositionItemModel& order, bool b
         if (!amount) return std::nullopt;
         deducted = *amount;
     }
-    const double open = roundToDecimals(order.price, jingdu);
-    const double diff = buy ? roundToDecimals(sellPrice, jingdu) - open : open - roundToDecimals(buyPrice, jingdu);
+    const double open = roundToDecimals(order.price, priceDigits);
+    const double diff = buy ? roundToDecimals(sellPrice, priceDigits) - open : open - roundToDecimals(buyPrice, priceDigits);
     return ((*lots * diff) * *rate) * *perLot - deducted;
 }
 
 std::optional<double> orderProfitLoss(const BVPSPositionItemModel& order, PLFee fee) {
-    return orderProfitLoss(order, order.isBuy(), order.jingdu, order.sellPrice, order.buyPrice, fee);
+    return orderProfitLoss(order, order.isBuy(), order.priceDigits, order.sellPrice, order.buyPrice, fee);
 }
 
 double roundProfitLoss(double value, PLRounding rounding) {
@@ -37,17 +37,17 @@ double roundProfitLoss(double value, PLRounding rounding) {
 void repriceGroup(BVPSPositionModel& group, double buyPrice, double salePrice, PLRounding rounding) {
     group.buyPrice = buyPrice;
     group.salePrice = salePrice;
-    group.tootalProfitLoss = 0;
-    group.tootalProfitLossForGroup = 0;
+    group.totalProfitLoss = 0;
+    group.totalProfitLossForGroup = 0;
     const bool buy = group.orderType == QLatin1String("1");
     for (auto& order : group.list) {
         order.buyPrice = buyPrice;
         order.sellPrice = salePrice;
-        const auto value = orderProfitLoss(order, buy, group.jingdu, salePrice, buyPrice, PLFee::Deducted);
+        const auto value = orderProfitLoss(order, buy, group.priceDigits, salePrice, buyPrice, PLFee::Deducted);
         if (!value) continue;
         order.profitLoss = roundProfitLoss(*value, rounding);
-        group.tootalProfitLoss += order.profitLoss;
-        group.tootalProfitLossForGroup += *value;
+        group.totalProfitLoss += order.profitLoss;
+        group.totalProfitLossForGroup += *value;
     }
 }
 
@@ -70,7 +70,7 @@ std::optional<double> groupAverageOpenPrice(const BVPSPositionModel& group) {
     const double units = *perLot * *lots * *rate;
     if (units == 0) return std::nullopt;
     // The fees were deducted from the group's profit; the price move alone gives the open price.
-    double gross = group.tootalProfitLossForGroup;
+    double gross = group.totalProfitLossForGroup;
     for (const auto& order : group.list)
         if (strictDouble(order.nums) && strictDouble(order.rate) && strictDouble(order.snums))
             gross += overnightFee(order.geyeAmount).value_or(0);

@@ -21,7 +21,7 @@ std::optional<double> overnightFee(const QString& geyeAmount);
 // price, anything else at the buy price, both rounded to `jingdu` decimals like the open price.
 // ((lots × diff) × rate) × quantity per lot, then the fee when asked. Nothing when a factor (or the
 // deducted fee) is not a number.
-std::optional<double> orderProfitLoss(const BVPSPositionItemModel& order, bool buy, qint64 jingdu, double sellPrice,
+std::optional<double> orderProfitLoss(const BVPSPositionItemModel& order, bool buy, qint64 priceDigits, double sellPrice,
                                       double buyPrice, PLFee fee);
 
 // The same for the order's own direction, decimals and latest prices.
@@ -31,7 +31,7 @@ double roundProfitLoss(double value, PLRounding rounding);
 
 // Gives the group new latest prices and revalues every order with its fee deducted, each order's
 // value rounded as asked. Orders with an unreadable factor keep their value and stay out of both
-// totals; `tootalProfitLoss` sums the (rounded) values, `tootalProfitLossForGroup` the unrounded.
+// totals; `totalProfitLoss` sums the (rounded) values, `totalProfitLossForGroup` the unrounded.
 void repriceGroup(BVPSPositionModel& group, double buyPrice, double salePrice, PLRounding rounding);
 
 // Reprices, unrounded, every group of `list` whose quote code is `prono` (a buy and a sell group of

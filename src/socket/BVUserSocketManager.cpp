@@ -267,7 +267,7 @@ void BVUserSocketManager::dispatch(const QString& type, const QJsonObject& objec
             self.reloadTradeLists(self.m_moniAccount).subscribe([](const rx::Unit&) {}).disposed(self.m_disposeBag);
         });
         if (!data) return;
-        const BVMarketSocketEnturstModel order(*data);
+        const BVMarketSocketEntrustModel order(*data);
         onMain([order](BVUserSocketManager& self) {
             self.entrustSubject.onNext(order);
             self.showOpenNotice(order);
@@ -335,7 +335,7 @@ void BVUserSocketManager::reloadAfterClose() {
         .disposed(m_disposeBag);
 }
 
-void BVUserSocketManager::showOpenNotice(const BVMarketSocketEnturstModel& order) {
+void BVUserSocketManager::showOpenNotice(const BVMarketSocketEntrustModel& order) {
     if (m_env.presenter.claimOpenNotice && !m_env.presenter.claimOpenNotice(order.ordersn)) return;
     const BVTradeOpenNotice notice{
         sys::localized(QStringLiteral("开仓成功")),

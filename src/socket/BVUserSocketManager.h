@@ -89,7 +89,7 @@ public:
     ~BVUserSocketManager();
 
     rx::PublishSubject<BVMarketSocketTradeModel> tradeSubject;
-    rx::PublishSubject<BVMarketSocketEnturstModel> entrustSubject;
+    rx::PublishSubject<BVMarketSocketEntrustModel> entrustSubject;
     rx::PublishSubject<BVMarketSocketAmountModel> depositSubject;
     rx::PublishSubject<BVMarketSocketWithdrawModel> withdrawSubject;
     rx::PublishSubject<rx::Unit> refreshPosition;
@@ -123,7 +123,7 @@ private:
     void reloadAfterClose();
     void logoutLocally();
     void showCloseNotice(const BVMarketSocketTradeModel& trade);
-    void showOpenNotice(const BVMarketSocketEnturstModel& order);
+    void showOpenNotice(const BVMarketSocketEntrustModel& order);
     void kickout(const BVMarketSocketKickoutModel& notice);
 
     Environment m_env;

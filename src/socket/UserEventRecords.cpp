@@ -17,7 +17,7 @@ BVMarketSocketTradeModel::BVMarketSocketTradeModel(const QJsonObject& json)
       proName(text(json, "pro_name")), nums(text(json, "nums")), saleType(text(json, "saletype")),
       tradeUnit(text(json, "trade_unit")) {}
 
-BVMarketSocketEnturstModel::BVMarketSocketEnturstModel(const QJsonObject& json)
+BVMarketSocketEntrustModel::BVMarketSocketEntrustModel(const QJsonObject& json)
     : ordersn(text(json, "ordersn")), price(text(json, "price")), moni(text(json, "moni")),
       proName(text(json, "pro_name")), nums(text(json, "nums")), orderType(text(json, "ordertype")),
       tradeUnit(text(json, "trade_unit")) {}

@@ -17,11 +17,11 @@ struct BVMarketSocketTradeModel {
 };
 
 // "position": a pending order was filled.
-struct BVMarketSocketEnturstModel {
+struct BVMarketSocketEntrustModel {
     QString ordersn, price, moni, proName, nums, orderType, tradeUnit;
-    explicit BVMarketSocketEnturstModel(const QJsonObject& json);
-    BVMarketSocketEnturstModel() = default;
-    friend bool operator==(const BVMarketSocketEnturstModel&, const BVMarketSocketEnturstModel&) = default;
+    explicit BVMarketSocketEntrustModel(const QJsonObject& json);
+    BVMarketSocketEntrustModel() = default;
+    friend bool operator==(const BVMarketSocketEntrustModel&, const BVMarketSocketEntrustModel&) = default;
 };
 
 // Shared shape of the deposit and withdrawal results; the two stay distinct types.

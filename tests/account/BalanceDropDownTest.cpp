@@ -319,16 +319,16 @@ TEST_F(BalanceActions, ButtonsFollowTheAccountAndTheServersSwitch) {
     signIn("1", "0");
     EXPECT_FALSE(buttons()->demoAddButton()->isHidden());
     EXPECT_TRUE(buttons()->depositButton()->isHidden());
-    EXPECT_TRUE(buttons()->withdralButton()->isHidden());
+    EXPECT_TRUE(buttons()->withdrawButton()->isHidden());
     signIn("0", "0");
     EXPECT_TRUE(buttons()->demoAddButton()->isHidden());
     EXPECT_FALSE(buttons()->depositButton()->isHidden());
     startup.uiConfigClose().accept(true);
     settle();
     EXPECT_TRUE(buttons()->depositButton()->isHidden());
-    EXPECT_TRUE(buttons()->withdralButton()->isHidden());
+    EXPECT_TRUE(buttons()->withdrawButton()->isHidden());
     EXPECT_TRUE(buttons()->demoAddButton()->isHidden());
-    EXPECT_EQ(buttons()->withdralButton()->label()->text(), sys::localized("出金"));
+    EXPECT_EQ(buttons()->withdrawButton()->label()->text(), sys::localized("出金"));
 }
 
 TEST_F(BalanceActions, VerifiedUsersGoStraightOthersAreAskedToVerifyFirst) {

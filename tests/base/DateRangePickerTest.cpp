@@ -93,7 +93,7 @@ TEST(DateRangePicker, RowOpensItsPickerOnceAndClosesOnAShownStart) {
 
     row.endButtonAction();
     EXPECT_EQ(states.calls.size(), 1u) << "switching the edited end tells nothing";
-    EXPECT_EQ(row.cuttentIndex(), 1);
+    EXPECT_EQ(row.currentIndex(), 1);
     EXPECT_EQ(row.pickerView()->minDate, QDate(2024, 6, 15));
 
     row.setStartDate(QDate(2024, 5, 1));

@@ -243,7 +243,7 @@ TEST_F(Overlays, InformationPanels) {
     const auto* c = candlePanel->panelView;
     EXPECT_EQ(c->increaseLabel->text(), QStringLiteral("+1.00"));
     EXPECT_EQ(c->amplitudeLabel->text(), QLocale().toString(100.0 / (99 + i), 'f', 2).prepend(u'+') + u'%');
-    EXPECT_EQ(c->clsoeLabel->palette().color(QPalette::WindowText), view->configuration().style.upColor);
+    EXPECT_EQ(c->closeLabel->palette().color(QPalette::WindowText), view->configuration().style.upColor);
 
     // Reference price never set: no percentage rather than a division by zero.
     EXPECT_EQ(timePanel->panelView->amplitudeLabel->text(), QStringLiteral("--"));
@@ -270,7 +270,7 @@ TEST_F(Overlays, CandlePanelOnTheFirstBar) {
     view->render();
     EXPECT_EQ(candlePanel->panelView->increaseLabel->text(), QStringLiteral("0.00"));
     EXPECT_EQ(candlePanel->panelView->amplitudeLabel->text(), QStringLiteral("0.00%"));
-    EXPECT_EQ(candlePanel->panelView->openLable->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(candlePanel->panelView->openLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 TEST_F(Overlays, TripleBottomJoinsTheMatchedBars) {

@@ -20,7 +20,7 @@ QuoteList barsWithCloses(std::initializer_list<double> closes) {
 
 std::vector<double> ma(int period, const QuoteList& bars) { return MovingAverageAlgorithm{period}.process(std::span<const KLineModelV2>(bars)); }
 std::vector<double> ema(int period, const QuoteList& bars) {
-    return ExponentialMovingAverageAlgorithm{EMACaculator(period)}.process(std::span<const KLineModelV2>(bars));
+    return ExponentialMovingAverageAlgorithm{EMACalculator(period)}.process(std::span<const KLineModelV2>(bars));
 }
 std::vector<double> volumeMA(int period, const QuoteList& bars) { return VolumeAlgorithm{period}.process(std::span<const KLineModelV2>(bars)); }
 
@@ -55,8 +55,8 @@ TEST(MovingAverages, HandComputedSeries) {
         ASSERT_EQ(c.got.size(), c.want.size()) << c.name;
         for (size_t i = 0; i < c.want.size(); ++i) EXPECT_DOUBLE_EQ(c.got[i], c.want[i]) << c.name << " [" << i << "]";
     }
-    EXPECT_DOUBLE_EQ(EMACaculator(9).multiplier, 0.2);
-    EXPECT_DOUBLE_EQ(EMACaculator(12).multiplier, 2.0 / 13);
+    EXPECT_DOUBLE_EQ(EMACalculator(9).multiplier, 0.2);
+    EXPECT_DOUBLE_EQ(EMACalculator(12).multiplier, 2.0 / 13);
 }
 
 TEST(MovingAverages, RunningSumStaysExactOverLongSeries) {

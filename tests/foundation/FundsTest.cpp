@@ -46,7 +46,7 @@ BVPSPositionItemModel position(const char* orderType = "1", const char* rate = "
     p.geyeAmount = "0.5";
     p.price = 100.004;
     p.orderType = orderType;
-    p.jingdu = 2;
+    p.priceDigits = 2;
     p.hqProno = "XAU";
     return p;
 }
@@ -330,12 +330,12 @@ TEST(PositionRecords, ItemProfitFromItsOwnPrices) {
     const BVPSPositionItemModel spaced(json(R"({"ordertype":"1","price":1,"sale_price":2,"nums":" 1","rate":"1","snums":"1"})"));
     EXPECT_EQ(spaced.profitLoss, 0);
     struct Case {
-        const char* jingdu;
+        const char* priceDigits;
         qint64 expected;
     };
     for (const Case& c : {Case{R"({})", 2}, Case{R"({"jingdu":""})", 2}, Case{R"({"jingdu":"2.0"})", 2},
                           Case{R"({"jingdu":"5"})", 5}, Case{R"({"jingdu":3})", 3}, Case{R"({"jingdu":"+3"})", 3}})
-        EXPECT_EQ(BVPSPositionItemModel(json(c.jingdu)).jingdu, c.expected) << c.jingdu;
+        EXPECT_EQ(BVPSPositionItemModel(json(c.priceDigits)).priceDigits, c.expected) << c.priceDigits;
 }
 
 TEST(PositionRecords, GroupHandsDownPricesAndSums) {
@@ -348,15 +348,15 @@ TEST(PositionRecords, GroupHandsDownPricesAndSums) {
     EXPECT_TRUE(sell.isNew);
     EXPECT_DOUBLE_EQ(sell.list[0].profitLoss, -22.25);
     EXPECT_DOUBLE_EQ(sell.list[1].profitLoss, -7);  // an empty fee reads 0
-    EXPECT_DOUBLE_EQ(sell.tootalProfitLoss, -29.25);
-    EXPECT_NEAR(sell.tootalProfitLossForGroup, -29.25, 1e-9);
+    EXPECT_DOUBLE_EQ(sell.totalProfitLoss, -29.25);
+    EXPECT_NEAR(sell.totalProfitLossForGroup, -29.25, 1e-9);
     EXPECT_EQ(sell.list[2].buyPrice, 2001.2);
     EXPECT_EQ(sell.list[2].tradeStatus, "1");
 
     const BVPSPositionModel empty(json(R"({"list":[]})"));
     EXPECT_EQ(empty.nums, "0");
-    EXPECT_EQ(empty.jingdu, 2);
+    EXPECT_EQ(empty.priceDigits, 2);
     EXPECT_TRUE(empty.hqProno.isEmpty());
-    EXPECT_EQ(empty.tootalProfitLoss, 0);
+    EXPECT_EQ(empty.totalProfitLoss, 0);
     EXPECT_FALSE(empty.isNew);
 }

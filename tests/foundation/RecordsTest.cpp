@@ -61,13 +61,13 @@ TEST(ProductRecords, Decode) {
     const BVProductModel product(json(R"({"id":5,"hq_prono":"XAUUSD","jingdu":"+3","buy_price":"1.5","sale_price":2,
         "thread_data":["1.5","x",2]})"));
     EXPECT_EQ(product.id, "5");
-    EXPECT_EQ(product.jingdu, 3);
+    EXPECT_EQ(product.priceDigits, 3);
     EXPECT_EQ(product.buyPrice, 1.5);
     EXPECT_EQ(product.salePrice, 2);
     EXPECT_EQ(product.threadData, (QList<double>{1.5, 0, 2}));
     EXPECT_TRUE(product.originData);
     EXPECT_EQ(product.openPrice, 1.0);
-    EXPECT_EQ(BVProductModel(json(R"({"jingdu":" 4"})")).jingdu, 2);
+    EXPECT_EQ(BVProductModel(json(R"({"jingdu":" 4"})")).priceDigits, 2);
 
     const BVProductCategoryModel category(json(R"({"id":"1","name":"FX","child":[{"id":"9","industry":[{"id":"2","name":"Banks"}]}]})"));
     ASSERT_EQ(category.country.size(), 1);

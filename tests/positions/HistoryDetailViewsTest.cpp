@@ -5,7 +5,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Window.h"
 #include "positions/detail/BVPositionDetailViewController.h"
-#include "positions/tab/BVPositionNavegationBar.h"
+#include "positions/tab/BVPositionNavigationBar.h"
 #include "kit/Label.h"
 #include "kit/image/ImageView.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"

@@ -3,7 +3,7 @@
 #include "base/ScreenMetrics.h"
 #include "base/share/BVShareButton.h"
 #include "base/share/BVShareCodeView.h"
-#include "base/share/BVShareLogoVoew.h"
+#include "base/share/BVShareLogoView.h"
 #include "foundation/BVTradeColorManager.h"
 #include "foundation/BVUserModel.h"
 #include "sys/PhotoLibrary.h"
@@ -166,7 +166,7 @@ TEST(OrderShareCard, QrBandEncodesTheInviteLinkOfTheUser) {
 TEST(OrderShareCard, LogoFollowsTheLanguage) {
     for (const auto& [code, name] : {std::pair{"zh-Hant", "share_logo_zh"}, std::pair{"zh-Hans", "share_logo_zh"}, std::pair{"vi", "share_logo_vi"},
                                      std::pair{"th", "share_logo_th"}, std::pair{"vi-VN", "share_logo_en"}, std::pair{"de", "share_logo_en"}})
-        EXPECT_EQ(BVShareLogoVoew::logoName(code), name) << code;
+        EXPECT_EQ(BVShareLogoView::logoName(code), name) << code;
 }
 
 TEST(OrderShareCard, SavesOnceRenderedAndSharesTheChosenValue) {

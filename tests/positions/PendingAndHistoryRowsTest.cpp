@@ -41,7 +41,7 @@ BVPSPositionItemModel pendingRow() {
     order.multi = "100";
     order.discount = "0";
     order.isNew = "1";
-    order.jingdu = 5;
+    order.priceDigits = 5;
     order.price = 1.1;
     order.buyPrice = 1.2345;
     order.sellPrice = 1.2341;
@@ -85,7 +85,7 @@ TEST_F(RowsTest, HistoryRowTexts) {
     }
     BVPSPositionItemModel closed = pendingRow();
     closed.status = "2";
-    closed.jingdu = 3;
+    closed.priceDigits = 3;
     closed.price = 1.5;
     closed.saleprice = 1.25;
     closed.discount = "0.00";
@@ -132,7 +132,7 @@ TEST_F(RowsTest, ACardCancelsTheOrderItShowedWhenItsConfirmationOpened) {
     card.configure(pendingRow());
     card.editButtonAction();
     EXPECT_EQ(delegate.edits, QList<int>{3});
-    card.delectButtonClickAction();
+    card.deleteButtonClickAction();
     auto* alert = qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->tipLabel()->text(), BVEntrustDeleteAlertView::questionText("Gold"));
@@ -144,7 +144,7 @@ TEST_F(RowsTest, ACardCancelsTheOrderItShowedWhenItsConfirmationOpened) {
     alert->sureButtonAction();
     ASSERT_EQ(delegate.deletes.size(), 1);
     EXPECT_EQ(delegate.deletes.first(), std::make_pair(5, QStringLiteral("77")));
-    card.delectButtonClickAction();
+    card.deleteButtonClickAction();
     qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView())->cancelButtonAction();
     EXPECT_EQ(delegate.deletes.size(), 1) << "cancel runs nothing";
     EXPECT_FALSE(BVEntrustDeleteAlertView::questionText("").contains("%@"));

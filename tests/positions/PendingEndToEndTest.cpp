@@ -69,7 +69,7 @@ TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAg
         if (theme == 1) continue;
         auto* card = dynamic_cast<BVEntrustOrderCell*>(list->collectionView()->cellForItem(kit::IndexPath(0, 0)));
         ASSERT_NE(card, nullptr);
-        card->delectButtonClickAction();
+        card->deleteButtonClickAction();
         broker.picture(QStringLiteral("pending-cancel-alert-phone-dark"));
         auto* alert = qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView());
         ASSERT_NE(alert, nullptr);
@@ -81,7 +81,7 @@ TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAg
         lost.execute = true;
         broker.server->faults().add(QStringLiteral("app.trading/del_pending_order"), lost);
         alert->sureButtonAction();
-        card->delectButtonClickAction();
+        card->deleteButtonClickAction();
         qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView())->sureButtonAction();
         ASSERT_TRUE(bvtest::waitUntil([&] { return !list->viewModel()->isCancelling(); }, 15000));
         EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.trading/del_pending_order")), 1);
@@ -98,7 +98,7 @@ TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAg
         ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().size() == 1; }));
         card = dynamic_cast<BVEntrustOrderCell*>(list->collectionView()->cellForItem(kit::IndexPath(0, 0)));
         ASSERT_NE(card, nullptr);
-        card->delectButtonClickAction();
+        card->deleteButtonClickAction();
         qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView())->sureButtonAction();
         ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().isEmpty(); }, 15000));
         EXPECT_EQ(broker.pendingOnServer(), 0);
@@ -164,7 +164,7 @@ TEST(PendingEndToEnd, TheDetailShowsTheOrderAndItsChangeIsAcceptedOrRefused) {
     info.multi = order.multi;
     info.minNums = QStringLiteral("0.01");
     info.limitNums = QStringLiteral("100");
-    info.jingdu = int(order.jingdu);
+    info.priceDigits = int(order.priceDigits);
     edit->tradeInfoModel = info;
     edit->marginLevelModel = BVTradeMarginLevelModel();
     broker.navigation->pushViewController(edit, false);
@@ -187,7 +187,7 @@ TEST(PendingEndToEnd, ALostChangeAnswerWaitsForTheReloadedList) {
     store.fundsPanel().accept(funds);
     const QJsonObject offered = simTradeInfo(*broker.server->state().instrument(order.qhid));
     BVEntrustOrderEditViewModel vm(BVPositionsServices::app());
-    rx::BehaviorSubject<QString> price{formattedText(order.price, int(order.jingdu), false)};
+    rx::BehaviorSubject<QString> price{formattedText(order.price, int(order.priceDigits), false)};
     rx::BehaviorSubject<QString> lots{QStringLiteral("0.02")};
     rx::BehaviorSubject<bool> off{false};
     rx::BehaviorSubject<QString> empty{QString()};
@@ -252,7 +252,7 @@ TEST(PendingEndToEnd, AFillDuringTheChangeShowsTheNoticeAndLeavesTwoScreensDown)
         broker.navigation->pushViewController(edit, false);
         broker.window->layoutIfNeeded();
 
-        BVMarketSocketEnturstModel fill;
+        BVMarketSocketEntrustModel fill;
         fill.ordersn = order.ordersn;
         BVUserSocketManager::shared().entrustSubject.onNext(fill);
         BVEntrustDeliveredViewController* notice = nullptr;

@@ -86,7 +86,7 @@ TEST_F(DetailTest, FailedCandlesShowNoBarsAndAFillOfThisOrderIsTold) {
     requests->failures[BVAPI::Case::kLineData] = rx::Error(QStringLiteral("500"));
     load();
     EXPECT_TRUE(lines.last().empty());
-    BVMarketSocketEnturstModel fill;
+    BVMarketSocketEntrustModel fill;
     fill.ordersn = "P9";
     fills.onNext(fill);
     fill.ordersn = "P1";
@@ -147,7 +147,7 @@ BVPSPositionItemModel closedOrder() {
     order.snums = "100";
     order.rate = "1";
     order.geyeAmount = "1.5";
-    order.jingdu = 2;
+    order.priceDigits = 2;
     order.moni = "0";
     order.buytype = "2";
     order.discount = "0";

@@ -22,7 +22,7 @@ struct EditTest : bvtest::PositionsFixture {
 
     static BVPSPositionItemModel order(const QString& type = "1") {
         BVPSPositionItemModel o(sys::JSON(bvtest::positionOrder("P1", "7", type, "1.50", 2.0)));
-        o.jingdu = 2;
+        o.priceDigits = 2;
         o.buyPrice = 2.5;
         o.sellPrice = 2.4;
         o.discount = "0";
@@ -190,7 +190,7 @@ TEST_F(EditTest, SuccessFollowsTheUpdateEvenWhenTheReloadFailsAndAFailedUpdateSa
 
 TEST_F(EditTest, AFillOfThisOrderIsTold) {
     make(order());
-    BVMarketSocketEnturstModel fill;
+    BVMarketSocketEntrustModel fill;
     fill.ordersn = "P2";
     fills.onNext(fill);
     fill.ordersn = "P1";

@@ -24,7 +24,7 @@ BVPSPositionItemModel cardOrder() {
     order.multi = "100";
     order.discount = "0";
     order.isNew = "0";
-    order.jingdu = 2;
+    order.priceDigits = 2;
     order.price = 1.5;
     order.buyPrice = 1.62;
     order.sellPrice = 1.61;
@@ -127,11 +127,11 @@ TEST_F(PositionCardsTest, GroupAverageOpenPriceComesFromTheProfitBeforeFees) {
     group.orderType = "1";
     group.salePrice = 1.2;
     group.buyPrice = 1.21;
-    group.tootalProfitLossForGroup = 30;
+    group.totalProfitLossForGroup = 30;
     group.snums = "100000";
     group.nums = "0.03";
     group.rate = "1";
-    group.jingdu = 4;
+    group.priceDigits = 4;
     group.name = "EURUSD";
     group.tradeUnit = "lot";
     BVPSGroupTexts texts = groupTexts(group);
@@ -153,7 +153,7 @@ TEST_F(PositionCardsTest, CardHeightsAndFoldedGroupCard) {
     BVPSPositionsCell cell;
     group.name = "Gold";
     group.orderType = "1";
-    group.tootalProfitLoss = -3;
+    group.totalProfitLoss = -3;
     group.status = "0";
     cell.configure(group);
     EXPECT_EQ(cell.titleRow()->numberLabel()->text(), "3");

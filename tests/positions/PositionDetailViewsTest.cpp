@@ -7,8 +7,8 @@
 #include "foundation/BVTradeColorManager.h"
 #include "base/ScreenMetrics.h"
 #include "kit/image/ImageView.h"
-#include "positions/pending/BVEntrustEditNavegationBar.h"
-#include "positions/tab/BVPositionNavegationBar.h"
+#include "positions/pending/BVEntrustEditNavigationBar.h"
+#include "positions/tab/BVPositionNavigationBar.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/BVNotificationName.h"
 #include "sys/NotificationCenter.h"
@@ -228,8 +228,8 @@ TEST_F(DetailViewsTest, TheBarsBackArrowStaysClearOfTheTitle) {
     for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
         BVLanguageManager::shared().setLanguage(language);
         window->setLanguage(language);
-        auto* positionBar = new BVPositionNavegationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
-        auto* editBar = new BVEntrustEditNavegationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
+        auto* positionBar = new BVPositionNavigationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
+        auto* editBar = new BVEntrustEditNavigationBar(QRectF(0, 0, 375, navigationBarTotalHeight()));
         editBar->setTitle(QStringLiteral("Modify position"));
         positionBar->titleLabel()->setText(QStringLiteral("Bitcoin / US Dollar"));
         kit::ImageView* editArrow = nullptr;

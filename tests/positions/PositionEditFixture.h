@@ -9,7 +9,7 @@ namespace bvtest {
 inline BVTradeInfoModel editInfo(const QString& unit, int digits = 2) {
     BVTradeInfoModel info;
     info.unitPrice = unit;
-    info.jingdu = digits;
+    info.priceDigits = digits;
     return info;
 }
 

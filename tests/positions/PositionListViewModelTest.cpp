@@ -88,12 +88,12 @@ TEST_F(PositionListTest, AQuoteRepricesBothDirectionsOfItsInstrumentOnly) {
     const BVPSPositionModel buy = updates.at(0).group;
     EXPECT_NEAR(buy.list.at(0).profitLoss, 315.3, 1e-6);
     EXPECT_EQ(buy.list.at(1).profitLoss, 0);
-    EXPECT_NEAR(buy.tootalProfitLoss, 315.3, 1e-6);
+    EXPECT_NEAR(buy.totalProfitLoss, 315.3, 1e-6);
     EXPECT_EQ(buy.list.at(0).sellPrice, 1.2051);
     // Sell closes at the buy price, rounded to the instrument's four digits: 1.2 - 1.2349.
-    EXPECT_NEAR(updates.at(1).group.tootalProfitLoss, (1.2 - 1.2349) * 0.01 * 100000, 1e-6);
+    EXPECT_NEAR(updates.at(1).group.totalProfitLoss, (1.2 - 1.2349) * 0.01 * 100000, 1e-6);
     EXPECT_EQ(lists.size(), before) << "a quote updates cells, it does not reload";
-    EXPECT_EQ(viewModel->currentList().at(0).tootalProfitLoss, buy.tootalProfitLoss);
+    EXPECT_EQ(viewModel->currentList().at(0).totalProfitLoss, buy.totalProfitLoss);
 }
 
 TEST_F(PositionListTest, PricesRoundHalfAwayFromZeroAtTheInstrumentsDigits) {

@@ -24,7 +24,7 @@ BVPSPositionItemModel plOrder(const char* nums, double price, const char* fee = 
     o.snums = "100";
     o.geyeAmount = fee;
     o.price = price;
-    o.jingdu = 2;
+    o.priceDigits = 2;
     return o;
 }
 
@@ -33,7 +33,7 @@ BVPSPositionModel plGroup(const char* orderType, QList<BVPSPositionItemModel> or
     g.orderType = orderType;
     for (auto& o : orders) o.orderType = orderType;
     g.list = std::move(orders);
-    g.jingdu = 2;
+    g.priceDigits = 2;
     return g;
 }
 
@@ -63,7 +63,7 @@ TEST(PositionRecordProfit, GroupFeesAndExactLots) {
         {"nums":"x","rate":"1","snums":"1","price":100}]})"));
     EXPECT_DOUBLE_EQ(fees.list[0].profitLoss, 1);
     EXPECT_DOUBLE_EQ(fees.list[1].profitLoss, 3);  // its own value, without fees
-    EXPECT_DOUBLE_EQ(fees.tootalProfitLoss, 1);
+    EXPECT_DOUBLE_EQ(fees.totalProfitLoss, 1);
     EXPECT_EQ(fees.nums, "2");
 
     const BVPSPositionModel lots(json(R"({"list":[{"nums":"0.1"},{"nums":"0.2"},{"nums":"many"}]})"));
@@ -83,7 +83,7 @@ TEST(PositionProfit, RepricingRoundsQuotesToThePriceDecimals) {
         BVPSPositionModel g = plGroup(c.type, {plOrder("1", c.open)});
         repriceGroup(g, c.buy, c.sale, PLRounding::None);
         EXPECT_NEAR(g.list[0].profitLoss, c.expected, 1e-9) << c.type << ' ' << c.open;
-        EXPECT_EQ(g.tootalProfitLoss, g.tootalProfitLossForGroup);
+        EXPECT_EQ(g.totalProfitLoss, g.totalProfitLossForGroup);
         EXPECT_EQ(g.list[0].sellPrice, c.sale);
     }
 }
@@ -95,7 +95,7 @@ TEST(PositionProfit, RepricingKeepsUnreadableOrdersOutOfTheTotals) {
     EXPECT_NEAR(g.list[0].profitLoss, 49.5, 1e-9);
     EXPECT_EQ(g.list[1].profitLoss, 7);
     EXPECT_NEAR(g.list[2].profitLoss, 100, 1e-9);
-    EXPECT_NEAR(g.tootalProfitLoss, 149.5, 1e-9);
+    EXPECT_NEAR(g.totalProfitLoss, 149.5, 1e-9);
 
     // Cents rounding of each order, halves away from zero, for display totals.
     BVPSPositionItemModel exact = plOrder("1", 100);
@@ -103,7 +103,7 @@ TEST(PositionProfit, RepricingKeepsUnreadableOrdersOutOfTheTotals) {
     BVPSPositionModel half = plGroup("1", {exact});
     repriceGroup(half, 0, 124.25, PLRounding::Cents);  // 12.125
     EXPECT_EQ(half.list[0].profitLoss, 12.13);
-    EXPECT_EQ(half.tootalProfitLossForGroup, 12.125);
+    EXPECT_EQ(half.totalProfitLossForGroup, 12.125);
 }
 
 TEST(PositionProfit, AQuoteRepricesTheBuyAndSellGroupsOfItsInstrumentOnly) {
@@ -113,11 +113,11 @@ TEST(PositionProfit, AQuoteRepricesTheBuyAndSellGroupsOfItsInstrumentOnly) {
     list[2].hqProno = "EUR";
     list[2].list[1].profitLoss = 7;
     EXPECT_EQ(repriceGroupsForQuote(list, "XAU", 99.5, 101.25), (QList<qsizetype>{0, 1}));
-    EXPECT_NEAR(list[0].tootalProfitLoss, 125, 1e-9);
-    EXPECT_NEAR(list[1].tootalProfitLoss, 50, 1e-9);
+    EXPECT_NEAR(list[0].totalProfitLoss, 125, 1e-9);
+    EXPECT_NEAR(list[1].totalProfitLoss, 50, 1e-9);
     EXPECT_EQ(list[2].buyPrice, 0);
     EXPECT_EQ(repriceGroupsForQuote(list, "EUR", 0, 101), (QList<qsizetype>{2}));
-    EXPECT_NEAR(list[2].tootalProfitLoss, 100, 1e-9);  // the unreadable order adds nothing
+    EXPECT_NEAR(list[2].totalProfitLoss, 100, 1e-9);  // the unreadable order adds nothing
     EXPECT_EQ(list[2].list[1].profitLoss, 7);
     EXPECT_TRUE(repriceGroupsForQuote(list, "GBP", 1, 1).isEmpty());
 }
@@ -138,7 +138,7 @@ TEST(PositionProfit, AverageOpenPriceComesFromTheProfitBeforeFees) {
     BVPSPositionModel buy;
     buy.orderType = "1";
     buy.salePrice = 1.2;
-    buy.tootalProfitLossForGroup = 30;
+    buy.totalProfitLossForGroup = 30;
     buy.snums = "100000";
     buy.nums = "0.03";
     buy.rate = "1";

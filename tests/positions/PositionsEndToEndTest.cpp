@@ -82,7 +82,7 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     EXPECT_TRUE(bvtest::waitUntil([&] { return funds.fundsPanel().value() && funds.fundsPanel().value()->floatingPnL != first; }, 5000));
     const auto groupProfits = [&] {
         QList<double> profits;
-        for (const BVPSPositionModel& group : sim.tab->positionsPage()->viewModel()->currentList()) profits.append(group.tootalProfitLoss);
+        for (const BVPSPositionModel& group : sim.tab->positionsPage()->viewModel()->currentList()) profits.append(group.totalProfitLoss);
         return profits;
     };
     const QList<double> before = groupProfits();
@@ -197,7 +197,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     // The share card carries the profit and the last price the screen shows.
     BVOrderShareViewController* card = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
-        if (!detail->presentedViewController()) detail->headerView()->shareTigger.onNext(rx::Unit());
+        if (!detail->presentedViewController()) detail->headerView()->shareTrigger.onNext(rx::Unit());
         card = qobject_cast<BVOrderShareViewController*>(detail->presentedViewController());
         return card != nullptr;
     }, 8000));
@@ -249,7 +249,7 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
     rx::PublishSubject<rx::Unit> none, save;
     BVTradeInfoModel info;
     info.unitPrice = QStringLiteral("0.01");
-    info.jingdu = int(order->jingdu);
+    info.priceDigits = int(order->priceDigits);
     const auto out = vm.transform({rx::just(*order), rx::just(info), profitOn.asObservable(), none.asObservable(), profitText.asObservable(),
                                    lossOn.asObservable(), none.asObservable(), lossText.asObservable(), save.asObservable()});
     rx::DisposeBag bag;
@@ -265,7 +265,7 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
         return QStringLiteral("<gone>");
     };
     const double above = std::max(parsedDouble(current).value_or(0), order->price) * 3;
-    const int digits = int(order->jingdu);
+    const int digits = int(order->priceDigits);
     const QString first = QString::number(above, 'f', digits);
     const int reloads = sim.server->requestCount(QStringLiteral("app.trading/chicang"));
     profitText.onNext(first);

@@ -52,7 +52,7 @@ struct PositionsFixture : testing::Test {
     std::shared_ptr<bvtest::FakeClock> clock =
         std::make_shared<bvtest::FakeClock>(QDateTime(QDate(2026, 5, 20), QTime(15, 30), QTimeZone::utc()));
     rx::PublishSubject<rx::Unit> logins;
-    rx::PublishSubject<BVMarketSocketEnturstModel> fills;
+    rx::PublishSubject<BVMarketSocketEntrustModel> fills;
     bool marginReminder = false;
     int closeCompletions = 0;
     bool quickClose = false;

@@ -8,7 +8,7 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Window.h"
-#include "positions/tab/BVPSHeadrView.h"
+#include "positions/tab/BVPSHeaderView.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -17,7 +17,7 @@ struct PositionsHeaderDepositTest : bvtest::PositionsFixture {
     kit::Clock::Mock clock{time.scheduler};
     kit::Window window;
     kit::ViewController* screen = new kit::ViewController;
-    BVPSHeadrView* header = nullptr;
+    BVPSHeaderView* header = nullptr;
     QStringList opened;
 
     void SetUp() override {
@@ -30,9 +30,9 @@ struct PositionsHeaderDepositTest : bvtest::PositionsFixture {
             });
         window.makeKey();
         window.setRootViewController(new kit::NavigationController(screen));
-        header = new BVPSHeadrView(services());
+        header = new BVPSHeaderView(services());
         screen->view()->addSubview(header);
-        header->setFrame({0, 100, 375, BVPSHeadrView::defaultHeight()});
+        header->setFrame({0, 100, 375, BVPSHeaderView::defaultHeight()});
         window.layoutIfNeeded();
     }
     void TearDown() override { appNavigator().reset(); }

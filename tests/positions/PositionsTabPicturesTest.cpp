@@ -12,7 +12,7 @@
 #include "positions/results/BVProfitEvaluationPanelViewController.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
 #include "positions/switching/BVPositionUserChangeView.h"
-#include "positions/tab/BVPSHeadrView.h"
+#include "positions/tab/BVPSHeaderView.h"
 #include "positions/tab/BVPositionStateViews.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"

@@ -5,7 +5,7 @@
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVTradeColorManager.h"
 #include "base/widgets/BVSecureLabel.h"
-#include "positions/tab/BVPSHeadrView.h"
+#include "positions/tab/BVPSHeaderView.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserModel.h"
@@ -237,8 +237,8 @@ TEST(PositionsViews, TheFundsCardKeepsItsCaptionsReadableInTheDarkTheme) {
     const int theme = kit::Theme::index();
     kit::Theme::setIndex(0);
     {
-        BVPSHeadrView header;
-        header.setFrame({0, 0, 375, BVPSHeadrView::defaultHeight()});
+        BVPSHeaderView header;
+        header.setFrame({0, 0, 375, BVPSHeaderView::defaultHeight()});
         header.layoutIfNeeded();
         QImage picture(header.frame().size().toSize(), QImage::Format_ARGB32);
         picture.fill(Qt::black);

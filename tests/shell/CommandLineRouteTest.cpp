@@ -114,7 +114,7 @@ TEST_F(CommandLineRouteTest, OrdinaryRoutesOpenAsBeforeAndFailuresSayWhy) {
     const Case cases[] = {
         {"bv://dev/screen", "needs a screen name"},
         {"bv://dev/screen?a=", "needs a screen name"},
-        {"bv://dev/screen?a=BVMarkePriceTipsViewController", "no screen is registered as BVMarkePriceTipsViewController"},
+        {"bv://dev/screen?a=BVMarketPriceTipViewControler", "no screen is registered as BVMarketPriceTipViewControler"},
         {"bv://dev/screen?a=BVMarketPriceTipsViewController", "BVMarketPriceTipsViewController is not built yet"},
         {"bv://dev/screen?a=BVTradeBalanceSelectView", "not a screen"},
         {"bv://dev/screens?a=BVTradeNumbersViewController", "no developer route"},

@@ -14,7 +14,7 @@
 #include "shell/ads/BVAdsManagementTools.h"
 #include "shell/ads/BVOpenScreenAdsView.h"
 #include "shell/ads/BVOpenScreenAdsViewModel.h"
-#include "base/guide/BVFeatureIntroCotentView.h"
+#include "base/guide/BVFeatureIntroContentView.h"
 #include "shell/guide/BVFeatureIntroView.h"
 #include "shell/popups/BVPopupChain.h"
 #include "foundation/BVRouteScreens.h"
@@ -228,7 +228,7 @@ TEST_F(OpenScreenAdsViewTest, PicturesOfTheAdvertAndTheGuideBubble) {
                     make.trailing().equalToSuperview().offset(-16);
                     make.width().equalTo(240);
                 });
-                auto* bubble = new BVFeatureIntroCotentView;
+                auto* bubble = new BVFeatureIntroContentView;
                 bubble->titleLabel()->setText(QStringLiteral(
                     "Prices move fast. Set a stop loss so that a sudden swing cannot take more than you planned to risk."));
                 screen->addSubview(bubble);
@@ -245,7 +245,7 @@ TEST_F(OpenScreenAdsViewTest, PicturesOfTheAdvertAndTheGuideBubble) {
 }
 
 // A screen that owns a guide bubble and is its delegate.
-class GuideOwner : public QObject, public BVFeatureIntroCotentViewDelegate {
+class GuideOwner : public QObject, public BVFeatureIntroContentViewDelegate {
 public:
     int taps = 0;
     void featureIntroKnowButtonTapped() override { ++taps; }
@@ -253,7 +253,7 @@ public:
 
 TEST(FeatureIntro, LongTipsGrowTheBubbleDownwardsWithTheButtonUnderTheText) {
     kit::Window window;
-    auto* bubble = new BVFeatureIntroCotentView;
+    auto* bubble = new BVFeatureIntroContentView;
     window.setContentView(new kit::View);
     window.contentView()->addSubview(bubble);
     bubble->makeConstraints([](kit::ConstraintMaker& make) {
@@ -275,13 +275,13 @@ TEST(FeatureIntro, LongTipsGrowTheBubbleDownwardsWithTheButtonUnderTheText) {
 }
 
 TEST(FeatureIntro, TheButtonIsAtLeast36WideAndFollowsALongTranslation) {
-    const double minimum = BVFeatureIntroCotentView::knowButtonWidth(0);
-    EXPECT_EQ(BVFeatureIntroCotentView::knowButtonWidth(5), minimum);
-    EXPECT_EQ(BVFeatureIntroCotentView::knowButtonWidth(200), 200 + (minimum * 24 / 36));
+    const double minimum = BVFeatureIntroContentView::knowButtonWidth(0);
+    EXPECT_EQ(BVFeatureIntroContentView::knowButtonWidth(5), minimum);
+    EXPECT_EQ(BVFeatureIntroContentView::knowButtonWidth(200), 200 + (minimum * 24 / 36));
 }
 
 TEST(FeatureIntro, TheButtonReachesTheDelegateOnlyWhileItLives) {
-    BVFeatureIntroCotentView bubble;
+    BVFeatureIntroContentView bubble;
     auto owner = std::make_unique<GuideOwner>();
     bubble.setDelegate(owner.get());
     bubble.knowButton()->sendActions(kit::ControlEvent::TouchUpInside);

@@ -275,7 +275,7 @@ TEST_F(UserStreamTest, TradeEventsShowNoticesAndReload) {
         trades.push_back(m.ordersn);
         shown << "trade-emitted";
     });
-    auto o = stream->entrustSubject.subscribe([&](const BVMarketSocketEnturstModel& m) { orders.push_back(m.ordersn); });
+    auto o = stream->entrustSubject.subscribe([&](const BVMarketSocketEntrustModel& m) { orders.push_back(m.ordersn); });
     const int plays = BVSoundPlayer::shared().playCount();
 
     receive(R"({"type":"trade","data":{"ordersn":"A1","saletype":"1"}})");

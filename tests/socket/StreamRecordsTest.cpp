@@ -321,8 +321,8 @@ TEST(UserEventRecords, TextsFromEveryJsonKind) {
     EXPECT_EQ(withdrawal.state, "2");
     static_assert(!std::is_same_v<BVMarketSocketAmountModel, BVMarketSocketWithdrawModel>);
 
-    const BVMarketSocketEnturstModel empty{QJsonObject{}};
-    EXPECT_EQ(empty, BVMarketSocketEnturstModel{});
+    const BVMarketSocketEntrustModel empty{QJsonObject{}};
+    EXPECT_EQ(empty, BVMarketSocketEntrustModel{});
 
     EXPECT_EQ(BVMarketSocketKickoutModel(object(R"({"device_uid":"D-1","title":"bye"})")).deviceUid, "D-1");
     EXPECT_FALSE(BVTokenStateModel(object(R"({"title":"x"})")).isValid());

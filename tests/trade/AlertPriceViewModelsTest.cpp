@@ -192,7 +192,7 @@ struct PriceTab {
         BVTradeDetailsDefaultModel m;
         m.id = "101";
         m.name = "Euro";
-        m.jingdu = 4;
+        m.priceDigits = 4;
         basics.onNext(m);
         panel.onNext(BVTradeDetailsPanelDataModel(sys::JSON(QJsonObject{{"close_price", 1.2}, {"buy_price", 1.21}, {"sale_price", 1.208}})));
         time.flush();

@@ -172,7 +172,7 @@ TEST(AlertLists, DeletesCarryTheIdOfTheTapAndFailuresKeepTheRows) {
     getData.onNext("101");
     time.scheduler->advanceBy(1s);
     ASSERT_EQ(list.value->size(), 3);
-    EXPECT_EQ(list.value->at(0).jingdu, 2);
+    EXPECT_EQ(list.value->at(0).priceDigits, 2);
 
     // Delete row 1 ("b"); a reload that reorders lands before the answer; "b" goes, not row 1.
     broker.requests->answers["app.future/get_price_reminder"] = rows({"c", "b", "a"});

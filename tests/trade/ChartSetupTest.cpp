@@ -164,9 +164,9 @@ TEST_F(ChartSetupTest, SubChartsKeepTheirOrderHeightsAndFallbacks) {
     // keeps its pane; a WR line whose period does not parse has period 1.
     EXPECT_EQ(bodies, QStringList({"volume+volma5", "macd", "kdj", "", "wr1"}));
     const MACDChart* macd = groups[3].charts[2].as<MACDChart>();
-    EXPECT_EQ(macd->configuration.shorterPeroid, 12);
-    EXPECT_EQ(macd->configuration.longerPeroid, 26);
-    EXPECT_EQ(macd->configuration.deaPeroid, 9);
+    EXPECT_EQ(macd->configuration.shorterPeriod, 12);
+    EXPECT_EQ(macd->configuration.longerPeriod, 26);
+    EXPECT_EQ(macd->configuration.deaPeriod, 9);
 
     EXPECT_EQ(BVChartSetup::makeChartGroups(state({})).size(), 2u);
     const auto picked = BVChartSetup::makeChartGroups(state({ChartOption::wr, ChartOption::vol, ChartOption::kdj}));

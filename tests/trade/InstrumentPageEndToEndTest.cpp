@@ -16,7 +16,7 @@
 #include "sys/BVServiceLog.h"
 #include "trade/instrument/BVProductListViewController.h"
 #include "trade/instrument/BVTradeDetailMenuViewController.h"
-#include "trade/instrument/BVTradeDetailNavegationBar.h"
+#include "trade/instrument/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "trade/instrument/BVTradeMenuTableViewCell.h"

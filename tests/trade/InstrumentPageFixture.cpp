@@ -12,7 +12,7 @@
 #include "socket/BVQuoteFeed.h"
 #include "support/TestSupport.h"
 #include "trade/instrument/BVTradeDetailNavCodeView.h"
-#include "trade/instrument/BVTradeDetailNavegationBar.h"
+#include "trade/instrument/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
 
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "kit/window/Window.h"
 #include "support/TestSupport.h"
 #include "trade/instrument/BVTradeDetailNavCodeView.h"
-#include "trade/instrument/BVTradeDetailNavegationBar.h"
+#include "trade/instrument/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
 #include "trade/instrument/BVTradeShareImageViewController.h"
 #include "trade/instrument/TranslucentPopupViewController.h"

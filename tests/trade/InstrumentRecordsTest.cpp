@@ -15,7 +15,7 @@ TEST(InstrumentRecords, PriceDecimalsReadOnlyWholeDecimalIntegers) {
                          Case{R"({"jingdu":4})", 4}, Case{R"({"jingdu":"5.0"})", 2}, Case{R"({"jingdu":" 5"})", 2},
                          Case{R"({"jingdu":"abc"})", 2}, Case{R"({"jingdu":""})", 2}, Case{R"({"jingdu":"-"})", 2},
                          Case{R"({"jingdu":"99999999999999999999"})", 2}, Case{R"({})", 2}})
-        EXPECT_EQ(BVTradeDetailsDefaultModel(json(c.text)).jingdu, c.digits) << c.text;
+        EXPECT_EQ(BVTradeDetailsDefaultModel(json(c.text)).priceDigits, c.digits) << c.text;
 }
 
 TEST(InstrumentRecords, BasicRecordFieldsAndActivities) {
@@ -32,7 +32,7 @@ TEST(InstrumentRecords, BasicRecordFieldsAndActivities) {
     // Not an object: every field at its default.
     const BVTradeDetailsDefaultModel fromArray(json("[1,2]"));
     EXPECT_EQ(fromArray.id, "");
-    EXPECT_EQ(fromArray.jingdu, 2);
+    EXPECT_EQ(fromArray.priceDigits, 2);
 }
 
 TEST(InstrumentRecords, PriceRecordReadsEachKeyOnItsOwn) {

@@ -111,18 +111,18 @@ TEST(ChartSettingsSheet, ChoicesStoreAnnounceAndCloseAndTheSliderTakesOverWhileH
     // Fresh install: buy price, solid candles, slider at 0.
     EXPECT_TRUE(sheet.priceView()->buyButton()->isSelected());
     EXPECT_TRUE(sheet.typeView()->button(0)->isSelected());
-    EXPECT_EQ(sheet.heightSilder()->value(), 0);
+    EXPECT_EQ(sheet.heightSlider()->value(), 0);
     // Five tick marks that do not hold the value; the fill in the accent colour.
-    ASSERT_TRUE(sheet.heightSilder()->trackConfiguration());
-    EXPECT_EQ(sheet.heightSilder()->trackConfiguration()->numberOfTicks, 5);
-    EXPECT_FALSE(sheet.heightSilder()->trackConfiguration()->allowsTickValuesOnly);
-    EXPECT_EQ(sheet.heightSilder()->fillColor(), GlobalPicker::themeBlueColor());
+    ASSERT_TRUE(sheet.heightSlider()->trackConfiguration());
+    EXPECT_EQ(sheet.heightSlider()->trackConfiguration()->numberOfTicks, 5);
+    EXPECT_FALSE(sheet.heightSlider()->trackConfiguration()->allowsTickValuesOnly);
+    EXPECT_EQ(sheet.heightSlider()->fillColor(), GlobalPicker::themeBlueColor());
     // Its empty track keeps the light look in the dark theme, where other sliders' tracks brighten.
     ASSERT_EQ(kit::Theme::index(), 0);
     kit::Slider themed;
-    EXPECT_NE(sheet.heightSilder()->maximumTrackColor(), themed.maximumTrackColor());
+    EXPECT_NE(sheet.heightSlider()->maximumTrackColor(), themed.maximumTrackColor());
     kit::Theme::setIndex(1);
-    EXPECT_EQ(sheet.heightSilder()->maximumTrackColor(), themed.maximumTrackColor());
+    EXPECT_EQ(sheet.heightSlider()->maximumTrackColor(), themed.maximumTrackColor());
     kit::Theme::setIndex(0);
 
     int closed = 0;
@@ -144,7 +144,7 @@ TEST(ChartSettingsSheet, ChoicesStoreAnnounceAndCloseAndTheSliderTakesOverWhileH
     EXPECT_GE(hidden, 10u);
     sheet.sliderDown();
     EXPECT_EQ(sheet.hiddenViewsDuringSlider().size(), hidden);
-    sheet.heightSilder()->setValue(0.5);
+    sheet.heightSlider()->setValue(0.5);
     sheet.sliderChanged(0.5);
     EXPECT_EQ(posted.notes.back().userInfo.value("value").toFloat(), 0.5f);
     // A cancelled touch ends the drag like a lift-off: stored, and everything back.

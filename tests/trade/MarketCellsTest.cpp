@@ -13,7 +13,7 @@ namespace {
 
 BVProductModel pricedRow(double buy, double buyClose, double sale, double saleClose, qint64 digits = 3) {
     BVProductModel row;
-    row.jingdu = digits;
+    row.priceDigits = digits;
     row.buyPrice = buy;
     row.buyClosePrice = buyClose;
     row.salePrice = sale;

@@ -219,10 +219,10 @@ TEST_F(MarketOnSimulator, AddAndRemoveChangeTheUsersWatchlist) {
     while (index < rows.size() && sim.watchlist().contains(rows.at(index).id)) ++index;
     ASSERT_LT(index, rows.size());
     const QString id = rows.at(index).id;
-    screen->host()->addTigger.accept(int(index));
+    screen->host()->addTrigger.accept(int(index));
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist().contains(id); }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return screen->host()->presenter()->rows().at(index).selected == "1"; }));
-    screen->host()->removeTigger.accept(int(index));
+    screen->host()->removeTrigger.accept(int(index));
     ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.watchlist().contains(id); }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return screen->host()->presenter()->rows().at(index).selected == "0"; }));
 }

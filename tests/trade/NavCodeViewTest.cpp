@@ -7,7 +7,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
-#include "trade/instrument/BVTradeDetailNavegationBar.h"
+#include "trade/instrument/BVTradeDetailNavigationBar.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST(InstrumentNavigationBar, TheBackArrowIsDrawnAtNineBySixteen) {
     kit::Window window;
     auto* screen = new kit::ViewController;
     window.setRootViewController(screen);
-    auto* bar = new BVTradeDetailNavegationBar(QRectF(0, 0, 375, 88));
+    auto* bar = new BVTradeDetailNavigationBar(QRectF(0, 0, 375, 88));
     screen->view()->addSubview(bar);
     window.layoutIfNeeded();
     const QImage picture = kit::renderView(bar->leftButton(), 4);

@@ -19,7 +19,7 @@
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartLoadingView.h"
 #include "trade/kline/BVChartNoDataView.h"
-#include "trade/orderform/BVTradeCofigChartView.h"
+#include "trade/orderform/BVTradeConfigChartView.h"
 #include "trade/orderform/BVTradeConfigCandles.h"
 #include "trade/orderform/OrderFormStyle.h"
 
@@ -129,7 +129,7 @@ TEST(OrderFormChart, ThePricePaneHasTheOrderChartsTagsAndTheStoredIndicators) {
     for (K k : {K::MAS, K::EMAS, K::BOLLS}) BVUserDefaults::set(false, k);
     BVUserDefaults::set(true, K::MA);  // a switched-on indicator is not drawn without its shown flag
     setPriceDigits(5);
-    BVTradeCofigChartView chart;
+    BVTradeConfigChartView chart;
     EXPECT_FALSE(chart.isTimeShare());
     EXPECT_EQ(chart.chartOptions(), ChartOption({ChartOption::supportResistance, ChartOption::sar, ChartOption::superTrend}));
 
@@ -159,7 +159,7 @@ TEST(OrderFormChart, ThePricePaneHasTheOrderChartsTagsAndTheStoredIndicators) {
 
 TEST(OrderFormChart, TheTimeShareLineIsChosenByTheStoredPeriodAtEachNewList) {
     StoredPeriod stored(1, "1m");
-    BVTradeCofigChartView chart;
+    BVTradeConfigChartView chart;
     EXPECT_TRUE(chart.isTimeShare());
     BVUserDefaults::set(3, K::kLineIndex);
     EXPECT_TRUE(chart.isTimeShare());  // nothing changes until new bars arrive
@@ -169,7 +169,7 @@ TEST(OrderFormChart, TheTimeShareLineIsChosenByTheStoredPeriodAtEachNewList) {
 
 TEST(OrderFormChart, LiveQuotesMoveTheNewestBarOnTheOrdersSideAndLateCandlesAreDropped) {
     StoredPeriod stored(2, "5m");
-    BVTradeCofigChartView chart;
+    BVTradeConfigChartView chart;
     // Before any bars a quote changes nothing.
     chart.socketModel(fiveMinuteQuote(900, 11, 10));
     EXPECT_TRUE(chart.chartView()->data().empty());
@@ -203,7 +203,7 @@ TEST(OrderFormChart, LiveQuotesMoveTheNewestBarOnTheOrdersSideAndLateCandlesAreD
 
 TEST(OrderFormChart, CoversAndOlderBarsAtTheLeadingEdge) {
     StoredPeriod stored(2, "5m");
-    BVTradeCofigChartView chart;
+    BVTradeConfigChartView chart;
     chart.setFrame({0, 0, 375, 330});
     chart.layoutIfNeeded();
     chart.showNoData(true);
@@ -241,7 +241,7 @@ struct CandleBroker {
     bool hold = false;
     rx::PublishSubject<sys::JSON> held;
     ActivityIndicator chartLoading, blocking;
-    rx::PublishSubject<bool> togger;
+    rx::PublishSubject<bool> trigger;
     rx::BehaviorSubject<int> side{1};
     rx::PublishSubject<qint64> more;
     std::vector<QuoteList> lists, older;
@@ -261,7 +261,7 @@ struct CandleBroker {
         return fake;
     }
     void open() {
-        const auto out = BVTradeConfigCandles::bind({togger.asObservable(), side.asObservable(), more.asObservable(),
+        const auto out = BVTradeConfigCandles::bind({trigger.asObservable(), side.asObservable(), more.asObservable(),
                                                      [] { return QStringLiteral("101"); },
                                                      requests(), &chartLoading, &blocking},
                                                     bag);
@@ -270,7 +270,7 @@ struct CandleBroker {
         time.flush();
     }
     void show(bool on) {
-        togger.onNext(on);
+        trigger.onNext(on);
         time.flush();
     }
 };

@@ -29,9 +29,9 @@
 #include "trade/orderform/BVProtectionInfoView.h"
 #include "trade/orderform/BVProtectionSettingView.h"
 #include "trade/orderform/BVSelectLevelView.h"
-#include "trade/orderform/BVTradeCofigTypeView.h"
+#include "trade/orderform/BVTradeConfigTypeView.h"
 #include "trade/orderform/BVTradeConfigInfoView.h"
-#include "trade/orderform/BVTradeConfigNavegationBar.h"
+#include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigToggleView.h"
 #include "trade/orderform/BVTradeConfigTopView.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
@@ -87,7 +87,7 @@ OrderFormSample sampleFromSimulator(const char* id) {
 // What the page's binding will do, done by hand for one moment: every block gets its values.
 void feedOrderForm(BVTradeConfigViewController& page, const OrderFormSample& sample, int side, int type, bool closed) {
     const BVTradeInfoModel& info = sample.info;
-    const int digits = info.jingdu;
+    const int digits = info.priceDigits;
     const QString live = TradeOrderRules::currentRealTimePrice(side, std::nullopt, sample.prices, digits);
     const auto range = TradeOrderRules::entrustRange(TradeOrderRules::sidePrice(side, std::nullopt, sample.prices), side, digits);
     const QString orderPrice =
@@ -115,7 +115,7 @@ void feedOrderForm(BVTradeConfigViewController& page, const OrderFormSample& sam
     condition->setMaxPrice(range.maxEntrustPrice);
     condition->setStepValue(info.unitPrice);
     condition->setOrderType(side);
-    condition->setJingdu(digits);
+    condition->setPriceDigits(digits);
 
     BVTradeNumbersView* numbers = page.numbersView();
     numbers->unitText(info.contractUnit);
@@ -299,13 +299,13 @@ TEST(OrderForm, ThePendingPickClosesTheTypeSheetAtOnce) {
         feedOrderForm(*form.page, gold, 1, 1, false);
         form.settle();
         kit::ViewController* root = form.window->rootViewController();
-        BVTradeCofigTypeView* row = form.page->typeView();
+        BVTradeConfigTypeView* row = form.page->typeView();
         bvtest::tap(form.window.get(), row->convertRect(row->bounds(), nullptr).center());
         form.settle();
-        auto* sheet = qobject_cast<BVTradeCofigTypeViewController*>(root->presentedViewController());
+        auto* sheet = qobject_cast<BVTradeConfigTypeViewController*>(root->presentedViewController());
         ASSERT_NE(sheet, nullptr);
         sheet->pick(1);  // the "Pending" row's choice
-        EXPECT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeCofigTypeViewController*>(root->presentedViewController()) == nullptr; }, 3000))
+        EXPECT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeConfigTypeViewController*>(root->presentedViewController()) == nullptr; }, 3000))
             << "the sheet stayed";
         form.settle();
         EXPECT_EQ(row->buyType.value(), std::optional<int>(2));

@@ -35,8 +35,8 @@ TEST(OrderSimRoutes, TradeInfoCarriesBelievableOrderEntryData) {
         const QString id = inst.value(QStringLiteral("id")).toVariant().toString();
         const BVTradeInfoModel info(sim.response("app.future/trade_info", R"({"future_id":")" + id.toUtf8() + "\"}"));
         EXPECT_EQ(info.id, id);
-        EXPECT_EQ(info.jingdu, inst.value(QStringLiteral("jingdu")).toInt());
-        EXPECT_DOUBLE_EQ(info.unitPrice.toDouble(), std::pow(10.0, -info.jingdu)) << qPrintable(info.prono);
+        EXPECT_EQ(info.priceDigits, inst.value(QStringLiteral("jingdu")).toInt());
+        EXPECT_DOUBLE_EQ(info.unitPrice.toDouble(), std::pow(10.0, -info.priceDigits)) << qPrintable(info.prono);
         const QStringList leverages = info.multi.split(QLatin1Char(','));
         EXPECT_EQ(leverages.last(), inst.value(QStringLiteral("max_multi")).toString()) << qPrintable(info.prono);
         EXPECT_TRUE(leverages.contains(info.defaultMulti));

@@ -34,8 +34,8 @@
 #include "chart/view/ChartView.h"
 #include "trade/kline/BVChartLoadingView.h"
 #include "trade/kline/BVChartNoDataView.h"
-#include "trade/orderform/BVTradeCofigChartView.h"
-#include "trade/orderform/BVTradeConfigNavegationBar.h"
+#include "trade/orderform/BVTradeConfigChartView.h"
+#include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
@@ -251,7 +251,7 @@ TEST(OrderSubmission, AQuoteStreamThatDropsMidRequestLeavesTheAnswerToDecideOnce
 TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVouchers) {
     OrderFormOnSimulator form(QStringLiteral("114"), kit::DeviceProfile::tablet());
     ASSERT_TRUE(form.ready());
-    BVTradeCofigChartView* chart = form.page->chartView();
+    BVTradeConfigChartView* chart = form.page->chartView();
     ASSERT_TRUE(bvtest::waitUntil([&] { return !chart->chartView()->data().empty() && chart->loadingView()->isHidden(); }));
     EXPECT_TRUE(chart->noDataView()->isHidden());
     form.time.settle(400);

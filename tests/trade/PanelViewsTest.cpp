@@ -134,7 +134,7 @@ TEST_F(PanelViewTest, SummaryCountsOnlyBuySellAndNeutral) {
     EXPECT_EQ(panel->listTableView()->numberOfSections(), 0);
 
     int triggers = 0;
-    panel->indexIndicatorTigger().subscribe([&](const rx::Unit&) { ++triggers; });
+    panel->indexIndicatorTrigger().subscribe([&](const rx::Unit&) { ++triggers; });
     panel->buttonView()->select(3);
     panel->buttonView()->select(3);
     EXPECT_EQ(triggers, 2);

@@ -32,7 +32,7 @@ void typeAndLeave(BVProtectionSettingView& editor, const QString& text) {
 TEST(ProtectionEditors, SettleOnTheirOneLimit) {
     bvtest::LocaleScope locale("en_US");
     BVStopLossPriceSettingView stopLossPrice;
-    stopLossPrice.setJingdu(4);
+    stopLossPrice.setPriceDigits(4);
     stopLossPrice.setType(1);
     stopLossPrice.setMaxLimit("1.2000");
     typeAndLeave(stopLossPrice, "1.2345");
@@ -78,11 +78,11 @@ TEST(ProtectionEditors, BindersKeepTheStepperUsable) {
     takeProfit.setMinLimit("5000");
     EXPECT_EQ(takeProfit.stepper()->minimumValue(), 5000);
     EXPECT_GT(takeProfit.stepper()->maximumValue(), 5000);
-    takeProfit.setJingdu(3);
+    takeProfit.setPriceDigits(3);
     takeProfit.stepper()->setValue(1.5);
     takeProfit.stepperValueChanged();
     EXPECT_EQ(takeProfit.editTextField()->text(), "5000.000");
-    takeProfit.setJingdu(0);
+    takeProfit.setPriceDigits(0);
     takeProfit.editTextField()->setText("1.5");
     takeProfit.textChanged();
     EXPECT_EQ(takeProfit.editTextField()->text(), "15");
@@ -140,7 +140,7 @@ TEST(ProtectionBlocks, TakeProfitFollowsItsRulesAndShowsTheBrokenBound) {
     BVTradeTakeProfitView block;
     BVTradeInfoModel info;
     info.unitPrice = "0.01";
-    info.jingdu = 2;
+    info.priceDigits = 2;
     info.unitNum = "100";
     info.rate = "1";
     block.currentOrderPrice.accept("100");

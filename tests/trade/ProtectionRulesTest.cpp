@@ -9,10 +9,10 @@ using S = TakeProfitRangeStatus;
 
 namespace {
 
-BVTradeInfoModel protectionInfo(const char* unitPrice, int jingdu, const char* unitNum = "1", const char* rate = "1") {
+BVTradeInfoModel protectionInfo(const char* unitPrice, int priceDigits, const char* unitNum = "1", const char* rate = "1") {
     BVTradeInfoModel info;
     info.unitPrice = QLatin1String(unitPrice);
-    info.jingdu = jingdu;
+    info.priceDigits = priceDigits;
     info.unitNum = QLatin1String(unitNum);
     info.rate = QLatin1String(rate);
     return info;
@@ -81,10 +81,10 @@ TEST(StopLossRules, ViewModelFollowsPriceAmountAndMode) {
     ProtectionFeed feed(protectionInfo("0.01", 2, "100"), "100", 1, "1");
     BVTradeStopLossViewModel viewModel;
     const auto out = viewModel.transform(feed.inputs<decltype(viewModel)>());
-    Latest<QString> maxPrice(out.maxPricc), maxAmount(out.maxAmount), expected(out.expectedValue), amountOut(out.amoutOutput),
+    Latest<QString> maxPrice(out.maxPrice), maxAmount(out.maxAmount), expected(out.expectedValue), amountOut(out.amountOutput),
         priceOut(out.priceOutput), stopLoss(out.stopLossPrice), unitMoney(out.unitMoney);
-    Latest<QString> minPrice(out.minPricc);
-    Latest<S> status(out.rangeStatus), amountStatus(out.amoutRangeStatus);
+    Latest<QString> minPrice(out.minPrice);
+    Latest<S> status(out.rangeStatus), amountStatus(out.amountRangeStatus);
 
     EXPECT_EQ(*maxPrice, "99.99");
     EXPECT_FALSE(minPrice.has());
@@ -131,7 +131,7 @@ TEST(StopLossRules, PresetPriceSeedsTheAmount) {
     ProtectionFeed feed(protectionInfo("0.01", 2, "100"), "100", 2, "2");
     BVTradeStopLossViewModel viewModel;
     const auto out = viewModel.transform(feed.inputs<BVTradeStopLossViewModel>(feed.preset.asObservable().skip(1)));
-    Latest<QString> amountOut(out.amoutOutput), stopLoss(out.stopLossPrice);
+    Latest<QString> amountOut(out.amountOutput), stopLoss(out.stopLossPrice);
     feed.preset.accept(QStringLiteral("100.5"));
     EXPECT_EQ(*stopLoss, "100.5");
     EXPECT_EQ(*amountOut, "-100.00");
@@ -169,8 +169,8 @@ TEST(TakeProfitRules, ViewModelDerivesPriceFromAmountInAmountMode) {
     ProtectionFeed feed(protectionInfo("0.01", 2, "100"), "100", 1, "1");
     BVTradeTakeProfitViewModel viewModel;
     const auto out = viewModel.transform(feed.inputs<decltype(viewModel)>());
-    Latest<QString> minPrice(out.minPricc), minAmount(out.minAmount), takeProfit(out.stopProfitPrice), expected(out.expectedValue),
-        amountOut(out.amoutOutput);
+    Latest<QString> minPrice(out.minPrice), minAmount(out.minAmount), takeProfit(out.stopProfitPrice), expected(out.expectedValue),
+        amountOut(out.amountOutput);
     Latest<S> status(out.rangeStatus);
     EXPECT_EQ(*minPrice, "100.01");
     EXPECT_EQ(*minAmount, "1.00");

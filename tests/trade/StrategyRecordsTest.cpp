@@ -16,7 +16,7 @@ TEST(StrategyRecords, DigitsReadOnlyAPlainWholeNumber) {
     for (const Case c : {Case{R"({})", 2}, Case{R"({"jingdu":"3"})", 3}, Case{R"({"jingdu":5})", 5}, Case{R"({"jingdu":"+4"})", 4},
                          Case{R"({"jingdu":"3a"})", 2}, Case{R"({"jingdu":"2.5"})", 2}, Case{R"({"jingdu":" 3"})", 2},
                          Case{R"({"jingdu":"99999999999999999999"})", 2}, Case{R"({"jingdu":""})", 2}, Case{R"({"jingdu":null})", 2}})
-        EXPECT_EQ(BVAIStrategyModel(json(c.body)).jingdu, c.digits) << c.body;
+        EXPECT_EQ(BVAIStrategyModel(json(c.body)).priceDigits, c.digits) << c.body;
 }
 
 TEST(StrategyRecords, FieldsTakeTheTextFormOfTheirKeys) {

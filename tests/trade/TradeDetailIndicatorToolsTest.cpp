@@ -270,7 +270,7 @@ TEST(TechnicalSummaryViewModel, RowsAndTimeFromCandlesAndBasics) {
     candles.onNext(walk);  // before any basics: dropped
     BVTradeDetailsDefaultModel open;
     open.status = open.tradeStatus = "1";
-    open.jingdu = 2;
+    open.priceDigits = 2;
     basics.onNext(open);  // basics alone: nothing
     time.flush();
     EXPECT_EQ(times.size(), 1);

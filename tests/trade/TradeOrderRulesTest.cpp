@@ -68,13 +68,13 @@ TEST(TradeOrderRules, MarketPriceUsesTheLiveQuoteElseThePriceData) {
 
 TEST(TradeOrderRules, VoucherNeedsItsLots) {
     const auto coupon = std::optional(voucherFor("1"));
-    EXPECT_FALSE(coupenEnable(coupon, QStringLiteral("0.5")));
+    EXPECT_FALSE(couponEnable(coupon, QStringLiteral("0.5")));
     EXPECT_EQ(infoCouponValue(coupon, QStringLiteral("0.5")), "0.00");
     EXPECT_EQ(outputLotSize(*coupon, QStringLiteral("0.5")), "1");
     EXPECT_EQ(outputLotSize(*coupon, QStringLiteral("3")), "3");
-    EXPECT_TRUE(coupenEnable(coupon, QStringLiteral("1")));
+    EXPECT_TRUE(couponEnable(coupon, QStringLiteral("1")));
     EXPECT_EQ(infoCouponValue(coupon, QStringLiteral("1")), "5.00");
-    EXPECT_TRUE(coupenEnable(std::nullopt, QString()));
+    EXPECT_TRUE(couponEnable(std::nullopt, QString()));
     EXPECT_EQ(infoCouponValue(std::nullopt, QString()), "0.00");
 }
 
@@ -131,11 +131,11 @@ TEST(TradeOrderRules, DefaultProtectionsAreHalfAPercentAway) {
 }
 
 TEST(TradeOrderRecords, TradeInfoDecodesLeniently) {
-    const struct { const char* json; int jingdu; } cases[] = {
+    const struct { const char* json; int priceDigits; } cases[] = {
         {R"({"jingdu":"4"})", 4}, {R"({"jingdu":"+3"})", 3}, {R"({"jingdu":""})", 2},   {R"({"jingdu":"2.5"})", 2},
         {R"({"jingdu":"abc"})", 2}, {R"({"jingdu":5})", 5},  {R"({})", 2},             {R"({"jingdu":"99999999999"})", 2},
     };
-    for (const auto& c : cases) EXPECT_EQ(BVTradeInfoModel(sys::JSON::parse(c.json)).jingdu, c.jingdu) << c.json;
+    for (const auto& c : cases) EXPECT_EQ(BVTradeInfoModel(sys::JSON::parse(c.json)).priceDigits, c.priceDigits) << c.json;
 
     const BVTradeInfoModel info(sys::JSON::parse(R"({"id":7,"buy_nums":"1,5,10","unit_price":"0.01","hq_prono":"EURUSD"})"));
     EXPECT_EQ(info.id, "7");
@@ -158,7 +158,7 @@ TEST(TradeOrderRecords, OrderRequestCarriesTwelveTextsInOrder) {
     params.lotSize = QStringLiteral("0.5");
     params.currentMulti = QStringLiteral("100");
     params.couponId = QStringLiteral("77");
-    params.coupenEnable = false;
+    params.couponEnable = false;
     params.payDeposit = QStringLiteral("6.17");
     params.stopLossPrice = QStringLiteral("1300");
     params.moni = QStringLiteral("1");
@@ -168,7 +168,7 @@ TEST(TradeOrderRecords, OrderRequestCarriesTwelveTextsInOrder) {
         {"stop_profit", ""}, {"discount", ""},       {"buytype", "2"},         {"moni", "1"},
     };
     EXPECT_EQ(params.requestTexts(), expected);
-    params.coupenEnable = true;
+    params.couponEnable = true;
     EXPECT_EQ(params.requestTexts()[9].second, "77");
 }
 

@@ -181,7 +181,7 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     ASSERT_EQ(edit->dataList().first().id, original.at(2));
     edit->toggleMark(1);
     EXPECT_EQ(edit->rightButton()->alpha(), 1);
-    edit->bottomView()->delectButtonClick();
+    edit->bottomView()->deleteButtonClick();
     ASSERT_TRUE(edit->hasUnsavedChanges());
     QStringList expected = original;
     expected.move(2, 0);

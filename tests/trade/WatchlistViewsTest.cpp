@@ -180,15 +180,15 @@ TEST(TradeEditBottomView, DeleteOnlyWhileActiveAndSelectAllFlips) {
     rx::DisposeBag bag;
     bag.insert(bar.deleteRelay.asObservable().subscribe([&](const rx::Unit&) { ++deletes; }));
     bag.insert(bar.allSelectedRelay.asObservable().subscribe([&](bool on) { all.append(on); }));
-    bar.delectButtonClick();
+    bar.deleteButtonClick();
     EXPECT_EQ(deletes, 0) << "inactive at alpha 0.5";
     bar.allButtonClick();
-    bar.delectButtonClick();
+    bar.deleteButtonClick();
     EXPECT_EQ(deletes, 1);
     bar.setAllSelected(true);
     bar.allButtonClick();
     EXPECT_EQ(all, (QList<bool>{true, false}));
-    EXPECT_EQ(bar.delectButton()->alpha(), 0.5);
+    EXPECT_EQ(bar.deleteButton()->alpha(), 0.5);
 }
 
 } // namespace

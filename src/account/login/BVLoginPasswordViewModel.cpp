@@ -30,6 +30,6 @@ BVLoginPasswordViewModel::LoginPasswordOutput BVLoginPasswordViewModel::transfor
     out.nextStepEnable = password.map([](const QString& p) { return !p.isEmpty(); }).distinctUntilChanged();
     out.pushTwoStepVerify = outcomes.compactMap([](const BVSignInOutcome& o) { return o.twoStep; });
     out.loginSuccess = outcomes.filter([](const BVSignInOutcome& o) { return !o.twoStep; }).mapToUnit();
-    out.pushForgetVC = input.forgetTigger.map([type, accountText](const rx::Unit&) { return std::pair{type, accountText}; });
+    out.pushForgetVC = input.forgetTrigger.map([type, accountText](const rx::Unit&) { return std::pair{type, accountText}; });
     return out;
 }

@@ -12,7 +12,7 @@ public:
         QString code;     // the dialling code, maybe with "+"
         QString account;  // the number without dialling code, or the e-mail address
         rx::Observable<QString> password;
-        rx::Observable<rx::Unit> forgetTigger;
+        rx::Observable<rx::Unit> forgetTrigger;
         rx::Observable<rx::Unit> nextStep;
     };
     struct LoginPasswordOutput {

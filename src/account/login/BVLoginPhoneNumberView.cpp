@@ -60,7 +60,7 @@ BVLoginPhoneSelect::BVLoginPhoneSelect(QWidget* parent)
     m_triangle->setImage(kit::Image::named(QStringLiteral("trade_triangle")));
     kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary().withAlpha(0.2));
     auto* tap = new kit::TapGestureRecognizer(this);
-    tap->addAction([this](kit::GestureRecognizer*) { phoneSelectTigger.onNext({}); });
+    tap->addAction([this](kit::GestureRecognizer*) { phoneSelectTrigger.onNext({}); });
     addGestureRecognizer(tap);
 }
 
@@ -110,7 +110,7 @@ void BVLoginEmailTipsView::show(const QString& text) {
         kit::themeBackgroundColor(chip, GlobalPicker::themeFillSoft());
         chip->setCornerRadius(6);
         m_bag.insert(chip->tap().subscribe([this, suffix](const rx::Unit&) {
-            contetnOutput.onNext(completeEmail(m_text, suffix));
+            contentOutput.onNext(completeEmail(m_text, suffix));
         }));
         addSubview(chip);
         m_chips.append(chip);
@@ -152,7 +152,7 @@ BVLoginPhoneNumberView::BVLoginPhoneNumberView(QWidget* parent)
         accountValueRelay.accept(text);
         m_tips->show(text);
     }));
-    m_bag.insert(m_tips->contetnOutput.asObservable().subscribe([this](const QString& text) {
+    m_bag.insert(m_tips->contentOutput.asObservable().subscribe([this](const QString& text) {
         accountValueRelay.accept(text);
         m_field->setText(text);
         m_tips->show(text);

@@ -23,7 +23,7 @@ class BVLoginPhoneSelect : public kit::View {
     Q_OBJECT
 public:
     explicit BVLoginPhoneSelect(QWidget* parent = nullptr);
-    rx::PublishSubject<rx::Unit> phoneSelectTigger;  // each tap
+    rx::PublishSubject<rx::Unit> phoneSelectTrigger;  // each tap
     // Shows the country; answers the width the selector needs (the code's width plus 64).
     double showCountry(const BVCountryModel& country);
     void layoutSubviews() override;
@@ -51,7 +51,7 @@ class BVLoginEmailTipsView : public kit::View {
 public:
     explicit BVLoginEmailTipsView(QWidget* parent = nullptr);
     void show(const QString& text);
-    rx::PublishSubject<QString> contetnOutput;  // the completed account after a tap
+    rx::PublishSubject<QString> contentOutput;  // the completed account after a tap
     void layoutSubviews() override;
 
 private:

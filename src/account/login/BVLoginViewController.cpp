@@ -100,7 +100,7 @@ void BVLoginViewController::setupUI() {
 void BVLoginViewController::bindViewModel() {
     QPointer<BVLoginViewController> weak(this);
     const BVLoginViewModel::LoginV2Output out = viewModel().transform(
-        {m_phone->accountValueRelay.asObservable(), m_phone->phoneSelectView()->phoneSelectTigger.asObservable(),
+        {m_phone->accountValueRelay.asObservable(), m_phone->phoneSelectView()->phoneSelectTrigger.asObservable(),
          countrySelectResult.asObservable(), m_login->tap(),
          {appleCode.asObservable(), googleIdToken.asObservable(), facebookAccessToken.asObservable(), facebookJWT.asObservable()}});
     rx::DisposeBag& bag = viewModel().disposeBag();

@@ -26,11 +26,11 @@ BVLoginViewModel::LoginV2Output BVLoginViewModel::transform(const LoginV2Input& 
     LoginV2Output out;
     out.loginEnable = account.asObservable().map([](const QString& a) { return !a.isEmpty(); }).distinctUntilChanged();
     out.countryModel = country.asObservable().compactMap([](const std::optional<BVCountryModel>& c) { return c; });
-    out.pushCountryVC = input.phoneSelectTigger.map([country](const rx::Unit&) {
+    out.pushCountryVC = input.phoneSelectTrigger.map([country](const rx::Unit&) {
         const auto c = country.value();
         return c ? c->countryCode : QString();
     });
-    out.nextStep = input.nextStepTigger.compactMap([account, country, region, toast](const rx::Unit&) -> std::optional<BVLoginNextStep> {
+    out.nextStep = input.nextStepTrigger.compactMap([account, country, region, toast](const rx::Unit&) -> std::optional<BVLoginNextStep> {
         const QString code = country.value() ? country.value()->dialingCode : QString();
         const BVAccountVerdict verdict = checkLoginAccount(code, account.value(), region);
         if (!verdict.type) {

@@ -17,9 +17,9 @@ class BVLoginViewModel : public BVBaseViewModel {
 public:
     struct LoginV2Input {
         rx::Observable<QString> accountInput;
-        rx::Observable<rx::Unit> phoneSelectTigger;
+        rx::Observable<rx::Unit> phoneSelectTrigger;
         rx::Observable<BVCountryModel> countrySelectResult;
-        rx::Observable<rx::Unit> nextStepTigger;
+        rx::Observable<rx::Unit> nextStepTrigger;
         BVSignInTokens tokens;
     };
     struct LoginV2Output {

@@ -63,7 +63,7 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
     // Two chains, the switch to the real account first: each closes the switcher when its tap is
     // not for it, and otherwise switches (latest wins).
     auto chain = [this, account, input](const QString& fromFlag, const QString& target, int index) {
-        return input.selectTigger
+        return input.selectTrigger
             .filter([this, account, fromFlag, index](int tapped) {
                 const bool switches = tapped == index && account->moniAccount().value() == fromFlag;
                 if (!switches) m_toDoClose.onNext(rx::Unit());

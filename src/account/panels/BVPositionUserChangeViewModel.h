@@ -31,7 +31,7 @@ QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verif
 class BVPositionUserChangeViewModel : public BVBaseViewModel {
 public:
     struct ChangeInput {
-        rx::Observable<int> selectTigger;  // 0 real, 1 demo
+        rx::Observable<int> selectTrigger;  // 0 real, 1 demo
     };
     struct ChangeOutput {
         rx::Observable<QList<BVPositionSelectModel>> list;

@@ -46,7 +46,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     setCornerRadius(20);
     setMaskedCorners(kit::BottomCorners);
-    m_withdralButton = new BVAccountPayoutButton;
+    m_withdrawButton = new BVAccountPayoutButton;
     m_depositButton = new BVAccountDepositButton;
     m_demoAddButton = new kit::Button(sys::localized(QStringLiteral("重置余额")));
     m_demoAddButton->setTitleColor(GlobalPicker::textOnAccent());
@@ -55,7 +55,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
     m_demoAddButton->setClipsToBounds(true);
 
     QPointer<BVTradeBalanceSelectButtonView> weak(this);
-    m_withdralButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+    m_withdrawButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->withdrawAction();
     });
     m_depositButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
@@ -82,7 +82,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
             const bool demo = account == QLatin1String("1");
             weak->m_demoAddButton->setHidden(!demo);
             weak->m_depositButton->setHidden(demo);
-            weak->m_withdralButton->setHidden(demo);
+            weak->m_withdrawButton->setHidden(demo);
         })
         .disposed(bag);
     startup->uiConfigClose().asObservable()
@@ -90,7 +90,7 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
         .subscribe([weak](bool closed) {
             if (!weak) return;
             weak->m_depositButton->setHidden(closed);
-            weak->m_withdralButton->setHidden(closed);
+            weak->m_withdrawButton->setHidden(closed);
         })
         .disposed(bag);
     setupUI();
@@ -100,7 +100,7 @@ BVTradeBalanceSelectButtonView::~BVTradeBalanceSelectButtonView() = default;
 
 void BVTradeBalanceSelectButtonView::setupUI() {
     addSubview(m_depositButton);
-    addSubview(m_withdralButton);
+    addSubview(m_withdrawButton);
     addSubview(m_demoAddButton);
 }
 
@@ -113,7 +113,7 @@ void BVTradeBalanceSelectButtonView::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const QRectF leading{inset, 0, centre - gap - inset, height};
     const QRectF trailing{centre + gap, 0, width - inset - centre - gap, height};
-    m_withdralButton->setFrame(rtl ? trailing : leading);
+    m_withdrawButton->setFrame(rtl ? trailing : leading);
     m_depositButton->setFrame(rtl ? leading : trailing);
     m_demoAddButton->setFrame({inset, 0, width - 2 * inset, height});
     m_demoAddButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));

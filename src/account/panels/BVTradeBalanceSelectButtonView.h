@@ -26,7 +26,7 @@ public:
                                    QWidget* parent = nullptr);
     ~BVTradeBalanceSelectButtonView() override;
 
-    BVAccountPayoutButton* withdralButton() const { return m_withdralButton; }
+    BVAccountPayoutButton* withdrawButton() const { return m_withdrawButton; }
     BVAccountDepositButton* depositButton() const { return m_depositButton; }
     kit::Button* demoAddButton() const { return m_demoAddButton; }
     QString isRealName() const { return m_isRealName; }
@@ -42,7 +42,7 @@ public:
 private:
     void setupUI();
     void fundsAction(const QString& route, const QString& tip);
-    BVAccountPayoutButton* m_withdralButton;
+    BVAccountPayoutButton* m_withdrawButton;
     BVAccountDepositButton* m_depositButton;
     kit::Button* m_demoAddButton;
     QString m_isRealName;

@@ -13,6 +13,6 @@ BVForgotPasswordViewModel::ForgotPasswordOutput BVForgotPasswordViewModel::trans
     }
     ForgotPasswordOutput out;
     out.showInfo = rx::just(chosen);
-    out.pushToNext = input.nextTigger.map([chosen](const rx::Unit&) { return chosen; });
+    out.pushToNext = input.nextTrigger.map([chosen](const rx::Unit&) { return chosen; });
     return out;
 }

@@ -12,7 +12,7 @@ public:
     struct ForgotPasswordInput {
         std::optional<BVLoginType> loginType;
         QString account;
-        rx::Observable<rx::Unit> nextTigger;
+        rx::Observable<rx::Unit> nextTrigger;
     };
     struct ForgotPasswordOutput {
         rx::Observable<std::pair<BVLoginType, QString>> showInfo;

@@ -27,7 +27,7 @@ BVRegisterSetPasswordVM::RegisterSetOutput BVRegisterSetPasswordVM::transform(co
     out.threeEnable = password.map(passwordDigitRule).distinctUntilChanged();
     out.sureEnable = password.map(passwordRulesHold).distinctUntilChanged();
     out.registerSuccess =
-        input.registerTigger.withLatestFrom(password)
+        input.registerTrigger.withLatestFrom(password)
             .filter(passwordRulesHold)
             .flatMapFirst([chain, credential, invite, heldToken, hud](const QString& p) -> rx::Observable<rx::Unit> {
                 const BVLoginServices& s = chain.services();

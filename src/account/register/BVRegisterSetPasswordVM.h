@@ -16,7 +16,7 @@ public:
         BVCodeCredentials credentialsModel;
         QString inviteCode;
         rx::Observable<QString> password;
-        rx::Observable<rx::Unit> registerTigger;
+        rx::Observable<rx::Unit> registerTrigger;
     };
     struct RegisterSetOutput {
         rx::Observable<bool> oneEnable, twoEnable, threeEnable, sureEnable;

@@ -181,7 +181,7 @@ void BVRegisterViewController::bindViewModel() {
         weak->notAmericanStateRelay.accept(ticked);
     }));
     const auto out = viewModel().transform(
-        {m_phone->accountValueRelay.asObservable(), m_phone->phoneSelectView()->phoneSelectTigger.asObservable(),
+        {m_phone->accountValueRelay.asObservable(), m_phone->phoneSelectView()->phoneSelectTrigger.asObservable(),
          countrySelectResult.asObservable(), m_inviteCode.asObservable(), agreeStateRelay.asObservable(),
          notAmericanStateRelay.asObservable(), m_next->tap(),
          {appleCode.asObservable(), googleIdToken.asObservable(), facebookAccessToken.asObservable(), facebookJWT.asObservable()},

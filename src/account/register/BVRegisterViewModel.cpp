@@ -37,11 +37,11 @@ BVRegisterViewModel::RegisterOutput BVRegisterViewModel::transform(const Registe
                             .startWith(false)
                             .distinctUntilChanged();
     out.countryModel = country.asObservable().compactMap([](const std::optional<BVCountryModel>& c) { return c; });
-    out.pushCountryVC = input.phoneSelectTigger.map([country](const rx::Unit&) {
+    out.pushCountryVC = input.phoneSelectTrigger.map([country](const rx::Unit&) {
         return country.value() ? country.value()->countryCode : QString();
     });
     out.pushToNextVC =
-        input.nextStepTigger.compactMap([account, invite, country, region, toast](const rx::Unit&) -> std::optional<RegisterCodeHandOver> {
+        input.nextStepTrigger.compactMap([account, invite, country, region, toast](const rx::Unit&) -> std::optional<RegisterCodeHandOver> {
             const QString code = country.value() ? country.value()->dialingCode : QString();
             const BVAccountVerdict verdict = checkLoginAccount(code, account.value(), region);
             if (!verdict.type) {

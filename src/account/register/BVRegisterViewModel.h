@@ -19,12 +19,12 @@ class BVRegisterViewModel : public BVBaseViewModel {
 public:
     struct RegisterInput {
         rx::Observable<QString> accountInput;
-        rx::Observable<rx::Unit> phoneSelectTigger;
+        rx::Observable<rx::Unit> phoneSelectTrigger;
         rx::Observable<BVCountryModel> countrySelectResult;
         rx::Observable<QString> inviteCode;
         rx::Observable<bool> agree;
         rx::Observable<bool> notAmerican;
-        rx::Observable<rx::Unit> nextStepTigger;
+        rx::Observable<rx::Unit> nextStepTrigger;
         BVSignInTokens tokens;
         rx::Observable<BVStatementType> statementTrigger;
     };

@@ -24,7 +24,7 @@ BVResetPasswordViewModel::ResetPasswordOutput BVResetPasswordViewModel::transfor
     // Each tap: expired, mismatched or sent.
     enum class ResetTap { expired, sent };
     const auto taps =
-        input.configTigger
+        input.configTrigger
             .withLatestFrom(rx::combineLatest(password, affirm, [](const QString& p, const QString& a) { return std::pair{p, a}; }))
             .flatMapFirst([=](const std::pair<QString, QString>& pa) -> rx::Observable<ResetTap> {
                 if (checkCredentialsExpiry(credential.expiretime, s.clock->secondsSinceEpoch())) return rx::just(ResetTap::expired);

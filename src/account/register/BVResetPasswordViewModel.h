@@ -12,7 +12,7 @@ public:
         BVCodeCredentials model;
         rx::Observable<QString> password;
         rx::Observable<QString> affirmPwd;
-        rx::Observable<rx::Unit> configTigger;
+        rx::Observable<rx::Unit> configTrigger;
     };
     struct ResetPasswordOutput {
         rx::Observable<bool> oneEnable, twoEnable, threeEnable, buttonEnable;

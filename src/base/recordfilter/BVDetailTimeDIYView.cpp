@@ -87,7 +87,7 @@ void BVDetailTimeDIYView::installPicker() {
 }
 
 void BVDetailTimeDIYView::picked(const QDate& day) {
-    if (m_cuttentIndex == 0) {
+    if (m_currentIndex == 0) {
         m_endMinDate = day;
         m_startButton->setTitle(diyDayText(day));
         if (startTimeChange) startTimeChange(day);
@@ -112,7 +112,7 @@ void BVDetailTimeDIYView::open(kit::Button* edited, kit::Button* other) {
 }
 
 void BVDetailTimeDIYView::startButtonAction() {
-    m_cuttentIndex = 0;
+    m_currentIndex = 0;
     open(m_startButton, m_endButton);
     m_pickerView->minDate = m_minDate;
     m_pickerView->maxDate = m_startMaxDate;
@@ -120,7 +120,7 @@ void BVDetailTimeDIYView::startButtonAction() {
 }
 
 void BVDetailTimeDIYView::endButtonAction() {
-    m_cuttentIndex = 1;
+    m_currentIndex = 1;
     open(m_endButton, m_startButton);
     m_pickerView->minDate = m_endMinDate;
     m_pickerView->maxDate = m_maxDate;

@@ -41,7 +41,7 @@ public:
     void startButtonAction();
     void endButtonAction();
     bool isOpen() const { return m_isOpen; }
-    int cuttentIndex() const { return m_cuttentIndex; }
+    int currentIndex() const { return m_currentIndex; }
     kit::Button* startButton() const { return m_startButton; }
     kit::Button* endButton() const { return m_endButton; }
     BVBaseTimeDatePicketView* pickerView() const { return m_pickerView; }
@@ -59,6 +59,6 @@ private:
     kit::View* m_lineView;
     BVBaseTimeDatePicketView* m_pickerView = nullptr;
     QDate m_minDate, m_maxDate, m_startMaxDate, m_endMinDate;
-    int m_cuttentIndex = 0;
+    int m_currentIndex = 0;
     bool m_isOpen = false;
 };

@@ -9,12 +9,12 @@
 
 // Exponential average of a value series, seeded with the simple average of its first `period`
 // values so that the first value equals the simple moving average.
-struct EMACaculator {
+struct EMACalculator {
     int period = 1;
     double multiplier = 1;
 
-    EMACaculator() = default;
-    explicit EMACaculator(int p) : period(p), multiplier(2.0 / (p + 1)) {}
+    EMACalculator() = default;
+    explicit EMACalculator(int p) : period(p), multiplier(2.0 / (p + 1)) {}
 };
 
 struct ExponentialMovingAverageAlgorithm {
@@ -24,7 +24,7 @@ struct ExponentialMovingAverageAlgorithm {
         double average = 0;
     };
     using Series = ResumableSeries<double, State>;
-    EMACaculator calculator;
+    EMACalculator calculator;
 
     // The whole series over price columns, or a live update from bar `from` over the bar records.
     void run(const BarInput& bars, std::size_t from, Series& series) const;

@@ -30,7 +30,7 @@ QString MACDIndicator::description() const {
 }
 
 void MACDAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
-    const auto kernelOf = [shorter = shorterPeroid, longer = longerPeroid, signal = deaPeroid](auto close) {
+    const auto kernelOf = [shorter = shorterPeriod, longer = longerPeriod, signal = deaPeriod](auto close) {
         return [close, shorter, longer, signal](std::size_t from, std::size_t to, State& state,
                                                 std::vector<MACDIndicator>& out) {
             if (shorter < 1 || longer < 1 || signal < 1 || shorter > longer) return;

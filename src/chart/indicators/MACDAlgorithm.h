@@ -11,7 +11,7 @@
 class QString;
 
 // One bar of MACD, from the first bar that has a DIF value; DEA and the histogram follow once
-// `deaPeroid` DIF values exist.
+// `deaPeriod` DIF values exist.
 struct MACDIndicator {
     double diff = 0;
     std::optional<double> dea;
@@ -38,11 +38,11 @@ struct MACDAlgorithm {
         double dea = 0;
     };
     using Series = ResumableSeries<MACDIndicator, State>;
-    int shorterPeroid = 12;
-    int longerPeroid = 26;
-    int deaPeroid = 9;
+    int shorterPeriod = 12;
+    int longerPeriod = 26;
+    int deaPeriod = 9;
 
-    // One element per DIF value, the first belonging to bar longerPeroid - 1. Periods below 1 or a
+    // One element per DIF value, the first belonging to bar longerPeriod - 1. Periods below 1 or a
     // shorter period above the longer one have no defined alignment and give an empty series.
     std::vector<MACDIndicator> compute(std::span<const double> closes) const {
         return elementsOf(*this, PriceColumns::ofCloses(closes));

@@ -6,7 +6,7 @@
 template class IndicatorLineSet<MACDConfiguration, MACDAlgorithm>;
 
 std::size_t MACDConfiguration::hash() const {
-    return IndicatorKey::combine(shorterPeroid, longerPeroid, deaPeroid, diffColor, deaColor, minBarHeight);
+    return IndicatorKey::combine(shorterPeriod, longerPeriod, deaPeriod, diffColor, deaColor, minBarHeight);
 }
 
 namespace {
@@ -14,7 +14,7 @@ const MACDIndicator& macd(const void* e) { return *static_cast<const MACDIndicat
 } // namespace
 
 MACDChart::MACDChart(MACDConfiguration c, ChartLineSwitches::MACD shown)
-    : IndicatorLineSet(c, MACDAlgorithm{c.shorterPeroid, c.longerPeroid, c.deaPeroid},
+    : IndicatorLineSet(c, MACDAlgorithm{c.shorterPeriod, c.longerPeriod, c.deaPeriod},
                        {{ChartLine::Kind::histogram, QStringLiteral("MACD:"), GlobalPicker::themeBlueColor(),
                          [](const void* e) { return macd(e).histogram; }},
                         {ChartLine::Kind::line, QStringLiteral("DIF:"), c.diffColor, [](const void* e) { return std::optional(macd(e).diff); }},
@@ -29,7 +29,7 @@ void MACDChart::setShownLines(ChartLineSwitches::MACD shown) {
 }
 
 std::optional<QString> MACDChart::title() const {
-    return QStringLiteral("MACD(%1,%2,%3)").arg(configuration.shorterPeroid).arg(configuration.longerPeroid).arg(configuration.deaPeroid);
+    return QStringLiteral("MACD(%1,%2,%3)").arg(configuration.shorterPeriod).arg(configuration.longerPeriod).arg(configuration.deaPeriod);
 }
 
 std::optional<ExtremePoint> MACDChart::elementRange(const void* element) const {

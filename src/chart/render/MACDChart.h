@@ -8,9 +8,9 @@
 
 struct MACDConfiguration {
     using Value = ReadonlyOffsetArray<MACDIndicator>;
-    int shorterPeroid = 12;
-    int longerPeroid = 26;
-    int deaPeroid = 9;
+    int shorterPeriod = 12;
+    int longerPeriod = 26;
+    int deaPeriod = 9;
     QColor diffColor;
     QColor deaColor;
     double minBarHeight = 1;

@@ -22,7 +22,7 @@ public:
 class EMAChart : public LineIndicatorChart<EMAConfiguration, ExponentialMovingAverageAlgorithm> {
 public:
     EMAChart(int period, QColor color)
-        : LineIndicatorChart({period, color}, ExponentialMovingAverageAlgorithm{EMACaculator(period)},
+        : LineIndicatorChart({period, color}, ExponentialMovingAverageAlgorithm{EMACalculator(period)},
                              QStringLiteral("EMA")) {}
 };
 

@@ -59,16 +59,16 @@ void InfoPanelView::paintEvent(QPaintEvent*) {
 }
 
 BVKLineTimeInfoView::BVKLineTimeInfoView(QWidget* parent) : InfoPanelView(parent) {
-    priceLable = addRow(QStringLiteral("价格"), &priceTitleLabel);
+    priceLabel = addRow(QStringLiteral("价格"), &priceTitleLabel);
     increaseLabel = addRow(QStringLiteral("涨跌额"), &increaseTitleLabel);
     amplitudeLabel = addRow(QStringLiteral("涨跌幅"), &amplitudeTitleLabel);
 }
 
 BVKLineCandleInfoView::BVKLineCandleInfoView(QWidget* parent) : InfoPanelView(parent) {
-    openLable = addRow(QStringLiteral("开盘"), &openTitleLabel);
-    highLable = addRow(QStringLiteral("最高"), &highTitleLable);
+    openLabel = addRow(QStringLiteral("开盘"), &openTitleLabel);
+    highLabel = addRow(QStringLiteral("最高"), &highTitleLabel);
     lowLabel = addRow(QStringLiteral("最低"), &lowTitleLabel);
-    clsoeLabel = addRow(QStringLiteral("收盘"), &clsoeTitleLabel);
+    closeLabel = addRow(QStringLiteral("收盘"), &closeTitleLabel);
     increaseLabel = addRow(QStringLiteral("涨跌额"), &increaseTitleLabel);
     amplitudeLabel = addRow(QStringLiteral("涨跌幅"), &amplitudeTitleLabel);
 }

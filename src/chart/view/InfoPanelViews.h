@@ -33,7 +33,7 @@ class BVKLineTimeInfoView : public InfoPanelView {
 public:
     explicit BVKLineTimeInfoView(QWidget* parent = nullptr);
     QLabel* priceTitleLabel = nullptr;
-    QLabel* priceLable;
+    QLabel* priceLabel;
     QLabel* increaseTitleLabel = nullptr;
     QLabel* increaseLabel;
     QLabel* amplitudeTitleLabel = nullptr;
@@ -46,13 +46,13 @@ class BVKLineCandleInfoView : public InfoPanelView {
 public:
     explicit BVKLineCandleInfoView(QWidget* parent = nullptr);
     QLabel* openTitleLabel = nullptr;
-    QLabel* openLable;
-    QLabel* highTitleLable = nullptr;
-    QLabel* highLable;
+    QLabel* openLabel;
+    QLabel* highTitleLabel = nullptr;
+    QLabel* highLabel;
     QLabel* lowTitleLabel = nullptr;
     QLabel* lowLabel;
-    QLabel* clsoeTitleLabel = nullptr;
-    QLabel* clsoeLabel;
+    QLabel* closeTitleLabel = nullptr;
+    QLabel* closeLabel;
     QLabel* increaseTitleLabel = nullptr;
     QLabel* increaseLabel;
     QLabel* amplitudeTitleLabel = nullptr;

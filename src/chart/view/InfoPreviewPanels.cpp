@@ -93,13 +93,13 @@ void BVTimeInfoPreviewPanel::render(const RendererContext& context) {
     const KLineModelV2& b = context.bars()[size_t(*i)];
     const double reference = referencePrice();
     panelView->timeLabel->setText(formatter.string(b.date));
-    panelView->priceLable->setText(formatted(context, b.close));
+    panelView->priceLabel->setText(formatted(context, b.close));
     const QColor k = against(b.close, reference, context.configuration.style);
     setColor(panelView->increaseLabel, k);
     setColor(panelView->amplitudeLabel, k);
     panelView->increaseLabel->setText(InfoPanelText::signedChange(b.close - reference, priceDigits()));
     panelView->amplitudeLabel->setText(InfoPanelText::percentage(b.close - reference, reference));
-    panelWidth = fitWidth({{panelView->priceLable, QStringLiteral("价格")},
+    panelWidth = fitWidth({{panelView->priceLabel, QStringLiteral("价格")},
                            {panelView->increaseLabel, QStringLiteral("涨跌额")},
                            {panelView->amplitudeLabel, QStringLiteral("涨跌幅")}});
     place(panelView, context, panelWidth, panelHeight);
@@ -143,30 +143,30 @@ void BVCandleInfoPreviewPanel::render(const RendererContext& context) {
     const KLineModelV2& b = bars[size_t(*i)];
     auto* v = panelView;
     v->timeLabel->setText(formatter.string(b.date));
-    v->openLable->setText(formatted(context, b.open));
-    v->highLable->setText(formatted(context, b.high));
+    v->openLabel->setText(formatted(context, b.open));
+    v->highLabel->setText(formatted(context, b.high));
     v->lowLabel->setText(formatted(context, b.low));
-    v->clsoeLabel->setText(formatted(context, b.close));
+    v->closeLabel->setText(formatted(context, b.close));
     if (*i > 0) {
         const double previous = bars[size_t(*i - 1)].close;
         const Style& style = context.configuration.style;
-        setColor(v->openLable, against(b.open, previous, style));
-        setColor(v->highLable, against(b.high, previous, style));
+        setColor(v->openLabel, against(b.open, previous, style));
+        setColor(v->highLabel, against(b.high, previous, style));
         setColor(v->lowLabel, against(b.low, previous, style));
-        for (QLabel* l : {v->clsoeLabel, v->increaseLabel, v->amplitudeLabel}) setColor(l, against(b.close, previous, style));
+        for (QLabel* l : {v->closeLabel, v->increaseLabel, v->amplitudeLabel}) setColor(l, against(b.close, previous, style));
         const QString sign = b.close > previous ? QStringLiteral("+") : QString();
         v->increaseLabel->setText(sign + formatted(context, b.close - previous));
         v->amplitudeLabel->setText(InfoPanelText::percentage(b.close - previous, previous));
     } else {
-        for (QLabel* l : {v->openLable, v->highLable, v->lowLabel, v->clsoeLabel, v->increaseLabel, v->amplitudeLabel})
+        for (QLabel* l : {v->openLabel, v->highLabel, v->lowLabel, v->closeLabel, v->increaseLabel, v->amplitudeLabel})
             setColor(l, GlobalPicker::themeTextPrimary().current());
         v->increaseLabel->setText(formatted(context, 0));
         v->amplitudeLabel->setText(formatted(context, 0) + u'%');
     }
-    panelWidth = fitWidth({{v->openLable, QStringLiteral("开盘")},
-                           {v->highLable, QStringLiteral("最高")},
+    panelWidth = fitWidth({{v->openLabel, QStringLiteral("开盘")},
+                           {v->highLabel, QStringLiteral("最高")},
                            {v->lowLabel, QStringLiteral("最低")},
-                           {v->clsoeLabel, QStringLiteral("收盘")},
+                           {v->closeLabel, QStringLiteral("收盘")},
                            {v->increaseLabel, QStringLiteral("涨跌额")},
                            {v->amplitudeLabel, QStringLiteral("涨跌幅")}});
     place(panelView, context, panelWidth, panelHeight);

@@ -13,7 +13,7 @@
 double groupCloseProfit(const BVPSPositionModel& group, double buyPrice, double salePrice) {
     BVPSPositionModel repriced = group;
     repriceGroup(repriced, buyPrice, salePrice, PLRounding::None);
-    return repriced.tootalProfitLossForGroup;
+    return repriced.totalProfitLossForGroup;
 }
 
 struct BVCloseGroupAlertViewModel::Shared {
@@ -61,7 +61,7 @@ BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const I
         shared->name.accept(group.name);
         shared->direction.accept(group.orderType);
         shared->tradeNum.accept(localizedDecimalText(group.nums) + group.tradeUnit);
-        shared->riseFall.accept(BVCloseRiseFall{group.tootalProfitLoss, closeSheetTone(group.tootalProfitLoss, shared->notTrading)});
+        shared->riseFall.accept(BVCloseRiseFall{group.totalProfitLoss, closeSheetTone(group.totalProfitLoss, shared->notTrading)});
         shared->recompute();
     }));
     bag.insert(m_services.quoteFeed->quotesFor(m_shared->quoteCode)

@@ -37,7 +37,7 @@ struct BVClosePositionAlertViewModel::Shared {
     // The live amount, once an order and a quote of it are there.
     void recompute() {
         if (!order || !quote) return;
-        const double amount = orderProfitLoss(*order, order->isBuy(), order->jingdu, quote->salePrice, quote->buyPrice,
+        const double amount = orderProfitLoss(*order, order->isBuy(), order->priceDigits, quote->salePrice, quote->buyPrice,
                                               PLFee::Deducted)
                                   .value_or(0);
         riseFall.accept(BVCloseRiseFall{amount, closeSheetTone(amount, notTrading)});

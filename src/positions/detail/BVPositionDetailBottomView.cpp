@@ -51,7 +51,7 @@ BVPositionDetailBottomView::BVPositionDetailBottomView(QWidget* parent) : kit::V
 
 BVPositionIntroView::BVPositionIntroView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
-    m_contentView = new BVFeatureIntroCotentView;
+    m_contentView = new BVFeatureIntroContentView;
     m_contentView->titleLabel()->setText(sys::localized(QStringLiteral("建议您将订单设置止损。这将有助于您控制潜在亏损。")));
     m_contentView->setDelegate(this);
     addSubview(m_contentView);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/guide/BVFeatureIntroCotentView.h"
+#include "base/guide/BVFeatureIntroContentView.h"
 #include "kit/View.h"
 
 namespace kit {
@@ -24,13 +24,13 @@ private:
 
 // The one-time tip above the modify button that advises a stop-loss. "知道了" stores
 // "BVPositionIntroViewShow" and removes the bubble.
-class BVPositionIntroView : public kit::View, public BVFeatureIntroCotentViewDelegate {
+class BVPositionIntroView : public kit::View, public BVFeatureIntroContentViewDelegate {
     Q_OBJECT
 public:
     explicit BVPositionIntroView(QWidget* parent = nullptr);
     void featureIntroKnowButtonTapped() override;
 
-    BVFeatureIntroCotentView* contentView() const { return m_contentView; }
+    BVFeatureIntroContentView* contentView() const { return m_contentView; }
     kit::ImageView* arrowView() const { return m_imageView; }
     // The arrow's leading edge from the bubble's, for a screen `width` points wide.
     static double arrowLeading(double width);
@@ -40,6 +40,6 @@ public:
     static void markShown();
 
 private:
-    BVFeatureIntroCotentView* m_contentView = nullptr;
+    BVFeatureIntroContentView* m_contentView = nullptr;
     kit::ImageView* m_imageView = nullptr;
 };

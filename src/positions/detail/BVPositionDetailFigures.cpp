@@ -49,7 +49,7 @@ QString detailOvernightText(const QString& geyeAmount) {
 BVPositionDetailFigures BVPositionDetailFigures::build(const BVPSPositionItemModel& order, bool rightToLeft) {
     BVPositionDetailFigures f;
     const bool buy = order.isBuy();
-    const qint64 d = order.jingdu;
+    const qint64 d = order.priceDigits;
     f.currentPrice = buy ? order.sellPrice : order.buyPrice;
     f.currentPriceText = detailPriceText(f.currentPrice, d);
     f.profitLoss = orderProfitLoss(order, buy, d, order.sellPrice, order.buyPrice, PLFee::Excluded).value_or(0);
@@ -101,8 +101,8 @@ BVPositionDetailFigures BVPositionDetailFigures::build(const BVPSPositionItemMod
 double BVPositionDetailFigures::applyQuote(const BVPSPositionItemModel& order, double buyPrice, double salePrice) {
     const bool buy = order.isBuy();
     currentPrice = buy ? salePrice : buyPrice;
-    currentPriceText = detailPriceText(currentPrice, order.jingdu);
-    const auto value = orderProfitLoss(order, buy, order.jingdu, salePrice, buyPrice, PLFee::Excluded);
+    currentPriceText = detailPriceText(currentPrice, order.priceDigits);
+    const auto value = orderProfitLoss(order, buy, order.priceDigits, salePrice, buyPrice, PLFee::Excluded);
     const auto overnight = overnightFee(order.geyeAmount);
     if (!value || !overnight) return 0;
     profitLoss = *value;

@@ -257,8 +257,8 @@ void BVPositionDetailInfoView::setPosition(const BVPSPositionItemModel& order) {
     m_leverView->setLeverage(order.multi);
     m_titleLabel->setText(order.qhname);
     m_effortLabel->setText(localizedDecimalText(order.nums) + order.tradeUnit);
-    m_openValueLabel->setText(formattedText(order.price, int(order.jingdu)));
-    m_nowValueLabel->setText(formattedText(order.isBuy() ? order.sellPrice : order.buyPrice, int(order.jingdu)));
+    m_openValueLabel->setText(formattedText(order.price, int(order.priceDigits)));
+    m_nowValueLabel->setText(formattedText(order.isBuy() ? order.sellPrice : order.buyPrice, int(order.priceDigits)));
 }
 
 void BVPositionDetailInfoView::setCurrentPrice(const QString& text) { m_nowValueLabel->setText(text); }
@@ -364,7 +364,7 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
         weak->loadMoreData.onNext(weak->m_chartView->data().front().start);
     };
     m_infoView->shareButton()->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) weak->shareTigger.onNext(rx::Unit());
+        if (weak) weak->shareTrigger.onNext(rx::Unit());
     }).disposed(m_bag);
 }
 

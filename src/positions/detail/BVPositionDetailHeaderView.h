@@ -78,7 +78,7 @@ public:
     explicit BVPositionDetailHeaderView(QWidget* parent = nullptr);
     ~BVPositionDetailHeaderView() override;
 
-    rx::PublishSubject<rx::Unit> shareTigger;
+    rx::PublishSubject<rx::Unit> shareTrigger;
     rx::PublishSubject<qint64> loadMoreData;
 
     // Takes effect at the next full load.

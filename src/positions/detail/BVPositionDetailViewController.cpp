@@ -24,7 +24,7 @@
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/edit/BVPSPositionsEditViewController.h"
 #include "positions/history/BVOrderShareViewController.h"
-#include "positions/tab/BVPositionNavegationBar.h"
+#include "positions/tab/BVPositionNavigationBar.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/Localization.h"
@@ -65,7 +65,7 @@ void BVPositionDetailViewController::viewDidLoad() {
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     kit::View* root = view();
-    m_navBar = new BVPositionNavegationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
+    m_navBar = new BVPositionNavigationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
     root->addSubview(m_navBar);
     m_navBar->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
@@ -117,7 +117,7 @@ void BVPositionDetailViewController::bindViewModel() {
                                       m_bottomView->resumeButton()->tap(), m_bottomView->closeButton()->tap(),
                                       m_takeProfitRelay.asObservable().compactMap([](const std::optional<QString>& v) { return v; }),
                                       m_stopLossRelay.asObservable().compactMap([](const std::optional<QString>& v) { return v; }),
-                                      m_headerView->loadMoreData.asObservable(), m_headerView->shareTigger.asObservable()});
+                                      m_headerView->loadMoreData.asObservable(), m_headerView->shareTrigger.asObservable()});
     m_fetchData.onNext(rx::Unit());
     QPointer<BVPositionDetailViewController> weak(this);
     output.isMovedToHistory.subscribe([weak](bool moved) {
@@ -131,7 +131,7 @@ void BVPositionDetailViewController::bindViewModel() {
         weak->m_navBar->titleLabel()->setText(order.qhname);
         weak->m_navBar->codeLabel()->setText(order.feature);
         weak->m_headerView->setOpenPrice(order.price);
-        weak->m_headerView->setPricePrecision(int(order.jingdu));
+        weak->m_headerView->setPricePrecision(int(order.priceDigits));
         weak->m_headerView->setOrderType(order.orderType);
         weak->m_headerView->infoView()->setPosition(order);
     }).disposed(m_bag);

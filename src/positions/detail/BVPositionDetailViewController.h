@@ -14,7 +14,7 @@
 
 class BVPLExplainViewController;
 class BVPositionDetailHeaderView;
-class BVPositionNavegationBar;
+class BVPositionNavigationBar;
 namespace kit {
 class TableView;
 }
@@ -39,7 +39,7 @@ public:
 
     BVPositionDetailHeaderView* headerView() const { return m_headerView; }
     BVPositionDetailBottomView* bottomView() const { return m_bottomView; }
-    BVPositionNavegationBar* navBar() const { return m_navBar; }
+    BVPositionNavigationBar* navBar() const { return m_navBar; }
     kit::TableView* listTableView() const { return m_listTableView; }
     BVPositionIntroView* introView() const { return m_introView; }
     BVPLExplainViewController* pLExplainVC();
@@ -66,7 +66,7 @@ private:
     bool isVisible();
 
     std::optional<QString> m_ordersn;
-    BVPositionNavegationBar* m_navBar = nullptr;
+    BVPositionNavigationBar* m_navBar = nullptr;
     BVPositionDetailHeaderView* m_headerView = nullptr;
     // The view may go before the screen (a window closing takes its views first).
     QPointer<kit::TableView> m_listTableView;

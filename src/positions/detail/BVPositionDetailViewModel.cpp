@@ -222,7 +222,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                        if (auto shared = weak.lock()) shared->delivered.onNext(trade.ordersn);
                    }));
 
-    bag.insert(input.editTigger.throttle(std::chrono::milliseconds(500), main)
+    bag.insert(input.editTrigger.throttle(std::chrono::milliseconds(500), main)
                    .flatMapLatest([this, weak](const rx::Unit&) {
                        auto shared = weak.lock();
                        if (!shared || !shared->order) return rx::empty<EditData>();
@@ -235,7 +235,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                        if (auto shared = weak.lock()) shared->edit.onNext(data);
                    }));
 
-    bag.insert(input.closeTigger.subscribe([this, weak, quickClose](const rx::Unit&) {
+    bag.insert(input.closeTrigger.subscribe([this, weak, quickClose](const rx::Unit&) {
         auto shared = weak.lock();
         if (!shared || !shared->order) return;
         if (!quickClose) {
@@ -261,7 +261,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                                 }));
     }));
 
-    bag.insert(input.shareTigger
+    bag.insert(input.shareTrigger
                    .flatMapLatest([this, weak](const rx::Unit&) {
                        auto shared = weak.lock();
                        if (!shared || !shared->order) return rx::empty<std::vector<KLineModel>>();

@@ -25,12 +25,12 @@ public:
     struct PositionDetailInput {
         rx::Observable<QString> ordersn;
         rx::Observable<rx::Unit> fetchData;
-        rx::Observable<rx::Unit> editTigger;
-        rx::Observable<rx::Unit> closeTigger;
+        rx::Observable<rx::Unit> editTrigger;
+        rx::Observable<rx::Unit> closeTrigger;
         rx::Observable<QString> takeProfit;
         rx::Observable<QString> stopLoss;
         rx::Observable<qint64> loadMoreData;  // start of the oldest bar shown
-        rx::Observable<rx::Unit> shareTigger;
+        rx::Observable<rx::Unit> shareTrigger;
     };
     struct EditData {
         BVPSPositionItemModel order;

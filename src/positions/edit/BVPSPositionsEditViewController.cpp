@@ -1,5 +1,5 @@
 #include "positions/edit/BVPSPositionsEditViewController.h"
-#include "positions/pending/BVEntrustEditNavegationBar.h"
+#include "positions/pending/BVEntrustEditNavigationBar.h"
 #include "kit/anim/Animate.h"
 
 #include "base/AppFont.h"
@@ -149,8 +149,8 @@ void BVPositionsEditSynopsisView::configure(const BVPSPositionItemModel& order) 
     m_leverView->setLeverage(order.multi);
     m_titleLabel->setText(order.qhname);
     m_effortLabel->setText(order.nums + order.tradeUnit);
-    m_openValueLabel->setText(formattedText(order.price, int(order.jingdu)));
-    m_nowValueLabel->setText(formattedText(order.isBuy() ? order.sellPrice : order.buyPrice, int(order.jingdu)));
+    m_openValueLabel->setText(formattedText(order.price, int(order.priceDigits)));
+    m_nowValueLabel->setText(formattedText(order.isBuy() ? order.sellPrice : order.buyPrice, int(order.priceDigits)));
     m_floatValueLabel->setText(detailMoneyText(order.profitLoss));
     const bool closed = order.status == QLatin1String("0") || order.tradeStatus == QLatin1String("0");
     m_floatValueLabel->setTextColor(closed ? GlobalPicker::inactiveGrey() : detailProfitColor(order.profitLoss));
@@ -173,7 +173,7 @@ void BVPSPositionsEditViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     setTitle(sys::localized(QStringLiteral("修改持仓单")));
     xNavBar()->setHidden(true);
-    m_navBar = new BVEntrustEditNavegationBar;
+    m_navBar = new BVEntrustEditNavigationBar;
     m_navBar->setTitle(title());
     m_configButton = new kit::Button(sys::localized(QStringLiteral("保存")));
     m_configButton->setBackgroundColor(GlobalPicker::themeBlueColor());

@@ -51,7 +51,7 @@ private:
 // Changes the take-profit and stop-loss of one open order with the order form's two blocks and
 // "保存". On success it reports the saved texts through `callback`, pops and toasts; when the order
 // closes meanwhile it shows the closed notice and returns below the order's detail screen.
-class BVEntrustEditNavegationBar;
+class BVEntrustEditNavigationBar;
 
 class BVPSPositionsEditViewController : public BVBaseViewController<BVPSPositionsEditViewModel> {
     Q_OBJECT
@@ -67,7 +67,7 @@ public:
     BVTradeTakeProfitView* takeProfitView() const { return m_takeProfitView; }
     BVTradeStopLossView* stopLossView() const { return m_stopLossView; }
     kit::Button* configButton() const { return m_configButton; }
-    BVEntrustEditNavegationBar* navBar() const { return m_navBar; }
+    BVEntrustEditNavigationBar* navBar() const { return m_navBar; }
     double takeProfitHeight() const { return m_takeProfitHeight; }
     double stopLossHeight() const { return m_stopLessHeight; }
 
@@ -82,7 +82,7 @@ private:
     void bindViewModel();
     void setBlockHeight(bool takeProfit, double height, bool animated);
     void returnBelowDetail(std::function<void()> then);
-    BVEntrustEditNavegationBar* m_navBar = nullptr;
+    BVEntrustEditNavigationBar* m_navBar = nullptr;
     BVPositionsEditSynopsisView* m_synopsisView = nullptr;
     kit::ScrollView* m_bgScrollView = nullptr;
     kit::View* m_setView = nullptr;

@@ -71,12 +71,12 @@ std::optional<QString> takeProfitRefusal(int orderType, const QString& price, co
                                          const BVTradeInfoModel& info) {
     const double p = editLenient(price), c = editLenient(current), o = editLenient(open), u = editLenient(info.unitPrice);
     if (orderType == 1) {
-        if (p <= c) return editRefusalText("最小止盈价为", c + u, info.jingdu);
-        if (p <= o) return editRefusalText("最小止盈价为", o + u, info.jingdu);
+        if (p <= c) return editRefusalText("最小止盈价为", c + u, info.priceDigits);
+        if (p <= o) return editRefusalText("最小止盈价为", o + u, info.priceDigits);
         return std::nullopt;
     }
-    if (p > c) return editRefusalText("最大止盈价为", c - u, info.jingdu);
-    if (p > o) return editRefusalText("最大止盈价为", o - u, info.jingdu);
+    if (p > c) return editRefusalText("最大止盈价为", c - u, info.priceDigits);
+    if (p > o) return editRefusalText("最大止盈价为", o - u, info.priceDigits);
     return std::nullopt;
 }
 
@@ -84,12 +84,12 @@ std::optional<QString> stopLossRefusal(int orderType, const QString& price, cons
                                        const BVTradeInfoModel& info) {
     const double p = editLenient(price), c = editLenient(current), o = editLenient(open), u = editLenient(info.unitPrice);
     if (orderType == 1) {
-        if (p >= c) return editRefusalText("最大止损价为", c - u, info.jingdu);
-        if (p >= o) return editRefusalText("最大止损价为", o - u, info.jingdu);
+        if (p >= c) return editRefusalText("最大止损价为", c - u, info.priceDigits);
+        if (p >= o) return editRefusalText("最大止损价为", o - u, info.priceDigits);
         return std::nullopt;
     }
-    if (p <= c) return editRefusalText("最小止损价为", c + u, info.jingdu);
-    if (p <= o) return editRefusalText("最小止损价为", o + u, info.jingdu);
+    if (p <= c) return editRefusalText("最小止损价为", c + u, info.priceDigits);
+    if (p <= o) return editRefusalText("最小止损价为", o + u, info.priceDigits);
     return std::nullopt;
 }
 
@@ -164,9 +164,9 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
         shared->quoteCode.set(order.hqProno);
         shared->ordersn.set(order.ordersn);
         shared->position = order;
-        shared->existingProfit = formattedDecimal(order.stopProfit, int(order.jingdu), false);
-        shared->existingLoss = formattedDecimal(order.stoploss, int(order.jingdu), false);
-        shared->digits = int(order.jingdu);
+        shared->existingProfit = formattedDecimal(order.stopProfit, int(order.priceDigits), false);
+        shared->existingLoss = formattedDecimal(order.stoploss, int(order.priceDigits), false);
+        shared->digits = int(order.priceDigits);
         shared->orderType.accept(editOrderType(order.orderType));
         shared->lotSize.accept(order.nums);
         shared->openPrice.accept(shortestPriceText(order.price));
@@ -223,7 +223,7 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
                        const BVPSPositionItemModel& order = *shared->position;
                        const bool buy = order.isBuy();
                        const double closing = buy ? quote.salePrice : quote.buyPrice;
-                       shared->currentPrice.accept(formattedText(closing, int(order.jingdu)));
+                       shared->currentPrice.accept(formattedText(closing, int(order.priceDigits)));
                        const auto nums = strictDouble(order.nums), snums = strictDouble(order.snums), rate = strictDouble(order.rate);
                        const double value = nums && snums && rate
                                                 ? (buy ? 1 : -1) * *snums * *rate * *nums * (closing - order.price)
@@ -239,7 +239,7 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
                    .subscribe([weak](const BVMarketSocketTradeModel& trade) {
                        if (auto shared = weak.lock()) shared->delivered.onNext(trade.ordersn);
                    }));
-    bag.insert(input.saveTigger.subscribe([this](const rx::Unit&) { save(); }));
+    bag.insert(input.saveTrigger.subscribe([this](const rx::Unit&) { save(); }));
 
     PositionsEditOutput output;
     output.updatePositionModel = editPresent(m_shared->positionOut);

@@ -24,7 +24,7 @@ public:
         rx::Observable<bool> stopLossIsOn;
         rx::Observable<rx::Unit> stopLossOnSubject;
         rx::Observable<QString> stopLossPrice;
-        rx::Observable<rx::Unit> saveTigger;
+        rx::Observable<rx::Unit> saveTrigger;
     };
     // Main thread; all but `positionDeliveredSubject` replay their latest value.
     struct PositionsEditOutput {

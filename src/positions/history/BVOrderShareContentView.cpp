@@ -87,7 +87,7 @@ BVOrderShareContentView::BVOrderShareContentView(const BVPSPositionItemModel& mo
     m_valueLabel->setTextColor(m_inProfit ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor());
     for (kit::View* v : std::initializer_list<kit::View*>{m_lineChartView, m_titleLabel, m_bgView, m_valueLabel}) addSubview(v);
 
-    m_lineChartView->configure(lineData, m_inProfit, int(model.jingdu), model.createTime, closePrice ? *closePrice : model.saleprice,
+    m_lineChartView->configure(lineData, m_inProfit, int(model.priceDigits), model.createTime, closePrice ? *closePrice : model.saleprice,
                                model.price);
 }
 

@@ -7,7 +7,7 @@
 #include "base/screen/OwningViewController.h"
 #include "base/share/BVShareButton.h"
 #include "base/share/BVShareCodeView.h"
-#include "base/share/BVShareLogoVoew.h"
+#include "base/share/BVShareLogoView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/SaveImageToAlbum.h"
 #include "kit/Label.h"
@@ -121,8 +121,8 @@ kit::ScrollView* BVOrderShareViewController::bgScrollView() {
     return m_bgScrollView;
 }
 
-BVShareLogoVoew* BVOrderShareViewController::logoView() {
-    if (!m_logoView) m_logoView = new BVShareLogoVoew;
+BVShareLogoView* BVOrderShareViewController::logoView() {
+    if (!m_logoView) m_logoView = new BVShareLogoView;
     return m_logoView;
 }
 

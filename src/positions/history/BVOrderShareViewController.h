@@ -13,7 +13,7 @@ class BVOrderShareContentView;
 class BVOrderShareViewController;
 class BVShareButton;
 class BVShareCodeView;
-class BVShareLogoVoew;
+class BVShareLogoView;
 namespace kit {
 class Button;
 class Label;
@@ -68,7 +68,7 @@ public:
 
     BVOrderShareBottomView* bottomView();
     kit::ScrollView* bgScrollView();
-    BVShareLogoVoew* logoView();
+    BVShareLogoView* logoView();
     BVOrderShareContentView* contentView() const { return m_contentView; }
     BVShareCodeView* codeView();
 
@@ -86,7 +86,7 @@ protected:
 private:
     BVOrderShareBottomView* m_bottomView = nullptr;
     kit::ScrollView* m_bgScrollView = nullptr;
-    BVShareLogoVoew* m_logoView = nullptr;
+    BVShareLogoView* m_logoView = nullptr;
     BVOrderShareContentView* m_contentView = nullptr;
     BVShareCodeView* m_codeView = nullptr;
 };

@@ -28,7 +28,7 @@
 #include "positions/history/BVOrderShareViewController.h"
 #include "positions/history/BVPSHistoryDetailViewModel.h"
 #include "positions/pending/BVOrderCardStyle.h"
-#include "positions/tab/BVPositionNavegationBar.h"
+#include "positions/tab/BVPositionNavigationBar.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
@@ -129,8 +129,8 @@ void BVPSHistoryDetailContentView::configure(const BVPSPositionItemModel& model)
     m_effortLabel->setText(localizedDecimalText(model.nums) + QLatin1Char(' ') + model.tradeUnit);
     m_stateView->setOrderType(model.orderType);
     m_leverView->setLeverage(model.multi);
-    m_values[0]->setText(formattedText(model.price, int(model.jingdu)));
-    m_values[1]->setText(formattedText(model.saleprice, int(model.jingdu)));
+    m_values[0]->setText(formattedText(model.price, int(model.priceDigits)));
+    m_values[1]->setText(formattedText(model.saleprice, int(model.priceDigits)));
     m_values[2]->setText(floatValueText(model.ykprice));
     const auto profit = strictDouble(model.ykprice);
     m_values[2]->setTextColor(profit ? detailProfitColor(*profit) : GlobalPicker::unchangedGrey());
@@ -229,7 +229,7 @@ void BVHistoryOrderCancelContentView::configure(const BVPSPositionItemModel& mod
     m_effortLabel->setText(localizedDecimalText(model.nums) + model.tradeUnit);
     m_stateView->setOrderType(model.orderType);
     m_leverView->setLeverage(model.multi);
-    m_nowValueLabel->setText(formattedText(model.price, int(model.jingdu)));
+    m_nowValueLabel->setText(formattedText(model.price, int(model.priceDigits)));
     setNeedsLayout();
 }
 
@@ -333,13 +333,13 @@ struct BVPSHistoryDetailViewController::Private {
     QList<BVTradeSuccessModel> rows;
     QList<BVPLExplainModel> pLModel;
     std::unique_ptr<BVPSHistoryDetailViewModel> viewModel;
-    BVPositionNavegationBar* navBar = nullptr;
+    BVPositionNavigationBar* navBar = nullptr;
     kit::TableView* table = nullptr;
     kit::View* header = nullptr;
     BVPSHistoryDetailContentView* contentView = nullptr;
     BVHistoryOrderCancelContentView* cancelContentView = nullptr;
     rx::PublishSubject<rx::Unit> getData;
-    rx::PublishSubject<rx::Unit> shareTigger;
+    rx::PublishSubject<rx::Unit> shareTrigger;
 };
 
 BVPSHistoryDetailViewController::BVPSHistoryDetailViewController(QObject* parent)
@@ -359,7 +359,7 @@ void BVPSHistoryDetailViewController::setShouldPop(bool on) { d->shouldPop = on;
 bool BVPSHistoryDetailViewController::isCancel() const { return d->isCancel; }
 const QList<BVTradeSuccessModel>& BVPSHistoryDetailViewController::rows() const { return d->rows; }
 const QList<BVPLExplainModel>& BVPSHistoryDetailViewController::pLModel() const { return d->pLModel; }
-BVPositionNavegationBar* BVPSHistoryDetailViewController::navBar() const { return d->navBar; }
+BVPositionNavigationBar* BVPSHistoryDetailViewController::navBar() const { return d->navBar; }
 BVPSHistoryDetailContentView* BVPSHistoryDetailViewController::contentView() const { return d->contentView; }
 BVHistoryOrderCancelContentView* BVPSHistoryDetailViewController::cancelContentView() const { return d->cancelContentView; }
 kit::TableView* BVPSHistoryDetailViewController::listTableView() const { return d->table; }
@@ -369,7 +369,7 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    d->navBar = new BVPositionNavegationBar;
+    d->navBar = new BVPositionNavigationBar;
     QPointer<BVPSHistoryDetailViewController> weak(this);
     d->navBar->navigationBarBackTapped = [weak] {
         if (weak) weak->leave(true);
@@ -410,10 +410,10 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
     d->table->setTableDelegate(this);
     showHeader();
 
-    const auto out = d->viewModel->transform({d->ordersn, d->getData.asObservable(), d->shareTigger.asObservable()});
+    const auto out = d->viewModel->transform({d->ordersn, d->getData.asObservable(), d->shareTrigger.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     bag.insert(d->contentView->shareButton()->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) weak->d->shareTigger.onNext(rx::Unit());
+        if (weak) weak->d->shareTrigger.onNext(rx::Unit());
     }));
     bag.insert(out.list.subscribe([weak](const QList<BVTradeSuccessModel>& rows) {
         if (!weak) return;

@@ -15,7 +15,7 @@
 class BVPositionLeverView;
 class BVPositionTypeStateView;
 class BVPSHistoryDetailViewModel;
-class BVPositionNavegationBar;
+class BVPositionNavigationBar;
 struct BVPositionsServices;
 struct BVPSPositionItemModel;
 namespace kit {
@@ -140,7 +140,7 @@ public:
     bool isCancel() const;
     const QList<BVTradeSuccessModel>& rows() const;
     const QList<BVPLExplainModel>& pLModel() const;
-    BVPositionNavegationBar* navBar() const;
+    BVPositionNavigationBar* navBar() const;
     BVPSHistoryDetailContentView* contentView() const;
     BVHistoryOrderCancelContentView* cancelContentView() const;
     kit::TableView* listTableView() const;

@@ -31,7 +31,7 @@ double numberOr0(const QString& text) { return strictDouble(text).value_or(0); }
 QList<BVPLExplainModel> explanationHead(const BVPSPositionItemModel& order) {
     const bool buy = order.isBuy();
     const bool rtl = isInterfaceRightToLeft();
-    const int digits = int(order.jingdu);
+    const int digits = int(order.priceDigits);
     const BVPLExplainModel close{formattedText(order.saleprice, digits), sys::localized(QStringLiteral("平仓价格"))};
     const BVPLExplainModel open{formattedText(order.price, digits), sys::localized(QStringLiteral("开仓价格"))};
     QList<BVPLExplainModel> items{{rtl ? QStringLiteral(")") : QStringLiteral("("), {}},
@@ -107,7 +107,7 @@ QList<BVPLExplainModel> BVPSHistoryDetailViewModel::netExplanation(const BVPSPos
 }
 
 QList<BVTradeSuccessModel> BVPSHistoryDetailViewModel::closedRows(const BVPSPositionItemModel& order) {
-    const int digits = int(order.jingdu);
+    const int digits = int(order.priceDigits);
     const QString unset = sys::localized(QStringLiteral("未设置"));
     const auto level = [&](const QString& text) { return text.isEmpty() ? unset : formattedDecimal(text, digits, true); };
     const double swap = numberOr0(order.geyeAmount);
@@ -172,7 +172,7 @@ BVPSHistoryDetailViewModel::Output BVPSHistoryDetailViewModel::transform(const I
                        p->gross.accept(grossExplanation(order));
                        p->rows.accept(closedRows(order));
                    }));
-    bag.insert(input.shareTigger
+    bag.insert(input.shareTrigger
                    .flatMapLatest([this, p, services](const rx::Unit&) -> rx::Observable<QuoteList> {
                        if (!p->order) return rx::empty<QuoteList>();
                        const BVPSPositionItemModel& order = *p->order;

@@ -19,7 +19,7 @@ public:
     struct Input {
         QString ordersn;
         rx::Observable<rx::Unit> getData;
-        rx::Observable<rx::Unit> shareTigger;
+        rx::Observable<rx::Unit> shareTrigger;
     };
     struct Output {
         rx::Observable<QList<BVTradeSuccessModel>> list;

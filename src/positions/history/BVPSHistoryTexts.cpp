@@ -15,7 +15,7 @@ BVPSHistoryTexts historyTexts(const BVPSPositionItemModel& record) {
     texts.leverage = record.multi + QLatin1Char('X');
     texts.date = positionDateText(record.endTime);
     texts.orderId = sys::localized(QStringLiteral("订单ID")) + QStringLiteral(": ") + record.ordersn;
-    const int digits = int(record.jingdu);
+    const int digits = int(record.priceDigits);
     texts.pendingPrice = QStringLiteral("@ ") + formattedText(record.price, digits);
     const auto discount = strictDouble(record.discount);
     texts.showsCoupon = !discount || *discount != 0;

@@ -26,7 +26,7 @@
 #include <QUrl>
 
 namespace {
-const QString kCancelledCellId = QStringLiteral("HistroyCell");
+const QString kCancelledCellId = QStringLiteral("HistoryCell");
 const QString kClosedCellId = QStringLiteral("HistoryOverCell");
 double historyListScaled(double v) { return scaledToWidth(v); }
 } // namespace

@@ -77,7 +77,7 @@ double BVShareLineChartView::barMinutes(const QString& period) {
     return 1;
 }
 
-void BVShareLineChartView::configure(const std::vector<double>& points, bool isRising, int jingdu, const QString& openTime,
+void BVShareLineChartView::configure(const std::vector<double>& points, bool isRising, int priceDigits, const QString& openTime,
                                      double lastPrice, double openPrice, const QDateTime& now) {
     m_dataPoints = points;
     m_dataPoints.push_back(lastPrice);
@@ -94,8 +94,8 @@ void BVShareLineChartView::configure(const std::vector<double>& points, bool isR
     m_isRising = isRising;
     const QColor color = isRising ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor();
     m_fillColor = color;
-    m_selLabel->setText(formattedText(lastPrice, jingdu));
-    m_nolLabel->setText(formattedText(openPrice, jingdu));
+    m_selLabel->setText(formattedText(lastPrice, priceDigits));
+    m_nolLabel->setText(formattedText(openPrice, priceDigits));
     if (!m_selImageView) m_selImageView = marker(QStringLiteral("buy_sel"));
     if (!m_nolImageView) m_nolImageView = marker(QStringLiteral("buy_nol"));
     m_selImageView->setTintColor(color);

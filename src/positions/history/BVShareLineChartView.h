@@ -37,7 +37,7 @@ public:
     // Once, after creation. `openTime` is the opening time in seconds since 1970 as text; the
     // opening price goes in among the prices where the bars since the opening begin, counted back
     // from `now`.
-    void configure(const std::vector<double>& points, bool isRising, int jingdu, const QString& openTime, double lastPrice,
+    void configure(const std::vector<double>& points, bool isRising, int priceDigits, const QString& openTime, double lastPrice,
                    double openPrice, const QDateTime& now = QDateTime::currentDateTime());
 
     const std::vector<double>& dataPoints() const { return m_dataPoints; }

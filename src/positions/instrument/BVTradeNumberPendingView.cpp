@@ -37,7 +37,7 @@ struct BVTradeNumberPendingView::Private : kit::CollectionViewDataSource,
     std::shared_ptr<BVTradeNumberPendingViewModel> viewModel;
     kit::CollectionView* collection = nullptr;
     QList<BVPSPositionItemModel> rows;
-    rx::PublishSubject<QString> editTigger, deleteTigger;
+    rx::PublishSubject<QString> editTrigger, deleteTrigger;
 
     BVTradeNumberPendingPlace place = BVTradeNumberPendingPlace::foldOut;
     bool onSheet() const { return place == BVTradeNumberPendingPlace::sheetPage; }
@@ -77,9 +77,9 @@ struct BVTradeNumberPendingView::Private : kit::CollectionViewDataSource,
     double emptySpacing(kit::ScrollView*) override { return onSheet() ? 12 : 6; }
     // The cards name their order by id, so a list that changed since the tap cannot misdirect it.
     void entrustOrderCellDidTapEdit(int index) override {
-        if (index >= 0 && index < rows.size()) editTigger.onNext(rows.at(index).id);
+        if (index >= 0 && index < rows.size()) editTrigger.onNext(rows.at(index).id);
     }
-    void entrustOrderCellDidConfirmDelete(int, const QString& orderId) override { deleteTigger.onNext(orderId); }
+    void entrustOrderCellDidConfirmDelete(int, const QString& orderId) override { deleteTrigger.onNext(orderId); }
 };
 
 BVTradeNumberPendingView::BVTradeNumberPendingView(QWidget* parent)
@@ -117,7 +117,7 @@ kit::CollectionView* BVTradeNumberPendingView::collectionView() const { return d
 const QList<BVPSPositionItemModel>& BVTradeNumberPendingView::rows() const { return d->rows; }
 
 void BVTradeNumberPendingView::bindViewModel() {
-    const auto out = d->viewModel->transform({pronoSubject.asObservable(), d->editTigger.asObservable(), d->deleteTigger.asObservable()});
+    const auto out = d->viewModel->transform({pronoSubject.asObservable(), d->editTrigger.asObservable(), d->deleteTrigger.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVTradeNumberPendingView> weak(this);
     bag.insert(out.list.drive([weak](const QList<BVPSPositionItemModel>& rows) {

@@ -138,7 +138,7 @@ void BVTradePositionContentView::showInstrument(kit::ViewController* owner, cons
     m_positions->hqProno = hqProno;
     QPointer<BVTradePositionContentView> self(this);
     m_positions->listDidChange = [self](const QList<BVPSPositionModel>& groups) {
-        if (self) self->tootalProfitLoss.accept(BVInstrumentPositions::totalProfitLoss(groups));
+        if (self) self->totalProfitLoss.accept(BVInstrumentPositions::totalProfitLoss(groups));
     };
     owner->addChild(m_positions, this);
     m_pending->pronoSubject.onNext(hqProno);
@@ -176,7 +176,7 @@ BVTradePositionBottomView::BVTradePositionBottomView(QWidget* parent) : kit::Vie
     tap->addAction([this](kit::GestureRecognizer*) { toggleExpand(); });
     m_title->addGestureRecognizer(tap);
     QPointer<BVTradePositionTitleView> title(m_title);
-    objectDisposeBag(this).insert(m_content->tootalProfitLoss.asObservable().subscribe([title](double value) {
+    objectDisposeBag(this).insert(m_content->totalProfitLoss.asObservable().subscribe([title](double value) {
         if (title) title->updateValue(value);
     }));
 }

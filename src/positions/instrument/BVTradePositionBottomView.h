@@ -46,7 +46,7 @@ class BVTradePositionContentView : public kit::View {
     Q_OBJECT
 public:
     explicit BVTradePositionContentView(QWidget* parent = nullptr);
-    rx::BehaviorRelay<double> tootalProfitLoss{0};
+    rx::BehaviorRelay<double> totalProfitLoss{0};
     void updateCounts(int positions, int pending);
     void switchTab(int index);
     // The lists of an instrument, as children of the page's screen.

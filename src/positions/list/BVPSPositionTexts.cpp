@@ -51,11 +51,11 @@ void fillFixedTexts(BVPSOrderTexts& texts, const BVPSPositionItemModel& order, c
     texts.orderId = QStringLiteral("ID: ") + order.ordersn;
     const QString when = strictDouble(order.createTime) ? timestampDateTimeText(order.createTime) : QString();
     texts.date = dateTitle + QStringLiteral(": ") + when;
-    texts.openPrice = formattedText(order.price, int(order.jingdu));
+    texts.openPrice = formattedText(order.price, int(order.priceDigits));
 }
 
 void fillQuoteTexts(BVPSOrderTexts& texts, const BVPSPositionItemModel& order) {
-    texts.nowPrice = formattedText(texts.buy ? order.sellPrice : order.buyPrice, int(order.jingdu));
+    texts.nowPrice = formattedText(texts.buy ? order.sellPrice : order.buyPrice, int(order.priceDigits));
     texts.profit = positionProfitText(order.profitLoss);
     texts.tone = positionProfitTone(order.profitLoss, order.status, order.tradeStatus);
 }
@@ -73,7 +73,7 @@ BVPSOrderTexts orderTexts(const BVPSPositionItemModel& order) {
 struct BVPSOrderTextCache::Fixed {
     QString ordersn, isNew, discount, nums, tradeUnit, multi, createTime, orderType;
     double price = 0;
-    qint64 jingdu = 0;
+    qint64 priceDigits = 0;
     QString dateTitle;
     QLocale locale;
     BVPSOrderTexts texts;
@@ -81,7 +81,7 @@ struct BVPSOrderTextCache::Fixed {
     bool sameAs(const BVPSPositionItemModel& order, const QString& title, const QLocale& current) const {
         return ordersn == order.ordersn && isNew == order.isNew && discount == order.discount && nums == order.nums
                && tradeUnit == order.tradeUnit && multi == order.multi && createTime == order.createTime
-               && orderType == order.orderType && price == order.price && jingdu == order.jingdu && dateTitle == title
+               && orderType == order.orderType && price == order.price && priceDigits == order.priceDigits && dateTitle == title
                && locale == current;
     }
 };
@@ -103,7 +103,7 @@ const BVPSOrderTexts& BVPSOrderTextCache::texts(const BVPSPositionItemModel& ord
         fixed->createTime = order.createTime;
         fixed->orderType = order.orderType;
         fixed->price = order.price;
-        fixed->jingdu = order.jingdu;
+        fixed->priceDigits = order.priceDigits;
         fixed->dateTitle = title;
         fixed->locale = locale;
         fillFixedTexts(fixed->texts, order, title);
@@ -118,12 +118,12 @@ BVPSGroupTexts groupTexts(const BVPSPositionModel& group) {
     texts.name = group.name;
     texts.count = QString::number(group.list.size());
     texts.lots = group.nums + QLatin1Char(' ') + group.tradeUnit;
-    const int digits = int(group.jingdu);
+    const int digits = int(group.priceDigits);
     const bool buy = group.orderType == QLatin1String("1");
     texts.nowPrice = formattedText(buy ? group.salePrice : group.buyPrice, digits);
     if (const auto average = groupAverageOpenPrice(group)) texts.openPrice = formattedText(*average, digits);
-    texts.profit = positionProfitText(group.tootalProfitLoss);
-    texts.tone = positionProfitTone(group.tootalProfitLoss, group.status, group.tradeStatus);
+    texts.profit = positionProfitText(group.totalProfitLoss);
+    texts.tone = positionProfitTone(group.totalProfitLoss, group.status, group.tradeStatus);
     texts.showsNew = group.isNew;
     return texts;
 }

@@ -122,7 +122,7 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
         });
     }));
 
-    bag.insert(input.closeGroupTigger.subscribe([this, weak](const BVPSGroupKey& key) {
+    bag.insert(input.closeGroupTrigger.subscribe([this, weak](const BVPSGroupKey& key) {
         auto shared = weak.lock();
         if (!shared) return;
         const auto found = std::find_if(shared->shown.cbegin(), shared->shown.cend(),
@@ -139,7 +139,7 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
 .doOn({}, {}, releaseRunning(weak, running), {}, releaseRunning(weak, running))
                                 .subscribe([](const rx::Unit&) {}));
     }));
-    bag.insert(input.closeTigger.subscribe([this, weak](const QString& ordersn) {
+    bag.insert(input.closeTrigger.subscribe([this, weak](const QString& ordersn) {
         auto shared = weak.lock();
         if (!shared) return;
         std::optional<BVPSPositionItemModel> order;

@@ -24,8 +24,8 @@ struct BVPSGroupKey {
 class BVPSPositionViewModel : public BVBaseViewModel {
 public:
     struct PSPositionInput {
-        rx::Observable<BVPSGroupKey> closeGroupTigger;
-        rx::Observable<QString> closeTigger;  // order number
+        rx::Observable<BVPSGroupKey> closeGroupTrigger;
+        rx::Observable<QString> closeTrigger;  // order number
     };
     struct Update {
         int index = -1;

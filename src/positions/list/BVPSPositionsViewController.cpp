@@ -44,8 +44,8 @@ struct BVPSPositionsViewController::Private : kit::CollectionViewDataSource,
     QPointer<kit::CollectionView> collection;
     QList<BVPSPositionModel> dataList;
     QSet<QString> unfolded;
-    rx::PublishSubject<BVPSGroupKey> closeGroupTigger;
-    rx::PublishSubject<QString> closeTigger;
+    rx::PublishSubject<BVPSGroupKey> closeGroupTrigger;
+    rx::PublishSubject<QString> closeTrigger;
 
     int numberOfItems(kit::CollectionView*, int) override { return int(dataList.size()); }
     kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
@@ -56,14 +56,14 @@ struct BVPSPositionsViewController::Private : kit::CollectionViewDataSource,
             auto* cell = static_cast<BVPSPositionsOneCell*>(view->dequeueReusableCell(kOneCellId, path));
             cell->configure(group);
             const QString ordersn = group.list.first().ordersn;
-            cell->onClose = [this, ordersn] { closeTigger.onNext(ordersn); };
+            cell->onClose = [this, ordersn] { closeTrigger.onNext(ordersn); };
             return cell;
         }
         auto* cell = static_cast<BVPSPositionsCell*>(view->dequeueReusableCell(kGroupCellId, path));
         cell->setUnfolded(unfolded.contains(foldKey(group)));
         cell->configure(group);
-        cell->onCloseGroup = [this, key] { closeGroupTigger.onNext(key); };
-        cell->onCloseItem = [this](const QString& ordersn) { closeTigger.onNext(ordersn); };
+        cell->onCloseGroup = [this, key] { closeGroupTrigger.onNext(key); };
+        cell->onCloseItem = [this](const QString& ordersn) { closeTrigger.onNext(ordersn); };
         cell->onSelectItem = [this, key](int row) { selectRow(key, row); };
         return cell;
     }
@@ -169,7 +169,7 @@ void BVPSPositionsViewController::viewDidLayoutSubviews() {
 }
 
 void BVPSPositionsViewController::bindViewModel() {
-    BVPSPositionViewModel::PSPositionInput input{d->closeGroupTigger.asObservable(), d->closeTigger.asObservable()};
+    BVPSPositionViewModel::PSPositionInput input{d->closeGroupTrigger.asObservable(), d->closeTrigger.asObservable()};
     d->viewModel->showOnly(hqProno);
     const auto output = d->viewModel->transform(input);
     rx::DisposeBag& bag = objectDisposeBag(this);

@@ -25,8 +25,8 @@ BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* 
     BVOrderCardStyle::styleCard(this);
     m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, 1);
     m_stateView = new BVPositionTypeStateView;
-    m_delectButton = new kit::Button;
-    m_delectButton->setHitAreaInsets({-cs(6), -cs(8), -cs(10), -cs(16)});
+    m_deleteButton = new kit::Button;
+    m_deleteButton->setHitAreaInsets({-cs(6), -cs(8), -cs(10), -cs(16)});
     m_editButton = new kit::Button;
     m_editButton->setBackgroundImage(kit::Image::named(QStringLiteral("entrust_edit")));
     m_editButton->setHitAreaInsets({-cs(6), -cs(16), -cs(10), -cs(8)});
@@ -49,7 +49,7 @@ BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* 
     m_nowPriceLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
     m_nowPriceTitleLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, 0.6);
     m_nowPriceTitleLabel->setText(sys::localized(QStringLiteral("当前价格")) + QStringLiteral(": "));
-    for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_delectButton, m_editButton, m_lineView,
+    for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_deleteButton, m_editButton, m_lineView,
                                                             m_timeImageView, m_effortLabel, m_leverView, m_couponImageView,
                                                             m_orderIDLabel, m_dateLabel, m_newLabel, m_currentLabel,
                                                             m_nowPriceLabel, m_nowPriceTitleLabel})
@@ -57,12 +57,12 @@ BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* 
     QPointer<BVEntrustOrderCell> weak(this);
     kit::Theme::bind(this, QStringLiteral("entrustCard"), [weak](int index) {
         if (weak)
-            weak->m_delectButton->setBackgroundImage(kit::Image::named(
+            weak->m_deleteButton->setBackgroundImage(kit::Image::named(
                 index == 0 ? QStringLiteral("tb_icon_order_list_selected_circle_disable_skin2")
                            : QStringLiteral("tb_icon_order_list_selected_circle_disable")));
     });
     m_editButton->addAction(kit::ControlEvent::TouchUpInside, [this] { editButtonAction(); });
-    m_delectButton->addAction(kit::ControlEvent::TouchUpInside, [this] { delectButtonClickAction(); });
+    m_deleteButton->addAction(kit::ControlEvent::TouchUpInside, [this] { deleteButtonClickAction(); });
 }
 
 void BVEntrustOrderCell::configure(const BVPSPositionItemModel& item) {
@@ -92,7 +92,7 @@ void BVEntrustOrderCell::editButtonAction() {
 }
 
 // The order is the one shown now; the row index is read when the user confirms.
-void BVEntrustOrderCell::delectButtonClickAction() {
+void BVEntrustOrderCell::deleteButtonClickAction() {
     QPointer<BVEntrustOrderCell> weak(this);
     const QString orderId = m_orderId;
     BVAlertView::showAlert(new BVEntrustDeleteAlertView(m_title, [weak, orderId] {
@@ -109,7 +109,7 @@ void BVEntrustOrderCell::layoutSubviews() {
     const BVOrderCardStyle::Placer place(width);
     // First line: name, badge, edit and cancel.
     const double deleteX = width - cs(16) - cs(13);
-    place(m_delectButton, deleteX, cs(13.5), cs(13), cs(13));
+    place(m_deleteButton, deleteX, cs(13.5), cs(13), cs(13));
     const double lineCenter = cs(13.5) + cs(6.5);
     const double editX = deleteX - cs(16) - cs(17);
     place(m_editButton, editX, lineCenter - cs(8.5), cs(17), cs(17));

@@ -35,11 +35,11 @@ public:
 
     void configure(const BVPSPositionItemModel& item);
     void editButtonAction();
-    void delectButtonClickAction();
+    void deleteButtonClickAction();
 
     kit::Label* titleLabel() const { return m_titleLabel; }
     BVPositionTypeStateView* stateView() const { return m_stateView; }
-    kit::Button* delectButton() const { return m_delectButton; }
+    kit::Button* deleteButton() const { return m_deleteButton; }
     kit::Button* editButton() const { return m_editButton; }
     kit::Label* effortLabel() const { return m_effortLabel; }
     BVPositionLeverView* leverView() const { return m_leverView; }
@@ -56,7 +56,7 @@ public:
 private:
     kit::Label* m_titleLabel;
     BVPositionTypeStateView* m_stateView;
-    kit::Button* m_delectButton;
+    kit::Button* m_deleteButton;
     kit::Button* m_editButton;
     kit::View* m_lineView;
     kit::ImageView* m_timeImageView;

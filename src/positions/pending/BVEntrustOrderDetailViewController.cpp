@@ -20,7 +20,7 @@
 #include "positions/pending/BVEntrustOrderDetailViews.h"
 #include "positions/pending/BVEntrustOrderEditViewController.h"
 #include "positions/sheets/BVOrderNoticeViewController.h"
-#include "positions/tab/BVPositionNavegationBar.h"
+#include "positions/tab/BVPositionNavigationBar.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/Localization.h"
@@ -36,13 +36,13 @@ struct BVEntrustOrderDetailViewController::Private : kit::ScrollViewDelegate {
     QString ordersn;
     BVPositionsServices services;
     std::unique_ptr<BVEntrustOrderDetailViewModel> viewModel;
-    BVPositionNavegationBar* navBar = nullptr;
+    BVPositionNavigationBar* navBar = nullptr;
     kit::ScrollView* scroll = nullptr;
     BVEntrustOrderDetailHeaderView* headerView = nullptr;
     BVDetailRowsView* rowsView = nullptr;
     BVEntrustOrderDetailBottomView* bottomView = nullptr;
     rx::PublishSubject<rx::Unit> fetchData;
-    rx::PublishSubject<rx::Unit> editTigger;
+    rx::PublishSubject<rx::Unit> editTrigger;
     rx::PublishSubject<BVEntrustOrderEditModel> editSuccessSubject;
 
     // The list never moves past its top.
@@ -67,7 +67,7 @@ BVEntrustOrderDetailViewController::~BVEntrustOrderDetailViewController() {
 QString BVEntrustOrderDetailViewController::ordersn() const { return d->ordersn; }
 void BVEntrustOrderDetailViewController::setOrdersn(const QString& ordersn) { d->ordersn = ordersn; }
 BVEntrustOrderDetailViewModel* BVEntrustOrderDetailViewController::viewModel() const { return d->viewModel.get(); }
-BVPositionNavegationBar* BVEntrustOrderDetailViewController::navBar() const { return d->navBar; }
+BVPositionNavigationBar* BVEntrustOrderDetailViewController::navBar() const { return d->navBar; }
 BVEntrustOrderDetailHeaderView* BVEntrustOrderDetailViewController::headerView() const { return d->headerView; }
 BVDetailRowsView* BVEntrustOrderDetailViewController::rowsView() const { return d->rowsView; }
 BVEntrustOrderDetailBottomView* BVEntrustOrderDetailViewController::bottomView() const { return d->bottomView; }
@@ -76,7 +76,7 @@ void BVEntrustOrderDetailViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    d->navBar = new BVPositionNavegationBar;
+    d->navBar = new BVPositionNavigationBar;
     d->scroll = new kit::ScrollView;
     d->scroll->setDelegate(d.get());
     d->scroll->setShowsVerticalScrollIndicator(false);
@@ -88,7 +88,7 @@ void BVEntrustOrderDetailViewController::viewDidLoad() {
     view()->addSubview(d->scroll);
     view()->addSubview(d->navBar);
     view()->addSubview(d->bottomView);
-    d->bottomView->editButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { d->editTigger.onNext(rx::Unit()); });
+    d->bottomView->editButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { d->editTrigger.onNext(rx::Unit()); });
     bindViewModel();
 }
 
@@ -107,8 +107,8 @@ void BVEntrustOrderDetailViewController::viewDidLayoutSubviews() {
 }
 
 void BVEntrustOrderDetailViewController::bindViewModel() {
-    const auto out = d->viewModel->transform({d->ordersn, d->fetchData.asObservable(), d->editTigger.asObservable(),
-                                              d->bottomView->deleteTigger.asObservable(), d->editSuccessSubject.asObservable(),
+    const auto out = d->viewModel->transform({d->ordersn, d->fetchData.asObservable(), d->editTrigger.asObservable(),
+                                              d->bottomView->deleteTrigger.asObservable(), d->editSuccessSubject.asObservable(),
                                               d->headerView->loadMoreData.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVEntrustOrderDetailViewController> weak(this);

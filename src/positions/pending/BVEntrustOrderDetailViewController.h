@@ -9,7 +9,7 @@ class BVEntrustOrderDetailBottomView;
 class BVEntrustOrderDetailHeaderView;
 class BVEntrustOrderDetailViewModel;
 class BVDetailRowsView;
-class BVPositionNavegationBar;
+class BVPositionNavigationBar;
 struct BVPositionsServices;
 
 // One pending order, opened by "bv://pending/order/detail?a=<order number>": the bar with the
@@ -27,7 +27,7 @@ public:
     void setOrdersn(const QString& ordersn);
 
     BVEntrustOrderDetailViewModel* viewModel() const;
-    BVPositionNavegationBar* navBar() const;
+    BVPositionNavigationBar* navBar() const;
     BVEntrustOrderDetailHeaderView* headerView() const;
     BVDetailRowsView* rowsView() const;
     BVEntrustOrderDetailBottomView* bottomView() const;

@@ -58,7 +58,7 @@ struct BVEntrustOrderDetailViewModel::Private {
 
     void show(const BVPSPositionItemModel& next) {
         shown = next;
-        const int digits = int(next.jingdu);
+        const int digits = int(next.priceDigits);
         setPriceDigits(digits);
         setReferencePrice(next.closePrice);
         orderType.accept(next.orderType);
@@ -80,7 +80,7 @@ BVEntrustOrderDetailViewModel::BVEntrustOrderDetailViewModel(BVPositionsServices
 BVEntrustOrderDetailViewModel::~BVEntrustOrderDetailViewModel() = default;
 
 QList<BVTradeSuccessModel> BVEntrustOrderDetailViewModel::detailRows(const BVPSPositionItemModel& order) {
-    const int digits = int(order.jingdu);
+    const int digits = int(order.priceDigits);
     const QString created = strictDouble(order.createTime) ? timestampDateTimeText(order.createTime) : QString();
     return {
         {detailTitle("交易账户"), sys::localized(order.moni == QLatin1String("1") ? QStringLiteral("模拟账户") : QStringLiteral("真实账户"))},
@@ -160,17 +160,17 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
         services.mainScheduler->schedule([weak, quote] {
             auto p = weak.lock();
             if (!p || !p->shown || quote.prono != p->shown->hqProno) return;
-            p->currentPrice.accept(formattedText(p->shown->isBuy() ? quote.buyPrice : quote.salePrice, int(p->shown->jingdu)));
+            p->currentPrice.accept(formattedText(p->shown->isBuy() ? quote.buyPrice : quote.salePrice, int(p->shown->priceDigits)));
             p->quotes.onNext(quote);
         });
     }));
-    bag.insert(services.fills.subscribe([weak](const BVMarketSocketEnturstModel& fill) {
+    bag.insert(services.fills.subscribe([weak](const BVMarketSocketEntrustModel& fill) {
         auto p = weak.lock();
         if (p && p->shown && fill.ordersn == p->shown->ordersn) p->delivered.onNext(fill.ordersn);
     }));
 
     // At most two change preparations per 500 ms; the newest pair of answers wins.
-    bag.insert(input.editTigger.throttle(std::chrono::milliseconds(500), services.mainScheduler)
+    bag.insert(input.editTrigger.throttle(std::chrono::milliseconds(500), services.mainScheduler)
                    .flatMapLatest([this, p, services](const rx::Unit&) -> rx::Observable<EditData> {
                        if (!p->shown) return rx::empty<EditData>();
                        const BVPSPositionItemModel order = *p->shown;
@@ -185,7 +185,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                    .subscribe([p](const EditData& data) { p->pushEdit.onNext(data); }));
 
     // One cancellation per confirmation, of the order shown.
-    bag.insert(input.deleteTigger.subscribe([this, weak, services](const rx::Unit&) {
+    bag.insert(input.deleteTrigger.subscribe([this, weak, services](const rx::Unit&) {
         auto p = weak.lock();
         if (!p || !p->shown || p->cancelling) return;
         p->cancelling = true;

@@ -29,8 +29,8 @@ public:
     struct PositionDetailInput {
         QString ordersn;
         rx::Observable<rx::Unit> fetchData;
-        rx::Observable<rx::Unit> editTigger;
-        rx::Observable<rx::Unit> deleteTigger;
+        rx::Observable<rx::Unit> editTrigger;
+        rx::Observable<rx::Unit> deleteTrigger;
         rx::Observable<BVEntrustOrderEditModel> editSuccessSubject;
         rx::Observable<qint64> loadMoreData;
     };

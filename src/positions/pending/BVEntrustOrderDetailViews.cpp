@@ -144,12 +144,12 @@ void BVEntrustOrderDetailHeaderView::replaceKLineData(const QuoteList& bars) {
 
 void BVEntrustOrderDetailHeaderView::prependKLineData(const QuoteList& bars) { m_chartView->prependData(bars); }
 
-void BVEntrustOrderDetailHeaderView::setOrderType(const QString& orderType) { m_isBuyPirce = orderType == QLatin1String("1"); }
+void BVEntrustOrderDetailHeaderView::setOrderType(const QString& orderType) { m_isBuyPrice = orderType == QLatin1String("1"); }
 
 // A quote within the newest bar updates it, one past its end opens a bar, an older one is dropped.
 void BVEntrustOrderDetailHeaderView::applyLiveQuote(const BVMarketSocketModel& quote) {
     if (m_chartView->data().empty()) return;
-    const auto merged = BVCandleFeed::mergeLiveQuote(m_chartView->data().back(), quote, BVKLinePeriods::storedPeriod(), m_isBuyPirce);
+    const auto merged = BVCandleFeed::mergeLiveQuote(m_chartView->data().back(), quote, BVKLinePeriods::storedPeriod(), m_isBuyPrice);
     if (!merged) return;
     if (merged->appended) m_chartView->append(merged->bar);
     else m_chartView->replaceLast(merged->bar);
@@ -198,7 +198,7 @@ BVEntrustOrderDetailBottomView::BVEntrustOrderDetailBottomView(QWidget* parent) 
 void BVEntrustOrderDetailBottomView::deleteButtonAction() {
     QPointer<BVEntrustOrderDetailBottomView> weak(this);
     BVAlertView::showAlert(new BVEntrustDeleteAlertView(title, [weak] {
-        if (weak) weak->deleteTigger.onNext(rx::Unit());
+        if (weak) weak->deleteTrigger.onNext(rx::Unit());
     }));
 }
 

@@ -61,7 +61,7 @@ public:
     BVPSPositionsButtonViewV2* buttonView() const { return m_buttonView; }
     BVEntrustOrderDetailInfoView* infoView() const { return m_infoView; }
     double openPrice() const { return m_openPrice; }
-    bool isBuyPirce() const { return m_isBuyPirce; }
+    bool isBuyPrice() const { return m_isBuyPrice; }
 
     void layoutSubviews() override;
 
@@ -77,18 +77,18 @@ private:
     BVEntrustOrderDetailInfoView* m_infoView;
     double m_openPrice = 0;
     bool m_isTimeShare = false;
-    bool m_isBuyPirce = false;
+    bool m_isBuyPrice = false;
     double m_laidOutChartWidth = 0;
 };
 
 // The foot of the pending-order detail: "修改" and "撤销", both outlined. "撤销" asks first and
-// tells `deleteTigger` only of a confirmed cancellation.
+// tells `deleteTrigger` only of a confirmed cancellation.
 class BVEntrustOrderDetailBottomView : public kit::View {
     Q_OBJECT
 public:
     explicit BVEntrustOrderDetailBottomView(QWidget* parent = nullptr);
     QString title;  // the instrument named in the question
-    rx::PublishSubject<rx::Unit> deleteTigger;
+    rx::PublishSubject<rx::Unit> deleteTrigger;
     kit::Button* editButton() const { return m_editButton; }
     kit::Button* deleteButton() const { return m_deleteButton; }
     void deleteButtonAction();

@@ -37,7 +37,7 @@ void BVEntrustOrderEditSynopsisView::configure(const BVPSPositionItemModel& mode
     m_leverView->setLeverage(model.multi);
     m_titleLabel->setText(model.qhname);
     m_effortLabel->setText(localizedDecimalText(model.nums) + model.tradeUnit);
-    const int digits = int(model.jingdu);
+    const int digits = int(model.priceDigits);
     m_ballValueLabel->setText(formattedText(model.price, digits));
     m_nowValueLabel->setText(formattedText(model.isBuy() ? model.buyPrice : model.sellPrice, digits));
     setNeedsLayout();

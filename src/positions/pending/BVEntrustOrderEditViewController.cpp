@@ -16,7 +16,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
-#include "positions/pending/BVEntrustEditNavegationBar.h"
+#include "positions/pending/BVEntrustEditNavigationBar.h"
 #include "positions/pending/BVEntrustOrderEditSynopsisView.h"
 #include "positions/sheets/BVOrderNoticeViewController.h"
 #include "rx/Rx.h"
@@ -43,7 +43,7 @@ double editScreenScaled(double v) { return scaledToWidth(v); }
 struct BVEntrustOrderEditViewController::Private : kit::ScrollViewDelegate {
     BVPositionsServices services;
     std::unique_ptr<BVEntrustOrderEditViewModel> viewModel;
-    BVEntrustEditNavegationBar* navBar = nullptr;
+    BVEntrustEditNavigationBar* navBar = nullptr;
     QPointer<kit::ScrollView> bgScrollView;  // gone first when the window takes its views down
     BVEntrustOrderEditSynopsisView* synopsisView = nullptr;
     kit::View* shadeView = nullptr;
@@ -84,7 +84,7 @@ BVEntrustOrderEditViewController::~BVEntrustOrderEditViewController() {
 }
 
 BVEntrustOrderEditViewModel* BVEntrustOrderEditViewController::viewModel() const { return d->viewModel.get(); }
-BVEntrustEditNavegationBar* BVEntrustOrderEditViewController::navBar() const { return d->navBar; }
+BVEntrustEditNavigationBar* BVEntrustOrderEditViewController::navBar() const { return d->navBar; }
 BVEntrustOrderEditSynopsisView* BVEntrustOrderEditViewController::synopsisView() const { return d->synopsisView; }
 kit::Button* BVEntrustOrderEditViewController::configButton() const { return d->configButton; }
 BVSelectLevelView* BVEntrustOrderEditViewController::selectLevelView() const { return d->selectLevelView; }
@@ -95,7 +95,7 @@ void BVEntrustOrderEditViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
-    d->navBar = new BVEntrustEditNavegationBar;
+    d->navBar = new BVEntrustEditNavigationBar;
     view()->addSubview(d->navBar);
     d->navBar->setTitle(sys::localized(QStringLiteral("修改挂单")));
     setupUI();
@@ -198,7 +198,7 @@ void BVEntrustOrderEditViewController::bindViewModel() {
     Private* p = d.get();
     p->synopsisView->configure(*positionModel);
     p->conditionView->setOrderType(out.orderType);
-    p->conditionView->setJingdu(out.jingDu);
+    p->conditionView->setPriceDigits(out.jingDu);
     p->conditionView->setMinPrice(out.minEntrustPrice);
     p->conditionView->setMaxPrice(out.maxEntrustPrice);
     p->conditionView->setStepValue(out.unitPrice);

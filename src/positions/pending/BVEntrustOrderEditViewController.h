@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-class BVEntrustEditNavegationBar;
+class BVEntrustEditNavigationBar;
 class BVEntrustOrderEditSynopsisView;
 class BVEntrustConditionView;
 class BVTradeNumbersView;
@@ -38,7 +38,7 @@ public:
     std::function<void(const BVEntrustOrderEditModel&)> callback;
 
     BVEntrustOrderEditViewModel* viewModel() const;
-    BVEntrustEditNavegationBar* navBar() const;
+    BVEntrustEditNavigationBar* navBar() const;
     BVEntrustOrderEditSynopsisView* synopsisView() const;
     kit::Button* configButton() const;
     BVEntrustConditionView* conditionView() const;

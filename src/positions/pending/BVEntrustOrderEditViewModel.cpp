@@ -77,7 +77,7 @@ void BVEntrustOrderEditViewModel::Private::save(const std::shared_ptr<Private>& 
     const auto failed = TradeOrderRules::takeProfitCheck(tpOn, direction(), tpText, orderPrice, info.unitPrice)
                             .or_else([&] { return TradeOrderRules::stopLossCheck(slOn, direction(), slText, orderPrice, info.unitPrice); });
     if (failed) {
-        toast.onNext(TradeOrderRules::priceCheckMessage(*failed, info.jingdu));
+        toast.onNext(TradeOrderRules::priceCheckMessage(*failed, info.priceDigits));
         return;
     }
     const std::optional<FundsPanelModel> funds = s.funds->fundsPanel().value();
@@ -154,7 +154,7 @@ BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::tr
     p->info = info;
     p->levels = input.marginLevelModel;
     p->type = editOrderType(order.orderType);
-    const int digits = int(order.jingdu);
+    const int digits = int(order.priceDigits);
 
     PositionsEditOutput out;
     out.orderType = p->type;
@@ -224,11 +224,11 @@ BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::tr
         });
     }));
     const QString ordersn = order.ordersn;
-    bag.insert(p->s.fills.subscribe([weak, ordersn](const BVMarketSocketEnturstModel& fill) {
+    bag.insert(p->s.fills.subscribe([weak, ordersn](const BVMarketSocketEntrustModel& fill) {
         auto p = weak.lock();
         if (p && fill.ordersn == ordersn) p->delivered.onNext(ordersn);
     }));
-    bag.insert(input.saveTigger.subscribe([this, weak](const rx::Unit&) {
+    bag.insert(input.saveTrigger.subscribe([this, weak](const rx::Unit&) {
         if (auto p = weak.lock()) p->save(p, this);
     }));
 

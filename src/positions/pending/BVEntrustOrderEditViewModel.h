@@ -42,7 +42,7 @@ public:
         rx::Observable<bool> stopLossIsOn;
         rx::Observable<QString> stopLossPrice;
         rx::Observable<rx::Unit> stopLossOnSubject;
-        rx::Observable<rx::Unit> saveTigger;
+        rx::Observable<rx::Unit> saveTrigger;
         rx::Observable<QString> selectMulti;
     };
     struct PositionsEditOutput {

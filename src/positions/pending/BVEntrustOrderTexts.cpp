@@ -21,7 +21,7 @@ BVEntrustOrderTexts entrustOrderTexts(const BVPSPositionItemModel& order) {
     texts.lots = localizedDecimalText(order.nums) + QLatin1Char(' ') + order.tradeUnit;
     texts.leverage = order.multi + QLatin1Char('X');
     texts.date = positionDateText(order.createTime);
-    const int digits = int(order.jingdu);
+    const int digits = int(order.priceDigits);
     texts.orderPrice = QStringLiteral("@ ") + formattedText(order.price, digits);
     texts.orderId = sys::localized(QStringLiteral("订单ID")) + QStringLiteral(": ") + order.ordersn;
     texts.nowPrice = formattedText(texts.buy ? order.buyPrice : order.sellPrice, digits);

@@ -39,8 +39,8 @@ struct BVEntrustOrderViewController::Private : kit::CollectionViewDataSource,
     BVFundsStore* funds = nullptr;
     QPointer<kit::CollectionView> collection;
     QList<BVPSPositionItemModel> dataSource;
-    rx::PublishSubject<int> editTigger;
-    rx::PublishSubject<QString> deleteTigger;
+    rx::PublishSubject<int> editTrigger;
+    rx::PublishSubject<QString> deleteTrigger;
 
     int numberOfItems(kit::CollectionView*, int) override { return int(dataSource.size()); }
     kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
@@ -70,8 +70,8 @@ struct BVEntrustOrderViewController::Private : kit::CollectionViewDataSource,
         empty->setFrame({0, 0, screenWidth() - scaledToWidth(32), screenHeight() - 56 - navigationBarTotalHeight()});
         return empty;
     }
-    void entrustOrderCellDidTapEdit(int index) override { editTigger.onNext(index); }
-    void entrustOrderCellDidConfirmDelete(int, const QString& orderId) override { deleteTigger.onNext(orderId); }
+    void entrustOrderCellDidTapEdit(int index) override { editTrigger.onNext(index); }
+    void entrustOrderCellDidConfirmDelete(int, const QString& orderId) override { deleteTrigger.onNext(orderId); }
 };
 
 BVEntrustOrderViewController::BVEntrustOrderViewController(QObject* parent)
@@ -130,7 +130,7 @@ void BVEntrustOrderViewController::viewDidLayoutSubviews() {
 }
 
 void BVEntrustOrderViewController::bindViewModel() {
-    const auto output = d->viewModel->transform({d->editTigger.asObservable(), d->deleteTigger.asObservable()});
+    const auto output = d->viewModel->transform({d->editTrigger.asObservable(), d->deleteTrigger.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVEntrustOrderViewController> weak(this);
     output.list.subscribe([weak](const QList<BVPSPositionItemModel>& list) {

@@ -106,7 +106,7 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
 
     // The latest tap's pair of answers opens the change screen for the row at that index then.
     BVPositionsServices services = m_services;
-    bag.insert(input.editTigger
+    bag.insert(input.editTrigger
                    .flatMapLatest([this, weak, services](int index) -> rx::Observable<EditData> {
                        auto shared = weak.lock();
                        if (!shared || index < 0 || index >= shared->shown.size()) return rx::empty<EditData>();
@@ -127,7 +127,7 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
                    }));
 
     // One cancellation at a time: a confirmation while one runs is ignored.
-    bag.insert(input.deleteTigger.subscribe([this, weak](const QString& orderId) {
+    bag.insert(input.deleteTrigger.subscribe([this, weak](const QString& orderId) {
         auto shared = weak.lock();
         if (!shared || shared->cancelling || orderId.isEmpty()) return;
         shared->cancelling = true;

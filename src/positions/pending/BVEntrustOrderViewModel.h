@@ -16,8 +16,8 @@
 class BVEntrustOrderViewModel : public BVBaseViewModel {
 public:
     struct EntrustOrderInput {
-        rx::Observable<int> editTigger;        // row index of an edit tap
-        rx::Observable<QString> deleteTigger;  // order id of a confirmed cancellation
+        rx::Observable<int> editTrigger;        // row index of an edit tap
+        rx::Observable<QString> deleteTrigger;  // order id of a confirmed cancellation
     };
     struct EditData {
         BVPSPositionItemModel order;

@@ -59,7 +59,7 @@ BVMarginLevelViewModel::BVMarginLevelViewModel(BVSessionStore* session, BVAccoun
 BVMarginLevelViewModel::LevelOutput BVMarginLevelViewModel::transform(const LevelInput& input) {
     BVSessionStore* session = m_session;
     BVAccountStore* account = m_account;
-    auto decisions = input.pushTigger
+    auto decisions = input.pushTrigger
                          .map([session, account](const rx::Unit&) {
                              const std::optional<BVUserModel> user = session->userModel().value();
                              return std::pair<QString, QString>(account->moniAccount().value(), user ? user->isRealName : QString());

@@ -21,7 +21,7 @@ class ScrollView;
 class BVMarginLevelViewModel : public BVBaseViewModel {
 public:
     struct LevelInput {
-        rx::Observable<rx::Unit> pushTigger;
+        rx::Observable<rx::Unit> pushTrigger;
     };
     struct LevelOutput {
         rx::Observable<rx::Unit> pushAdjust;

@@ -21,7 +21,7 @@
 #include <chrono>
 
 struct BVPositionUserChangeView::Taps {
-    rx::PublishSubject<int> selectTigger;
+    rx::PublishSubject<int> selectTrigger;
     QList<BVPositionSelectModel> list;
 };
 
@@ -108,7 +108,7 @@ BVPositionSelectCell* BVPositionUserChangeView::row(int index) const {
 }
 
 void BVPositionUserChangeView::bindViewModel() {
-    const auto output = m_viewModel->transform({m_taps->selectTigger.asObservable()});
+    const auto output = m_viewModel->transform({m_taps->selectTrigger.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVPositionUserChangeView> weak(this);
     output.list.subscribe([weak](const QList<BVPositionSelectModel>& list) {
@@ -129,7 +129,7 @@ void BVPositionUserChangeView::bindViewModel() {
     m_viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
 }
 
-void BVPositionUserChangeView::selectRow(int index) { m_taps->selectTigger.onNext(index); }
+void BVPositionUserChangeView::selectRow(int index) { m_taps->selectTrigger.onNext(index); }
 
 void BVPositionUserChangeView::show() {
     setHidden(false);

@@ -50,7 +50,7 @@ BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInp
     output.PLValueColor =
         panels.map([](const FundsPanelModel& panel) { return floatingPnLColor(panel.floatingPnL, kit::Theme::index()); });
     output.progressInfo = panels.map([](const FundsPanelModel& panel) { return marginGauge(panel); });
-    output.pushDeposit = input.depositTigger.compactMap([lastUser](const rx::Unit&) -> std::optional<QString> {
+    output.pushDeposit = input.depositTrigger.compactMap([lastUser](const rx::Unit&) -> std::optional<QString> {
         if (!*lastUser) return std::nullopt;
         return (*lastUser)->isRealName;
     });

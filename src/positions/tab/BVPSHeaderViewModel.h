@@ -17,7 +17,7 @@ class BVPSHeaderViewModel : public BVBaseViewModel {
 public:
     struct HeaderInput {
         rx::Observable<rx::Unit> getData;
-        rx::Observable<rx::Unit> depositTigger;
+        rx::Observable<rx::Unit> depositTrigger;
     };
     struct HeaderOutput {
         rx::Observable<QString> moniAccount;

@@ -16,7 +16,7 @@ class BVRequestService;
 class BVSessionStore;
 class BVStartupStore;
 class BVToastService;
-struct BVMarketSocketEnturstModel;
+struct BVMarketSocketEntrustModel;
 struct BVMarketSocketTradeModel;
 
 // What the positions tab's view models use of the app, handed in so that tests and benchmarks give
@@ -42,7 +42,7 @@ struct BVPositionsServices {
     std::shared_ptr<BVToastService> toast;
     std::function<void()> closeCompleted;       // "singleCloseComplete" on the app's event bus
     // Pending orders filled ("position" user events).
-    rx::Observable<BVMarketSocketEnturstModel> fills;
+    rx::Observable<BVMarketSocketEntrustModel> fills;
     std::function<bool()> marginReminder;       // the "BVMarginRatioReminder" setting
     // "loginSuccess" postings, for the header's adverts.
     rx::Observable<rx::Unit> loginSuccess;

@@ -33,7 +33,7 @@
 #include "positions/list/BVPSPositionsViewController.h"
 #include "positions/sheets/BVClosedAllAlertView.h"
 #include "positions/switching/BVPositionUserChangeView.h"
-#include "positions/tab/BVPSHeadrView.h"
+#include "positions/tab/BVPSHeaderView.h"
 #include "positions/tab/BVPositionStateViews.h"
 #include "positions/tab/BVPositionsNavigationBar.h"
 #include "positions/tab/BVPositionsServices.h"
@@ -69,7 +69,7 @@ struct BVPositionsViewController::Private {
     BVPositionsServices services;
     std::unique_ptr<BVPositionsViewModel> viewModel;
     BVPositionsNavigationBar* navBar = nullptr;
-    BVPSHeadrView* headerView = nullptr;
+    BVPSHeaderView* headerView = nullptr;
     BVPagingListView* pagingView = nullptr;
     std::unique_ptr<BVLazyPages> pages;
     kit::Button* oneClickCloseButton = nullptr;
@@ -100,7 +100,7 @@ BVPositionsViewController::BVPositionsViewController(const BVPositionsServices& 
     : BaseViewController(parent), d(std::make_unique<Private>()) {
     d->services = services;
     d->viewModel = std::make_unique<BVPositionsViewModel>(services);
-    d->headerHeight = BVPSHeadrView::defaultHeight();
+    d->headerHeight = BVPSHeaderView::defaultHeight();
 }
 
 BVPositionsViewController::~BVPositionsViewController() {
@@ -109,7 +109,7 @@ BVPositionsViewController::~BVPositionsViewController() {
 }
 
 BVPositionsNavigationBar* BVPositionsViewController::navBar() const { return d->navBar; }
-BVPSHeadrView* BVPositionsViewController::headerView() const { return d->headerView; }
+BVPSHeaderView* BVPositionsViewController::headerView() const { return d->headerView; }
 BVPagingListView* BVPositionsViewController::pagingView() const { return d->pagingView; }
 kit::Button* BVPositionsViewController::oneClickCloseButton() const { return d->oneClickCloseButton; }
 BVPositionUnverifiedView* BVPositionsViewController::unverifiedView() const { return d->unverifiedView; }
@@ -134,7 +134,7 @@ void BVPositionsViewController::viewDidLoad() {
     d->services.session->userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
         if (weak) weak->d->unloggedView->setHidden(user.has_value());
     }).disposed(bag);
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::seePositionEnturstList, [weak](const sys::Notification& note) {
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::seePositionEntrustList, [weak](const sys::Notification& note) {
         const QVariant index = note.userInfo.value(QStringLiteral("index"));
         if (weak && index.canConvert<int>()) weak->selectSegment(index.toInt());
     }, bag);
@@ -156,7 +156,7 @@ void BVPositionsViewController::setupUI() {
     });
     p->navBar->balanceInfoView()->setAlpha(0);
 
-    p->headerView = new BVPSHeadrView(p->services);
+    p->headerView = new BVPSHeaderView(p->services);
     p->pagingView = new BVPagingListView;
     p->pagingView->titleBarHeight = ts(42);
     p->pagingView->titleBar()->setTitleFontSize(14);

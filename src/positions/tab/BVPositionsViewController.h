@@ -10,7 +10,7 @@ class BVPositionsViewModel;
 class BVPositionUnloggedView;
 class BVPositionUnverifiedView;
 class BVPositionUserChangeView;
-class BVPSHeadrView;
+class BVPSHeaderView;
 class BVPSHistoryViewController;
 class BVPSPositionsViewController;
 class BVTradeBalanceSelectView;
@@ -34,7 +34,7 @@ public:
     ~BVPositionsViewController() override;
 
     BVPositionsNavigationBar* navBar() const;
-    BVPSHeadrView* headerView() const;
+    BVPSHeaderView* headerView() const;
     BVPagingListView* pagingView() const;
     kit::Button* oneClickCloseButton() const;
     BVPositionUnverifiedView* unverifiedView() const;

@@ -6,11 +6,11 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
-#include "base/guide/BVFeatureIntroCotentView.h"
+#include "base/guide/BVFeatureIntroContentView.h"
 #include "sys/Localization.h"
 
 BVFeatureIntroView::BVFeatureIntroView(QWidget* parent)
-    : kit::View(parent), m_arrow(new kit::ImageView), m_content(new BVFeatureIntroCotentView) {
+    : kit::View(parent), m_arrow(new kit::ImageView), m_content(new BVFeatureIntroContentView) {
     m_arrow->setImage(kit::Image::named(QStringLiteral("popover_arrow")).withTintColor(GlobalPicker::themeBlueColor()));
     m_content->titleLabel()->setText(sys::localized(QStringLiteral("点击这里，可进入全屏交易模式")));
     addSubview(m_arrow);

@@ -3,7 +3,7 @@
 #include "kit/View.h"
 
 namespace kit { class ImageView; }
-class BVFeatureIntroCotentView;
+class BVFeatureIntroContentView;
 
 // The full-screen trade tip: an arrow near the trailing edge pointing up at the control, and the
 // guide bubble hanging under it. The owner places the view and sets the bubble's delegate.
@@ -13,9 +13,9 @@ public:
     explicit BVFeatureIntroView(QWidget* parent = nullptr);
 
     kit::ImageView* imageView() const { return m_arrow; }
-    BVFeatureIntroCotentView* contentView() const { return m_content; }
+    BVFeatureIntroContentView* contentView() const { return m_content; }
 
 private:
     kit::ImageView* m_arrow;
-    BVFeatureIntroCotentView* m_content;
+    BVFeatureIntroContentView* m_content;
 };

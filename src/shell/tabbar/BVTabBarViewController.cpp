@@ -228,7 +228,7 @@ void BVTabBarViewController::applyTabBarAppearance() {
 }
 
 void BVTabBarViewController::bindViewModel() {
-    const auto output = m_viewModel->transform({m_logoutTigger.asObservable()});
+    const auto output = m_viewModel->transform({m_logoutTrigger.asObservable()});
     QPointer<BVTabBarViewController> self(this);
     m_bag.insert(output.logoutSuccess.subscribe([self](const rx::Unit&) {
         if (self) self->handleLogoutSuccess();
@@ -337,7 +337,7 @@ void BVTabBarViewController::showStatementPopupIfNeeded() {
     presentPanModal(this, new BVPanNavigationController(sheet));
 }
 
-void BVTabBarViewController::requestLogout() { m_logoutTigger.accept(rx::Unit{}); }
+void BVTabBarViewController::requestLogout() { m_logoutTrigger.accept(rx::Unit{}); }
 
 void BVTabBarViewController::handleLogoutSuccess() {
     BVOutsideServices::shared().attributionTrackEvent(QStringLiteral("k3ro7e"));

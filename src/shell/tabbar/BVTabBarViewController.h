@@ -66,7 +66,7 @@ private:
     void handleLogoutSuccess();
 
     std::shared_ptr<BVTabBarViewModel> m_viewModel;
-    rx::PublishRelay<rx::Unit> m_logoutTigger;
+    rx::PublishRelay<rx::Unit> m_logoutTrigger;
     BVCustomTabBar* m_customTabBar = nullptr;
     QPointer<kit::ViewController> m_positionVC;
     int m_lastSelectIndex = 0;

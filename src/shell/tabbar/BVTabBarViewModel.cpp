@@ -21,7 +21,7 @@ rx::Observable<rx::Unit> BVTabBarViewModel::attempt(const BVAPI& api) {
 }
 
 BVTabBarViewModel::TabBarOutput BVTabBarViewModel::transform(const TabBarInput& input) {
-    return {input.logoutTigger.flatMapLatest([this](const rx::Unit&) {
+    return {input.logoutTrigger.flatMapLatest([this](const rx::Unit&) {
         return attempt(BVAPI::unBindFCM()).flatMap([this](const rx::Unit&) { return attempt(BVAPI::logout()); });
     })};
 }

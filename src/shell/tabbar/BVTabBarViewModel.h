@@ -18,7 +18,7 @@ class BVRequestService;
 class BVTabBarViewModel {
 public:
     struct TabBarInput {
-        rx::Observable<rx::Unit> logoutTigger;
+        rx::Observable<rx::Unit> logoutTrigger;
     };
     struct TabBarOutput {
         rx::Observable<rx::Unit> logoutSuccess;  // one per finished sign-out; a newer trigger replaces a running one

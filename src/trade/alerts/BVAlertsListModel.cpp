@@ -7,7 +7,7 @@ BVAlertsListModel::BVAlertsListModel(const sys::JSON& json)
     : id(json["id"].stringValue()), priceType(json["price_type"].stringValue()), price(json["price"].stringValue()),
       frequency(json["frequency"].stringValue()), futuresName(json["futures_name"].stringValue()),
       futuresId(json["futures_id"].stringValue()), priceDirection(json["price_direction"].stringValue()),
-      jingdu(int(integerTextValue(json["jingdu"].stringValue(), 2))) {}
+      priceDigits(int(integerTextValue(json["jingdu"].stringValue(), 2))) {}
 
 QList<BVAlertsListModel> BVAlertsListModel::list(const QList<sys::JSON>& array) {
     QList<BVAlertsListModel> alerts;

@@ -17,7 +17,7 @@ struct BVAlertsListModel {
     QString futuresName;
     QString futuresId;
     QString priceDirection;  // "1" rising to the price, anything else falling
-    int jingdu = 2;
+    int priceDigits = 2;
 
     BVAlertsListModel() = default;
     explicit BVAlertsListModel(const sys::JSON& json);

@@ -103,7 +103,7 @@ void BVAlertsListTableViewCell::configure(const BVAlertsListModel& model) {
     frequencyLabel->setText(sys::localized(model.frequency == QLatin1String("1") ? QStringLiteral("仅提醒一次") : QStringLiteral("每日一次")));
     titleLabel->setText(model.futuresName);
     subTitleLabel->setText(sys::localized(model.priceType == QLatin1String("1") ? QStringLiteral("买入价") : QStringLiteral("卖出价")));
-    pricrLabel->setText(formattedDecimal(model.price, model.jingdu, true));
+    pricrLabel->setText(formattedDecimal(model.price, model.priceDigits, true));
     const bool rising = model.priceDirection == QLatin1String("1");
     const auto& colors = BVTradeColorManager::shared();
     const QColor color = rising ? colors.selfUpColor() : colors.selfDownColor();

@@ -117,7 +117,7 @@ void BVHubMarketPriceViewController::deleteButtonTapped(int index) {
     BVAlertView::showAlert(tip);
 }
 
-BVHubMarketMonittorCell::BVHubMarketMonittorCell(const QString& reuseIdentifier, QWidget* parent)
+BVHubMarketMonitorCell::BVHubMarketMonitorCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::TableViewCell(reuseIdentifier, parent) {
     setSelectionStyle(kit::CellSelectionStyle::None);
     setBackgroundColor(Qt::transparent);
@@ -160,7 +160,7 @@ BVHubMarketMonittorCell::BVHubMarketMonittorCell(const QString& reuseIdentifier,
         .disposed(objectDisposeBag(this));
 }
 
-void BVHubMarketMonittorCell::configure(const BVHubMarketMonitorModel& model) {
+void BVHubMarketMonitorCell::configure(const BVHubMarketMonitorModel& model) {
     selectSwitch->setOn(true);
     titleLabel->setText(model.futuresName);
     subTitleLabel->setText(sys::localized(model.priceType == QLatin1String("1") ? QStringLiteral("买入价") : QStringLiteral("卖出价")));
@@ -169,9 +169,9 @@ void BVHubMarketMonittorCell::configure(const BVHubMarketMonitorModel& model) {
 namespace {
 
 // The watch list's captions: instrument and status.
-class BVHubMarketMonittorHeaderView : public kit::View {
+class BVHubMarketMonitorHeaderView : public kit::View {
 public:
-    BVHubMarketMonittorHeaderView() {
+    BVHubMarketMonitorHeaderView() {
         kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
         addSubview(lazyLocalizedLabelRegular12Dim(m_varietyLabel, QStringLiteral("品种")));
         addSubview(lazyLocalizedLabelRegular12Dim(m_sortLabel, QStringLiteral("状态")));
@@ -205,7 +205,7 @@ void BVHubMarketMonitorViewController::viewDidLoad() {
     BVBaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
     m_tableView = makeHubTable(this, this, this, &m_empty, 62);
-    m_tableView->registerCell<BVHubMarketMonittorCell>(QStringLiteral("MonittorCell"));
+    m_tableView->registerCell<BVHubMarketMonitorCell>(QStringLiteral("MonitorCell"));
     auto& vm = viewModel();
     auto& bag = objectDisposeBag(this);
     rx::PublishSubject<rx::Unit> getData;
@@ -224,7 +224,7 @@ void BVHubMarketMonitorViewController::viewDidLoad() {
 }
 
 kit::TableViewCell* BVHubMarketMonitorViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
-    auto* cell = static_cast<BVHubMarketMonittorCell*>(table->dequeueReusableCell(QStringLiteral("MonittorCell"), path));
+    auto* cell = static_cast<BVHubMarketMonitorCell*>(table->dequeueReusableCell(QStringLiteral("MonitorCell"), path));
     cell->setTag(path.row);
     cell->delegate = this;
     if (path.row < m_rows.size()) cell->configure(m_rows.at(path.row));
@@ -232,7 +232,7 @@ kit::TableViewCell* BVHubMarketMonitorViewController::cellForRow(kit::TableView*
 }
 
 std::optional<double> BVHubMarketMonitorViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(30); }
-kit::View* BVHubMarketMonitorViewController::viewForHeader(kit::TableView*, int) { return new BVHubMarketMonittorHeaderView; }
+kit::View* BVHubMarketMonitorViewController::viewForHeader(kit::TableView*, int) { return new BVHubMarketMonitorHeaderView; }
 
 void BVHubMarketMonitorViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
     if (path.row < m_rows.size()) openAlertPage(this, m_rows.at(path.row).futuresID, 1);

@@ -55,10 +55,10 @@ public:
 };
 
 // One watched instrument: name, watched side and a switch that is on.
-class BVHubMarketMonittorCell : public kit::TableViewCell {
+class BVHubMarketMonitorCell : public kit::TableViewCell {
     Q_OBJECT
 public:
-    explicit BVHubMarketMonittorCell(const QString& reuseIdentifier = QStringLiteral("MonittorCell"), QWidget* parent = nullptr);
+    explicit BVHubMarketMonitorCell(const QString& reuseIdentifier = QStringLiteral("MonitorCell"), QWidget* parent = nullptr);
     BVHubMarketMonitorCellDelegate* delegate = nullptr;  // not owned
     void configure(const BVHubMarketMonitorModel& model);
     kit::Switch* selectSwitch;

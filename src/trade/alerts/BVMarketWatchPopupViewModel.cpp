@@ -27,7 +27,7 @@ BVMarketWatchPopupViewModel::PriceAlertsOutput BVMarketWatchPopupViewModel::tran
     // The tag's text in the current locale becomes the server's plain decimal.
     bag.insert(input.editInputValue.map([](const QString& text) { return canonicalDecimalString(text); }).bind(price));
     bag.insert(input.frequencyRelay.bind(frequency));
-    bag.insert(input.affirmtTiggler
+    bag.insert(input.affirmtTrigger
                    .flatMapFirst([=](const rx::Unit&) {
                        const int side = priceDisplay() != 0 ? 2 : 1;
                        const BVAPI api = BVAPI::addPriceAlert(futureId, side, price.value(), 1, frequency.value());

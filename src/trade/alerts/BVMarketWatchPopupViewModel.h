@@ -10,7 +10,7 @@ public:
         QString futureId;                       // the instrument of the chart whose tag was tapped
         rx::Observable<QString> editInputValue;
         rx::Observable<int> frequencyRelay;
-        rx::Observable<rx::Unit> affirmtTiggler;
+        rx::Observable<rx::Unit> affirmtTrigger;
     };
     struct PriceAlertsOutput {
         rx::Driver<rx::Unit> alertSuccess;

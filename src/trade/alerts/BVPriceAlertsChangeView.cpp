@@ -177,7 +177,7 @@ void BVPriceAlertsChangeView::setupUI() {
 }
 
 void BVPriceAlertsChangeView::setPrecision(int digits) {
-    m_jingdu = digits;
+    m_priceDigits = digits;
     m_places = digits;
     m_charactersInStr = BVAlertPriceText::acceptedCharacters(digits, alertDecimalSeparator());
     m_editTextField->setKeyboardType(digits == 0 ? kit::KeyboardType::NumberPad
@@ -204,8 +204,8 @@ void BVPriceAlertsChangeView::textChanged(const QString& text) {
     priceInput.accept(filtered);
 }
 
-void BVPriceAlertsChangeView::plusButtonAction() { showText(BVAlertPriceText::plus(m_editTextField->text(), m_jingdu)); }
-void BVPriceAlertsChangeView::minusButtonAction() { showText(BVAlertPriceText::minus(m_editTextField->text(), m_jingdu)); }
+void BVPriceAlertsChangeView::plusButtonAction() { showText(BVAlertPriceText::plus(m_editTextField->text(), m_priceDigits)); }
+void BVPriceAlertsChangeView::minusButtonAction() { showText(BVAlertPriceText::minus(m_editTextField->text(), m_priceDigits)); }
 
 void BVPriceAlertsChangeView::buttonAction(kit::Button* sender) {
     const bool sell = sender == m_sellButton;

@@ -56,7 +56,7 @@ private:
     kit::TextField* m_editTextField;
     QString m_charactersInStr;
     int m_places = 0;
-    int m_jingdu = 0;
+    int m_priceDigits = 0;
 };
 
 // The side buttons' looks: the chosen side in its colour, the other neutral.

@@ -65,9 +65,9 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
 
     bag.insert(input.defaultModel.subscribe([=](const BVTradeDetailsDefaultModel& m) {
         state->id = m.id;
-        state->digits = m.jingdu;
+        state->digits = m.priceDigits;
         name.accept(m.name);
-        digits.accept(m.jingdu);
+        digits.accept(m.priceDigits);
     }));
     bag.insert(input.priceModel.subscribe([=](const BVTradeDetailsPanelDataModel& panel) {
         state->close = panel.closePrice;
@@ -93,14 +93,14 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
         refresh(false);
     }));
     bag.insert(input.frequencyRelay.subscribe([state](int f) { state->frequency = f; }));
-    bag.insert(input.baseEamilPermission.bind(email));
+    bag.insert(input.baseEmailPermission.bind(email));
     bag.insert(input.basePushPermissions.bind(push));
     bag.insert(input.permissionChange.bind(system));
 
     // The confirmation: the gate, the price check, then one request at a time.
     const ActivityIndicator* hud = &hudLoading;
     const ErrorTracker* errors = &error;
-    bag.insert(rx::merge(input.affirmtTiggler, continued.asObservable())
+    bag.insert(rx::merge(input.affirmtTrigger, continued.asObservable())
                    .filter([=](const rx::Unit&) {
                        if (email.value() || (push.value() && system.value())) return true;
                        openTip.onNext({});

@@ -20,12 +20,12 @@ public:
         rx::Observable<BVTradeDetailsDefaultModel> defaultModel;
         rx::Observable<BVTradeDetailsPanelDataModel> priceModel;
         rx::Observable<BVMarketSocketModel> socketModel;
-        rx::Observable<bool> baseEamilPermission;
+        rx::Observable<bool> baseEmailPermission;
         rx::Observable<bool> basePushPermissions;
         rx::Observable<int> priceType;          // 1 buy, 2 sell
         rx::Observable<QString> priceInput;
         rx::Observable<int> frequencyRelay;     // 1 once, 2 once a day
-        rx::Observable<rx::Unit> affirmtTiggler;
+        rx::Observable<rx::Unit> affirmtTrigger;
     };
     struct PriceAlertsOutput {
         rx::Driver<QString> productName;

@@ -77,7 +77,7 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
 
     bag.insert(input.defaultModel.subscribe([=](const BVTradeDetailsDefaultModel& m) {
         state->id = m.id;
-        state->digits = m.jingdu;
+        state->digits = m.priceDigits;
         name.accept(m.name);
     }));
     bag.insert(input.alertModel.subscribe([=](const BVWatchAlertsModel& m) {
@@ -116,14 +116,14 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
         state->current.frequency = f;
         showSetting();
     }));
-    bag.insert(input.baseEamilPermission.bind(email));
+    bag.insert(input.baseEmailPermission.bind(email));
     bag.insert(input.basePushPermissions.bind(push));
     bag.insert(input.permissionChange.bind(system));
 
     // The save: a user, the identity gate (a newer attempt replaces one waiting for the status),
     // the notification gate, then the request; every tap that gets this far sends its own.
     const ActivityIndicator* hud = &hudLoading;
-    bag.insert(rx::merge(input.affirmtTiggler, proceed.asObservable())
+    bag.insert(rx::merge(input.affirmtTrigger, proceed.asObservable())
                    .compactMap([services](const rx::Unit&) { return services.user ? services.user() : std::nullopt; })
                    .flatMapLatest([=](const BVUserModel& user) {
                        if (user.isRealName == QLatin1String("1")) return rx::just(true);

@@ -21,13 +21,13 @@ public:
         rx::Observable<BVTradeDetailsPanelDataModel> priceModel;
         rx::Observable<BVMarketSocketModel> socketModel;
         rx::Observable<BVWatchAlertsModel> alertModel;
-        rx::Observable<bool> baseEamilPermission;
+        rx::Observable<bool> baseEmailPermission;
         rx::Observable<bool> basePushPermissions;
         rx::Observable<int> priceType;
         rx::Observable<bool> riseIsOpen;
         rx::Observable<bool> priceIsOpen;
         rx::Observable<QString> frequencyRelay;
-        rx::Observable<rx::Unit> affirmtTiggler;
+        rx::Observable<rx::Unit> affirmtTrigger;
     };
     struct AlertOutput {
         rx::Driver<QString> productName;

@@ -122,10 +122,10 @@ BVDetailBottomView::BVDetailBottomView(QWidget* parent) : kit::View(parent) {
     m_oneClick->changeButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { changeButtonAction(); });
     m_collect->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (!isLoggedIn()) return openLogin();
-        optionalTiggler.onNext(m_collect->isSelected());
+        optionalTrigger.onNext(m_collect->isSelected());
     });
-    m_early->addAction(kit::ControlEvent::TouchUpInside, [this] { earlyTiggler.onNext(rx::Unit{}); });
-    m_share->addAction(kit::ControlEvent::TouchUpInside, [this] { shareTiggler.onNext(rx::Unit{}); });
+    m_early->addAction(kit::ControlEvent::TouchUpInside, [this] { earlyTrigger.onNext(rx::Unit{}); });
+    m_share->addAction(kit::ControlEvent::TouchUpInside, [this] { shareTrigger.onNext(rx::Unit{}); });
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVDetailBottomView> self(this);
@@ -147,7 +147,7 @@ BVDetailBottomView::BVDetailBottomView(QWidget* parent) : kit::View(parent) {
         QTimer::singleShot(200, [self, buy] {
             if (!self) return;
             if (!isLoggedIn()) return self->openLogin();
-            (buy ? self->buyTiggler : self->sellTiggler).onNext(rx::Unit{});
+            (buy ? self->buyTrigger : self->sellTrigger).onNext(rx::Unit{});
         });
     };
     center.addObserver(BVNotificationName::landscapeBuyKey, [landscape](const sys::Notification&) { landscape(true); }, bag);
@@ -180,14 +180,14 @@ void BVDetailBottomView::applyOneClick() {
 
 void BVDetailBottomView::priceTapped(bool buy) {
     if (!isLoggedIn()) return openLogin();
-    if (quickOrderEnabled.value() && isMarketOpen.value()) (buy ? buyOneClickTiggler : sellOneClickTiggler).onNext(rx::Unit{});
-    else (buy ? buyTiggler : sellTiggler).onNext(rx::Unit{});
+    if (quickOrderEnabled.value() && isMarketOpen.value()) (buy ? buyOneClickTrigger : sellOneClickTrigger).onNext(rx::Unit{});
+    else (buy ? buyTrigger : sellTrigger).onNext(rx::Unit{});
 }
 
 void BVDetailBottomView::changeButtonAction() {
     kit::KeyboardManager::resignFirstResponder();
     if (!isLoggedIn()) return openLogin();
-    buyTiggler.onNext(rx::Unit{});
+    buyTrigger.onNext(rx::Unit{});
 }
 
 void BVDetailBottomView::openLogin() { appNavigator().open(QStringLiteral("bv://user/login"), owningViewController(this)); }

@@ -42,13 +42,13 @@ class BVDetailBottomView : public kit::View {
 public:
     explicit BVDetailBottomView(QWidget* parent = nullptr);
 
-    rx::PublishSubject<bool> optionalTiggler;
-    rx::PublishSubject<rx::Unit> buyTiggler;
-    rx::PublishSubject<rx::Unit> sellTiggler;
-    rx::PublishSubject<rx::Unit> buyOneClickTiggler;
-    rx::PublishSubject<rx::Unit> sellOneClickTiggler;
-    rx::PublishSubject<rx::Unit> earlyTiggler;
-    rx::PublishSubject<rx::Unit> shareTiggler;
+    rx::PublishSubject<bool> optionalTrigger;
+    rx::PublishSubject<rx::Unit> buyTrigger;
+    rx::PublishSubject<rx::Unit> sellTrigger;
+    rx::PublishSubject<rx::Unit> buyOneClickTrigger;
+    rx::PublishSubject<rx::Unit> sellOneClickTrigger;
+    rx::PublishSubject<rx::Unit> earlyTrigger;
+    rx::PublishSubject<rx::Unit> shareTrigger;
 
     rx::BehaviorRelay<bool> quickOrderEnabled{false};
     rx::BehaviorRelay<bool> isMarketOpen{true};

@@ -53,20 +53,20 @@ void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVT
         };
     };
     // Live quotes move the prices the one-click values and orders use.
-    const auto livePrices = rx::merge(out.pandelDataModel.asObservable(),
+    const auto livePrices = rx::merge(out.panelDataModel.asObservable(),
                                       out.socketModel.asObservable().map([](const BVMarketSocketModel& q) {
                                           return BVTradeDetailsPanelDataModel(q);
                                       }));
     const BottomVM::BottomOutput o = vm->transform({
         out.defaultModel.asObservable(),
         out.infoModel.asObservable(),
-        bar->optionalTiggler.asObservable(),
-        bar->earlyTiggler.asObservable(),
+        bar->optionalTrigger.asObservable(),
+        bar->earlyTrigger.asObservable(),
         rx::empty<rx::Unit>(),
-        bar->buyTiggler.asObservable(),
-        bar->sellTiggler.asObservable(),
-        bar->buyOneClickTiggler.asObservable(),
-        bar->sellOneClickTiggler.asObservable(),
+        bar->buyTrigger.asObservable(),
+        bar->sellTrigger.asObservable(),
+        bar->buyOneClickTrigger.asObservable(),
+        bar->sellOneClickTrigger.asObservable(),
         livePrices,
         out.tradeInfoModel.asObservable().map([](const sys::JSON& j) { return BVTradeInfoModel(j); }),
         out.marginLevelModel.asObservable().map([](const sys::JSON& j) { return BVTradeMarginLevelModel(j); }),
@@ -92,7 +92,7 @@ void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVT
     })));
     bag.insert(vm->hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
 
-    bag.insert(bar->shareTiggler.subscribe(onPage([](BVTradeDetailsViewController& p, const rx::Unit&) { p.shareTapped(); })));
+    bag.insert(bar->shareTrigger.subscribe(onPage([](BVTradeDetailsViewController& p, const rx::Unit&) { p.shareTapped(); })));
     bag.insert(o.pushEarly.subscribe(onPage([](BVTradeDetailsViewController& p, const BottomVM::EarlyTarget& t) {
         appNavigator().open(QStringLiteral("bv://trade/watch/setting/detail?a=%1&b=0").arg(t.id), &p);
     })));

@@ -273,7 +273,7 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
     // Watchlist: the change, the reloaded watchlist into the store, the star, then the toast; the
     // latest tap only, nothing after a failure.
     const ActivityIndicator* tracker = &hudLoading;
-    bag.insert(input.optionalTiggler
+    bag.insert(input.optionalTrigger
                    .flatMapLatest([p, tracker](bool selected) {
                        const BVAPI change = selected ? BVAPI::deleteUserProduct(p->instrumentId) : BVAPI::addUserProduct(p->instrumentId);
                        return tracker->track(updateWatchlistThenReload(p->s.market, change, p->demoFlag()))
@@ -292,23 +292,23 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
     bag.insert(funds.positionList().asObservable().subscribe([p](const auto&) { p->recount(); }));
     bag.insert(funds.entrustOrderList().asObservable().subscribe([p](const auto&) { p->recount(); }));
 
-    bag.insert(input.earlyTiggler.subscribe([p](const rx::Unit&) {
+    bag.insert(input.earlyTrigger.subscribe([p](const rx::Unit&) {
         if (p->instrument)
-            p->pushEarly.onNext({p->instrument->id, p->instrument->hqProno, p->instrument->name, p->instrument->jingdu});
+            p->pushEarly.onNext({p->instrument->id, p->instrument->hqProno, p->instrument->name, p->instrument->priceDigits});
     }));
-    bag.insert(input.positionTigger.subscribe([p](const rx::Unit&) {
+    bag.insert(input.positionTrigger.subscribe([p](const rx::Unit&) {
         if (p->instrument)
             p->pushPositionList.onNext({p->instrument->hqProno, p->instrument->name, p->positionCount, p->pendingCount});
     }));
-    bag.insert(input.buyTiggler.subscribe([p](const rx::Unit&) { p->openForm(p, 1); }));
-    bag.insert(input.sellTiggler.subscribe([p](const rx::Unit&) { p->openForm(p, 2); }));
-    bag.insert(input.buyOneClickTiggler.subscribe([p](const rx::Unit&) { p->oneClick(p, 1); }));
-    bag.insert(input.sellOneClickTiggler.subscribe([p](const rx::Unit&) { p->oneClick(p, 2); }));
+    bag.insert(input.buyTrigger.subscribe([p](const rx::Unit&) { p->openForm(p, 1); }));
+    bag.insert(input.sellTrigger.subscribe([p](const rx::Unit&) { p->openForm(p, 2); }));
+    bag.insert(input.buyOneClickTrigger.subscribe([p](const rx::Unit&) { p->oneClick(p, 1); }));
+    bag.insert(input.sellOneClickTrigger.subscribe([p](const rx::Unit&) { p->oneClick(p, 2); }));
 
     bag.insert(input.infoModel.subscribe([p](const BVTradeDetailInfoModel& m) { p->lotSizeUnit.accept(m.tradeUnit); }));
     bag.insert(input.tradeInfoModel.subscribe([p](const BVTradeInfoModel& m) { p->applyTradeInfo(m); }));
     bag.insert(input.marginLevelModel.subscribe([p](const BVTradeMarginLevelModel& m) { p->levels = m; }));
-    bag.insert(input.pandelDataModel.subscribe([p](const BVTradeDetailsPanelDataModel& m) {
+    bag.insert(input.panelDataModel.subscribe([p](const BVTradeDetailsPanelDataModel& m) {
         p->panel = m;
         p->reprice();
     }));

@@ -44,14 +44,14 @@ public:
     struct BottomInput {
         rx::Observable<BVTradeDetailsDefaultModel> defaultModel;
         rx::Observable<BVTradeDetailInfoModel> infoModel;
-        rx::Observable<bool> optionalTiggler;  // the star's state at the tap
-        rx::Observable<rx::Unit> earlyTiggler;
-        rx::Observable<rx::Unit> positionTigger;
-        rx::Observable<rx::Unit> buyTiggler;
-        rx::Observable<rx::Unit> sellTiggler;
-        rx::Observable<rx::Unit> buyOneClickTiggler;
-        rx::Observable<rx::Unit> sellOneClickTiggler;
-        rx::Observable<BVTradeDetailsPanelDataModel> pandelDataModel;  // live prices
+        rx::Observable<bool> optionalTrigger;  // the star's state at the tap
+        rx::Observable<rx::Unit> earlyTrigger;
+        rx::Observable<rx::Unit> positionTrigger;
+        rx::Observable<rx::Unit> buyTrigger;
+        rx::Observable<rx::Unit> sellTrigger;
+        rx::Observable<rx::Unit> buyOneClickTrigger;
+        rx::Observable<rx::Unit> sellOneClickTrigger;
+        rx::Observable<BVTradeDetailsPanelDataModel> panelDataModel;  // live prices
         rx::Observable<BVTradeInfoModel> tradeInfoModel;
         rx::Observable<BVTradeMarginLevelModel> marginLevelModel;
         rx::Observable<QString> lotSize;
@@ -60,7 +60,7 @@ public:
 
     struct EarlyTarget {
         QString id, hqProno, name;
-        int jingdu = 0;
+        int priceDigits = 0;
     };
     struct PositionListTarget {
         QString hqProno, name;

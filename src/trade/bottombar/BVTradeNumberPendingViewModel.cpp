@@ -85,7 +85,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         p->shown.accept(applyQuote(quote, p->stored));
     }));
 
-    bag.insert(input.editTigger.subscribe([weak, hud, inline_](const QString& id) {
+    bag.insert(input.editTrigger.subscribe([weak, hud, inline_](const QString& id) {
         auto p = weak.lock();
         if (!p || p->editing) return;
         const auto order = p->order(id);
@@ -110,7 +110,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
                 [done](const rx::Error&) { done(); });
     }));
 
-    bag.insert(input.deleteTigger.subscribe([weak, hud](const QString& id) {
+    bag.insert(input.deleteTrigger.subscribe([weak, hud](const QString& id) {
         auto p = weak.lock();
         if (!p || p->cancelling) return;
         const auto order = p->order(id);

@@ -39,8 +39,8 @@ public:
     };
     struct Input {
         rx::Observable<QString> prono;
-        rx::Observable<QString> editTigger;    // order id
-        rx::Observable<QString> deleteTigger;  // order id, after the user confirmed
+        rx::Observable<QString> editTrigger;    // order id
+        rx::Observable<QString> deleteTrigger;  // order id, after the user confirmed
     };
     struct Output {
         rx::Driver<QList<BVPSPositionItemModel>> list;

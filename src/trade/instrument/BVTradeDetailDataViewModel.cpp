@@ -67,7 +67,7 @@ struct BVTradeDetailDataViewModel::Private {
     void publishRange(std::size_t i) {
         const DataTabWindow& w = windows[i];
         if (!w.low || !w.high || !basics) return;
-        const BVTradeDetailChangeRangeModel model{*w.low, *w.high, w.position, basics->jingdu};
+        const BVTradeDetailChangeRangeModel model{*w.low, *w.high, w.position, basics->priceDigits};
         if (ranges[i].value() != model) ranges[i].accept(model);
     }
     void updatePercents(double price) {
@@ -126,7 +126,7 @@ BVTradeDetailDataViewModel::DataOutput BVTradeDetailDataViewModel::transform(con
                        p->buyer.accept(buyer);
                        p->seller.accept(seller);
                    }));
-    bag.insert(input.pandelDataModel.subscribe([p](const BVTradeDetailsPanelDataModel& m) { p->takePanel(m); }));
+    bag.insert(input.panelDataModel.subscribe([p](const BVTradeDetailsPanelDataModel& m) { p->takePanel(m); }));
     bag.insert(input.dataModel.subscribe([p](const BVProtocolDetailDataModel& m) { p->takeRecord(m); }));
     bag.insert(input.socketModel.subscribe([p](const BVMarketSocketModel& q) { p->takeQuote(q); }));
     bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::switchTradeColor).subscribe(

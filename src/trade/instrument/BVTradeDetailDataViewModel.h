@@ -41,7 +41,7 @@ public:
         rx::Observable<BVTradeDetailsDefaultModel> defaultModel;
         rx::Observable<QList<KLineModel>> buySellModel;
         rx::Observable<BVProtocolDetailDataModel> dataModel;
-        rx::Observable<BVTradeDetailsPanelDataModel> pandelDataModel;
+        rx::Observable<BVTradeDetailsPanelDataModel> panelDataModel;
         rx::Observable<BVMarketSocketModel> socketModel;
     };
     struct DataOutput {

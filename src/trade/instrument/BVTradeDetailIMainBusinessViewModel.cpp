@@ -39,9 +39,9 @@ struct BVTradeDetailIMainBusinessViewModel::Private {
         kLineHeight.accept(k);
     }
     void takeBasics(const BVTradeDetailsDefaultModel& model) {
-        setPriceDigits(model.jingdu);
+        setPriceDigits(model.priceDigits);
         setInstrumentId(model.id);
-        jingDu.accept(model.jingdu);
+        jingDu.accept(model.priceDigits);
         isClosed = model.isClosed();
         setHeights([this](BVTradeDetailSectionHeights& h) { h.header = L::headerHeight(isClosed); });
         closeTime.accept(model.closeTime);

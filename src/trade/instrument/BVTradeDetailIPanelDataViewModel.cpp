@@ -75,7 +75,7 @@ struct BVTradeDetailIPanelDataViewModel::Private {
 
     void show(bool recolour) {
         if (!basics || !record) return;
-        const int digits = basics->jingdu;
+        const int digits = basics->priceDigits;
         buyPrice.accept(formattedText(record->buyPrice, digits));
         salePrice.accept(formattedText(record->salePrice, digits));
         setReferencePrice(record->closePrice);
@@ -93,7 +93,7 @@ BVTradeDetailIPanelDataViewModel::PanelDataOutput BVTradeDetailIPanelDataViewMod
     rx::DisposeBag& bag = disposeBag();
     bag.insert(input.defaultModel.subscribe([p](const BVTradeDetailsDefaultModel& m) { p->basics = m; }));
     // A freshly loaded record is not a tick: its first display does not flash the price.
-    const auto loaded = input.pandelDataModel.doOnNext([p](const BVTradeDetailsPanelDataModel&) { p->memory.lastShownPrice.reset(); });
+    const auto loaded = input.panelDataModel.doOnNext([p](const BVTradeDetailsPanelDataModel&) { p->memory.lastShownPrice.reset(); });
     const auto live = input.socketModel.map([](const BVMarketSocketModel& q) { return BVTradeDetailsPanelDataModel(q); });
     bag.insert(rx::merge(loaded, live).subscribe([p](const BVTradeDetailsPanelDataModel& r) {
         p->record = r;

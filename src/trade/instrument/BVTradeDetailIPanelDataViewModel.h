@@ -28,14 +28,14 @@ class BVTradeDetailIPanelDataViewModel : public BVBaseViewModel {
 public:
     struct PanelDataInput {
         rx::Observable<BVTradeDetailsDefaultModel> defaultModel;
-        rx::Observable<BVTradeDetailsPanelDataModel> pandelDataModel;
+        rx::Observable<BVTradeDetailsPanelDataModel> panelDataModel;
         rx::Observable<BVMarketSocketModel> socketModel;
     };
     struct PanelDataOutput {
         rx::Driver<BVTradeDetailsPanelDataShowModel> panelData;
         rx::Driver<QString> buyPrice;
         rx::Driver<QString> salePrice;
-        rx::Driver<BVTradeDetailsPanelDataModel> pandelDataModel;  // the current record, loaded or live
+        rx::Driver<BVTradeDetailsPanelDataModel> panelDataModel;  // the current record, loaded or live
     };
 
     BVTradeDetailIPanelDataViewModel();

@@ -24,7 +24,7 @@ BVTradeDetailIndicatorViewModel::IndicatorOutput BVTradeDetailIndicatorViewModel
                         [](const QList<KLineModel>& candles, const BVTradeDetailsDefaultModel& basics) { return std::pair{candles, basics}; })
         .subscribe([indicators, updateTime, clock](const std::pair<QList<KLineModel>, BVTradeDetailsDefaultModel>& in) {
             updateTime.accept(technicalSummaryUpdateTime(in.first, in.second, clock->secondsSinceEpoch()));
-            indicators.accept(technicalSummarySections(in.first, in.second.jingdu));
+            indicators.accept(technicalSummarySections(in.first, in.second.priceDigits));
         })
         .disposed(disposeBag());
     return {updateTime.asDriver(), indicators.asDriver()};

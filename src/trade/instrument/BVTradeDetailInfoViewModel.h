@@ -16,7 +16,7 @@ public:
         rx::Observable<BVTradeDetailInfoModel> infoModel;
         rx::Observable<BVTradeDetailsDefaultModel> defaultModel;
         rx::Observable<BVProductTradeTimeModel> tradeTimeModel;
-        rx::Observable<BVTradeDetailsPanelDataModel> pandelDataModel;  // accepted, not read
+        rx::Observable<BVTradeDetailsPanelDataModel> panelDataModel;  // accepted, not read
     };
     struct InfoOutput {
         rx::Driver<QString> description;

@@ -106,7 +106,7 @@ QList<BVTradeSuccessModel> detailRows(const BVTradeDetailInfoModel& info, const 
         row("最大交易规模", localizedDecimalText(info.limitNums) + space + info.tradeUnit),
         row("最大总持仓数量", localizedDecimalText(info.maxPosition) + space + info.tradeUnit),
         row("价格币种", info.currency),
-        row("浮动价差", formattedDecimal(info.spread, basics.jingdu)),
+        row("浮动价差", formattedDecimal(info.spread, basics.priceDigits)),
         row("交易费", formattedDecimal(info.charge, 2)),
         row("隔夜费", localizedDecimalText(info.geyePrice) + amp + localizedDecimalText(info.geyepriceKong) + amp
                          + info.overnightTimeWeekday),

@@ -14,7 +14,7 @@ BVTradeDetailsDefaultModel::BVTradeDetailsDefaultModel(const sys::JSON& json)
       feature(json["feature"].stringValue()),
       tradeStatus(json["trade_status"].stringValue()),
       status(json["status"].stringValue()),
-      jingdu(int(integerTextValue(json["jingdu"].stringValue(), 2))),
+      priceDigits(int(integerTextValue(json["jingdu"].stringValue(), 2))),
       closeTime(json["close_time"].stringValue()),
       nextOpenTime(json["next_open_time"].stringValue()),
       selected(json["selected"].stringValue()),

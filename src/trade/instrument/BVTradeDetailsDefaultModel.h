@@ -28,7 +28,7 @@ struct BVTradeDetailsDefaultModel {
     QString feature;
     QString tradeStatus;
     QString status;
-    int jingdu = 2;   // price decimals
+    int priceDigits = 2;   // price decimals
     QString closeTime;
     QString nextOpenTime;
     QString selected; // "1": in the user's watchlist

@@ -128,7 +128,7 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
                    .subscribe([](const rx::Unit&) {}));
 
     // The technical summary's candles again, for the latest instrument.
-    bag.insert(input.indexIndicatorTigger
+    bag.insert(input.indexIndicatorTrigger
                    .flatMapLatest([p, hud](const rx::Unit&) {
                        const BVAPI api = BVAPI::kLineData(p->instrumentId.value(), detailIndicatorPeriod(), detailPriceSide(), QString(), 300);
                        return hud->track(p->services.requests->requestList(api).asObservable().map(candlesOf)).catchAndReturn(QList<KLineModel>());

@@ -62,7 +62,7 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
         input.klinkHeight, input.strategyHeight, input.detailHeight, input.titleSelectIndex, input.scrollViewOffset,
         basics, hours, p->strategies.asDriver().map([](const QList<sys::JSON>& list) { return int(list.size()); }).asObservable(),
     });
-    const auto navigation = navegationViewModel.transform({basics, input.menuSwitchTiggler});
+    const auto navigation = navigationViewModel.transform({basics, input.menuSwitchTrigger});
     const auto panel = panelDataViewModel.transform({basics, prices, quote});
     const auto data = dataViewModel.transform({basics, p->buySellCandles.asDriver().asObservable(),
                                                p->sentiment.asDriver().compactMap(present).asObservable(),

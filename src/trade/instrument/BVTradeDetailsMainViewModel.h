@@ -7,7 +7,7 @@
 #include "trade/instrument/BVTradeDetailIPanelDataViewModel.h"
 #include "trade/instrument/BVTradeDetailIndicatorViewModel.h"
 #include "trade/instrument/BVTradeDetailInfoViewModel.h"
-#include "trade/instrument/BVTradeDetailNavegationViewModel.h"
+#include "trade/instrument/BVTradeDetailNavigationViewModel.h"
 
 #include <QSet>
 #include <functional>
@@ -37,11 +37,11 @@ public:
         rx::Observable<rx::Unit> fetchData;
         rx::Observable<rx::Unit> klinkHeight;
         rx::Observable<double> strategyHeight;
-        rx::Observable<rx::Unit> indexIndicatorTigger;
+        rx::Observable<rx::Unit> indexIndicatorTrigger;
         rx::Observable<double> detailHeight;
         rx::Observable<int> titleSelectIndex;
         rx::Observable<double> scrollViewOffset;
-        rx::Observable<rx::Unit> menuSwitchTiggler;
+        rx::Observable<rx::Unit> menuSwitchTrigger;
         rx::Observable<QString> refreshPage;
     };
 
@@ -63,7 +63,7 @@ public:
         rx::Driver<int> titleOffsetIndex;
         rx::Driver<double> segmentedAlpha;
         rx::Driver<double> kLineHeight;
-        rx::Driver<BVTradeDetailsPanelDataModel> pandelDataModel;
+        rx::Driver<BVTradeDetailsPanelDataModel> panelDataModel;
         rx::Driver<BVTradeDetailsPanelDataShowModel> panelData;
         rx::Driver<BVMarketSocketModel> socketModel;
         rx::Driver<double> buyer;
@@ -95,7 +95,7 @@ public:
     TradeDetailsOutput transform(const TradeDetailsInput& input);
 
     BVTradeDetailIMainBusinessViewModel mainBusinessViewModel;
-    BVTradeDetailNavegationViewModel navegationViewModel;
+    BVTradeDetailNavigationViewModel navigationViewModel;
     BVTradeDetailIPanelDataViewModel panelDataViewModel;
     BVTradeDetailDataViewModel dataViewModel;
     BVTradeDetailInfoViewModel infoViewModel;

@@ -21,7 +21,7 @@
 #include "rx/Rx.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/NotificationCenter.h"
-#include "trade/instrument/BVTradeDetailNavegationBar.h"
+#include "trade/instrument/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/instrument/BVTradeShareImageViewController.h"
@@ -60,7 +60,7 @@ struct BVTradeDetailsViewController::Private {
     double scrollBottom = 0;  // 0 or the folded bar's height, by the latest activity or orders
     QString lastAttributedId;
     bool keyboardManagerWasOn = false;  // switched off while the page shows, on again after
-    BVTradeDetailNavegationBar* navBar = nullptr;
+    BVTradeDetailNavigationBar* navBar = nullptr;
     BVTradeDetailTabStrip* segmentedView = nullptr;
     kit::ScrollView* bgScrollView = nullptr;
     BVRefreshHeader* refreshHeader = nullptr;
@@ -78,7 +78,7 @@ struct BVTradeDetailsViewController::Private {
     rx::BehaviorRelay<double> detailHeight{BVTradeDetailSlots::designHeight(Slot::detail)};
     rx::PublishSubject<rx::Unit> fetchData;
     rx::PublishSubject<rx::Unit> klinkHeight;
-    rx::PublishSubject<rx::Unit> indexIndicatorTigger;
+    rx::PublishSubject<rx::Unit> indexIndicatorTrigger;
     rx::PublishSubject<rx::Unit> menuSwitch;
     rx::PublishSubject<QString> refreshPage;
 
@@ -98,8 +98,8 @@ QString BVTradeDetailsViewController::futureId() const { return d->futureId; }
 void BVTradeDetailsViewController::setFutureId(const QString& id) { d->futureId = id; }
 bool BVTradeDetailsViewController::isClosed() const { return d->isClosed; }
 
-BVTradeDetailNavegationBar* BVTradeDetailsViewController::navBar() {
-    if (!d->navBar) d->navBar = new BVTradeDetailNavegationBar;
+BVTradeDetailNavigationBar* BVTradeDetailsViewController::navBar() {
+    if (!d->navBar) d->navBar = new BVTradeDetailNavigationBar;
     return d->navBar;
 }
 
@@ -269,7 +269,7 @@ void BVTradeDetailsViewController::setDetailHeight(double height) {
     layoutPage();
 }
 
-void BVTradeDetailsViewController::reloadIndicators() { d->indexIndicatorTigger.onNext(rx::Unit{}); }
+void BVTradeDetailsViewController::reloadIndicators() { d->indexIndicatorTrigger.onNext(rx::Unit{}); }
 
 void BVTradeDetailsViewController::switchToInstrument(const QString& id) {
     d->refreshPage.onNext(id);
@@ -365,7 +365,7 @@ void BVTradeDetailsViewController::bindViewModel() {
         d->fetchData.asObservable(),
         d->klinkHeight.asObservable(),
         d->strategyHeight.asObservable(),
-        d->indexIndicatorTigger.asObservable(),
+        d->indexIndicatorTrigger.asObservable(),
         d->detailHeight.asObservable(),
         d->titleSelectIndex.asObservable().skip(1),
         d->scrollViewOffset.asObservable(),

@@ -11,7 +11,7 @@ class ScrollView;
 class View;
 } // namespace kit
 class BVRefreshHeader;
-class BVTradeDetailNavegationBar;
+class BVTradeDetailNavigationBar;
 class BVTradeDetailTabStrip;
 class TranslucentPopupViewController;
 
@@ -29,7 +29,7 @@ public:
     QString futureId() const;
     void setFutureId(const QString& id);
 
-    BVTradeDetailNavegationBar* navBar();
+    BVTradeDetailNavigationBar* navBar();
     BVTradeDetailTabStrip* segmentedView();
     kit::ScrollView* bgScrollView();
     BVRefreshHeader* refreshHeader();

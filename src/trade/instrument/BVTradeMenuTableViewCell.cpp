@@ -13,7 +13,7 @@
 #include <cmath>
 
 BVMenuRowPrice menuRowPrice(const BVProductModel& model, bool sellSide) {
-    const int digits = int(model.jingdu);
+    const int digits = int(model.priceDigits);
     const double price = sellSide ? model.salePrice : model.buyPrice;
     const double close = sellSide ? model.sellClosePrice : model.buyClosePrice;
     const double scale = std::pow(10.0, digits);

@@ -20,16 +20,16 @@ kit::ScrollView* BVTradeScreenshotViewController::bgScrollView() {
     return m_bgScrollView;
 }
 
-kit::ImageView* BVTradeScreenshotViewController::centerImaegView() {
-    if (!m_centerImaegView) m_centerImaegView = new kit::ImageView;
-    return m_centerImaegView;
+kit::ImageView* BVTradeScreenshotViewController::centerImageView() {
+    if (!m_centerImageView) m_centerImageView = new kit::ImageView;
+    return m_centerImageView;
 }
 
 void BVTradeScreenshotViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundShare());
-    if (!image.isNull()) centerImaegView()->setImage(kit::Image::fromImage(image, image.devicePixelRatio()));
+    if (!image.isNull()) centerImageView()->setImage(kit::Image::fromImage(image, image.devicePixelRatio()));
     view()->addSubview(bgScrollView());
-    bgScrollView()->addSubview(centerImaegView());
+    bgScrollView()->addSubview(centerImageView());
 }
 
 void BVTradeScreenshotViewController::viewDidLayoutSubviews() {
@@ -38,7 +38,7 @@ void BVTradeScreenshotViewController::viewDidLayoutSubviews() {
     const double width = std::max(0.0, b.width() - 2 * side);
     bgScrollView()->setFrame(QRectF(side, 0, width, std::max(0.0, b.height() - scaledToWidth(12))));
     const double height = image.isNull() || image.width() == 0 ? 0 : width * image.height() / image.width();
-    centerImaegView()->setFrame(QRectF(0, 0, width, height));
+    centerImageView()->setFrame(QRectF(0, 0, width, height));
     bgScrollView()->setContentSize(QSizeF(width, height));
 }
 

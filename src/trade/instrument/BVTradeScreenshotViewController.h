@@ -19,7 +19,7 @@ public:
 
     QImage image;
     kit::ScrollView* bgScrollView();
-    kit::ImageView* centerImaegView();
+    kit::ImageView* centerImageView();
 
 protected:
     void viewDidLoad() override;
@@ -27,5 +27,5 @@ protected:
 
 private:
     kit::ScrollView* m_bgScrollView = nullptr;
-    kit::ImageView* m_centerImaegView = nullptr;
+    kit::ImageView* m_centerImageView = nullptr;
 };

@@ -27,20 +27,20 @@ BVTradeDetailMenuViewController* TranslucentPopupViewController::detailVC() {
     return m_detailVC;
 }
 
-kit::View* TranslucentPopupViewController::disissView() {
-    if (!m_disissView) {
-        m_disissView = new kit::View;
-        m_disissView->setBackgroundColor(Qt::transparent);
-        auto* tap = new kit::TapGestureRecognizer(m_disissView);
+kit::View* TranslucentPopupViewController::dismissView() {
+    if (!m_dismissView) {
+        m_dismissView = new kit::View;
+        m_dismissView->setBackgroundColor(Qt::transparent);
+        auto* tap = new kit::TapGestureRecognizer(m_dismissView);
         tap->addAction([this](kit::GestureRecognizer*) { dismissPopup(); });
-        m_disissView->addGestureRecognizer(tap);
+        m_dismissView->addGestureRecognizer(tap);
     }
-    return m_disissView;
+    return m_dismissView;
 }
 
 void TranslucentPopupViewController::viewDidLoad() {
     view()->setBackgroundColor(Qt::transparent);
-    view()->addSubview(disissView());
+    view()->addSubview(dismissView());
     addChild(detailVC(), view());
     detailVC()->switchButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { slideOutAndDismiss(); });
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::productDetailSwitch, [this](const sys::Notification& n) {
@@ -63,7 +63,7 @@ void TranslucentPopupViewController::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
     const double width = panelWidth();
     const bool rtl = isInterfaceRightToLeft();
-    disissView()->setFrame(rtl ? QRectF(0, 0, bounds.width() - width, bounds.height())
+    dismissView()->setFrame(rtl ? QRectF(0, 0, bounds.width() - width, bounds.height())
                                : QRectF(width, 0, bounds.width() - width, bounds.height()));
     detailVC()->view()->setFrame(panelFrame(m_shown));
 }

@@ -20,7 +20,7 @@ public:
     std::function<void(const QString& id, const QString& prono)> onSwitchToDetail;
 
     BVTradeDetailMenuViewController* detailVC();
-    kit::View* disissView();
+    kit::View* dismissView();
     // 360 on tablets, else the screen width less 90 (scaled).
     static double panelWidth();
 
@@ -37,6 +37,6 @@ private:
     QRectF panelFrame(bool shown) const;
 
     BVTradeDetailMenuViewController* m_detailVC = nullptr;
-    kit::View* m_disissView = nullptr;
+    kit::View* m_dismissView = nullptr;
     bool m_shown = false;
 };

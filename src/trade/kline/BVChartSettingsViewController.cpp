@@ -249,27 +249,27 @@ void BVChartSettingsViewController::setupUI() {
         if (auto* d = delegate()) d->openTradingSetup();
         dismiss(true);
     });
-    m_heightSilder = new kit::Slider;
-    m_heightSilder->setOverrideUserInterfaceStyle(kit::Slider::InterfaceStyle::Light);
-    m_heightSilder->setMinimumTrackTintColor(GlobalPicker::themeBlueColor());
+    m_heightSlider = new kit::Slider;
+    m_heightSlider->setOverrideUserInterfaceStyle(kit::Slider::InterfaceStyle::Light);
+    m_heightSlider->setMinimumTrackTintColor(GlobalPicker::themeBlueColor());
     if (kit::Slider::supportsTrackConfiguration()) {
         // Five marks over the track; the value still moves freely between them.
-        m_heightSilder->setTrackConfiguration(kit::SliderTrackConfiguration{5, 0, 0, 1, false});
-        m_heightSilder->setTintColor(GlobalPicker::chartHeightSliderTint());
+        m_heightSlider->setTrackConfiguration(kit::SliderTrackConfiguration{5, 0, 0, 1, false});
+        m_heightSlider->setTintColor(GlobalPicker::chartHeightSliderTint());
     }
-    m_heightSilder->setValue(BVUserDefaults::floatValue(BVUserDefaultsKey::kLineSliderHeight));
-    m_heightSilder->addAction(kit::ControlEvent::TouchDown, [this] { sliderDown(); });
-    m_heightSilder->addAction(kit::ControlEvent::ValueChanged, [this] { sliderChanged(m_heightSilder->value()); });
-    m_heightSilder->addAction(kit::ControlEvent::TouchUpInside, [this] { sliderUp(); });
-    m_heightSilder->addAction(kit::ControlEvent::TouchUpOutside, [this] { sliderUp(); });
-    m_heightSilder->addAction(kit::ControlEvent::TouchCancel, [this] { sliderCancel(); });
+    m_heightSlider->setValue(BVUserDefaults::floatValue(BVUserDefaultsKey::kLineSliderHeight));
+    m_heightSlider->addAction(kit::ControlEvent::TouchDown, [this] { sliderDown(); });
+    m_heightSlider->addAction(kit::ControlEvent::ValueChanged, [this] { sliderChanged(m_heightSlider->value()); });
+    m_heightSlider->addAction(kit::ControlEvent::TouchUpInside, [this] { sliderUp(); });
+    m_heightSlider->addAction(kit::ControlEvent::TouchUpOutside, [this] { sliderUp(); });
+    m_heightSlider->addAction(kit::ControlEvent::TouchCancel, [this] { sliderCancel(); });
     m_sliderBgView = new kit::View;
     m_sliderBgView->setCornerRadius(12);
     kit::themeBackgroundColor(m_sliderBgView, GlobalPicker::themeBackgroundSheetPage());
 
     for (kit::View* v : std::initializer_list<kit::View*>{m_bgView, m_closeButton, m_titleLabel, m_infoButton, m_priceView, m_typeLabel,
                                                           m_typeView, m_indicatorButton, m_quotesButton, m_tradeSetButton,
-                                                          m_heightLabel, m_heightSilder, m_sliderBgView})
+                                                          m_heightLabel, m_heightSlider, m_sliderBgView})
         root->addSubview(v);
     root->insertSubview(m_sliderBgView, 0); // behind the background: seen only while dragging
 
@@ -310,12 +310,12 @@ void BVChartSettingsViewController::setupUI() {
     row(m_quotesButton, m_indicatorButton, 12, 44);
     row(m_tradeSetButton, m_quotesButton, 12, 44);
     label(m_heightLabel, m_tradeSetButton);
-    row(m_heightSilder, m_heightLabel, 12, 0);
+    row(m_heightSlider, m_heightLabel, 12, 0);
     m_sliderBgView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_heightSilder->anchors().top()).offset(-2);
-        make.bottom().equalTo(m_heightSilder->anchors().bottom()).offset(2);
-        make.leading().equalTo(m_heightSilder->anchors().leading()).offset(-8);
-        make.trailing().equalTo(m_heightSilder->anchors().trailing()).offset(8);
+        make.top().equalTo(m_heightSlider->anchors().top()).offset(-2);
+        make.bottom().equalTo(m_heightSlider->anchors().bottom()).offset(2);
+        make.leading().equalTo(m_heightSlider->anchors().leading()).offset(-8);
+        make.trailing().equalTo(m_heightSlider->anchors().trailing()).offset(8);
     });
 }
 
@@ -338,7 +338,7 @@ void BVChartSettingsViewController::sliderChanged(double value) {
 }
 
 void BVChartSettingsViewController::sliderUp() {
-    BVUserDefaults::set(float(m_heightSilder->value()), BVUserDefaultsKey::kLineSliderHeight);
+    BVUserDefaults::set(float(m_heightSlider->value()), BVUserDefaultsKey::kLineSliderHeight);
     setSliderTouching(false);
     setBackdropDim(0.7);
 }
@@ -357,11 +357,11 @@ void BVChartSettingsViewController::setSliderTouching(bool touching) {
         kit::Theme::unbind(m_bgView, QStringLiteral("backgroundColor"));
         m_bgView->setBackgroundColor(Qt::transparent);
         for (kit::View* v : view()->subviews()) {
-            if (v == m_heightSilder || v == m_sliderBgView) continue;
+            if (v == m_heightSlider || v == m_sliderBgView) continue;
             m_hidden.push_back(v);
             v->setHidden(true);
         }
-        view()->bringSubviewToFront(m_heightSilder);
+        view()->bringSubviewToFront(m_heightSlider);
     } else {
         for (kit::View* v : m_hidden) v->setHidden(false);
         m_hidden.clear();

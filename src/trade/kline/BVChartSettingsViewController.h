@@ -60,7 +60,7 @@ public:
 
     BVChartSetPriceView* priceView() const { return m_priceView; }
     BVChartSetTypeView* typeView() const { return m_typeView; }
-    kit::Slider* heightSilder() const { return m_heightSilder; }
+    kit::Slider* heightSlider() const { return m_heightSlider; }
     BVIndicatorButton* indicatorButton() const { return m_indicatorButton; }
     BVQuotesButton* quotesButton() const { return m_quotesButton; }
     BVTradeSetButton* tradeSetButton() const { return m_tradeSetButton; }
@@ -88,7 +88,7 @@ private:
     BVIndicatorButton* m_indicatorButton = nullptr;
     BVQuotesButton* m_quotesButton = nullptr;
     BVTradeSetButton* m_tradeSetButton = nullptr;
-    kit::Slider* m_heightSilder = nullptr;
+    kit::Slider* m_heightSlider = nullptr;
     bool m_sliderTouching = false;
     std::vector<kit::View*> m_hidden;
 };

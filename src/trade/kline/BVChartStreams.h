@@ -16,7 +16,7 @@ struct BVChartStreams {
         bool isAdd = false; // a new bar; otherwise the newest bar's replacement
     };
 
-    rx::BehaviorRelay<std::optional<BVTradeDetailsPanelDataShowModel>> pandelDataModelBehavior{std::nullopt};
+    rx::BehaviorRelay<std::optional<BVTradeDetailsPanelDataShowModel>> panelDataModelBehavior{std::nullopt};
     rx::BehaviorRelay<std::optional<QString>> nameBehavior{std::nullopt};
     rx::BehaviorRelay<std::optional<QString>> pronoBehavior{std::nullopt};
     rx::BehaviorRelay<bool> hasVolume{true};

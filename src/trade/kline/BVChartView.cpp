@@ -177,7 +177,7 @@ void BVChartView::bindInstrument(const BVChartInstrument& instrument) {
     m_streams->futureIdBehavior.accept(instrument.futureId);
 }
 
-void BVChartView::bindPanelData(const BVTradeDetailsPanelDataShowModel& panel) { m_streams->pandelDataModelBehavior.accept(panel); }
+void BVChartView::bindPanelData(const BVTradeDetailsPanelDataShowModel& panel) { m_streams->panelDataModelBehavior.accept(panel); }
 void BVChartView::bindBuyPrice(const std::optional<QString>& text) { m_streams->buyPriceBehavior.accept(text); }
 void BVChartView::bindSalePrice(const std::optional<QString>& text) { m_streams->salePriceBehavior.accept(text); }
 void BVChartView::bindPeriodRefresh(const QString& futureId) { m_bindings->headerRefresh.onNext(futureId); }

@@ -184,7 +184,7 @@ void BVLandscapeScreenKLineVC::bindStreams() {
             if (name) m_navBar->setName(*name);
         })
         .disposed(bag);
-    s.pandelDataModelBehavior.asObservable()
+    s.panelDataModelBehavior.asObservable()
         .subscribe([this](const std::optional<BVTradeDetailsPanelDataShowModel>& panel) {
             if (panel) m_navBar->setPanelData(*panel);
         })

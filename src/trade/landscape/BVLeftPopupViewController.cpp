@@ -42,23 +42,23 @@ BVLeftDetailMenuViewController* BVLeftPopupViewController::detailVC() {
     return m_detailVC;
 }
 
-kit::View* BVLeftPopupViewController::disissView() {
-    if (!m_disissView) {
-        m_disissView = new kit::View;
-        m_disissView->setBackgroundColor(Qt::transparent);
+kit::View* BVLeftPopupViewController::dismissView() {
+    if (!m_dismissView) {
+        m_dismissView = new kit::View;
+        m_dismissView->setBackgroundColor(Qt::transparent);
         auto* tap = new kit::TapGestureRecognizer;
         QPointer<BVLeftPopupViewController> weak(this);
         tap->addAction([weak](kit::GestureRecognizer*) {
             if (weak) weak->dismissPopup();
         });
-        m_disissView->addGestureRecognizer(tap);
+        m_dismissView->addGestureRecognizer(tap);
     }
-    return m_disissView;
+    return m_dismissView;
 }
 
 void BVLeftPopupViewController::viewDidLoad() {
     view()->setBackgroundColor(popupBackdrop(false));
-    view()->addSubview(disissView());
+    view()->addSubview(dismissView());
     addChild(detailVC(), view());
     // The panel's trailing corners are rounded; the pair follows the writing direction.
     kit::View* panel = detailVC()->view();
@@ -78,7 +78,7 @@ void BVLeftPopupViewController::layoutPanel() {
     const double shown = rtl ? b.width() - panelWidth : 0;
     const double hidden = rtl ? b.width() : -panelWidth;
     detailVC()->view()->setFrame(QRectF(m_open ? shown : hidden, 0, panelWidth, b.height()));
-    m_disissView->setFrame(QRectF(rtl ? 0 : panelWidth, 0, std::max(0.0, b.width() - panelWidth), b.height()));
+    m_dismissView->setFrame(QRectF(rtl ? 0 : panelWidth, 0, std::max(0.0, b.width() - panelWidth), b.height()));
 }
 
 void BVLeftPopupViewController::viewDidLayoutSubviews() { layoutPanel(); }

@@ -29,7 +29,7 @@ public:
     void setCurrentProno(const QString& prono);
     QString currentProno() const { return m_currentProno; }
     BVLeftDetailMenuViewController* detailVC();
-    kit::View* disissView();
+    kit::View* dismissView();
     bool isOpen() const { return m_open; }
     // Slides the panel out, then leaves.
     void dismissPopup();
@@ -47,7 +47,7 @@ private:
     std::shared_ptr<BVTradeDetailMenuViewModel> m_searchModel;
     QString m_currentProno;
     BVLeftDetailMenuViewController* m_detailVC = nullptr;
-    kit::View* m_disissView = nullptr;
+    kit::View* m_dismissView = nullptr;
     bool m_open = false;
     bool m_closing = false;
 };

@@ -35,16 +35,16 @@ BVLiveListHost::BVLiveListHost(kit::ViewController* screen, kit::CollectionView*
             };
         };
         std::vector<kit::ContextMenuAction> actions{
-            {sys::localized(QStringLiteral("交易")), false, act(tradeTigger)},
+            {sys::localized(QStringLiteral("交易")), false, act(tradeTrigger)},
             {sys::localized(QStringLiteral("盯盘提醒")), false, [this, row] {
                  if (isLoggedIn()) BVMarketListActions::openPriceAlertSetting(m_screen, row);
                  else BVMarketListActions::openLogin(m_screen);
              }},
         };
         if (!market || row.selected == QLatin1String("1"))
-            actions.push_back({sys::localized(QStringLiteral("从自选列表移除")), true, act(removeTigger)});
+            actions.push_back({sys::localized(QStringLiteral("从自选列表移除")), true, act(removeTrigger)});
         else
-            actions.push_back({sys::localized(QStringLiteral("添加到自选列表")), false, act(addTigger)});
+            actions.push_back({sys::localized(QStringLiteral("添加到自选列表")), false, act(addTrigger)});
         return actions;
     };
 }

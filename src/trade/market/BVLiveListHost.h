@@ -38,7 +38,7 @@ public:
     // Places the banner below `above` (the view's top without one) and the list below it.
     void layout(kit::View* above);
 
-    rx::PublishRelay<int> tradeTigger, addTigger, removeTigger;
+    rx::PublishRelay<int> tradeTrigger, addTrigger, removeTrigger;
     rx::PublishRelay<QList<int>> scrollDidEnd;
 
     // The view model's answers.

@@ -138,9 +138,9 @@ void BVMarketListViewModel::bindActions(const FundsDetailInput& triggers) {
     const BVRowLookup rowAt = [state](int index) {
         return state->rows.contains(index) ? std::optional(state->rows.at(index)) : std::nullopt;
     };
-    bag.insert(bindTradeGate(triggers.tradeTigger, rowAt, m_services, m_actionLoading, state->gate));
-    bag.insert(bindWatchlistChange(triggers.addTigger, rowAt, true, m_services, m_actionLoading));
-    bag.insert(bindWatchlistChange(triggers.removeTigger, rowAt, false, m_services, m_actionLoading));
+    bag.insert(bindTradeGate(triggers.tradeTrigger, rowAt, m_services, m_actionLoading, state->gate));
+    bag.insert(bindWatchlistChange(triggers.addTrigger, rowAt, true, m_services, m_actionLoading));
+    bag.insert(bindWatchlistChange(triggers.removeTrigger, rowAt, false, m_services, m_actionLoading));
 }
 
 BVMarketListViewModel::FundsDetailOutput BVMarketListViewModel::build(const FundsDetailInput& triggers) {
@@ -174,9 +174,9 @@ BVMarketListViewModel::FundsDetailOutput BVTradeMarketChildViewModel::transform(
 }
 
 BVTradeMarketHotViewModel::BVTradeMarketHotViewModel(BVMarketListServices services)
-    : BVMarketListViewModel(Kind::hot, std::move(services), tiggerLoading) {}
+    : BVMarketListViewModel(Kind::hot, std::move(services), triggerLoading) {}
 
 BVMarketListViewModel::FundsDetailOutput BVTradeMarketHotViewModel::transform(const FundsDetailInput& input) {
-    return build(BVMarketListViewModel::FundsDetailInput{QString(), input.tradeTigger, input.addTigger, input.removeTigger, rx::empty<QString>(), rx::empty<QString>(),
+    return build(BVMarketListViewModel::FundsDetailInput{QString(), input.tradeTrigger, input.addTrigger, input.removeTrigger, rx::empty<QString>(), rx::empty<QString>(),
                   rx::empty<rx::Unit>(), input.reloadTrigger, input.getData, input.scrollDidEnd});
 }

@@ -31,7 +31,7 @@ public:
     // Every input of the category list; the hot list leaves the filters out.
     struct FundsDetailInput {
         QString typeid_;
-        rx::Observable<int> tradeTigger, addTigger, removeTigger;
+        rx::Observable<int> tradeTrigger, addTrigger, removeTrigger;
         rx::Observable<QString> countryId, industryID;
         rx::Observable<rx::Unit> refreshCategory, reloadTrigger, getData;
         rx::Observable<QList<int>> scrollDidEnd;
@@ -75,7 +75,7 @@ public:
 class BVTradeMarketHotViewModel : public BVMarketListViewModel {
 public:
     struct FundsDetailInput {
-        rx::Observable<int> tradeTigger, addTigger, removeTigger;
+        rx::Observable<int> tradeTrigger, addTrigger, removeTrigger;
         rx::Observable<rx::Unit> reloadTrigger, getData;
         rx::Observable<QList<int>> scrollDidEnd;
     };
@@ -83,5 +83,5 @@ public:
     FundsDetailOutput transform(const FundsDetailInput& input);
 
     // The row actions.
-    ActivityIndicator tiggerLoading;
+    ActivityIndicator triggerLoading;
 };

@@ -9,7 +9,7 @@
 #include <cmath>
 
 BVMarketPriceText BVMarketPriceText::make(const BVProductModel& row, bool sellSide, bool roundedChange) {
-    const int digits = int(std::clamp<qint64>(row.jingdu, 0, 10));
+    const int digits = int(std::clamp<qint64>(row.priceDigits, 0, 10));
     const double price = sellSide ? row.salePrice : row.buyPrice;
     const double close = sellSide ? row.sellClosePrice : row.buyClosePrice;
     BVMarketPriceText text;
@@ -31,7 +31,7 @@ BVMarketPriceText BVMarketPriceText::make(const BVProductModel& row, bool sellSi
 bool marketShowsSellSide() { return BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) != 0; }
 
 QString spreadText(const BVProductModel& row) {
-    const int digits = int(std::clamp<qint64>(row.jingdu, 0, 10));
+    const int digits = int(std::clamp<qint64>(row.priceDigits, 0, 10));
     return formattedText((row.buyPrice - row.salePrice) * std::pow(10.0, digits), 0);
 }
 

@@ -133,7 +133,7 @@ BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& 
 
 void BVTradeFourthCollectionViewCell::configure(const BVProductModel& model) {
     beginConfigure();
-    const int digits = int(model.jingdu);
+    const int digits = int(model.priceDigits);
     setBadge(model.inventory);
     m_titleLabel->setText(model.name);
     m_buyPriceLabel->setText(formattedText(model.buyPrice, digits));

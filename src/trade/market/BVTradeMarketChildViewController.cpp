@@ -52,8 +52,8 @@ void BVTradeMarketChildViewController::viewDidLoad() {
     BVBaseCollectionController<BVTradeMarketChildViewModel>::viewDidLoad();
     rx::DisposeBag& bag = objectDisposeBag(this);
     rx::PublishRelay<rx::Unit> getData;
-    const auto output = viewModel().transform({categoryModel ? categoryModel->id : QString(), m_host->tradeTigger.asObservable(),
-                                               m_host->addTigger.asObservable(), m_host->removeTigger.asObservable(),
+    const auto output = viewModel().transform({categoryModel ? categoryModel->id : QString(), m_host->tradeTrigger.asObservable(),
+                                               m_host->addTrigger.asObservable(), m_host->removeTrigger.asObservable(),
                                                countryID.asObservable(), industryID.asObservable(), m_refreshCategory.asObservable(),
                                                reloadTrigger.asObservable(), getData.asObservable(), m_host->scrollDidEnd.asObservable()});
     m_host->bindMarketOutput(output, viewModel().countryLoading, bag);

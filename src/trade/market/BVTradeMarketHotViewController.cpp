@@ -21,10 +21,10 @@ void BVTradeMarketHotViewController::viewDidLoad() {
     BVBaseCollectionController<BVTradeMarketHotViewModel>::viewDidLoad();
     rx::DisposeBag& bag = objectDisposeBag(this);
     rx::PublishRelay<rx::Unit> getData;
-    const auto output = viewModel().transform({m_host->tradeTigger.asObservable(), m_host->addTigger.asObservable(),
-                                               m_host->removeTigger.asObservable(), reloadTrigger.asObservable(),
+    const auto output = viewModel().transform({m_host->tradeTrigger.asObservable(), m_host->addTrigger.asObservable(),
+                                               m_host->removeTrigger.asObservable(), reloadTrigger.asObservable(),
                                                getData.asObservable(), m_host->scrollDidEnd.asObservable()});
-    m_host->bindMarketOutput(output, viewModel().tiggerLoading, bag);
+    m_host->bindMarketOutput(output, viewModel().triggerLoading, bag);
     m_host->bindSkeleton(viewModel().loading, bag);
     getData.accept(rx::Unit{});
 }

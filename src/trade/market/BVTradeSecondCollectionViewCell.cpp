@@ -147,7 +147,7 @@ BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& 
 
 void BVTradeSecondCollectionViewCell::configure(const BVProductModel& model) {
     beginConfigure();
-    const int digits = int(model.jingdu);
+    const int digits = int(model.priceDigits);
     setBadge(model.inventory);
     m_titleLabel->setText(model.name);
     m_codeLabel->setText(model.feature);

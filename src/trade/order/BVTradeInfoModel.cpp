@@ -43,7 +43,7 @@ int tradeInfoPriceDecimals(const QString& text) {
 BVTradeInfoModel::BVTradeInfoModel(const sys::JSON& json) {
     for (const TradeInfoTextField& field : kTradeInfoTextFields) this->*field.member = json[field.key].stringValue();
     buyNums = json["buy_nums"].stringValue().split(QLatin1Char(','));
-    jingdu = tradeInfoPriceDecimals(json["jingdu"].stringValue());
+    priceDigits = tradeInfoPriceDecimals(json["jingdu"].stringValue());
 }
 
 BVTradeMarginLevelModel::BVTradeMarginLevelModel(const sys::JSON& json)

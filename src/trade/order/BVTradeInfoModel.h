@@ -22,7 +22,7 @@ struct BVTradeInfoModel {
     QString minNums;
     QString unitPrice;     // price step
     QString limitNums;
-    int jingdu = 2;        // price decimals
+    int priceDigits = 2;        // price decimals
     QString unitNum;       // units in one lot
     QString charge;        // fee of one order
     QString contractUnit;

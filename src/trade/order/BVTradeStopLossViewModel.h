@@ -25,8 +25,8 @@ public:
         rx::Observable<int> stopLossType;  // 0 price, 1 amount
     };
     struct TakeProfitOutput {
-        rx::Observable<QString> minPricc;  // sell only; never empty
-        rx::Observable<QString> maxPricc;  // buy only; never empty
+        rx::Observable<QString> minPrice;  // sell only; never empty
+        rx::Observable<QString> maxPrice;  // buy only; never empty
         rx::Observable<int> jingDu;
         rx::Observable<int> orderType;
         rx::Observable<QString> unitPrice;
@@ -34,10 +34,10 @@ public:
         rx::Observable<TakeProfitRangeStatus> rangeStatus;
         rx::Observable<QString> expectedValue;
         rx::Observable<QString> expectedPrice;
-        rx::Observable<QString> amoutOutput;
+        rx::Observable<QString> amountOutput;
         rx::Observable<QString> maxAmount;
         rx::Observable<QString> priceOutput;
-        rx::Observable<TakeProfitRangeStatus> amoutRangeStatus;
+        rx::Observable<TakeProfitRangeStatus> amountRangeStatus;
         rx::Observable<QString> stopLossPrice;
     };
 

@@ -25,18 +25,18 @@ public:
         rx::Observable<int> stopProfitType;  // 0 price, 1 amount
     };
     struct TakeProfitOutput {
-        rx::Observable<QString> minPricc;  // buy only; never empty
-        rx::Observable<QString> maxPricc;  // sell only; never empty
+        rx::Observable<QString> minPrice;  // buy only; never empty
+        rx::Observable<QString> maxPrice;  // sell only; never empty
         rx::Observable<int> jingDu;
         rx::Observable<QString> unitPrice;
         rx::Observable<QString> unitMoney;
         rx::Observable<TakeProfitRangeStatus> rangeStatus;
         rx::Observable<QString> expectedValue;
         rx::Observable<QString> expectedPrice;
-        rx::Observable<QString> amoutOutput;
+        rx::Observable<QString> amountOutput;
         rx::Observable<QString> minAmount;
         rx::Observable<QString> priceOutput;
-        rx::Observable<TakeProfitRangeStatus> amoutRangeStatus;
+        rx::Observable<TakeProfitRangeStatus> amountRangeStatus;
         rx::Observable<QString> stopProfitPrice;
     };
 

@@ -4,7 +4,7 @@ ProtectionLevelEngine::ProtectionLevelEngine(const ProtectionLevelRules& rules, 
     auto self = *this;  // relays are handles: the copy reaches the same holders
     bag.insert(rx::combineLatest(in.model, in.lotSize).subscribe([self](const std::tuple<BVTradeInfoModel, QString>& v) {
         const auto& [model, lots] = v;
-        self.jingDu.accept(model.jingdu);
+        self.jingDu.accept(model.priceDigits);
         self.unitPrice.accept(model.unitPrice);
         self.unitMoney.accept(ProtectionRules::unitMoney(model, lots));
     }));

@@ -51,21 +51,21 @@ QString expectedPrice(int direction, const QString& amount, const QString& refer
                       const BVTradeInfoModel& info) {
     const double divisor = pointValue(lots, info);
     if (divisor == 0) return QString();
-    return TradeOrderRules::decimalText(readOrZero(reference) + directionSign(direction) * readOrZero(amount) / divisor, info.jingdu,
+    return TradeOrderRules::decimalText(readOrZero(reference) + directionSign(direction) * readOrZero(amount) / divisor, info.priceDigits,
                                         false);
 }
 
 Bounds stopLossBounds(int direction, const QString& reference, const std::optional<QString>& latest, const BVTradeInfoModel& info) {
     const double step = readOrZero(info.unitPrice);
-    if (direction == 2) return {TradeOrderRules::decimalText(protectionBase(reference, latest, true) + step, info.jingdu, false), {}};
-    if (direction == 1) return {{}, TradeOrderRules::decimalText(protectionBase(reference, latest, false) - step, info.jingdu, false)};
+    if (direction == 2) return {TradeOrderRules::decimalText(protectionBase(reference, latest, true) + step, info.priceDigits, false), {}};
+    if (direction == 1) return {{}, TradeOrderRules::decimalText(protectionBase(reference, latest, false) - step, info.priceDigits, false)};
     return {};
 }
 
 Bounds takeProfitBounds(int direction, const QString& reference, const std::optional<QString>& latest, const BVTradeInfoModel& info) {
     const double step = readOrZero(info.unitPrice);
-    if (direction == 1) return {TradeOrderRules::decimalText(protectionBase(reference, latest, true) + step, info.jingdu, false), {}};
-    if (direction == 2) return {{}, TradeOrderRules::decimalText(protectionBase(reference, latest, false) - step, info.jingdu, false)};
+    if (direction == 1) return {TradeOrderRules::decimalText(protectionBase(reference, latest, true) + step, info.priceDigits, false), {}};
+    if (direction == 2) return {{}, TradeOrderRules::decimalText(protectionBase(reference, latest, false) - step, info.priceDigits, false)};
     return {};
 }
 

@@ -16,7 +16,7 @@ QList<QPair<QString, QString>> TradeOrderParams::requestTexts() const {
         {QStringLiteral("ordertype"), QString::number(orderType)},
         {QStringLiteral("stoploss"), stopLossPrice},
         {QStringLiteral("stop_profit"), stopProfitPrice},
-        {QStringLiteral("discount"), coupenEnable ? couponId : QString()},
+        {QStringLiteral("discount"), couponEnable ? couponId : QString()},
         {QStringLiteral("buytype"), QString::number(buyType)},
         {QStringLiteral("moni"), moni},
     };

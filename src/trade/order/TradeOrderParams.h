@@ -18,7 +18,7 @@ struct TradeOrderParams {
     QString lotSize;            // canonical
     QString currentMulti;
     QString couponId;
-    bool coupenEnable = true;
+    bool couponEnable = true;
     QString payDeposit;
     QString stopProfitPrice;    // canonical, "" when switched off
     QString stopLossPrice;      // canonical, "" when switched off

@@ -39,14 +39,14 @@ QString twoDecimalText(double x) {
     return QString::fromLatin1(buffer);
 }
 
-QString currentRealTimePrice(int direction, const std::optional<SidePrices>& live, const SidePrices& data, int jingdu) {
-    return decimalText(sidePrice(direction, live, data), jingdu, true);
+QString currentRealTimePrice(int direction, const std::optional<SidePrices>& live, const SidePrices& data, int priceDigits) {
+    return decimalText(sidePrice(direction, live, data), priceDigits, true);
 }
 
-QString currentOrderPrice(int buyType, int direction, const std::optional<SidePrices>& live, const SidePrices& data, int jingdu,
+QString currentOrderPrice(int buyType, int direction, const std::optional<SidePrices>& live, const SidePrices& data, int priceDigits,
                           const QString& limitPrice) {
     if (buyType == 2) return limitPrice;
-    return decimalText(sidePrice(direction, live, data), jingdu, false);
+    return decimalText(sidePrice(direction, live, data), priceDigits, false);
 }
 
 BVMarketTrend riseOrFall(const QString& orderPrice, double closePrice) {
@@ -67,10 +67,10 @@ double entrustOffsetRatio(double p) {
     return 0;
 }
 
-EntrustRange entrustRange(double p, int direction, int jingdu) {
+EntrustRange entrustRange(double p, int direction, int priceDigits) {
     const double r = entrustOffsetRatio(p);
     const double defaultValue = direction == 1 ? p - p * r : p + p * r;
-    return {decimalText(p * 0.5, jingdu, false), decimalText(p * 2, jingdu, false), decimalText(defaultValue, jingdu, false)};
+    return {decimalText(p * 0.5, priceDigits, false), decimalText(p * 2, priceDigits, false), decimalText(defaultValue, priceDigits, false)};
 }
 
 double cashDeposit(const BVTradeInfoModel& info, const QString& lots, const QString& orderPrice) {
@@ -91,24 +91,24 @@ QString couponValue(const std::optional<BVDepositCouponsItemModel>& coupon) {
 
 QString couponId(const std::optional<BVDepositCouponsItemModel>& coupon) { return coupon ? coupon->id : QString(); }
 
-bool coupenEnable(const std::optional<BVDepositCouponsItemModel>& coupon, const QString& lots) {
+bool couponEnable(const std::optional<BVDepositCouponsItemModel>& coupon, const QString& lots) {
     return !coupon || parsedOr(coupon->tradeNums, 0) <= parsedOr(lots, 0);
 }
 
 QString infoCouponValue(const std::optional<BVDepositCouponsItemModel>& coupon, const QString& lots) {
-    return coupenEnable(coupon, lots) ? couponValue(coupon) : QStringLiteral("0.00");
+    return couponEnable(coupon, lots) ? couponValue(coupon) : QStringLiteral("0.00");
 }
 
 QString outputLotSize(const BVDepositCouponsItemModel& coupon, const QString& lots) {
     return parsedOr(coupon.tradeNums, 0) < parsedOr(lots, 0) ? lots : coupon.tradeNums;
 }
 
-QString defaultTakeProfitPrice(const QString& orderPrice, int direction, int jingdu) {
-    return decimalText(offsetPrice(orderPrice, direction == 1 ? 0.005 : -0.005), jingdu, false);
+QString defaultTakeProfitPrice(const QString& orderPrice, int direction, int priceDigits) {
+    return decimalText(offsetPrice(orderPrice, direction == 1 ? 0.005 : -0.005), priceDigits, false);
 }
 
-QString defaultStopLossPrice(const QString& orderPrice, int direction, int jingdu) {
-    return decimalText(offsetPrice(orderPrice, direction == 1 ? -0.005 : 0.005), jingdu, false);
+QString defaultStopLossPrice(const QString& orderPrice, int direction, int priceDigits) {
+    return decimalText(offsetPrice(orderPrice, direction == 1 ? -0.005 : 0.005), priceDigits, false);
 }
 
 std::optional<PriceCheckFailure> takeProfitCheck(bool on, int direction, const QString& takeProfit, const QString& orderPrice,
@@ -139,8 +139,8 @@ std::optional<PriceCheckFailure> stopLossCheck(bool on, int direction, const QSt
     return std::nullopt;
 }
 
-QString priceCheckMessage(const PriceCheckFailure& failure, int jingdu) {
-    return localizedFormat(failure.message, decimalText(failure.value, jingdu, true));
+QString priceCheckMessage(const PriceCheckFailure& failure, int priceDigits) {
+    return localizedFormat(failure.message, decimalText(failure.value, priceDigits, true));
 }
 
 bool fundsCheck(const QString& total, double usableBalance) {

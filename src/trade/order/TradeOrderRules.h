@@ -28,10 +28,10 @@ QString decimalText(double x, int digits, bool grouping);
 QString twoDecimalText(double x);
 
 // Live price shown in the header and the bar, grouped.
-QString currentRealTimePrice(int direction, const std::optional<SidePrices>& live, const SidePrices& data, int jingdu);
+QString currentRealTimePrice(int direction, const std::optional<SidePrices>& live, const SidePrices& data, int priceDigits);
 // The price the order is placed at: the side price (ungrouped) for a market order, the typed
 // limit price unchanged for a pending one.
-QString currentOrderPrice(int buyType, int direction, const std::optional<SidePrices>& live, const SidePrices& data, int jingdu,
+QString currentOrderPrice(int buyType, int direction, const std::optional<SidePrices>& live, const SidePrices& data, int priceDigits,
                           const QString& limitPrice);
 BVMarketTrend riseOrFall(const QString& orderPrice, double closePrice);
 // "Buy price 1.2345" / "Sell price 1.2345".
@@ -44,7 +44,7 @@ struct EntrustRange {
     QString defaultEntrustValue;
 };
 double entrustOffsetRatio(double p);
-EntrustRange entrustRange(double p, int direction, int jingdu);
+EntrustRange entrustRange(double p, int direction, int priceDigits);
 
 // rate × unitNum × lots × price.
 double cashDeposit(const BVTradeInfoModel& info, const QString& lots, const QString& orderPrice);
@@ -54,14 +54,14 @@ QString totalAmount(double cashDeposit, const QString& multi, const QString& cha
 // Vouchers; `coupon` is the chosen one, if any.
 QString couponValue(const std::optional<BVDepositCouponsItemModel>& coupon);
 QString couponId(const std::optional<BVDepositCouponsItemModel>& coupon);
-bool coupenEnable(const std::optional<BVDepositCouponsItemModel>& coupon, const QString& lots);
+bool couponEnable(const std::optional<BVDepositCouponsItemModel>& coupon, const QString& lots);
 QString infoCouponValue(const std::optional<BVDepositCouponsItemModel>& coupon, const QString& lots);
 // The lots after choosing `coupon`: its required lots, unless more are typed already.
 QString outputLotSize(const BVDepositCouponsItemModel& coupon, const QString& lots);
 
 // Half a percent beyond (take-profit) or short of (stop-loss) the order price.
-QString defaultTakeProfitPrice(const QString& orderPrice, int direction, int jingdu);
-QString defaultStopLossPrice(const QString& orderPrice, int direction, int jingdu);
+QString defaultTakeProfitPrice(const QString& orderPrice, int direction, int priceDigits);
+QString defaultStopLossPrice(const QString& orderPrice, int direction, int priceDigits);
 
 // A failed take-profit or stop-loss check: the message's source text and its value.
 struct PriceCheckFailure {
@@ -76,7 +76,7 @@ std::optional<PriceCheckFailure> takeProfitCheck(bool on, int direction, const Q
 std::optional<PriceCheckFailure> stopLossCheck(bool on, int direction, const QString& stopLoss, const QString& orderPrice,
                                                const QString& unitPrice);
 // The toast text of a failure, the value grouped with the instrument's decimals.
-QString priceCheckMessage(const PriceCheckFailure& failure, int jingdu);
+QString priceCheckMessage(const PriceCheckFailure& failure, int priceDigits);
 
 // False when the usable balance is below a readable total.
 bool fundsCheck(const QString& totalAmount, double usableBalance);

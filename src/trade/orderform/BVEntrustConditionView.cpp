@@ -90,7 +90,7 @@ void BVEntrustConditionView::finishEditing() {
 }
 
 void BVEntrustConditionView::stepperValueChanged() {
-    const QString text = formattedText(m_stepper->value(), m_jingdu, false);
+    const QString text = formattedText(m_stepper->value(), m_priceDigits, false);
     m_field->setText(text);
     entrustPriceInput.accept(text);
 }
@@ -143,8 +143,8 @@ void BVEntrustConditionView::setOrderType(int side) {
     m_title->setText(sys::localized(side == 1 ? QStringLiteral("当价格条件满足时买入") : QStringLiteral("当价格条件满足时卖出")));
 }
 
-void BVEntrustConditionView::setJingdu(int digits) {
-    m_jingdu = digits;
+void BVEntrustConditionView::setPriceDigits(int digits) {
+    m_priceDigits = digits;
     m_places = digits;
     m_acceptsSeparator = digits != 0;
     if (digits == 0) m_field->setKeyboardType(kit::KeyboardType::NumberPad);

@@ -26,7 +26,7 @@ public:
     void setMinPrice(const QString& text);
     void setMaxPrice(const QString& text);
     void setOrderType(int side);
-    void setJingdu(int digits);
+    void setPriceDigits(int digits);
 
     kit::TextField* editTextField() const { return m_field; }
     kit::Stepper* stepper() const { return m_stepper; }
@@ -49,7 +49,7 @@ private:
     kit::Label* m_maxTip = nullptr;
     bool m_acceptsSeparator = true;
     int m_places = 0;
-    int m_jingdu = 0;
+    int m_priceDigits = 0;
     QString m_minPrice = QStringLiteral(" 0.0");
     QString m_maxPrice = QStringLiteral(" 0.0");
 };

@@ -59,7 +59,7 @@ BVProtectionSettingView::BVProtectionSettingView(Member member, QWidget* parent)
     });
 
     if (isAmount()) {
-        m_places = m_jingdu = 2;
+        m_places = m_priceDigits = 2;
         m_field->setKeyboardType(isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad);
     }
     m_stepper->addAction(kit::ControlEvent::ValueChanged, [this] { stepperValueChanged(); });
@@ -110,7 +110,7 @@ void BVProtectionSettingView::finishEditing() {
 }
 
 void BVProtectionSettingView::stepperValueChanged() {
-    const QString text = formattedText(m_stepper->value(), isAmount() ? 2 : m_jingdu, false);
+    const QString text = formattedText(m_stepper->value(), isAmount() ? 2 : m_priceDigits, false);
     m_field->setText(text);
     input.accept(text);
 }
@@ -149,12 +149,12 @@ void BVProtectionSettingView::setMaxLimit(const QString& text) {
 
 void BVProtectionSettingView::setType(int side) { m_type = side; }
 
-void BVProtectionSettingView::setJingdu(int digits) {
+void BVProtectionSettingView::setPriceDigits(int digits) {
     if (isAmount()) {
-        m_jingdu = std::max(digits, 2);
+        m_priceDigits = std::max(digits, 2);
         return;
     }
-    m_jingdu = m_places = digits;
+    m_priceDigits = m_places = digits;
     m_acceptsSeparator = digits != 0;
     if (digits == 0) m_field->setKeyboardType(kit::KeyboardType::NumberPad);
     else m_field->setKeyboardType(isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad);

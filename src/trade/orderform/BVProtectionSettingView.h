@@ -29,7 +29,7 @@ public:
     void setMinLimit(const QString& text);  // rx.minPrice / rx.minAmount
     void setMaxLimit(const QString& text);  // rx.maxPrice / rx.maxAmount
     void setType(int side);                 // 1 buy, 2 sell
-    void setJingdu(int digits);
+    void setPriceDigits(int digits);
 
     kit::TextField* editTextField() const { return m_field; }
     kit::Stepper* stepper() const { return m_stepper; }
@@ -37,7 +37,7 @@ public:
     QString minLimit() const { return m_min; }
     QString maxLimit() const { return m_max; }
     int places() const { return m_places; }
-    int jingdu() const { return m_jingdu; }
+    int priceDigits() const { return m_priceDigits; }
 
     // The editing events of the field, as the user would cause them.
     void textChanged();
@@ -54,7 +54,7 @@ private:
     kit::Stepper* m_stepper = nullptr;
     bool m_acceptsSeparator = true;
     int m_places = 0;
-    int m_jingdu = 0;
+    int m_priceDigits = 0;
     int m_type = 0;
     QString m_min;
     QString m_max;

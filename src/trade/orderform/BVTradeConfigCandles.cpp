@@ -56,7 +56,7 @@ Output bind(const Input& input, rx::DisposeBag& bag) {
                            })
                            .filter([](bool reload) { return reload; })
                            .map([state, futureId](bool) { return CandleLoad{futureId(), state->side, false}; });
-    auto showings = input.chartTogger
+    auto showings = input.chartTrigger
                         .map([state](bool shown) {
                             state->shown = shown;
                             return shown && (!state->hasBars || state->stale);

@@ -24,7 +24,7 @@ class DisposeBag;
 namespace BVTradeConfigCandles {
 
 struct Input {
-    rx::Observable<bool> chartTogger;     // the chart was shown (true) or hidden (false)
+    rx::Observable<bool> chartTrigger;     // the chart was shown (true) or hidden (false)
     rx::Observable<int> orderType;        // the order's side, 1 buy, 2 sell; its first value is the start
     rx::Observable<qint64> loadMoreData;  // bars older than this start (Unix seconds)
     std::function<QString()> futureId;    // "" until the page knows its instrument

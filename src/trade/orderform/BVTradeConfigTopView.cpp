@@ -54,7 +54,7 @@ BVTradeConfigTopView::~BVTradeConfigTopView() = default;
 
 void BVTradeConfigTopView::lineButtonAction() {
     m_line->setSelected(!m_line->isSelected());
-    chartTogger.onNext(m_line->isSelected());
+    chartTrigger.onNext(m_line->isSelected());
 }
 
 void BVTradeConfigTopView::setPrice(const QString& text) { m_price->setText(text); }

@@ -17,7 +17,7 @@ public:
     explicit BVTradeConfigTopView(QWidget* parent = nullptr);
     ~BVTradeConfigTopView() override;
 
-    rx::PublishSubject<bool> chartTogger;  // true: chart open
+    rx::PublishSubject<bool> chartTrigger;  // true: chart open
 
     // Binders.
     void setPrice(const QString& text);

@@ -34,10 +34,10 @@
 #include "sys/Localization.h"
 #include "trade/orderform/BVEntrustConditionView.h"
 #include "trade/orderform/BVSelectLevelView.h"
-#include "trade/orderform/BVTradeCofigChartView.h"
-#include "trade/orderform/BVTradeCofigTypeView.h"
+#include "trade/orderform/BVTradeConfigChartView.h"
+#include "trade/orderform/BVTradeConfigTypeView.h"
 #include "trade/orderform/BVTradeConfigInfoView.h"
-#include "trade/orderform/BVTradeConfigNavegationBar.h"
+#include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigToggleView.h"
 #include "trade/orderform/BVTradeConfigTopView.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
@@ -83,7 +83,7 @@ BVTradeConfigViewController::~BVTradeConfigViewController() {
 void BVTradeConfigViewController::viewDidLoad() {
     BVBaseViewController::viewDidLoad();
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
-    m_navBar = new BVTradeConfigNavegationBar;
+    m_navBar = new BVTradeConfigNavigationBar;
     view()->addSubview(m_navBar);
     m_navBar->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
@@ -131,9 +131,9 @@ void BVTradeConfigViewController::setupUI() {
     m_content = new kit::View;
     m_scroll->addSubview(m_content);
     m_topView = new BVTradeConfigTopView;
-    m_chartView = new BVTradeCofigChartView;
+    m_chartView = new BVTradeConfigChartView;
     m_toggleView = new BVTradeConfigToggleView(m_orderType);
-    m_typeView = new BVTradeCofigTypeView;
+    m_typeView = new BVTradeConfigTypeView;
     m_closedTip = new BVTradeConfigMarketClosedTipView;
     m_closedTip->setHidden(true);
     m_conditionView = new BVEntrustConditionView;
@@ -196,7 +196,7 @@ void BVTradeConfigViewController::followBlockHeights() {
         [this](double h) { setBlockHeight(m_takeProfitConstraint, m_heights.takeProfit, h); }));
     bag.insert(m_stopLossView->stopLessSubject().asObservable().skip(1).subscribe(
         [this](double h) { setBlockHeight(m_stopLessConstraint, m_heights.stopLoss, h); }));
-    bag.insert(m_topView->chartTogger.asObservable().subscribe([this](bool open) { showChart(open, true); }));
+    bag.insert(m_topView->chartTrigger.asObservable().subscribe([this](bool open) { showChart(open, true); }));
     // A tablet opens the chart at once, without animation.
     if (isIPad()) {
         m_topView->lineButton()->setSelected(true);
@@ -295,7 +295,7 @@ void BVTradeConfigViewController::bindViewModel() {
         m_stopLossView->stopLessOnSubject().asObservable(),
         m_stopLossView->stopLossPrice().asObservable(),
         confirmPublish.asObservable(),
-        m_topView->chartTogger.asObservable(),
+        m_topView->chartTrigger.asObservable(),
         m_chartView->loadMoreData.asObservable(),
     });
     getData.onNext(rx::Unit{});
@@ -357,20 +357,20 @@ void BVTradeConfigViewController::bindViewModel() {
     bag.insert(out.minEntrustPrice.drive(onPage([](Page& p, const QString& price) { p.m_conditionView->setMinPrice(price); })));
     bag.insert(out.maxEntrustPrice.drive(onPage([](Page& p, const QString& price) { p.m_conditionView->setMaxPrice(price); })));
     bag.insert(out.unitPrice.drive(onPage([](Page& p, const QString& step) { p.m_conditionView->setStepValue(step); })));
-    bag.insert(out.jingdu.drive(onPage([](Page& p, int digits) { p.m_conditionView->setJingdu(digits); })));
+    bag.insert(out.priceDigits.drive(onPage([](Page& p, int digits) { p.m_conditionView->setPriceDigits(digits); })));
     bag.insert(out.couponValue.drive(onPage([](Page& p, const QString& value) { p.m_couponView->couponValue(value); })));
     bag.insert(out.couponCount.drive(onPage([](Page& p, int count) { p.m_couponView->couponCount(count); })));
-    bag.insert(out.coupenEnable.drive(onPage([](Page& p, bool on) { p.m_couponView->couponEnable(on); })));
+    bag.insert(out.couponEnable.drive(onPage([](Page& p, bool on) { p.m_couponView->couponEnable(on); })));
     bag.insert(out.moniAccount.drive(onPage([](Page& p, const QString& moni) { p.showDemoAccount(moni == QLatin1String("1")); })));
 
     // The chart may go before the view model's loads end (the page's view goes first).
-    QPointer<BVTradeCofigChartView> chart(m_chartView);
+    QPointer<BVTradeConfigChartView> chart(m_chartView);
     const auto onChart = [chart](auto apply) {
         return [chart, apply](const auto& value) {
             if (chart) apply(*chart, value);
         };
     };
-    using Chart = BVTradeCofigChartView;
+    using Chart = BVTradeConfigChartView;
     bag.insert(out.lineModel.drive(onChart([](Chart& c, const QuoteList& bars) {
         c.lineModel(bars);
         c.showNoData(bars.empty());
@@ -404,7 +404,7 @@ void BVTradeConfigViewController::bindViewModel() {
         p.errorView()->raise();
     })));
     // A tablet opens with the chart shown: its bars load at once.
-    if (m_topView->lineButton()->isSelected()) m_topView->chartTogger.onNext(true);
+    if (m_topView->lineButton()->isSelected()) m_topView->chartTrigger.onNext(true);
 }
 
 QList<BVTradeProtectionView*> BVTradeConfigViewController::protectionBlocks() const {

@@ -15,11 +15,11 @@ class Button;
 class ScrollView;
 class View;
 }
-class BVTradeCofigChartView;
-class BVTradeConfigNavegationBar;
+class BVTradeConfigChartView;
+class BVTradeConfigNavigationBar;
 class BVTradeConfigTopView;
 class BVTradeConfigToggleView;
-class BVTradeCofigTypeView;
+class BVTradeConfigTypeView;
 class BVTradeConfigMarketClosedTipView;
 class BVEntrustConditionView;
 class BVTradeNumbersView;
@@ -57,14 +57,14 @@ public:
     rx::BehaviorRelay<std::optional<BVDepositCouponsItemModel>> couponSelectModel{std::nullopt};
     rx::PublishSubject<rx::Unit> confirmPublish;
 
-    BVTradeConfigNavegationBar* navBar() const { return m_navBar; }
+    BVTradeConfigNavigationBar* navBar() const { return m_navBar; }
     kit::ScrollView* bgScrollView() const { return m_scroll; }
     kit::Button* configButton() const { return m_configButton; }
     kit::Button* entrustConfigButton() const { return m_entrustButton; }
     BVTradeConfigTopView* topView() const { return m_topView; }
-    BVTradeCofigChartView* chartView() const { return m_chartView; }
+    BVTradeConfigChartView* chartView() const { return m_chartView; }
     BVTradeConfigToggleView* toggleView() const { return m_toggleView; }
-    BVTradeCofigTypeView* typeView() const { return m_typeView; }
+    BVTradeConfigTypeView* typeView() const { return m_typeView; }
     BVTradeConfigMarketClosedTipView* closeMarkerTipView() const { return m_closedTip; }
     BVEntrustConditionView* conditionView() const { return m_conditionView; }
     BVTradeNumbersView* numbersView() const { return m_numbersView; }
@@ -118,14 +118,14 @@ private:
     int m_orderType = 1;
     QString m_lotSize;
 
-    BVTradeConfigNavegationBar* m_navBar = nullptr;
+    BVTradeConfigNavigationBar* m_navBar = nullptr;
     kit::ScrollView* m_scroll = nullptr;
     kit::Button* m_configButton = nullptr;
     kit::Button* m_entrustButton = nullptr;
     BVTradeConfigTopView* m_topView = nullptr;
-    BVTradeCofigChartView* m_chartView = nullptr;
+    BVTradeConfigChartView* m_chartView = nullptr;
     BVTradeConfigToggleView* m_toggleView = nullptr;
-    BVTradeCofigTypeView* m_typeView = nullptr;
+    BVTradeConfigTypeView* m_typeView = nullptr;
     BVTradeConfigMarketClosedTipView* m_closedTip = nullptr;
     BVEntrustConditionView* m_conditionView = nullptr;
     BVTradeNumbersView* m_numbersView = nullptr;

@@ -79,7 +79,7 @@ void BVTradeConfigViewModel::Private::remargin() {
     acceptChanged(cash, c);
     const QString deduction = TradeOrderRules::infoCouponValue(coupon, lots);
     acceptChanged(infoCoupon, deduction);
-    acceptChanged(couponUsable, TradeOrderRules::coupenEnable(coupon, lots));
+    acceptChanged(couponUsable, TradeOrderRules::couponEnable(coupon, lots));
     acceptChanged(pay, std::optional(TradeOrderRules::payDeposit(c, multi)));
     acceptChanged(total, std::optional(TradeOrderRules::totalAmount(c, multi, info->charge, deduction)));
 }
@@ -95,7 +95,7 @@ void BVTradeConfigViewModel::Private::rebound(bool fromLive) {
 }
 
 void BVTradeConfigViewModel::Private::apply(const BVTradeConfigPageData& data) {
-    s.setChartInstrument(data.basic.jingdu, data.prices.closePrice);
+    s.setChartInstrument(data.basic.priceDigits, data.prices.closePrice);
     s.storeBill(data.bill);
     quoteCode = data.basic.hqProno;
     panel = data.prices;
@@ -104,7 +104,7 @@ void BVTradeConfigViewModel::Private::apply(const BVTradeConfigPageData& data) {
     buyType.accept(isClosed ? 2 : 1);
     levels = data.levels;
     info = data.info;
-    jingdu.accept(data.info.jingdu);
+    priceDigits.accept(data.info.priceDigits);
     detail.accept(data.info);
     name.accept(data.info.name);
     feature.accept(data.info.feature);
@@ -143,7 +143,7 @@ void BVTradeConfigViewModel::Private::confirm(const std::shared_ptr<Private>& se
     const auto failed = TradeOrderRules::takeProfitCheck(tpOn, side, tpText, price, info->unitPrice)
                             .or_else([&] { return TradeOrderRules::stopLossCheck(slOn, side, slText, price, info->unitPrice); });
     if (failed) {
-        toast.onNext(TradeOrderRules::priceCheckMessage(*failed, info->jingdu));
+        toast.onNext(TradeOrderRules::priceCheckMessage(*failed, info->priceDigits));
         return;
     }
     const QString amount = total.value().value_or(QString());
@@ -173,7 +173,7 @@ void BVTradeConfigViewModel::Private::placeOrder(const std::shared_ptr<Private>&
     params.lotSize = TradeOrderParams::canonical(lots);
     params.currentMulti = multi;
     params.couponId = TradeOrderRules::couponId(coupon);
-    params.coupenEnable = couponUsable.value();
+    params.couponEnable = couponUsable.value();
     params.payDeposit = pay.value().value_or(QString());
     params.stopProfitPrice = tpOn ? TradeOrderParams::canonical(tpText) : QString();
     params.stopLossPrice = slOn ? TradeOrderParams::canonical(slText) : QString();
@@ -240,7 +240,7 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
     bag.insert(input.oneClickLotSize.subscribe([p](const QString& lots) {
         if (!lots.isEmpty()) p->outputLots.accept(lots);
     }));
-    bag.insert(input.couponTigger.subscribe([p](const rx::Unit&) { p->pushCoupons.onNext({p->coupons.value(), p->coupon}); }));
+    bag.insert(input.couponTrigger.subscribe([p](const rx::Unit&) { p->pushCoupons.onNext({p->coupons.value(), p->coupon}); }));
     bag.insert(input.stopProfitIsOn.subscribe([p](bool on) { p->tpOn = on; }));
     bag.insert(input.stopProfitPrice.subscribe([p](const QString& text) { p->tpText = text; }));
     bag.insert(input.stopLossIsOn.subscribe([p](bool on) { p->slOn = on; }));
@@ -253,9 +253,9 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
         const QString price = TradeOrderRules::defaultStopLossPrice(p->orderPrice.value().value_or(QString()), p->orderType.value(), p->digits());
         if (!price.isEmpty()) p->defaultStopLoss.accept(price);
     }));
-    bag.insert(input.confirmTiggler.subscribe([p](const rx::Unit&) { p->confirm(p); }));
+    bag.insert(input.confirmTrigger.subscribe([p](const rx::Unit&) { p->confirm(p); }));
     const BVTradeConfigCandles::Output candles = BVTradeConfigCandles::bind(
-        {input.chartTogger, p->orderType.asObservable(), input.loadMoreData,
+        {input.chartTrigger, p->orderType.asObservable(), input.loadMoreData,
          [weak = std::weak_ptr<Private>(p)] {
              const auto alive = weak.lock();
              return alive ? alive->futureId : QString();
@@ -268,7 +268,7 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
 
 BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::Private::outputs(const BVTradeConfigCandles::Output& candles) const {
     return {
-        jingdu.asDriver(),
+        priceDigits.asDriver(),
         configPresentValues(name),
         configPresentValues(feature),
         configPresentValues(navPrice),

@@ -69,7 +69,7 @@ public:
         rx::Observable<QString> limitPrice;
         rx::Observable<QString> selectMulti;
         rx::Observable<int> buyType;
-        rx::Observable<rx::Unit> couponTigger;
+        rx::Observable<rx::Unit> couponTrigger;
         rx::Observable<std::optional<Coupon>> couponSelectModel;
         rx::Observable<bool> stopProfitIsOn;
         rx::Observable<rx::Unit> takeProfitOnSubject;
@@ -77,14 +77,14 @@ public:
         rx::Observable<bool> stopLossIsOn;
         rx::Observable<rx::Unit> stopLessOnSubject;
         rx::Observable<QString> stopLossPrice;
-        rx::Observable<rx::Unit> confirmTiggler;
+        rx::Observable<rx::Unit> confirmTrigger;
         // The chart was shown (true) or hidden (false); older bars before this start are wanted.
-        rx::Observable<bool> chartTogger;
+        rx::Observable<bool> chartTrigger;
         rx::Observable<qint64> loadMoreData;
     };
 
     struct TradeConfigOutput {
-        rx::Driver<int> jingdu;
+        rx::Driver<int> priceDigits;
         rx::Driver<QString> name;
         rx::Driver<QString> feature;
         rx::Driver<QString> navPrice;
@@ -118,7 +118,7 @@ public:
         rx::Driver<QString> defaultStopLossPrice;
         rx::Observable<QString> pushDeposit;
         rx::Observable<MarginWarning> pushMarginVC;
-        rx::Driver<bool> coupenEnable;
+        rx::Driver<bool> couponEnable;
         rx::Driver<QString> outputLotSize;
         rx::Driver<QString> infoCouponValue;
         rx::Driver<QString> moniAccount;

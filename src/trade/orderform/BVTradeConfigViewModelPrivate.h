@@ -42,7 +42,7 @@ struct BVTradeConfigViewModel::Private {
     QString tpText, slText;
     bool confirming = false;
 
-    rx::BehaviorRelay<int> jingdu{2};
+    rx::BehaviorRelay<int> priceDigits{2};
     rx::BehaviorRelay<std::optional<QString>> name{std::nullopt}, feature{std::nullopt}, unitNum{std::nullopt},
         lotSizeUnit{std::nullopt}, charge{std::nullopt}, unitPrice{std::nullopt}, defaultMulti{std::nullopt},
         realTime{std::nullopt}, orderPrice{std::nullopt}, navPrice{std::nullopt}, pay{std::nullopt}, total{std::nullopt},
@@ -65,7 +65,7 @@ struct BVTradeConfigViewModel::Private {
 
     explicit Private(Services services) : s(std::move(services)) {}
 
-    int digits() const { return info ? info->jingdu : 2; }
+    int digits() const { return info ? info->priceDigits : 2; }
 
     void reprice();
     void remargin();

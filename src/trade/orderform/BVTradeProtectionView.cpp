@@ -145,8 +145,8 @@ void BVTradeProtectionView::bindRules(const RuleOutputs& out) {
         priceEditor->setMaxLimit(v);
     }));
     bag.insert(out.jingDu.subscribe([=](int digits) {
-        priceEditor->setJingdu(digits);
-        moneyEditor->setJingdu(digits);
+        priceEditor->setPriceDigits(digits);
+        moneyEditor->setPriceDigits(digits);
     }));
     bag.insert(orderType.asObservable().subscribe([=](int side) { priceEditor->setType(side); }));
     bag.insert(out.unitPrice.subscribe([=](const QString& v) { priceEditor->setStepValue(v); }));

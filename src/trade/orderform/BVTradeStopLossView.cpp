@@ -13,8 +13,8 @@ BVTradeStopLossView::BVTradeStopLossView(QWidget* parent)
                                              latestPrice.asObservable(), orderType.asObservable(), lotSize.asObservable(),
                                              priceSettingView()->input.asObservable(), moneySettingView()->input.asObservable(),
                                              mode.asObservable()});
-    bindRules({out.minPricc, out.maxPricc, out.jingDu, out.unitPrice, out.unitMoney, out.rangeStatus, out.expectedValue,
-               out.expectedPrice, out.amoutOutput, out.maxAmount, out.priceOutput, out.amoutRangeStatus, out.stopLossPrice});
+    bindRules({out.minPrice, out.maxPrice, out.jingDu, out.unitPrice, out.unitMoney, out.rangeStatus, out.expectedValue,
+               out.expectedPrice, out.amountOutput, out.maxAmount, out.priceOutput, out.amountRangeStatus, out.stopLossPrice});
 }
 
 BVTradeStopLossView::~BVTradeStopLossView() = default;

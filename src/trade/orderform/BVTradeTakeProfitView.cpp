@@ -13,8 +13,8 @@ BVTradeTakeProfitView::BVTradeTakeProfitView(QWidget* parent)
                                              latestPrice.asObservable(), orderType.asObservable(), lotSize.asObservable(),
                                              priceSettingView()->input.asObservable(), moneySettingView()->input.asObservable(),
                                              mode.asObservable()});
-    bindRules({out.minPricc, out.maxPricc, out.jingDu, out.unitPrice, out.unitMoney, out.rangeStatus, out.expectedValue,
-               out.expectedPrice, out.amoutOutput, out.minAmount, out.priceOutput, out.amoutRangeStatus, out.stopProfitPrice});
+    bindRules({out.minPrice, out.maxPrice, out.jingDu, out.unitPrice, out.unitMoney, out.rangeStatus, out.expectedValue,
+               out.expectedPrice, out.amountOutput, out.minAmount, out.priceOutput, out.amountRangeStatus, out.stopProfitPrice});
 }
 
 BVTradeTakeProfitView::~BVTradeTakeProfitView() = default;

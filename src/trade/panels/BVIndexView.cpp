@@ -318,7 +318,7 @@ BVIndexView::BVIndexView(QWidget* parent)
       m_pieChartView(new BVIndicatorPieChartView), m_listTableView(new kit::TableView), m_streams(std::make_unique<Streams>()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_buttonView->delegate = this;
-    m_listTableView->registerCell<BVIndexCell>(QStringLiteral("InedxCell"));
+    m_listTableView->registerCell<BVIndexCell>(QStringLiteral("IndexCell"));
     m_listTableView->setUserInteractionEnabled(false);
     m_listTableView->setBackgroundColor(Qt::transparent);
     m_listTableView->setSeparatorsVisible(false);
@@ -360,7 +360,7 @@ BVIndexView::~BVIndexView() = default;
 
 double BVIndexView::contentHeight() { return scaledToWidth(60 + 24 + 6 + 190 + 561); }
 
-rx::Observable<rx::Unit> BVIndexView::indexIndicatorTigger() const { return m_streams->trigger.asObservable(); }
+rx::Observable<rx::Unit> BVIndexView::indexIndicatorTrigger() const { return m_streams->trigger.asObservable(); }
 
 void BVIndexView::periodDidChange() { m_streams->trigger.onNext(rx::Unit{}); }
 
@@ -388,7 +388,7 @@ void BVIndexView::showIndicators(const QList<QList<BVProtocolDetailIndicatorMode
 }
 
 kit::TableViewCell* BVIndexView::cellForRow(kit::TableView* table, kit::IndexPath path) {
-    auto* cell = static_cast<BVIndexCell*>(table->dequeueReusableCell(QStringLiteral("InedxCell"), path));
+    auto* cell = static_cast<BVIndexCell*>(table->dequeueReusableCell(QStringLiteral("IndexCell"), path));
     const auto& rows = dataSource.at(path.section);
     cell->configure(rows.at(path.row), path.row == rows.size() - 1);
     return cell;

@@ -60,14 +60,14 @@ QList<int> indicatorSignalCounts(const QList<BVProtocolDetailIndicatorModel>& ro
 
 // The technical summary of the instrument page: title row, period bar, gauge and the two sections
 // of indicator rows. The page drives `updateTime` and `indicators` and listens to
-// `indexIndicatorTigger` for a fresh candle list.
+// `indexIndicatorTrigger` for a fresh candle list.
 class BVIndexView : public kit::View, public BVIndicatorButtonViewDelegate, public kit::TableViewDataSource, public kit::TableViewDelegate {
     Q_OBJECT
 public:
     explicit BVIndexView(QWidget* parent = nullptr);
     ~BVIndexView() override;
 
-    rx::Observable<rx::Unit> indexIndicatorTigger() const;
+    rx::Observable<rx::Unit> indexIndicatorTrigger() const;
     rx::Observer<QString> updateTime();
     rx::Observer<QList<QList<BVProtocolDetailIndicatorModel>>> indicators();
     void showIndicators(const QList<QList<BVProtocolDetailIndicatorModel>>& sections);

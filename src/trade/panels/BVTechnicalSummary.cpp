@@ -86,7 +86,7 @@ void install() {
         auto* summary = new BVIndexView;
         return BVTradeDetailPiece{summary, [summary](const Output& out, BVTradeDetailsViewController& page, rx::DisposeBag& bag) {
                                       QPointer<BVTradeDetailsViewController> weakPage(&page);
-                                      summary->indexIndicatorTigger()
+                                      summary->indexIndicatorTrigger()
                                           .subscribe([weakPage](const rx::Unit&) {
                                               if (weakPage) weakPage->reloadIndicators();
                                           })

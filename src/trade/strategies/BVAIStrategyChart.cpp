@@ -86,7 +86,7 @@ ChartView* makeChartView() {
 }
 
 void show(ChartView& chart, const BVAIStrategyModel& model, double price) {
-    chart.setDescriptor(makeDescriptor(model.times, price, model.jingdu));
+    chart.setDescriptor(makeDescriptor(model.times, price, model.priceDigits));
     chart.replaceData(model.threadData);
 }
 

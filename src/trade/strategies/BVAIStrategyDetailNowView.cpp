@@ -159,7 +159,7 @@ BVPendingRowView::BVPendingRowView(QWidget* parent) : kit::View(parent) {
 
 void BVPendingRowView::configure(const BVAIStrategyModel& model) {
     m_sub->setText(BVAIStrategyDisplay::sideWord(model.trend) + QStringLiteral(" @") +
-                   formattedDecimal(model.entryPrice, model.jingdu, true));
+                   formattedDecimal(model.entryPrice, model.priceDigits, true));
 }
 
 void BVPendingRowView::setLocked(bool locked) {
@@ -317,7 +317,7 @@ BVAIStrategyDetailNowView::BVAIStrategyDetailNowView(QWidget* parent) : kit::Vie
 
 void BVAIStrategyDetailNowView::actionButtonAction() {
     if (isLoggedIn()) {
-        confirmTiggler.onNext(rx::Unit{});
+        confirmTrigger.onNext(rx::Unit{});
         return;
     }
     appNavigator().open(QStringLiteral("bv://user/login"), owningViewController(this));
@@ -325,10 +325,10 @@ void BVAIStrategyDetailNowView::actionButtonAction() {
 
 void BVAIStrategyDetailNowView::configure(const BVAIStrategyModel& model) {
     using BVAIStrategyDisplay::priceText;
-    const QString tp = priceText(model.takeProfit, model.jingdu);
+    const QString tp = priceText(model.takeProfit, model.priceDigits);
     tpView->tpValueLabel()->setText(tp);
     tpView->b = BVAIStrategyDisplay::outOfRangeExplanation(QStringLiteral("止盈价格超出范围描述"), model.pattern, tp);
-    const QString sl = priceText(model.stopLoss, model.jingdu);
+    const QString sl = priceText(model.stopLoss, model.priceDigits);
     slView->tpValueLabel()->setText(sl);
     slView->b = BVAIStrategyDisplay::outOfRangeExplanation(QStringLiteral("止损价格超出范围描述"), model.pattern, sl);
     pendingView->configure(model);

@@ -119,7 +119,7 @@ public:
     rx::PublishSubject<bool> takeProfitIsOn;
     rx::PublishSubject<bool> stopLossIsOn;
     rx::PublishSubject<bool> pendedIsOn;
-    rx::PublishSubject<rx::Unit> confirmTiggler;
+    rx::PublishSubject<rx::Unit> confirmTrigger;
 
     BVAIStrategyLevelButton* levelButton;
     BVDetailOneClickEditView* editView;

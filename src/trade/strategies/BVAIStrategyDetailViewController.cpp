@@ -84,7 +84,7 @@ void BVAIStrategyDetailViewController::bindViewModel() {
     rx::PublishSubject<rx::Unit> getData;
     const auto out = vm.transform({m_id, getData.asObservable(), card->editView->manuaValue.asObservable(),
                                    card->levelButton->selectMultis.asObservable().skip(1), card->takeProfitIsOn.asObservable(),
-                                   card->stopLossIsOn.asObservable(), card->pendedIsOn.asObservable(), card->confirmTiggler.asObservable()});
+                                   card->stopLossIsOn.asObservable(), card->pendedIsOn.asObservable(), card->confirmTrigger.asObservable()});
     getData.onNext(rx::Unit{});
     QPointer<BVAIStrategyDetailViewController> weak(this);
     const auto onScreen = [weak](auto apply) {

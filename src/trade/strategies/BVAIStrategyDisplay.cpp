@@ -40,7 +40,7 @@ QString patternIntroduction(const QString& typeId) {
     return sys::localized(BVAnalysisTypes::introductionKey(type));
 }
 
-QString priceText(const QString& price, int jingdu) { return formattedDecimal(price, jingdu, true); }
+QString priceText(const QString& price, int priceDigits) { return formattedDecimal(price, priceDigits, true); }
 
 QString timeText(const QString& seconds) { return timestampDateTimeText(seconds); }
 

@@ -25,7 +25,7 @@ QString patternNumber(const std::optional<BVAnalysisType>& type);
 // The localised introduction of the pattern of number `typeId`; the first when it is not one.
 QString patternIntroduction(const QString& typeId);
 // Grouped with the strategy's digits; "" when the text is not a number.
-QString priceText(const QString& price, int jingdu);
+QString priceText(const QString& price, int priceDigits);
 // The interface language's date and time; "" when not a number of seconds.
 QString timeText(const QString& seconds);
 // "$ " and the profit with 2 decimals, grouped ("$ " alone when not a number).

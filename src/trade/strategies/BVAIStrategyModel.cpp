@@ -92,7 +92,7 @@ BVAIStrategyModel::BVAIStrategyModel(const sys::JSON& json)
       hitPrice(json["hit_price"].stringValue()), entryPrice(json["entry_price"].stringValue()),
       takeProfit(json["take_profit"].stringValue()), stopLoss(json["stop_loss"].stringValue()),
       analysis(json["analysis"].stringValue()), hitAnalysis(json["hit_analysis"].stringValue()), score(json["score"].stringValue()),
-      jingdu(strategyDigits(json["jingdu"].stringValue())), createTime(json["create_timestamp"].stringValue()),
+      priceDigits(strategyDigits(json["jingdu"].stringValue())), createTime(json["create_timestamp"].stringValue()),
       hitTime(json["hit_timestamp"].stringValue()), profitPerLot(json["profit_per_lot"].stringValue()),
       conclusion(json["conclusion"].stringValue()) {
     const int minutes = strategyPeriodMinutes(period);

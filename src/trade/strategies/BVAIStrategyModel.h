@@ -59,7 +59,7 @@ struct BVAIStrategyModel {
     QString score;
     QuoteList threadData;
     QStringList times;
-    int jingdu = 2;
+    int priceDigits = 2;
     QString createTime;
     QString hitTime;
     QString profitPerLot;

@@ -134,7 +134,7 @@ struct BVAIStrategyNowDetailViewModel::Private {
         if (strategy) setIfChanged(buttonTitle, BVAIStrategyOrderRules::buttonTitle(*strategy, pendedOn.value(), orderPrice));
     }
     void apply(const StrategyInstrumentData& data) {
-        s.setChartInstrument(data.basic.jingdu, data.prices.closePrice);
+        s.setChartInstrument(data.basic.priceDigits, data.prices.closePrice);
         if (quoteCode != data.basic.hqProno) {
             quoteHold.dispose();
             quoteCode = data.basic.hqProno;
@@ -208,7 +208,7 @@ void BVAIStrategyNowDetailViewModel::Private::placeOrder(const std::shared_ptr<P
     params.buyType = pendedOn.value() ? 2 : 1;
     params.lotSize = TradeOrderParams::canonical(lots);
     params.currentMulti = currentMulti.value();
-    params.coupenEnable = false;
+    params.couponEnable = false;
     params.payDeposit = pay.value();
     params.stopProfitPrice = tpOn.value() ? strategy->takeProfit : QString();
     params.stopLossPrice = slOn.value() ? strategy->stopLoss : QString();
@@ -304,7 +304,7 @@ BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::
         p->s.setSetting(QStringLiteral("Config") + p->quoteCode, multi);
         p->remargin();
     }));
-    bag.insert(input.confirmTiggler.subscribe([p](const rx::Unit&) { p->confirm(p); }));
+    bag.insert(input.confirmTrigger.subscribe([p](const rx::Unit&) { p->confirm(p); }));
 
     return {
         p->model.asObservable().compactMap([](const std::optional<BVAIStrategyModel>& m) { return m; }).asDriverOnErrorComplete(),

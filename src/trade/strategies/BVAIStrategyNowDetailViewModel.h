@@ -51,7 +51,7 @@ public:
         rx::Observable<bool> takeProfitIsOn;
         rx::Observable<bool> stopLossIsOn;
         rx::Observable<bool> pendedIsOn;
-        rx::Observable<rx::Unit> confirmTiggler;
+        rx::Observable<rx::Unit> confirmTrigger;
     };
     struct FAQDetailOutput {
         rx::Driver<BVAIStrategyModel> model;

@@ -19,10 +19,10 @@ Pricing pricing(const BVAIStrategyModel& strategy, bool pended, const std::optio
     const bool buy = strategy.isBuy();
     if (pended) {
         p.reference = plainOr(strategy.entryPrice, 0);
-        p.orderPrice = strictDouble(strategy.entryPrice) ? TradeOrderRules::decimalText(p.reference, strategy.jingdu, false) : QString();
+        p.orderPrice = strictDouble(strategy.entryPrice) ? TradeOrderRules::decimalText(p.reference, strategy.priceDigits, false) : QString();
     } else {
         p.reference = TradeOrderRules::sidePrice(buy ? 1 : 2, live, data);
-        p.orderPrice = TradeOrderRules::decimalText(p.reference, strategy.jingdu, false);
+        p.orderPrice = TradeOrderRules::decimalText(p.reference, strategy.priceDigits, false);
     }
     p.orderPrice = canonicalDecimalString(p.orderPrice);
     const double tp = readOr(strategy.takeProfit, 0), sl = readOr(strategy.stopLoss, 0);
@@ -50,7 +50,7 @@ QString buttonTitle(const BVAIStrategyModel& strategy, bool pended, const QStrin
     const QString side = BVAIStrategyDisplay::sideWord(strategy.trend);
     if (pended)
         return sys::localized(QStringLiteral("挂单")) + QLatin1Char(' ') + side + QStringLiteral(" @ ") +
-               formattedDecimal(strategy.entryPrice, strategy.jingdu, true);
+               formattedDecimal(strategy.entryPrice, strategy.priceDigits, true);
     return sys::localized(QStringLiteral("市价单")) + QLatin1Char(' ') + side + QStringLiteral(" @ ") + orderPrice;
 }
 

@@ -246,10 +246,10 @@ BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* abo
 void BVAIStrategyLevelsBody::configure(const BVAIStrategyModel& model) {
     using namespace BVAIStrategyDisplay;
     // Right to left the mark keeps "@" before the price.
-    entryPriceLabel->setText(BVPanelParts::signedNumberText(QStringLiteral("@") + priceText(model.entryPrice, model.jingdu)));
+    entryPriceLabel->setText(BVPanelParts::signedNumberText(QStringLiteral("@") + priceText(model.entryPrice, model.priceDigits)));
     entryPriceLabel->setTextColor(directionColor(model.trend));
-    takeProfitValueLabel->setText(priceText(model.takeProfit, model.jingdu));
-    stopLossValueLabel->setText(priceText(model.stopLoss, model.jingdu));
+    takeProfitValueLabel->setText(priceText(model.takeProfit, model.priceDigits));
+    stopLossValueLabel->setText(priceText(model.stopLoss, model.priceDigits));
     analysisContentLabel->setText(model.analysis);
 }
 
@@ -293,6 +293,6 @@ void BVAIStrategyOutcomeRows::configure(const BVAIStrategyModel& model) {
     using namespace BVAIStrategyDisplay;
     profitValueLabel->setText(profitPerLotText(model.profitPerLot));
     profitValueLabel->setTextColor(directionColor(model.trend));
-    entryValueLabel->setText(priceText(model.entryPrice, model.jingdu));
-    exitValueLabel->setText(priceText(model.hitPrice, model.jingdu));
+    entryValueLabel->setText(priceText(model.entryPrice, model.priceDigits));
+    exitValueLabel->setText(priceText(model.hitPrice, model.priceDigits));
 }

@@ -44,7 +44,7 @@ void BVTradeAddSubViewController::setupUI() {
     m_countryHeaderView->categoryHandler = [weak](const QString& regionId) {
         if (!weak) return;
         weak->countryID().accept(regionId);
-        weak->m_reloadCountryTigger.accept(rx::Unit{});
+        weak->m_reloadCountryTrigger.accept(rx::Unit{});
     };
     m_countryHeaderView->categoryModel = categoryModel;
     m_countryHeaderView->reloadCategories();
@@ -76,7 +76,7 @@ void BVTradeAddSubViewController::viewDidLoad() {
     BVTradeAddSubViewModel& vm = viewModel();
     const auto output = vm.transform({typeid_.value_or(QString()), isHot.value_or(QString()), countryID().asObservable(),
                                       m_rows->buttonTapped.asObservable(), reloadTrigger.asObservable(), m_getData.asObservable(),
-                                      m_reloadCountryTigger.asObservable()});
+                                      m_reloadCountryTrigger.asObservable()});
     bag.insert(output.list.subscribe([weak](const QList<BVProductModel>& rows) {
         if (weak) weak->m_rows->setRows(rows);
     }));

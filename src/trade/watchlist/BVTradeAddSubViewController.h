@@ -42,7 +42,7 @@ protected:
 
 private:
     std::unique_ptr<rx::BehaviorRelay<QString>> m_countryID;
-    rx::PublishRelay<rx::Unit> m_reloadCountryTigger;
+    rx::PublishRelay<rx::Unit> m_reloadCountryTrigger;
     rx::PublishRelay<rx::Unit> m_getData;
     BVTradeAddCountryView* m_countryHeaderView = nullptr;
     std::unique_ptr<BVTradeAddRows> m_rows;

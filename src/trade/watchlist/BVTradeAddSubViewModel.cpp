@@ -21,7 +21,7 @@ BVTradeAddSubViewModel::TradeAddSubOutput BVTradeAddSubViewModel::transform(cons
                    .flatMapLatest([this](const rx::Unit&) { return loadPage(1, {&loading, &hudLoading}); })
                    .subscribe(firstPage));
     // A region change shows the blocking overlay while its first page loads.
-    bag.insert(input.reloadCountryTigger
+    bag.insert(input.reloadCountryTrigger
                    .flatMapLatest([this](const rx::Unit&) { return loadPage(1, {&loading, &addLoading}); })
                    .subscribe(firstPage));
     bindPaging();

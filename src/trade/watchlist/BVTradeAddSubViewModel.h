@@ -15,7 +15,7 @@ public:
         rx::Observable<std::pair<int, bool>> buttonTapped;  // row index, star lit before the tap
         rx::Observable<rx::Unit> reloadTrigger;
         rx::Observable<rx::Unit> getData;                  // the first page; sent once after transform
-        rx::Observable<rx::Unit> reloadCountryTigger;      // the first page again after a region change
+        rx::Observable<rx::Unit> reloadCountryTrigger;      // the first page again after a region change
     };
     struct TradeAddSubOutput {
         rx::Observable<QList<BVProductModel>> list;

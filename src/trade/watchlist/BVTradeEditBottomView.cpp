@@ -17,7 +17,7 @@
 #include <cmath>
 
 BVTradeEditBottomView::BVTradeEditBottomView(QWidget* parent)
-    : kit::View(parent), m_allButton(new kit::Button), m_delectButton(new kit::Button) {
+    : kit::View(parent), m_allButton(new kit::Button), m_deleteButton(new kit::Button) {
     const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     m_allButton->setImage(kit::Image::named(QStringLiteral("trade_uncheck")));
@@ -30,35 +30,35 @@ BVTradeEditBottomView::BVTradeEditBottomView(QWidget* parent)
     setHitAreaInsets(m_allButton, {0, s(16), 0, s(32)});
     addSubview(m_allButton);
 
-    m_delectButton->setCornerRadius(6);
-    m_delectButton->setClipsToBounds(true);
-    m_delectButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_delectButton->setTitle(sys::localized(QStringLiteral("删除")));
-    m_delectButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
-    m_delectButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_delectButton->setAlpha(0.5);
-    addSubview(m_delectButton);
+    m_deleteButton->setCornerRadius(6);
+    m_deleteButton->setClipsToBounds(true);
+    m_deleteButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_deleteButton->setTitle(sys::localized(QStringLiteral("删除")));
+    m_deleteButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_deleteButton->setTitleColor(GlobalPicker::textOnAccent());
+    m_deleteButton->setAlpha(0.5);
+    addSubview(m_deleteButton);
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     m_allButton->tap().subscribe([this](const rx::Unit&) { allButtonClick(); }).disposed(bag);
-    m_delectButton->tap().subscribe([this](const rx::Unit&) { delectButtonClick(); }).disposed(bag);
+    m_deleteButton->tap().subscribe([this](const rx::Unit&) { deleteButtonClick(); }).disposed(bag);
 }
 
 BVTradeEditBottomView::~BVTradeEditBottomView() = default;
 
 void BVTradeEditBottomView::allButtonClick() {
     m_allButton->setSelected(!m_allButton->isSelected());
-    m_delectButton->setAlpha(m_allButton->isSelected() ? 1 : 0.5);
+    m_deleteButton->setAlpha(m_allButton->isSelected() ? 1 : 0.5);
     allSelectedRelay.accept(m_allButton->isSelected());
 }
 
-void BVTradeEditBottomView::delectButtonClick() {
-    if (m_delectButton->alpha() == 1) deleteRelay.accept(rx::Unit{});
+void BVTradeEditBottomView::deleteButtonClick() {
+    if (m_deleteButton->alpha() == 1) deleteRelay.accept(rx::Unit{});
 }
 
 void BVTradeEditBottomView::setAllSelected(bool selected) { m_allButton->setSelected(selected); }
 
-void BVTradeEditBottomView::setDeleteActive(bool active) { m_delectButton->setAlpha(active ? 1 : 0.5); }
+void BVTradeEditBottomView::setDeleteActive(bool active) { m_deleteButton->setAlpha(active ? 1 : 0.5); }
 
 void BVTradeEditBottomView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
@@ -67,8 +67,8 @@ void BVTradeEditBottomView::layoutSubviews() {
     // The natural width and the gap between image and title.
     const double allWidth = m_allButton->intrinsicContentSize().width() + s(6);
     m_allButton->setFrame({rtl ? b.width() - s(22) - allWidth : s(22), 0, allWidth, s(46)});
-    const double deleteWidth = std::ceil(QFontMetricsF(appFont(s(14), kit::FontWeight::Medium)).horizontalAdvance(m_delectButton->title())) + s(52);
-    m_delectButton->setFrame({rtl ? s(16) : b.width() - s(16) - deleteWidth, s(7), deleteWidth, s(32)});
+    const double deleteWidth = std::ceil(QFontMetricsF(appFont(s(14), kit::FontWeight::Medium)).horizontalAdvance(m_deleteButton->title())) + s(52);
+    m_deleteButton->setFrame({rtl ? s(16) : b.width() - s(16) - deleteWidth, s(7), deleteWidth, s(32)});
 }
 
 #include "moc_BVTradeEditBottomView.cpp"

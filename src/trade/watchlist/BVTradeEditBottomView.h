@@ -19,10 +19,10 @@ public:
     rx::PublishRelay<bool> allSelectedRelay;
     rx::PublishRelay<rx::Unit> deleteRelay;
     kit::Button* allButton() const { return m_allButton; }
-    kit::Button* delectButton() const { return m_delectButton; }
+    kit::Button* deleteButton() const { return m_deleteButton; }
 
     void allButtonClick();
-    void delectButtonClick();
+    void deleteButtonClick();
     // From the screen; nothing is emitted.
     void setAllSelected(bool selected);
     void setDeleteActive(bool active);
@@ -31,5 +31,5 @@ public:
 
 private:
     kit::Button* m_allButton;
-    kit::Button* m_delectButton;
+    kit::Button* m_deleteButton;
 };

@@ -42,8 +42,8 @@ void BVTradeOptionalChildAllViewController::viewDidLoad() {
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     BVTradeOptionalChildAllViewModel& vm = *m_viewModel;
-    const auto output = vm.transform({typeId.value_or(QString()), m_host->tradeTigger.asObservable(),
-                                      m_host->removeTigger.asObservable(), m_host->scrollDidEnd.asObservable()});
+    const auto output = vm.transform({typeId.value_or(QString()), m_host->tradeTrigger.asObservable(),
+                                      m_host->removeTrigger.asObservable(), m_host->scrollDidEnd.asObservable()});
     BVLiveListHost* host = m_host;
     bag.insert(output.list.subscribe([host](const QList<BVProductModel>& rows) { host->presenter()->setRows(rows, true); }));
     bag.insert(output.reloadData.subscribe([host, this](const rx::Unit&) {
@@ -67,7 +67,7 @@ void BVTradeOptionalChildAllViewController::viewDidLoad() {
     };
     bag.insert(vm.baserefreshOutputs.endHeaderRefreshRespond.asObservable().subscribe(end));
     bag.insert(vm.error.asDriver().asObservable().subscribe(end));
-    bag.insert(vm.tiggerLoading.asObservable().skip(1).subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    bag.insert(vm.triggerLoading.asObservable().skip(1).subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
 }
 
 void BVTradeOptionalChildAllViewController::viewWillAppear(bool animated) {

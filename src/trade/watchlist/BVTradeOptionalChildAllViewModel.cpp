@@ -87,8 +87,8 @@ BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllVie
     const BVRowLookup rowAt = [state](int index) {
         return state->rows.contains(index) ? std::optional(state->rows.at(index)) : std::nullopt;
     };
-    bag.insert(bindTradeGate(input.tradeTigger, rowAt, m_services, tiggerLoading, state->gate));
-    bag.insert(bindWatchlistChange(input.removeTigger, rowAt, false, m_services, tiggerLoading));
+    bag.insert(bindTradeGate(input.tradeTrigger, rowAt, m_services, triggerLoading, state->gate));
+    bag.insert(bindWatchlistChange(input.removeTrigger, rowAt, false, m_services, triggerLoading));
 
     TradeOptionalOutput output;
     output.isRealName = isVerifiedOrLoggedOut(*m_services.session);

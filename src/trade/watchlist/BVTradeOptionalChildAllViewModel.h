@@ -18,8 +18,8 @@ class BVTradeOptionalChildAllViewModel : public BVBaseViewModel {
 public:
     struct TradeOptionalInput {
         QString typeId;  // "" for every instrument
-        rx::Observable<int> tradeTigger;
-        rx::Observable<int> removeTigger;
+        rx::Observable<int> tradeTrigger;
+        rx::Observable<int> removeTrigger;
         rx::Observable<QList<int>> scrollDidEnd;
     };
     struct TradeOptionalOutput {
@@ -38,7 +38,7 @@ public:
     const QList<BVProductModel>& rows() const;
 
     // Removal, its reload and the identity request.
-    ActivityIndicator tiggerLoading;
+    ActivityIndicator triggerLoading;
 
 private:
     struct State;

@@ -1,4 +1,4 @@
-#include "trade/orderform/BVTradeCofigChartView.h"
+#include "trade/orderform/BVTradeConfigChartView.h"
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
@@ -38,7 +38,7 @@ kit::View* orderChartHairline(double alpha) {
 
 BVTradeConfigButtonView::BVTradeConfigButtonView(QWidget* parent) : BVPeriodSegmentedView(GlobalPicker::themeBackgroundElevatedAlt(), parent) {}
 
-BVTradeCofigChartView::BVTradeCofigChartView(QWidget* parent) : kit::View(parent) {
+BVTradeConfigChartView::BVTradeConfigChartView(QWidget* parent) : kit::View(parent) {
     using OrderFormStyle::s;
     m_isTimeShare = BVKLinePeriods::isTimeShare();
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
@@ -99,18 +99,18 @@ BVTradeCofigChartView::BVTradeCofigChartView(QWidget* parent) : kit::View(parent
     m_chartView->setConfiguration(configuration);
     m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
     reloadDescriptor();
-    QPointer<BVTradeCofigChartView> weak(this);
+    QPointer<BVTradeConfigChartView> weak(this);
     m_chartView->onWillDisplayRange = [weak](BarRange range) {
         if (!weak || weak->m_chartView->data().empty() || !weak->m_chartView->isAtLeadingEdge(range)) return;
         weak->loadMoreData.onNext(weak->m_chartView->data().front().start);
     };
 }
 
-BVTradeCofigChartView::~BVTradeCofigChartView() { m_chartView->onWillDisplayRange = nullptr; }
+BVTradeConfigChartView::~BVTradeConfigChartView() { m_chartView->onWillDisplayRange = nullptr; }
 
 // The price pane in the instrument's decimals with the time axis below; built anew for each bar
 // list, so it follows the stored period's drawing, the theme and the indicator parameters.
-void BVTradeCofigChartView::reloadDescriptor() {
+void BVTradeConfigChartView::reloadDescriptor() {
     using OrderFormStyle::s;
     BVChartSetup::State state;
     state.chartOptions = m_chartOptions;
@@ -126,30 +126,30 @@ void BVTradeCofigChartView::reloadDescriptor() {
     m_chartView->setDescriptor(ChartDescriptor(0, std::move(groups)));
 }
 
-void BVTradeCofigChartView::lineModel(const QuoteList& bars) {
+void BVTradeConfigChartView::lineModel(const QuoteList& bars) {
     m_isTimeShare = BVKLinePeriods::isTimeShare();
     reloadDescriptor();
     m_chartView->replaceData(bars);
 }
 
 // Bars shown before the chart had its width are scrolled to the newest once it has one.
-void BVTradeCofigChartView::layoutSubviews() { keepNewestBarInView(*m_chartView, m_laidOutChartWidth); }
+void BVTradeConfigChartView::layoutSubviews() { keepNewestBarInView(*m_chartView, m_laidOutChartWidth); }
 
-void BVTradeCofigChartView::prependModel(const QuoteList& bars) { m_chartView->prependData(bars); }
+void BVTradeConfigChartView::prependModel(const QuoteList& bars) { m_chartView->prependData(bars); }
 
 // A candle that starts before the newest bar (a late quote) is dropped rather than overwriting it.
-void BVTradeCofigChartView::socketModel(const BVMarketSocketModel& quote) {
+void BVTradeConfigChartView::socketModel(const BVMarketSocketModel& quote) {
     if (m_chartView->data().empty()) return;
-    const auto merged = BVCandleFeed::mergeLiveQuote(m_chartView->data().back(), quote, BVKLinePeriods::storedPeriod(), m_isBuyPirce);
+    const auto merged = BVCandleFeed::mergeLiveQuote(m_chartView->data().back(), quote, BVKLinePeriods::storedPeriod(), m_isBuyPrice);
     if (!merged) return;
     if (merged->appended) m_chartView->append(merged->bar);
     else m_chartView->replaceLast(merged->bar);
 }
 
-void BVTradeCofigChartView::orderType(int side) { m_isBuyPirce = side == 1; }
+void BVTradeConfigChartView::orderType(int side) { m_isBuyPrice = side == 1; }
 
-void BVTradeCofigChartView::showNoData(bool noData) { m_noDataView->setHidden(!noData); }
+void BVTradeConfigChartView::showNoData(bool noData) { m_noDataView->setHidden(!noData); }
 
-void BVTradeCofigChartView::showLoading(bool loading) { m_loadingView->setHidden(!loading); }
+void BVTradeConfigChartView::showLoading(bool loading) { m_loadingView->setHidden(!loading); }
 
-#include "moc_BVTradeCofigChartView.cpp"
+#include "moc_BVTradeConfigChartView.cpp"

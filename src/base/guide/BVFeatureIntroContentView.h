@@ -11,19 +11,19 @@ class Label;
 } // namespace kit
 
 // What the owner of a guide bubble hears when the user acknowledges it.
-class BVFeatureIntroCotentViewDelegate {
+class BVFeatureIntroContentViewDelegate {
 public:
-    virtual ~BVFeatureIntroCotentViewDelegate() = default;
+    virtual ~BVFeatureIntroContentViewDelegate() = default;
     virtual void featureIntroKnowButtonTapped() = 0;
 };
 
 // A first-use guide bubble: the tip text over the accent colour and a small "got it" button under
 // it at the trailing edge. Its height follows the text; its width comes from the owner. The bubble
 // never removes itself: the owner records that the guide was seen and takes it away.
-class BVFeatureIntroCotentView : public kit::View {
+class BVFeatureIntroContentView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVFeatureIntroCotentView(QWidget* parent = nullptr);
+    explicit BVFeatureIntroContentView(QWidget* parent = nullptr);
 
     kit::Label* titleLabel() const { return m_title; }
     kit::Button* knowButton() const { return m_know; }
@@ -31,7 +31,7 @@ public:
     // Held weakly: an owner that is both superview and delegate makes no cycle, and a tap after
     // the delegate has gone does nothing.
     template <class T>
-        requires std::is_base_of_v<QObject, T> && std::is_base_of_v<BVFeatureIntroCotentViewDelegate, T>
+        requires std::is_base_of_v<QObject, T> && std::is_base_of_v<BVFeatureIntroContentViewDelegate, T>
     void setDelegate(T* delegate) {
         m_delegateObject = delegate;
         m_delegate = delegate;
@@ -45,5 +45,5 @@ private:
     kit::Label* m_title;
     kit::Button* m_know;
     QPointer<QObject> m_delegateObject;
-    BVFeatureIntroCotentViewDelegate* m_delegate = nullptr;
+    BVFeatureIntroContentViewDelegate* m_delegate = nullptr;
 };

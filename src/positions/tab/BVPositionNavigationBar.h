@@ -12,11 +12,11 @@ class Label;
 // The bar of the order-detail screens of the positions area: back, a title with the instrument
 // code under it, and the balance block. Back closes an open balance drop-down, then asks the
 // delegate when one is set, else pops the screen that owns the bar.
-class BVPositionNavegationBar : public BVTradeBaseNavBar {
+class BVPositionNavigationBar : public BVTradeBaseNavBar {
     Q_OBJECT
 public:
-    explicit BVPositionNavegationBar(const QRectF& frame = {}, QWidget* parent = nullptr);
-    ~BVPositionNavegationBar() override;
+    explicit BVPositionNavigationBar(const QRectF& frame = {}, QWidget* parent = nullptr);
+    ~BVPositionNavigationBar() override;
 
     std::function<void()> navigationBarBackTapped;  // the delegate
     kit::Button* leftButton() const { return m_leftButton; }

@@ -1,4 +1,4 @@
-#include "positions/tab/BVPSHeadrView.h"
+#include "positions/tab/BVPSHeaderView.h"
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
@@ -79,7 +79,7 @@ kit::Button* borderedButton(const QString& source) {
 
 } // namespace
 
-struct BVPSHeadrView::Private {
+struct BVPSHeaderView::Private {
     std::unique_ptr<BVPSHeaderViewModel> viewModel;
     kit::View* bgView = nullptr;
     kit::GradientView* bgLayer = nullptr;
@@ -110,38 +110,38 @@ struct BVPSHeadrView::Private {
     rx::PublishSubject<rx::Unit> getData;
 };
 
-double BVPSHeadrView::defaultHeight() { return scaledToWidth(196); }
+double BVPSHeaderView::defaultHeight() { return scaledToWidth(196); }
 
-BVPSHeadrView::BVPSHeadrView(QWidget* parent) : BVPSHeadrView(BVPositionsServices::app(), parent) {}
+BVPSHeaderView::BVPSHeaderView(QWidget* parent) : BVPSHeaderView(BVPositionsServices::app(), parent) {}
 
-BVPSHeadrView::BVPSHeadrView(const BVPositionsServices& services, QWidget* parent)
+BVPSHeaderView::BVPSHeaderView(const BVPositionsServices& services, QWidget* parent)
     : kit::View(parent), d(std::make_unique<Private>()) {
     d->viewModel = std::make_unique<BVPSHeaderViewModel>(services);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     setupUI();
     bindViewModel();
-    QPointer<BVPSHeadrView> weak(this);
+    QPointer<BVPSHeaderView> weak(this);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchSecretMode, [weak](const sys::Notification& note) {
         const QVariant state = note.userInfo.value(QStringLiteral("state"));
         if (weak) weak->applySecretMode(state.typeId() == QMetaType::Bool && state.toBool());
     }, objectDisposeBag(this));
 }
 
-BVPSHeadrView::~BVPSHeadrView() = default;
+BVPSHeaderView::~BVPSHeaderView() = default;
 
-BVSecureLabel* BVPSHeadrView::equityValueLabel() const { return d->equityValueLabel; }
-BVSecureLabel* BVPSHeadrView::balanceValueLabel() const { return d->balanceValueLabel; }
-BVSecureLabel* BVPSHeadrView::availableValueLabel() const { return d->availableValueLabel; }
-BVSecureLabel* BVPSHeadrView::marginValueLabel() const { return d->marginValueLabel; }
-BVSecureLabel* BVPSHeadrView::PLValueLabel() const { return d->PLValueLabel; }
-BVSecureLabel* BVPSHeadrView::progressValueLabel() const { return d->progressValueLabel; }
-BVProgressView* BVPSHeadrView::progressView() const { return d->progressView; }
-kit::Button* BVPSHeadrView::realAddButton() const { return d->realAddButton; }
-kit::Button* BVPSHeadrView::demoAddButton() const { return d->demoAddButton; }
-kit::Button* BVPSHeadrView::hideButton() const { return d->hideButton; }
-kit::Button* BVPSHeadrView::marginRatioButton() const { return d->marginRatioButton; }
+BVSecureLabel* BVPSHeaderView::equityValueLabel() const { return d->equityValueLabel; }
+BVSecureLabel* BVPSHeaderView::balanceValueLabel() const { return d->balanceValueLabel; }
+BVSecureLabel* BVPSHeaderView::availableValueLabel() const { return d->availableValueLabel; }
+BVSecureLabel* BVPSHeaderView::marginValueLabel() const { return d->marginValueLabel; }
+BVSecureLabel* BVPSHeaderView::PLValueLabel() const { return d->PLValueLabel; }
+BVSecureLabel* BVPSHeaderView::progressValueLabel() const { return d->progressValueLabel; }
+BVProgressView* BVPSHeaderView::progressView() const { return d->progressView; }
+kit::Button* BVPSHeaderView::realAddButton() const { return d->realAddButton; }
+kit::Button* BVPSHeaderView::demoAddButton() const { return d->demoAddButton; }
+kit::Button* BVPSHeaderView::hideButton() const { return d->hideButton; }
+kit::Button* BVPSHeaderView::marginRatioButton() const { return d->marginRatioButton; }
 
-void BVPSHeadrView::setupUI() {
+void BVPSHeaderView::setupUI() {
     d->bgView = new kit::View;
     d->bgView->setBackgroundColor(Qt::transparent);
     addSubview(d->bgView);
@@ -280,7 +280,7 @@ void BVPSHeadrView::setupUI() {
     }
 }
 
-void BVPSHeadrView::layoutSubviews() {
+void BVPSHeaderView::layoutSubviews() {
     const double width = bounds().width();
     const double cardWidth = std::max(200.0, width - hs(28));
     d->bgView->setFrame({(width - cardWidth) / 2, hs(10), cardWidth, hs(176)});
@@ -294,12 +294,12 @@ void BVPSHeadrView::layoutSubviews() {
     kit::View::layoutSubviews();
 }
 
-void BVPSHeadrView::bindViewModel() {
+void BVPSHeaderView::bindViewModel() {
     Private* p = d.get();
     BVPSHeaderViewModel::HeaderInput input{p->getData.asObservable(), p->realAddButton->tap()};
     const auto output = p->viewModel->transform(input);
     rx::DisposeBag& bag = objectDisposeBag(this);
-    QPointer<BVPSHeadrView> weak(this);
+    QPointer<BVPSHeaderView> weak(this);
     if (isLoggedIn()) QMetaObject::invokeMethod(this, [weak] {
         if (weak) weak->d->getData.onNext(rx::Unit());
     }, Qt::QueuedConnection);
@@ -363,16 +363,16 @@ void BVPSHeadrView::bindViewModel() {
     }
 }
 
-void BVPSHeadrView::applySecretMode(bool secure) {
+void BVPSHeaderView::applySecretMode(bool secure) {
     d->hideButton->setSelected(secure);
     for (BVSecureLabel* label : {d->equityValueLabel, d->balanceValueLabel, d->availableValueLabel, d->marginValueLabel,
                                  d->PLValueLabel, d->progressValueLabel})
         label->setSecureMode(secure);
 }
 
-void BVPSHeadrView::hideButtonAction() { toggleSecretMode(); }
+void BVPSHeaderView::hideButtonAction() { toggleSecretMode(); }
 
-void BVPSHeadrView::pushDeposit(const QString& isRealName) {
+void BVPSHeaderView::pushDeposit(const QString& isRealName) {
     kit::ViewController* owner = owningViewController(this);
     if (!owner) return;
     kit::NavigationController* navigation = owner->navigationController();
@@ -392,11 +392,11 @@ void BVPSHeadrView::pushDeposit(const QString& isRealName) {
     presentPanModal(owner, sheet);
 }
 
-void BVPSHeadrView::marginRatioButtonAction() {
+void BVPSHeaderView::marginRatioButtonAction() {
     kit::ViewController* owner = owningViewController(this);
     if (!owner) return;
     auto* sheet = new BVMarginLevelViewController;
-    QPointer<BVPSHeadrView> weak(this);
+    QPointer<BVPSHeaderView> weak(this);
     sheet->moniCompletion = [weak] {
         if (!weak) return;
         kit::ViewController* owner = owningViewController(weak);
@@ -409,13 +409,13 @@ void BVPSHeadrView::marginRatioButtonAction() {
     presentPanModal(owner, sheet);
 }
 
-void BVPSHeadrView::showAdverts(const QList<BVAdvertModel>& adverts) {
+void BVPSHeaderView::showAdverts(const QList<BVAdvertModel>& adverts) {
     if (!d->advertCounter.hasAdvertToShow(adverts)) return;
     if (heightUpdate) heightUpdate(scaledToWidth(isIPad() ? 302 : 272));
     if (!d->advertView) {
         d->advertView = new BVPSAdvertView;
         addSubview(d->advertView);
-        QPointer<BVPSHeadrView> weak(this);
+        QPointer<BVPSHeaderView> weak(this);
         d->advertView->closeAdvert = [weak] {
             if (weak) weak->closeAdvert();
         };
@@ -424,15 +424,15 @@ void BVPSHeadrView::showAdverts(const QList<BVAdvertModel>& adverts) {
     setNeedsLayout();
 }
 
-BVPSAdvertView* BVPSHeadrView::advertView() const { return d->advertView; }
+BVPSAdvertView* BVPSHeaderView::advertView() const { return d->advertView; }
 
 // The strip slides out to the trailing side, then the header returns to its own height.
-void BVPSHeadrView::closeAdvert() {
+void BVPSHeaderView::closeAdvert() {
     QPointer<BVPSAdvertView> strip(d->advertView);
     if (!strip) return;
     strip->setProperty("closing", true);
     const double shift = bounds().width();
-    QPointer<BVPSHeadrView> weak(this);
+    QPointer<BVPSHeaderView> weak(this);
     kit::animate(0.5, [strip, shift] {
         if (strip) strip->setFrame(strip->frame().translated(shift, 0));
     }, [weak, strip](bool) {
@@ -446,4 +446,4 @@ void BVPSHeadrView::closeAdvert() {
     });
 }
 
-#include "moc_BVPSHeadrView.cpp"
+#include "moc_BVPSHeaderView.cpp"

@@ -1,4 +1,4 @@
-#include "positions/pending/BVEntrustEditNavegationBar.h"
+#include "positions/pending/BVEntrustEditNavigationBar.h"
 
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
@@ -20,14 +20,14 @@ namespace {
 constexpr double kEditBarArrowArtworkInset = 7;
 } // namespace
 
-BVEntrustEditNavegationBar::BVEntrustEditNavegationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
+BVEntrustEditNavigationBar::BVEntrustEditNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     setupUI();
 }
 
-BVEntrustEditNavegationBar::~BVEntrustEditNavegationBar() = default;
+BVEntrustEditNavigationBar::~BVEntrustEditNavigationBar() = default;
 
-void BVEntrustEditNavegationBar::setupUI() {
+void BVEntrustEditNavigationBar::setupUI() {
     BVTradeBaseNavBar::setupUI();
     if (m_leftButton) return;
     kit::View* content = contentView();
@@ -58,7 +58,7 @@ void BVEntrustEditNavegationBar::setupUI() {
         make.centerY().equalToSuperview();
     });
     const bool rtl = isInterfaceRightToLeft();
-    QPointer<BVEntrustEditNavegationBar> weak(this);
+    QPointer<BVEntrustEditNavigationBar> weak(this);
     QPointer<kit::ImageView> weakArrow(arrow);
     kit::Theme::bind(this, QStringLiteral("editBack"), [weakArrow, rtl](int index) {
         if (weakArrow)
@@ -70,11 +70,11 @@ void BVEntrustEditNavegationBar::setupUI() {
     });
 }
 
-void BVEntrustEditNavegationBar::setTitle(const QString& title) { m_titleLabel->setText(title); }
+void BVEntrustEditNavigationBar::setTitle(const QString& title) { m_titleLabel->setText(title); }
 
-void BVEntrustEditNavegationBar::backAction() {
+void BVEntrustEditNavigationBar::backAction() {
     if (kit::ViewController* owner = owningViewController(this))
         if (kit::NavigationController* navigation = owner->navigationController()) navigation->popViewController(true);
 }
 
-#include "moc_BVEntrustEditNavegationBar.cpp"
+#include "moc_BVEntrustEditNavigationBar.cpp"

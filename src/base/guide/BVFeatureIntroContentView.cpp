@@ -1,4 +1,4 @@
-#include "base/guide/BVFeatureIntroCotentView.h"
+#include "base/guide/BVFeatureIntroContentView.h"
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
@@ -10,11 +10,11 @@
 #include "foundation/GlobalPicker.h"
 #include "sys/Localization.h"
 
-double BVFeatureIntroCotentView::knowButtonWidth(double textWidth) {
+double BVFeatureIntroContentView::knowButtonWidth(double textWidth) {
     return std::max(scaledToWidth(36), textWidth + scaledToWidth(24));
 }
 
-BVFeatureIntroCotentView::BVFeatureIntroCotentView(QWidget* parent)
+BVFeatureIntroContentView::BVFeatureIntroContentView(QWidget* parent)
     : kit::View(parent), m_title(new kit::Label), m_know(new kit::Button) {
     setBackgroundColor(GlobalPicker::themeBlueColor());
     setCornerRadius(12);
@@ -50,8 +50,8 @@ BVFeatureIntroCotentView::BVFeatureIntroCotentView(QWidget* parent)
     });
 }
 
-void BVFeatureIntroCotentView::knowButtonAction() {
+void BVFeatureIntroContentView::knowButtonAction() {
     if (m_delegateObject && m_delegate) m_delegate->featureIntroKnowButtonTapped();
 }
 
-#include "moc_BVFeatureIntroCotentView.cpp"
+#include "moc_BVFeatureIntroContentView.cpp"

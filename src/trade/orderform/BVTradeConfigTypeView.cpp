@@ -1,4 +1,4 @@
-#include "trade/orderform/BVTradeCofigTypeView.h"
+#include "trade/orderform/BVTradeConfigTypeView.h"
 
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
@@ -32,7 +32,7 @@ QString typeText(const char* key) { return sys::localized(QString::fromUtf8(key)
 
 } // namespace
 
-BVTradeCofigTypeView::BVTradeCofigTypeView(QWidget* parent) : kit::View(parent) {
+BVTradeConfigTypeView::BVTradeConfigTypeView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     auto* title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("订单类型")), 14);
     title->makeConstraints([](kit::ConstraintMaker& make) {
@@ -65,28 +65,28 @@ BVTradeCofigTypeView::BVTradeCofigTypeView(QWidget* parent) : kit::View(parent) 
     }));
 }
 
-BVTradeCofigTypeView::~BVTradeCofigTypeView() = default;
+BVTradeConfigTypeView::~BVTradeConfigTypeView() = default;
 
-void BVTradeCofigTypeView::explainPendingOrders() {
+void BVTradeConfigTypeView::explainPendingOrders() {
     if (BVUserDefaults::boolValue(BVUserDefaultsKey::orderTips)) return;
     BVUserDefaults::set(true, BVUserDefaultsKey::orderTips);
     OrderFormStyle::openGlossary(this, QStringLiteral("挂单说明"), QStringLiteral("挂单说明描述"));
 }
 
-void BVTradeCofigTypeView::openSheet() {
+void BVTradeConfigTypeView::openSheet() {
     kit::ViewController* screen = owningViewController(this);
     if (!screen) return;
-    auto* sheet = new BVTradeCofigTypeViewController;
+    auto* sheet = new BVTradeConfigTypeViewController;
     sheet->buyType = psuhType.value();
     sheet->isClose = isClosed.value();
-    QPointer<BVTradeCofigTypeView> self(this);
+    QPointer<BVTradeConfigTypeView> self(this);
     sheet->callBack = [self](int type) {
         if (self) self->buyType.accept(type);
     };
     presentPanModal(screen, sheet);
 }
 
-BVTradeCofigTypeCell::BVTradeCofigTypeCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
+BVTradeConfigTypeCell::BVTradeConfigTypeCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
     kit::View* content = contentView();
@@ -114,14 +114,14 @@ BVTradeCofigTypeCell::BVTradeCofigTypeCell(const QString& reuseIdentifier, QWidg
     m_line = OrderFormStyle::addBottomHairline(content);
 }
 
-void BVTradeCofigTypeCell::configure(const QString& title, const QString& subtitle, bool chosen, bool last) {
+void BVTradeConfigTypeCell::configure(const QString& title, const QString& subtitle, bool chosen, bool last) {
     m_title->setText(title);
     m_subtitle->setText(subtitle);
     updateSelection(chosen);
     m_line->setHidden(last);
 }
 
-void BVTradeCofigTypeCell::updateSelection(bool chosen) {
+void BVTradeConfigTypeCell::updateSelection(bool chosen) {
     m_state->setHidden(!chosen);
     m_title->setFont(appFont(s(15), chosen ? kit::FontWeight::Semibold : kit::FontWeight::Medium));
     if (chosen) {
@@ -132,7 +132,7 @@ void BVTradeCofigTypeCell::updateSelection(bool chosen) {
     }
 }
 
-BVTradeCofigTypeCloseCell::BVTradeCofigTypeCloseCell(const QString& reuseIdentifier, QWidget* parent)
+BVTradeConfigTypeCloseCell::BVTradeConfigTypeCloseCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::TableViewCell(reuseIdentifier, parent) {
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
@@ -167,12 +167,12 @@ BVTradeCofigTypeCloseCell::BVTradeCofigTypeCloseCell(const QString& reuseIdentif
 }
 
 // The two entries of the sheet.
-struct BVTradeCofigTypeViewController::Rows : kit::TableViewDataSource, kit::TableViewDelegate {
-    BVTradeCofigTypeViewController* sheet = nullptr;
+struct BVTradeConfigTypeViewController::Rows : kit::TableViewDataSource, kit::TableViewDelegate {
+    BVTradeConfigTypeViewController* sheet = nullptr;
     int numberOfRows(kit::TableView*, int) override { return 2; }
     kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override {
         if (path.row == 0 && sheet->isClose) return table->dequeueReusableCell(QStringLiteral("TypeCloseCell"), path);
-        auto* cell = static_cast<BVTradeCofigTypeCell*>(table->dequeueReusableCell(QStringLiteral("TypeCell"), path));
+        auto* cell = static_cast<BVTradeConfigTypeCell*>(table->dequeueReusableCell(QStringLiteral("TypeCell"), path));
         cell->configure(typeText(kTypeTitles[path.row]), typeText(kTypeDescriptions[path.row]), sheet->buyType == path.row + 1,
                         path.row == 1);
         return cell;
@@ -181,7 +181,7 @@ struct BVTradeCofigTypeViewController::Rows : kit::TableViewDataSource, kit::Tab
     void didSelectRow(kit::TableView*, kit::IndexPath path) override { sheet->pick(path.row); }
 };
 
-double BVTradeCofigTypeViewController::rowHeight(int index, bool closed) {
+double BVTradeConfigTypeViewController::rowHeight(int index, bool closed) {
     const QFont font = appFont(s(12));
     const double w = screenWidth();
     if (index == 0 && closed)
@@ -190,7 +190,7 @@ double BVTradeCofigTypeViewController::rowHeight(int index, bool closed) {
     return s(48) + wrappedTextHeight(typeText(kTypeDescriptions[index == 0 ? 0 : 1]), font, w - s(32));
 }
 
-void BVTradeCofigTypeViewController::pick(int index) {
+void BVTradeConfigTypeViewController::pick(int index) {
     if (index == 0 && isClose) return;
     // The sheet goes first: the pick may present over the form (the first pending pick explains
     // pending orders), and a screen the sheet presented would take the sheet's dismissal.
@@ -200,18 +200,18 @@ void BVTradeCofigTypeViewController::pick(int index) {
     });
 }
 
-BVPanModalFormHeight BVTradeCofigTypeViewController::longForm() const {
+BVPanModalFormHeight BVTradeConfigTypeViewController::longForm() const {
     return BVPanModalFormHeight::content(rowHeight(0, isClose) + rowHeight(1, isClose) + s(56) + bottomSafeAreaInset());
 }
 
-kit::ScrollView* BVTradeCofigTypeViewController::trackedScrollView() const { return m_table; }
+kit::ScrollView* BVTradeConfigTypeViewController::trackedScrollView() const { return m_table; }
 
-void BVTradeCofigTypeViewController::viewDidLoad() {
+void BVTradeConfigTypeViewController::viewDidLoad() {
     m_rows = std::make_shared<Rows>();
     m_rows->sheet = this;
     m_table = OrderFormStyle::buildChoiceSheet(view(), QStringLiteral("订单类型"), m_rows.get(), m_rows.get());
-    m_table->registerCell<BVTradeCofigTypeCell>(QStringLiteral("TypeCell"));
-    m_table->registerCell<BVTradeCofigTypeCloseCell>(QStringLiteral("TypeCloseCell"));
+    m_table->registerCell<BVTradeConfigTypeCell>(QStringLiteral("TypeCell"));
+    m_table->registerCell<BVTradeConfigTypeCloseCell>(QStringLiteral("TypeCloseCell"));
 }
 
-#include "moc_BVTradeCofigTypeView.cpp"
+#include "moc_BVTradeConfigTypeView.cpp"

@@ -18,11 +18,11 @@ class TableView;
 // The order-type row of the order form: shows market or pending and opens the choice. The first
 // pending choice, and the first closed market, open an explanation of pending orders once per
 // installation.
-class BVTradeCofigTypeView : public kit::View {
+class BVTradeConfigTypeView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVTradeCofigTypeView(QWidget* parent = nullptr);
-    ~BVTradeCofigTypeView() override;
+    explicit BVTradeConfigTypeView(QWidget* parent = nullptr);
+    ~BVTradeConfigTypeView() override;
 
     rx::BehaviorRelay<std::optional<int>> buyType{std::nullopt};  // the user's pick: 1 market, 2 pending
     rx::BehaviorRelay<int> psuhType{1};                           // the type shown
@@ -40,10 +40,10 @@ private:
 };
 
 // One type in the sheet.
-class BVTradeCofigTypeCell : public kit::TableViewCell {
+class BVTradeConfigTypeCell : public kit::TableViewCell {
     Q_OBJECT
 public:
-    explicit BVTradeCofigTypeCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
+    explicit BVTradeConfigTypeCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
     void configure(const QString& title, const QString& subtitle, bool chosen, bool last);
     void updateSelection(bool chosen);
     kit::Label* titleLabel() const { return m_title; }
@@ -56,14 +56,14 @@ private:
 };
 
 // The market order while the market is closed: greyed, with the reason, not selectable.
-class BVTradeCofigTypeCloseCell : public kit::TableViewCell {
+class BVTradeConfigTypeCloseCell : public kit::TableViewCell {
     Q_OBJECT
 public:
-    explicit BVTradeCofigTypeCloseCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
+    explicit BVTradeConfigTypeCloseCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
 };
 
 // The bottom sheet of the two order types.
-class BVTradeCofigTypeViewController : public kit::ViewController, public BVPanModalPresentable {
+class BVTradeConfigTypeViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
     bool isClose = false;

@@ -22,11 +22,11 @@ public:
 // stored period), the period bar below, the newest bar following the live quotes of the order's
 // side, older bars asked for at the left end, and loading and no-data covers. It fetches nothing:
 // the page pushes bars, quotes and states in and reads `loadMoreData`.
-class BVTradeCofigChartView : public kit::View {
+class BVTradeConfigChartView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVTradeCofigChartView(QWidget* parent = nullptr);
-    ~BVTradeCofigChartView() override;
+    explicit BVTradeConfigChartView(QWidget* parent = nullptr);
+    ~BVTradeConfigChartView() override;
 
     // The start (Unix seconds) of the oldest bar, when older bars are wanted.
     rx::PublishSubject<qint64> loadMoreData;
@@ -47,7 +47,7 @@ public:
     BVChartNoDataView* noDataView() const { return m_noDataView; }
     BVChartLoadingView* loadingView() const { return m_loadingView; }
     bool isTimeShare() const { return m_isTimeShare; }
-    bool isBuyPrice() const { return m_isBuyPirce; }
+    bool isBuyPrice() const { return m_isBuyPrice; }
     const ChartOption& chartOptions() const { return m_chartOptions; }
 
     void layoutSubviews() override;
@@ -60,6 +60,6 @@ private:
     BVChartNoDataView* m_noDataView = nullptr;
     BVChartLoadingView* m_loadingView = nullptr;
     bool m_isTimeShare = false;
-    bool m_isBuyPirce = false;
+    bool m_isBuyPrice = false;
     ChartOption m_chartOptions;
 };

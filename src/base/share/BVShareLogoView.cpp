@@ -1,4 +1,4 @@
-#include "base/share/BVShareLogoVoew.h"
+#include "base/share/BVShareLogoView.h"
 
 #include "base/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
@@ -6,7 +6,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 
-BVShareLogoVoew::BVShareLogoVoew(QWidget* parent) : kit::View(parent) {
+BVShareLogoView::BVShareLogoView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundShareLogo());
     m_logoImageView = new kit::ImageView;
     m_logoImageView->setContentMode(kit::ContentMode::ScaleAspectFit);
@@ -15,18 +15,18 @@ BVShareLogoVoew::BVShareLogoVoew(QWidget* parent) : kit::View(parent) {
     addSubview(m_logoImageView);
 }
 
-QString BVShareLogoVoew::logoName(const QString& code) {
+QString BVShareLogoView::logoName(const QString& code) {
     if (code.startsWith(QLatin1String("zh"))) return QStringLiteral("share_logo_zh");
     if (code == QLatin1String("vi")) return QStringLiteral("share_logo_vi");
     if (code == QLatin1String("th")) return QStringLiteral("share_logo_th");
     return QStringLiteral("share_logo_en");
 }
 
-void BVShareLogoVoew::layoutSubviews() {
+void BVShareLogoView::layoutSubviews() {
     const double height = scaledToWidth(52);
     const double width = height * (307.0 / 92.0);
     const double x = isRightToLeft() ? bounds().width() - scaledToWidth(10) - width : scaledToWidth(10);
     m_logoImageView->setFrame(QRectF(x, (bounds().height() - height) / 2, width, height));
 }
 
-#include "moc_BVShareLogoVoew.cpp"
+#include "moc_BVShareLogoView.cpp"

@@ -1,4 +1,4 @@
-#include "base/BVProgressCustemView.h"
+#include "base/BVProgressCustomView.h"
 
 #include "base/AppFont.h"
 #include "base/BVLogoAnimationView.h"
@@ -11,7 +11,7 @@ namespace {
 constexpr double logoSpeed = 5;
 }
 
-BVProgressCustemView::BVProgressCustemView(QWidget* parent)
+BVProgressCustomView::BVProgressCustomView(QWidget* parent)
     : kit::View(parent),
       m_loadingView(new BVLogoAnimationView(QStringLiteral("logo-loading_lt"), logoSpeed)),
       m_loadingDarkView(new BVLogoAnimationView(QStringLiteral("logo-loading"), logoSpeed)) {
@@ -31,8 +31,8 @@ BVProgressCustemView::BVProgressCustemView(QWidget* parent)
     m_loadingDarkView->setHidden(light);
 }
 
-BVProgressCustemView::~BVProgressCustemView() = default;
+BVProgressCustomView::~BVProgressCustomView() = default;
 
-QSizeF BVProgressCustemView::intrinsicContentSize() const { return {scaledToWidth(50), scaledToWidth(50)}; }
+QSizeF BVProgressCustomView::intrinsicContentSize() const { return {scaledToWidth(50), scaledToWidth(50)}; }
 
-#include "moc_BVProgressCustemView.cpp"
+#include "moc_BVProgressCustomView.cpp"

@@ -1,4 +1,4 @@
-#include "positions/tab/BVPositionNavegationBar.h"
+#include "positions/tab/BVPositionNavigationBar.h"
 
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
@@ -23,14 +23,14 @@ double bs(double v) { return scaledToWidth(v); }
 constexpr double kPositionBarArrowArtworkInset = 7;
 } // namespace
 
-BVPositionNavegationBar::BVPositionNavegationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
+BVPositionNavigationBar::BVPositionNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     setupUI();
 }
 
-BVPositionNavegationBar::~BVPositionNavegationBar() = default;
+BVPositionNavigationBar::~BVPositionNavigationBar() = default;
 
-void BVPositionNavegationBar::setupUI() {
+void BVPositionNavigationBar::setupUI() {
     BVTradeBaseNavBar::setupUI();
     if (m_leftButton) return;
     kit::View* content = contentView();
@@ -69,7 +69,7 @@ void BVPositionNavegationBar::setupUI() {
         make.leading().equalTo(m_titleLabel->anchors().leading());
         make.top().equalTo(contentView()->anchors().centerY()).offset(2);
     });
-    QPointer<BVPositionNavegationBar> weak(this);
+    QPointer<BVPositionNavigationBar> weak(this);
     kit::Theme::bind(this, QStringLiteral("backArrow"), [weak, rtl](int index) {
         if (!weak) return;
         const kit::Image arrow = kit::Image::named(rtl ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr"))
@@ -81,7 +81,7 @@ void BVPositionNavegationBar::setupUI() {
     });
 }
 
-void BVPositionNavegationBar::backAction() {
+void BVPositionNavigationBar::backAction() {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
                                                   {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
     if (navigationBarBackTapped) {
@@ -92,4 +92,4 @@ void BVPositionNavegationBar::backAction() {
     if (owner && owner->navigationController()) owner->navigationController()->popViewController(true);
 }
 
-#include "moc_BVPositionNavegationBar.cpp"
+#include "moc_BVPositionNavigationBar.cpp"

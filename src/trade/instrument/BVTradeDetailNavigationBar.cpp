@@ -1,4 +1,4 @@
-#include "trade/instrument/BVTradeDetailNavegationBar.h"
+#include "trade/instrument/BVTradeDetailNavigationBar.h"
 
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
@@ -21,14 +21,14 @@
 #include <QDebug>
 #include <utility>
 
-BVTradeDetailNavegationBar::BVTradeDetailNavegationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
+BVTradeDetailNavigationBar::BVTradeDetailNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    BVTradeDetailNavegationBar::setupUI();
+    BVTradeDetailNavigationBar::setupUI();
 }
 
-BVTradeDetailNavegationBar::~BVTradeDetailNavegationBar() = default;
+BVTradeDetailNavigationBar::~BVTradeDetailNavigationBar() = default;
 
-kit::Button* BVTradeDetailNavegationBar::leftButton() {
+kit::Button* BVTradeDetailNavigationBar::leftButton() {
     if (!m_leftButton) {
         m_leftButton = new kit::Button;
         m_leftButton->setBackgroundColor(Qt::transparent);
@@ -49,7 +49,7 @@ kit::Button* BVTradeDetailNavegationBar::leftButton() {
     return m_leftButton;
 }
 
-kit::View* BVTradeDetailNavegationBar::lineView() {
+kit::View* BVTradeDetailNavigationBar::lineView() {
     if (!m_lineView) {
         m_lineView = new kit::View;
         kit::Theme::bind(m_lineView, QStringLiteral("backgroundColor"), [line = m_lineView](int index) {
@@ -61,7 +61,7 @@ kit::View* BVTradeDetailNavegationBar::lineView() {
     return m_lineView;
 }
 
-kit::Button* BVTradeDetailNavegationBar::switchButton() {
+kit::Button* BVTradeDetailNavigationBar::switchButton() {
     if (!m_switchButton) {
         m_switchButton = new kit::Button;
         const QString name = isInterfaceRightToLeft() ? QStringLiteral("trade_product_switch1") : QStringLiteral("trade_product_switch");
@@ -75,7 +75,7 @@ kit::Button* BVTradeDetailNavegationBar::switchButton() {
     return m_switchButton;
 }
 
-kit::Label* BVTradeDetailNavegationBar::titleLabel() {
+kit::Label* BVTradeDetailNavigationBar::titleLabel() {
     if (!m_titleLabel) {
         m_titleLabel = new kit::Label(QStringLiteral("--"));
         m_titleLabel->setFont(appFont(16, kit::FontWeight::Medium));
@@ -87,12 +87,12 @@ kit::Label* BVTradeDetailNavegationBar::titleLabel() {
     return m_titleLabel;
 }
 
-BVTradeDetailNavCodeView* BVTradeDetailNavegationBar::pageScrollView() {
+BVTradeDetailNavCodeView* BVTradeDetailNavigationBar::pageScrollView() {
     if (!m_pageScrollView) m_pageScrollView = new BVTradeDetailNavCodeView;
     return m_pageScrollView;
 }
 
-void BVTradeDetailNavegationBar::setupUI() {
+void BVTradeDetailNavigationBar::setupUI() {
     BVTradeBaseNavBar::setupUI();
     if (std::exchange(m_built, true)) return;
     kit::View* content = contentView();
@@ -131,25 +131,25 @@ void BVTradeDetailNavegationBar::setupUI() {
     });
 }
 
-void BVTradeDetailNavegationBar::leftButtonAction() {
+void BVTradeDetailNavigationBar::leftButtonAction() {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
                                                   {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
     kit::ViewController* owner = owningViewController(this);
     if (kit::NavigationController* navigation = owner ? owner->navigationController() : nullptr) navigation->popViewController(true);
 }
 
-void BVTradeDetailNavegationBar::setCodeIndex(int index) {
+void BVTradeDetailNavigationBar::setCodeIndex(int index) {
     pageScrollView()->showRow(index, false);
     qDebug().noquote() << "navCodeIndex offset:" << pageScrollView()->contentOffset().y();
 }
 
-void BVTradeDetailNavegationBar::setName(const QString& name) { titleLabel()->setText(name); }
+void BVTradeDetailNavigationBar::setName(const QString& name) { titleLabel()->setText(name); }
 
-void BVTradeDetailNavegationBar::setFeature(const QString& feature) { pageScrollView()->codeLabel()->setText(feature); }
+void BVTradeDetailNavigationBar::setFeature(const QString& feature) { pageScrollView()->codeLabel()->setText(feature); }
 
-void BVTradeDetailNavegationBar::setPanel(const BVTradeDetailsPanelDataShowModel& panel) {
+void BVTradeDetailNavigationBar::setPanel(const BVTradeDetailsPanelDataShowModel& panel) {
     pageScrollView()->setValues(panel.current.value, panel.current.color, panel.rate.value,
                                 panel.rate.color.value_or(GlobalPicker::unchangedGrey()));
 }
 
-#include "moc_BVTradeDetailNavegationBar.cpp"
+#include "moc_BVTradeDetailNavigationBar.cpp"

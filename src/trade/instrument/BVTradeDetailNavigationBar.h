@@ -12,11 +12,11 @@ struct BVTradeDetailsPanelDataShowModel;
 
 // The instrument page's bar: back button, separator, the switch button that opens the in-page
 // instrument menu, the instrument's name and the two-row strip of its code and price line.
-class BVTradeDetailNavegationBar : public BVTradeBaseNavBar {
+class BVTradeDetailNavigationBar : public BVTradeBaseNavBar {
     Q_OBJECT
 public:
-    explicit BVTradeDetailNavegationBar(const QRectF& frame = {}, QWidget* parent = nullptr);
-    ~BVTradeDetailNavegationBar() override;
+    explicit BVTradeDetailNavigationBar(const QRectF& frame = {}, QWidget* parent = nullptr);
+    ~BVTradeDetailNavigationBar() override;
 
     kit::Button* leftButton();
     kit::View* lineView();

@@ -1,4 +1,4 @@
-#include "trade/orderform/BVTradeConfigNavegationBar.h"
+#include "trade/orderform/BVTradeConfigNavigationBar.h"
 
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
@@ -20,7 +20,7 @@
 
 using OrderFormStyle::s;
 
-BVTradeConfigNavegationBar::BVTradeConfigNavegationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
+BVTradeConfigNavigationBar::BVTradeConfigNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_left = new kit::Button;
     m_left->setBackgroundColor(Qt::transparent);
@@ -42,9 +42,9 @@ BVTradeConfigNavegationBar::BVTradeConfigNavegationBar(const QRectF& frame, QWid
     m_left->addAction(kit::ControlEvent::TouchUpInside, [this] { leftButtonAction(); });
 }
 
-BVTradeConfigNavegationBar::~BVTradeConfigNavegationBar() = default;
+BVTradeConfigNavigationBar::~BVTradeConfigNavigationBar() = default;
 
-kit::Label* BVTradeConfigNavegationBar::titleLabel() {
+kit::Label* BVTradeConfigNavigationBar::titleLabel() {
     if (!m_title) {
         m_title = new kit::Label(QStringLiteral("--"));
         m_title->setFont(appFont(s(16), kit::FontWeight::Medium));
@@ -63,7 +63,7 @@ kit::Label* BVTradeConfigNavegationBar::titleLabel() {
     return m_title;
 }
 
-BVTradeConfigNavCodeView* BVTradeConfigNavegationBar::pageScrollView() {
+BVTradeConfigNavCodeView* BVTradeConfigNavigationBar::pageScrollView() {
     if (!m_pager) {
         kit::Label* title = titleLabel();
         m_pager = new BVTradeConfigNavCodeView;
@@ -80,24 +80,24 @@ BVTradeConfigNavCodeView* BVTradeConfigNavegationBar::pageScrollView() {
     return m_pager;
 }
 
-void BVTradeConfigNavegationBar::setTitle(const QString& title) { titleLabel()->setText(title); }
-void BVTradeConfigNavegationBar::setCodeText(const QString& text) { pageScrollView()->codeLabel()->setText(text); }
-void BVTradeConfigNavegationBar::setPriceText(const QString& text) { pageScrollView()->valueLabel()->setText(text); }
+void BVTradeConfigNavigationBar::setTitle(const QString& title) { titleLabel()->setText(title); }
+void BVTradeConfigNavigationBar::setCodeText(const QString& text) { pageScrollView()->codeLabel()->setText(text); }
+void BVTradeConfigNavigationBar::setPriceText(const QString& text) { pageScrollView()->valueLabel()->setText(text); }
 
-void BVTradeConfigNavegationBar::setPriceTrend(BVMarketTrend trend) {
+void BVTradeConfigNavigationBar::setPriceTrend(BVMarketTrend trend) {
     const auto& colours = BVTradeColorManager::shared();
     pageScrollView()->valueLabel()->setTextColor(trend == BVMarketTrend::rise   ? colours.selfUpColor()
                                                  : trend == BVMarketTrend::fall ? colours.selfDownColor()
                                                                                 : GlobalPicker::unchangedGrey());
 }
 
-void BVTradeConfigNavegationBar::setPageIndex(int index) { pageScrollView()->showRow(index, true); }
+void BVTradeConfigNavigationBar::setPageIndex(int index) { pageScrollView()->showRow(index, true); }
 
-void BVTradeConfigNavegationBar::leftButtonAction() {
+void BVTradeConfigNavigationBar::leftButtonAction() {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
                                                   {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
     kit::ViewController* owner = owningViewController(this);
     if (kit::NavigationController* navigation = owner ? owner->navigationController() : nullptr) navigation->popViewController(true);
 }
 
-#include "moc_BVTradeConfigNavegationBar.cpp"
+#include "moc_BVTradeConfigNavigationBar.cpp"

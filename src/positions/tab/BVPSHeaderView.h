@@ -21,12 +21,12 @@ class Label;
 // The funds card at the top of the positions tab: equity with the secret-mode eye, balance,
 // available balance, margin, floating profit and the margin level with its gauge; deposit (real
 // account) or reset (demo); a glossary entry behind each figure and the margin-level rules sheet.
-class BVPSHeadrView : public kit::View {
+class BVPSHeaderView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVPSHeadrView(QWidget* parent = nullptr);
-    BVPSHeadrView(const BVPositionsServices& services, QWidget* parent = nullptr);
-    ~BVPSHeadrView() override;
+    explicit BVPSHeaderView(QWidget* parent = nullptr);
+    BVPSHeaderView(const BVPositionsServices& services, QWidget* parent = nullptr);
+    ~BVPSHeaderView() override;
 
     // Told the new height (scaled) when the advert strip comes or goes.
     std::function<void(double height)> heightUpdate;

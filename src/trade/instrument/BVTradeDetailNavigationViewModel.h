@@ -6,17 +6,17 @@ struct BVTradeDetailsDefaultModel;
 
 // The page bar's texts and the menu-opening event: each tap of the switch button gives the code
 // of the instrument shown (taps before the first record are ignored).
-class BVTradeDetailNavegationViewModel : public BVBaseViewModel {
+class BVTradeDetailNavigationViewModel : public BVBaseViewModel {
 public:
-    struct NavegationInput {
+    struct NavigationInput {
         rx::Observable<BVTradeDetailsDefaultModel> defaultModel;
-        rx::Observable<rx::Unit> menuSwitchTiggler;
+        rx::Observable<rx::Unit> menuSwitchTrigger;
     };
-    struct NavegationOutput {
+    struct NavigationOutput {
         rx::Driver<QString> name;
         rx::Driver<QString> feature;
         rx::Driver<QString> menuExpand;
     };
 
-    NavegationOutput transform(const NavegationInput& input);
+    NavigationOutput transform(const NavigationInput& input);
 };

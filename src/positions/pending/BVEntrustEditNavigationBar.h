@@ -9,11 +9,11 @@ class Label;
 
 // The bar of both change screens (pending order, and a position's levels): back, a centred title
 // and the balance block. Back pops the screen that owns the bar.
-class BVEntrustEditNavegationBar : public BVTradeBaseNavBar {
+class BVEntrustEditNavigationBar : public BVTradeBaseNavBar {
     Q_OBJECT
 public:
-    explicit BVEntrustEditNavegationBar(const QRectF& frame = {}, QWidget* parent = nullptr);
-    ~BVEntrustEditNavegationBar() override;
+    explicit BVEntrustEditNavigationBar(const QRectF& frame = {}, QWidget* parent = nullptr);
+    ~BVEntrustEditNavigationBar() override;
 
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Button* leftButton() const { return m_leftButton; }

@@ -11,11 +11,11 @@ class BVTradeConfigNavCodeView;
 
 // The order screen's bar: back, the instrument's name, and under it a pager with the feature
 // text (page 0) or the side price (page 1).
-class BVTradeConfigNavegationBar : public BVTradeBaseNavBar {
+class BVTradeConfigNavigationBar : public BVTradeBaseNavBar {
     Q_OBJECT
 public:
-    explicit BVTradeConfigNavegationBar(const QRectF& frame = {}, QWidget* parent = nullptr);
-    ~BVTradeConfigNavegationBar() override;
+    explicit BVTradeConfigNavigationBar(const QRectF& frame = {}, QWidget* parent = nullptr);
+    ~BVTradeConfigNavigationBar() override;
 
     // Binders.
     void setTitle(const QString& title);

@@ -6,11 +6,11 @@ class BVLogoAnimationView;
 
 // The content of the blocking loading overlay: the logo animation of the theme in force when the
 // view was made, looping, in a small rounded tile.
-class BVProgressCustemView : public kit::View {
+class BVProgressCustomView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVProgressCustemView(QWidget* parent = nullptr);
-    ~BVProgressCustemView() override;
+    explicit BVProgressCustomView(QWidget* parent = nullptr);
+    ~BVProgressCustomView() override;
 
     BVLogoAnimationView* loadingView() const { return m_loadingView; }
     BVLogoAnimationView* loadingDarkView() const { return m_loadingDarkView; }
