@@ -121,7 +121,7 @@ TEST_F(KycScreensTest, FaceCaptureTakesThePhotoOnTheThirdGoodFrameAndShowsTheRev
     run();
     auto* review = dynamic_cast<BVUnderReviewViewController*>(top());
     ASSERT_TRUE(review);
-    EXPECT_FALSE(review->states().veritiingView->isHidden());
+    EXPECT_FALSE(review->states().reviewingView->isHidden());
     EXPECT_TRUE(review->states().succeedView->isHidden());
 }
 
@@ -173,15 +173,15 @@ TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
     screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, &BVSessionStore::shared()}));
     navigation->pushViewController(screen, false);
     run();
-    EXPECT_FALSE(screen->states().veritiingView->isHidden());
+    EXPECT_FALSE(screen->states().reviewingView->isHidden());
     // The decision arrives on the user stream: rejected, with the reason loaded.
     requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}};
     user.isRealName = "2";
     BVSessionStore::shared().userModel().accept(user);
     run();
-    EXPECT_FALSE(screen->states().faildView->isHidden());
-    EXPECT_EQ(screen->states().faildView->tipsLabel()->text(), "Blurred photo");
-    tap(screen->states().faildView->secondButton()); // "知道了"
+    EXPECT_FALSE(screen->states().failedView->isHidden());
+    EXPECT_EQ(screen->states().failedView->tipsLabel()->text(), "Blurred photo");
+    tap(screen->states().failedView->secondButton()); // "知道了"
     EXPECT_EQ(top(), root);
 }
 

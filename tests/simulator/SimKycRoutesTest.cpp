@@ -112,7 +112,7 @@ TEST_F(SimKycRoutesTest, ARejectNameIsRejectedWithAReasonAndMayTryAgain) {
 }
 
 TEST_F(SimKycRoutesTest, SeedsCarryAStoredCaseAndAResidenceAbroad) {
-    const QJsonObject stored = post("app.user/get_auth_status", {}, login("inreview@brisvale.example")).response();
+    const QJsonObject stored = post("app.user/get_auth_status", {}, login("storedcase@brisvale.example")).response();
     EXPECT_EQ(stored.value("status").toString(), "0");
     EXPECT_EQ(stored.value("country_code").toString(), "JO");
     EXPECT_EQ(stored.value("current_address_code").toString(), "GB");

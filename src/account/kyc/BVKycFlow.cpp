@@ -1,6 +1,7 @@
 #include "account/kyc/BVKycFlow.h"
 
 #include "base/screen/OwningViewController.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Window.h"
@@ -13,7 +14,7 @@ void leave(kit::ViewController* screen, bool animated) {
     kit::NavigationController* navigation = screen ? screen->navigationController() : nullptr;
     if (!navigation) return;
     const auto stack = navigation->viewControllers();
-    if (!stack.empty() && QLatin1String(stack.front()->metaObject()->className()) == QLatin1String("BVLoginViewController")) {
+    if (!stack.empty() && QString::fromLatin1(stack.front()->metaObject()->className()) == BVScreenName::login) {
         kit::Window* window = screen->window() ? screen->window() : kit::Window::keyWindow();
         if (window && window->rootViewController()) window->rootViewController()->dismiss(animated);
         return;

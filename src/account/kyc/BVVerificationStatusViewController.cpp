@@ -77,16 +77,16 @@ void BVVerificationStateView::layoutSubviews() {
 }
 
 void BVVerificationStateScreen::build(kit::View* into) {
-    veritiingView = new BVVerificationStateView(BVVerificationStateView::Kind::review);
-    faildView = new BVVerificationStateView(BVVerificationStateView::Kind::failed);
+    reviewingView = new BVVerificationStateView(BVVerificationStateView::Kind::review);
+    failedView = new BVVerificationStateView(BVVerificationStateView::Kind::failed);
     succeedView = new BVVerificationStateView(BVVerificationStateView::Kind::succeeded);
-    for (kit::View* v : std::initializer_list<kit::View*>{veritiingView, faildView, succeedView}) into->addSubview(v);
+    for (kit::View* v : std::initializer_list<kit::View*>{reviewingView, failedView, succeedView}) into->addSubview(v);
 }
 
 void BVVerificationStateScreen::layout(const QRectF& bounds) {
     const double top = navigationBarTotalHeight();
     const QRectF area{0, top, bounds.width(), std::max(0.0, bounds.height() - top)};
-    for (kit::View* v : std::initializer_list<kit::View*>{veritiingView, faildView, succeedView}) v->setFrame(area);
+    for (kit::View* v : std::initializer_list<kit::View*>{reviewingView, failedView, succeedView}) v->setFrame(area);
 }
 
 bool BVVerificationStateScreen::show(const QString& state) {
@@ -94,9 +94,9 @@ bool BVVerificationStateScreen::show(const QString& state) {
         BVConsole::print(QStringLiteral("未知的审核状态"));
         return false;
     }
-    veritiingView->setHidden(state != QLatin1String("0"));
+    reviewingView->setHidden(state != QLatin1String("0"));
     succeedView->setHidden(state != QLatin1String("1"));
-    faildView->setHidden(state != QLatin1String("2"));
+    failedView->setHidden(state != QLatin1String("2"));
     return true;
 }
 
@@ -113,12 +113,12 @@ void BVVerificationStatusViewController::viewDidLoad() {
     const auto pop = [weak] {
         if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
     };
-    m_states.veritiingView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, pop);
-    m_states.faildView->secondButton()->addAction(kit::ControlEvent::TouchUpInside, pop);
+    m_states.reviewingView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, pop);
+    m_states.failedView->secondButton()->addAction(kit::ControlEvent::TouchUpInside, pop);
     m_states.succeedView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) BVURLNavigator::shared().open(QStringLiteral("bv://account/deposit"), weak->navigationController());
     });
-    m_states.faildView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+    m_states.failedView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) BVURLNavigator::shared().open(QStringLiteral("bv://account/user/real/name/verifi"), weak->navigationController());
     });
     rx::DisposeBag& bag = viewModel().disposeBag();
@@ -129,7 +129,7 @@ void BVVerificationStatusViewController::viewDidLoad() {
     const auto out = viewModel().transform({getData.asObservable()});
     bag.insert(out.stateModel.subscribe([weak](const BVRealStatusModel& record) {
         if (!weak) return;
-        if (record.status == QLatin1String("2")) weak->m_states.faildView->tipsLabel()->setText(record.statusMemo);
+        if (record.status == QLatin1String("2")) weak->m_states.failedView->tipsLabel()->setText(record.statusMemo);
         weak->m_states.show(record.status);
         weak->view()->setNeedsLayout();
     }));
@@ -156,16 +156,16 @@ void BVUnderReviewViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("认证状态")));
     m_states.build(view());
     QPointer<BVUnderReviewViewController> weak(this);
-    m_states.veritiingView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+    m_states.reviewingView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) BVKycFlow::leave(weak);
     });
-    m_states.faildView->secondButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+    m_states.failedView->secondButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
     });
     m_states.succeedView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) BVKycFlow::leaveThenOpen(weak, "bv://account/deposit");
     });
-    m_states.faildView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+    m_states.failedView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) BVKycFlow::leaveThenOpen(weak, "bv://account/user/real/name/verifi");
     });
     rx::DisposeBag& bag = viewModel().disposeBag();
@@ -176,7 +176,7 @@ void BVUnderReviewViewController::viewDidLoad() {
         weak->view()->setNeedsLayout();
     }));
     bag.insert(out.failReason.subscribe([weak](const QString& reason) {
-        if (weak) weak->m_states.faildView->tipsLabel()->setText(reason);
+        if (weak) weak->m_states.failedView->tipsLabel()->setText(reason);
     }));
     bag.insert(viewModel().hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
 }

@@ -38,8 +38,8 @@ private:
 // What both status screens share: the three state views, one shown per known state.
 class BVVerificationStateScreen {
 public:
-    BVVerificationStateView* veritiingView = nullptr;
-    BVVerificationStateView* faildView = nullptr;
+    BVVerificationStateView* reviewingView = nullptr;
+    BVVerificationStateView* failedView = nullptr;
     BVVerificationStateView* succeedView = nullptr;
     void build(kit::View* into);
     void layout(const QRectF& bounds);
