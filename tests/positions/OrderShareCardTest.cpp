@@ -171,7 +171,7 @@ TEST(OrderShareCard, LogoFollowsTheLanguage) {
 
 TEST(OrderShareCard, SavesOnceRenderedAndSharesTheChosenValue) {
     sys::Localization::setLanguage(QStringLiteral("en"));
-    PhotoLibrary::setAuthorizationStatus(PhotoLibrary::Status::authorized);
+    sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::authorized);
     kit::Window window(kit::DeviceProfile::phone());
     auto* root = new kit::ViewController;
     window.setRootViewController(root);
