@@ -105,31 +105,5 @@ void addMarketRoutes(SimRouter& router) {
                    call.state.setWatchlist(*call.userId, sorted);
                    return SimReply::ok(QJsonValue::Null);
                }});
-
-    // The identity-check case of the user; its state is the user's own "isrealname".
-    router.add(QStringLiteral("app.user/get_auth_status"), {"POST", true, {}, [](SimCall& call) {
-                   const QJsonObject user = call.state.userRecord(*call.userId);
-                   const QString status = user.value(QStringLiteral("isrealname")).toVariant().toString();
-                   const bool submitted = status != QLatin1String("3");
-                   const auto given = [&](const char* key) {
-                       return submitted ? user.value(QLatin1String(key)).toVariant().toString() : QString();
-                   };
-                   return SimReply::ok(QJsonObject{
-                       {QStringLiteral("country"), submitted ? QStringLiteral("United Kingdom") : QString()},
-                       {QStringLiteral("country_code"), given("country")},
-                       {QStringLiteral("current_address"), given("current_address")},
-                       {QStringLiteral("current_address_code"), given("country")},
-                       {QStringLiteral("birthday"), submitted ? QStringLiteral("1990-04-12") : QString()},
-                       {QStringLiteral("card_type"), given("id_type")},
-                       {QStringLiteral("realname"), given("last_name")},
-                       {QStringLiteral("family_name"), given("family_name")},
-                       {QStringLiteral("idcard"), submitted ? QStringLiteral("5******21") : QString()},
-                       {QStringLiteral("valid_time"), submitted ? QStringLiteral("2031-04-30") : QString()},
-                       {QStringLiteral("gender"), given("gender")},
-                       {QStringLiteral("status"), status},
-                       {QStringLiteral("status_text"), QString()},
-                       {QStringLiteral("status_memo"),
-                        status == QLatin1String("2") ? QStringLiteral("The document photo is not readable") : QString()},
-                   });
-               }});
 }
+

@@ -81,3 +81,5 @@ void alertPricesMoved(SimState& state, const QString& code, double buy, double s
 class SimDepositBook;
 void addDepositRoutes(SimRouter& router, SimDepositBook& deposits);
 SimReply simDepositPayPage(const SimRequest& request, SimDepositBook& deposits);
+// Identity verification: the case, the seen report and the submission (SimKycBook).
+void addKycRoutes(SimRouter& router);

@@ -31,6 +31,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addInstrumentRoutes(m_router);
     addOrderRoutes(m_router);
     addStrategyRoutes(m_router);
+    addKycRoutes(m_router);
 
     SimOrderBook::Services services;
     services.prices = [this](const QString& code) { return m_stream->currentPrices(code); };
@@ -56,6 +57,12 @@ SimServer::SimServer(SimState state, const SimOptions& options)
         alertPricesMoved(m_state, code, buy, sale, QDateTime::currentSecsSinceEpoch());
     };
     connect(&m_listener, &QTcpServer::newConnection, this, &SimServer::acceptConnections);
+    m_kycReview.setInterval(1000);
+    connect(&m_kycReview, &QTimer::timeout, this, [this] {
+        m_state.kycBook().decideDue(m_state.loginBook().now());
+        publishBookEvents();
+    });
+    m_kycReview.start();
 }
 
 std::expected<QUrl, QString> SimServer::start(quint16 port) {
@@ -142,6 +149,11 @@ void SimServer::handle(SimRequest request, QTcpSocket* socket) {
 
 void SimServer::publishBookEvents() {
     for (const SimOrderBook::Event& event : m_book->takeEvents()) m_stream->publishUserEvent(event.userId, event.type, event.data);
+    // A decided identity check changes the user's state and tells the user's stream.
+    for (const SimKycBook::Event& event : m_state.kycBook().takeEvents()) {
+        m_state.setUserValue(event.userId, QStringLiteral("isrealname"), event.data.value(QStringLiteral("status")));
+        m_stream->publishUserEvent(event.userId, QStringLiteral("realauth"), event.data);
+    }
 }
 
 SimReply SimServer::control(const SimRequest& request) {
@@ -157,9 +169,23 @@ SimReply SimServer::control(const SimRequest& request) {
     if (action == QLatin1String("push")) return SimReply::ok(m_state.alertBook().pushes());
     if (action == QLatin1String("clock") && request.method == "POST") {
         m_state.loginBook().advance(QJsonDocument::fromJson(request.body).object().value(QStringLiteral("advance")).toInteger());
+        m_state.kycBook().decideDue(m_state.loginBook().now());
+        publishBookEvents();
         return SimReply::ok(QJsonObject{{QStringLiteral("now"), QString::number(m_state.loginBook().now())}});
     }
     if (action.startsWith(QLatin1String("stream/")) && request.method == "POST") return streamControl(action.mid(7), request);
+    // {"user", optional "status" "1"/"2" and "memo"}: decides the user's identity check now.
+    if (action == QLatin1String("kyc/decide") && request.method == "POST") {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const QString status = body.value(QStringLiteral("status")).toString();
+        const auto chosen = status.isEmpty() ? std::nullopt : std::optional<QString>(status);
+        if (chosen && *chosen != QLatin1String("1") && *chosen != QLatin1String("2"))
+            return SimReply::fail(400, QStringLiteral("status must be \"1\" or \"2\""));
+        if (!m_state.kycBook().decide(body.value(QStringLiteral("user")).toString(), chosen, body.value(QStringLiteral("memo")).toString()))
+            return SimReply::fail(404, QStringLiteral("No identity check under review for that user"));
+        publishBookEvents();
+        return SimReply::ok(QJsonValue::Null);
+    }
     // {"system_open_withdraw": "0"|"1", "system_open_deposit": "0"|"1"}: the withdraw config the
     // app reads at start; a key left out keeps its value.
     if (action == QLatin1String("withdraw-config") && request.method == "POST") {

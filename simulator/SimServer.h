@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QTcpServer>
+#include <QTimer>
 #include <QUrl>
 #include <expected>
 #include <memory>
@@ -62,4 +63,6 @@ private:
     std::unique_ptr<StreamServer> m_stream;
     std::unique_ptr<SimOrderBook> m_book;
     std::unique_ptr<SimDepositBook> m_deposits;
+    // Decides identity checks that have waited their review time on the simulator's clock.
+    QTimer m_kycReview;
 };

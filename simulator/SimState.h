@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimAlertBook.h"
+#include "SimKycBook.h"
 #include "SimLoginBook.h"
 
 #include <QHash>
@@ -46,6 +47,7 @@ public:
     void setTwoStep(const QString& userId, const QString& channel);
     SimLoginBook& loginBook() { return *m_loginBook; }
     SimAlertBook& alertBook() { return *m_alertBook; }
+    SimKycBook& kycBook() { return *m_kycBook; }
     const SimAlertBook& alertBook() const { return *m_alertBook; }
     QStringList watchlist(const QString& userId) const;
     void setWatchlist(const QString& userId, const QStringList& ids) { m_watchlists.insert(userId, ids); }
@@ -109,6 +111,7 @@ private:
     QHash<QString, QJsonObject> m_quotes;      // by instrument id: prices derived from the seed
     std::shared_ptr<SimLoginBook> m_loginBook = std::make_shared<SimLoginBook>();
     std::shared_ptr<SimAlertBook> m_alertBook = std::make_shared<SimAlertBook>();
+    std::shared_ptr<SimKycBook> m_kycBook = std::make_shared<SimKycBook>();
     QHash<QString, Upload> m_uploads;            // by path below the origin
     QHash<QString, QStringList> m_uploadOrder;   // by user id, oldest first
     QString m_httpOrigin;

@@ -3,6 +3,7 @@
 #include "account/checkout/BVMainDepositViewController.h"
 #include "account/deposit/BVDepositViewController.h"
 #include "account/funds/BVFundsScreens.h"
+#include "account/kyc/BVKycScreens.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "account/panels/BVTradeBalanceSelectView.h"
@@ -23,6 +24,7 @@ void registerScreens() {
     BVMainDepositViewController::registerScreen();
     BVSettingsScreens::registerScreens();
     BVFundsScreens::registerScreens();
+    BVKycScreens::registerScreens();
 }
 
 } // namespace BVAccountScreens

@@ -15,8 +15,6 @@ std::span<const QLatin1StringView> notBuiltYet() {
         homeTab, statementUpdate,
         // Me page and account panels.
         meTab, personalData, adjustingAssets,
-        // Identity verification.
-        registrationVerify, realNameAuthentication, verificationStatus,
         // Deposit, checkout, withdrawal, their records, transaction details and funds changes.
         withdrawFunds, depositRecordDetail, depositRecordOtherDetail, withdrawalRecordDetail,
         // Security centre.

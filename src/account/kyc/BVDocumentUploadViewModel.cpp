@@ -21,7 +21,8 @@ struct BVDocumentUploadViewModel::Private {
     rx::BehaviorSubject<QString> code{QString(BVKycDocumentTypes::identityCard)};
     rx::BehaviorSubject<QString> name{sys::localized(QStringLiteral("身份证"))};
     rx::BehaviorSubject<bool> enabled{false};
-    rx::PublishSubject<QString> numberDefault, validityDefault;
+    // Replayed: the record arrives while the screen binds.
+    rx::ReplaySubject<QString> numberDefault{1}, validityDefault{1};
     rx::PublishSubject<rx::Unit> changed;
 
     // The slots a type's photos come from, first photo first.
@@ -78,21 +79,6 @@ BVDocumentUploadViewModel::DocumentOutput BVDocumentUploadViewModel::transform(c
         };
     };
 
-    input.submitModel.subscribe(with([](Private& p, const std::optional<BVRealSubmitModel>& form) {
-                         if (!form) return;
-                         p.form = form;
-                         p.setSameCountry(form->country == form->current);
-                         if (!form->idNumberValue.isEmpty()) {
-                             p.number = form->idNumberValue;
-                             p.numberDefault.onNext(form->idNumberValue);
-                         }
-                         if (!form->validTime.isEmpty()) {
-                             p.validity = form->validTime;
-                             p.validityDefault.onNext(form->validTime);
-                         }
-                         p.refreshEnabled();
-                     }))
-        .disposed(bag);
     input.authSelectType.subscribe(with([](Private& p, const QString& shown) {
                             const auto type = BVKycDocumentTypes::codeOfName(shown);
                             if (!type) return;
@@ -121,6 +107,22 @@ BVDocumentUploadViewModel::DocumentOutput BVDocumentUploadViewModel::transform(c
             }))
             .disposed(bag);
 
+    // The record last: a field's first value (often empty) must not replace what the record fills.
+    input.submitModel.subscribe(with([](Private& p, const std::optional<BVRealSubmitModel>& form) {
+                         if (!form) return;
+                         p.form = form;
+                         p.setSameCountry(form->country == form->current);
+                         if (!form->idNumberValue.isEmpty()) {
+                             p.number = form->idNumberValue;
+                             p.numberDefault.onNext(form->idNumberValue);
+                         }
+                         if (!form->validTime.isEmpty()) {
+                             p.validity = form->validTime;
+                             p.validityDefault.onNext(form->validTime);
+                         }
+                         p.refreshEnabled();
+                     }))
+        .disposed(bag);
     // A tap takes the photos present at the tap and uploads each once; a newer tap drops the
     // uploads of an older one still running.
     auto upload = d->services.uploadImage;

@@ -43,5 +43,6 @@ void BVDocumentValidityDateSelectView::tapped() {
     m_picker = sheet;
     sheet->showOverTopScreen();
 }
+BVDatePickerSheet* BVDocumentValidityDateSelectView::openPicker() const { return m_picker; }
 
 #include "moc_BVDocumentValidityDateSelectView.cpp"

@@ -27,7 +27,7 @@ public:
     rx::BehaviorRelay<QString> selectValue{QString()};
     // An owner's value: "3000-01-01" shows as "永久有效", any other text as it is.
     void setDefaultValue(const QString& text);
-    BVDatePickerSheet* openPicker() const { return m_picker; }
+    BVDatePickerSheet* openPicker() const;
 
 protected:
     void tapped() override;

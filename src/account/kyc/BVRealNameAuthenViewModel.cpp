@@ -20,7 +20,7 @@ struct BVRealNameAuthenViewModel::Private {
 
     rx::BehaviorSubject<QString> countryValue{QString()};
     rx::BehaviorSubject<QString> currentValue{QString()};
-    rx::PublishSubject<QString> familyNameValue, realNameValue, sexOutputValue, dateValue;
+    rx::ReplaySubject<QString> familyNameValue{1}, realNameValue{1}, sexOutputValue{1}, dateValue{1};
     rx::BehaviorSubject<bool> buttonEnable{false};
 
     static std::optional<BVCountryModel> find(const QList<BVCountryModel>& list, const QString& code) {
@@ -63,7 +63,7 @@ struct BVRealNameAuthenViewModel::Private {
     void applyStored(const BVRealStatusModel& record) {
         stored = record;
         applyStoredCountries();
-        const auto fill = [](bool edited, QString& field, const QString& value, rx::PublishSubject<QString>& shown, const QString& text) {
+        const auto fill = [](bool edited, QString& field, const QString& value, rx::ReplaySubject<QString>& shown, const QString& text) {
             if (edited) return;
             field = value;
             if (!value.isEmpty()) shown.onNext(text);

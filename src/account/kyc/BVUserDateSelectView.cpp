@@ -27,5 +27,6 @@ void BVUserDateSelectView::tapped() {
     m_picker = sheet;
     sheet->showOverTopScreen();
 }
+BVDatePickerSheet* BVUserDateSelectView::openPicker() const { return m_picker; }
 
 #include "moc_BVUserDateSelectView.cpp"

@@ -24,7 +24,7 @@ public:
     std::optional<QDate> selectDate;
     rx::BehaviorRelay<QString> selectValue{QString()};
     void setValueText(const QString& text);
-    BVDatePickerSheet* openPicker() const { return m_picker; }
+    BVDatePickerSheet* openPicker() const;
 
 protected:
     void tapped() override;

@@ -35,5 +35,6 @@ void BVUserVerifySelectView::tapped() {
     m_picker = sheet;
     sheet->showOverTopScreen();
 }
+BVTextPickerSheet* BVUserVerifySelectView::openPicker() const { return m_picker; }
 
 #include "moc_BVUserVerifySelectView.cpp"

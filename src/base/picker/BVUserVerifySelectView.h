@@ -32,7 +32,7 @@ public:
     // Whether the row takes taps; the arrow shows only when it does.
     void setSelectable(bool on);
     // The picker opened by the last tap while it is open.
-    BVTextPickerSheet* openPicker() const { return m_picker; }
+    BVTextPickerSheet* openPicker() const;
 
 protected:
     void tapped() override;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "kit/View.h"
+#include "kit/controller/ViewController.h"
+
+#include <QImage>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kit {
+class Button;
+class Camera;
+class ImageView;
+class Label;
+} // namespace kit
+
+// The shade over the document camera's picture: black at 70 % except a card-shaped hole, 236
+// high, 16 from the screen's edges, centred on the shade's middle.
+class BVCameraShadeView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVCameraShadeView(QWidget* parent = nullptr);
+    static QRectF holeRect(const QSizeF& shade, double screenWidth);
+    void draw(QPainter& painter, const QRectF& rect) override;
+};
+
+// The document camera: the back camera's picture under the title and instructions of the shot
+// type (1 identity card front, 2 back, 3 passport page, 4 visa, 5 driving licence). "拍摄" takes
+// a still; "重拍" goes back to the camera, "完成" hands the still to `finishShoot` and goes back.
+// A still that cannot be read keeps the camera live: "完成" never hands over an empty picture.
+class BVCameraViewController : public kit::ViewController {
+    Q_OBJECT
+public:
+    explicit BVCameraViewController(QObject* parent = nullptr);
+    ~BVCameraViewController() override;
+
+    std::optional<int> type;
+    std::function<void(const QImage&)> finishShoot;
+
+    kit::Button* takeButton() const { return m_take; }
+    kit::Button* againButton() const { return m_again; }
+    kit::Button* overButton() const { return m_over; }
+    kit::Button* backButton() const { return m_back; }
+    kit::Label* titleLabel() const { return m_title; }
+    bool showsShot() const { return !m_shot.isNull(); }
+    // The type's title and first instruction keys.
+    static QString titleSource(int type);
+    static QString instructionSource(int type);
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void viewWillLayoutSubviews() override;
+
+private:
+    void take();
+    void showShot(bool shown);
+    std::unique_ptr<kit::Camera> m_camera;
+    kit::ImageView* m_preview = nullptr;
+    BVCameraShadeView* m_shade = nullptr;
+    kit::Label* m_title = nullptr;
+    kit::Label* m_tips = nullptr;
+    kit::Button* m_take = nullptr;
+    kit::Button* m_again = nullptr;
+    kit::Button* m_over = nullptr;
+    kit::Button* m_back = nullptr;
+    kit::View* m_panel = nullptr;
+    QImage m_shot;
+};

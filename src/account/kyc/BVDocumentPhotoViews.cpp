@@ -1,0 +1,108 @@
+#include "account/kyc/BVDocumentPhotoViews.h"
+
+#include "account/kyc/BVCameraViewController.h"
+#include "base/AppFont.h"
+#include "base/BVAlertView.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/controller/AlertController.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/media/Camera.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "sys/NotificationAuthorization.h"
+
+#include <QPointer>
+#include <QUrl>
+
+BVDocumentPhotoSlot::BVDocumentPhotoSlot(int shotType, const QString& placeholderSource, QWidget* parent)
+    : kit::Control(parent), m_type(shotType) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    setCornerRadius(12);
+    setClipsToBounds(true);
+    m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("authen_add")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_icon->setAlpha(0.8);
+    kit::Theme::bind(m_icon, QStringLiteral("tint"), [icon = m_icon](int theme) { icon->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
+    m_label = new kit::Label(sys::localized(placeholderSource));
+    m_label->setFont(appFont(scaledToWidth(12)));
+    m_label->setNumberOfLines(0);
+    m_label->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_label, GlobalPicker::themeTextSecondary());
+    m_shown = new kit::ImageView;
+    m_shown->setContentMode(kit::ContentMode::ScaleAspectFill);
+    m_shown->setClipsToBounds(true);
+    m_shown->setHidden(true);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_label, m_shown}) {
+        v->setUserInteractionEnabled(false);
+        addSubview(v);
+    }
+    addAction(kit::ControlEvent::TouchUpInside, [this] { open(); });
+}
+
+BVDocumentPhotoSlot::~BVDocumentPhotoSlot() = default;
+
+void BVDocumentPhotoSlot::open() {
+    kit::ViewController* owner = owningViewController(this);
+    if (!kit::Camera::isAvailable(kit::Camera::Position::back)) {
+        BVProgressHUD::show(3, sys::localized(QStringLiteral("当前设备不支持相机功能")));
+        return;
+    }
+    const auto access = kit::Camera::authorizationStatus();
+    if (access == kit::Camera::Authorization::denied || access == kit::Camera::Authorization::restricted) {
+        if (!owner) return;
+        auto* alert = new kit::AlertController(QStringLiteral("无法使用相机"), QStringLiteral("打开相机权限提示语"));
+        alert->addAction({QStringLiteral("取消"), kit::AlertActionStyle::Cancel, {}});
+        alert->addAction({QStringLiteral("设置"), kit::AlertActionStyle::Default, [] {
+                              kit::Application::shared().openURL(QUrl(sys::NotificationAuthorization::openSettingsURLString()));
+                          }});
+        owner->present(alert, true);
+        return;
+    }
+    if (!owner || !owner->navigationController()) return;
+    auto* camera = new BVCameraViewController;
+    camera->type = m_type;
+    QPointer<BVDocumentPhotoSlot> weak(this);
+    camera->finishShoot = [weak](const QImage& photo) {
+        if (weak) weak->finishShoot(photo);
+    };
+    owner->navigationController()->pushViewController(camera, true);
+}
+
+void BVDocumentPhotoSlot::finishShoot(const QImage& photo) {
+    if (photo.isNull()) return;
+    m_shown->setImage(kit::Image::fromImage(photo));
+    m_shown->setHidden(false);
+    image.accept(photo);
+}
+
+void BVDocumentPhotoSlot::layoutSubviews() {
+    const double width = bounds().width(), height = bounds().height();
+    const double icon = scaledToWidth(48);
+    m_icon->setFrame({(width - icon) / 2, height / 2 + scaledToWidth(6) - icon, icon, icon});
+    const double labelTop = height / 2 + scaledToWidth(6) + scaledToWidth(10);
+    m_label->setFrame({0, labelTop, width, m_label->sizeThatFits({width, height}).height()});
+    m_shown->setFrame(bounds());
+}
+
+BVDocumentPhotoPair::BVDocumentPhotoPair(BVDocumentPhotoSlot* front, BVDocumentPhotoSlot* back, QWidget* parent)
+    : kit::View(parent), m_front(front), m_back(back) {
+    setClipsToBounds(true);
+    addSubview(front);
+    addSubview(back);
+}
+
+double BVDocumentPhotoPair::slotHeight() { return scaledToWidth(isIPad() ? 182 : 122); }
+
+void BVDocumentPhotoPair::layoutSubviews() {
+    const double width = bounds().width(), slot = slotHeight();
+    m_front->setFrame({0, 0, width, slot});
+    m_back->setFrame({0, slot + scaledToWidth(10), width, slot});
+}
+
+#include "moc_BVDocumentPhotoViews.cpp"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kit/control/Control.h"
+#include "rx/BehaviorRelay.h"
+
+#include <QImage>
+#include <optional>
+
+namespace kit {
+class ImageView;
+class Label;
+} // namespace kit
+
+// A tappable photo area of the document step. A tap opens the document camera for its shot type
+// (1 identity card front, 2 back, 3 passport page, 4 visa, 5 driving licence) when the device has
+// a camera and its use is not refused; the photo taken fills the area and goes out through `image`.
+class BVDocumentPhotoSlot : public kit::Control {
+    Q_OBJECT
+public:
+    BVDocumentPhotoSlot(int shotType, const QString& placeholderSource, QWidget* parent = nullptr);
+    ~BVDocumentPhotoSlot() override;
+
+    int shotType() const { return m_type; }
+    rx::BehaviorRelay<std::optional<QImage>> image{std::nullopt};
+    kit::ImageView* showImageView() const { return m_shown; }
+    // What the camera hands back.
+    void finishShoot(const QImage& photo);
+    void layoutSubviews() override;
+
+private:
+    void open();
+    int m_type;
+    kit::ImageView* m_shown = nullptr;
+    kit::ImageView* m_icon = nullptr;
+    kit::Label* m_label = nullptr;
+};
+
+// The identity card's front and back, or the passport page and visa, one above the other. The
+// passport's visa is cut off when the screen makes the area one photo high.
+class BVDocumentPhotoPair : public kit::View {
+    Q_OBJECT
+public:
+    BVDocumentPhotoPair(BVDocumentPhotoSlot* front, BVDocumentPhotoSlot* back, QWidget* parent = nullptr);
+    BVDocumentPhotoSlot* frontView() const { return m_front; }
+    BVDocumentPhotoSlot* versoView() const { return m_back; }
+    static double slotHeight();
+    void layoutSubviews() override;
+
+private:
+    BVDocumentPhotoSlot* m_front;
+    BVDocumentPhotoSlot* m_back;
+};

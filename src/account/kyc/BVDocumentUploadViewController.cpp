@@ -1,0 +1,180 @@
+#include "account/kyc/BVDocumentUploadViewController.h"
+
+#include "account/kyc/BVDocumentPhotoViews.h"
+#include "account/kyc/BVDocumentValidityDateSelectView.h"
+#include "account/kyc/BVKycFormRows.h"
+#include "account/kyc/BVLiveDetectViewController.h"
+#include "account/login/BVLoginForm.h"
+#include "base/AppFont.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "base/picker/BVUserVerifySelectView.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "network/BVConsole.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+struct DocumentUploadStyle {
+    static constexpr double pageInset = 16;
+    static constexpr double rowHeight = 50;
+    static constexpr double captionGap = 8;
+    static constexpr double rowGap = 16;
+    static constexpr double askHeight = 98;
+};
+
+kit::Label* documentCaption(const QString& source, double size = 14) {
+    auto* label = new kit::Label(sys::localized(source));
+    label->setFont(appFont(scaledToWidth(size)));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    return label;
+}
+
+} // namespace
+
+BVDocumentUploadViewController::BVDocumentUploadViewController(QObject* parent) : BVBaseViewController<BVDocumentUploadViewModel>(parent) {}
+
+BVDocumentUploadViewController::~BVDocumentUploadViewController() = default;
+
+void BVDocumentUploadViewController::viewDidLoad() {
+    BVBaseViewController<BVDocumentUploadViewModel>::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("实名认证")));
+    m_scroll = new kit::ScrollView;
+    m_scroll->setShowsVerticalScrollIndicator(false);
+    m_scroll->setKeyboardDismissMode(kit::KeyboardDismissMode::OnDrag);
+    m_tip = documentCaption(QStringLiteral("请确保以下信息与您的身份证件保持一致"), 12);
+    m_tip->setAlpha(0.6);
+    m_tip->setNumberOfLines(0);
+    m_type = new BVUserVerifySelectView(BVKycDocumentTypes::localisedNames());
+    m_number = new BVUserVerifyEntryView;
+    m_date = new BVDocumentValidityDateSelectView;
+    for (kit::View* row : std::initializer_list<kit::View*>{m_type, m_number, m_date})
+        kit::themeBackgroundColor(row, GlobalPicker::themeBackgroundElevated());
+    m_idCard = new BVDocumentPhotoPair(new BVDocumentPhotoSlot(1, QStringLiteral("上传身份证(正面)")),
+                                       new BVDocumentPhotoSlot(2, QStringLiteral("上传身份证(背面)")));
+    m_passport = new BVDocumentPhotoPair(new BVDocumentPhotoSlot(3, QStringLiteral("上传护照")), new BVDocumentPhotoSlot(4, QStringLiteral("上传签证")));
+    m_drive = new BVDocumentPhotoSlot(5, QStringLiteral("上传驾驶证"));
+    m_passport->setHidden(true);
+    m_drive->setHidden(true);
+    m_scroll->addSubview(m_tip);
+    for (const QString& source : {QStringLiteral("证件类型"), QStringLiteral("证件号码"), QStringLiteral("证件有效期"), QStringLiteral("请拍摄证件照片"),
+                                  QStringLiteral("拍摄要求")}) {
+        m_captions.append(documentCaption(source));
+        m_scroll->addSubview(m_captions.last());
+    }
+    for (kit::View* v : std::initializer_list<kit::View*>{m_type, m_number, m_date, m_idCard, m_passport, m_drive}) m_scroll->addSubview(v);
+    for (const QString& source : {QStringLiteral("标准拍摄"), QStringLiteral("边框缺失"), QStringLiteral("照片模糊"), QStringLiteral("闪光强烈")}) {
+        auto* tile = documentCaption(source, 11);
+        tile->setTextAlignment(kit::TextAlignment::Center);
+        tile->setNumberOfLines(0);
+        kit::themeBackgroundColor(tile, GlobalPicker::themeBackgroundElevated());
+        tile->setCornerRadius(8);
+        tile->setClipsToBounds(true);
+        m_askTiles.append(tile);
+        m_scroll->addSubview(tile);
+    }
+    m_next = BVLoginForm::nextButton(QStringLiteral("下一步"), 14);
+    m_next->setCornerRadius(12);
+    view()->addSubview(m_next);
+    view()->addSubview(m_scroll);
+    m_passportHeight = BVDocumentPhotoPair::slotHeight();
+
+    QPointer<BVDocumentUploadViewController> weak(this);
+    rx::DisposeBag& bag = viewModel().disposeBag();
+    const auto out = viewModel().transform({
+        rx::just(submitModel),
+        m_type->selectValue.asObservable().filter([](const QString& text) { return !text.isEmpty(); }),
+        m_number->textField()->textValues(),
+        m_date->selectValue.asObservable(),
+        m_idCard->frontView()->image.asObservable(),
+        m_idCard->versoView()->image.asObservable(),
+        m_passport->frontView()->image.asObservable(),
+        m_passport->versoView()->image.asObservable(),
+        m_drive->image.asObservable(),
+        m_next->tap(),
+    });
+    bag.insert(out.isSameCountry.subscribe([weak](bool same) {
+        if (!weak) return;
+        weak->m_type->setSelectable(same);
+        const double slot = BVDocumentPhotoPair::slotHeight();
+        weak->m_passportHeight = same ? slot : 2 * slot + scaledToWidth(10);
+        weak->view()->setNeedsLayout();
+    }));
+    bag.insert(out.authType.subscribe([weak](const QString& type) { if (weak) weak->showArea(type); }));
+    bag.insert(out.authOutputValue.subscribe([weak](const QString& name) { if (weak) weak->m_type->setDisplayValue(name); }));
+    bag.insert(out.idNumberDefault.subscribe([weak](const QString& number) { if (weak) weak->m_number->textField()->setText(number); }));
+    bag.insert(out.validTimeDefault.subscribe([weak](const QString& validity) { if (weak) weak->m_date->setDefaultValue(validity); }));
+    bag.insert(out.askOffsetHeight.subscribe([weak](double offset) {
+        if (!weak) return;
+        weak->m_askOffset = offset;
+        weak->view()->setNeedsLayout();
+    }));
+    bag.insert(out.buttonEnable.subscribe([weak](bool on) { if (weak) weak->m_next->setEnabled(on); }));
+    bag.insert(out.submitCompleted.subscribe([weak](const BVDocumentUploadViewModel::Submission& submission) {
+        if (!weak || !weak->navigationController()) return;
+        auto* next = new BVLiveDetectViewController;
+        next->submitModel = std::get<0>(submission);
+        next->authModel = std::get<1>(submission);
+        next->idImage = std::get<2>(submission);
+        weak->navigationController()->pushViewController(next, true);
+    }));
+    bag.insert(viewModel().loading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+}
+
+void BVDocumentUploadViewController::showArea(const QString& type) {
+    if (type != BVKycDocumentTypes::identityCard && type != BVKycDocumentTypes::passport && type != BVKycDocumentTypes::drivingLicence) {
+        BVConsole::print(QStringLiteral("上传类型异常"));
+        return;
+    }
+    m_idCard->setHidden(type != BVKycDocumentTypes::identityCard);
+    m_passport->setHidden(type != BVKycDocumentTypes::passport);
+    m_drive->setHidden(type != BVKycDocumentTypes::drivingLicence);
+}
+
+void BVDocumentUploadViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVDocumentUploadViewModel>::viewDidLayoutSubviews();
+    const double width = view()->bounds().width(), height = view()->bounds().height();
+    const double s = scaledToWidth(1);
+    const double buttonY = height - bottomSafeAreaInset() - 12 * s - 44 * s;
+    m_next->setFrame({22 * s, buttonY, width - 44 * s, 44 * s});
+    const double top = navigationBarTotalHeight();
+    const double inset = DocumentUploadStyle::pageInset * s;
+    m_scroll->setFrame({inset, top, width - 2 * inset, std::max(0.0, buttonY - 12 * s - top)});
+    const double inner = width - 2 * inset;
+    const bool rtl = view()->isRightToLeft();
+    const auto caption = [&](kit::Label* label, double y) {
+        const QSizeF size = label->intrinsicContentSize();
+        label->setFrame({rtl ? inner - size.width() : 0, y, size.width(), size.height()});
+        return y + size.height();
+    };
+    double y = m_tip->sizeThatFits({inner, 1000}).height();
+    m_tip->setFrame({0, 0, inner, y});
+    kit::View* rows[] = {m_type, m_number, m_date};
+    for (int i = 0; i < 3; ++i) {
+        y = caption(m_captions[i], y + (i == 0 ? 6 : DocumentUploadStyle::rowGap) * s) + DocumentUploadStyle::captionGap * s;
+        rows[i]->setFrame({0, y, inner, DocumentUploadStyle::rowHeight * s});
+        y += DocumentUploadStyle::rowHeight * s;
+    }
+    const double takeBottom = caption(m_captions[3], y + DocumentUploadStyle::rowGap * s);
+    const double areaTop = takeBottom + 10 * s;
+    const double slot = BVDocumentPhotoPair::slotHeight();
+    m_idCard->setFrame({0, areaTop, inner, 2 * slot + 10 * s});
+    m_passport->setFrame({0, areaTop, inner, m_passportHeight});
+    m_drive->setFrame({0, areaTop, inner, slot});
+    const double askBottom = caption(m_captions[4], takeBottom + m_askOffset);
+    const double tileWidth = (inner - 3 * 8 * s) / 4;
+    for (int i = 0; i < m_askTiles.size(); ++i)
+        m_askTiles[i]->setFrame({i * (tileWidth + 8 * s), askBottom + 10 * s, tileWidth, DocumentUploadStyle::askHeight * s});
+    m_scroll->setContentSize({inner, askBottom + 10 * s + DocumentUploadStyle::askHeight * s + 10 * s});
+}
+
+#include "moc_BVDocumentUploadViewController.cpp"

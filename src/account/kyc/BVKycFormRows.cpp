@@ -1,0 +1,42 @@
+#include "account/kyc/BVKycFormRows.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/TextField.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+BVAuthenAreaView::BVAuthenAreaView(QWidget* parent) : BVSelectRowView(parent) { setTappable(true); }
+
+BVAuthenAreaView::~BVAuthenAreaView() = default;
+
+void BVAuthenAreaView::tapped() { selectTrigger.onNext(rx::Unit{}); }
+
+BVUserVerifyEntryView::BVUserVerifyEntryView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundMuted());
+    setClipsToBounds(true);
+    setCornerRadius(12);
+    m_textField = new kit::TextField;
+    m_textField->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_textField->setPlaceholder(sys::localized(QStringLiteral("请输入")));
+    m_textField->setPlaceholderFont(appFont(scaledToWidth(14)));
+    m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
+    kit::Theme::bind(m_textField, QStringLiteral("entryColors"), [field = m_textField](int theme) {
+        field->setTextColor(GlobalPicker::themeTextPrimary().at(theme));
+        field->setPlaceholderColor(GlobalPicker::themeTextPrimary().withAlpha(0.3).at(theme));
+        field->setKeyboardAppearance(theme == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
+    });
+    addSubview(m_textField);
+}
+
+BVUserVerifyEntryView::~BVUserVerifyEntryView() = default;
+
+void BVUserVerifyEntryView::layoutSubviews() {
+    const double width = bounds().width();
+    const double leading = scaledToWidth(16), trailing = scaledToWidth(12);
+    const double fieldWidth = std::max(0.0, width - leading - trailing);
+    m_textField->setFrame({isRightToLeft() ? trailing : leading, 0, fieldWidth, bounds().height()});
+}
+
+#include "moc_BVKycFormRows.cpp"

@@ -1,0 +1,223 @@
+#include "account/kyc/BVRealNameAuthenViewController.h"
+
+#include "account/kyc/BVDocumentUploadViewController.h"
+#include "account/kyc/BVKycFlow.h"
+#include "account/kyc/BVKycFormRows.h"
+#include "account/kyc/BVUserDateSelectView.h"
+#include "account/login/BVLoginForm.h"
+#include "account/register/BVCountryListViewController.h"
+#include "base/AppFont.h"
+#include "base/BVErrorView.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/picker/BVUserVerifySelectView.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+struct RealNameFormStyle {
+    static constexpr double buttonSide = 22;
+    static constexpr double buttonHeight = 44;
+    static constexpr double buttonBottom = 12;
+    static constexpr double pageInset = 16;
+    static constexpr double rowHeight = 50;
+    static constexpr double titleGap = 8;
+    static constexpr double rowGap = 14;
+    static constexpr double cardRadius = 14; // fixed
+};
+
+kit::Label* formCaption(const QString& source, double size = 14, double alpha = 1) {
+    auto* label = new kit::Label(sys::localized(source));
+    label->setFont(appFont(scaledToWidth(size)));
+    label->setAlpha(alpha);
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    return label;
+}
+
+} // namespace
+
+BVRealNameAuthenViewController::BVRealNameAuthenViewController(QObject* parent) : BVBaseViewController<BVRealNameAuthenViewModel>(parent) {}
+
+BVRealNameAuthenViewController::~BVRealNameAuthenViewController() = default;
+
+void BVRealNameAuthenViewController::viewDidLoad() {
+    BVBaseViewController<BVRealNameAuthenViewModel>::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("实名认证")));
+    m_service = new kit::Button;
+    m_service->setImage(kit::Image::named(QStringLiteral("nav_service")).withRenderingMode(kit::Image::RenderingMode::Template));
+    m_service->setAlpha(0.8);
+    kit::Theme::bind(m_service, QStringLiteral("tint"), [button = m_service](int theme) { button->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
+    xNavBar()->contentView()->addSubview(m_service);
+    m_service->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        BVURLNavigator::shared().open(QStringLiteral("bv://account/customer/service"), navigationController());
+    });
+
+    m_scroll = new kit::ScrollView;
+    m_scroll->setAlwaysBounceVertical(true);
+    m_scroll->setKeyboardDismissMode(kit::KeyboardDismissMode::OnDrag);
+    kit::themeBackgroundColor(m_scroll, GlobalPicker::themeBackgroundPage());
+    m_tip = formCaption(QStringLiteral("我们根据法律要求收集以下信息"), 12, 0.6);
+    m_tip->setNumberOfLines(0);
+    m_card = new kit::View;
+    kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
+    m_card->setCornerRadius(RealNameFormStyle::cardRadius);
+    m_card->setClipsToBounds(true);
+    m_country = new BVAuthenAreaView;
+    m_current = new BVAuthenAreaView;
+    m_familyName = new BVUserVerifyEntryView;
+    m_realName = new BVUserVerifyEntryView;
+    m_sex = new BVUserVerifySelectView({sys::localized(QStringLiteral("男")), sys::localized(QStringLiteral("女"))});
+    m_date = new BVUserDateSelectView;
+    const QList<QPair<QString, kit::View*>> rows{{QStringLiteral("国家/地区"), m_country}, {QStringLiteral("现居地"), m_current},
+                                                 {QStringLiteral("姓"), m_familyName},       {QStringLiteral("名"), m_realName},
+                                                 {QStringLiteral("性别"), m_sex},             {QStringLiteral("出生日期"), m_date}};
+    for (const auto& [source, control] : rows) {
+        auto* title = formCaption(source);
+        m_titles.append(title);
+        m_controls.append(control);
+        m_card->addSubview(title);
+        m_card->addSubview(control);
+    }
+    m_scroll->addSubview(m_tip);
+    m_scroll->addSubview(m_card);
+    m_next = BVLoginForm::nextButton(QStringLiteral("下一步"), 14);
+    m_next->setCornerRadius(12);
+    view()->addSubview(m_scroll);
+    view()->addSubview(m_next);
+
+    // The view model and its bindings.
+    QPointer<BVRealNameAuthenViewController> weak(this);
+    rx::DisposeBag& bag = viewModel().disposeBag();
+    const auto nonEmpty = [](const QString& text) { return !text.isEmpty(); };
+    const auto out = viewModel().transform({
+        loadsStoredCase() ? getData.asObservable() : rx::never<rx::Unit>(),
+        m_country->selectTrigger.asObservable(),
+        countrySelectResult.asObservable(),
+        m_current->selectTrigger.asObservable(),
+        currentSelectResult.asObservable(),
+        m_familyName->textField()->textValues(),
+        m_realName->textField()->textValues(),
+        m_sex->selectValue.asObservable().filter(nonEmpty),
+        m_date->selectValue.asObservable().filter(nonEmpty),
+        m_next->tap(),
+    });
+    bag.insert(out.countryValue.subscribe([weak](const QString& name) { if (weak) weak->m_country->setValueText(name); }));
+    bag.insert(out.currentValue.subscribe([weak](const QString& name) { if (weak) weak->m_current->setValueText(name); }));
+    bag.insert(out.pushCountryVC.subscribe([weak](const std::optional<QString>& code) { if (weak) weak->openCountryList(true, code); }));
+    bag.insert(out.pushCurrentVC.subscribe([weak](const std::optional<QString>& code) { if (weak) weak->openCountryList(false, code); }));
+    bag.insert(out.familyNameValue.subscribe([weak](const QString& text) { if (weak) weak->m_familyName->textField()->setText(text); }));
+    bag.insert(out.realNameValue.subscribe([weak](const QString& text) { if (weak) weak->m_realName->textField()->setText(text); }));
+    bag.insert(out.sexOutputValue.subscribe([weak](const QString& text) { if (weak) weak->m_sex->setDisplayValue(text); }));
+    bag.insert(out.dateValue.subscribe([weak](const QString& text) { if (weak) weak->m_date->setValueText(text); }));
+    bag.insert(out.buttonEnable.subscribe([weak](bool on) { if (weak) weak->m_next->setEnabled(on); }));
+    bag.insert(out.pushNextVC.subscribe([weak](const BVRealSubmitModel& form) {
+        if (!weak || !weak->navigationController()) return;
+        auto* next = new BVDocumentUploadViewController;
+        next->submitModel = form;
+        weak->navigationController()->pushViewController(next, true);
+    }));
+    if (loadsStoredCase()) {
+        bag.insert(viewModel().loading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+        bag.insert(viewModel().error.asObservable().subscribe([weak](const rx::Error&) {
+            if (weak) weak->errorView()->setHidden(false);
+        }));
+        // A user who submitted before gets the stored case, each time the user record is loaded anew.
+        bag.insert(BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+            if (weak && user && user->isRealName != QLatin1String("3")) weak->getData.onNext(rx::Unit{});
+        }));
+    }
+}
+
+void BVRealNameAuthenViewController::openCountryList(bool nationality, const std::optional<QString>& code) {
+    auto* picker = new BVCountryListViewController;
+    picker->countrySelectResult.asObservable()
+        .subscribe([weak = QPointer<BVRealNameAuthenViewController>(this), nationality](const BVCountryModel& country) {
+            if (weak) (nationality ? weak->countrySelectResult : weak->currentSelectResult).onNext(country);
+        })
+        .disposed(viewModel().disposeBag());
+    picker->countryCode = code.value_or(QString());
+    presentPanModal(this, picker);
+}
+
+void BVRealNameAuthenViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVRealNameAuthenViewModel>::viewDidLayoutSubviews();
+    const double width = view()->bounds().width(), height = view()->bounds().height();
+    const double s = scaledToWidth(1);
+    const bool rtl = view()->isRightToLeft();
+    const double side = RealNameFormStyle::buttonSide * s;
+    if (kit::View* bar = m_service->superview()) {
+        const double barWidth = bar->bounds().width();
+        const double x = barWidth - 14 * s - side;
+        m_service->setFrame({rtl ? barWidth - x - side : x, (bar->bounds().height() - side) / 2, side, side});
+    }
+    const double buttonY = height - bottomSafeAreaInset() - RealNameFormStyle::buttonBottom * s - RealNameFormStyle::buttonHeight * s;
+    m_next->setFrame({RealNameFormStyle::buttonSide * s, buttonY, width - 2 * RealNameFormStyle::buttonSide * s, RealNameFormStyle::buttonHeight * s});
+    const double top = navigationBarTotalHeight();
+    m_scroll->setFrame({0, top, width, std::max(0.0, buttonY - 10 * s - top)});
+    const double inner = width - 2 * RealNameFormStyle::pageInset * s;
+    const double tipHeight = m_tip->sizeThatFits({inner, 1000}).height();
+    m_tip->setFrame({RealNameFormStyle::pageInset * s, 20 * s, inner, tipHeight});
+    double y = 16 * s;
+    const double controlWidth = inner - 32 * s;
+    for (int i = 0; i < m_titles.size(); ++i) {
+        kit::Label* title = m_titles[i];
+        const QSizeF size = title->intrinsicContentSize();
+        const double titleX = 16 * s;
+        title->setFrame({rtl ? inner - titleX - size.width() : titleX, y, size.width(), size.height()});
+        y += size.height() + RealNameFormStyle::titleGap * s;
+        m_controls[i]->setFrame({16 * s, y, controlWidth, RealNameFormStyle::rowHeight * s});
+        y += RealNameFormStyle::rowHeight * s + (i + 1 < m_titles.size() ? RealNameFormStyle::rowGap * s : 16 * s);
+    }
+    const double cardTop = 20 * s + tipHeight + 12 * s;
+    m_card->setFrame({RealNameFormStyle::pageInset * s, cardTop, inner, y});
+    m_scroll->setContentSize({width, cardTop + y});
+}
+
+BVRegisterVerifyViewController::BVRegisterVerifyViewController(QObject* parent) : BVRealNameAuthenViewController(parent) {}
+
+void BVRegisterVerifyViewController::viewDidLoad() {
+    BVRealNameAuthenViewController::viewDidLoad();
+    xNavBar()->leftButton()->setHidden(true);
+    m_close = new kit::Button;
+    kit::Theme::bind(m_close, QStringLiteral("closeImage"), [button = m_close](int theme) {
+        button->setBackgroundImage(kit::Image::named(theme == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
+    });
+    xNavBar()->contentView()->addSubview(m_close);
+    m_close->addAction(kit::ControlEvent::TouchUpInside, [weak = QPointer<BVRegisterVerifyViewController>(this)] {
+        if (weak) BVKycFlow::leave(weak);
+    });
+}
+
+// The service button leads, the close button trails.
+void BVRegisterVerifyViewController::viewDidLayoutSubviews() {
+    BVRealNameAuthenViewController::viewDidLayoutSubviews();
+    kit::View* bar = xNavBar()->contentView();
+    const double width = bar->bounds().width(), height = bar->bounds().height();
+    const bool rtl = view()->isRightToLeft();
+    const double close = scaledToWidth(24), service = scaledToWidth(22), inset = scaledToWidth(16);
+    const auto place = [&](kit::View* v, double x, double side) { v->setFrame({rtl ? width - x - side : x, (height - side) / 2, side, side}); };
+    place(m_close, width - inset - close, close);
+    place(serviceButton(), inset, service);
+}
+
+void BVRegisterVerifyViewController::backAction() {
+    if (navigationController()) navigationController()->popToRootViewController(true);
+}
+
+#include "moc_BVRealNameAuthenViewController.cpp"

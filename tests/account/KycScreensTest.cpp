@@ -1,0 +1,258 @@
+// The identity verification screens in a window, with the request service and the uploads in
+// memory, the cameras fed by pictures and time virtual.
+#include "account/kyc/BVCameraViewController.h"
+#include "account/kyc/BVDocumentPhotoViews.h"
+#include "account/kyc/BVDocumentValidityDateSelectView.h"
+#include "account/kyc/BVDocumentUploadViewController.h"
+#include "account/kyc/BVFaceMaskView.h"
+#include "account/kyc/BVKycFormRows.h"
+#include "account/kyc/BVLiveDetectViewController.h"
+#include "account/kyc/BVRealNameAuthenViewController.h"
+#include "account/kyc/BVUserDateSelectView.h"
+#include "account/kyc/BVVerificationStatusViewController.h"
+#include "base/picker/BVUserVerifySelectView.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/AlertController.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/media/Camera.h"
+#include "kit/window/Window.h"
+#include "rx/Rx.h"
+#include "support/FakeRequests.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPointer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage picture(QColor color, QSize size = {375, 812}) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+class KycScreensTest : public bvtest::WindowTest {
+protected:
+    kit::ViewController* root = new kit::ViewController;
+    kit::NavigationController* navigation = nullptr;
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    QList<QImage> uploaded;
+    BVKycServices kyc{requests, [this](const QImage& image) {
+                          uploaded.append(image);
+                          return rx::Single<sys::JSON>::just(QJsonObject{{"url", QString("http://127.0.0.1/uploads/7/%1.jpg").arg(uploaded.size())}});
+                      }};
+
+    void SetUp() override {
+        navigation = new kit::NavigationController(root);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        run();
+        BVUserModel user;
+        user.userId = "7";
+        user.isRealName = "3";
+        BVSessionStore::shared().userModel().accept(user);
+    }
+    void TearDown() override {
+        BVSessionStore::shared().userModel().accept(std::nullopt);
+        bvtest::WindowTest::TearDown();
+    }
+    // Frames come one every 1/15 s; what they hand to the main thread is handled after each.
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            run(67);
+            QCoreApplication::processEvents();
+        }
+    }
+    void tap(kit::View* v) {
+        ASSERT_TRUE(v);
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run();
+    }
+    kit::ViewController* top() const { return navigation->topViewController(); }
+    QString userState() const { return BVSessionStore::shared().userModel().value()->isRealName; }
+};
+
+BVRealSubmitModel sampleForm() { return {"France", "FR", "France", "FR", "Silva", "Ana", "0", "1990-05-06", "", ""}; }
+
+} // namespace
+
+TEST_F(KycScreensTest, FaceCaptureTakesThePhotoOnTheThirdGoodFrameAndShowsTheReview) {
+    kit::Camera::setSource(kit::Camera::Position::front, [] {
+        const QString path = bvtest::dataFolder() + "/front.png";
+        picture(Qt::darkGray).save(path);
+        return path;
+    }());
+    auto* screen = new BVLiveDetectViewController;
+    screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, &BVSessionStore::shared()}));
+    screen->submitModel = sampleForm();
+    screen->authModel = BVRealAuthSubmitModel("id", "I-1", "3000-01-01", "http://127.0.0.1/uploads/7/a.jpg", QString("http://127.0.0.1/uploads/7/b.jpg"));
+    screen->idImage = picture(Qt::red, {4, 4});
+    screen->frameQueue = clock;
+    // Faces as the search would find them: in the hole, then once off to the side.
+    QList<QRectF> faces;
+    screen->detectFaces = [&faces](const QImage&) { return faces; };
+    navigation->pushViewController(screen, false);
+    run();
+    const QRectF target = screen->faceTargetRect();
+    const QRectF inHole(target.center().x() - 60, target.center().y() - 60, 120, 120);
+    const auto normalised = [](const QRectF& r) { return QRectF(r.x() / 375, r.y() / 812, r.width() / 375, r.height() / 812); };
+    faces = {normalised(inHole)};
+    frames(2);
+    faces = {normalised(inHole.translated(100, 0))};
+    frames(1); // a bad one starts again
+    faces = {normalised(inHole)};
+    frames(2);
+    EXPECT_TRUE(uploaded.isEmpty());
+    frames(1);
+    ASSERT_EQ(uploaded.size(), 1);
+    EXPECT_EQ(requests->count(BVAPI::Case::realauth), 1);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::realauth)["facephoto"].toString(), "http://127.0.0.1/uploads/7/1.jpg");
+    EXPECT_EQ(userState(), "0");
+    run();
+    auto* review = dynamic_cast<BVUnderReviewViewController*>(top());
+    ASSERT_TRUE(review);
+    EXPECT_FALSE(review->states().reviewingView->isHidden());
+    EXPECT_TRUE(review->states().succeedView->isHidden());
+}
+
+TEST_F(KycScreensTest, FaceCaptureTimesOutAfterFifteenSecondsAndRetries) {
+    auto* screen = new BVLiveDetectViewController;
+    screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, &BVSessionStore::shared()}));
+    screen->frameQueue = clock;
+    screen->detectFaces = [](const QImage&) { return QList<QRectF>(); };
+    navigation->pushViewController(screen, false);
+    run(14000);
+    EXPECT_FALSE(screen->presentedViewController());
+    run(1500);
+    auto* alert = dynamic_cast<kit::AlertController*>(screen->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(screen->isDetectionPaused());
+    alert->performAction(0); // "重试"
+    run();
+    EXPECT_FALSE(screen->isDetectionPaused());
+    run(15500);
+    ASSERT_TRUE(screen->presentedViewController());
+    dynamic_cast<kit::AlertController*>(screen->presentedViewController())->performAction(1); // "取消"
+    run();
+    EXPECT_EQ(top(), root);
+}
+
+TEST_F(KycScreensTest, AFaceUploadThatFailsSaysTryAgainAndGoesOnDetecting) {
+    kyc.uploadImage = [](const QImage&) { return rx::Single<sys::JSON>::just(QJsonObject{}); }; // no address
+    auto* screen = new BVLiveDetectViewController;
+    screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, &BVSessionStore::shared()}));
+    screen->submitModel = sampleForm();
+    screen->authModel = BVRealAuthSubmitModel("car", "C-1", "2031-01-01", "http://127.0.0.1/uploads/7/c.jpg", std::nullopt);
+    screen->idImage = picture(Qt::red, {4, 4});
+    navigation->pushViewController(screen, false);
+    run();
+    screen->pauseDetection();
+    screen->faceImage.accept(picture(Qt::gray, {8, 8}));
+    run(200);
+    EXPECT_FALSE(screen->isDetectionPaused());
+    EXPECT_EQ(requests->count(BVAPI::Case::realauth), 0);
+    EXPECT_EQ(top(), screen);
+}
+
+TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
+    BVUserModel user = *BVSessionStore::shared().userModel().value();
+    user.isRealName = "0";
+    BVSessionStore::shared().userModel().accept(user);
+    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "0"}};
+    auto* screen = new BVVerificationStatusViewController;
+    screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, &BVSessionStore::shared()}));
+    navigation->pushViewController(screen, false);
+    run();
+    EXPECT_FALSE(screen->states().reviewingView->isHidden());
+    // The decision arrives on the user stream: rejected, with the reason loaded.
+    requests->answers[BVAPI::Case::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}};
+    user.isRealName = "2";
+    BVSessionStore::shared().userModel().accept(user);
+    run();
+    EXPECT_FALSE(screen->states().failedView->isHidden());
+    EXPECT_EQ(screen->states().failedView->tipsLabel()->text(), "Blurred photo");
+    tap(screen->states().failedView->secondButton()); // "知道了"
+    EXPECT_EQ(top(), root);
+}
+
+TEST_F(KycScreensTest, DocumentStepUploadsOnNextAndOpensTheFaceCapture) {
+    const QString card = bvtest::dataFolder() + "/card.png";
+    picture(Qt::blue, {64, 40}).save(card);
+    kit::Camera::setSource(kit::Camera::Position::back, card);
+    kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::authorized);
+    auto* screen = new BVDocumentUploadViewController;
+    screen->setViewModel(std::make_shared<BVDocumentUploadViewModel>(kyc));
+    BVRealSubmitModel form = sampleForm();
+    form.idNumberValue = "ID-42";
+    form.validTime = "3000-01-01";
+    screen->submitModel = form;
+    navigation->pushViewController(screen, false);
+    run();
+    EXPECT_EQ(screen->numberView()->textField()->text(), "ID-42");
+    EXPECT_EQ(screen->dateSelectView()->selectValue.value(), sys::localized("永久有效"));
+    EXPECT_FALSE(screen->idCardView()->isHidden());
+    EXPECT_FALSE(screen->nextButton()->isEnabled());
+    // Each side through the document camera.
+    for (BVDocumentPhotoSlot* slot : {screen->idCardView()->frontView(), screen->idCardView()->versoView()}) {
+        slot->sendActions(kit::ControlEvent::TouchUpInside);
+        run();
+        auto* camera = dynamic_cast<BVCameraViewController*>(top());
+        ASSERT_TRUE(camera);
+        frames(2);
+        tap(camera->takeButton());
+        ASSERT_TRUE(camera->showsShot());
+        tap(camera->overButton());
+        EXPECT_EQ(top(), screen);
+    }
+    EXPECT_TRUE(screen->nextButton()->isEnabled());
+    tap(screen->nextButton());
+    EXPECT_EQ(uploaded.size(), 2);
+    auto* face = dynamic_cast<BVLiveDetectViewController*>(top());
+    ASSERT_TRUE(face);
+    ASSERT_TRUE(face->authModel);
+    EXPECT_EQ(face->authModel->idValidityPeriod, "3000-01-01");
+    EXPECT_EQ(face->authModel->frontphoto, "http://127.0.0.1/uploads/7/1.jpg");
+    EXPECT_EQ(face->idImage.size(), QSize(64, 40));
+}
+
+TEST_F(KycScreensTest, FormIsFilledByTypingAndPickingThenGoesToTheDocumentStep) {
+    auto* screen = new BVRealNameAuthenViewController;
+    BVCountryModel france;
+    france.countryCode = "FR";
+    france.countryName = "France";
+    rx::BehaviorRelay<QList<BVCountryModel>> countries{{france}};
+    BVIpInfoModel caller;
+    caller.country = "FR";
+    rx::BehaviorRelay<std::optional<BVIpInfoModel>> ip{caller};
+    screen->setViewModel(std::make_shared<BVRealNameAuthenViewModel>(
+        BVRealNameAuthenViewModel::Services{requests, countries.asObservable(), ip.asObservable()}));
+    navigation->pushViewController(screen, false);
+    run();
+    EXPECT_EQ(requests->count(BVAPI::Case::getRealauthStatus), 0); // nothing submitted before
+    EXPECT_EQ(screen->countrySelectView()->titleLabel()->text(), "France");
+    QTest::keyClicks(screen->familyNameEntryView()->textField()->lineEdit(), "Silva");
+    QTest::keyClicks(screen->realNameEntryView()->textField()->lineEdit(), "Ana");
+    screen->sexSelectView()->selectValue.accept(sys::localized("女"));
+    EXPECT_FALSE(screen->nextButton()->isEnabled());
+    screen->dateSelectView()->selectValue.accept("1990-05-06");
+    run();
+    EXPECT_EQ(screen->sexSelectView()->titleLabel()->text(), sys::localized("女"));
+    ASSERT_TRUE(screen->nextButton()->isEnabled());
+    tap(screen->nextButton());
+    auto* documents = dynamic_cast<BVDocumentUploadViewController*>(top());
+    ASSERT_TRUE(documents);
+    ASSERT_TRUE(documents->submitModel);
+    EXPECT_EQ(documents->submitModel->familyName, "Silva");
+    EXPECT_EQ(documents->submitModel->sex, "0");
+    EXPECT_EQ(documents->submitModel->current, "France");
+}
