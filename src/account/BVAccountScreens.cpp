@@ -1,6 +1,11 @@
 #include "account/BVAccountScreens.h"
 
 #include "account/login/BVLoginScreens.h"
+#include "account/me/BVAccountViewController.h"
+#include "account/panels/BVAccountInfoViewController.h"
+#include "account/panels/BVAdjustingAssetsViewController.h"
+#include "account/panels/BVMoniExpiredViewController.h"
+#include "account/panels/BVPersonalDataViewController.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "account/panels/BVTradeBalanceSelectView.h"
 #include "account/support/BVKeywordsViewController.h"
@@ -15,6 +20,11 @@ void registerScreens() {
     BVLoginScreens::registerScreens();
     BVTradeBalanceSelectView::registerScreen();
     BVTradeBaseNavBar::setBalanceInfoViewFactory([] { return new BVTradeBalanceInfoView; });
+    BVRouteScreens::registerScreen(BVScreenName::meTab, [] { return new BVAccountViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::adjustingAssets, [] { return new BVAdjustingAssetsViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::demoExpiry, [] { return new BVMoniExpiredViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::accountInformation, [] { return new BVAccountInfoViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::personalData, [] { return new BVPersonalDataViewController; });
 }
 
 } // namespace BVAccountScreens

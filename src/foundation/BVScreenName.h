@@ -116,7 +116,11 @@
     X(newsDetail, "BVHomeNewsDetailsViewController")                                              \
     X(activityList, "BVActivityListViewController")                                               \
     X(activityDetail, "BVActivityDetailViewController")                                           \
-    X(activityWebPage, "BVActivityWebViewController")
+    X(activityWebPage, "BVActivityWebViewController")                                             \
+    /* Me page: its popup chain and the account panels' screens. */                               \
+    X(mePopupChain, "BVMinePopupManager")                                                         \
+    X(accountInformation, "BVAccountInfoViewController")                                          \
+    X(demoExpiry, "BVMoniExpiredViewController")
 
 namespace BVScreenName {
 

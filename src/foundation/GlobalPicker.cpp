@@ -218,6 +218,11 @@ FIXED(chartHeightSliderTint, QColor(255, 0, 0))
 THEME_PAIR(themeChartTagFill, QColor(133, 133, 133), QColor(122, 122, 122))
 THEME_PAIR(themeBackgroundChartInfo, QColor::fromRgbF(0.192f, 0.208f, 0.231f, 0.85f), QColor::fromRgbF(1, 1, 1, 0.85f))
 
+// ---- Me page
+FIXED(highlightOrangeFill, QColor(255, 143, 31, 51))
+FIXED(closingBannerEdge, QColor(255, 102, 68))
+FIXED(closingBannerTint, QColor(236, 67, 86, 26))
+
 #undef THEME_PAIR
 #undef FIXED
 

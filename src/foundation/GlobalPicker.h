@@ -373,6 +373,14 @@ const kit::ColorPicker& themeChartTagFill();
 // The chart info panel.
 const kit::ColorPicker& themeBackgroundChartInfo();
 
+// ---- Me page
+// The tag behind a highlight-orange text ("未验证" on the security row).
+const QColor& highlightOrangeFill();
+// The edge of the account-closing banner.
+const QColor& closingBannerEdge();
+// The faint red wash over the account-closing banner's card.
+const QColor& closingBannerTint();
+
 // ---- Rise and fall
 // The five rise-and-fall palettes of the trading settings, each a (first, second) pair; which of the two marks
 // a rise is the user's choice (BVTradeColorManager). The fourth palette's second colour follows the theme.
