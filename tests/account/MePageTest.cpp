@@ -439,7 +439,7 @@ TEST_F(MePanelsTest, DemoExpirySheetShowsTheTimeAndContinuesAfterClosing) {
         opened.clear();
         auto* sheet = new BVMoniExpiredViewController;
         sheet->isRealName = QString::fromLatin1(state);
-        sheet->exprieTime = QStringLiteral("1764547200");
+        sheet->expireTime = QStringLiteral("1764547200");
         screen->navigationController()->present(sheet, false);
         settle();
         sheet->checkButton()->sendActions(kit::ControlEvent::TouchUpInside);

@@ -172,8 +172,8 @@ BVAccountHeaderView* BVAccountViewController::header(int kind) {
     rx::DisposeBag& bag = objectDisposeBag(made);
     const auto cancel = m_cancelClosing;
     const auto toReal = m_switchToReal;
-    made->closeTigger.asObservable().subscribe([cancel](const rx::Unit&) { cancel.onNext(rx::Unit()); }).disposed(bag);
-    made->switchToRealTigger.asObservable().subscribe([toReal](const rx::Unit&) { toReal.onNext(rx::Unit()); }).disposed(bag);
+    made->closeTrigger.asObservable().subscribe([cancel](const rx::Unit&) { cancel.onNext(rx::Unit()); }).disposed(bag);
+    made->switchToRealTrigger.asObservable().subscribe([toReal](const rx::Unit&) { toReal.onNext(rx::Unit()); }).disposed(bag);
     QPointer<BVAccountViewController> weak(this);
     QPointer<BVAccountHeaderView> weakHeader(made);
     made->updateHeaderHeight = [weak, weakHeader](double height) {
@@ -206,7 +206,7 @@ void BVAccountViewController::showFooter(bool shown) {
     m_footer = new BVAccountFooterView;
     m_footer->setFrame({0, 0, view()->bounds().width() > 0 ? view()->bounds().width() : screenWidth(), ms(kFooterHeight) + tabBarTotalHeight()});
     const auto toDemo = m_switchToDemo;
-    m_footer->switchToDoemoTigger.asObservable().subscribe([toDemo](const rx::Unit&) { toDemo.onNext(rx::Unit()); }).disposed(objectDisposeBag(m_footer));
+    m_footer->switchToDemoTrigger.asObservable().subscribe([toDemo](const rx::Unit&) { toDemo.onNext(rx::Unit()); }).disposed(objectDisposeBag(m_footer));
     m_table->setTableFooterView(m_footer);
 }
 

@@ -153,7 +153,7 @@ BVDemoDealMenuView::BVDemoDealMenuView(QWidget* parent) : kit::View(parent) {
     kit::themeTextColor(m_title, GlobalPicker::themeTextSoft());
     addSubview(m_button);
     addSubview(m_title);
-    const auto subject = switchToRealTigger;
+    const auto subject = switchToRealTrigger;
     m_button->addAction(kit::ControlEvent::TouchUpInside, [subject] { subject.onNext(rx::Unit()); });
 }
 
@@ -174,7 +174,7 @@ BVAccountFooterView::BVAccountFooterView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(m_button, GlobalPicker::themeBackgroundElevated());
     m_button->setClipsToBounds(true);
     addSubview(m_button);
-    const auto subject = switchToDoemoTigger;
+    const auto subject = switchToDemoTrigger;
     m_button->addAction(kit::ControlEvent::TouchUpInside, [subject] { subject.onNext(rx::Unit()); });
 }
 

@@ -61,7 +61,7 @@ class BVDemoDealMenuView : public kit::View {
     Q_OBJECT
 public:
     explicit BVDemoDealMenuView(QWidget* parent = nullptr);
-    rx::PublishSubject<rx::Unit> switchToRealTigger;
+    rx::PublishSubject<rx::Unit> switchToRealTrigger;
     kit::Button* demoButton() const { return m_button; }
     static constexpr double designHeight = 100;
     void layoutSubviews() override;
@@ -76,7 +76,7 @@ class BVAccountFooterView : public kit::View {
     Q_OBJECT
 public:
     explicit BVAccountFooterView(QWidget* parent = nullptr);
-    rx::PublishSubject<rx::Unit> switchToDoemoTigger;
+    rx::PublishSubject<rx::Unit> switchToDemoTrigger;
     kit::Button* button() const { return m_button; }
     void layoutSubviews() override;
 

@@ -43,7 +43,7 @@ BVAccountHeaderView::BVAccountHeaderView(int kind, QWidget* parent) : kit::View(
     if (isClosing()) {
         m_remind = new BVAccDeletionRemindView;
         addSubview(m_remind);
-        const auto subject = closeTigger;
+        const auto subject = closeTrigger;
         m_remind->closeButton()->addAction(kit::ControlEvent::TouchUpInside, [subject] { subject.onNext(rx::Unit()); });
     }
     m_balance = new BVAccountBalanceView(isDemo());
@@ -55,8 +55,8 @@ BVAccountHeaderView::BVAccountHeaderView(int kind, QWidget* parent) : kit::View(
     if (isDemo()) {
         m_menu = new BVDemoDealMenuView;
         addSubview(m_menu);
-        const auto subject = switchToRealTigger;
-        m_menu->switchToRealTigger.asObservable().subscribe([subject](const rx::Unit&) { subject.onNext(rx::Unit()); }).disposed(objectDisposeBag(this));
+        const auto subject = switchToRealTrigger;
+        m_menu->switchToRealTrigger.asObservable().subscribe([subject](const rx::Unit&) { subject.onNext(rx::Unit()); }).disposed(objectDisposeBag(this));
     } else {
         m_payouts = new BVAccountRealPayoutsView;
         addSubview(m_payouts);

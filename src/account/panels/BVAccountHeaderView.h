@@ -31,8 +31,8 @@ public:
     bool isClosing() const { return m_kind == 3 || m_kind == 4 || m_kind == 7 || m_kind == 8; }
     bool isVerified() const { return m_kind % 2 == 1; }
 
-    rx::PublishSubject<rx::Unit> closeTigger;         // "取消删除" (closing kinds)
-    rx::PublishSubject<rx::Unit> switchToRealTigger;  // "切换到真实账户" (demo kinds)
+    rx::PublishSubject<rx::Unit> closeTrigger;         // "取消删除" (closing kinds)
+    rx::PublishSubject<rx::Unit> switchToRealTrigger;  // "切换到真实账户" (demo kinds)
     std::function<void(double height)> updateHeaderHeight;
 
     BVAccountUserInfoView* userInfoView() const { return m_userInfo; }

@@ -35,13 +35,13 @@ BVAccountInfoViewModel::Output BVAccountInfoViewModel::transform(const Input& in
     output.userInfo = users.map([](const BVUserModel& user) { return std::pair(user.groupName, user.isRealName); })
                           .startWith(std::pair(QString(), QString()))
                           .distinctUntilChanged();
-    output.openNavigator = input.itemSelectedTigger
+    output.openNavigator = input.itemSelectedTrigger
                                .withLatestFrom(realName, [](int index, const QString& isRealName) { return accountInfoRouteFor(index, isRealName); })
                                .filter([](const QString& route) { return !route.isEmpty(); });
     const auto quiet = [requests](const BVAPI& api) {
         return requests->requestJSON(api).asObservable().map([](const sys::JSON&) { return rx::Unit(); }).catchAndReturn(rx::Unit());
     };
-    output.logoutSuccess = input.logoutTigger
+    output.logoutSuccess = input.logoutTrigger
                                .flatMapFirst([this, quiet, signOut](const rx::Unit&) {
                                    return hudLoading.track(quiet(BVAPI::unBindFCM()).flatMap([quiet](const rx::Unit&) { return quiet(BVAPI::logout()); }))
                                        .map([signOut](const rx::Unit&) {

@@ -22,8 +22,8 @@ QString accountInfoRouteFor(int index, const QString& isRealName);
 class BVAccountInfoViewModel : public BVBaseViewModel {
 public:
     struct Input {
-        rx::Observable<rx::Unit> logoutTigger;
-        rx::Observable<int> itemSelectedTigger;
+        rx::Observable<rx::Unit> logoutTrigger;
+        rx::Observable<int> itemSelectedTrigger;
     };
     struct Output {
         rx::Observable<std::pair<QString, QString>> userInfo;  // (group name, isRealName)

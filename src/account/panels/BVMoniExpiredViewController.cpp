@@ -24,10 +24,10 @@ double xs(double v) { return scaledToWidth(v); }
 BVMoniExpiredViewController::BVMoniExpiredViewController(QObject* parent) : kit::ViewController(parent) {}
 BVMoniExpiredViewController::~BVMoniExpiredViewController() = default;
 
-QString BVMoniExpiredViewController::descriptionText(const QString& exprieTime) {
+QString BVMoniExpiredViewController::descriptionText(const QString& expireTime) {
     bool ok = false;
-    exprieTime.toLongLong(&ok);
-    const QString time = ok ? timestampDateTimeText(exprieTime) : QString();
+    expireTime.toLongLong(&ok);
+    const QString time = ok ? timestampDateTimeText(expireTime) : QString();
     QString format = sys::localized(QStringLiteral("模拟账户到期描述"));
     return format.replace(QStringLiteral("%@"), time.isEmpty() ? QStringLiteral("--") : time);
 }
@@ -45,7 +45,7 @@ void BVMoniExpiredViewController::viewDidLoad() {
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
-    m_subTitle = new kit::Label(descriptionText(exprieTime));
+    m_subTitle = new kit::Label(descriptionText(expireTime));
     m_subTitle->setFont(appFont(xs(12)));
     m_subTitle->setAlpha(0.5);
     m_subTitle->setNumberOfLines(0);

@@ -16,17 +16,17 @@ class Label;
 // fields set (an instrument page presents it when an order starts on an expired demo account).
 class BVMoniExpiredViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
-    Q_PROPERTY(QString exprieTime MEMBER exprieTime)
+    Q_PROPERTY(QString expireTime MEMBER expireTime)
     Q_PROPERTY(QString isRealName MEMBER isRealName)
 public:
     explicit BVMoniExpiredViewController(QObject* parent = nullptr);
     ~BVMoniExpiredViewController() override;
 
-    QString exprieTime;  // Unix seconds as text
+    QString expireTime;  // Unix seconds as text
     QString isRealName;
 
     // The description with the expiry filled in; "--" for a missing or unreadable time.
-    static QString descriptionText(const QString& exprieTime);
+    static QString descriptionText(const QString& expireTime);
 
     kit::Button* checkButton() const { return m_check; }
     kit::Button* notCheckButton() const { return m_notCheck; }

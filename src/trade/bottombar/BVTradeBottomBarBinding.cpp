@@ -101,7 +101,7 @@ void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVT
     bag.insert(o.pushSell.subscribe(form));
     // The demo-expiry sheet, made by name; its "立即验证" continues on this page's navigation stack.
     bag.insert(o.openMoniExpired.subscribe(onPage([](BVTradeDetailsViewController& p, const std::pair<QString, QString>& user) {
-        const QVariantMap fields{{QStringLiteral("isRealName"), user.first}, {QStringLiteral("exprieTime"), user.second}};
+        const QVariantMap fields{{QStringLiteral("isRealName"), user.first}, {QStringLiteral("expireTime"), user.second}};
         if (!BVRouteScreens::show(BVScreenName::demoExpiry, fields, &p, BVRoutePresentation::presentSheet))
             BVProgressHUD::show(1, sys::localized(QStringLiteral("模拟账户到期")));
     })));
