@@ -39,6 +39,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
         return m_streamBackend.isTradingOpen(code, QDateTime::currentSecsSinceEpoch());
     };
     m_book = std::make_unique<SimOrderBook>(m_state, services);
+    m_state.billOf = [this](const QString& userId) { return m_book->bill(userId); };
     if (options.seedBooks) seedPositionBooks(m_state, *m_book, services);
     if (options.seedBooks) seedFundsLedger(m_state, *m_book, QDateTime::currentSecsSinceEpoch());
     addTradingRoutes(m_router, *m_book);

@@ -32,6 +32,8 @@ public:
     QString deviceForToken(const QString& token) const { return m_devices.value(token); }
     std::function<void(const QString& userId, const QString& deviceUid)> signInListener;
     QJsonObject userRecord(const QString& userId) const;  // without the password
+    // The user's money as the order book keeps it; the user record's "billInfo" is only its seed.
+    std::function<QJsonObject(const QString& userId)> billOf;
     // Changes one field of a known user's record ("moni", the account in use); unknown users stay unknown.
     void setUserValue(const QString& userId, const QString& key, const QJsonValue& value) {
         if (m_users.contains(userId)) m_users[userId].insert(key, value);

@@ -5,6 +5,11 @@
 #include "account/funds/BVFundsScreens.h"
 #include "account/kyc/BVKycScreens.h"
 #include "account/login/BVLoginScreens.h"
+#include "account/me/BVAccountViewController.h"
+#include "account/panels/BVAccountInfoViewController.h"
+#include "account/panels/BVAdjustingAssetsViewController.h"
+#include "account/panels/BVMoniExpiredViewController.h"
+#include "account/panels/BVPersonalDataViewController.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "account/panels/BVTradeBalanceSelectView.h"
 #include "account/settings/BVSettingsScreens.h"
@@ -25,6 +30,11 @@ void registerScreens() {
     BVSettingsScreens::registerScreens();
     BVFundsScreens::registerScreens();
     BVKycScreens::registerScreens();
+    BVRouteScreens::registerScreen(BVScreenName::meTab, [] { return new BVAccountViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::adjustingAssets, [] { return new BVAdjustingAssetsViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::demoExpiry, [] { return new BVMoniExpiredViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::accountInformation, [] { return new BVAccountInfoViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::personalData, [] { return new BVPersonalDataViewController; });
 }
 
 } // namespace BVAccountScreens

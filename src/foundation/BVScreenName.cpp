@@ -13,8 +13,6 @@ std::span<const QLatin1StringView> notBuiltYet() {
     static constexpr QLatin1StringView names[] = {
         // Home page and its start-up sheet.
         homeTab, statementUpdate,
-        // Me page and account panels.
-        meTab, personalData, adjustingAssets,
         // Deposit, checkout, withdrawal, their records, transaction details and funds changes.
         withdrawFunds, depositRecordDetail, depositRecordOtherDetail, withdrawalRecordDetail,
         // Security centre.

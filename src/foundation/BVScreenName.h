@@ -131,7 +131,11 @@
     X(fundsChangesPage, "BVFundsDetailViewController")                                            \
     X(transactionRecordsPage, "BVTransactionRecordViewController")                                \
     X(depositRecordsPage, "BVDepositRecordViewController")                                        \
-    X(withdrawalRecordsPage, "BVWithdrawalRecordViewController")
+    X(withdrawalRecordsPage, "BVWithdrawalRecordViewController")                                  \
+    /* Me page: its popup chain and the account panels' screens. */                               \
+    X(mePopupChain, "BVMinePopupManager")                                                         \
+    X(accountInformation, "BVAccountInfoViewController")                                          \
+    X(demoExpiry, "BVMoniExpiredViewController")
 
 namespace BVScreenName {
 

@@ -224,6 +224,10 @@ THEME_PAIR(themeBackgroundChartInfo, QColor::fromRgbF(0.192f, 0.208f, 0.231f, 0.
 FIXED(logoutRed, QColor(250, 82, 53))
 FIXED(settingsEntryDot, QColor(255, 0, 0))
 THEME_PAIR(themeTextLanguageRow, QColor(232, 233, 234), QColor(51, 51, 51, 204))
+// ---- Me page
+FIXED(highlightOrangeFill, QColor(255, 143, 31, 51))
+FIXED(closingBannerEdge, QColor(255, 102, 68))
+FIXED(closingBannerTint, QColor(236, 67, 86, 26))
 
 #undef THEME_PAIR
 #undef FIXED

@@ -383,6 +383,13 @@ const QColor& logoutRed();
 const QColor& settingsEntryDot();
 // The title of the language row of the Me page.
 const kit::ColorPicker& themeTextLanguageRow();
+// ---- Me page
+// The tag behind a highlight-orange text ("未验证" on the security row).
+const QColor& highlightOrangeFill();
+// The edge of the account-closing banner.
+const QColor& closingBannerEdge();
+// The faint red wash over the account-closing banner's card.
+const QColor& closingBannerTint();
 
 // ---- Rise and fall
 // The five rise-and-fall palettes of the trading settings, each a (first, second) pair; which of the two marks

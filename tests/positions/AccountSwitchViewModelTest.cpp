@@ -1,6 +1,8 @@
 // The real/demo switcher's view model: its rows, and a tap that switches the account and loads it.
 #include "PositionsFixture.h"
 #include "account/panels/BVPositionUserChangeViewModel.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 
@@ -53,6 +55,46 @@ TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) 
     flush();
     EXPECT_EQ(account.moniAccount().value(), "0") << "a failed switch keeps the account";
     EXPECT_EQ(switched.size(), 1);
+}
+
+TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndClearsTheOtherAccountsFigures) {
+    account.moniAccount().accept("0");
+    funds.positionList().accept({BVPSPositionModel(sys::JSON(bvtest::positionGroup(
+        "1", QJsonArray{bvtest::positionOrder("R1", "101", "1", "1", 10, "0")})))});
+    BVBillInfo realBill;
+    realBill.amount = "12450.38";
+    funds.userBillInfo().accept(realBill);
+    const BVPositionsServices s = services();
+    BVPositionUserChangeViewModel viewModel(s.requests, &session, &account, &funds, s.closeCompleted);
+    const auto output = viewModel.transform({taps.asObservable()});
+    QList<int> switched;
+    output.switchSuccess.subscribe([&](int index) { switched << index; }).disposed(bag);
+
+    // A second tap while the server switches is ignored.
+    requests->hold(BVAPI::Case::updateDemoStatus);
+    taps.onNext(1);
+    taps.onNext(1);
+    flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 1);
+
+    // The server has switched but the positions load fails: the store has the demo account with
+    // no positions (not the real account's), the other loads fill in, and the switch completes.
+    requests->fail(BVAPI::Case::positionList);
+    requests->answers[BVAPI::Case::userBill] = sys::JSON(QJsonObject{{"mamount", "50000.00"}});
+    requests->release(BVAPI::Case::updateDemoStatus, sys::JSON(QJsonValue()));
+    flush();
+    EXPECT_EQ(account.moniAccount().value(), "1");
+    EXPECT_TRUE(funds.positionList().value().isEmpty());
+    EXPECT_EQ(funds.userBillInfo().value()->mAmount, "50000.00");
+    EXPECT_TRUE(funds.userBillInfo().value()->amount.isEmpty()) << "the real account's balance is dropped";
+    EXPECT_EQ(switched, QList<int>{1});
+    EXPECT_EQ(closeCompletions, 1);
+
+    // After that switch has ended, a tap switches again.
+    taps.onNext(0);
+    flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 2);
+    EXPECT_EQ(account.moniAccount().value(), "0");
 }
 
 } // namespace

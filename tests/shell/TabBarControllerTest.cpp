@@ -119,7 +119,7 @@ TEST_F(TabBarControllerTest, FourStacksAroundTheAreasScreensOrTitledPages) {
             ASSERT_TRUE(navigation) << i;
             ASSERT_EQ(navigation->viewControllers().size(), 1u);
             auto* placeholder = qobject_cast<BVTabPlaceholderViewController*>(navigation->viewControllers().front());
-            EXPECT_EQ(placeholder != nullptr, i != 1 && i != 2) << "the trade and positions areas registered their screens";
+            EXPECT_EQ(placeholder != nullptr, i == 0) << "the trade, positions and me areas registered their screens";
             if (placeholder) {
                 EXPECT_EQ(placeholder->title(), sys::localized(QString::fromUtf8(titles[i])));
             }

@@ -297,6 +297,8 @@ TEST_F(SimulatorTest, MePageRoutesCancelClosingResetTheDemoAndShowTwoAdverts) {
     EXPECT_EQ(demoBalance(low), "49999.99");
     EXPECT_EQ(call("POST", "app.member/reset_moni_amount", {}, low).status, 200);
     EXPECT_EQ(demoBalance(low), "50000.00");
+    EXPECT_EQ(call("GET", "app.user/userinfo", {}, low).response().toObject().value("billInfo").toObject().value("mamount").toString(), "50000.00")
+        << "the user record's money is the book's";
     EXPECT_EQ(call("POST", "app.member/reset_moni_amount", {}, low).status, 400) << "50,000 is not below 50,000";
     EXPECT_EQ(call("POST", "app.member/reset_moni_amount", {}, login()).status, 400);
     EXPECT_EQ(call("POST", "app.member/reset_moni_amount").status, 401);

@@ -1,5 +1,6 @@
 #include "account/panels/BVPositionUserChangeViewModel.h"
 
+#include "foundation/BVBillInfo.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVUserModel.h"
@@ -60,39 +61,64 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
                           return makeAccountRows(std::get<0>(values), std::get<1>(values), std::get<2>(values));
                       });
     output.toDoClose = m_toDoClose.asObservable();
-    // Two chains, the switch to the real account first: each closes the switcher when its tap is
-    // not for it, and otherwise switches (latest wins).
-    auto chain = [this, account, input](const QString& fromFlag, const QString& target, int index) {
-        return input.selectTrigger
-            .filter([this, account, fromFlag, index](int tapped) {
-                const bool switches = tapped == index && account->moniAccount().value() == fromFlag;
-                if (!switches) m_toDoClose.onNext(rx::Unit());
-                return switches;
-            })
-            .flatMapLatest([this, target, index](int) { return switchTo(target, index); });
-    };
-    output.switchSuccess = rx::merge(chain(QStringLiteral("1"), QStringLiteral("0"), 0), chain(QStringLiteral("0"), QStringLiteral("1"), 1))
+    // One chain for both rows: a tap on the active row closes the switcher; a tap on the other
+    // switches, and taps that come while a switch runs are ignored, so one tap sends one request.
+    output.switchSuccess = input.selectTrigger
+                               .filter([this, account](int tapped) {
+                                   const QString active = account->moniAccount().value();
+                                   const bool switches = (tapped == 0 && active == QLatin1String("1")) ||
+                                                         (tapped == 1 && active == QLatin1String("0"));
+                                   // The switcher closes on every tap: twice for the active row
+                                   // (each account's rule closes it), once for a switch.
+                                   m_toDoClose.onNext(rx::Unit());
+                                   if (!switches) m_toDoClose.onNext(rx::Unit());
+                                   return switches;
+                               })
+                               .flatMapFirst([this](int index) {
+                                   return switchTo(index == 0 ? QStringLiteral("0") : QStringLiteral("1"), index);
+                               })
                                .share();
     return output;
 }
+
+namespace {
+
+// One load after a switch: its answer, or nothing when it failed (its list then stays empty).
+rx::Observable<std::optional<sys::JSON>> switchLoad(const std::shared_ptr<BVRequestService>& requests, const BVAPI& api) {
+    return requests->requestJSON(api)
+        .asObservable()
+        .map([](const sys::JSON& json) { return std::optional<sys::JSON>(json); })
+        .catchError([](const rx::Error&) { return rx::just(std::optional<sys::JSON>()); });
+}
+
+} // namespace
 
 rx::Observable<int> BVPositionUserChangeViewModel::switchTo(const QString& flag, int index) {
     const std::shared_ptr<BVRequestService> requests = m_requests;
     BVAccountStore* account = m_account;
     BVFundsStore* funds = m_funds;
     const auto closeCompleted = m_closeCompleted;
-    auto loads = requests->requestJSON(BVAPI::updateDemoStatus(flag)).asObservable().flatMap([requests, flag](const sys::JSON&) {
-        return rx::zip(requests->requestJSON(BVAPI::positionList(QString(), flag)).asObservable(),
-                       requests->requestJSON(BVAPI::entrustOrderList(QString(), flag)).asObservable(),
-                       requests->requestJSON(BVAPI::userBill()).asObservable());
+    // Once the server has switched, the store takes the new account at once and forgets the
+    // other account's figures; the loads then fill them in, each as it can.
+    auto loads = requests->requestJSON(BVAPI::updateDemoStatus(flag)).asObservable().flatMap([requests, account, funds, flag](const sys::JSON&) {
+        switchAccount(*account, *funds, flag, BVBillInfo(), {}, {});
+        return rx::zip(switchLoad(requests, BVAPI::positionList(QString(), flag)),
+                       switchLoad(requests, BVAPI::entrustOrderList(QString(), flag)), switchLoad(requests, BVAPI::userBill()));
     });
+    using Answers = std::tuple<std::optional<sys::JSON>, std::optional<sys::JSON>, std::optional<sys::JSON>>;
     return hudLoading.track(loads)
-        .map([account, funds, flag, index, closeCompleted](const std::tuple<sys::JSON, sys::JSON, sys::JSON>& answers) {
-            QList<BVPSPositionModel> groups;
-            for (const sys::JSON& element : std::get<0>(answers).arrayValue()) groups.append(BVPSPositionModel(element));
-            QList<BVPSPositionItemModel> pending;
-            for (const sys::JSON& element : std::get<1>(answers).arrayValue()) pending.append(BVPSPositionItemModel(element));
-            switchAccount(*account, *funds, flag, BVBillInfo(std::get<2>(answers)), groups, pending);
+        .map([funds, index, closeCompleted](const Answers& answers) {
+            if (const auto& positions = std::get<0>(answers)) {
+                QList<BVPSPositionModel> groups;
+                for (const sys::JSON& element : positions->arrayValue()) groups.append(BVPSPositionModel(element));
+                funds->positionList().accept(groups);
+            }
+            if (const auto& orders = std::get<1>(answers)) {
+                QList<BVPSPositionItemModel> pending;
+                for (const sys::JSON& element : orders->arrayValue()) pending.append(BVPSPositionItemModel(element));
+                funds->entrustOrderList().accept(pending);
+            }
+            if (const auto& bill = std::get<2>(answers)) funds->userBillInfo().accept(BVBillInfo(*bill));
             if (closeCompleted) closeCompleted();
             return index;
         })

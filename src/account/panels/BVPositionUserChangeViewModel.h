@@ -25,9 +25,11 @@ struct BVPositionSelectModel {
 QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verified, const QString& equityText);
 
 // The real/demo switcher: rows from the store; a tap on the inactive row switches the account on
-// the server, loads that account's positions, pending orders and bill into the store with the new
-// flag and reports the account now active. Every tap closes the switcher (twice for the active
-// row, once for a switch).
+// the server (one request per tap; taps while a switch runs are ignored). Once the server has
+// switched, the store takes the new flag and drops the other account's bill, positions and
+// pending orders; that account's loads then refill them (a failed one stays empty), and after
+// them the switch reports the account now active. Every tap closes the switcher (twice for the
+// active row, once for a switch).
 class BVPositionUserChangeViewModel : public BVBaseViewModel {
 public:
     struct ChangeInput {

@@ -1,5 +1,6 @@
 #include "account/panels/BVTradeBalanceSelectButtonView.h"
 
+#include "base/BVVerificationRoutes.h"
 #include "account/panels/BVAccountPayoutButton.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
@@ -141,10 +142,7 @@ void BVTradeBalanceSelectButtonView::fundsAction(const QString& route, const QSt
     QPointer<BVTradeBalanceSelectButtonView> weak(this);
     sheet->completion = [weak, navigation] {
         closeDropDownAtOnce(weak);
-        const bool form = weak && weak->m_isRealName == QLatin1String("3");
-        BVURLNavigator::shared().open(form ? QStringLiteral("bv://account/user/real/name/verifi")
-                                           : QStringLiteral("bv://account/verification/status"),
-                                      navigation);
+        BVVerificationRoutes::openForStatus(navigation, weak ? weak->m_isRealName : QString());
     };
     // The drop-down stays open behind the sheet.
     presentPanModal(top, sheet);

@@ -57,12 +57,13 @@ QList<BVBalanceRow> makeBalanceRows(const FundsPanelModel& panel, const QStringL
     return rows;
 }
 
+QString usdAmountText(double value) { return QStringLiteral("$") + formattedDecimal(QString::asprintf("%f", value), 2); }
+
 QString balanceFigureText(int index, double value) {
     if (index < 0 || index > 5) return QStringLiteral("--");
-    const QString text = formattedDecimal(QString::asprintf("%f", value), 2);
-    if (index == 1) return (value > 0 ? QStringLiteral("$+") : QStringLiteral("$")) + text;
-    if (index == 5) return value != 0 ? text + QStringLiteral("%") : QStringLiteral("--%");
-    return QStringLiteral("$") + text;
+    if (index == 1 && value > 0) return QStringLiteral("$+") + formattedDecimal(QString::asprintf("%f", value), 2);
+    if (index == 5) return value != 0 ? formattedDecimal(QString::asprintf("%f", value), 2) + QStringLiteral("%") : QStringLiteral("--%");
+    return usdAmountText(value);
 }
 
 BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel()

@@ -38,6 +38,10 @@ std::optional<QColor> marginLevelColor(const FundsPanelModel& panel);
 // with grouping in the current locale, "$" in front ("$+" for a profit above 0), the margin level
 // followed by "%" ("--%" at exactly 0); "--" for an index beyond the six.
 QString balanceFigureText(int index, double value);
+// An amount in US dollars: "$" and two fraction digits with grouping in the current locale, from
+// the amount's six-digit text (so 0.135 gives $0.14 and 0.125 $0.12); a negative amount reads
+// "$-12.50". The balance tiles, the drop-down and the funds figures all write amounts so.
+QString usdAmountText(double value);
 
 // The figures of the funds drop-down under the trade bars. Rows are built from the store's funds
 // panel only while the drop-down is open (and at once when it opens); closed, the last rows stay.

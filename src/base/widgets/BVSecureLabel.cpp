@@ -1,10 +1,21 @@
 #include "base/widgets/BVSecureLabel.h"
 
+#include "base/BVHasDisposeBag.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
+#include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 
-BVSecureLabel::BVSecureLabel(QWidget* parent) : kit::Label(parent), m_secure(secretModeOn()) {}
+#include <QPointer>
+
+BVSecureLabel::BVSecureLabel(QWidget* parent) : kit::Label(parent), m_secure(secretModeOn()) {
+    // Every masked amount follows a switch of secret mode made anywhere in the app.
+    QPointer<BVSecureLabel> weak(this);
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchSecretMode, [weak](const sys::Notification& note) {
+        const QVariant state = note.userInfo.value(BVNotificationKey::state);
+        if (weak && state.typeId() == QMetaType::Bool) weak->setSecureMode(state.toBool());
+    }, objectDisposeBag(this));
+}
 
 void BVSecureLabel::setValue(const QString& value) {
     m_value = value;

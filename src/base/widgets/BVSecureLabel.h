@@ -3,7 +3,8 @@
 #include "kit/Label.h"
 
 // A label of an amount that secret mode hides: it shows "******" instead of its value while
-// `isSecureMode` is set. It starts in the mode stored under "EquityKey".
+// `isSecureMode` is set. It starts in the mode stored under "EquityKey" and follows every
+// "switchSecretMode" posting.
 class BVSecureLabel : public kit::Label {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "positions/tab/BVPSAdvertView.h"
 
 #include "base/BVHasDisposeBag.h"
+#include "base/advert/BVHomeBannerCell.h"
 #include "base/ScreenMetrics.h"
 #include "base/pager/FSPageControl.h"
 #include "base/pager/FSPagerView.h"
@@ -25,46 +26,7 @@ namespace {
 
 const QString kAdvertCellId = QStringLiteral("cell");
 
-// One advert page: its picture, loaded from the address (an invalid address loads nothing).
-class BVPSAdvertCell : public FSPagerViewCell {
-public:
-    explicit BVPSAdvertCell(const QString& identifier) : FSPagerViewCell(identifier) {
-        m_image = new kit::ImageView;
-        m_image->setContentMode(kit::ContentMode::ScaleAspectFill);
-        m_image->setClipsToBounds(true);
-        contentView()->addSubview(m_image);
-    }
-    void setImageURL(const QString& address) {
-        const QUrl url(address);
-        if (!url.isValid() || url.scheme().isEmpty()) return;
-        QPointer<kit::ImageView> weak(m_image);
-        kit::ImageLoader::shared().load(url, [weak](const kit::Image& image) {
-            if (weak && !image.isNull()) weak->setImage(image);
-        });
-    }
-    void layoutSubviews() override {
-        FSPagerViewCell::layoutSubviews();
-        m_image->setFrame(contentView()->bounds());
-    }
-
-private:
-    kit::ImageView* m_image;
-};
-
 } // namespace
-
-int BVPSAdvertDisplayManager::shownCount(const QString& id) const {
-    return int(sys::UserDefaults::standard().integer(prefix + id));
-}
-
-void BVPSAdvertDisplayManager::setShownCount(const QString& id, int count) const {
-    sys::UserDefaults::standard().set(count, prefix + id);
-}
-
-bool BVPSAdvertDisplayManager::hasAdvertToShow(const QList<BVAdvertModel>& adverts) const {
-    return std::any_of(adverts.cbegin(), adverts.cend(),
-                       [this](const BVAdvertModel& advert) { return shownCount(advert.id) < advert.showNums; });
-}
 
 struct BVPSAdvertView::Private : FSPagerViewDataSource, FSPagerViewDelegate {
     BVPSAdvertView* view = nullptr;
@@ -76,7 +38,7 @@ struct BVPSAdvertView::Private : FSPagerViewDataSource, FSPagerViewDelegate {
 
     int numberOfItemsInPagerView(FSPagerView*) override { return int(advertList.size()); }
     FSPagerViewCell* pagerViewCellForItemAtIndex(FSPagerView* p, int index) override {
-        auto* cell = static_cast<BVPSAdvertCell*>(p->dequeueReusableCell(kAdvertCellId, index));
+        auto* cell = static_cast<BVHomeBannerCell*>(p->dequeueReusableCell(kAdvertCellId, index));
         if (index >= 0 && index < advertList.size()) cell->setImageURL(advertList.at(index).adpic);
         return cell;
     }
@@ -91,7 +53,7 @@ BVPSAdvertView::BVPSAdvertView(QWidget* parent) : kit::View(parent), d(std::make
     setClipsToBounds(true);
     setCornerRadius(12);
     d->pager = new FSPagerView;
-    d->pager->registerCell(kAdvertCellId, [] { return new BVPSAdvertCell(kAdvertCellId); });
+    d->pager->registerCell(kAdvertCellId, [] { return new BVHomeBannerCell(kAdvertCellId); });
     d->pager->setAutomaticSlidingInterval(5);
     d->pager->setInfinite(true);
     d->pager->dataSource = d.get();
@@ -130,12 +92,7 @@ kit::Button* BVPSAdvertView::closeButton() const { return d->closeButton; }
 FSPageControl* BVPSAdvertView::pageControl() const { return d->pageControl; }
 
 void BVPSAdvertView::setAdverts(const QList<BVAdvertModel>& adverts) {
-    for (const BVAdvertModel& advert : adverts) {
-        const int shown = d->manager.shownCount(advert.id);
-        if (shown >= advert.showNums) continue;
-        d->advertList.append(advert);
-        d->manager.setShownCount(advert.id, shown + 1);
-    }
+    d->advertList.append(d->manager.takeShowable(adverts));
     d->pageControl->setNumberOfPages(int(d->advertList.size()));
     d->pageControl->setHidden(d->advertList.size() < 2);
     d->pager->reloadData();
@@ -143,14 +100,7 @@ void BVPSAdvertView::setAdverts(const QList<BVAdvertModel>& adverts) {
 
 QString BVPSAdvertView::routeForTap(int index, bool loggedIn) const {
     if (index < 0 || index >= d->advertList.size()) return {};
-    const BVAdvertModel& advert = d->advertList.at(index);
-    if (!loggedIn && advert.loginView == QLatin1String("1")) return QStringLiteral("bv://user/login");
-    // Only the app's own routes, and web pages over https.
-    if (advert.pageUrl.startsWith(QLatin1String("bv://"))) return BVURLNavigator::shared().canOpen(advert.pageUrl) ? advert.pageUrl : QString();
-    const QUrl url(advert.pageUrl);
-    if (url.scheme() == QLatin1String("https") && !url.host().isEmpty())
-        return QStringLiteral("bv://page/webview?a=") + QString::fromUtf8(QUrl::toPercentEncoding(advert.pageUrl));
-    return {};
+    return advertTapRoute(d->advertList.at(index), loggedIn);
 }
 
 void BVPSAdvertView::tapItem(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/advert/BVAdvertDisplayManager.h"
 #include "foundation/BVAdvertModel.h"
 #include "kit/View.h"
 
@@ -11,15 +12,10 @@ class FSPageControl;
 class FSPagerView;
 namespace kit { class Button; }
 
-// How often each positions advert was handed to a carousel, in the settings store under
-// "PositionAdvert" followed by the advert's id.
-class BVPSAdvertDisplayManager {
-public:
-    QString prefix = QStringLiteral("PositionAdvert");
-    int shownCount(const QString& id) const;
-    void setShownCount(const QString& id, int count) const;
-    // At least one advert is below its allowed number of showings. Only reads.
-    bool hasAdvertToShow(const QList<BVAdvertModel>& adverts) const;
+// How often each positions advert was handed to a carousel, under "PositionAdvert" followed by the
+// advert's id.
+struct BVPSAdvertDisplayManager : BVAdvertDisplayManager {
+    BVPSAdvertDisplayManager() : BVAdvertDisplayManager(QStringLiteral("PositionAdvert")) {}
 };
 
 // The header's advert carousel: slides every 5 s and wraps around, shows each advert at most its

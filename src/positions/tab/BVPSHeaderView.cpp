@@ -1,5 +1,6 @@
 #include "positions/tab/BVPSHeaderView.h"
 
+#include "base/BVVerificationRoutes.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressView.h"
@@ -381,8 +382,7 @@ void BVPSHeaderView::pushDeposit(const QString& isRealName) {
         return;
     }
     // Continuing in the sheet leads to the identity form ("3") or to the verification status.
-    const QString route = isRealName == QLatin1String("3") ? QStringLiteral("bv://account/user/real/name/verifi")
-                                                           : QStringLiteral("bv://account/verification/status");
+    const QString route = BVVerificationRoutes::routeForStatus(isRealName);
     auto* sheet = new BVAlertsNotPassedViewController;
     sheet->tipsStr = sys::localized(QStringLiteral("请先完成身份验证，才能入金交易"));
     QPointer<kit::NavigationController> weakNavigation(navigation);

@@ -1,5 +1,6 @@
 #include "positions/tab/BVPositionStateViews.h"
 
+#include "base/BVVerificationRoutes.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
@@ -86,8 +87,7 @@ BVPositionUnverifiedView::Texts BVPositionUnverifiedView::textsFor(const QString
 }
 
 QString BVPositionUnverifiedView::routeFor(const QString& isRealName) {
-    return isRealName == QLatin1String("0") ? QStringLiteral("bv://account/verification/status")
-                                            : QStringLiteral("bv://account/user/real/name/verifi");
+    return BVVerificationRoutes::routeForRealName(isRealName);
 }
 
 BVPositionUnverifiedView::BVPositionUnverifiedView(QWidget* parent) : kit::View(parent) {

@@ -5,6 +5,7 @@
 #include "foundation/BVScreenName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "shell/ads/BVOpenScreenAdsView.h"
+#include "shell/popups/BVMinePopupManager.h"
 #include "shell/popups/BVPositionPopupManager.h"
 #include "shell/popups/BVTradePopupManager.h"
 
@@ -22,6 +23,7 @@ void start(const QString& pageId, int launchTab) {
 void registerStarters() {
     BVRouteScreens::registerScreen(BVScreenName::tradePopupChain, [] { return new BVTradePopupManager; });
     BVRouteScreens::registerScreen(BVScreenName::positionsPopupChain, [] { return new BVPositionPopupManager; });
+    BVRouteScreens::registerScreen(BVScreenName::mePopupChain, [] { return new BVMinePopupManager; });
 }
 
 } // namespace BVPopupChain

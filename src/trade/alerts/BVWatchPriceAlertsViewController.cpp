@@ -1,5 +1,6 @@
 #include "trade/alerts/BVWatchPriceAlertsViewController.h"
 
+#include "base/BVVerificationRoutes.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"
@@ -66,7 +67,7 @@ void BVWatchPriceAlertsViewController::bindViewModel() {
             sheet->completion = [screen, status] {
                 QObject* context = nullptr;
                 if (screen) context = screen->navigationController();
-                BVMarketListActions::openVerificationRouteForStatus(context, status);
+                BVVerificationRoutes::openForStatus(context, status);
             };
             presentPanModal(this, sheet);
         })

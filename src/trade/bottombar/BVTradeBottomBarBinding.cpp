@@ -99,9 +99,12 @@ void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVT
     const auto form = onPage([](BVTradeDetailsViewController& p, const BottomVM::OrderFormTarget& t) { openOrderForm(&p, t); });
     bag.insert(o.pushBuy.subscribe(form));
     bag.insert(o.pushSell.subscribe(form));
-    bag.insert(o.openMoniExpired.subscribe([](const std::pair<QString, QString>&) {
-        BVProgressHUD::show(1, sys::localized(QStringLiteral("模拟账户到期")));
-    }));
+    // The demo-expiry sheet, made by name; its "立即验证" continues on this page's navigation stack.
+    bag.insert(o.openMoniExpired.subscribe(onPage([](BVTradeDetailsViewController& p, const std::pair<QString, QString>& user) {
+        const QVariantMap fields{{QStringLiteral("isRealName"), user.first}, {QStringLiteral("expireTime"), user.second}};
+        if (!BVRouteScreens::show(BVScreenName::demoExpiry, fields, &p, BVRoutePresentation::presentSheet))
+            BVProgressHUD::show(1, sys::localized(QStringLiteral("模拟账户到期")));
+    })));
     bag.insert(o.openVerifytipVC.subscribe(onPage([](BVTradeDetailsViewController& p, const QString& status) {
         BVMarketListActions::showVerifyTip(&p, status);
     })));

@@ -1,5 +1,6 @@
 #include "trade/market/BVMarketListActions.h"
 
+#include "base/BVVerificationRoutes.h"
 #include "foundation/BVProductModel.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
@@ -48,7 +49,7 @@ void openOrderPage(kit::ViewController* screen, const BVTradeOrderRequest& order
 void showVerifyTip(kit::ViewController* screen, const QString& status) {
     QPointer<kit::ViewController> owner(screen);
     showTipAlert(screen, sys::localized(QStringLiteral("完成身份认证即可入金交易，投资全球")), [owner, status] {
-        if (owner) openVerificationRouteForStatus(routeContext(owner), status);
+        if (owner) BVVerificationRoutes::openForStatus(routeContext(owner), status);
     });
 }
 
@@ -59,18 +60,6 @@ void showBinderTip(kit::ViewController* screen, const QString& kind) {
     showTipAlert(screen, sys::localized(text), [owner] {
         if (owner) appNavigator().open(QStringLiteral("bv://account/security/settings"), routeContext(owner));
     });
-}
-
-void openVerificationRouteForStatus(QObject* context, const QString& status) {
-    appNavigator().open(status == QLatin1String("3") ? QStringLiteral("bv://account/user/real/name/verifi")
-                                                     : QStringLiteral("bv://account/verification/status"),
-                        context);
-}
-
-void openVerificationRouteForRealName(QObject* context, const QString& isRealName) {
-    appNavigator().open(isRealName == QLatin1String("0") ? QStringLiteral("bv://account/verification/status")
-                                                         : QStringLiteral("bv://account/user/real/name/verifi"),
-                        context);
 }
 
 void openInstrument(kit::ViewController* screen, const BVProductModel& row) {

@@ -20,10 +20,6 @@ void openOrderPage(kit::ViewController* screen, const BVTradeOrderRequest& order
 void showVerifyTip(kit::ViewController* screen, const QString& status);
 // The binding prompt ("1" phone, else e-mail), leading to the security settings.
 void showBinderTip(kit::ViewController* screen, const QString& kind);
-// The routes after an identity prompt (by the gate's status) and after a banner tap (by the
-// user's `isRealName`): they map the values differently.
-void openVerificationRouteForStatus(QObject* context, const QString& status);
-void openVerificationRouteForRealName(QObject* context, const QString& isRealName);
 // The instrument page of a row.
 void openInstrument(kit::ViewController* screen, const BVProductModel& row);
 // The price-alert setting of a row's instrument.

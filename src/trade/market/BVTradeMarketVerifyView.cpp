@@ -1,5 +1,6 @@
 #include "trade/market/BVTradeMarketVerifyView.h"
 
+#include "base/BVVerificationRoutes.h"
 #include "base/AppFont.h"
 #include "base/screen/OwningViewController.h"
 #include "base/ScreenMetrics.h"
@@ -69,7 +70,7 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
     auto* tap = new kit::TapGestureRecognizer;
     tap->addAction([this, follow](kit::GestureRecognizer*) {
         if (kit::ViewController* owner = owningViewController(this))
-            BVMarketListActions::openVerificationRouteForRealName(owner->navigationController() ? static_cast<QObject*>(owner->navigationController())
+            BVVerificationRoutes::openForRealName(owner->navigationController() ? static_cast<QObject*>(owner->navigationController())
                                                                                                  : owner,
                                                                   follow->isRealName);
     });

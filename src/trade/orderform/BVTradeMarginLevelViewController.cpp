@@ -1,5 +1,6 @@
 #include "trade/orderform/BVTradeMarginLevelViewController.h"
 
+#include "base/BVVerificationRoutes.h"
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVMarginLevelRulesCompletions.h"
@@ -219,9 +220,7 @@ void BVTradeMarginLevelViewController::present(kit::ViewController* from, const 
     sheet->moniCompletion = [navigation] { appNavigator().open(QStringLiteral("bv://account/adjusting/assets"), navigation()); };
     sheet->completion = [navigation](const QString& status) {
         if (status == QLatin1String("1")) appNavigator().open(QStringLiteral("bv://account/deposit"), navigation());
-        else appNavigator().open(status == QLatin1String("3") ? QStringLiteral("bv://account/user/real/name/verifi")
-                                                              : QStringLiteral("bv://account/verification/status"),
-                                 navigation());
+        else BVVerificationRoutes::openForStatus(navigation(), status);
     };
     presentPanModal(from, sheet);
 }

@@ -1,0 +1,208 @@
+#include "account/me/BVAccountLogOutViewController.h"
+
+#include "account/me/BVAccountRowCells.h"
+#include "account/me/BVHubRedDotStandIn.h"
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr double kHeaderHeight = 130;
+constexpr double kRowHeight = 48;
+
+double ls(double v) { return scaledToWidth(v); }
+
+BVAccountModel row(const char* title, const char* dark, const char* light) {
+    return {sys::localized(QString::fromUtf8(title)), QString::fromLatin1(dark), QString::fromLatin1(light), BVAccountItemType::none};
+}
+
+// The welcome over the rows: the logo, two lines and the two buttons, split around the centre.
+class BVAccountLogOutHeaderView : public kit::View {
+public:
+    BVAccountLogOutHeaderView() {
+        kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+        logo = new kit::ImageView(kit::Image::named(QStringLiteral("app_logo")));
+        logo->setClipsToBounds(true);
+        logo->setCornerRadius(23);
+        name = new kit::Label(sys::localized(QStringLiteral("欢迎来到Brisvale")));
+        kit::themeTextColor(name, GlobalPicker::themeTextPrimary());
+        name->setAlpha(0.9);
+        tel = new kit::Label(sys::localized(QStringLiteral("请登录您的账户或注册一个新账户")));
+        kit::themeTextColor(tel, GlobalPicker::themeTextPrimary());
+        tel->setAlpha(0.5);
+        tel->setNumberOfLines(2);
+        tel->setAdjustsFontSizeToFitWidth(true);
+        signIn = new kit::Button(sys::localized(QStringLiteral("注册")));
+        kit::themeTitleColor(signIn, GlobalPicker::themeTextPrimary());
+        kit::themeBackgroundColor(signIn, GlobalPicker::themeFillFaint());
+        signIn->setCornerRadius(10);
+        signIn->setClipsToBounds(true);
+        logIn = new kit::Button(sys::localized(QStringLiteral("登录")));
+        logIn->setTitleColor(GlobalPicker::textOnAccent());
+        logIn->setBackgroundColor(GlobalPicker::themeBlueColor());
+        logIn->setCornerRadius(10);
+        logIn->setClipsToBounds(true);
+        for (kit::View* v : std::initializer_list<kit::View*>{logo, name, tel, signIn, logIn}) addSubview(v);
+    }
+    void layoutSubviews() override {
+        kit::View::layoutSubviews();
+        const double w = bounds().width();
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const auto place = [w, rtl](kit::View* view, QRectF frame) {
+            if (rtl) frame.moveLeft(w - frame.x() - frame.width());
+            view->setFrame(frame);
+        };
+        name->setFont(appFont(ls(16), kit::FontWeight::Semibold));
+        tel->setFont(appFont(ls(12)));
+        signIn->titleLabel()->setFont(appFont(ls(14), kit::FontWeight::Medium));
+        logIn->titleLabel()->setFont(appFont(ls(14), kit::FontWeight::Medium));
+        place(logo, {ls(28), ls(2), ls(46), ls(46)});
+        const double textX = ls(28) + ls(46) + ls(12);
+        const double textWidth = std::max(0.0, w - textX - ls(28));
+        const double nameHeight = name->intrinsicContentSize().height();
+        place(name, {textX, ls(2), textWidth, nameHeight});
+        place(tel, {textX, ls(2) + nameHeight + ls(4), textWidth, tel->sizeThatFits({textWidth, 1000}).height()});
+        const double buttonsY = ls(2) + ls(46) + ls(20);
+        place(signIn, {ls(20), buttonsY, w / 2 - ls(8) - ls(20), ls(44)});
+        place(logIn, {w / 2 + ls(8), buttonsY, w / 2 - ls(8) - ls(20), ls(44)});
+    }
+    kit::ImageView* logo;
+    kit::Label* name;
+    kit::Label* tel;
+    kit::Button* signIn;
+    kit::Button* logIn;
+};
+
+} // namespace
+
+BVAccountLogOutViewController::BVAccountLogOutViewController(QObject* parent) : BaseViewController(parent) {
+    m_rows = {
+        {row("邀请有奖", "acc_invite", "acc_invite")},
+        {row("语言设置", "acc_language_lt", "acc_language"), row("通用设置", "acc_set", "acc_set")},
+        {row("交易指南", "acc_help_center_lt", "acc_help_center"), row("在线客服", "acc_customer_lt", "acc_customer"),
+         row("功能建议", "acc_feedback_lt", "acc_feedback")},
+        {row("关于 Brisvale", "acc_about_lt", "acc_about")},
+    };
+}
+
+BVAccountLogOutViewController::~BVAccountLogOutViewController() {
+    if (m_table) {
+        m_table->setDataSource(nullptr);
+        m_table->setTableDelegate(nullptr);
+    }
+}
+
+std::pair<QString, bool> BVAccountLogOutViewController::routeFor(int group, int row) {
+    const std::pair<QString, bool> login{QStringLiteral("bv://user/login"), true};
+    switch (group) {
+    case 0: return login;
+    case 1: return {row == 0 ? QStringLiteral("bv://account/choose/language") : QStringLiteral("bv://account/set"), false};
+    case 2:
+        if (row == 0) return {QStringLiteral("bv://account/faq"), false};
+        if (row == 1) return {QStringLiteral("bv://account/customer/service"), false};
+        return login;
+    default: return {QStringLiteral("bv://account/about/us"), false};
+    }
+}
+
+void BVAccountLogOutViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    xNavBar()->setHidden(true);
+    m_theme = new kit::Button;
+    m_theme->setBackgroundImage(kit::Image::named(QStringLiteral("account_theme")));
+    QPointer<kit::Button> theme(m_theme);
+    kit::Theme::bind(m_theme, QStringLiteral("barTint"), [theme](int index) {
+        if (theme) theme->setTintColor(GlobalPicker::themeTextPrimary().at(index));
+    });
+    m_table = new kit::TableView(kit::TableStyle::Grouped);
+    kit::themeBackgroundColor(m_table, GlobalPicker::themeBackgroundPage());
+    m_table->setSeparatorsVisible(false);
+    m_table->registerCell<BVAccountTableViewCell>(QStringLiteral("Cell"));
+    // STAND-IN: the language row uses the plain row until BVAccountLanguageCell lands.
+    m_table->registerCell<BVAccountTableViewCell>(QStringLiteral("LanguageCell"));
+    m_table->setDataSource(this);
+    m_table->setTableDelegate(this);
+    auto* header = new BVAccountLogOutHeaderView;
+    header->setFrame({0, 0, screenWidth(), ls(kHeaderHeight)});
+    m_register = header->signIn;
+    m_login = header->logIn;
+    m_table->setTableHeaderView(header);
+    view()->addSubview(m_theme);
+    view()->addSubview(m_table);
+    QPointer<BVAccountLogOutViewController> weak(this);
+    m_theme->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->open({QStringLiteral("bv://account/theme"), false});
+    });
+    m_register->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->open({QStringLiteral("bv://user/register"), false});
+    });
+    m_login->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->open({QStringLiteral("bv://user/login"), true});
+    });
+    settingsRedDotsAllSeen().subscribe([weak](bool seen) {
+        if (!weak) return;
+        weak->m_allRedDotsSeen = seen;
+        weak->m_table->reloadData();
+    }).disposed(objectDisposeBag(this));
+}
+
+void BVAccountLogOutViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    const QRectF b = view()->bounds();
+    m_theme->setFrame({b.width() - 20 - 24, navigationBarTotalHeight() - 10 - 24, 24, 24});
+    m_table->setFrame({0, navigationBarTotalHeight(), b.width(), b.height() - navigationBarTotalHeight()});
+    if (kit::View* header = m_table->tableHeaderView(); header && header->bounds().width() != b.width()) {
+        header->setFrame({0, 0, b.width(), ls(kHeaderHeight)});
+        m_table->setTableHeaderView(header);
+    }
+}
+
+void BVAccountLogOutViewController::open(const std::pair<QString, bool>& route) {
+    if (route.second) {
+        appNavigator().open(route.first, this);
+        return;
+    }
+    if (kit::NavigationController* navigation = navigationController()) appNavigator().open(route.first, navigation);
+}
+
+int BVAccountLogOutViewController::numberOfSections(kit::TableView*) { return int(m_rows.size()); }
+
+int BVAccountLogOutViewController::numberOfRows(kit::TableView*, int section) {
+    return section >= 0 && section < m_rows.size() ? int(m_rows.at(section).size()) : 0;
+}
+
+kit::TableViewCell* BVAccountLogOutViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    const bool language = path.section == 1 && path.row == 0;
+    auto* cell = static_cast<BVAccountTableViewCell*>(table->dequeueReusableCell(language ? QStringLiteral("LanguageCell") : QStringLiteral("Cell"), path));
+    if (path.section >= m_rows.size() || path.row >= m_rows.at(path.section).size()) return cell;
+    const BVAccountModel& model = m_rows.at(path.section).at(path.row);
+    cell->setIcon(kit::ImagePicker{model.darkIcon, model.lightIcon});
+    cell->setTitle(model.title);
+    cell->shapeForRow(path.row, int(m_rows.at(path.section).size()));
+    cell->setRedDotHidden(!(path.section == 1 && path.row == 1) || m_allRedDotsSeen);
+    return cell;
+}
+
+std::optional<double> BVAccountLogOutViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ls(kRowHeight); }
+std::optional<double> BVAccountLogOutViewController::heightForHeader(kit::TableView*, int) { return 0.01; }
+std::optional<double> BVAccountLogOutViewController::heightForFooter(kit::TableView*, int) { return ls(12); }
+
+void BVAccountLogOutViewController::didSelectRow(kit::TableView*, kit::IndexPath path) { open(routeFor(path.section, path.row)); }
+
+#include "moc_BVAccountLogOutViewController.cpp"

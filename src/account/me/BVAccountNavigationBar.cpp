@@ -1,0 +1,137 @@
+#include "account/me/BVAccountNavigationBar.h"
+
+#include "account/me/BVAccountUserInfoView.h"
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+
+#include <QPointer>
+
+namespace {
+
+// Design lengths of the bar, scaled where they are used; the avatar keeps its size.
+struct AccountBarStyle {
+    double themeTrailing = 20;
+    double buttonGap = 16;
+    double bottom = 8;
+    double button = 24;
+    double badgeHeight = 14;
+    double badgePadding = 4;
+    double avatarLeading = 14;
+    double nameGap = 6;
+};
+constexpr AccountBarStyle kBar;
+constexpr double kAvatarSize = 32;
+
+double ns(double v) { return scaledToWidth(v); }
+
+kit::Button* barButton(const char* image) {
+    auto* button = new kit::Button;
+    button->setBackgroundImage(kit::Image::named(QString::fromLatin1(image)));
+    QPointer<kit::Button> weak(button);
+    kit::Theme::bind(button, QStringLiteral("barTint"), [weak](int index) {
+        if (!weak) return;
+        weak->setTintColor(GlobalPicker::themeTextPrimary().at(index));
+        weak->setAlpha(index == 0 ? 0.8 : 1.0);
+    });
+    return button;
+}
+
+} // namespace
+
+BVAccountNavigationBar::BVAccountNavigationBar(QWidget* parent) : kit::View(parent) {
+    m_theme = barButton("account_theme");
+    m_msg = barButton("account_msg");
+    m_msg->setHitAreaInsets({-5, -10, -5, -20});
+    m_badge = new kit::View;
+    m_badge->setBackgroundColor(GlobalPicker::badgeRed());
+    m_badge->setClipsToBounds(true);
+    m_badge->setCornerRadius(7);
+    m_badge->setUserInteractionEnabled(false);
+    m_count = new kit::Label;
+    m_count->setTextColor(GlobalPicker::textOnAccent());
+    m_count->setTextAlignment(kit::TextAlignment::Center);
+    m_badge->addSubview(m_count);
+    m_msg->addSubview(m_badge);
+    m_avatar = new kit::ImageView;
+    m_avatar->setHidden(true);
+    m_avatar->setClipsToBounds(true);
+    m_avatar->setCornerRadius(kAvatarSize / 2);
+    m_name = new kit::Label;
+    m_name->setHidden(true);
+    kit::themeTextColor(m_name, GlobalPicker::themeTextPrimary());
+    for (kit::View* v : std::initializer_list<kit::View*>{m_theme, m_msg, m_avatar, m_name}) addSubview(v);
+
+    QPointer<BVAccountNavigationBar> weak(this);
+    m_theme->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->open(QStringLiteral("bv://account/theme"));
+    });
+    m_msg->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->open(QStringLiteral("bv://account/system/info"));
+    });
+    for (kit::View* target : {static_cast<kit::View*>(m_avatar), static_cast<kit::View*>(m_name)}) {
+        auto* tap = new kit::TapGestureRecognizer(target);
+        tap->addAction([weak](kit::GestureRecognizer*) {
+            if (weak) weak->open(QStringLiteral("bv://account/user/personal/data"));
+        });
+        target->addGestureRecognizer(tap);
+    }
+    BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+        if (weak && user) weak->configure(*user);
+    }).disposed(objectDisposeBag(this));
+}
+
+BVAccountNavigationBar::~BVAccountNavigationBar() = default;
+
+void BVAccountNavigationBar::configure(const BVUserModel& user) {
+    m_badge->setHidden(user.msgNums == QLatin1String("0"));
+    m_count->setText(user.msgNums);
+    m_name->setText(user.nickname);
+    loadUserAvatar(m_avatar, user);
+    setNeedsLayout();
+}
+
+void BVAccountNavigationBar::open(const QString& route) {
+    if (kit::NavigationController* navigation = owningNavigationController(this)) appNavigator().open(route, navigation);
+}
+
+void BVAccountNavigationBar::layoutSubviews() {
+    kit::View::layoutSubviews();
+    const double w = bounds().width();
+    const double h = bounds().height();
+    const bool rtl = isInterfaceRightToLeft();
+    const auto place = [w, rtl](kit::View* view, QRectF frame) {
+        if (rtl) frame.moveLeft(w - frame.x() - frame.width());
+        view->setFrame(frame);
+    };
+    const double button = ns(kBar.button);
+    const double buttonY = h - ns(kBar.bottom) - button;
+    const double themeX = w - ns(kBar.themeTrailing) - button;
+    place(m_theme, {themeX, buttonY, button, button});
+    place(m_msg, {themeX - ns(kBar.buttonGap) - button, buttonY, button, button});
+    m_count->setFont(appFont(ns(10), kit::FontWeight::Medium));
+    const double text = m_count->intrinsicContentSize().width();
+    const double badgeWidth = std::max(ns(kBar.badgeHeight), text + 2 * ns(kBar.badgePadding));
+    m_badge->setFrame({button - ns(10), -ns(4), badgeWidth, ns(kBar.badgeHeight)});
+    m_count->setFrame({0, 0, badgeWidth, ns(kBar.badgeHeight)});
+    place(m_avatar, {ns(kBar.avatarLeading), buttonY + (button - kAvatarSize) / 2, kAvatarSize, kAvatarSize});
+    m_name->setFont(appFont(ns(14), kit::FontWeight::Semibold));
+    const QSizeF name = m_name->intrinsicContentSize();
+    place(m_name, {ns(kBar.avatarLeading) + kAvatarSize + ns(kBar.nameGap), buttonY + (button - name.height()) / 2, name.width(), name.height()});
+}
+
+#include "moc_BVAccountNavigationBar.cpp"

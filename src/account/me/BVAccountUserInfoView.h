@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QString>
+
+struct BVUserModel;
+namespace kit {
+class Button;
+class ImageView;
+class Label;
+} // namespace kit
+
+// The user block at the top of every signed-in me-page header: the avatar, nickname, group pill,
+// verification badge ("已认证" or "未认证") and "UID: " with a copy button. It follows the store's
+// user record (keeping the last one after a sign-out); a tap elsewhere on it opens the account
+// information screen.
+class BVAccountUserInfoView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVAccountUserInfoView(QWidget* parent = nullptr);
+    ~BVAccountUserInfoView() override;
+
+    void configure(const BVUserModel& user);
+    // Puts the user id on the clipboard and says so.
+    void copyAction();
+    // Opens the account information screen on the owning screen's navigation stack.
+    void pushInfoVC();
+
+    kit::Label* nameLabel() const { return m_name; }
+    kit::Label* uidLabel() const { return m_uid; }
+    kit::Label* badgeLabel() const { return m_badge; }
+    kit::Button* copyButton() const { return m_copy; }
+    kit::ImageView* avatarView() const { return m_avatar; }
+
+    static constexpr double designHeight = 58;
+    void layoutSubviews() override;
+
+private:
+    kit::ImageView* m_avatar;
+    kit::Label* m_name;
+    kit::Label* m_group;
+    kit::Label* m_badge;
+    kit::Label* m_uid;
+    kit::Button* m_copy;
+    kit::ImageView* m_arrow;
+    QString m_copyValue;
+};
+
+// Loads the user's avatar into `view`: the picked image when the record has one, else the
+// address (with the theme's placeholder); an address that is no URL leaves the view as it is.
+void loadUserAvatar(kit::ImageView* view, const BVUserModel& user);

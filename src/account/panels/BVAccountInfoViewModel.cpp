@@ -1,0 +1,54 @@
+#include "account/panels/BVAccountInfoViewModel.h"
+
+#include "base/BVVerificationRoutes.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
+#include "network/BVAPI.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "sys/JSON.h"
+
+QString accountInfoRouteFor(int index, const QString& isRealName) {
+    if (index == 0) return {};
+    if (index == 1) return BVVerificationRoutes::routeForStatus(isRealName);
+    return QStringLiteral("bv://account/security/settings");
+}
+
+// STAND-IN for the one sign-out routine of the general settings (BVSignOut::signOut): the local
+// part of a sign-out.
+BVAccountInfoViewModel::BVAccountInfoViewModel()
+    : BVAccountInfoViewModel(BVRequestService::app(), &BVSessionStore::shared(), [] { clearLoginSession(); }) {}
+
+BVAccountInfoViewModel::BVAccountInfoViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session,
+                                               std::function<void()> signOutLocally)
+    : m_requests(std::move(requests)), m_session(session), m_signOutLocally(std::move(signOutLocally)) {}
+
+BVAccountInfoViewModel::~BVAccountInfoViewModel() = default;
+
+BVAccountInfoViewModel::Output BVAccountInfoViewModel::transform(const Input& input) {
+    const auto requests = m_requests;
+    const auto signOut = m_signOutLocally;
+    auto users = m_session->userModel().asObservable().compactMap([](const std::optional<BVUserModel>& user) { return user; });
+    auto realName = users.map([](const BVUserModel& user) { return user.isRealName; }).startWith(QString());
+    Output output;
+    output.userInfo = users.map([](const BVUserModel& user) { return std::pair(user.groupName, user.isRealName); })
+                          .startWith(std::pair(QString(), QString()))
+                          .distinctUntilChanged();
+    output.openNavigator = input.itemSelectedTrigger
+                               .withLatestFrom(realName, [](int index, const QString& isRealName) { return accountInfoRouteFor(index, isRealName); })
+                               .filter([](const QString& route) { return !route.isEmpty(); });
+    const auto quiet = [requests](const BVAPI& api) {
+        return requests->requestJSON(api).asObservable().map([](const sys::JSON&) { return rx::Unit(); }).catchAndReturn(rx::Unit());
+    };
+    output.logoutSuccess = input.logoutTrigger
+                               .flatMapFirst([this, quiet, signOut](const rx::Unit&) {
+                                   return hudLoading.track(quiet(BVAPI::unBindFCM()).flatMap([quiet](const rx::Unit&) { return quiet(BVAPI::logout()); }))
+                                       .map([signOut](const rx::Unit&) {
+                                           if (signOut) signOut();
+                                           return rx::Unit();
+                                       });
+                               })
+                               .share();
+    return output;
+}

@@ -1,0 +1,155 @@
+#include "account/panels/BVAdjustingAssetsViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/widgets/BVSecureLabel.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+double js(double v) { return scaledToWidth(v); }
+
+kit::Label* centredLabel(const QString& text) {
+    auto* label = new kit::Label(text);
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    label->setTextAlignment(kit::TextAlignment::Center);
+    label->setNumberOfLines(0);
+    return label;
+}
+
+} // namespace
+
+BVAdjustingAssetsViewController::BVAdjustingAssetsViewController(QObject* parent)
+    : BVAdjustingAssetsViewController(std::make_shared<BVAdjustingAssetsViewModel>(), parent) {}
+
+BVAdjustingAssetsViewController::BVAdjustingAssetsViewController(std::shared_ptr<BVAdjustingAssetsViewModel> viewModel, QObject* parent)
+    : BaseViewController(parent), m_viewModel(std::move(viewModel)) {}
+
+BVAdjustingAssetsViewController::~BVAdjustingAssetsViewController() = default;
+
+void BVAdjustingAssetsViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_bar = new kit::View;
+    kit::themeBackgroundColor(m_bar, GlobalPicker::themeBackgroundPage());
+    m_back = new kit::Button;
+    m_back->setImage(kit::Image::named(isInterfaceRightToLeft() ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr")));
+    m_title = new kit::Label(sys::localized(QStringLiteral("调整资产")));
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+    m_amount = new BVSecureLabel;
+    kit::themeTextColor(m_amount, GlobalPicker::themeTextPrimary());
+    m_amountTitle = new kit::Label(sys::localized(QStringLiteral("资产")));
+    kit::themeTextColor(m_amountTitle, GlobalPicker::themeTextPrimary());
+    m_amountTitle->setAlpha(0.8);
+    m_demo = new kit::Label(sys::localized(QStringLiteral("模拟")));
+    m_demo->setTextColor(GlobalPicker::textOnAccent());
+    m_demo->setBackgroundColor(GlobalPicker::demoPurple());
+    m_demo->setTextAlignment(kit::TextAlignment::Center);
+    m_demo->setCornerRadius(2);
+    m_demo->setClipsToBounds(true);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_back, m_title, m_amount, m_amountTitle, m_demo}) m_bar->addSubview(v);
+    m_tip = centredLabel(sys::localized(QStringLiteral("模拟账户资产少于USD50,000.00时才能调整")));
+    m_tipCan = centredLabel(sys::localized(QStringLiteral("加点钱再来，赚钱是早晚的事")));
+    m_continueTip = centredLabel(sys::localized(QStringLiteral("调整后，资产恢复至USD 50,5000.00")));
+    m_continueTip->setAlpha(0.6);
+    m_glossary = new kit::Button(sys::localized(QStringLiteral("什么是资产")));
+    m_glossary->setTitleColor(GlobalPicker::themeBlueColor());
+    m_continue = new kit::Button(sys::localized(QStringLiteral("调整资产")));
+    m_continue->setTitleColor(GlobalPicker::textOnAccent());
+    m_continue->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
+    m_continue->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_continue->setBackgroundColor(GlobalPicker::accentSelectionFill(), kit::StateDisabled);
+    m_continue->setCornerRadius(12);
+    m_continue->setClipsToBounds(true);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_tip, m_tipCan, m_continueTip, m_glossary, m_continue, m_bar}) view()->addSubview(v);
+
+    QPointer<BVAdjustingAssetsViewController> weak(this);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    m_back->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
+    });
+    m_glossary->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (!weak) return;
+        appNavigator().open(appendingQueryItems(QStringLiteral("bv://page/keywords"),
+                                                {{QStringLiteral("a"), sys::localized(QStringLiteral("什么是资产"))},
+                                                 {QStringLiteral("b"), sys::localized(QStringLiteral("什么是资产描述"))}}),
+                            weak.data());
+    });
+    const auto reset = m_reset;
+    m_continue->addAction(kit::ControlEvent::TouchUpInside, [reset] { reset.onNext(rx::Unit()); });
+    BVFundsStore::shared().userBillInfo().asObservable().subscribe([weak](const std::optional<BVBillInfo>& bill) {
+        if (!weak || !bill) return;
+        weak->m_amount->setValue(formattedDecimal(bill->mAmount, 2));
+        weak->view()->setNeedsLayout();
+    }).disposed(bag);
+    const auto out = m_viewModel->transform({m_reset.asObservable()});
+    out.enableReset.subscribe([weak](bool allowed) {
+        if (!weak) return;
+        weak->m_continue->setEnabled(allowed);
+        weak->m_tip->setHidden(allowed);
+        weak->m_tipCan->setHidden(!allowed);
+        weak->m_continueTip->setHidden(!allowed);
+    }).disposed(bag);
+    out.resetSuccess.subscribe([weak](const rx::Unit&) {
+        BVProgressHUD::show(0, sys::localized(QStringLiteral("调整成功")));
+        if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
+    }).disposed(bag);
+    m_viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+}
+
+void BVAdjustingAssetsViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    const QRectF b = view()->bounds();
+    const double w = b.width();
+    const double barHeight = navigationBarHeight();
+    const double top = navigationBarTotalHeight() - barHeight;
+    m_bar->setFrame({0, 0, w, navigationBarTotalHeight()});
+    m_back->setFrame({js(16), top, 60, barHeight});
+    m_title->setFont(appFont(js(16), kit::FontWeight::Medium));
+    const QSizeF title = m_title->intrinsicContentSize();
+    m_title->setFrame({js(30) + 40, top + (barHeight - title.height()) / 2, title.width(), title.height()});
+    m_amount->setFont(appFont(12, kit::FontWeight::Semibold));
+    m_amountTitle->setFont(appFont(js(10)));
+    m_demo->setFont(appFont(js(10)));
+    const QSizeF amount = m_amount->intrinsicContentSize();
+    const QSizeF amountTitle = m_amountTitle->intrinsicContentSize();
+    m_amount->setFrame({w - js(16) - amount.width(), top + js(6), amount.width(), amount.height()});
+    m_amountTitle->setFrame({w - js(16) - amountTitle.width(), top + js(6) + amount.height(), amountTitle.width(), amountTitle.height()});
+    const double demoWidth = m_demo->intrinsicContentSize().width() + js(6);
+    m_demo->setFrame({w - js(16) - amount.width() - js(6) - demoWidth, top + js(6) + (amount.height() - js(14)) / 2, demoWidth, js(14)});
+    for (kit::Label* label : {m_tip, m_tipCan}) {
+        label->setFont(appFont(js(16), kit::FontWeight::Medium));
+        const double width = w - 2 * js(29);
+        label->setFrame({js(29), js(142) + js(150) + js(30), width, label->sizeThatFits({width, 1000}).height()});
+    }
+    const double buttonWidth = w - 2 * js(22);
+    const double glossaryY = b.height() - bottomSafeAreaInset() - js(45);
+    m_glossary->titleLabel()->setFont(appFont(js(14)));
+    m_glossary->setFrame({js(22), glossaryY, buttonWidth, js(45)});
+    m_continue->titleLabel()->setFont(appFont(js(14), kit::FontWeight::Medium));
+    m_continue->setFrame({js(22), glossaryY - js(45), buttonWidth, js(45)});
+    m_continueTip->setFont(appFont(js(12)));
+    const double tipHeight = m_continueTip->sizeThatFits({buttonWidth, 1000}).height();
+    m_continueTip->setFrame({js(22), glossaryY - js(45) - js(12) - tipHeight, buttonWidth, tipHeight});
+}
+
+#include "moc_BVAdjustingAssetsViewController.cpp"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "rx/Fwd.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class BVFundsStore;
+class BVRequestService;
+
+// Whether the demo assets (the bill's "mamount") allow a reset: below 50,000. The text is read
+// leniently: spaces round it and grouping commas are ignored ("50,000.00" is 50000); a text that
+// still does not read as a number allows nothing.
+bool demoResetAllowed(const QString& mAmount);
+
+// The demo-asset reset: whether it is allowed by the store's bill, and the reset itself. One
+// request per tap, none abandoned; after a reset the bill is reloaded into the store, and the
+// reset counts as done whether or not that reload succeeds (the server has reset the assets).
+class BVAdjustingAssetsViewModel : public BVBaseViewModel {
+public:
+    struct Input {
+        rx::Observable<rx::Unit> resetTrigger;
+    };
+    struct Output {
+        rx::Observable<bool> enableReset;
+        rx::Observable<rx::Unit> resetSuccess;
+    };
+
+    BVAdjustingAssetsViewModel();
+    BVAdjustingAssetsViewModel(std::shared_ptr<BVRequestService> requests, BVFundsStore* funds);
+    ~BVAdjustingAssetsViewModel() override;
+
+    Output transform(const Input& input);
+
+private:
+    std::shared_ptr<BVRequestService> m_requests;
+    BVFundsStore* m_funds;
+};

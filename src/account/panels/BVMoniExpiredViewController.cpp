@@ -1,0 +1,101 @@
+#include "account/panels/BVMoniExpiredViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVVerificationRoutes.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/DateText.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+double xs(double v) { return scaledToWidth(v); }
+
+} // namespace
+
+BVMoniExpiredViewController::BVMoniExpiredViewController(QObject* parent) : kit::ViewController(parent) {}
+BVMoniExpiredViewController::~BVMoniExpiredViewController() = default;
+
+QString BVMoniExpiredViewController::descriptionText(const QString& expireTime) {
+    bool ok = false;
+    expireTime.toLongLong(&ok);
+    const QString time = ok ? timestampDateTimeText(expireTime) : QString();
+    QString format = sys::localized(QStringLiteral("模拟账户到期描述"));
+    return format.replace(QStringLiteral("%@"), time.isEmpty() ? QStringLiteral("--") : time);
+}
+
+BVPanModalFormHeight BVMoniExpiredViewController::longForm() const {
+    if (m_contentHeight > 0) return BVPanModalFormHeight::content(m_contentHeight);
+    return BVPanModalFormHeight::content(xs(340));
+}
+
+void BVMoniExpiredViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
+    m_title = new kit::Label(sys::localized(QStringLiteral("模拟账户到期")));
+    m_title->setFont(appFont(xs(18), kit::FontWeight::Medium));
+    m_title->setAlpha(0.9);
+    m_title->setNumberOfLines(0);
+    m_title->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+    m_subTitle = new kit::Label(descriptionText(expireTime));
+    m_subTitle->setFont(appFont(xs(12)));
+    m_subTitle->setAlpha(0.5);
+    m_subTitle->setNumberOfLines(0);
+    m_subTitle->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_subTitle, GlobalPicker::themeTextPrimary());
+    m_check = new kit::Button(sys::localized(QStringLiteral("立即验证")));
+    m_check->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_check->setTitleColor(GlobalPicker::textOnAccent());
+    m_check->titleLabel()->setFont(appFont(xs(14), kit::FontWeight::Medium));
+    m_check->setCornerRadius(12);
+    m_check->setClipsToBounds(true);
+    m_notCheck = new kit::Button(sys::localized(QStringLiteral("知道了")));
+    m_notCheck->setTitleColor(GlobalPicker::themeBlueColor());
+    m_notCheck->titleLabel()->setFont(appFont(xs(14)));
+    for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_subTitle, m_check, m_notCheck}) view()->addSubview(v);
+    QPointer<BVMoniExpiredViewController> weak(this);
+    m_check->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->continueButtonAction();
+    });
+    m_notCheck->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->dismiss(true);
+    });
+}
+
+void BVMoniExpiredViewController::continueButtonAction() {
+    kit::ViewController* presenter = presentingViewController();
+    QPointer<kit::NavigationController> navigation(presenter ? (qobject_cast<kit::NavigationController*>(presenter) ? qobject_cast<kit::NavigationController*>(presenter)
+                                                                                                                    : presenter->navigationController())
+                                                             : nullptr);
+    const QString status = isRealName;
+    dismiss(true, [navigation, status] {
+        if (navigation) BVVerificationRoutes::openForStatus(navigation, status);
+    });
+}
+
+void BVMoniExpiredViewController::viewDidLayoutSubviews() {
+    kit::ViewController::viewDidLayoutSubviews();
+    const double w = view()->bounds().width();
+    const double textWidth = w - 2 * xs(30);
+    double y = xs(24) + xs(100) + xs(5);
+    const double title = m_title->sizeThatFits({textWidth, 1000}).height();
+    m_title->setFrame({xs(30), y, textWidth, title});
+    y += title + xs(10);
+    const double sub = m_subTitle->sizeThatFits({textWidth, 1000}).height();
+    m_subTitle->setFrame({xs(30), y, textWidth, sub});
+    y += sub + xs(18);
+    m_check->setFrame({xs(16), y, w - 2 * xs(16), xs(44)});
+    y += xs(44) + xs(2);
+    m_notCheck->setFrame({xs(16), y, w - 2 * xs(16), xs(44)});
+    m_contentHeight = y + xs(44) + xs(35);
+}
+
+#include "moc_BVMoniExpiredViewController.cpp"

@@ -1,0 +1,153 @@
+#include "account/panels/BVPersonalDataViewController.h"
+
+#include "account/me/BVAccountRowCells.h"
+#include "account/me/BVAccountUserInfoView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/PhotoLibrary.h"
+#include "kit/Label.h"
+#include "kit/controller/AlertController.h"
+#include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+double pds(double v) { return scaledToWidth(v); }
+
+// STAND-IN picker: the newest picture of the album folder.
+std::optional<QImage> newestAlbumPicture() {
+    const QFileInfoList files = QDir(PhotoLibrary::folder()).entryInfoList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files, QDir::Time);
+    for (const QFileInfo& file : files) {
+        QImage image(file.absoluteFilePath());
+        if (!image.isNull()) return image;
+    }
+    return std::nullopt;
+}
+
+// A row of the personal data: the title, and the value or (first row) the avatar.
+class PersonalDataCell : public BVAccountTableViewCell {
+public:
+    explicit PersonalDataCell(const QString& identifier) : BVAccountTableViewCell(identifier) {
+        value = new kit::Label;
+        kit::themeTextColor(value, GlobalPicker::themeTextPrimary());
+        avatar = new kit::ImageView;
+        avatar->setClipsToBounds(true);
+        contentView()->addSubview(value);
+        contentView()->addSubview(avatar);
+    }
+    void layoutSubviews() override {
+        BVAccountTableViewCell::layoutSubviews();
+        const double w = contentView()->bounds().width();
+        const double h = contentView()->bounds().height();
+        value->setFont(titleLabel()->font());
+        const double width = std::min(value->intrinsicContentSize().width(), w / 2);
+        value->setFrame({w - pds(40) - width, 0, width, h});
+        avatar->setCornerRadius(pds(20));
+        avatar->setFrame({w - pds(40) - pds(40), (h - pds(40)) / 2, pds(40), pds(40)});
+    }
+    kit::Label* value;
+    kit::ImageView* avatar;
+};
+
+} // namespace
+
+BVPersonalDataViewController::BVPersonalDataViewController(QObject* parent)
+    : BVPersonalDataViewController(std::make_shared<BVPersonalDataViewModel>(), parent) {}
+
+BVPersonalDataViewController::BVPersonalDataViewController(std::shared_ptr<BVPersonalDataViewModel> viewModel, QObject* parent)
+    : BaseViewController(parent), pickFromAlbum(newestAlbumPicture), m_viewModel(std::move(viewModel)) {}
+
+BVPersonalDataViewController::~BVPersonalDataViewController() {
+    if (m_table) {
+        m_table->setDataSource(nullptr);
+        m_table->setTableDelegate(nullptr);
+    }
+}
+
+void BVPersonalDataViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("账户信息")));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_table = new kit::TableView(kit::TableStyle::Grouped);
+    kit::themeBackgroundColor(m_table, GlobalPicker::themeBackgroundPage());
+    m_table->setSeparatorsVisible(false);
+    m_table->registerCell(QStringLiteral("Cell"), [] { return new PersonalDataCell(QStringLiteral("Cell")); });
+    m_table->setDataSource(this);
+    m_table->setTableDelegate(this);
+    view()->addSubview(m_table);
+    QPointer<BVPersonalDataViewController> weak(this);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    const auto out = m_viewModel->transform({m_selectImage.asObservable()});
+    out.avatar.subscribe([weak](const std::pair<QString, std::optional<QImage>>& avatar) {
+        if (!weak) return;
+        weak->m_avatar = avatar;
+        weak->m_table->reloadData();
+    }).disposed(bag);
+    out.data.subscribe([weak](const QList<QStringList>& rows) {
+        if (!weak) return;
+        weak->m_rows = rows;
+        weak->m_table->reloadData();
+    }).disposed(bag);
+    m_viewModel->hudLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+}
+
+void BVPersonalDataViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    const QRectF b = view()->bounds();
+    m_table->setFrame({0, navigationBarTotalHeight(), b.width(), b.height() - navigationBarTotalHeight()});
+}
+
+kit::TableViewCell* BVPersonalDataViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<PersonalDataCell*>(table->dequeueReusableCell(QStringLiteral("Cell"), path));
+    if (path.row >= m_rows.size()) return cell;
+    const QStringList& row = m_rows.at(path.row);
+    cell->setTitle(row.value(0));
+    cell->shapeForRow(path.row, int(m_rows.size()));
+    cell->value->setText(path.row == 0 ? QString() : row.value(row.size() - 1));
+    cell->avatar->setHidden(path.row != 0);
+    if (path.row == 0) {
+        BVUserModel user;
+        user.avatar = m_avatar.first;
+        user.avatarImage = m_avatar.second;
+        loadUserAvatar(cell->avatar, user);
+    }
+    return cell;
+}
+
+std::optional<double> BVPersonalDataViewController::heightForRow(kit::TableView*, kit::IndexPath path) { return pds(path.row == 0 ? 56 : 48); }
+
+void BVPersonalDataViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
+    if (path.row == 0) openAvatarSheet();
+}
+
+kit::AlertController* BVPersonalDataViewController::openAvatarSheet() {
+    auto* sheet = new kit::AlertController(QString(), QString(), kit::AlertControllerStyle::ActionSheet);
+    QPointer<BVPersonalDataViewController> weak(this);
+    sheet->addAction({sys::localized(QStringLiteral("拍照")), kit::AlertActionStyle::Default, [] {
+                          qInfo().noquote() << QStringLiteral("avatar: this device has no camera");
+                      }});
+    sheet->addAction({sys::localized(QStringLiteral("从手机相册选择")), kit::AlertActionStyle::Default, [weak] {
+                          if (!weak || !weak->pickFromAlbum) return;
+                          if (const std::optional<QImage> picked = weak->pickFromAlbum()) weak->pickedImage(*picked);
+                      }});
+    sheet->addAction({sys::localized(QStringLiteral("取消")), kit::AlertActionStyle::Cancel, {}});
+    present(sheet, true);
+    return sheet;
+}
+
+void BVPersonalDataViewController::pickedImage(const QImage& image) {
+    if (!image.isNull()) m_selectImage.onNext(centredSquare(image));
+}
+
+#include "moc_BVPersonalDataViewController.cpp"

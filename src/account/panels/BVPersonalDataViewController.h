@@ -1,0 +1,52 @@
+#pragma once
+
+#include "account/panels/BVPersonalDataViewModel.h"
+#include "base/screen/BaseViewController.h"
+#include "kit/list/TableViewDataSource.h"
+
+#include <QImage>
+#include <functional>
+#include <memory>
+
+namespace kit {
+class AlertController;
+class TableView;
+} // namespace kit
+
+// The personal data ("bv://account/user/personal/data"): one read-only row per item of the user
+// record, the avatar first. A tap on the avatar row offers a new picture from the album (its
+// centred square is kept), which is uploaded and becomes the user's avatar.
+class BVPersonalDataViewController : public BaseViewController, public kit::TableViewDataSource, public kit::TableViewDelegate {
+    Q_OBJECT
+public:
+    explicit BVPersonalDataViewController(QObject* parent = nullptr);
+    explicit BVPersonalDataViewController(std::shared_ptr<BVPersonalDataViewModel> viewModel, QObject* parent = nullptr);
+    ~BVPersonalDataViewController() override;
+
+    // STAND-IN until the identity area's photo picker lands: what "从手机相册选择" picks (by
+    // default the newest picture of the album folder); nothing when the album is empty.
+    std::function<std::optional<QImage>()> pickFromAlbum;
+
+    kit::TableView* tableView() const { return m_table; }
+    const QList<QStringList>& rows() const { return m_rows; }
+    // The avatar sheet, as a tap on the avatar row opens it.
+    kit::AlertController* openAvatarSheet();
+    // A picture the user picked: its centred square is uploaded.
+    void pickedImage(const QImage& image);
+
+    int numberOfRows(kit::TableView*, int) override { return int(m_rows.size()); }
+    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override;
+    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath path) override;
+    void didSelectRow(kit::TableView*, kit::IndexPath path) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    std::shared_ptr<BVPersonalDataViewModel> m_viewModel;
+    rx::PublishSubject<QImage> m_selectImage;
+    kit::TableView* m_table = nullptr;
+    QList<QStringList> m_rows;
+    std::pair<QString, std::optional<QImage>> m_avatar;
+};

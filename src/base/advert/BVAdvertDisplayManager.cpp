@@ -1,0 +1,37 @@
+#include "base/advert/BVAdvertDisplayManager.h"
+
+#include "foundation/BVURLNavigator.h"
+#include "sys/UserDefaults.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+int BVAdvertDisplayManager::shownCount(const QString& id) const { return int(sys::UserDefaults::standard().integer(prefix + id)); }
+
+void BVAdvertDisplayManager::setShownCount(const QString& id, int count) const { sys::UserDefaults::standard().set(count, prefix + id); }
+
+bool BVAdvertDisplayManager::hasAdvertToShow(const QList<BVAdvertModel>& adverts) const {
+    return std::any_of(adverts.cbegin(), adverts.cend(), [this](const BVAdvertModel& advert) { return shownCount(advert.id) < advert.showNums; });
+}
+
+QList<BVAdvertModel> BVAdvertDisplayManager::takeShowable(const QList<BVAdvertModel>& adverts) const {
+    QList<BVAdvertModel> showable;
+    for (const BVAdvertModel& advert : adverts) {
+        const int shown = shownCount(advert.id);
+        if (shown >= advert.showNums) continue;
+        showable.append(advert);
+        setShownCount(advert.id, shown + 1);
+    }
+    return showable;
+}
+
+QString advertTapRoute(const BVAdvertModel& advert, bool loggedIn) {
+    if (!loggedIn && advert.loginView == QLatin1String("1")) return QStringLiteral("bv://user/login");
+    // Only the app's own routes, and web pages over https.
+    if (advert.pageUrl.startsWith(QLatin1String("bv://"))) return BVURLNavigator::shared().canOpen(advert.pageUrl) ? advert.pageUrl : QString();
+    const QUrl url(advert.pageUrl);
+    if (url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+        return QStringLiteral("bv://page/webview?a=") + QString::fromUtf8(QUrl::toPercentEncoding(advert.pageUrl));
+    return {};
+}

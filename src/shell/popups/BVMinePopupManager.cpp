@@ -1,0 +1,9 @@
+#include "shell/popups/BVMinePopupManager.h"
+
+#include "shell/popups/BVPopupChain.h"
+
+BVMinePopupManager::BVMinePopupManager(QObject* parent) : QObject(parent) {}
+
+void BVMinePopupManager::startPopupChain() { BVPopupChain::start(QStringLiteral("my"), 3); }
+
+#include "moc_BVMinePopupManager.cpp"

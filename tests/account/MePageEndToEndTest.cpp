@@ -1,0 +1,122 @@
+// The me tab against the simulated broker: a demo user with a request to close the account signs
+// in, switches to the real account (one of its loads dropped) and back, resets the demo assets and
+// cancels the request to close the account.
+#include "account/me/BVAccDeletionRemindView.h"
+#include "account/me/BVAccountViewController.h"
+#include "account/panels/BVAccountHeaderParts.h"
+#include "account/panels/BVAccountHeaderView.h"
+#include "account/panels/BVAdjustingAssetsViewController.h"
+#include "base/BVAlertView.h"
+#include "base/BVToastService.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVPSPositionModel.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "simulator/SimFaults.h"
+#include "simulator/SimServer.h"
+#include "support/FakeToast.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoAndCancelClosing) {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    ASSERT_TRUE(server);
+    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+    BVApiManager::shared().setScheduler(time.clock);
+    BVSessionStore& session = BVSessionStore::shared();
+    BVAccountStore& account = BVAccountStore::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
+
+    // Signed in as the seeded demo user whose demo account is low and who asked to close the account.
+    const auto token = server->state().login(QStringLiteral("demo.low@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+    ASSERT_TRUE(token);
+    const QString userId = server->state().userIdForToken(*token).value_or(QString());
+    BVUserDefaults::set(*token, BVUserDefaultsKey::token);
+    storeSignedInUser(session, account, funds, BVUserModel(sys::JSON(server->state().userRecord(userId))));
+
+    auto toast = std::make_shared<bvtest::FakeToast>();
+    BVAccountServices services = BVAccountServices::app();
+    services.toast = toast;
+    services.scheduler = time.clock;
+    kit::Window window;
+    window.makeKey();
+    auto* page = new BVAccountViewController(services);
+    window.setRootViewController(new kit::NavigationController(page));
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->currentHeader() && page->currentHeader()->kind() == 7; }));
+    // The page asked for fresh user information and its adverts on the way in.
+    EXPECT_TRUE(bvtest::waitUntil([&] {
+        return server->requestCount(QStringLiteral("app.user/userinfo")) >= 1 && server->requestCount(QStringLiteral("app.activity/banner_activity")) >= 1;
+    }));
+
+    // To the real account with the positions load dropped: the real header shows at once, with no
+    // positions (not the demo account's), the other loads arrive and the switch completes.
+    SimFault drop;
+    drop.status = 500;
+    drop.remaining = 10;  // whatever the client tries again
+    server->faults().add(QStringLiteral("app.trading/chicang"), drop);
+    page->currentHeader()->menuView()->demoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return toast->texts().contains(sys::localized(QStringLiteral("已切换到真实账户"))); }));
+    EXPECT_EQ(page->currentHeader()->kind(), 3);
+    EXPECT_EQ(server->state().userRecord(userId).value(QStringLiteral("moni")).toString(), "0");
+    EXPECT_TRUE(funds.positionList().value().isEmpty());
+    ASSERT_TRUE(page->footView());
+    server->faults().reset();
+
+    // And back to the demo account from the footer.
+    page->footView()->button()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return toast->texts().contains(sys::localized(QStringLiteral("已切换到模拟账户"))); }));
+    EXPECT_EQ(page->currentHeader()->kind(), 7);
+    EXPECT_EQ(server->state().userRecord(userId).value(QStringLiteral("moni")).toString(), "1");
+    ASSERT_TRUE(funds.userBillInfo().value());
+    EXPECT_EQ(funds.userBillInfo().value()->mAmount, "12000.00");
+
+    // The demo-asset reset: allowed below 50,000; the server tops the account up and the screen leaves.
+    auto* reset = new BVAdjustingAssetsViewController;
+    page->navigationController()->pushViewController(reset, false);
+    window.layoutIfNeeded();
+    ASSERT_TRUE(reset->continueButton()->isEnabled());
+    reset->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->navigationController()->topViewController() == page; }));
+    time.settle(200);
+    EXPECT_EQ(funds.userBillInfo().value()->mAmount, "50000.00");
+    EXPECT_EQ(server->requestCount(QStringLiteral("app.member/reset_moni_amount")), 1);
+
+    // "取消删除": the server withdraws the request and the banner goes.
+    ASSERT_TRUE(page->currentHeader()->remindView());
+    page->currentHeader()->remindView()->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->currentHeader()->kind() == 5; }));
+    EXPECT_NE(server->state().userRecord(userId).value(QStringLiteral("status")).toString(), "shutdown");
+    time.settle(200);
+    EXPECT_TRUE(toast->texts().contains(sys::localized(QStringLiteral("取消成功"))));
+
+    window.setRootViewController(nullptr);
+    BVAlertView::hideAlert();
+    BVBaseURLManager::shared().setBaseURLs({});
+    BVApiManager::shared().setScheduler(nullptr);
+    clearLoginSession();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

@@ -1,0 +1,509 @@
+// The me tab in a window: the logged-out page, the header of the account in use with its banner
+// and buttons, the rows and their routes, the switch between the accounts, the identity gate of
+// the deposit and withdraw buttons, the adverts, the demo-asset reset and the demo-expiry sheet.
+#include "account/me/BVAccDeletionRemindView.h"
+#include "account/me/BVAccountAdvertView.h"
+#include "account/me/BVAccountLogOutViewController.h"
+#include "account/me/BVAccountNavigationBar.h"
+#include "account/me/BVAccountRowCells.h"
+#include "account/me/BVAccountUserInfoView.h"
+#include "account/me/BVAccountViewController.h"
+#include "account/panels/BVAccountHeaderParts.h"
+#include "account/panels/BVAccountHeaderView.h"
+#include "account/panels/BVAccountPayoutButton.h"
+#include "account/panels/BVAdjustingAssetsViewController.h"
+#include "account/panels/BVMoniExpiredViewController.h"
+#include "account/panels/BVPersonalDataViewController.h"
+#include "kit/controller/AlertController.h"
+#include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
+#include "base/widgets/BVSecureLabel.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/FundsPanelModel.h"
+#include "account/panels/BVAccountBalanceView.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
+#include "kit/Label.h"
+#include "kit/anim/Clock.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/list/TableView.h"
+#include "kit/window/Window.h"
+#include "rx/Rx.h"
+#include "support/FakeRequests.h"
+#include "support/FakeToast.h"
+#include "support/TestSupport.h"
+#include "support/VirtualTime.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "sys/UserDefaults.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace {
+
+BVUserModel meUser(const QString& isRealName, const QString& status = QStringLiteral("1")) {
+    BVUserModel user;
+    user.userId = QStringLiteral("10101");
+    user.nickname = QStringLiteral("Priya Shah");
+    user.isRealName = isRealName;
+    user.status = status;
+    user.email = QStringLiteral("verified@brisvale.example");
+    user.mobile = QStringLiteral("44-7700900101");
+    user.msgNums = QStringLiteral("3");
+    return user;
+}
+
+// A screen in a window on virtual time, with the routes it opens recorded.
+struct MePageFixture : testing::Test {
+    bvtest::VirtualTime time;
+    kit::Clock::Mock clock{time.scheduler};
+    kit::Window window;
+    QStringList opened;
+    BVSessionStore& session = BVSessionStore::shared();
+    BVAccountStore& account = BVAccountStore::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
+
+    void SetUp() override {
+        clearLoginSession();
+        appNavigator().reset();
+        for (const char* route : {"bv://user/login", "bv://user/register", "bv://account/deposit", "bv://account/withdraw/funds",
+                                  "bv://account/user/real/name/verifi", "bv://account/verification/status", "bv://account/gift/coupons",
+                                  "bv://account/set", "bv://account/faq", "bv://account/theme", "bv://account/system/info",
+                                  "bv://account/rewards", "bv://account/about/us", "bv://account/choose/language",
+                                  "bv://account/adjusting/assets", "bv://page/keywords"})
+            appNavigator().handle(QLatin1String(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened.append(url.toString(QUrl::RemoveQuery));
+                return true;
+            });
+        window.makeKey();
+    }
+    void TearDown() override {
+        appNavigator().reset();
+        clearLoginSession();
+    }
+    void settle(int ms = 1000) { time.scheduler->advanceBy(std::chrono::milliseconds(ms)); }
+    void signIn(const BVUserModel& user, const QString& moni) {
+        BVUserDefaults::set(QStringLiteral("token-1"), BVUserDefaultsKey::token);
+        account.moniAccount().accept(moni);
+        session.userModel().accept(user);
+    }
+};
+
+struct MePageTest : MePageFixture {
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+    BVAccountViewController* page = nullptr;
+
+    void open() {
+        // Fresh user information would replace the test's user; it does not arrive here.
+        requests->fail(BVAPI::Case::userInfo);
+        BVAccountServices services;
+        services.requests = requests;
+        services.session = &session;
+        services.account = &account;
+        services.funds = &funds;
+        services.toast = toast;
+        services.scheduler = time.scheduler;
+        services.loginSuccess = rx::never<rx::Unit>();
+        services.switchCompleted = [] {};
+        page = new BVAccountViewController(services);
+        window.setRootViewController(new kit::NavigationController(page));
+        window.makeKeyAndVisible();
+        window.layoutIfNeeded();
+        settle();
+    }
+    int rowOf(BVAccountItemType type, int* section) const {
+        for (int s = 0; s < page->sections().size(); ++s)
+            for (int r = 0; r < page->sections().at(s).size(); ++r)
+                if (page->sections().at(s).at(r).type == type) {
+                    *section = s;
+                    return r;
+                }
+        return -1;
+    }
+    void tapRow(BVAccountItemType type) {
+        int section = -1;
+        const int row = rowOf(type, &section);
+        ASSERT_GE(row, 0);
+        page->selectRow(section, row);
+        settle();
+    }
+};
+
+TEST_F(MePageTest, LoggedOutThePageCoversTheListAndItsRowsOpenTheirScreensOrTheSignIn) {
+    open();
+    BVAccountLogOutViewController* cover = page->logOutPage();
+    ASSERT_TRUE(cover);
+    EXPECT_FALSE(cover->view()->isHidden());
+    struct Case { int group; int row; const char* route; bool onPage; };
+    const Case cases[] = {
+        {0, 0, "bv://user/login", true},           {1, 0, "bv://account/choose/language", false},
+        {1, 1, "bv://account/set", false},          {2, 0, "bv://account/faq", false},
+        {2, 1, "bv://account/customer/service", false}, {2, 2, "bv://user/login", true},
+        {3, 0, "bv://account/about/us", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BVAccountLogOutViewController::routeFor(c.group, c.row), std::pair(QString::fromLatin1(c.route), c.onPage)) << c.group << "/" << c.row;
+    cover->loginButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    cover->registerButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(opened, (QStringList{"bv://user/login", "bv://user/register"}));
+
+    // Signing in uncovers the page; signing out covers it again.
+    signIn(meUser("1"), "0");
+    settle();
+    EXPECT_TRUE(cover->view()->isHidden());
+    clearLoginSession();
+    settle();
+    EXPECT_FALSE(cover->view()->isHidden());
+}
+
+TEST_F(MePageTest, TheHeaderFollowsTheAccountAndTheFooterSwitchesToTheDemoAccount) {
+    signIn(meUser("1"), "0");
+    open();
+    ASSERT_TRUE(page->currentHeader());
+    EXPECT_EQ(page->currentHeader()->kind(), 1);
+    ASSERT_TRUE(page->footView()) << "the real account offers the switch to the demo account";
+    EXPECT_TRUE(page->currentHeader()->realPayoutsView());
+    EXPECT_EQ(page->currentHeader()->userInfoView()->uidLabel()->text(), "UID: 10101");
+
+    // The footer's button switches: one request with "moni" "1", then the demo header without footer.
+    page->footView()->button()->sendActions(kit::ControlEvent::TouchUpInside);
+    settle();
+    EXPECT_EQ(requests->count(BVAPI::Case::updateDemoStatus), 1);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "1");
+    EXPECT_EQ(page->currentHeader()->kind(), 5);
+    EXPECT_FALSE(page->footView());
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("已切换到模拟账户"))});
+
+    // The demo header's menu switches back.
+    ASSERT_TRUE(page->currentHeader()->menuView());
+    page->currentHeader()->menuView()->demoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    settle();
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::updateDemoStatus).value("moni").toString(), "0");
+    EXPECT_EQ(page->currentHeader()->kind(), 1);
+    EXPECT_TRUE(page->footView());
+}
+
+TEST_F(MePageTest, CancellingClosingRemovesTheBannerAndAFailureKeepsIt) {
+    signIn(meUser("0", "shutdown"), "1");
+    open();
+    ASSERT_EQ(page->currentHeader()->kind(), 8);
+    ASSERT_TRUE(page->currentHeader()->remindView());
+    EXPECT_EQ(page->currentHeader()->remindView()->tipLabel()->text(), sys::localized(QStringLiteral("删除账号提示语")));
+
+    requests->fail(BVAPI::Case::cancelCloseAccount);
+    page->currentHeader()->remindView()->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    settle();
+    EXPECT_EQ(page->currentHeader()->kind(), 8);
+
+    requests->failures.clear();
+    page->currentHeader()->remindView()->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    settle();
+    EXPECT_EQ(requests->count(BVAPI::Case::cancelCloseAccount), 2);
+    EXPECT_EQ(page->currentHeader()->kind(), 6);
+    EXPECT_FALSE(page->currentHeader()->remindView());
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("取消成功"))});
+}
+
+TEST_F(MePageTest, RowsOpenTheirRoutesAndTheVoucherRowClearsItsBadgeFirst) {
+    BVUserModel user = meUser("1");
+    user.hasLatest = QStringLiteral("1");
+    user.coupons = QStringLiteral("12");
+    signIn(user, "0");
+    open();
+    int section = -1;
+    const int row = rowOf(BVAccountItemType::coupon, &section);
+    ASSERT_GE(row, 0);
+    auto* coupons = qobject_cast<BVAccountCouponCell*>(page->tableView()->cellForRow({section, row}));
+    ASSERT_TRUE(coupons);
+    EXPECT_FALSE(coupons->redDot()->isHidden());
+    EXPECT_EQ(coupons->countLabel()->text(), QStringLiteral("12 ") + sys::localized(QStringLiteral("张")));
+    tapRow(BVAccountItemType::coupon);
+    EXPECT_EQ(session.userModel().value()->hasLatest, "0");
+    EXPECT_EQ(opened, QStringList{"bv://account/gift/coupons"});
+    tapRow(BVAccountItemType::settings);
+    tapRow(BVAccountItemType::invite);
+    EXPECT_EQ(opened, (QStringList{"bv://account/gift/coupons", "bv://account/set", "bv://account/rewards"}));
+
+    // The bar's message badge follows the unread count; the theme button opens the theme screen.
+    EXPECT_FALSE(page->navBar()->msgBadge()->isHidden());
+    user.msgNums = QStringLiteral("0");
+    session.userModel().accept(user);
+    EXPECT_TRUE(page->navBar()->msgBadge()->isHidden());
+    page->navBar()->themeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(opened.last(), "bv://account/theme");
+}
+
+TEST(MePageRows, CouponRowAndCardShapes) {
+    BVAccountCouponCell coupon;
+    coupon.configure(QStringLiteral("0"), true);
+    EXPECT_FALSE(coupon.redDot()->isHidden());
+    EXPECT_TRUE(coupon.countLabel()->isHidden());
+    coupon.configure(QStringLiteral("12"), false);
+    EXPECT_TRUE(coupon.redDot()->isHidden());
+    EXPECT_FALSE(coupon.countLabel()->isHidden());
+
+    BVAccountTableViewCell row;
+    struct Case { int row; int count; unsigned corners; bool lineHidden; };
+    const Case cases[] = {{0, 1, kit::AllCorners, true}, {0, 3, kit::TopCorners, false}, {2, 3, kit::BottomCorners, true}};
+    for (const Case& c : cases) {
+        row.shapeForRow(c.row, c.count);
+        EXPECT_EQ(row.cardView()->maskedCorners(), c.corners) << c.row << "/" << c.count;
+        EXPECT_EQ(row.cardView()->cornerRadius(), 12);
+        EXPECT_EQ(row.lineView()->isHidden(), c.lineHidden);
+    }
+    row.prepareForReuse();
+    row.shapeForRow(1, 3);
+    EXPECT_EQ(row.cardView()->cornerRadius(), 0) << "a reused first row in the middle is square";
+    EXPECT_FALSE(row.lineView()->isHidden());
+}
+
+TEST(MePageAmounts, UsdAmountTextRoundsTheSixDigitTextInTheLocale) {
+    struct Case { const char* locale; double value; const char* text; };
+    const Case cases[] = {
+        {"en_US", -12.5, "$-12.50"}, {"en_US", 0.125, "$0.12"}, {"en_US", 0.135, "$0.14"},
+        {"en_US", 1234.567, "$1,234.57"}, {"de_DE", 1234.567, "$1.234,57"},
+    };
+    for (const Case& c : cases) {
+        bvtest::LocaleScope locale{c.locale};
+        EXPECT_EQ(usdAmountText(c.value), QString::fromLatin1(c.text)) << c.locale << " " << c.value;
+    }
+}
+
+// The deposit and withdraw buttons and the identity panel on a screen of their own.
+struct MePanelsTest : MePageFixture {
+    kit::ViewController* screen = new kit::ViewController;
+    void SetUp() override {
+        MePageFixture::SetUp();
+        window.setRootViewController(new kit::NavigationController(screen));
+        window.makeKeyAndVisible();
+    }
+    BVAlertsNotPassedViewController* sheet() const {
+        return qobject_cast<BVAlertsNotPassedViewController*>(screen->navigationController()->presentedViewController());
+    }
+};
+
+TEST_F(MePanelsTest, PayoutsGoStraightOnForVerifiedUsersAndThroughTheIdentitySheetOtherwise) {
+    auto* payouts = new BVAccountRealPayoutsView;
+    screen->view()->addSubview(payouts);
+    payouts->setFrame({0, 100, 375, 58});
+    struct Case { const char* isRealName; const char* after; };
+    const Case cases[] = {
+        {"1", "bv://account/withdraw/funds"},
+        {"0", "bv://account/verification/status"},
+        {"", "bv://account/verification/status"},
+        {"3", "bv://account/user/real/name/verifi"},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        session.userModel().accept(meUser(QString::fromLatin1(c.isRealName)));
+        payouts->payoutButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        settle();
+        if (QLatin1String(c.isRealName) != QLatin1String("1")) {
+            ASSERT_NE(sheet(), nullptr) << c.isRealName;
+            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_EQ(sheet()->tipsStr, sys::localized("请先完成身份验证，再申请出金"));
+            sheet()->checkButton()->sendActions(kit::ControlEvent::TouchUpInside);
+            settle();
+        }
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.after)}) << c.isRealName;
+    }
+    opened.clear();
+    session.userModel().accept(meUser("1"));
+    payouts->depositButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(opened, QStringList{"bv://account/deposit"});
+}
+
+TEST_F(MePanelsTest, IdentityPanelTextsAndRouteFollowTheUser) {
+    auto* panel = new BVAccountVerificationView;
+    screen->view()->addSubview(panel);
+    panel->setFrame({14, 100, 347, 80});
+    struct Case { const char* isRealName; const char* trigger; const char* route; };
+    const Case cases[] = {
+        {"0", "审核中", "bv://account/verification/status"},
+        {"3", "立即认证", "bv://account/user/real/name/verifi"},
+        {"2", "重新认证", "bv://account/user/real/name/verifi"},
+        {"", "重新认证", "bv://account/user/real/name/verifi"},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        session.userModel().accept(meUser(QString::fromLatin1(c.isRealName)));
+        EXPECT_EQ(panel->triggerLabel()->text(), sys::localized(QString::fromUtf8(c.trigger))) << c.isRealName;
+        panel->tapTrigger();
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.route)}) << c.isRealName;
+    }
+}
+
+TEST_F(MePanelsTest, SecretModeMasksTheBalancePanelAndTheDemoPanelOpensTheReset) {
+    auto* panel = new BVAccountBalanceView(true);
+    screen->view()->addSubview(panel);
+    panel->setFrame({14, 100, 347, 104});
+    FundsPanelModel figures;
+    figures.equity = 1234.5;
+    figures.usableBalance = 1000;
+    const bool before = secretModeOn();
+    if (before) toggleSecretMode();
+    funds.fundsPanel().accept(figures);
+    EXPECT_EQ(panel->equityLabel()->text(), "$1,234.50");
+    panel->hideButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(panel->equityLabel()->text(), "******");
+    EXPECT_EQ(panel->usableLabel()->text(), "******");
+    EXPECT_TRUE(panel->hideButton()->isSelected());
+    toggleSecretMode();
+    EXPECT_EQ(panel->usableLabel()->text(), "$1,000.00");
+    panel->addFundsButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(opened, QStringList{"bv://account/adjusting/assets"});
+    funds.fundsPanel().accept(std::nullopt);
+}
+
+TEST_F(MePanelsTest, AdvertsShowWithinTheirLimitsAndTheCarouselClosesAway) {
+    sys::UserDefaults::standard().removeObject(QStringLiteral("AccountAdvertmy-a"));
+    sys::UserDefaults::standard().removeObject(QStringLiteral("AccountAdvertmy-b"));
+    auto* adverts = new BVAccountAdvertView;
+    screen->view()->addSubview(adverts);
+    adverts->setFrame({0, 100, 375, 94});
+    BVAdvertModel twice;
+    twice.id = QStringLiteral("my-a");
+    twice.showNums = 2;
+    twice.pageUrl = QStringLiteral("bv://account/rewards");
+    twice.loginView = QStringLiteral("1");
+    BVAdvertModel never;
+    never.id = QStringLiteral("my-b");
+    never.showNums = 0;
+    const QList<BVAdvertModel> list{twice, never};
+    adverts->configure(list);
+    EXPECT_EQ(adverts->advertList().size(), 1);
+    adverts->configure(list);
+    EXPECT_EQ(adverts->advertList().size(), 1) << "a new list replaces the carousel's";
+    adverts->configure(list);
+    EXPECT_TRUE(adverts->advertList().isEmpty()) << "shown twice: used up";
+    EXPECT_EQ(sys::UserDefaults::standard().integer(QStringLiteral("AccountAdvertmy-b")), 0);
+
+    sys::UserDefaults::standard().removeObject(QStringLiteral("AccountAdvertmy-a"));
+    adverts->configure(list);
+    adverts->tapItem(0);
+    EXPECT_EQ(opened, QStringList{"bv://user/login"}) << "signed out: the sign-in first";
+    bool closed = false;
+    adverts->closeCallback = [&closed] { closed = true; };
+    adverts->closeButtonAction();
+    settle();
+    EXPECT_TRUE(closed);
+}
+
+TEST(DemoReset, AllowedOnlyBelowFiftyThousandReadLeniently) {
+    struct Case { const char* amount; bool allowed; };
+    const Case cases[] = {{"49999.99", true}, {"0", true},   {"50000", false}, {"50000.00", false},
+                          {"abc", false},     {"", false},   {"50,000.00", false}, {" 12000.5 ", true}, {"49,999.99", true}};
+    for (const Case& c : cases) EXPECT_EQ(demoResetAllowed(QString::fromLatin1(c.amount)), c.allowed) << c.amount;
+}
+
+TEST_F(MePanelsTest, DemoResetSendsOnePerTapAndLeavesEvenWhenTheBillReloadFails) {
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    BVBillInfo bill;
+    bill.mAmount = QStringLiteral("12000.00");
+    funds.userBillInfo().accept(bill);
+    auto* reset = new BVAdjustingAssetsViewController(std::make_shared<BVAdjustingAssetsViewModel>(requests, &funds));
+    screen->navigationController()->pushViewController(reset, false);
+    window.layoutIfNeeded();
+    settle();
+    EXPECT_TRUE(reset->continueButton()->isEnabled());
+    EXPECT_TRUE(reset->tipLabel()->isHidden());
+    EXPECT_EQ(reset->amountValueLabel()->value(), "12,000.00");
+
+    requests->hold(BVAPI::Case::resetDemoAmount);
+    reset->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    reset->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    requests->fail(BVAPI::Case::userBill);
+    requests->release(BVAPI::Case::resetDemoAmount, sys::JSON(QJsonValue()));
+    settle();
+    EXPECT_EQ(requests->count(BVAPI::Case::resetDemoAmount), 2) << "one request per tap, none abandoned";
+    EXPECT_EQ(screen->navigationController()->topViewController(), screen) << "the reset is done: the screen leaves";
+    EXPECT_EQ(funds.userBillInfo().value()->mAmount, "12000.00");
+    funds.userBillInfo().accept(std::nullopt);
+}
+
+TEST_F(MePanelsTest, DemoExpirySheetShowsTheTimeAndContinuesAfterClosing) {
+    EXPECT_TRUE(BVMoniExpiredViewController::descriptionText(QString()).contains(QLatin1String("--")));
+    EXPECT_TRUE(BVMoniExpiredViewController::descriptionText(QStringLiteral("soon")).contains(QLatin1String("--")));
+    EXPECT_FALSE(BVMoniExpiredViewController::descriptionText(QStringLiteral("1764547200")).contains(QLatin1String("%@")));
+    for (const auto& [state, route] : {std::pair("3", "bv://account/user/real/name/verifi"), std::pair("1", "bv://account/verification/status")}) {
+        opened.clear();
+        auto* sheet = new BVMoniExpiredViewController;
+        sheet->isRealName = QString::fromLatin1(state);
+        sheet->expireTime = QStringLiteral("1764547200");
+        screen->navigationController()->present(sheet, false);
+        settle();
+        sheet->checkButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        EXPECT_TRUE(opened.isEmpty()) << "nothing opens before the sheet has gone";
+        settle();
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(route)}) << state;
+    }
+}
+
+TEST(PersonalData, RowsFollowWhatTheUserRecordHolds) {
+    BVUserModel user;
+    user.lastName = QStringLiteral("Priya");
+    user.currency = QStringLiteral("USD");
+    QList<QStringList> rows = personalDataRows(user);
+    ASSERT_EQ(rows.size(), 3) << "avatar, e-mail and currency only";
+    EXPECT_EQ(rows.at(1).last(), "---");
+    user.familyName = QStringLiteral("Shah");
+    user.email = QStringLiteral("verified@brisvale.example");
+    user.mobile = QStringLiteral("44-7700900101");
+    rows = personalDataRows(user);
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows.at(1).last(), "Priya****") << "the family name shows nowhere";
+    EXPECT_NE(rows.at(3).last(), user.email);
+    EXPECT_EQ(centredSquare(QImage(300, 200, QImage::Format_RGB32)).size(), QSize(200, 200));
+}
+
+TEST_F(MePanelsTest, AnAvatarFromTheAlbumIsUploadedAndAnAnswerWithoutAnAddressChangesNothing) {
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    auto toast = std::make_shared<bvtest::FakeToast>();
+    QList<QSize> uploaded;
+    QString answerUrl = QStringLiteral("http://127.0.0.1:1/uploads/10101/a.jpg");
+    const auto upload = [&uploaded, &answerUrl](const QImage& image) {
+        uploaded.append(image.size());
+        return rx::just(sys::JSON(QJsonObject{{"url", answerUrl}}));
+    };
+    session.userModel().accept(meUser("1"));
+    auto* data = new BVPersonalDataViewController(std::make_shared<BVPersonalDataViewModel>(requests, upload, &session, toast, time.scheduler));
+    QImage picked(320, 240, QImage::Format_RGB32);
+    picked.fill(Qt::darkCyan);
+    data->pickFromAlbum = [&picked] { return std::optional<QImage>(picked); };
+    screen->navigationController()->pushViewController(data, false);
+    window.layoutIfNeeded();
+    settle();
+    EXPECT_EQ(data->rows().first().first(), sys::localized(QStringLiteral("头像")));
+
+    // The avatar row opens the sheet; the album's picture is cropped to its centred square.
+    data->didSelectRow(data->tableView(), {0, 0});
+    settle();
+    auto* sheet = qobject_cast<kit::AlertController*>(data->presentedViewController());
+    ASSERT_TRUE(sheet);
+    sheet->performAction(1);
+    settle();
+    EXPECT_EQ(uploaded, QList<QSize>{QSize(240, 240)});
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::updateUserAvatar).value("avatar").toString(), answerUrl);
+    EXPECT_EQ(session.userModel().value()->avatar, answerUrl);
+    ASSERT_TRUE(session.userModel().value()->avatarImage);
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("更新成功"))});
+
+    // An upload answer without an address updates nothing.
+    answerUrl.clear();
+    data->pickedImage(picked);
+    settle();
+    EXPECT_EQ(requests->count(BVAPI::Case::updateUserAvatar), 1);
+    EXPECT_EQ(toast->shown.size(), 1);
+}
+
+} // namespace
