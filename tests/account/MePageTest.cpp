@@ -479,7 +479,7 @@ TEST_F(MePanelsTest, AnAvatarFromTheAlbumIsUploadedAndAnAnswerWithoutAnAddressCh
     auto* data = new BVPersonalDataViewController(std::make_shared<BVPersonalDataViewModel>(requests, upload, &session, toast, time.scheduler));
     QImage picked(320, 240, QImage::Format_RGB32);
     picked.fill(Qt::darkCyan);
-    data->pickFromAlbum = [&picked] { return std::optional<QImage>(picked); };
+    data->pickFromAlbum = [&picked](const std::function<void(const QImage&)>& done) { done(picked); };
     screen->navigationController()->pushViewController(data, false);
     window.layoutIfNeeded();
     settle();

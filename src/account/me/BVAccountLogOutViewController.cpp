@@ -1,7 +1,8 @@
 #include "account/me/BVAccountLogOutViewController.h"
 
 #include "account/me/BVAccountRowCells.h"
-#include "account/me/BVHubRedDotStandIn.h"
+#include "account/me/BVSettingsRedDots.h"
+#include "account/settings/BVAccountLanguageCell.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BaseNavigationBar.h"
@@ -134,8 +135,7 @@ void BVAccountLogOutViewController::viewDidLoad() {
     kit::themeBackgroundColor(m_table, GlobalPicker::themeBackgroundPage());
     m_table->setSeparatorsVisible(false);
     m_table->registerCell<BVAccountTableViewCell>(QStringLiteral("Cell"));
-    // STAND-IN: the language row uses the plain row until BVAccountLanguageCell lands.
-    m_table->registerCell<BVAccountTableViewCell>(QStringLiteral("LanguageCell"));
+    m_table->registerCell<BVAccountLanguageCell>(QStringLiteral("LanguageCell"));
     m_table->setDataSource(this);
     m_table->setTableDelegate(this);
     auto* header = new BVAccountLogOutHeaderView;
@@ -189,8 +189,17 @@ int BVAccountLogOutViewController::numberOfRows(kit::TableView*, int section) {
 
 kit::TableViewCell* BVAccountLogOutViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
     const bool language = path.section == 1 && path.row == 0;
-    auto* cell = static_cast<BVAccountTableViewCell*>(table->dequeueReusableCell(language ? QStringLiteral("LanguageCell") : QStringLiteral("Cell"), path));
-    if (path.section >= m_rows.size() || path.row >= m_rows.at(path.section).size()) return cell;
+    const bool known = path.section < m_rows.size() && path.row < m_rows.at(path.section).size();
+    if (language) {
+        auto* cell = static_cast<BVAccountLanguageCell*>(table->dequeueReusableCell(QStringLiteral("LanguageCell"), path));
+        if (known) {
+            const BVAccountModel& model = m_rows.at(path.section).at(path.row);
+            cell->configure(model.title, kit::ImagePicker{model.darkIcon, model.lightIcon});
+        }
+        return cell;
+    }
+    auto* cell = static_cast<BVAccountTableViewCell*>(table->dequeueReusableCell(QStringLiteral("Cell"), path));
+    if (!known) return cell;
     const BVAccountModel& model = m_rows.at(path.section).at(path.row);
     cell->setIcon(kit::ImagePicker{model.darkIcon, model.lightIcon});
     cell->setTitle(model.title);

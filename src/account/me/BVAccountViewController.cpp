@@ -4,7 +4,8 @@
 #include "account/me/BVAccountLogOutViewController.h"
 #include "account/me/BVAccountNavigationBar.h"
 #include "account/me/BVAccountRowCells.h"
-#include "account/me/BVHubRedDotStandIn.h"
+#include "account/me/BVSettingsRedDots.h"
+#include "account/settings/BVAccountLanguageCell.h"
 #include "account/panels/BVAccountHeaderParts.h"
 #include "account/panels/BVAccountHeaderView.h"
 #include "account/panels/BVPositionUserChangeViewModel.h"
@@ -78,8 +79,7 @@ void BVAccountViewController::viewDidLoad() {
     m_table->registerCell<BVAccountTableViewCell>(kNormalCell);
     m_table->registerCell<BVAccountCouponCell>(kCouponCell);
     m_table->registerCell<BVAccountSecurityCell>(kSecurityCell);
-    // STAND-IN: the language row uses the plain row until BVAccountLanguageCell lands.
-    m_table->registerCell<BVAccountTableViewCell>(kLanguageCell);
+    m_table->registerCell<BVAccountLanguageCell>(kLanguageCell);
     m_table->setDataSource(this);
     m_table->setTableDelegate(this);
     view()->addSubview(m_table);
@@ -289,8 +289,12 @@ kit::TableViewCell* BVAccountViewController::cellForRow(kit::TableView* table, k
     }
     default: break;
     }
-    const bool language = model.type == BVAccountItemType::language;
-    auto* cell = static_cast<BVAccountTableViewCell*>(table->dequeueReusableCell(language ? kLanguageCell : kNormalCell, path));
+    if (model.type == BVAccountItemType::language) {
+        auto* cell = static_cast<BVAccountLanguageCell*>(table->dequeueReusableCell(kLanguageCell, path));
+        cell->configure(model.title, icon);
+        return cell;
+    }
+    auto* cell = static_cast<BVAccountTableViewCell*>(table->dequeueReusableCell(kNormalCell, path));
     cell->setIcon(icon);
     cell->setTitle(model.title);
     cell->shapeForRow(path.row, count);

@@ -8,6 +8,7 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
+#include "socket/BVSignOut.h"
 
 QString accountInfoRouteFor(int index, const QString& isRealName) {
     if (index == 0) return {};
@@ -15,10 +16,9 @@ QString accountInfoRouteFor(int index, const QString& isRealName) {
     return QStringLiteral("bv://account/security/settings");
 }
 
-// STAND-IN for the one sign-out routine of the general settings (BVSignOut::signOut): the local
-// part of a sign-out.
+// The device's end of a sign-out is the app's one routine.
 BVAccountInfoViewModel::BVAccountInfoViewModel()
-    : BVAccountInfoViewModel(BVRequestService::app(), &BVSessionStore::shared(), [] { clearLoginSession(); }) {}
+    : BVAccountInfoViewModel(BVRequestService::app(), &BVSessionStore::shared(), [] { BVSignOut::signOut(); }) {}
 
 BVAccountInfoViewModel::BVAccountInfoViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session,
                                                std::function<void()> signOutLocally)

@@ -7,7 +7,7 @@
 #include "base/ScreenMetrics.h"
 #include "foundation/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
-#include "foundation/PhotoLibrary.h"
+#include "kit/media/ImagePickerController.h"
 #include "kit/Label.h"
 #include "kit/controller/AlertController.h"
 #include "kit/image/ImageView.h"
@@ -17,23 +17,11 @@
 #include "sys/Localization.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QPointer>
 
 namespace {
 
 double pds(double v) { return scaledToWidth(v); }
-
-// STAND-IN picker: the newest picture of the album folder.
-std::optional<QImage> newestAlbumPicture() {
-    const QFileInfoList files = QDir(PhotoLibrary::folder()).entryInfoList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files, QDir::Time);
-    for (const QFileInfo& file : files) {
-        QImage image(file.absoluteFilePath());
-        if (!image.isNull()) return image;
-    }
-    return std::nullopt;
-}
 
 // A row of the personal data: the title, and the value or (first row) the avatar.
 class PersonalDataCell : public BVAccountTableViewCell {
@@ -66,7 +54,7 @@ BVPersonalDataViewController::BVPersonalDataViewController(QObject* parent)
     : BVPersonalDataViewController(std::make_shared<BVPersonalDataViewModel>(), parent) {}
 
 BVPersonalDataViewController::BVPersonalDataViewController(std::shared_ptr<BVPersonalDataViewModel> viewModel, QObject* parent)
-    : BaseViewController(parent), pickFromAlbum(newestAlbumPicture), m_viewModel(std::move(viewModel)) {}
+    : BaseViewController(parent), m_viewModel(std::move(viewModel)) {}
 
 BVPersonalDataViewController::~BVPersonalDataViewController() {
     if (m_table) {
@@ -138,8 +126,12 @@ kit::AlertController* BVPersonalDataViewController::openAvatarSheet() {
                           qInfo().noquote() << QStringLiteral("avatar: this device has no camera");
                       }});
     sheet->addAction({sys::localized(QStringLiteral("从手机相册选择")), kit::AlertActionStyle::Default, [weak] {
-                          if (!weak || !weak->pickFromAlbum) return;
-                          if (const std::optional<QImage> picked = weak->pickFromAlbum()) weak->pickedImage(*picked);
+                          if (!weak) return;
+                          const auto done = [weak](const QImage& picked) {
+                              if (weak) weak->pickedImage(picked);
+                          };
+                          if (weak->pickFromAlbum) weak->pickFromAlbum(done);
+                          else kit::ImagePickerController::presentPicker(weak.data(), [done](const QImage& picked, const QString&) { done(picked); });
                       }});
     sheet->addAction({sys::localized(QStringLiteral("取消")), kit::AlertActionStyle::Cancel, {}});
     present(sheet, true);

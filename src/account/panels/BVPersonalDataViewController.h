@@ -23,9 +23,9 @@ public:
     explicit BVPersonalDataViewController(std::shared_ptr<BVPersonalDataViewModel> viewModel, QObject* parent = nullptr);
     ~BVPersonalDataViewController() override;
 
-    // STAND-IN until the identity area's photo picker lands: what "从手机相册选择" picks (by
-    // default the newest picture of the album folder); nothing when the album is empty.
-    std::function<std::optional<QImage>()> pickFromAlbum;
+    // What "从手机相册选择" does: presents the photo picker and hands the picked picture to `done`
+    // (tests replace it with a scripted pick).
+    std::function<void(std::function<void(const QImage&)> done)> pickFromAlbum;
 
     kit::TableView* tableView() const { return m_table; }
     const QList<QStringList>& rows() const { return m_rows; }

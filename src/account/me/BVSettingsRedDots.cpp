@@ -1,0 +1,8 @@
+#include "account/me/BVSettingsRedDots.h"
+
+#include "foundation/BVHubRedDotManager.h"
+#include "rx/Rx.h"
+
+rx::Observable<bool> settingsRedDotsAllSeen() {
+    return BVHubRedDotManager::shared().redDotState().asObservable().map([](const BVHubRedDotState& state) { return state.allSeen(); });
+}
