@@ -55,10 +55,31 @@ public:
         }
     }
 
-    void insert(const Row& other, double coefficient = 1.0) {
+    // Adds `other` times `coefficient` in one merge of the two sorted rows; `changed(symbol, added)`
+    // hears of each symbol that enters this row or leaves it (its coefficient cancelled out).
+    template <class Changed> void insert(const Row& other, double coefficient, Changed&& changed) {
         m_constant += other.m_constant * coefficient;
-        for (const auto& [s, c] : other.m_cells) insert(s, c * coefficient);
+        thread_local std::vector<std::pair<Symbol, double>> merged;
+        merged.clear();
+        merged.reserve(m_cells.size() + other.m_cells.size());
+        auto a = m_cells.begin();
+        for (const auto& [s, c] : other.m_cells) {
+            while (a != m_cells.end() && a->first < s) merged.push_back(*a++);
+            const double v = c * coefficient;
+            if (a != m_cells.end() && a->first == s) {
+                const double sum = a->second + v;
+                if (nearZero(sum)) changed(s, false);
+                else merged.emplace_back(s, sum);
+                ++a;
+            } else if (!nearZero(v)) {
+                merged.emplace_back(s, v);
+                changed(s, true);
+            }
+        }
+        merged.insert(merged.end(), a, m_cells.end());
+        m_cells.swap(merged); // the old cells' storage serves the next merge
     }
+    void insert(const Row& other, double coefficient = 1.0) { insert(other, coefficient, [](Symbol, bool) {}); }
 
     void remove(Symbol s) {
         auto it = find(s);
@@ -85,13 +106,14 @@ public:
         solveFor(rhs);
     }
 
-    void substitute(Symbol s, const Row& row) {
+    template <class Changed> void substitute(Symbol s, const Row& row, Changed&& changed) {
         auto it = find(s);
         if (it == m_cells.end() || !(it->first == s)) return;
         const double c = it->second;
         m_cells.erase(it);
-        insert(row, c);
+        insert(row, c, changed);
     }
+    void substitute(Symbol s, const Row& row) { substitute(s, row, [](Symbol, bool) {}); }
 
 private:
     std::vector<std::pair<Symbol, double>>::iterator find(Symbol s) {
@@ -196,12 +218,58 @@ struct Solver::Impl {
     std::unordered_map<const void*, int> uses; // constraints in the tableau per variable
     std::unordered_map<const void*, std::pair<Variable, EditInfo>> edits;
     std::unordered_map<Symbol, Row, SymbolHash> rows;
+    // For each parametric symbol, the basic symbols of the rows that hold it, sorted by id: a
+    // substitution, a removal or a ratio test visits those rows only, in a fixed order.
+    std::unordered_map<Symbol, std::vector<Symbol>, SymbolHash> columns;
     std::vector<Symbol> infeasible;
     Objective objective;
     std::unique_ptr<Row> artificial;
     uint32_t nextId = 1;
 
     Symbol newSymbol(Kind kind) { return {nextId++, kind}; }
+
+    void link(Symbol s, Symbol basic) {
+        std::vector<Symbol>& holders = columns[s];
+        auto it = std::lower_bound(holders.begin(), holders.end(), basic);
+        if (it == holders.end() || !(*it == basic)) holders.insert(it, basic);
+    }
+
+    void unlink(Symbol s, Symbol basic) {
+        auto column = columns.find(s);
+        if (column == columns.end()) return;
+        std::vector<Symbol>& holders = column->second;
+        auto it = std::lower_bound(holders.begin(), holders.end(), basic);
+        if (it != holders.end() && *it == basic) holders.erase(it);
+        if (holders.empty()) columns.erase(column);
+    }
+
+    // The rows holding `s`, or null.
+    const std::vector<Symbol>* holdersOf(Symbol s) const {
+        auto column = columns.find(s);
+        return column == columns.end() ? nullptr : &column->second;
+    }
+
+    void putRow(Symbol basic, Row row) {
+        for (const auto& [s, c] : row.cells()) link(s, basic);
+        rows.emplace(basic, std::move(row));
+    }
+
+    Row takeRow(std::unordered_map<Symbol, Row, SymbolHash>::iterator it) {
+        const Symbol basic = it->first;
+        Row row = std::move(it->second);
+        rows.erase(it);
+        for (const auto& [s, c] : row.cells()) unlink(s, basic);
+        return row;
+    }
+
+    // Takes `s` out of every row of the tableau.
+    void eraseSymbol(Symbol s) {
+        auto column = columns.find(s);
+        if (column == columns.end()) return;
+        const std::vector<Symbol> holders = std::move(column->second);
+        columns.erase(column);
+        for (Symbol basic : holders) rows.find(basic)->second.remove(s);
+    }
 
     // Counts the constraints each variable takes part in. A variable that none holds any more
     // leaves with its row when it is basic (a basic symbol appears in no other row): the views of
@@ -217,7 +285,7 @@ struct Solver::Impl {
             if (v == variables.end()) continue;
             auto row = rows.find(v->second.second);
             if (row == rows.end()) continue; // parametric: it may still appear in rows
-            rows.erase(row);
+            takeRow(row);
             variables.erase(v);
         }
     }
@@ -294,21 +362,24 @@ struct Solver::Impl {
     }
 
     void substitute(Symbol s, const Row& row) {
-        for (auto& [basic, r] : rows) {
-            r.substitute(s, row);
-            if (basic.kind != Kind::External && r.constant() < 0) infeasible.push_back(basic);
+        if (auto column = columns.find(s); column != columns.end()) {
+            const std::vector<Symbol> holders = std::move(column->second);
+            columns.erase(column);
+            for (Symbol basic : holders) {
+                Row& r = rows.find(basic)->second;
+                r.substitute(s, row, [&](Symbol t, bool added) { added ? link(t, basic) : unlink(t, basic); });
+                if (basic.kind != Kind::External && r.constant() < 0) infeasible.push_back(basic);
+            }
         }
         objective.substitute(s, row);
         if (artificial) artificial->substitute(s, row);
     }
 
     void pivot(Symbol leaving, Symbol entering) {
-        auto it = rows.find(leaving);
-        Row row = std::move(it->second);
-        rows.erase(it);
+        Row row = takeRow(rows.find(leaving));
         row.solveFor(leaving, entering);
         substitute(entering, row);
-        rows.emplace(entering, std::move(row));
+        putRow(entering, std::move(row));
     }
 
     static Symbol enteringFor(const Row& goal) {
@@ -325,8 +396,11 @@ struct Solver::Impl {
             if (!entering.valid()) return true;
             Symbol leaving;
             double ratio = std::numeric_limits<double>::max();
-            for (const auto& [basic, r] : rows) {
+            const std::vector<Symbol>* holders = holdersOf(entering);
+            if (!holders) return false; // unbounded: cannot happen with well-formed rows
+            for (Symbol basic : *holders) {
                 if (basic.kind == Kind::External) continue;
+                const Row& r = rows.find(basic)->second;
                 const double c = r.coefficientFor(entering);
                 if (c >= 0) continue;
                 const double q = -r.constant() / c;
@@ -365,15 +439,14 @@ struct Solver::Impl {
 
     bool addWithArtificialVariable(const Row& row) {
         Symbol art = newSymbol(Kind::Slack);
-        rows.emplace(art, row);
+        putRow(art, row);
         artificial = std::make_unique<Row>(row);
         const bool optimized = optimize([this] { return enteringFor(*artificial); });
         const bool success = optimized && nearZero(artificial->constant());
         artificial.reset();
         auto it = rows.find(art);
         if (it != rows.end()) {
-            Row r = std::move(it->second);
-            rows.erase(it);
+            Row r = takeRow(it);
             if (r.empty()) return success;
             Symbol entering;
             for (const auto& [s, c] : r.cells())
@@ -381,9 +454,9 @@ struct Solver::Impl {
             if (!entering.valid()) return false;
             r.solveFor(art, entering);
             substitute(entering, r);
-            rows.emplace(entering, std::move(r));
+            putRow(entering, std::move(r));
         }
-        for (auto& [basic, r] : rows) r.remove(art);
+        eraseSymbol(art);
         objective.remove(art);
         return success;
     }
@@ -391,7 +464,10 @@ struct Solver::Impl {
     Symbol markerLeavingRow(Symbol marker) const {
         double r1 = std::numeric_limits<double>::max(), r2 = r1;
         Symbol first, second, third;
-        for (const auto& [basic, row] : rows) {
+        const std::vector<Symbol>* holders = holdersOf(marker);
+        if (!holders) return {};
+        for (Symbol basic : *holders) {
+            const Row& row = rows.find(basic)->second;
             const double c = row.coefficientFor(marker);
             if (c == 0) continue;
             if (basic.kind == Kind::External) {
@@ -419,14 +495,17 @@ struct Solver::Impl {
         }
         auto it = rows.find(tag.marker);
         if (it != rows.end()) {
-            rows.erase(it);
+            takeRow(it);
         } else {
             Symbol leaving = markerLeavingRow(tag.marker);
-            if (leaving.valid()) pivot(leaving, tag.marker), rows.erase(tag.marker);
+            if (leaving.valid()) {
+                pivot(leaving, tag.marker);
+                takeRow(rows.find(tag.marker));
+            }
         }
         for (Symbol s : {tag.marker, tag.other}) {
             if (!s.valid()) continue;
-            for (auto& [basic, r] : rows) r.remove(s);
+            eraseSymbol(s);
             objective.remove(s);
         }
         objective.dropEmptyLevels();
@@ -453,7 +532,7 @@ struct Solver::Impl {
         } else {
             row.solveFor(subject);
             substitute(subject, row);
-            rows.emplace(subject, std::move(row));
+            putRow(subject, std::move(row));
         }
         constraints.emplace(c.id(), std::make_pair(c, tag));
         countUses(c, 1);
@@ -486,10 +565,10 @@ struct Solver::Impl {
         auto it = rows.find(tag.marker);
         if (it != rows.end()) {
             if (it->second.add(step) < 0 && it->first.kind != Kind::External) infeasible.push_back(it->first);
-        } else {
-            for (auto& [basic, r] : rows) {
+        } else if (const std::vector<Symbol>* holders = holdersOf(tag.marker)) {
+            for (Symbol basic : *holders) {
+                Row& r = rows.find(basic)->second;
                 const double c = r.coefficientFor(tag.marker);
-                if (c == 0) continue;
                 if (r.add(-c * step) < 0 && basic.kind != Kind::External) infeasible.push_back(basic);
             }
         }
