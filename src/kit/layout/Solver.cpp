@@ -316,8 +316,9 @@ struct Solver::Impl {
     }
 
     // Counts the constraints each variable takes part in. A variable that none holds any more
-    // leaves with its row when it is basic (a basic symbol appears in no other row): the views of
-    // closed screens would otherwise stay in every later substitution.
+    // leaves with its row when it is basic (a basic symbol appears in no other row), and at once
+    // when it is parametric and no row holds it: the views of closed screens would otherwise stay
+    // in every later substitution and every copy of the solution.
     void countUses(const LinearConstraint& c, int delta) {
         for (const Term& t : c.expression().terms) {
             if (nearZero(t.coefficient)) continue;
@@ -328,8 +329,8 @@ struct Solver::Impl {
             auto v = variables.find(t.variable.id());
             if (v == variables.end()) continue;
             auto row = rows.find(v->second.second);
-            if (row == rows.end()) continue; // parametric: it may still appear in rows
-            takeRow(row);
+            if (row != rows.end()) takeRow(row);
+            else if (columns.contains(v->second.second)) continue; // parametric and still in rows
             variables.erase(v);
         }
     }
