@@ -69,6 +69,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -156,6 +157,21 @@ struct Screen {
     std::vector<Timing> runs;
 };
 
+// With BV_SCREEN_OPEN_DEBUG: the kinds of widget more numerous after an open and close than
+// after the previous one (what a screen leaves behind), once the deletions queued have run.
+void reportWidgetGrowth(const char* name) {
+    static std::map<QByteArray, int> last;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::map<QByteArray, int> now;
+    for (QWidget* w : QApplication::allWidgets()) ++now[QByteArray(w->metaObject()->className())];
+    QByteArray grown;
+    for (const auto& [kind, count] : now)
+        if (const int before = last.contains(kind) ? last[kind] : 0; count > before)
+            grown += " " + kind + " +" + QByteArray::number(count - before);
+    if (!last.empty() && !grown.isEmpty()) std::fprintf(stderr, "  left after %s:%s\n", name, grown.constData());
+    last = std::move(now);
+}
+
 Timing measure(Screen& screen) {
     if (screen.prepare) screen.prepare();
     spin(screen.idleMs);
@@ -205,6 +221,7 @@ Timing measure(Screen& screen) {
                      top ? top->metaObject()->className() : "none");
     }
     if (screen.close) screen.close();
+    if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG")) reportWidgetGrowth(screen.name);
     return t;
 }
 

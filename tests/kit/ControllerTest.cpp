@@ -418,7 +418,16 @@ TEST_F(ControllerTest, ATabChosenAgainShowsItsContent) {
     EXPECT_EQ(shown(), QColor(Qt::red));
     tabs->selectTab(1);
     EXPECT_EQ(shown(), QColor(Qt::blue));
+    // The tab left stays in the tree, hidden: it keeps its layout and touches pass it by.
+    EXPECT_EQ(a->view()->superview(), tabs->view());
+    EXPECT_TRUE(a->view()->isHidden());
+    View* hit = window->hitTest(QPointF(middle));
+    EXPECT_TRUE(hit && hit->isDescendantOf(b->view()));
     tabs->selectTab(0);
     EXPECT_TRUE(a->view()->isVisible());
+    EXPECT_TRUE(b->view()->isHidden());
     EXPECT_EQ(shown(), QColor(Qt::red)) << "A, B, then A again";
+    // A tab taken out of the tabs leaves the tree.
+    tabs->setViewControllers({a});
+    EXPECT_EQ(b->viewIfLoaded() ? b->viewIfLoaded()->superview() : nullptr, nullptr);
 }

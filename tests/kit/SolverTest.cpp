@@ -170,3 +170,50 @@ TEST(Solver, VariablesFreedByRemovedConstraintsSolveAgainWhenReused) {
     solver.updateVariables();
     EXPECT_NEAR(y.value(), 20, 1e-6);
 }
+
+// A row of boxes, each placed after the one before, its width a weak wish under a stronger cap
+// above a required minimum; constraints leave, change and come back in mixed order. Each width is
+// decided by its own constraints, so the solution is unique: a fresh solver given the same final
+// set in another order must agree on every value.
+TEST(Solver, ManyRemovalsAndReturnsEndWhereAFreshSolverStarts) {
+    constexpr int boxes = 60;
+    std::vector<Variable> x, w;
+    for (int i = 0; i < boxes; ++i) {
+        x.emplace_back(QStringLiteral("x%1").arg(i));
+        w.emplace_back(QStringLiteral("w%1").arg(i));
+    }
+    std::vector<LinearConstraint> all;
+    for (int i = 0; i < boxes; ++i) {
+        all.push_back(i == 0 ? eq(x[0], 0) : eq(x[i], x[i - 1] + w[i - 1] + 4));
+        all.push_back(eq(w[i], 40 + i % 7, 250));
+        all.push_back(le(w[i], 30 + i % 11, 750));
+        all.push_back(ge(w[i], 12 + i % 3));
+    }
+    Solver solver;
+    for (const auto& c : all) ASSERT_TRUE(solver.addConstraint(c));
+    std::vector<LinearConstraint> removed, kept;
+    for (size_t i = 0; i < all.size(); ++i) {
+        // Every third wish or cap leaves; the chain and the minimums stay.
+        const bool optional = !all[i].isRequired() || i % 4 == 2;
+        (i % 3 == 1 && optional ? removed : kept).push_back(all[i]);
+    }
+    for (const auto& c : removed) ASSERT_TRUE(solver.removeConstraint(c));
+    for (size_t i = 0; i < kept.size(); i += 5)
+        if (!kept[i].isRequired()) ASSERT_TRUE(solver.setConstant(kept[i], kept[i].expression().constant - 3));
+    for (size_t i = removed.size(); i-- > 0;)
+        if (i % 2 == 0) {
+            ASSERT_TRUE(solver.addConstraint(removed[i]));
+            kept.push_back(removed[i]);
+        }
+    solver.updateVariables();
+    std::vector<double> values;
+    for (int i = 0; i < boxes; ++i) values.insert(values.end(), {x[i].value(), w[i].value()});
+
+    Solver fresh;
+    for (size_t i = kept.size(); i-- > 0;) ASSERT_TRUE(fresh.addConstraint(kept[i]));
+    fresh.updateVariables();
+    for (int i = 0; i < boxes; ++i) {
+        EXPECT_NEAR(x[i].value(), values[size_t(2 * i)], 1e-6) << "x" << i;
+        EXPECT_NEAR(w[i].value(), values[size_t(2 * i + 1)], 1e-6) << "w" << i;
+    }
+}

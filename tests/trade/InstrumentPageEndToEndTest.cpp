@@ -22,6 +22,7 @@
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
 #include "trade/instrument/TranslucentPopupViewController.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -144,4 +145,21 @@ TEST(InstrumentPageEndToEnd, TheMenuOpensAgainAfterTheBackdropAndTheChevronGoesB
     bvtest::mouse(window, QEvent::MouseButtonRelease, beside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == below; }));
     EXPECT_TRUE(!shown || shown->presentedViewController() == nullptr) << "the tap opened the menu";
+}
+
+// Every widget of a page goes with its window: after the first close, which may leave the app's
+// shared views made, the count of live widgets comes back to the same figure each time.
+TEST(InstrumentPageEndToEnd, AClosedPageLeavesNoWidgetBehind) {
+    std::vector<qsizetype> live;
+    for (int round = 0; round < 3; ++round) {
+        {
+            InstrumentPageOnSimulator sim("101");
+            ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar"; }));
+            ASSERT_TRUE(bvtest::waitUntil([&] { return sim.price() != "2--  --  --%"; }));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        live.push_back(QApplication::allWidgets().size());
+    }
+    EXPECT_EQ(live[1], live[0]);
+    EXPECT_EQ(live[2], live[0]);
 }

@@ -23,6 +23,8 @@
 #include "trade/panels/BVTradeClosedDetailViewController.h"
 #include "trade/panels/BVTradeClosedView.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <numbers>
 
 namespace {
@@ -279,6 +281,30 @@ TEST_F(PanelViewTest, ContractDetailsHeightCountsEveryPart) {
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(2, rows), 20 + 16 * 3 + 8 * 2 + 16);
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(1, rows), 101);
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(0, rows), 38);
+}
+
+// A table deletes the footer it lets go of: the tab keeps its dividend footer through a swap out
+// and back (an instrument with dividends, one without, the first again), and one never shown
+// still goes with the tab.
+TEST_F(PanelViewTest, ContractDetailsFootersLiveAsLongAsTheTab) {
+    auto* plain = place(new BVDetailView, {0, 0, 375, 800});
+    QPointer<BVDetailViewFooterView> unused = plain->dataFootView();
+    delete plain;
+    EXPECT_FALSE(unused);
+
+    auto* tab = place(new BVDetailView, {0, 0, 375, 800});
+    QPointer<BVDetailViewFooterView> dividends = tab->dataFootView();
+    const QList<BVTradeDetailDividenDetail> rows{dividendOf("1800000000", "US Tech 100", "0.884")};
+    for (const QList<BVTradeDetailDividenDetail>& list : {rows, QList<BVTradeDetailDividenDetail>{}, rows}) {
+        tab->setDividends(list);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(dividends) << list.size();
+        EXPECT_EQ(dividends->isHidden(), list.isEmpty());
+        EXPECT_DOUBLE_EQ(tab->tableView()->tableFooterView()->frame().height(), tab->profitHeight);
+    }
+    EXPECT_DOUBLE_EQ(tab->profitHeight, BVDetailViewFooterView::sectionHeight(1));
+    delete tab;
+    EXPECT_FALSE(dividends);
 }
 
 TEST(ContractDetailRows, StructuredValues) {

@@ -151,12 +151,16 @@ void TabBarController::setSelectedIndex(int index) {
         const bool onScreen = isOnScreen();
         if (to) to->view();
         if (onScreen && from) from->beginAppearanceTransition(false, false);
+        // A tab made once stays in the tree, hidden while another shows: its views keep their
+        // constraints in the layout, so that coming back to it lays out only what changed.
         if (to) {
-            view()->insertSubview(to->view(), 0);
-            to->view()->setFrame(view()->bounds());
+            View* shown = to->view();
+            if (shown->superview() != view()) view()->insertSubview(shown, 0);
+            shown->setFrame(view()->bounds());
+            shown->setHidden(false);
             if (onScreen) to->beginAppearanceTransition(true, false);
         }
-        if (from && from->isViewLoaded()) from->view()->removeFromSuperview();
+        if (from && from->isViewLoaded()) from->view()->setHidden(true);
         view()->layoutIfNeeded();
         if (onScreen && from) from->endAppearanceTransition();
         if (onScreen && to) to->endAppearanceTransition();

@@ -29,6 +29,7 @@ public:
 // Screens side by side, one shown at a time, chosen in a bar along the bottom. The bar is a view
 // the app may replace with its own; a tap on it calls selectTab. The bar hides while the
 // selected tab's navigation stack holds a controller that hides the bottom bar when pushed.
+// A tab's screen, once made, stays in the view tree, hidden while another tab shows.
 class TabBarController : public ViewController {
     Q_OBJECT
 public:

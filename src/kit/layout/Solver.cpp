@@ -55,10 +55,31 @@ public:
         }
     }
 
-    void insert(const Row& other, double coefficient = 1.0) {
+    // Adds `other` times `coefficient` in one merge of the two sorted rows; `changed(symbol, added)`
+    // hears of each symbol that enters this row or leaves it (its coefficient cancelled out).
+    template <class Changed> void insert(const Row& other, double coefficient, Changed&& changed) {
         m_constant += other.m_constant * coefficient;
-        for (const auto& [s, c] : other.m_cells) insert(s, c * coefficient);
+        thread_local std::vector<std::pair<Symbol, double>> merged;
+        merged.clear();
+        merged.reserve(m_cells.size() + other.m_cells.size());
+        auto a = m_cells.begin();
+        for (const auto& [s, c] : other.m_cells) {
+            while (a != m_cells.end() && a->first < s) merged.push_back(*a++);
+            const double v = c * coefficient;
+            if (a != m_cells.end() && a->first == s) {
+                const double sum = a->second + v;
+                if (nearZero(sum)) changed(s, false);
+                else merged.emplace_back(s, sum);
+                ++a;
+            } else if (!nearZero(v)) {
+                merged.emplace_back(s, v);
+                changed(s, true);
+            }
+        }
+        merged.insert(merged.end(), a, m_cells.end());
+        m_cells.swap(merged); // the old cells' storage serves the next merge
     }
+    void insert(const Row& other, double coefficient = 1.0) { insert(other, coefficient, [](Symbol, bool) {}); }
 
     void remove(Symbol s) {
         auto it = find(s);
@@ -85,13 +106,14 @@ public:
         solveFor(rhs);
     }
 
-    void substitute(Symbol s, const Row& row) {
+    template <class Changed> void substitute(Symbol s, const Row& row, Changed&& changed) {
         auto it = find(s);
         if (it == m_cells.end() || !(it->first == s)) return;
         const double c = it->second;
         m_cells.erase(it);
-        insert(row, c);
+        insert(row, c, changed);
     }
+    void substitute(Symbol s, const Row& row) { substitute(s, row, [](Symbol, bool) {}); }
 
 private:
     std::vector<std::pair<Symbol, double>>::iterator find(Symbol s) {
@@ -116,14 +138,25 @@ double levelOf(const LinearConstraint& c) { return c.priority() < 0 ? editLevel 
 // outweighs an error at a higher one.
 class Objective {
 public:
-    Row& level(double priority) {
-        auto it = std::find_if(m_levels.begin(), m_levels.end(), [&](const Level& l) { return l.priority <= priority; });
-        if (it == m_levels.end() || it->priority != priority) it = m_levels.insert(it, Level{priority, Row()});
-        return it->row;
+    void add(double priority, Symbol s, double coefficient) {
+        level(priority).insert(s, coefficient);
+        m_touched.push_back(s);
+        compactTouched();
+    }
+
+    void add(double priority, const Row& row, double coefficient) {
+        level(priority).insert(row, coefficient);
+        touch(row);
     }
 
     void substitute(Symbol s, const Row& row) {
-        for (Level& l : m_levels) l.row.substitute(s, row);
+        bool held = false;
+        for (Level& l : m_levels) {
+            if (l.row.coefficientFor(s) == 0) continue;
+            l.row.substitute(s, row);
+            held = true;
+        }
+        if (held) touch(row);
     }
 
     void remove(Symbol s) {
@@ -136,15 +169,18 @@ public:
 
     // The parametric symbol of lowest id whose coefficient at the strongest level that has one is
     // negative: entering it lowers the objective. The lowest id keeps the choice cycle-free.
-    Symbol entering() const {
+    // Whether a symbol may enter depends on its own coefficients only, and once none may, only a
+    // symbol whose coefficients changed since can: those are the ones looked at.
+    Symbol entering() {
+        sortTouched();
         Symbol best;
-        for (size_t i = 0; i < m_levels.size(); ++i)
-            for (const auto& [s, c] : m_levels[i].row.cells()) {
-                if (best.valid() && !(s < best)) break; // cells are sorted by id
-                if (c >= 0 || s.kind == Kind::Dummy || settledAbove(s, i)) continue;
-                best = s;
-                break;
-            }
+        size_t kept = 0;
+        for (Symbol s : m_touched) {
+            if (!mayEnter(s)) continue;
+            if (!best.valid()) best = s; // sorted: the first is the lowest id
+            m_touched[kept++] = s;
+        }
+        m_touched.resize(kept);
         return best;
     }
 
@@ -165,13 +201,39 @@ private:
         Row row;
     };
 
-    bool settledAbove(Symbol s, size_t level) const {
-        for (size_t j = 0; j < level; ++j)
-            if (m_levels[j].row.coefficientFor(s) != 0) return true;
+    Row& level(double priority) {
+        auto it = std::find_if(m_levels.begin(), m_levels.end(), [&](const Level& l) { return l.priority <= priority; });
+        if (it == m_levels.end() || it->priority != priority) it = m_levels.insert(it, Level{priority, Row()});
+        return it->row;
+    }
+
+    void touch(const Row& row) {
+        for (const auto& [s, c] : row.cells()) m_touched.push_back(s);
+        compactTouched();
+    }
+
+    void sortTouched() {
+        std::sort(m_touched.begin(), m_touched.end());
+        m_touched.erase(std::unique(m_touched.begin(), m_touched.end()), m_touched.end());
+        m_compacted = m_touched.size();
+    }
+
+    // Edits pivot without a search for an entering symbol: the list stays within twice its
+    // distinct symbols.
+    void compactTouched() {
+        if (m_touched.size() > 256 && m_touched.size() > 2 * m_compacted) sortTouched();
+    }
+
+    bool mayEnter(Symbol s) const {
+        if (s.kind == Kind::Dummy) return false;
+        for (const Level& l : m_levels)
+            if (const double c = l.row.coefficientFor(s); c != 0) return c < 0;
         return false;
     }
 
     std::vector<Level> m_levels;
+    std::vector<Symbol> m_touched; // symbols whose coefficients changed since they last could not enter
+    size_t m_compacted = 0;         // its length when last sorted
 };
 
 struct Tag {
@@ -196,6 +258,13 @@ struct Solver::Impl {
     std::unordered_map<const void*, int> uses; // constraints in the tableau per variable
     std::unordered_map<const void*, std::pair<Variable, EditInfo>> edits;
     std::unordered_map<Symbol, Row, SymbolHash> rows;
+    // For each parametric symbol, the rows that hold it: a substitution, a removal or a ratio
+    // test visits those rows only. Ties between rows are broken by their basic symbol's id.
+    struct Holder {
+        Symbol basic;
+        Row* row; // rows are nodes of `rows`: their place holds until they are taken out
+    };
+    std::unordered_map<Symbol, std::vector<Holder>, SymbolHash> columns;
     std::vector<Symbol> infeasible;
     Objective objective;
     std::unique_ptr<Row> artificial;
@@ -203,9 +272,53 @@ struct Solver::Impl {
 
     Symbol newSymbol(Kind kind) { return {nextId++, kind}; }
 
+    // `s` has just entered the row of `basic`.
+    void link(Symbol s, Symbol basic, Row* row) { columns[s].push_back({basic, row}); }
+
+    void unlink(Symbol s, Symbol basic) {
+        auto column = columns.find(s);
+        if (column == columns.end()) return;
+        std::vector<Holder>& holders = column->second;
+        auto it = std::find_if(holders.begin(), holders.end(), [basic](const Holder& h) { return h.basic == basic; });
+        if (it != holders.end()) {
+            *it = holders.back();
+            holders.pop_back();
+        }
+        if (holders.empty()) columns.erase(column);
+    }
+
+    // The rows holding `s`, or null.
+    const std::vector<Holder>* holdersOf(Symbol s) const {
+        auto column = columns.find(s);
+        return column == columns.end() ? nullptr : &column->second;
+    }
+
+    void putRow(Symbol basic, Row row) {
+        Row& placed = rows.emplace(basic, std::move(row)).first->second;
+        for (const auto& [s, c] : placed.cells()) link(s, basic, &placed);
+    }
+
+    Row takeRow(std::unordered_map<Symbol, Row, SymbolHash>::iterator it) {
+        const Symbol basic = it->first;
+        Row row = std::move(it->second);
+        rows.erase(it);
+        for (const auto& [s, c] : row.cells()) unlink(s, basic);
+        return row;
+    }
+
+    // Takes `s` out of every row of the tableau.
+    void eraseSymbol(Symbol s) {
+        auto column = columns.find(s);
+        if (column == columns.end()) return;
+        const std::vector<Holder> holders = std::move(column->second);
+        columns.erase(column);
+        for (const Holder& h : holders) h.row->remove(s);
+    }
+
     // Counts the constraints each variable takes part in. A variable that none holds any more
-    // leaves with its row when it is basic (a basic symbol appears in no other row): the views of
-    // closed screens would otherwise stay in every later substitution.
+    // leaves with its row when it is basic (a basic symbol appears in no other row), and at once
+    // when it is parametric and no row holds it: the views of closed screens would otherwise stay
+    // in every later substitution and every copy of the solution.
     void countUses(const LinearConstraint& c, int delta) {
         for (const Term& t : c.expression().terms) {
             if (nearZero(t.coefficient)) continue;
@@ -216,8 +329,8 @@ struct Solver::Impl {
             auto v = variables.find(t.variable.id());
             if (v == variables.end()) continue;
             auto row = rows.find(v->second.second);
-            if (row == rows.end()) continue; // parametric: it may still appear in rows
-            rows.erase(row);
+            if (row != rows.end()) takeRow(row);
+            else if (columns.contains(v->second.second)) continue; // parametric and still in rows
             variables.erase(v);
         }
     }
@@ -253,7 +366,7 @@ struct Solver::Impl {
                 Symbol error = newSymbol(Kind::Error);
                 tag.other = error;
                 row.insert(error, -coefficient);
-                objective.level(levelOf(c)).insert(error);
+                objective.add(levelOf(c), error, 1.0);
             }
             break;
         }
@@ -265,9 +378,8 @@ struct Solver::Impl {
                 tag.markerCoefficient = -1.0;
                 row.insert(plus, -1.0);
                 row.insert(minus, 1.0);
-                Row& errors = objective.level(levelOf(c));
-                errors.insert(plus);
-                errors.insert(minus);
+                objective.add(levelOf(c), plus, 1.0);
+                objective.add(levelOf(c), minus, 1.0);
             } else {
                 Symbol dummy = newSymbol(Kind::Dummy);
                 tag.marker = dummy;
@@ -294,21 +406,24 @@ struct Solver::Impl {
     }
 
     void substitute(Symbol s, const Row& row) {
-        for (auto& [basic, r] : rows) {
-            r.substitute(s, row);
-            if (basic.kind != Kind::External && r.constant() < 0) infeasible.push_back(basic);
+        if (auto column = columns.find(s); column != columns.end()) {
+            const std::vector<Holder> holders = std::move(column->second);
+            columns.erase(column);
+            for (const auto& [basic, held] : holders) {
+                Row& r = *held;
+                r.substitute(s, row, [&](Symbol t, bool added) { added ? link(t, basic, held) : unlink(t, basic); });
+                if (basic.kind != Kind::External && r.constant() < 0) infeasible.push_back(basic);
+            }
         }
         objective.substitute(s, row);
         if (artificial) artificial->substitute(s, row);
     }
 
     void pivot(Symbol leaving, Symbol entering) {
-        auto it = rows.find(leaving);
-        Row row = std::move(it->second);
-        rows.erase(it);
+        Row row = takeRow(rows.find(leaving));
         row.solveFor(leaving, entering);
         substitute(entering, row);
-        rows.emplace(entering, std::move(row));
+        putRow(entering, std::move(row));
     }
 
     static Symbol enteringFor(const Row& goal) {
@@ -325,8 +440,11 @@ struct Solver::Impl {
             if (!entering.valid()) return true;
             Symbol leaving;
             double ratio = std::numeric_limits<double>::max();
-            for (const auto& [basic, r] : rows) {
+            const std::vector<Holder>* holders = holdersOf(entering);
+            if (!holders) return false; // unbounded: cannot happen with well-formed rows
+            for (const auto& [basic, held] : *holders) {
                 if (basic.kind == Kind::External) continue;
+                const Row& r = *held;
                 const double c = r.coefficientFor(entering);
                 if (c >= 0) continue;
                 const double q = -r.constant() / c;
@@ -365,15 +483,14 @@ struct Solver::Impl {
 
     bool addWithArtificialVariable(const Row& row) {
         Symbol art = newSymbol(Kind::Slack);
-        rows.emplace(art, row);
+        putRow(art, row);
         artificial = std::make_unique<Row>(row);
         const bool optimized = optimize([this] { return enteringFor(*artificial); });
         const bool success = optimized && nearZero(artificial->constant());
         artificial.reset();
         auto it = rows.find(art);
         if (it != rows.end()) {
-            Row r = std::move(it->second);
-            rows.erase(it);
+            Row r = takeRow(it);
             if (r.empty()) return success;
             Symbol entering;
             for (const auto& [s, c] : r.cells())
@@ -381,9 +498,9 @@ struct Solver::Impl {
             if (!entering.valid()) return false;
             r.solveFor(art, entering);
             substitute(entering, r);
-            rows.emplace(entering, std::move(r));
+            putRow(entering, std::move(r));
         }
-        for (auto& [basic, r] : rows) r.remove(art);
+        eraseSymbol(art);
         objective.remove(art);
         return success;
     }
@@ -391,17 +508,20 @@ struct Solver::Impl {
     Symbol markerLeavingRow(Symbol marker) const {
         double r1 = std::numeric_limits<double>::max(), r2 = r1;
         Symbol first, second, third;
-        for (const auto& [basic, row] : rows) {
+        const std::vector<Holder>* holders = holdersOf(marker);
+        if (!holders) return {};
+        for (const auto& [basic, held] : *holders) {
+            const Row& row = *held;
             const double c = row.coefficientFor(marker);
             if (c == 0) continue;
             if (basic.kind == Kind::External) {
-                third = basic;
+                if (!third.valid() || basic < third) third = basic;
             } else if (c < 0) {
                 const double q = -row.constant() / c;
-                if (q < r1) { r1 = q; first = basic; }
+                if (q < r1 || (q == r1 && basic < first)) { r1 = q; first = basic; }
             } else {
                 const double q = row.constant() / c;
-                if (q < r2) { r2 = q; second = basic; }
+                if (q < r2 || (q == r2 && basic < second)) { r2 = q; second = basic; }
             }
         }
         return first.valid() ? first : second.valid() ? second : third;
@@ -410,23 +530,25 @@ struct Solver::Impl {
     // Takes a constraint's marker out of the tableau and its errors out of the objective,
     // leaving the system as it was before the constraint came in.
     void removeTag(const LinearConstraint& c, const Tag& tag) {
-        Row& errors = objective.level(levelOf(c));
         for (Symbol s : {tag.marker, tag.other}) {
             if (s.kind != Kind::Error) continue;
             auto it = rows.find(s);
-            if (it != rows.end()) errors.insert(it->second, -1.0);
-            else errors.insert(s, -1.0);
+            if (it != rows.end()) objective.add(levelOf(c), it->second, -1.0);
+            else objective.add(levelOf(c), s, -1.0);
         }
         auto it = rows.find(tag.marker);
         if (it != rows.end()) {
-            rows.erase(it);
+            takeRow(it);
         } else {
             Symbol leaving = markerLeavingRow(tag.marker);
-            if (leaving.valid()) pivot(leaving, tag.marker), rows.erase(tag.marker);
+            if (leaving.valid()) {
+                pivot(leaving, tag.marker);
+                takeRow(rows.find(tag.marker));
+            }
         }
         for (Symbol s : {tag.marker, tag.other}) {
             if (!s.valid()) continue;
-            for (auto& [basic, r] : rows) r.remove(s);
+            eraseSymbol(s);
             objective.remove(s);
         }
         objective.dropEmptyLevels();
@@ -453,7 +575,7 @@ struct Solver::Impl {
         } else {
             row.solveFor(subject);
             substitute(subject, row);
-            rows.emplace(subject, std::move(row));
+            putRow(subject, std::move(row));
         }
         constraints.emplace(c.id(), std::make_pair(c, tag));
         countUses(c, 1);
@@ -463,7 +585,7 @@ struct Solver::Impl {
 
     void removeErrors(const LinearConstraint& c, const Tag& tag) {
         for (Symbol s : {tag.marker, tag.other})
-            if (s.kind == Kind::Error) objective.level(levelOf(c)).insert(s, -1.0);
+            if (s.kind == Kind::Error) objective.add(levelOf(c), s, -1.0);
         objective.dropEmptyLevels();
     }
 
@@ -486,10 +608,10 @@ struct Solver::Impl {
         auto it = rows.find(tag.marker);
         if (it != rows.end()) {
             if (it->second.add(step) < 0 && it->first.kind != Kind::External) infeasible.push_back(it->first);
-        } else {
-            for (auto& [basic, r] : rows) {
+        } else if (const std::vector<Holder>* holders = holdersOf(tag.marker)) {
+            for (const auto& [basic, held] : *holders) {
+                Row& r = *held;
                 const double c = r.coefficientFor(tag.marker);
-                if (c == 0) continue;
                 if (r.add(-c * step) < 0 && basic.kind != Kind::External) infeasible.push_back(basic);
             }
         }

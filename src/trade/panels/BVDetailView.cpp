@@ -340,9 +340,13 @@ struct BVDetailView::Height {
 };
 
 BVDetailView::BVDetailView(QWidget* parent)
-    : kit::View(parent), m_noDateFootView(new BVDetailViewNoProfitFooterView), m_dataFootView(new BVDetailViewFooterView),
-      m_height(std::make_unique<Height>()) {
-    m_noDateFootView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(16)));
+    : kit::View(parent), m_footer(new kit::View), m_noDateFootView(new BVDetailViewNoProfitFooterView),
+      m_dataFootView(new BVDetailViewFooterView), m_height(std::make_unique<Height>()) {
+    m_footer->addSubview(m_noDateFootView);
+    m_footer->addSubview(m_dataFootView);
+    m_dataFootView->setHidden(true);
+    m_footer->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(16)));
+    m_noDateFootView->setFrame(m_footer->frame());
     for (const char* key : {"杠杆描述", "合约大小描述", "最小交易规模描述", "最大交易规模描述", "最大总持仓数量描述", "价格币种描述",
                             "浮动价差描述", "交易费描述", "隔夜费描述"})
         desList.append(sys::localized(QString::fromUtf8(key)));
@@ -367,7 +371,7 @@ BVDetailView::BVDetailView(QWidget* parent)
     m_tableView->setScrollEnabled(false);
     m_tableView->setDataSource(this);
     m_tableView->setTableDelegate(this);
-    m_tableView->setTableFooterView(m_noDateFootView);
+    m_tableView->setTableFooterView(m_footer);
     for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_nameLabel),
                          static_cast<kit::View*>(m_disTitleLabel), static_cast<kit::View*>(m_tag2Label),
                          static_cast<kit::View*>(m_tableView)})
@@ -461,11 +465,13 @@ void BVDetailView::setDividends(const QList<BVTradeDetailDividenDetail>& rows) {
         m_dataFootView->setDataSource(rows);
         profitHeight = BVDetailViewFooterView::sectionHeight(rows.size());
         m_dataFootView->setFrame(QRectF(0, 0, screenWidth(), profitHeight));
-        m_tableView->setTableFooterView(m_dataFootView);
     } else {
         profitHeight = scaledToWidth(16);
-        m_tableView->setTableFooterView(m_noDateFootView);
     }
+    m_dataFootView->setHidden(rows.isEmpty());
+    m_noDateFootView->setHidden(!rows.isEmpty());
+    m_footer->setFrame(QRectF(0, 0, screenWidth(), profitHeight));
+    m_tableView->setTableFooterView(m_footer);  // placed again at its new height
     updateDetailHeight();
 }
 

@@ -131,6 +131,9 @@ private:
     BVDetailMoreLabel* m_disTitleLabel;
     kit::Label* m_tag2Label;
     kit::TableView* m_tableView;
+    // The table's footer for good: it holds both footers and shows the one that fits, since a
+    // footer the table lets go of is deleted.
+    kit::View* m_footer;
     BVDetailViewNoProfitFooterView* m_noDateFootView;
     BVDetailViewFooterView* m_dataFootView;
     struct Height;
