@@ -1,7 +1,7 @@
 // The me tab against the simulated broker: a demo user with a request to close the account signs
 // in, switches to the real account (one of its loads dropped) and back, resets the demo assets and
 // cancels the request to close the account.
-#include "account/me/BVAccDeletionRemindView.h"
+#include "account/panels/BVAccDeletionRemindView.h"
 #include "account/me/BVAccountViewController.h"
 #include "account/panels/BVAccountHeaderParts.h"
 #include "account/panels/BVAccountHeaderView.h"

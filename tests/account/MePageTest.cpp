@@ -1,12 +1,12 @@
 // The me tab in a window: the logged-out page, the header of the account in use with its banner
 // and buttons, the rows and their routes, the switch between the accounts, the identity gate of
 // the deposit and withdraw buttons, the adverts, the demo-asset reset and the demo-expiry sheet.
-#include "account/me/BVAccDeletionRemindView.h"
+#include "account/panels/BVAccDeletionRemindView.h"
 #include "account/me/BVAccountAdvertView.h"
 #include "account/me/BVAccountLogOutViewController.h"
 #include "account/me/BVAccountNavigationBar.h"
-#include "account/me/BVAccountRowCells.h"
-#include "account/me/BVAccountUserInfoView.h"
+#include "account/panels/BVAccountRowCells.h"
+#include "account/panels/BVAccountUserInfoView.h"
 #include "account/me/BVAccountViewController.h"
 #include "account/panels/BVAccountHeaderParts.h"
 #include "account/panels/BVAccountHeaderView.h"

@@ -1,6 +1,6 @@
 #include "account/me/BVAccountLogOutViewController.h"
 
-#include "account/me/BVAccountRowCells.h"
+#include "account/panels/BVAccountRowCells.h"
 #include "account/me/BVSettingsRedDots.h"
 #include "account/settings/BVAccountLanguageCell.h"
 #include "base/AppFont.h"

@@ -1,6 +1,6 @@
 #include "account/me/BVAccountNavigationBar.h"
 
-#include "account/me/BVAccountUserInfoView.h"
+#include "account/panels/BVAccountUserInfoView.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/RightToLeft.h"

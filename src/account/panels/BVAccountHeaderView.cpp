@@ -1,7 +1,7 @@
 #include "account/panels/BVAccountHeaderView.h"
 
-#include "account/me/BVAccDeletionRemindView.h"
-#include "account/me/BVAccountUserInfoView.h"
+#include "account/panels/BVAccDeletionRemindView.h"
+#include "account/panels/BVAccountUserInfoView.h"
 #include "account/panels/BVAccountBalanceView.h"
 #include "account/panels/BVAccountHeaderParts.h"
 #include "base/AppFont.h"

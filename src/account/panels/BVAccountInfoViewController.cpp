@@ -1,7 +1,7 @@
 #include "account/panels/BVAccountInfoViewController.h"
 
-#include "account/me/BVAccountRowCells.h"
-#include "account/me/BVAccountUserInfoView.h"
+#include "account/panels/BVAccountRowCells.h"
+#include "account/panels/BVAccountUserInfoView.h"
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/BVProgressHUD.h"

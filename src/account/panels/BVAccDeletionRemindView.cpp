@@ -1,4 +1,4 @@
-#include "account/me/BVAccDeletionRemindView.h"
+#include "account/panels/BVAccDeletionRemindView.h"
 
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"

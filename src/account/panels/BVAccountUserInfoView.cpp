@@ -1,4 +1,4 @@
-#include "account/me/BVAccountUserInfoView.h"
+#include "account/panels/BVAccountUserInfoView.h"
 
 #include "base/AppFont.h"
 #include "base/BVHasDisposeBag.h"

@@ -1,4 +1,4 @@
-#include "account/me/BVAccountRowCells.h"
+#include "account/panels/BVAccountRowCells.h"
 
 #include "base/AppFont.h"
 #include "base/RightToLeft.h"
