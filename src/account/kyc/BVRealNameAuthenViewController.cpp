@@ -5,7 +5,7 @@
 #include "account/kyc/BVKycFormRows.h"
 #include "account/kyc/BVUserDateSelectView.h"
 #include "account/login/BVLoginForm.h"
-#include "account/register/BVCountryListViewController.h"
+#include "account/login/BVCountryListViewController.h"
 #include "base/AppFont.h"
 #include "base/BVErrorView.h"
 #include "base/BVProgressHUD.h"
