@@ -279,7 +279,8 @@ void BVPositionDetailViewController::presentShare(const BVPositionDetailViewMode
 }
 
 bool BVPositionDetailViewController::isVisible() {
-    if (!isViewLoaded() || !view()->window() || presentedViewController()) return false;
+    // A screen in a tab that is not the selected one stays in the window, hidden.
+    if (!isViewLoaded() || !view()->isVisibleTo(view()->window()) || presentedViewController()) return false;
     kit::NavigationController* navigation = navigationController();
     return !navigation || navigation->topViewController() == this;
 }

@@ -134,7 +134,8 @@ void BVTradeMenuListPage::reloadAndReport() {
     rx::timer(std::chrono::milliseconds(100), rx::SharingScheduler::current())
         .subscribe([weak](int) {
             if (!weak) return;
-            if (weak->isViewLoaded() && weak->window()) weak->d->scrollDidEnd.accept(weak->visibleRows());
+            if (weak->isViewLoaded() && weak->window() && weak->view()->isVisibleTo(weak->view()->window()))
+                weak->d->scrollDidEnd.accept(weak->visibleRows());
         })
         .disposed(objectDisposeBag(this));
 }

@@ -49,7 +49,7 @@ void BVTradeOptionalChildAllViewController::viewDidLoad() {
     bag.insert(output.reloadData.subscribe([host, this](const rx::Unit&) {
         host->presenter()->reload();
         rx::MainScheduler::instance()->scheduleAfter(std::chrono::milliseconds(100), [self = QPointer<BVTradeOptionalChildAllViewController>(this)] {
-            if (self && self->view()->window()) self->m_host->reportVisibleRows();
+            if (self && self->view()->isVisibleTo(self->view()->window())) self->m_host->reportVisibleRows();
         });
     }));
     host->bindCells(output.updateItemCell, bag);
