@@ -153,6 +153,13 @@ TEST_F(MePageTest, LoggedOutThePageCoversTheListAndItsRowsOpenTheirScreensOrTheS
     };
     for (const Case& c : cases)
         EXPECT_EQ(BVAccountLogOutViewController::routeFor(c.group, c.row), std::pair(QString::fromLatin1(c.route), c.onPage)) << c.group << "/" << c.row;
+    // A shown row lays its card and title out over the row's whole size.
+    settle();
+    auto* row = dynamic_cast<BVAccountTableViewCell*>(cover->tableView()->cellForRow({2, 0}));
+    ASSERT_TRUE(row);
+    EXPECT_NEAR(row->cardView()->frame().height(), row->bounds().height(), 1);
+    EXPECT_GT(row->titleLabel()->frame().width(), 0);
+    EXPECT_LT(row->titleLabel()->frame().right(), row->bounds().width());
     cover->loginButton()->sendActions(kit::ControlEvent::TouchUpInside);
     cover->registerButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(opened, (QStringList{"bv://user/login", "bv://user/register"}));

@@ -84,7 +84,7 @@ void BVAccountTableViewCell::prepareForReuse() { m_card->setCornerRadius(0); }
 
 void BVAccountTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
-    const QRectF bounds = contentView()->bounds();
+    const QRectF bounds = this->bounds();
     const double w = bounds.width();
     const double h = bounds.height();
     const double inset = scaledToHeight(kRow.cardInset);
@@ -127,8 +127,8 @@ void BVAccountCouponCell::layoutSubviews() {
     BVAccountTableViewCell::layoutSubviews();
     m_card->setCornerRadius(kCardRadius);
     m_line->setHidden(true);
-    const double w = contentView()->bounds().width();
-    const double h = contentView()->bounds().height();
+    const double w = bounds().width();
+    const double h = bounds().height();
     m_count->setFont(appFont(rs(13)));
     const double width = m_count->intrinsicContentSize().width();
     const double right = w - rs(kRow.arrowTrailing) - rs(kRow.arrowWidth) - rs(kRow.countGap);
@@ -152,8 +152,8 @@ void BVAccountSecurityCell::layoutSubviews() {
     m_card->setMaskedCorners(kit::AllCorners);
     m_card->setCornerRadius(kCardRadius);
     m_line->setHidden(false);
-    const double w = contentView()->bounds().width();
-    const double h = contentView()->bounds().height();
+    const double w = bounds().width();
+    const double h = bounds().height();
     m_tag->setFont(appFont(rs(13)));
     const QSizeF text = m_tag->intrinsicContentSize();
     const double width = text.width() + 2 * rs(kRow.tagPaddingX);

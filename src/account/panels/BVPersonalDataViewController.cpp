@@ -36,8 +36,8 @@ public:
     }
     void layoutSubviews() override {
         BVAccountTableViewCell::layoutSubviews();
-        const double w = contentView()->bounds().width();
-        const double h = contentView()->bounds().height();
+        const double w = bounds().width();
+        const double h = bounds().height();
         value->setFont(titleLabel()->font());
         const double width = std::min(value->intrinsicContentSize().width(), w / 2);
         value->setFrame({w - pds(40) - width, 0, width, h});
