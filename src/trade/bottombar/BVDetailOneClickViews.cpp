@@ -27,6 +27,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/NumericTextFilter.h"
+#include "trade/order/BVOneClickTrading.h"
 #include "trade/orderform/BVTradeTipView.h"
 #include "trade/orderform/OrderFormStyle.h"
 
