@@ -8,6 +8,12 @@ namespace {
 
 QColor hex(const char* text) { return kit::hexColor(QString::fromLatin1(text)); }
 
+// A named colour at another opacity (0-255).
+QColor withAlpha(QColor colour, int alpha) {
+    colour.setAlpha(alpha);
+    return colour;
+}
+
 } // namespace
 
 // One picker per name, made once: dark first, light second.
@@ -225,9 +231,9 @@ FIXED(logoutRed, QColor(250, 82, 53))
 FIXED(settingsEntryDot, QColor(255, 0, 0))
 THEME_PAIR(themeTextLanguageRow, QColor(232, 233, 234), QColor(51, 51, 51, 204))
 // ---- Me page
-FIXED(highlightOrangeFill, QColor(255, 143, 31, 51))
+FIXED(highlightOrangeFill, withAlpha(highlightOrange(), 51))
 FIXED(closingBannerEdge, QColor(255, 102, 68))
-FIXED(closingBannerTint, QColor(236, 67, 86, 26))
+FIXED(closingBannerTint, withAlpha(warningRed(), 26))
 
 #undef THEME_PAIR
 #undef FIXED

@@ -159,6 +159,11 @@ TEST_F(SettingsHubTest, ValueTextsFollowTheLaunchTabAndThemeAndStayEmptyOutOfRan
         EXPECT_TRUE(row(0, 1)->cacheSizeLabel()->isHidden());
     }
     EXPECT_EQ(BVAccountSetViewController::themeText(2), std::nullopt);
+    // An open hub follows a theme chosen on the screen above it.
+    kit::Theme::setIndex(1);
+    open();
+    kit::Theme::setIndex(0);
+    EXPECT_EQ(row(0, 5)->cacheSize(), text("深色模式"));
 }
 
 // One card of six rows and one of the cache row: rounded ends, no hairline under the last.

@@ -159,6 +159,10 @@ void BVAccountSetViewController::viewDidLoad() {
             weak->reloadSettings();
             weak->updateFooter();
         }, m_bag);
+    // The theme row names the look in use: a change made below this screen shows on return.
+    center.addObserver(kit::Theme::updateNotification, [weak](const sys::Notification&) {
+        if (weak) weak->reloadSettings();
+    }, m_bag);
     updateFooter();
     if (kit::Window* window = kit::Window::keyWindow())
         connect(window, &kit::Window::orientationChanged, this, [weak](kit::Orientation) {
