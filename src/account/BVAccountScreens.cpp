@@ -3,6 +3,7 @@
 #include "account/checkout/BVMainDepositViewController.h"
 #include "account/deposit/BVDepositViewController.h"
 #include "account/funds/BVFundsScreens.h"
+#include "account/invite/BVInviteScreens.h"
 #include "account/kyc/BVKycScreens.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/me/BVAccountViewController.h"
@@ -12,8 +13,13 @@
 #include "account/panels/BVPersonalDataViewController.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "account/panels/BVTradeBalanceSelectView.h"
+#include "account/rebates/BVRebateScreens.h"
+#include "account/records/BVRecordScreens.h"
+#include "account/security/BVSecurityScreens.h"
 #include "account/settings/BVSettingsScreens.h"
 #include "account/support/BVKeywordsViewController.h"
+#include "account/transactions/BVTransactionScreens.h"
+#include "account/withdraw/BVWithdrawScreens.h"
 #include "base/BVTradeBaseNavBar.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
@@ -30,6 +36,12 @@ void registerScreens() {
     BVSettingsScreens::registerScreens();
     BVFundsScreens::registerScreens();
     BVKycScreens::registerScreens();
+    BVWithdrawScreens::registerScreens();
+    BVRecordScreens::registerScreens();
+    BVTransactionScreens::registerScreens();
+    BVSecurityScreens::registerScreens();
+    BVInviteScreens::registerScreens();
+    BVRebateScreens::registerScreens();
     BVRouteScreens::registerScreen(BVScreenName::meTab, [] { return new BVAccountViewController; });
     BVRouteScreens::registerScreen(BVScreenName::adjustingAssets, [] { return new BVAdjustingAssetsViewController; });
     BVRouteScreens::registerScreen(BVScreenName::demoExpiry, [] { return new BVMoniExpiredViewController; });

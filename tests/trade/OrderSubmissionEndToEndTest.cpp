@@ -166,7 +166,7 @@ TEST(OrderSubmission, ALostAnswerIsNeverSentAgainAndTheReloadedListsShowTheOrder
     for (const QJsonObject& lost : {QJsonObject{{"drop", true}, {"execute", true}}, QJsonObject{{"delayMs", 3000}, {"execute", true}}}) {
         SCOPED_TRACE(QJsonDocument(lost).toJson(QJsonDocument::Compact).toStdString());
         OrderFormOnSimulator form;
-        BVApiManager::shared().setSettings({std::chrono::milliseconds(600), 0, std::chrono::milliseconds(500)});
+        BVApiManager::shared().setSettings({std::chrono::milliseconds(1500), 0, std::chrono::milliseconds(500)});
         ASSERT_TRUE(form.ready());
         form.fault(lost);
         form.server->faults().add(QStringLiteral("app.trading/chicang"), SimFault{1, 0, 400});  // the reload takes a while

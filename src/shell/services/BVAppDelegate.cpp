@@ -1,6 +1,7 @@
 #include "shell/services/BVAppDelegate.h"
 
 #include "account/BVAccountScreens.h"
+#include "home/BVHomeScreens.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
@@ -47,6 +48,7 @@ void BVAppDelegate::registerRoutes() {
     BVTradeScreens::registerScreens();
     BVPositionsScreens::registerScreens();
     BVAccountScreens::registerScreens();
+    BVHomeScreens::registerScreens();
     // A language change builds the whole interface again under a new tab bar.
     BVRouteScreens::registerScreen(BVScreenName::tabBar, [] { return new BVTabBarViewController; });
     BVPopupChain::registerStarters();

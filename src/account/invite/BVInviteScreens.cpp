@@ -1,0 +1,7 @@
+#include "account/invite/BVInviteScreens.h"
+
+namespace BVInviteScreens {
+
+void registerScreens() {}
+
+} // namespace BVInviteScreens

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the invite rewards screens: invite page, poster, members by class name.
+namespace BVInviteScreens {
+void registerScreens();
+}

@@ -1,0 +1,7 @@
+#include "account/rebates/BVRebateScreens.h"
+
+namespace BVRebateScreens {
+
+void registerScreens() {}
+
+} // namespace BVRebateScreens

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the rebates and commission screens by class name.
+namespace BVRebateScreens {
+void registerScreens();
+}

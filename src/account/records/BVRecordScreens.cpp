@@ -1,0 +1,7 @@
+#include "account/records/BVRecordScreens.h"
+
+namespace BVRecordScreens {
+
+void registerScreens() {}
+
+} // namespace BVRecordScreens

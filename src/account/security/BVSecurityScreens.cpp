@@ -1,0 +1,7 @@
+#include "account/security/BVSecurityScreens.h"
+
+namespace BVSecurityScreens {
+
+void registerScreens() {}
+
+} // namespace BVSecurityScreens

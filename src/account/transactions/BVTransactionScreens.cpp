@@ -1,0 +1,7 @@
+#include "account/transactions/BVTransactionScreens.h"
+
+namespace BVTransactionScreens {
+
+void registerScreens() {}
+
+} // namespace BVTransactionScreens

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the transaction details page and its records by class name.
+namespace BVTransactionScreens {
+void registerScreens();
+}

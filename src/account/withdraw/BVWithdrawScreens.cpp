@@ -1,0 +1,7 @@
+#include "account/withdraw/BVWithdrawScreens.h"
+
+namespace BVWithdrawScreens {
+
+void registerScreens() {}
+
+} // namespace BVWithdrawScreens

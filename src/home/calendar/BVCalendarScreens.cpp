@@ -1,0 +1,7 @@
+#include "home/calendar/BVCalendarScreens.h"
+
+namespace BVCalendarScreens {
+
+void registerScreens() {}
+
+} // namespace BVCalendarScreens

@@ -1,0 +1,7 @@
+#include "home/home/BVHomePageScreens.h"
+
+namespace BVHomePageScreens {
+
+void registerScreens() {}
+
+} // namespace BVHomePageScreens

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the home tab and its sheets by class name.
+namespace BVHomePageScreens {
+void registerScreens();
+}

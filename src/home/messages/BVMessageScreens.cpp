@@ -1,0 +1,7 @@
+#include "home/messages/BVMessageScreens.h"
+
+namespace BVMessageScreens {
+
+void registerScreens() {}
+
+} // namespace BVMessageScreens

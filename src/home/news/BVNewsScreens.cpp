@@ -1,0 +1,7 @@
+#include "home/news/BVNewsScreens.h"
+
+namespace BVNewsScreens {
+
+void registerScreens() {}
+
+} // namespace BVNewsScreens

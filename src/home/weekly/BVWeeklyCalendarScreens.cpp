@@ -1,0 +1,7 @@
+#include "home/weekly/BVWeeklyCalendarScreens.h"
+
+namespace BVWeeklyCalendarScreens {
+
+void registerScreens() {}
+
+} // namespace BVWeeklyCalendarScreens

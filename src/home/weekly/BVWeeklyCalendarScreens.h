@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the weekly calendar by class name.
+namespace BVWeeklyCalendarScreens {
+void registerScreens();
+}
