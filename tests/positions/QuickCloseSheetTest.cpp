@@ -1,10 +1,11 @@
-// The phone confirmation of quick close: its height grows with the description up to the screen
-// less the bar, and it runs the completion a presenter set as its property once, on confirm only.
+// The confirmation of quick close: on a phone its height grows with the description up to the
+// screen less the bar, on a tablet it is a narrower column that is not capped; and it runs the completion a presenter set as its property once, on confirm only.
 #include "base/AppFont.h"
 #include "base/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVSheetCompletion.h"
 #include "foundation/TextHelpers.h"
+#include "positions/closing/BVCloseAllAffirmAlertIpadViewController.h"
 #include "positions/closing/BVCloseAllAffirmAlertViewController.h"
 #include "support/WindowTest.h"
 
@@ -35,6 +36,14 @@ TEST_F(QuickCloseSheetTest, HeightFollowsTheDescriptionUpToTheScreen) {
     sheet.tipStr.replace(QStringLiteral("wwwwwwwwww"), QStringLiteral("wwwwwwwww "));
     EXPECT_DOUBLE_EQ(sheet.sheetHeight(), screenHeight() - navigationBarTotalHeight());
     EXPECT_FALSE(sheet.allowsDragToDismiss());
+
+    BVCloseAllAffirmAlertIpadViewController tablet;
+    const double tabletColumn = std::min(screenWidth(), screenHeight()) - scaledToWidth(200);
+    EXPECT_DOUBLE_EQ(BVCloseAllAffirmAlertIpadViewController::contentWidth(), tabletColumn);
+    tablet.tipStr = sheet.tipStr;
+    const double longTip = wrappedTextHeight(tablet.tipStr, appFont(scaledToWidth(14)), tabletColumn);
+    EXPECT_DOUBLE_EQ(tablet.sheetHeight(), scaledToWidth(202) + tabletColumn * 738 / 978 + longTip);
+    EXPECT_GT(tablet.sheetHeight(), screenHeight());
 }
 
 TEST_F(QuickCloseSheetTest, ConfirmRunsThePropertysCompletionOnceAndCancelNothing) {

@@ -22,17 +22,21 @@ double quickCloseLength(double v) { return scaledToWidth(v); }
 constexpr double kQuickCloseAspect = 738.0 / 978.0;
 } // namespace
 
-BVCloseAllAffirmAlertViewController::BVCloseAllAffirmAlertViewController(QObject* parent)
-    : kit::ViewController(parent), tipStr(sys::localized(QStringLiteral("快捷平仓描述语"))) {}
+BVCloseAllAffirmAlertViewController::BVCloseAllAffirmAlertViewController(Form form, QObject* parent)
+    : kit::ViewController(parent), tipStr(sys::localized(QStringLiteral("快捷平仓描述语"))), m_form(form) {}
 
 BVCloseAllAffirmAlertViewController::~BVCloseAllAffirmAlertViewController() = default;
 
-double BVCloseAllAffirmAlertViewController::contentWidth() { return screenWidth() - quickCloseLength(32); }
+double BVCloseAllAffirmAlertViewController::contentWidth(Form form) {
+    if (form == Form::tablet) return std::min(screenWidth(), screenHeight()) - quickCloseLength(200);
+    return screenWidth() - quickCloseLength(32);
+}
 
 double BVCloseAllAffirmAlertViewController::sheetHeight() const {
-    const double cw = contentWidth();
-    return std::min(screenHeight() - navigationBarTotalHeight(),
-                    quickCloseLength(188) + cw * kQuickCloseAspect + wrappedTextHeight(tipStr, appFont(quickCloseLength(14)), cw));
+    const double cw = contentWidth(m_form);
+    const double body = cw * kQuickCloseAspect + wrappedTextHeight(tipStr, appFont(quickCloseLength(14)), cw);
+    if (m_form == Form::tablet) return quickCloseLength(202) + body;
+    return std::min(screenHeight() - navigationBarTotalHeight(), quickCloseLength(188) + body);
 }
 
 BVPanModalFormHeight BVCloseAllAffirmAlertViewController::longForm() const { return BVPanModalFormHeight::content(sheetHeight()); }
@@ -47,7 +51,8 @@ void BVCloseAllAffirmAlertViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
     const QColor blue = GlobalPicker::themeBlueColor();
-    const double cw = contentWidth();
+    const bool tablet = m_form == Form::tablet;
+    const double cw = contentWidth(m_form);
     auto* title = new kit::Label(sys::localized(QStringLiteral("快捷平仓")));
     title->setFont(appFont(s(18), kit::FontWeight::Medium));
     kit::themeTextColor(title, primary);
@@ -76,29 +81,29 @@ void BVCloseAllAffirmAlertViewController::viewDidLoad() {
     for (kit::View* v : std::initializer_list<kit::View*>{title, cancel, save, m_scrollView}) view()->addSubview(v);
     m_scrollView->addSubview(tip);
     m_scrollView->addSubview(m_gifImageView);
-    title->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
+    title->makeConstraints([s, cw](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.width().equalTo(cw);
         make.top().equalToSuperview().offset(s(22));
     });
-    const double buttonWidth = screenWidth() - s(44);
+    const double buttonWidth = tablet ? cw : screenWidth() - s(44);
     cancel->makeConstraints([s, buttonWidth](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.width().equalTo(buttonWidth);
         make.height().equalTo(s(44));
         make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(12)));
     });
-    save->makeConstraints([s, buttonWidth, cancel](kit::ConstraintMaker& make) {
+    save->makeConstraints([s, buttonWidth, tablet, cancel](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.width().equalTo(buttonWidth);
-        make.height().equalTo(s(44));
+        make.height().equalTo(s(tablet ? 45 : 44));
         make.bottom().equalTo(cancel->anchors().top());
     });
-    m_scrollView->makeConstraints([s, title, save](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(16));
-        make.trailing().equalToSuperview().offset(-s(16));
+    m_scrollView->makeConstraints([s, cw, tablet, title, save](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.width().equalTo(cw);
         make.top().equalTo(title->anchors().bottom()).offset(s(14));
-        make.bottom().equalTo(save->anchors().top()).offset(-s(12));
+        make.bottom().equalTo(save->anchors().top()).offset(-s(tablet ? 26 : 12));
     });
     const double tipHeight = wrappedTextHeight(tipStr, appFont(s(14)), cw);
     tip->setFrame({0, 0, cw, tipHeight});

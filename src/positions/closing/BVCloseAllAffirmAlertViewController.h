@@ -14,15 +14,18 @@ class Label;
 class ScrollView;
 } // namespace kit
 
-// The phone confirmation of switching quick close on from the trade settings: title, a scrolling
+// The confirmation of switching quick close on from the trade settings: title, a scrolling
 // description with the animation of the theme at creation, "确认打开" (runs `completion`, then
-// closes) and "取消". It closes only through its buttons; its height grows with the description up
-// to the screen less the navigation bar.
+// closes) and "取消". It closes only through its buttons. On a phone its height grows with the
+// description up to the screen less the navigation bar; the tablet form (its own class below) is a
+// narrower column with the buttons as wide as it.
 class BVCloseAllAffirmAlertViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
     Q_PROPERTY(BVSheetCompletion completion READ completionHandler WRITE setCompletionHandler)
 public:
-    explicit BVCloseAllAffirmAlertViewController(QObject* parent = nullptr);
+    enum class Form { phone, tablet };
+    explicit BVCloseAllAffirmAlertViewController(QObject* parent = nullptr) : BVCloseAllAffirmAlertViewController(Form::phone, parent) {}
+    BVCloseAllAffirmAlertViewController(Form form, QObject* parent);
     ~BVCloseAllAffirmAlertViewController() override;
 
     std::function<void()> completion;
@@ -30,9 +33,10 @@ public:
     void setCompletionHandler(BVSheetCompletion handler) { completion = std::move(handler); }
     QString tipStr;
     void saveButtonAction();
-    // The column width: the screen width less 32.
-    static double contentWidth();
-    // min(H − navigation bar, 188 + column × 738 / 978 + the description's height).
+    // The column width: on a phone the screen width less 32, on a tablet the shorter screen side less 200.
+    static double contentWidth(Form form = Form::phone);
+    // Phone: min(H − navigation bar, 188 + column × 738 / 978 + the description's height);
+    // tablet: 202 + the same, uncapped.
     double sheetHeight() const;
 
     BVPanModalFormHeight longForm() const override;
@@ -45,6 +49,7 @@ protected:
     void viewDidLoad() override;
 
 private:
+    Form m_form;
     kit::ScrollView* m_scrollView = nullptr;
     BVGifImageView* m_gifImageView = nullptr;
 };
