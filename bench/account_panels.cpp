@@ -3,10 +3,12 @@
 // What one change costs from the store to the texts of all ten.
 #include "account/panels/BVAccountBalanceView.h"
 #include "account/panels/BVTradeBalanceSelectViewModel.h"
+#include "base/widgets/BVSecureLabel.h"
 #include "foundation/FundsPanelModel.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "rx/Rx.h"
 #include "support/BenchMain.h"
+#include "rx/SharingScheduler.h"
 #include "support/ImmediateScheduler.h"
 
 #include <QLocale>
@@ -16,9 +18,11 @@
 static void FundsPanelChangeToTilesAndDropDown(benchmark::State& state) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     BVFundsStore& funds = BVFundsStore::shared();
-    BVAccountBalanceView real(false);
-    BVAccountBalanceView demo(true);
-    BVTradeBalanceSelectViewModel dropDown(&funds, std::make_shared<bench::ImmediateScheduler>());
+    const auto immediate = std::make_shared<bench::ImmediateScheduler>();
+    rx::SharingScheduler::Mock mock(immediate);  // the tiles take each panel at once
+    BVAccountBalanceView real;
+    BVAccountDemoBalanceView demo;
+    BVTradeBalanceSelectViewModel dropDown(&funds, immediate);
     rx::BehaviorSubject<bool> open(true);
     QStringList rowTexts;
     rx::DisposeBag bag;
@@ -40,6 +44,7 @@ static void FundsPanelChangeToTilesAndDropDown(benchmark::State& state) {
         benchmark::DoNotOptimize(rowTexts);
     }
     if (rowTexts.size() != 6) state.SkipWithError("the drop-down did not build six rows");
+    if (real.equityLabel()->text().isEmpty() || demo.usableLabel()->text().isEmpty()) state.SkipWithError("the tiles showed no amount");
     funds.fundsPanel().accept(std::nullopt);
 }
 BENCHMARK(FundsPanelChangeToTilesAndDropDown)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

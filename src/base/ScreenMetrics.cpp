@@ -3,6 +3,8 @@
 #include "kit/window/Window.h"
 #include "sys/Device.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <cmath>
 #include <mutex>
@@ -61,6 +63,11 @@ DesignSize designSize() {
 
 double screenWidth() { return sys::Device::screenSize().width(); }
 double screenHeight() { return sys::Device::screenSize().height(); }
+
+double hairlineWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return 1.0 / (screen && screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0);
+}
 
 double scaledToWidth(double value, std::optional<double> width) {
     return value * width.value_or(screenWidth()) / designSize().width;

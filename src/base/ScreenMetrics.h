@@ -16,6 +16,8 @@ int scaledInt(double value);
 
 double screenWidth();
 double screenHeight();
+// One physical pixel in points (1 ÷ the primary screen's pixel ratio).
+double hairlineWidth();
 
 // The window screens are shown in, or nullptr.
 kit::Window* currentKeyWindow();

@@ -286,6 +286,8 @@ const QColor& sheetHandle();
 const QColor& sheetHandlePulled();
 // The shadow of a floating entry.
 const QColor& floatingShadow();
+// The shadow of the Me page's funds card (drawn at 0.1).
+const QColor& cardShadow();
 // The shadow above the order form.
 const QColor& formTopShadow();
 // The shadow above the strategy bottom bar.

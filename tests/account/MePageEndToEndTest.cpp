@@ -18,6 +18,7 @@
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
@@ -36,6 +37,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The page as it stands, for a look: BV_SCREENSHOT_DIR or the test data folder's "shots".
+void mePicture(kit::Window& window, const QString& name) {
+    window.layoutIfNeeded();
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(&window, 2), dir + QStringLiteral("/me-") + name + QStringLiteral(".png")));
+}
 
 TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoAndCancelClosing) {
     bvtest::PacedTime time;
@@ -65,6 +74,8 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoAndCancelClosing) {
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->currentHeader() && page->currentHeader()->kind() == 7; }));
+    time.settle(400);
+    mePicture(window, QStringLiteral("demo-closing"));
     // The page asked for fresh user information and its adverts on the way in.
     EXPECT_TRUE(bvtest::waitUntil([&] {
         return server->requestCount(QStringLiteral("app.user/userinfo")) >= 1 && server->requestCount(QStringLiteral("app.activity/banner_activity")) >= 1;
@@ -79,6 +90,8 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoAndCancelClosing) {
     page->currentHeader()->menuView()->demoButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return toast->texts().contains(sys::localized(QStringLiteral("已切换到真实账户"))); }));
     EXPECT_EQ(page->currentHeader()->kind(), 3);
+    time.settle(400);
+    mePicture(window, QStringLiteral("real-closing"));
     EXPECT_EQ(server->state().userRecord(userId).value(QStringLiteral("moni")).toString(), "0");
     EXPECT_TRUE(funds.positionList().value().isEmpty());
     ASSERT_TRUE(page->footView());

@@ -24,6 +24,9 @@
 #include "foundation/BVUserModel.h"
 #include "foundation/FundsPanelModel.h"
 #include "account/panels/BVAccountBalanceView.h"
+#include "account/panels/BVRealDealMenuView.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/stores/BVStartupStore.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -351,7 +354,7 @@ TEST_F(MePanelsTest, IdentityPanelTextsAndRouteFollowTheUser) {
 }
 
 TEST_F(MePanelsTest, SecretModeMasksTheBalancePanelAndTheDemoPanelOpensTheReset) {
-    auto* panel = new BVAccountBalanceView(true);
+    auto* panel = new BVAccountDemoBalanceView;
     screen->view()->addSubview(panel);
     panel->setFrame({14, 100, 347, 104});
     FundsPanelModel figures;
@@ -360,6 +363,7 @@ TEST_F(MePanelsTest, SecretModeMasksTheBalancePanelAndTheDemoPanelOpensTheReset)
     const bool before = secretModeOn();
     if (before) toggleSecretMode();
     funds.fundsPanel().accept(figures);
+    time.flush();
     EXPECT_EQ(panel->equityLabel()->text(), "$1,234.50");
     panel->hideButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(panel->equityLabel()->text(), "******");
@@ -404,6 +408,76 @@ TEST_F(MePanelsTest, AdvertsShowWithinTheirLimitsAndTheCarouselClosesAway) {
     adverts->closeButtonAction();
     settle();
     EXPECT_TRUE(closed);
+}
+
+// The eight headers' heights: fixed sums of their stacked parts, the real ones following whether
+// the start-up config closes deposits (plain panel, no deposit row) and the closing banner and
+// identity panel adding their laid-out heights.
+TEST_F(MePanelsTest, HeadersTakeTheHeightsOfTheirStacks) {
+    signIn(meUser(QStringLiteral("1")), QStringLiteral("0"));
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const bool before = BVStartupStore::shared().uiConfigClose().value();
+    for (const bool closed : {true, false}) {
+        BVStartupStore::shared().uiConfigClose().accept(closed);
+        for (int kind = 1; kind <= 8; ++kind) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << (closed ? " closed" : " open"));
+            auto* header = new BVAccountHeaderView(kind);
+            double reported = -1;
+            header->updateHeaderHeight = [&reported](double height) { reported = height; };
+            screen->view()->addSubview(header);
+            header->setFrame({0, 0, screenWidth(), 10});
+            header->layoutSubviews();
+            const double remind = header->remindView() ? header->remindView()->frame().height() : 0;
+            const double verification = header->verificationView() ? header->verificationView()->frame().height() : 0;
+            double expected = 0;
+            switch (kind) {
+            case 5: expected = s(278); break;
+            case 6: expected = s(288) + verification; break;
+            case 7: expected = s(284) + remind; break;
+            case 8: expected = s(294) + remind + verification; break;
+            default: {
+                const double money = closed ? s(98) : header->realPropertyView()->frame().height();
+                const double base[] = {0, 108, 118, 118, 128};
+                expected = s(closed ? 16 : 72) + s(base[kind]) + money + remind + verification;
+                EXPECT_EQ(header->realPayoutsView()->isHidden(), closed);
+                EXPECT_EQ(header->balanceView()->isHidden(), !closed);
+                if (!closed) EXPECT_GT(money, s(98)) << "the funds card holds the panel and the shortcuts";
+            }
+            }
+            if (kind == 1 && closed) EXPECT_DOUBLE_EQ(expected, s(222));
+            if (kind == 5) EXPECT_DOUBLE_EQ(expected, s(278));
+            if (header->remindView()) EXPECT_GT(remind, 0);
+            if (header->verificationView()) EXPECT_GT(verification, 0);
+            EXPECT_NEAR(reported, expected, 1e-9);
+            delete header;
+        }
+    }
+    BVStartupStore::shared().uiConfigClose().accept(before);
+}
+
+TEST_F(MePanelsTest, FundsRecordShortcutsOpenTheirPagesInReadingOrder) {
+    QStringList routes;
+    appNavigator().handle(QStringLiteral("bv://account/transaction/details"), [&routes](const QUrl& url, const QVariantMap&, QObject*) {
+        routes.append(url.toString());
+        return true;
+    });
+    auto* card = new BVAccountRealPropertyView;
+    screen->view()->addSubview(card);
+    card->setFrame({14, 100, 347, card->heightForWidth(347)});
+    card->layoutSubviews();
+    BVRealDealMenuView* menu = card->realView();
+    menu->layoutSubviews();
+    EXPECT_LT(menu->withdrawButton()->frame().x(), menu->detailButton()->frame().x());
+    EXPECT_LT(menu->detailButton()->frame().x(), menu->rechargeButton()->frame().x());
+    for (BVAccountPropertyButton* button : {menu->withdrawButton(), menu->detailButton(), menu->rechargeButton()})
+        button->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(routes, (QStringList{"bv://account/transaction/details?a=3", "bv://account/transaction/details?a=1",
+                                   "bv://account/transaction/details?a=2"}));
+
+    auto* loose = new BVRealDealMenuView;  // no screen owns it: nothing opens
+    loose->detailButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(routes.size(), 3);
+    delete loose;
 }
 
 TEST(DemoReset, AllowedOnlyBelowFiftyThousandReadLeniently) {

@@ -65,4 +65,13 @@ void BVAccountBalanceLeftView::layoutSubviews() {
     BVAccountTiles::placeMirrored(m_hideButton, {valueX + value.width() + leftTileScaled(12), m_valueLabel->frame().center().y() - eye / 2, eye, eye}, width);
 }
 
+BVAccountDemoBalanceLeftView::BVAccountDemoBalanceLeftView(QWidget* parent)
+    : BVAccountDemoBalanceLeftView(&BVFundsStore::shared(), parent) {}
+
+BVAccountDemoBalanceLeftView::BVAccountDemoBalanceLeftView(BVFundsStore* funds, QWidget* parent)
+    : BVAccountBalanceLeftView(funds, parent) {
+    m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+    m_titleLabel->setMinimumScaleFactor(0.5);
+}
+
 #include "moc_BVAccountBalanceLeftView.cpp"

@@ -27,9 +27,18 @@ public:
     void hideButtonAction();
     void layoutSubviews() override;
 
-private:
+protected:
     kit::Label* m_titleLabel;
     kit::Button* m_queryButton;
     BVSecureLabel* m_valueLabel;
     kit::Button* m_hideButton;
+};
+
+// The demo account's equity tile: the same, with a title that shrinks to fit its width (down to
+// half size).
+class BVAccountDemoBalanceLeftView : public BVAccountBalanceLeftView {
+    Q_OBJECT
+public:
+    explicit BVAccountDemoBalanceLeftView(QWidget* parent = nullptr);
+    explicit BVAccountDemoBalanceLeftView(BVFundsStore* funds, QWidget* parent = nullptr);
 };

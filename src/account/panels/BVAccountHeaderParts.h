@@ -26,7 +26,6 @@ public:
     BVAccountPayoutButton* payoutButton() const { return m_payout; }
     BVAccountDepositButton* depositButton() const { return m_deposit; }
 
-    static constexpr double designHeight = 58;
     void layoutSubviews() override;
 
 private:
@@ -63,7 +62,6 @@ public:
     explicit BVDemoDealMenuView(QWidget* parent = nullptr);
     rx::PublishSubject<rx::Unit> switchToRealTrigger;
     kit::Button* demoButton() const { return m_button; }
-    static constexpr double designHeight = 100;
     void layoutSubviews() override;
 
 private:

@@ -23,12 +23,14 @@ namespace {
 // Design lengths of the stack, scaled where they are used.
 struct HeaderStyle {
     double side = 14;
-    double top = 10;
-    double bannerGap = 6;
-    double bannerSpace = 10;
-    double panelGap = 12;
-    double titleGap = 20;
-    double bottom = 12;
+    double gap = 6;            // under the user block
+    double remindSpace = 10;   // the spacer under the closing banner
+    double verifyGap = 10;     // above the identity panel
+    double titleArea = 36;     // the real headers' "更多服务" area
+    double titleLeading = 20;
+    double titleBottom = 14;
+    double noPayoutsSpace = 16;  // the real headers' room above the title without the deposit row
+    double demoShortfall = 4;    // the demo closing kinds end this far above the menu's bottom
 };
 constexpr HeaderStyle kHeader;
 
@@ -42,12 +44,22 @@ BVAccountHeaderView::BVAccountHeaderView(int kind, QWidget* parent) : kit::View(
     addSubview(m_userInfo);
     if (isClosing()) {
         m_remind = new BVAccDeletionRemindView;
+        m_remindSpace = new kit::View;
+        m_remindSpace->setBackgroundColor(Qt::transparent);
         addSubview(m_remind);
+        addSubview(m_remindSpace);
         const auto subject = closeTrigger;
         m_remind->closeButton()->addAction(kit::ControlEvent::TouchUpInside, [subject] { subject.onNext(rx::Unit()); });
     }
-    m_balance = new BVAccountBalanceView(isDemo());
-    addSubview(m_balance);
+    if (isDemo()) {
+        m_balance = new BVAccountDemoBalanceView;
+        addSubview(m_balance);
+    } else {
+        m_balance = new BVAccountBalanceView;
+        m_property = new BVAccountRealPropertyView;
+        addSubview(m_balance);
+        addSubview(m_property);
+    }
     if (!isVerified()) {
         m_verification = new BVAccountVerificationView;
         addSubview(m_verification);
@@ -63,10 +75,13 @@ BVAccountHeaderView::BVAccountHeaderView(int kind, QWidget* parent) : kit::View(
         m_moreTitle = new kit::Label(sys::localized(QStringLiteral("更多服务")));
         kit::themeTextColor(m_moreTitle, GlobalPicker::themeTextSoft());
         addSubview(m_moreTitle);
+        // The stack follows the switch whenever it changes, not only as it stood at creation.
         QPointer<BVAccountHeaderView> weak(this);
         BVStartupStore::shared().uiConfigClose().asObservable().subscribe([weak](bool closed) {
             if (!weak) return;
             weak->m_uiConfigClose = closed;
+            weak->m_balance->setHidden(!closed);
+            weak->m_property->setHidden(closed);
             weak->m_payouts->setHidden(closed);
             weak->setNeedsLayout();
         }).disposed(objectDisposeBag(this));
@@ -77,17 +92,22 @@ BVAccountHeaderView::~BVAccountHeaderView() = default;
 
 double BVAccountHeaderView::heightForWidth(double width) const {
     const double inner = width - 2 * hs(kHeader.side);
-    double y = hs(kHeader.top) + hs(BVAccountUserInfoView::designHeight);
-    if (m_remind) y += hs(kHeader.bannerGap) + m_remind->heightForWidth(inner) + hs(kHeader.bannerSpace);
-    y += hs(kHeader.panelGap) + hs(BVAccountBalanceView::designHeight);
-    if (m_verification) y += hs(kHeader.panelGap) + m_verification->heightForWidth(inner);
-    if (m_menu) y += hs(BVDemoDealMenuView::designHeight);
-    if (m_payouts && !m_uiConfigClose) y += hs(BVAccountRealPayoutsView::designHeight);
-    if (m_moreTitle) {
-        m_moreTitle->setFont(appFont(hs(15), kit::FontWeight::Semibold));
-        y += hs(kHeader.titleGap) + m_moreTitle->intrinsicContentSize().height();
+    const double remind = m_remind ? m_remind->heightForWidth(inner) : 0;
+    const double verification = m_verification ? m_verification->heightForWidth(inner) : 0;
+    if (isDemo()) {
+        // 278 (66 + 6 + 98 + 108), the identity panel 10 below the balance, the closing kinds 4
+        // short of their stack.
+        double height = hs(userInfoHeight + kHeader.gap + BVAccountBalanceView::designHeight + demoMenuHeight);
+        if (m_verification) height += hs(kHeader.verifyGap) + verification;
+        if (m_remind) height += remind + hs(kHeader.remindSpace - kHeader.demoShortfall);
+        return height;
     }
-    return y + hs(kHeader.bottom);
+    const double money = m_uiConfigClose ? hs(BVAccountBalanceView::designHeight) : m_property->heightForWidth(inner);
+    double height = hs(m_uiConfigClose ? kHeader.noPayoutsSpace : payoutsHeight)
+                    + hs(userInfoHeight + kHeader.gap + kHeader.titleArea) + money;
+    if (m_remind) height += hs(kHeader.remindSpace) + remind;
+    if (m_verification) height += hs(kHeader.verifyGap) + verification;
+    return height;
 }
 
 void BVAccountHeaderView::layoutSubviews() {
@@ -95,40 +115,38 @@ void BVAccountHeaderView::layoutSubviews() {
     const double w = bounds().width();
     const double side = hs(kHeader.side);
     const double inner = w - 2 * side;
-    double y = hs(kHeader.top);
-    m_userInfo->setFrame({0, y, w, hs(BVAccountUserInfoView::designHeight)});
-    y += hs(BVAccountUserInfoView::designHeight);
+    m_userInfo->setFrame({0, 0, w, hs(userInfoHeight)});
+    double y = hs(userInfoHeight + kHeader.gap);
     if (m_remind) {
-        y += hs(kHeader.bannerGap);
         const double banner = m_remind->heightForWidth(inner);
         m_remind->setFrame({side, y, inner, banner});
-        y += banner + hs(kHeader.bannerSpace);
+        m_remindSpace->setFrame({side, y + banner, inner, hs(kHeader.remindSpace)});
+        y += banner + hs(kHeader.remindSpace);
     }
-    y += hs(kHeader.panelGap);
-    m_balance->setFrame({side, y, inner, hs(BVAccountBalanceView::designHeight)});
-    y += hs(BVAccountBalanceView::designHeight);
+    kit::View* money = m_balance;
+    double moneyHeight = hs(BVAccountBalanceView::designHeight);
+    if (m_property && !m_uiConfigClose) {
+        money = m_property;
+        moneyHeight = m_property->heightForWidth(inner);
+    }
+    money->setFrame({side, y, inner, moneyHeight});
+    y += moneyHeight;
     if (m_verification) {
-        y += hs(kHeader.panelGap);
+        y += hs(kHeader.verifyGap);
         const double panel = m_verification->heightForWidth(inner);
         m_verification->setFrame({side, y, inner, panel});
         y += panel;
     }
-    if (m_menu) {
-        m_menu->setFrame({side, y, inner, hs(BVDemoDealMenuView::designHeight)});
-        y += hs(BVDemoDealMenuView::designHeight);
-    }
-    if (m_payouts && !m_uiConfigClose) {
-        m_payouts->setFrame({0, y, w, hs(BVAccountRealPayoutsView::designHeight)});
-        y += hs(BVAccountRealPayoutsView::designHeight);
-    }
+    if (m_menu) m_menu->setFrame({side, y, inner, hs(demoMenuHeight)});
+    if (m_payouts && !m_uiConfigClose) m_payouts->setFrame({0, y, w, hs(payoutsHeight)});
+    const double height = heightForWidth(w);
     if (m_moreTitle) {
         m_moreTitle->setFont(appFont(hs(15), kit::FontWeight::Semibold));
         const QSizeF title = m_moreTitle->intrinsicContentSize();
-        QRectF frame(side, y + hs(kHeader.titleGap), title.width(), title.height());
+        QRectF frame(hs(kHeader.titleLeading), height - hs(kHeader.titleBottom) - title.height(), title.width(), title.height());
         if (isInterfaceRightToLeft()) frame.moveLeft(w - frame.right());
         m_moreTitle->setFrame(frame);
     }
-    const double height = heightForWidth(w);
     if (height != m_reported) {
         m_reported = height;
         if (updateHeaderHeight) updateHeaderHeight(height);

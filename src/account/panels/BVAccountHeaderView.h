@@ -8,6 +8,7 @@
 
 class BVAccDeletionRemindView;
 class BVAccountBalanceView;
+class BVAccountRealPropertyView;
 class BVAccountRealPayoutsView;
 class BVAccountUserInfoView;
 class BVAccountVerificationView;
@@ -17,9 +18,13 @@ class Label;
 }
 
 // One of the me page's eight account headers, by its kind (1-8: real or demo, verified or not,
-// with or without a pending request to close the account). It stacks the user block, the closing
-// banner, the balance panel, the identity panel, the deposit and withdraw buttons (real, unless
-// the start-up config closes them) or the demo menu, and reports its height on every layout.
+// with or without a pending request to close the account). It stacks the user block (66), the
+// closing banner and its 10-point spacer, the money panel (the real funds card, or the plain
+// balance panel of 98 while the start-up config closes deposits, and always on demo), the identity
+// panel, then the deposit and withdraw row (72; real, unless closed) or the demo menu (108), and
+// reports its height when it changes. Real headers end with the "更多服务" title 14 above their
+// bottom; the demo headers' heights are fixed sums (their closing kinds end 4 above the menu's
+// bottom).
 class BVAccountHeaderView : public kit::View {
     Q_OBJECT
 public:
@@ -38,12 +43,16 @@ public:
     BVAccountUserInfoView* userInfoView() const { return m_userInfo; }
     BVAccDeletionRemindView* remindView() const { return m_remind; }
     BVAccountBalanceView* balanceView() const { return m_balance; }
+    BVAccountRealPropertyView* realPropertyView() const { return m_property; }  // real kinds
     BVAccountVerificationView* verificationView() const { return m_verification; }
     BVAccountRealPayoutsView* realPayoutsView() const { return m_payouts; }
     BVDemoDealMenuView* menuView() const { return m_menu; }
 
-    // The height the stack takes at `width`.
+    // The header's height at `width`.
     double heightForWidth(double width) const;
+    static constexpr double userInfoHeight = 66;
+    static constexpr double payoutsHeight = 72;
+    static constexpr double demoMenuHeight = 108;
     void layoutSubviews() override;
 
 private:
@@ -53,6 +62,8 @@ private:
     BVAccountUserInfoView* m_userInfo;
     BVAccDeletionRemindView* m_remind = nullptr;
     BVAccountBalanceView* m_balance;
+    BVAccountRealPropertyView* m_property = nullptr;
+    kit::View* m_remindSpace = nullptr;
     BVAccountVerificationView* m_verification = nullptr;
     BVAccountRealPayoutsView* m_payouts = nullptr;
     BVDemoDealMenuView* m_menu = nullptr;

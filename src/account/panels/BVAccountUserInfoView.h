@@ -33,7 +33,6 @@ public:
     kit::Button* copyButton() const { return m_copy; }
     kit::ImageView* avatarView() const { return m_avatar; }
 
-    static constexpr double designHeight = 58;
     void layoutSubviews() override;
 
 private:

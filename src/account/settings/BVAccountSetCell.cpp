@@ -10,8 +10,6 @@
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -32,10 +30,7 @@ constexpr SettingsRowStyle kRow;
 
 } // namespace
 
-double settingsHairline() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return 1.0 / (screen && screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0);
-}
+double settingsHairline() { return hairlineWidth(); }
 
 void mirrorSettingsRow(kit::View* container, double width) {
     for (kit::View* v : container->subviews()) {

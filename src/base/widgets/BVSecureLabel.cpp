@@ -27,7 +27,11 @@ void BVSecureLabel::setSecureMode(bool secure) {
     refresh();
 }
 
-void BVSecureLabel::refresh() { setText(m_secure ? QStringLiteral("******") : m_value); }
+// The text's width changes with it: the view laying the label out places it again.
+void BVSecureLabel::refresh() {
+    setText(m_secure ? QStringLiteral("******") : m_value);
+    if (kit::View* parent = superview()) parent->setNeedsLayout();
+}
 
 bool secretModeOn() { return BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey); }
 

@@ -25,8 +25,6 @@
 #include "trade/instrument/BVTradeDetailSlots.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -205,8 +203,7 @@ void BVTradePositionBottomView::layoutSubviews() {
     const QRectF b = bounds();
     const double strip = foldLength(36);
     m_title->setFrame(QRectF(0, 0, b.width(), strip));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double pixel = 1.0 / (screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0);
+    const double pixel = hairlineWidth();
     m_line->setFrame(QRectF(0, strip - pixel, b.width(), pixel));
     m_content->setFrame(QRectF(0, strip, b.width(), std::max(0.0, foldLength(358) - strip)));
 }
