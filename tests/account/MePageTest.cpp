@@ -455,6 +455,36 @@ TEST_F(MePanelsTest, HeadersTakeTheHeightsOfTheirStacks) {
     BVStartupStore::shared().uiConfigClose().accept(before);
 }
 
+// Real taps on the header's small buttons: their touch areas grow around them, never shrink away.
+TEST_F(MePanelsTest, ATapOnTheHeadersEyeSwitchesSecretMode) {
+    signIn(meUser(QStringLiteral("1")), QStringLiteral("0"));
+    auto* header = new BVAccountHeaderView(1);
+    screen->view()->addSubview(header);
+    header->setFrame({0, 120, screenWidth(), header->heightForWidth(screenWidth())});
+    FundsPanelModel figures;
+    figures.equity = 12494.95;
+    figures.usableBalance = 12435.35;
+    funds.fundsPanel().accept(figures);
+    time.flush();
+    window.layoutIfNeeded();
+    const bool before = secretModeOn();
+    kit::Button* eye = header->realPropertyView()->balanceView()->hideButton();  // the funds card's panel shows
+    const QPointF centre = eye->mapTo(&window, eye->rect().center());
+    bvtest::tap(&window, centre);
+    EXPECT_NE(secretModeOn(), before);
+    EXPECT_EQ(eye->isSelected(), secretModeOn());
+    if (secretModeOn() != before) toggleSecretMode();
+    // The help buttons take taps too (they open the glossary).
+    for (kit::View* tile : {header->realPropertyView()->balanceView()->leftView(), header->realPropertyView()->balanceView()->rightView()}) {
+        auto* help = tile->findChildren<kit::Button*>().value(0);
+        ASSERT_NE(help, nullptr);
+        opened.clear();
+        bvtest::tap(&window, help->mapTo(&window, help->rect().center()));
+        EXPECT_EQ(opened, QStringList{"bv://page/keywords"});
+    }
+    funds.fundsPanel().accept(std::nullopt);
+}
+
 TEST_F(MePanelsTest, FundsRecordShortcutsOpenTheirPagesInReadingOrder) {
     QStringList routes;
     appNavigator().handle(QStringLiteral("bv://account/transaction/details"), [&routes](const QUrl& url, const QVariantMap&, QObject*) {

@@ -234,7 +234,7 @@ BVFundsChangeOrderIdView::BVFundsChangeOrderIdView(QWidget* parent) : kit::View(
     m_copyButton = new kit::Button;
     if (kit::Image::exists(QStringLiteral("trade_copy")))
         m_copyButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withTintColor(GlobalPicker::themeBlueColor()));
-    setHitAreaInsets(m_copyButton, {-rowScaled(10), -rowScaled(16), -rowScaled(10), -rowScaled(16)});
+    setHitAreaInsets(m_copyButton, {rowScaled(10), rowScaled(16), rowScaled(10), rowScaled(16)});
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_valueLabel, m_copyButton}) addSubview(view);
     QPointer<BVFundsChangeOrderIdView> weak(this);
     m_copyButton->tap().subscribe([weak](const rx::Unit&) {

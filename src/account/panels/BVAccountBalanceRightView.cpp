@@ -64,7 +64,7 @@ BVAccountDemoBalanceRightView::BVAccountDemoBalanceRightView(BVFundsStore* funds
     m_titleLabel->setMinimumScaleFactor(0.5);
     m_addButton = new kit::Button;
     m_addButton->setBackgroundImage(kit::Image::named(QStringLiteral("mine_add")));
-    setHitAreaInsets(m_addButton, {-10, -10, -10, -10});
+    setHitAreaInsets(m_addButton, {10, 10, 10, 10});
     addSubview(m_addButton);
     QPointer<BVAccountDemoBalanceRightView> weak(this);
     m_addButton->tap().subscribe([weak](const rx::Unit&) {

@@ -105,7 +105,7 @@ kit::Button* makeQueryButton() {
     auto* button = new kit::Button;
     button->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")).withTintColor(GlobalPicker::textOnAccent()));
     button->setAlpha(0.5);
-    setHitAreaInsets(button, {-tileScaled(10), -tileScaled(15), -tileScaled(10), -tileScaled(15)});
+    setHitAreaInsets(button, {tileScaled(10), tileScaled(15), tileScaled(10), tileScaled(15)});
     return button;
 }
 
@@ -115,7 +115,7 @@ kit::Button* makeEyeButton() {
     button->setBackgroundImage(kit::Image::named(QStringLiteral("account_eyes_hide")).withTintColor(GlobalPicker::textOnAccent()),
                                kit::StateSelected);
     button->setAlpha(0.5);
-    setHitAreaInsets(button, {-tileScaled(10), -tileScaled(12), -tileScaled(10), -tileScaled(15)});
+    setHitAreaInsets(button, {tileScaled(10), tileScaled(12), tileScaled(10), tileScaled(15)});
     return button;
 }
 

@@ -1,5 +1,6 @@
 #include "trade/market/BVTradeMarketHeaderView.h"
 
+#include "base/ButtonLayout.h"
 #include "base/BVHasDisposeBag.h"
 #include "base/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -33,7 +34,7 @@ BVTradeMarketHeaderView::BVTradeMarketHeaderView(QWidget* parent) : kit::View(pa
     };
     auto* menu = new kit::Button;
     menu->setBackgroundImage(kit::Image::named(QStringLiteral("trade_menu")));
-    menu->setHitAreaInsets({5, 10, 5, 10});
+    setHitAreaInsets(menu, {5, 10, 5, 10});  // grows the small icon's touch area
     addSubview(menu);
     menu->makeConstraints([search, s](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-s(16));
