@@ -3,6 +3,8 @@
 // the deposit and withdraw buttons, the adverts, the demo-asset reset and the demo-expiry sheet.
 #include "account/panels/BVAccDeletionRemindView.h"
 #include "account/me/BVAccountAdvertView.h"
+#include "base/advert/BVHomeBannerCell.h"
+#include "kit/image/ImageView.h"
 #include "account/me/BVAccountLogOutViewController.h"
 #include "account/me/BVAccountNavigationBar.h"
 #include "account/panels/BVAccountRowCells.h"
@@ -393,6 +395,9 @@ TEST_F(MePanelsTest, AdvertsShowWithinTheirLimitsAndTheCarouselClosesAway) {
     const QList<BVAdvertModel> list{twice, never};
     adverts->configure(list);
     EXPECT_EQ(adverts->advertList().size(), 1);
+    window.layoutIfNeeded();
+    for (BVHomeBannerCell* cell : adverts->findChildren<BVHomeBannerCell*>())
+        if (!cell->isHidden()) EXPECT_GT(cell->imageView()->frame().width(), 100) << "the picture fills its card";
     adverts->configure(list);
     EXPECT_EQ(adverts->advertList().size(), 1) << "a new list replaces the carousel's";
     adverts->configure(list);

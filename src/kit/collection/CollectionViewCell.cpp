@@ -26,6 +26,11 @@ CollectionViewCell::Private* CollectionViewCell::d_func() const { return static_
 
 View* CollectionViewCell::contentView() const { return d_func()->content->view(); }
 
+void CollectionViewCell::layoutSubviews() {
+    d_func()->content->fitToCell();
+    CollectionReusableView::layoutSubviews();
+}
+
 bool CollectionViewCell::isSelected() const { return d_func()->selected; }
 void CollectionViewCell::setSelected(bool selected) {
     auto* d = d_func();

@@ -24,6 +24,8 @@ public:
     void setSelectedBackgroundColor(const QColor& c);
 
     QSizeF preferredLayoutSize(QSizeF estimate) override;
+    // The content view takes the cell's bounds first: a subclass laying out over it reads them.
+    void layoutSubviews() override;
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override;

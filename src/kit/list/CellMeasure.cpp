@@ -17,6 +17,10 @@ CellContent::CellContent(View* cell) : m_cell(cell), m_view(new View) {
     });
 }
 
+void CellContent::fitToCell() {
+    if (m_bottom.isActive()) m_view->setFrame(QRectF(QPointF(), m_cell->bounds().size()));
+}
+
 double CellContent::fittingHeight(double width) {
     static View* measureRoot = nullptr;
     if (!measureRoot) {

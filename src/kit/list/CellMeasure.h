@@ -14,6 +14,9 @@ public:
     explicit CellContent(View* cell);
 
     View* view() const { return m_view; }
+    // Sizes the content view to the cell at once (outside a measure), so that a cell's own layout,
+    // run before the constraints are solved again, reads its final bounds.
+    void fitToCell();
     // The compressed height the content's constraints give the cell at `width`, measured in a
     // private tree; the cell is put back where it was.
     double fittingHeight(double width);

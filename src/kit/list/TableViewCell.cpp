@@ -69,6 +69,11 @@ void TableViewCell::setSeparatorInset(const Insets& inset) { d_func()->separator
 
 double TableViewCell::fittingHeight(double width) { return d_func()->content->fittingHeight(width); }
 
+void TableViewCell::layoutSubviews() {
+    d_func()->content->fitToCell();
+    View::layoutSubviews();
+}
+
 void TableViewCell::setSeparator(bool visible, const QColor& color) {
     auto* d = d_func();
     if (visible == d->separator && color == d->separatorColor) return;

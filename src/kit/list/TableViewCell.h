@@ -41,6 +41,8 @@ public:
     double fittingHeight(double width);
     void setSeparator(bool visible, const QColor& color);
 
+    // The content view takes the cell's bounds first: a subclass laying out over it reads them.
+    void layoutSubviews() override;
 protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
