@@ -258,3 +258,14 @@ TEST_F(SecurityScreens, TheDeviceListShowsThisLoginAndItsDetail) {
     EXPECT_EQ(values[2], "United Kingdom");
     EXPECT_EQ(values[3], "192.***.***.20");
 }
+
+// The secure mode switch shows the stored setting and stores only the user's change.
+TEST_F(SecurityScreens, TheSecureModeSwitchStoresTheUsersChange) {
+    BVUserDefaults::set(false, BVUserDefaultsKey::secureModeKey);
+    openSecurityCentre("10086");
+    kit::Switch* secure = security->safetyView()->safetySwitch();
+    EXPECT_FALSE(secure->isOn());
+    tapOn(secure);
+    EXPECT_TRUE(secure->isOn());
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::secureModeKey));
+}

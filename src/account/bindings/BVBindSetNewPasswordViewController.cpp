@@ -3,7 +3,7 @@
 #include "account/bindings/BVBindContactViewController.h"
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
-#include "account/register/BVRegisterSetPasswordVC.h"
+#include "account/bindings/BVRegisterSetCheckView.h"
 #include "base/BVProgressHUD.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

@@ -3,7 +3,7 @@
 #include "account/bindings/BVBindingNavigation.h"
 #include "account/bindings/BVResetPasswordView.h"
 #include "account/login/BVLoginForm.h"
-#include "account/register/BVRegisterSetPasswordVC.h"
+#include "account/bindings/BVRegisterSetCheckView.h"
 #include "base/BVCredentialsExpired.h"
 #include "base/BVProgressHUD.h"
 #include "base/ScreenMetrics.h"

@@ -174,7 +174,8 @@ BVSecuritySafetyView::BVSecuritySafetyView(QWidget* parent)
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_switch->setOnTintColor(GlobalPicker::themeBlueColor());
     m_switch->setOn(BVUserDefaults::boolValue(BVUserDefaultsKey::secureModeKey));
-    m_bag.insert(m_switch->value().subscribe([](bool on) { BVUserDefaults::set(on, BVUserDefaultsKey::secureModeKey); }));
+    // Only the user's own change is stored; showing the row writes nothing.
+    m_switch->addAction(kit::ControlEvent::ValueChanged, [this] { BVUserDefaults::set(m_switch->isOn(), BVUserDefaultsKey::secureModeKey); });
 }
 
 void BVSecuritySafetyView::layoutSubviews() {
