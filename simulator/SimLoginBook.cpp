@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace {
@@ -17,6 +18,13 @@ QJsonObject SimLoginBook::digest(const QString& password) {
     for (char& c : salt) c = char(QRandomGenerator::global()->bounded(256));
     const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, kPbkdf2Rounds, 32);
     return {{QStringLiteral("salt"), QString::fromLatin1(salt.toBase64())}, {QStringLiteral("pbkdf2"), QString::fromLatin1(hash.toBase64())}};
+}
+
+bool SimLoginBook::followsPasswordRules(const QString& p) {
+    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
+    const qsizetype length = p.toUcs4().size();
+    return length >= 6 && length <= 18 && letter.match(p).hasMatch() && digit.match(p).hasMatch();
 }
 
 bool SimLoginBook::matches(const QJsonObject& digest, const QString& password) {
@@ -88,3 +96,20 @@ bool SimLoginBook::passwordLocked(const QString& account) const {
 }
 
 void SimLoginBook::notePasswordFailure(const QString& account) { m_passwordFailures[account.toLower()].append(now()); }
+
+void SimLoginBook::addLoginDevice(const QString& userId, const LoginDevice& device) {
+    QList<QJsonObject>& list = m_loginDevices[userId];
+    list.prepend({{QStringLiteral("id"), QString::number(++m_lastDeviceId)},
+                  {QStringLiteral("ip"), device.ip},
+                  {QStringLiteral("country_name"), device.countryName},
+                  {QStringLiteral("device_name"), device.deviceName},
+                  {QStringLiteral("device_type"), device.deviceType},
+                  {QStringLiteral("createtime"), QString::number(device.at)}});
+    while (list.size() > devicesKept) list.removeLast();
+}
+
+QJsonArray SimLoginBook::loginDevices(const QString& userId) const {
+    QJsonArray out;
+    for (const QJsonObject& d : m_loginDevices.value(userId)) out.append(d);
+    return out;
+}

@@ -27,6 +27,8 @@ public:
     void advance(qint64 seconds) { m_offset += seconds; }
 
     static QJsonObject digest(const QString& password);
+    // 6 to 18 characters with an ASCII letter and an ASCII digit.
+    static bool followsPasswordRules(const QString& password);
     static bool matches(const QJsonObject& digest, const QString& password);
 
     enum class SendResult { sent, tooSoon, tooMany };
@@ -55,6 +57,15 @@ public:
     void notePasswordFailure(const QString& account);
     void clearPasswordFailures(const QString& account) { m_passwordFailures.remove(account.toLower()); }
 
+    // Security centre: the logins a user's devices recorded, newest first, the latest `devicesKept` kept.
+    static constexpr int devicesKept = 20;
+    struct LoginDevice {
+        QString ip, countryName, deviceName, deviceType;
+        qint64 at = 0;
+    };
+    void addLoginDevice(const QString& userId, const LoginDevice& device);
+    QJsonArray loginDevices(const QString& userId) const;
+
 private:
     struct Code {
         QString code;
@@ -73,4 +84,6 @@ private:
     QList<Sent> m_outbox;
     QHash<QString, Credential> m_credentials;
     QHash<QString, QList<qint64>> m_passwordFailures;
+    QHash<QString, QList<QJsonObject>> m_loginDevices;  // by user id, newest first
+    int m_lastDeviceId = 0;
 };

@@ -44,23 +44,40 @@ bool needsSecondStep(const SimState& state, const QString& userId) {
     return !state.userRecord(userId).value(QStringLiteral("two_step_verify")).toString().isEmpty();
 }
 
-bool passwordFollowsRules(const QString& p) {
-    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
-    static const QRegularExpression digit(QStringLiteral("[0-9]"));
-    const qsizetype length = p.toUcs4().size();
-    return length >= 6 && length <= 18 && letter.match(p).hasMatch() && digit.match(p).hasMatch();
+// Security centre: the events of a signed-in user. A binding's code goes to the new contact, which
+// no other account may hold; the code that turns two-step verification off goes to the contact
+// already bound, whatever the request names.
+const QStringList kBindEvents = {QStringLiteral("bind_mobile"), QStringLiteral("changemobile"), QStringLiteral("bind_email"),
+                                 QStringLiteral("changeemail")};
+const QString kCloseTwoStep = QStringLiteral("close_two_step_verify");
+
+std::optional<SimReply> securityCodeTarget(SimCall& call, const QString& channel, const QString& event, QString& account) {
+    if (!kBindEvents.contains(event) && event != kCloseTwoStep) return std::nullopt;
+    if (!call.userId) return SimReply::fail(401, QStringLiteral("Please log in again"));
+    if (event == kCloseTwoStep) {
+        account = call.state.userRecord(*call.userId).value(channel).toString();
+        if (account.isEmpty()) return SimReply::fail(400, QStringLiteral("Nothing is bound to send the code to"));
+        return std::nullopt;
+    }
+    const bool mobileEvent = event.contains(QLatin1String("mobile"));
+    if (mobileEvent != (channel == QLatin1String("mobile"))) return SimReply::fail(400, QStringLiteral("Unknown event"));
+    const auto holder = mobileEvent ? call.state.userIdForAccount({}, account) : call.state.userIdForAccount(account, {});
+    if (holder && *holder != *call.userId) return SimReply::fail(400, QStringLiteral("This account is already registered"));
+    return std::nullopt;
 }
 
 SimReply sendCode(SimCall& call, const QString& channel) {
-    const QString account = call.text(channel);
+    QString account = call.text(channel);
     const QString event = call.text(QStringLiteral("event"));
     if (account.isEmpty()) return SimReply::fail(400, QStringLiteral("Please enter the account"));
+    if (auto refused = securityCodeTarget(call, channel, event, account)) return *refused;
+    const bool security = kBindEvents.contains(event) || event == kCloseTwoStep;
     const bool known = channel == QLatin1String("email") ? call.state.userIdForAccount(account, {}).has_value()
                                                          : call.state.userIdForAccount({}, account).has_value();
     if (event == QLatin1String("register") && known) return SimReply::fail(400, QStringLiteral("This account is already registered"));
     if ((event == QLatin1String("login") || event == QLatin1String("resetpwd")) && !known)
         return SimReply::fail(400, QStringLiteral("This account is not registered"));
-    if (event != QLatin1String("register") && event != QLatin1String("login") && event != QLatin1String("resetpwd"))
+    if (!security && event != QLatin1String("register") && event != QLatin1String("login") && event != QLatin1String("resetpwd"))
         return SimReply::fail(400, QStringLiteral("Unknown event"));
     switch (call.state.loginBook().sendCode(channel, account, event)) {
     case SimLoginBook::SendResult::tooSoon: return SimReply::fail(429, QStringLiteral("Please wait a minute before asking again"));
@@ -102,6 +119,42 @@ SimReply socialSignIn(SimCall& call, const QString& provider, const QString& tok
     return SimReply::ok(signedIn(call, *userId, created));
 }
 
+SimReply credentialReply(SimCall& call, const QString& scene, const QString& account, const QString& method) {
+    const auto [credential, expiry] = call.state.loginBook().issueCredential(scene, account, method);
+    return SimReply::ok(QJsonObject{{QStringLiteral("credentials"), credential}, {QStringLiteral("expiretime"), QString::number(expiry)}});
+}
+
+// The signed-in user's password for a change of password or contact; the fifth wrong password in
+// 15 minutes locks the check. The credential names the user.
+SimReply passwordCredential(SimCall& call, const QString& scene) {
+    static const QStringList scenes = {QStringLiteral("edit_pwd"), QStringLiteral("bind_mobile"), QStringLiteral("bind_email")};
+    if (!call.userId) return SimReply::fail(401, QStringLiteral("Please log in again"));
+    if (!scenes.contains(scene)) return SimReply::fail(400, QStringLiteral("Unknown scene"));
+    SimLoginBook& book = call.state.loginBook();
+    const QString lockKey = QStringLiteral("user:") + *call.userId;
+    if (book.passwordLocked(lockKey))
+        return SimReply::fail(429, QStringLiteral("Too many wrong passwords; please try again in 15 minutes"));
+    const bool hasPassword = call.state.userRecord(*call.userId).value(QStringLiteral("empty_password")).toString() != QLatin1String("1");
+    if (!hasPassword || !call.state.passwordMatches(*call.userId, call.text(QStringLiteral("password")))) {
+        book.notePasswordFailure(lockKey);
+        return SimReply::fail(400, QStringLiteral("Incorrect password"));
+    }
+    book.clearPasswordFailures(lockKey);
+    return credentialReply(call, scene, *call.userId, QStringLiteral("password"));
+}
+
+// The signed-in user's code sent to the bound contact of `method`; only two-step verification's off switch asks so.
+SimReply channelCodeCredential(SimCall& call, const QString& scene) {
+    if (!call.userId) return SimReply::fail(401, QStringLiteral("Please log in again"));
+    if (scene != kCloseTwoStep) return SimReply::fail(400, QStringLiteral("Unknown scene"));
+    const QString method = call.text(QStringLiteral("method")) == QLatin1String("mobile") ? QStringLiteral("mobile") : QStringLiteral("email");
+    const QString account = call.state.userRecord(*call.userId).value(method).toString();
+    if (account.isEmpty()) return SimReply::fail(400, QStringLiteral("Nothing is bound to send the code to"));
+    const auto check = call.state.loginBook().checkCode(account, scene, call.text(QStringLiteral("captcha")));
+    if (check != SimLoginBook::CodeCheck::ok) return codeRefused(check);
+    return credentialReply(call, scene, *call.userId, method);
+}
+
 SimRoute open(QStringList required, std::function<SimReply(SimCall&)> handler) {
     return {"POST", false, std::move(required), std::move(handler)};
 }
@@ -116,20 +169,24 @@ void addLoginRoutes(SimRouter& router) {
     router.add(QStringLiteral("app.ems/send"), open({QStringLiteral("email"), QStringLiteral("event")},
                                                    [](SimCall& call) { return sendCode(call, QStringLiteral("email")); }));
 
-    router.add(QStringLiteral("app.user/get_credentials"),
-               open({QStringLiteral("scene"), QStringLiteral("email"), QStringLiteral("mobile"), QStringLiteral("captcha"),
-                     QStringLiteral("method")},
-                    [](SimCall& call) {
-                        const QString method = call.text(QStringLiteral("method")) == QLatin1String("mobile")
-                                                   ? QStringLiteral("mobile") : QStringLiteral("email");
-                        const QString account = call.text(method);
-                        const QString scene = call.text(QStringLiteral("scene"));
-                        const auto check = call.state.loginBook().checkCode(account, scene, call.text(QStringLiteral("captcha")));
-                        if (check != SimLoginBook::CodeCheck::ok) return codeRefused(check);
-                        const auto [credential, expiry] = call.state.loginBook().issueCredential(scene, account, method);
-                        return SimReply::ok(QJsonObject{{QStringLiteral("credentials"), credential},
-                                                        {QStringLiteral("expiretime"), QString::number(expiry)}});
-                    }));
+    // Three forms: a code sent to an account (registration, recovery: five fields), the signed-in
+    // user's password (a change of password or contact) and the signed-in user's code by channel
+    // (turning two-step verification off).
+    router.add(QStringLiteral("app.user/get_credentials"), open({QStringLiteral("scene")}, [](SimCall& call) {
+                   const QString scene = call.text(QStringLiteral("scene"));
+                   if (call.body.contains(QStringLiteral("password"))) return passwordCredential(call, scene);
+                   if (!call.body.contains(QStringLiteral("email")) && !call.body.contains(QStringLiteral("mobile")))
+                       return channelCodeCredential(call, scene);
+                   for (const char* key : {"email", "mobile", "captcha", "method"})
+                       if (!call.body.contains(QLatin1String(key)))
+                           return SimReply::fail(400, QStringLiteral("Missing field: %1").arg(QLatin1String(key)));
+                   const QString method = call.text(QStringLiteral("method")) == QLatin1String("mobile")
+                                              ? QStringLiteral("mobile") : QStringLiteral("email");
+                   const QString account = call.text(method);
+                   const auto check = call.state.loginBook().checkCode(account, scene, call.text(QStringLiteral("captcha")));
+                   if (check != SimLoginBook::CodeCheck::ok) return codeRefused(check);
+                   return credentialReply(call, scene, account, method);
+               }));
 
     router.add(QStringLiteral("app.user/two_step_login"),
                open({QStringLiteral("mobile"), QStringLiteral("email"), QStringLiteral("password"), QStringLiteral("device_uuid")},
@@ -169,7 +226,7 @@ void addLoginRoutes(SimRouter& router) {
     router.add(QStringLiteral("app.user/credentials_register"),
                open({QStringLiteral("credentials"), QStringLiteral("password"), QStringLiteral("device_uuid")}, [](SimCall& call) {
                    const QString password = call.text(QStringLiteral("password"));
-                   if (!passwordFollowsRules(password))
+                   if (!SimLoginBook::followsPasswordRules(password))
                        return SimReply::fail(400, QStringLiteral("The password needs 6-18 characters with a letter and a digit"));
                    const auto credential = call.state.loginBook().takeCredential(call.text(QStringLiteral("credentials")),
                                                                                 QStringLiteral("register"));
@@ -188,7 +245,7 @@ void addLoginRoutes(SimRouter& router) {
                    const QString password = call.text(QStringLiteral("newpassword"));
                    if (password != call.text(QStringLiteral("repassword")))
                        return SimReply::fail(400, QStringLiteral("The two passwords do not match"));
-                   if (!passwordFollowsRules(password))
+                   if (!SimLoginBook::followsPasswordRules(password))
                        return SimReply::fail(400, QStringLiteral("The password needs 6-18 characters with a letter and a digit"));
                    const auto credential = call.state.loginBook().takeCredential(call.text(QStringLiteral("credentials")),
                                                                                 QStringLiteral("resetpwd"));
@@ -218,7 +275,6 @@ void addLoginRoutes(SimRouter& router) {
     const auto noData = [](SimCall&) { return SimReply::ok(QJsonValue::Null); };
     router.add(QStringLiteral("app.message/add_fcm_token"), signedInOnly(noData));
     router.add(QStringLiteral("app.message/unbind_fcm_token"), signedInOnly(noData));
-    router.add(QStringLiteral("app.member/add_login_device"), signedInOnly(noData));
     // The user's language for what the server sends later, from the request's "language" header.
     // Only a language tag is kept.
     router.add(QStringLiteral("app.message/change_lang"), signedInOnly([](SimCall& call) {

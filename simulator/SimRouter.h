@@ -64,6 +64,9 @@ class SimOrderBook;
 void addTradingRoutes(SimRouter& router, SimOrderBook& book);
 // The positions tab's history, account switch and adverts; the seeded books of the seed users.
 void addPositionRoutes(SimRouter& router, SimOrderBook& book);
+// Security centre: password changes, contact bindings, two-step verification, login devices and
+// the request to close the account (refused while the real account holds orders).
+void addSecurityRoutes(SimRouter& router, SimOrderBook& book);
 // One order's detail, the change of a pending order and the delete of a cancelled one.
 void addPendingRoutes(SimRouter& router, SimOrderBook& book);
 // Candles continue the stream's live price walk, so they need its server.

@@ -46,6 +46,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addPendingRoutes(m_router, *m_book);
     addAlertRoutes(m_router, *m_stream);
     addPositionRoutes(m_router, *m_book);
+    addSecurityRoutes(m_router, *m_book);
     m_deposits = std::make_unique<SimDepositBook>(m_state, *m_book, [this] { return m_state.loginBook().now(); });
     addDepositRoutes(m_router, *m_deposits);
     addFundsRoutes(m_router, *m_book);

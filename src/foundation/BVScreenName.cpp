@@ -15,8 +15,6 @@ std::span<const QLatin1StringView> notBuiltYet() {
         homeTab, statementUpdate,
         // Deposit, checkout, withdrawal, their records, transaction details and funds changes.
         withdrawFunds, depositRecordDetail, depositRecordOtherDetail, withdrawalRecordDetail,
-        // Security centre.
-        securitySettings, deviceManagement, twoFactor,
         // General settings.
         notificationSettings,
         // Economic calendar and news.

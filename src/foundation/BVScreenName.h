@@ -135,7 +135,29 @@
     /* Me page: its popup chain and the account panels' screens. */                               \
     X(mePopupChain, "BVMinePopupManager")                                                         \
     X(accountInformation, "BVAccountInfoViewController")                                          \
-    X(demoExpiry, "BVMoniExpiredViewController")
+    X(demoExpiry, "BVMoniExpiredViewController")                                                  \
+    /* Security centre: password and contact bindings, closing the account. */                   \
+    X(changeVerifyPassword, "BVChangeVerifyPasswordViewController")                               \
+    X(bindMobileVerifyPassword, "BVBindMobileVerifyPasswordViewController")                       \
+    X(bindEmailVerifyPassword, "BVBindEmailVerifyPasswordViewController")                         \
+    X(changePassword, "BVChangePasswordViewController")                                           \
+    X(bindMobile, "BVBindMobileViewController")                                                   \
+    X(bindEmail, "BVBindEmailViewController")                                                     \
+    X(bindMobileSetPassword, "BVBindMoblieSetNewPasswordViewController")                          \
+    X(bindEmailSetPassword, "BVBindEmailSetNewPasswordViewController")                            \
+    X(phoneVerified, "BVPhoneVerifiedViewController")                                             \
+    X(emailVerified, "BVEmailVerifiedViewController")                                             \
+    X(phoneChangeTip, "BVPhoneVeriedTipViewController")                                           \
+    X(emailChangeTip, "BVEmailVeriedTipViewController")                                           \
+    X(accountDeletion, "BVAccountDeletionViewController")                                         \
+    X(accountDeletionConfirm, "BVAccDeletionAffirmViewController")                               \
+    X(deviceDetail, "BVDeviceDetailViewController")                                               \
+    X(twoFactorOpenSmsTip, "BVTwoFactorOpenSmsTipViewController")                                 \
+    X(twoFactorOpenEmailTip, "BVTwoFactorOpenEmailTipViewController")                             \
+    X(twoFactorNotVerifiedTip, "BVTwoFactorNotTipViewController")                                 \
+    X(twoFactorOtherWayTip, "BVTwoFactorOtherTipViewController")                                  \
+    X(twoFactorSmsCode, "BVTwoFactorSMSCodeViewController")                                       \
+    X(twoFactorEmailCode, "BVTwoFactorEmailCodeViewController")
 
 namespace BVScreenName {
 

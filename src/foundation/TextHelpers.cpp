@@ -55,6 +55,12 @@ QString maskedEmail(const QString& text) {
     return pieces[0].left(3) + QStringLiteral("***@") + pieces[1];
 }
 
+QString maskedIPAddress(const QString& address, const QString& mask) {
+    const QStringList parts = address.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    if (parts.size() != 4) return address;
+    return QStringList{parts[0], mask, mask, parts[3]}.join(QLatin1Char('.'));
+}
+
 std::optional<int> decimalPlaces(const QString& text) {
     QString point = QLocale().decimalPoint();
     if (point.isEmpty()) point = QStringLiteral(".");

@@ -24,6 +24,9 @@ double wrappedTextHeight(const QString& text, const QFont& font, double width);
 QString maskedPhoneNumber(const QString& text);
 // "alice@example.com" -> "ali***@example.com".
 QString maskedEmail(const QString& text);
+// "192.168.1.20" -> "192.***.***.20": an address of exactly four non-empty dot-separated parts
+// shows its first and last part; anything else (IPv6, a host name, "") is returned as it is.
+QString maskedIPAddress(const QString& address, const QString& mask = QStringLiteral("***"));
 
 // Characters after the current locale's decimal separator; nothing without one.
 std::optional<int> decimalPlaces(const QString& text);

@@ -24,50 +24,6 @@
 
 #include <QPointer>
 
-BVRegisterSetCheckView::BVRegisterSetCheckView(const QString& source, QWidget* parent)
-    : kit::View(parent), m_mark(new kit::Label(QString(QChar(0x2713)))), m_label(new kit::Label(sys::localized(source))) {
-    addSubview(m_mark);
-    addSubview(m_label);
-    m_label->setNumberOfLines(0);
-    kit::Theme::bind(this, QStringLiteral("ruleRow"), [this](int) { restyle(); });
-    m_label->setAlpha(0.6);  // until the first rule result
-}
-
-void BVRegisterSetCheckView::setCheck(bool on) {
-    m_check = on;
-    m_checked = true;
-    restyle();
-}
-
-// Ticked: the accent colour at full strength; not: the text colour, the mark faint.
-void BVRegisterSetCheckView::restyle() {
-    const QColor colour = m_check ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().current();
-    m_label->setTextColor(colour);
-    m_mark->setTextColor(colour);
-    m_mark->setAlpha(m_check ? 1 : kit::Theme::index() == 0 ? 0.3 : 0.1);
-    if (m_checked) m_label->setAlpha(m_check ? 1 : 0.9);
-}
-
-QSizeF BVRegisterSetCheckView::intrinsicContentSize() const {
-    return {-1, std::max(scaledToWidth(12), m_label->intrinsicContentSize().height())};
-}
-
-void BVRegisterSetCheckView::layoutSubviews() {
-    const QFont font = appFont(scaledToWidth(11));
-    m_label->setFont(font);
-    m_mark->setFont(appFont(scaledToWidth(11), kit::FontWeight::Bold));
-    const double icon = scaledToWidth(12);
-    const double h = bounds().height();
-    m_mark->setFrame({0, (h - icon) / 2, icon, icon});
-    const double x = icon + scaledToWidth(4);
-    m_label->setFrame({x, 0, bounds().width() - x, h});
-}
-
-QList<BVRegisterSetCheckView*> makePasswordRuleRows() {
-    return {new BVRegisterSetCheckView(QStringLiteral("6-18位字符")), new BVRegisterSetCheckView(QStringLiteral("至少包含1个字母")),
-            new BVRegisterSetCheckView(QStringLiteral("至少包含1个数字"))};
-}
-
 BVRegisterSetPasswordVC::BVRegisterSetPasswordVC(QObject* parent) : BVBaseViewController<BVRegisterSetPasswordVM>(parent) {}
 
 void BVRegisterSetPasswordVC::viewDidLoad() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/bindings/BVRegisterSetCheckView.h"
 #include "account/register/BVRegisterSetPasswordVM.h"
 #include "base/screen/BVBaseViewController.h"
 #include "kit/View.h"
@@ -10,26 +11,6 @@ class Button;
 class ImageView;
 class Label;
 } // namespace kit
-
-// One password rule with its check mark; accent-coloured while the rule holds.
-class BVRegisterSetCheckView : public kit::View {
-    Q_OBJECT
-public:
-    explicit BVRegisterSetCheckView(const QString& source, QWidget* parent = nullptr);
-    bool isCheck() const { return m_check; }
-    void setCheck(bool on);
-    kit::Label* label() const { return m_label; }
-    void layoutSubviews() override;
-    QSizeF intrinsicContentSize() const override;
-
-private:
-    void restyle();
-
-    kit::Label* m_mark;
-    kit::Label* m_label;
-    bool m_check = false;
-    bool m_checked = false;  // a rule result has arrived
-};
 
 // The last step of registration: the password, then the account is created and signed in.
 class BVRegisterSetPasswordVC : public BVBaseViewController<BVRegisterSetPasswordVM> {
@@ -53,6 +34,3 @@ private:
     BVRegisterSetCheckView* m_checks[3] = {};
     kit::Button* m_next = nullptr;
 };
-
-// What the rows and the screens that set a password share: the three rule rows under a field.
-QList<BVRegisterSetCheckView*> makePasswordRuleRows();

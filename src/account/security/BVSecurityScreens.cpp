@@ -1,7 +1,51 @@
 #include "account/security/BVSecurityScreens.h"
 
+#include "account/bindings/BVBindContactViewController.h"
+#include "account/bindings/BVBindSetNewPasswordViewController.h"
+#include "account/bindings/BVChangeContactTipViewController.h"
+#include "account/bindings/BVChangePasswordViewController.h"
+#include "account/bindings/BVContactVerifiedViewController.h"
+#include "account/bindings/BVVerifyPasswordBaseViewController.h"
+#include "account/security/BVAccountDeletionViewController.h"
+#include "account/security/BVDeviceManagementViewController.h"
+#include "account/security/BVSecuritySettingsViewController.h"
+#include "account/security/BVTwoFactorViewController.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+
 namespace BVSecurityScreens {
 
-void registerScreens() {}
+template <class Screen>
+void add(QLatin1StringView name) {
+    BVRouteScreens::registerScreen(QString(name), [] { return new Screen; });
+}
+
+void registerScreens() {
+    namespace S = BVScreenName;
+    add<BVSecuritySettingsViewController>(S::securitySettings);
+    add<BVChangeVerifyPasswordViewController>(S::changeVerifyPassword);
+    add<BVBindMobileVerifyPasswordViewController>(S::bindMobileVerifyPassword);
+    add<BVBindEmailVerifyPasswordViewController>(S::bindEmailVerifyPassword);
+    add<BVChangePasswordViewController>(S::changePassword);
+    add<BVBindMobileViewController>(S::bindMobile);
+    add<BVBindEmailViewController>(S::bindEmail);
+    add<BVBindMoblieSetNewPasswordViewController>(S::bindMobileSetPassword);
+    add<BVBindEmailSetNewPasswordViewController>(S::bindEmailSetPassword);
+    add<BVPhoneVerifiedViewController>(S::phoneVerified);
+    add<BVEmailVerifiedViewController>(S::emailVerified);
+    add<BVPhoneVeriedTipViewController>(S::phoneChangeTip);
+    add<BVEmailVeriedTipViewController>(S::emailChangeTip);
+    add<BVAccountDeletionViewController>(S::accountDeletion);
+    add<BVAccDeletionAffirmViewController>(S::accountDeletionConfirm);
+    add<BVDeviceManagementViewController>(S::deviceManagement);
+    add<BVDeviceDetailViewController>(S::deviceDetail);
+    add<BVTwoFactorViewController>(S::twoFactor);
+    add<BVTwoFactorOpenSmsTipViewController>(S::twoFactorOpenSmsTip);
+    add<BVTwoFactorOpenEmailTipViewController>(S::twoFactorOpenEmailTip);
+    add<BVTwoFactorNotTipViewController>(S::twoFactorNotVerifiedTip);
+    add<BVTwoFactorOtherTipViewController>(S::twoFactorOtherWayTip);
+    add<BVTwoFactorSMSCodeViewController>(S::twoFactorSmsCode);
+    add<BVTwoFactorEmailCodeViewController>(S::twoFactorEmailCode);
+}
 
 } // namespace BVSecurityScreens

@@ -1,0 +1,147 @@
+#include "account/bindings/BVBindContactViewController.h"
+
+#include "account/bindings/BVBindingNavigation.h"
+#include "account/bindings/BVSecurityVerifyCodeView.h"
+#include "account/login/BVCountryListViewController.h"
+#include "account/login/BVLoginAccount.h"
+#include "account/login/BVLoginForm.h"
+#include "account/login/BVLoginPhoneNumberView.h"
+#include "base/AppFont.h"
+#include "base/BVCredentialsExpired.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Dispatch.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+kit::TextField* makeRowField(kit::View* row, const QString& placeholder, kit::KeyboardType keyboard) {
+    kit::themeBackgroundColor(row, GlobalPicker::themeBackgroundMuted());
+    row->setClipsToBounds(true);
+    auto* field = new kit::TextField;
+    field->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    field->setPlaceholder(sys::localized(placeholder));
+    field->setPlaceholderColor(GlobalPicker::placeholderGrey());
+    field->setPlaceholderFont(appFont(scaledToWidth(16)));
+    field->setTextColor(GlobalPicker::themeTextPrimary().current());
+    field->setClearButtonMode(kit::ViewMode::WhileEditing);
+    field->setKeyboardType(keyboard);
+    field->setKeyboardAppearance(kit::Theme::index() == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
+    row->addSubview(field);
+    return field;
+}
+
+} // namespace
+
+BVSecurityVerifyPhoneView::BVSecurityVerifyPhoneView(QWidget* parent) : kit::View(parent), m_select(new BVLoginPhoneSelect) {
+    addSubview(m_select);
+    m_field = makeRowField(this, QStringLiteral("手机号"), kit::KeyboardType::NumberPad);
+}
+
+void BVSecurityVerifyPhoneView::showCountry(const BVCountryModel& country) {
+    m_selectWidth = m_select->showCountry(country);
+    setNeedsLayout();
+}
+
+void BVSecurityVerifyPhoneView::layoutSubviews() {
+    setCornerRadius(scaledToWidth(12));
+    const double h = bounds().height();
+    m_select->setFrame({0, 0, m_selectWidth, h});
+    const double x = m_selectWidth + scaledToWidth(8);
+    m_field->setFrame({x, 0, std::max(0.0, bounds().width() - x - scaledToWidth(12)), h});
+}
+
+BVSecurityVerifyEmailView::BVSecurityVerifyEmailView(QWidget* parent) : kit::View(parent) {
+    m_field = makeRowField(this, QStringLiteral("邮箱"), kit::KeyboardType::EmailAddress);
+}
+
+void BVSecurityVerifyEmailView::layoutSubviews() {
+    setCornerRadius(scaledToWidth(12));
+    const double inset = scaledToWidth(12);
+    m_field->setFrame({inset, 0, std::max(0.0, bounds().width() - 2 * inset), bounds().height()});
+}
+
+BVBindContactViewController::BVBindContactViewController(std::shared_ptr<BVBindContactViewModel> viewModel, QObject* parent)
+    : BaseViewController(parent), m_viewModel(std::move(viewModel)) {}
+
+void BVBindContactViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    m_title = BVLoginForm::title({});
+    rx::Observable<QString> dialingCode = rx::just(QString());
+    kit::View* row = makeAccountRow(dialingCode);
+    m_code = new BVSecurityVerifyCodeView;
+    m_code->setPlaceholder(sys::localized(QStringLiteral("验证码")));
+    m_next = BVLoginForm::nextButton(dynamic_cast<BVBindMobileViewController*>(this) ? QStringLiteral("确认验证") : QStringLiteral("确认"), 14);
+    BVLoginForm::column(view(), {{m_title, 32}, {row, 54, 50}, {m_code, 16, 50}, {m_next, 32, 44}});
+
+    QPointer<BVBindContactViewController> weak(this);
+    const auto out = m_viewModel->transform({model, m_accountField->textValues(), dialingCode, m_code->textField()->textValues(),
+                                             m_code->sendCodeSubject.asObservable(), m_next->tap()});
+    m_bag.insert(out.originalIsEmpty.subscribe([weak](bool empty) { if (weak) weak->m_title->setText(weak->titleText(empty)); }));
+    m_bag.insert(out.codeButtonEnable.subscribe([weak](bool on) { if (weak) weak->m_code->sendButton()->setEnabled(on); }));
+    m_bag.insert(out.submitEnable.subscribe([weak](bool on) { if (weak) weak->m_next->setEnabled(on); }));
+    m_bag.insert(out.startCountdown.subscribe([weak](const rx::Unit&) { if (weak) weak->m_code->startCountdownSubject.onNext(rx::Unit{}); }));
+    m_bag.insert(out.credentialsExpires.subscribe([weak](const rx::Unit&) { showCredentialsExpiredAndPop(weak); }));
+    m_bag.insert(out.bindSuccess.subscribe([weak](const rx::Unit&) { BVBindingNavigation::returnToOrigin(weak); }));
+    m_bag.insert(m_next->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->m_code->textField()->resignFirstResponder();
+    }));
+    m_bag.insert(m_viewModel->hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    BVBindingNavigation::installBackRule(this, [weak] { return weak && weak->model.has_value(); });
+}
+
+BVBindMobileViewController::BVBindMobileViewController(QObject* parent)
+    : BVBindContactViewController(std::make_shared<BVBindMobileViewModel>(), parent) {}
+
+QString BVBindMobileViewController::titleText(bool originalIsEmpty) const {
+    return sys::localized(originalIsEmpty ? QStringLiteral("验证手机号") : QStringLiteral("验证新手机号"));
+}
+
+kit::View* BVBindMobileViewController::makeAccountRow(rx::Observable<QString>& dialingCode) {
+    m_phone = new BVSecurityVerifyPhoneView;
+    m_accountField = m_phone->accountTextField();
+    const rx::Observable<BVCountryModel> country =
+        selectedLoginCountry(BVStartupStore::shared(), countrySelectResult.asObservable()).shareReplay(1);
+    QPointer<BVBindMobileViewController> weak(this);
+    auto current = std::make_shared<QString>();
+    m_bag.insert(country.subscribe([weak, current](const BVCountryModel& c) {
+        *current = c.countryCode;
+        if (weak) weak->m_phone->showCountry(c);
+    }));
+    m_bag.insert(m_phone->phoneSelectView()->phoneSelectTrigger.asObservable().subscribe([weak, current](const rx::Unit&) {
+        if (!weak) return;
+        auto* picker = new BVCountryListViewController;
+        picker->countryCode = *current;
+        weak->m_bag.insert(picker->countrySelectResult.asObservable().subscribe([weak](const BVCountryModel& c) {
+            if (weak) weak->countrySelectResult.onNext(c);
+        }));
+        presentPanModal(weak, picker);
+    }));
+    dialingCode = country.map([](const BVCountryModel& c) { return c.dialingCode; });
+    return m_phone;
+}
+
+BVBindEmailViewController::BVBindEmailViewController(QObject* parent)
+    : BVBindContactViewController(std::make_shared<BVBindEmailViewModel>(), parent) {}
+
+QString BVBindEmailViewController::titleText(bool originalIsEmpty) const {
+    return sys::localized(originalIsEmpty ? QStringLiteral("验证邮箱") : QStringLiteral("验证新邮箱"));
+}
+
+kit::View* BVBindEmailViewController::makeAccountRow(rx::Observable<QString>&) {
+    auto* row = new BVSecurityVerifyEmailView;
+    m_accountField = row->pwdTextField();
+    return row;
+}
+
+#include "moc_BVBindContactViewController.cpp"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "kit/View.h"
+#include "account/bindings/BVBindSetNewPasswordViewModel.h"
+#include "base/screen/BVBaseViewController.h"
+
+class BVRegisterSetCheckView;
+class BVResetPasswordView;
+namespace kit { class Button; }
+
+// The first password of an account that binds its second contact; its credential opens the bind
+// screen, with "密码设置成功" a moment later.
+class BVBindSetNewPasswordViewController : public BVBaseViewController<BVBindSetNewPasswordViewModel> {
+    Q_OBJECT
+public:
+    BVResetPasswordView* resetView() const { return m_reset; }
+    BVResetPasswordView* verifyView() const { return m_verify; }
+    kit::Button* nextButton() const { return m_next; }
+
+protected:
+    BVBindSetNewPasswordViewController(QString scene, QObject* parent);
+    void viewDidLoad() override;
+    virtual kit::ViewController* makeBindScreen(const BVCodeCredentials& credential) const = 0;
+
+private:
+    QString m_scene;
+    BVResetPasswordView* m_reset = nullptr;
+    BVResetPasswordView* m_verify = nullptr;
+    BVRegisterSetCheckView* m_checks[3] = {};
+    kit::Button* m_next = nullptr;
+};
+
+class BVBindMoblieSetNewPasswordViewController : public BVBindSetNewPasswordViewController {
+    Q_OBJECT
+public:
+    explicit BVBindMoblieSetNewPasswordViewController(QObject* parent = nullptr);
+
+protected:
+    kit::ViewController* makeBindScreen(const BVCodeCredentials& credential) const override;
+};
+
+class BVBindEmailSetNewPasswordViewController : public BVBindSetNewPasswordViewController {
+    Q_OBJECT
+public:
+    explicit BVBindEmailSetNewPasswordViewController(QObject* parent = nullptr);
+
+protected:
+    kit::ViewController* makeBindScreen(const BVCodeCredentials& credential) const override;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "kit/View.h"
+#include "base/screen/BaseViewController.h"
+#include "rx/DisposeBag.h"
+
+namespace kit {
+class Button;
+class ImageView;
+class Label;
+} // namespace kit
+class BVChangeContactTipViewController;
+
+// The bound phone or e-mail, masked, under the verified mark; the change button asks in a sheet
+// and, on continue, opens the password check of the change.
+class BVContactVerifiedViewController : public BaseViewController {
+    Q_OBJECT
+public:
+    kit::Label* valueLabel() const { return m_value; }
+    kit::Button* changeButton() const { return m_change; }
+    // Presents the confirmation sheet (a tap on the change button).
+    void showChangeTip();
+
+protected:
+    BVContactVerifiedViewController(bool phone, QObject* parent);
+    void viewDidLoad() override;
+
+private:
+    bool m_phone;
+    kit::ImageView* m_icon = nullptr;
+    kit::Label* m_title = nullptr;
+    kit::Label* m_value = nullptr;
+    kit::Button* m_change = nullptr;
+    rx::DisposeBag m_bag;
+};
+
+class BVPhoneVerifiedViewController : public BVContactVerifiedViewController {
+    Q_OBJECT
+public:
+    explicit BVPhoneVerifiedViewController(QObject* parent = nullptr) : BVContactVerifiedViewController(true, parent) {}
+};
+
+class BVEmailVerifiedViewController : public BVContactVerifiedViewController {
+    Q_OBJECT
+public:
+    explicit BVEmailVerifiedViewController(QObject* parent = nullptr) : BVContactVerifiedViewController(false, parent) {}
+};

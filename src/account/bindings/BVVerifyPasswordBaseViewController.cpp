@@ -1,0 +1,76 @@
+#include "account/bindings/BVVerifyPasswordBaseViewController.h"
+
+#include "account/bindings/BVBindContactViewController.h"
+#include "account/bindings/BVChangePasswordViewController.h"
+#include "account/login/BVLoginForm.h"
+#include "account/login/BVVerifyPasswordView.h"
+#include "base/BVProgressHUD.h"
+#include "foundation/BVURLNavigator.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "rx/Rx.h"
+
+#include <QPointer>
+
+BVVerifyPasswordBaseViewController::BVVerifyPasswordBaseViewController(std::shared_ptr<BVVerifyPasswordViewModel> viewModel, QObject* parent)
+    : BaseViewController(parent), m_viewModel(std::move(viewModel)) {}
+
+void BVVerifyPasswordBaseViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    m_title = BVLoginForm::title(QStringLiteral("验证您的密码"));
+    m_subTitle = BVLoginForm::caption(QStringLiteral("请输入您的Brisvale登录密码以继续"));
+    m_subTitle->setNumberOfLines(1);
+    m_verify = new BVVerifyPasswordView;
+    m_forget = BVLoginForm::linkButton(QStringLiteral("忘记密码?"));
+    m_next = BVLoginForm::nextButton(QStringLiteral("下一步"), 14);
+    BVLoginForm::column(view(), {{m_title, 32, 0, 20, -1},
+                                 {m_subTitle, 4},
+                                 {m_verify, 32, 50},
+                                 {m_forget, 16, 0, 20, -1},
+                                 {m_next, 20, 44}});
+
+    QPointer<BVVerifyPasswordBaseViewController> weak(this);
+    const auto out = m_viewModel->transform({m_verify->valueRelay.asObservable(), m_next->tap()});
+    m_bag.insert(out.buttonEnable.subscribe([weak](bool on) { if (weak) weak->m_next->setEnabled(on); }));
+    m_bag.insert(out.toDoNext.subscribe([weak](const BVCodeCredentials& credential) {
+        if (!weak) return;
+        weak->m_verify->pwdTextField()->setText(QString());
+        weak->m_verify->valueRelay.accept(QString());
+        weak->m_verify->pwdTextField()->resignFirstResponder();
+        if (kit::NavigationController* navigation = weak->navigationController())
+            navigation->pushViewController(weak->makeNextScreen(credential), true);
+    }));
+    m_bag.insert(m_viewModel->hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+    m_bag.insert(m_forget->tap().subscribe([weak](const rx::Unit&) {
+        if (weak && weak->navigationController())
+            appNavigator().open(QStringLiteral("bv://account/forgot/password"), weak->navigationController());
+    }));
+}
+
+BVChangeVerifyPasswordViewController::BVChangeVerifyPasswordViewController(QObject* parent)
+    : BVVerifyPasswordBaseViewController(std::make_shared<BVChangeVerifyPasswordViewModel>(), parent) {}
+kit::ViewController* BVChangeVerifyPasswordViewController::makeNextScreen(const BVCodeCredentials& credential) const {
+    auto* next = new BVChangePasswordViewController;
+    next->model = credential;
+    return next;
+}
+
+BVBindMobileVerifyPasswordViewController::BVBindMobileVerifyPasswordViewController(QObject* parent)
+    : BVVerifyPasswordBaseViewController(std::make_shared<BVBindMobileVerifyPasswordViewModel>(), parent) {}
+kit::ViewController* BVBindMobileVerifyPasswordViewController::makeNextScreen(const BVCodeCredentials& credential) const {
+    auto* next = new BVBindMobileViewController;
+    next->model = credential;
+    return next;
+}
+
+BVBindEmailVerifyPasswordViewController::BVBindEmailVerifyPasswordViewController(QObject* parent)
+    : BVVerifyPasswordBaseViewController(std::make_shared<BVBindEmailVerifyPasswordViewModel>(), parent) {}
+kit::ViewController* BVBindEmailVerifyPasswordViewController::makeNextScreen(const BVCodeCredentials& credential) const {
+    auto* next = new BVBindEmailViewController;
+    next->model = credential;
+    return next;
+}
+
+#include "moc_BVVerifyPasswordBaseViewController.cpp"

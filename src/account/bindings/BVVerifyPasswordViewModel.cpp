@@ -1,0 +1,31 @@
+#include "account/bindings/BVVerifyPasswordViewModel.h"
+
+#include "network/BVAPI.h"
+#include "sys/JSON.h"
+
+BVVerifyPasswordViewModel::BVVerifyPasswordViewModel(QString scene, BVLoginServices services)
+    : m_scene(std::move(scene)), m_services(std::move(services)) {}
+
+BVChangeVerifyPasswordViewModel::BVChangeVerifyPasswordViewModel(BVLoginServices services)
+    : BVVerifyPasswordViewModel(QStringLiteral("edit_pwd"), std::move(services)) {}
+BVBindMobileVerifyPasswordViewModel::BVBindMobileVerifyPasswordViewModel(BVLoginServices services)
+    : BVVerifyPasswordViewModel(QStringLiteral("bind_mobile"), std::move(services)) {}
+BVBindEmailVerifyPasswordViewModel::BVBindEmailVerifyPasswordViewModel(BVLoginServices services)
+    : BVVerifyPasswordViewModel(QStringLiteral("bind_email"), std::move(services)) {}
+
+BVVerifyPasswordViewModel::VerifyOutput BVVerifyPasswordViewModel::transform(const VerifyInput& input) {
+    const rx::Observable<QString> password = input.password.startWith(QString()).shareReplay(1);
+    const BVLoginServices s = m_services;
+    const QString scene = m_scene;
+    const ActivityIndicator* hud = &hudLoading;
+    VerifyOutput out;
+    out.buttonEnable = password.map([](const QString& text) { return !text.isEmpty(); }).distinctUntilChanged();
+    out.toDoNext = input.tigger.withLatestFrom(password)
+                       .flatMapFirst([s, scene, hud](const QString& typed) {
+                           return quietRequestJSON(s, BVAPI::passwordToCredential(scene, typed), *hud).map([](const sys::JSON& json) {
+                               return BVCodeCredentials(json);
+                           });
+                       })
+                       .share();
+    return out;
+}

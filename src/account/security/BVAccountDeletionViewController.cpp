@@ -1,0 +1,257 @@
+#include "account/security/BVAccountDeletionViewController.h"
+
+#include "account/login/BVLoginForm.h"
+#include "base/AppFont.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextView.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/text/AttributedText.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPI.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "sys/Dispatch.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+
+namespace {
+
+kit::Label* sheetLabel(const QString& text, double size, kit::FontWeight weight, double alpha) {
+    auto* label = new kit::Label(text);
+    label->setFont(appFont(scaledToWidth(size), weight));
+    label->setNumberOfLines(0);
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    return label;
+}
+
+kit::Button* serviceIcon() {
+    auto* button = new kit::Button;
+    button->setImage(kit::Image::named(QStringLiteral("nav_service")).withRenderingMode(kit::Image::RenderingMode::Template));
+    button->setTintColor(GlobalPicker::themeTextPrimary().current());
+    button->setAlpha(0.8);
+    return button;
+}
+
+kit::Button* makeLaterButton(const QString& source) {
+    auto* button = new kit::Button(sys::localized(source));
+    button->setTitleColor(GlobalPicker::themeBlueColor());
+    button->titleLabel()->setFont(appFont(scaledToWidth(14)));
+    return button;
+}
+
+// A step of the closing sheet: title and description on a card.
+kit::View* stepCard(const QString& title, const QString& detail) {
+    auto* card = new kit::View;
+    kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
+    card->setCornerRadius(14);
+    card->setClipsToBounds(true);
+    auto* top = sheetLabel(sys::localized(title), 14, kit::FontWeight::Medium, 1);
+    auto* dis = sheetLabel(sys::localized(detail), 12, kit::FontWeight::Regular, 0.6);
+    card->addSubview(top);
+    card->addSubview(dis);
+    top->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+    });
+    dis->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(top->anchors().bottom()).offset(scaledToWidth(4));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(22));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+    });
+    return card;
+}
+
+// Stacks `rows` (view, gap above, side inset, height or 0) under the sheet's top.
+void stack(kit::View* parent, std::initializer_list<std::tuple<kit::View*, double, double, double>> rows) {
+    kit::View* above = nullptr;
+    for (const auto& [view, gap, side, height] : rows) {
+        parent->addSubview(view);
+        view->makeConstraints([&](kit::ConstraintMaker& make) {
+            if (above) make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(gap));
+            else make.top().equalToSuperview().offset(scaledToWidth(gap));
+            make.leading().equalToSuperview().offset(scaledToWidth(side));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(side));
+            if (height > 0) make.height().equalTo(scaledToWidth(height));
+        });
+        above = view;
+    }
+}
+
+void placeServiceButton(kit::View* parent, kit::Button* button) {
+    parent->addSubview(button);
+    button->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(20));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.width().equalTo(scaledToWidth(22));
+        make.height().equalTo(scaledToWidth(22));
+    });
+}
+
+} // namespace
+
+BVAccountDeletionViewController::BVAccountDeletionViewController(QObject* parent) : BaseViewController(parent) {}
+
+BVPanModalFormHeight BVAccountDeletionViewController::longForm() const {
+    const double w = screenWidth();
+    const QFont regular = appFont(scaledToWidth(12)), medium = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+    const auto h = [](const char* source, const QFont& font, double width) {
+        return wrappedTextHeight(sys::localized(QString::fromUtf8(source)), font, width);
+    };
+    const double steps = w - scaledToWidth(110);
+    return BVPanModalFormHeight::content(h("您需要完成并确认下列操作", regular, w - scaledToWidth(40)) + h("关闭未平仓头寸", medium, steps) +
+                                         h("关闭未平仓头寸提示语", regular, steps) + h("提取资金", medium, steps) +
+                                         h("提取资金提示语", regular, steps) +
+                                         h("了解更多隐私政策内容，请点击这里", regular, w - scaledToWidth(32)) + scaledToWidth(278));
+}
+
+void BVAccountDeletionViewController::tapPrivacyLink() {
+    QPointer<BVAccountDeletionViewController> weak(this);
+    dismissPanModal(this, true, [weak] { if (weak && weak->clickCallBack) weak->clickCallBack(); });
+}
+
+void BVAccountDeletionViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    auto* title = sheetLabel(sys::localized(QStringLiteral("申请删除账户")), 14, kit::FontWeight::Medium, 0.9);
+    auto* subTitle = sheetLabel(sys::localized(QStringLiteral("您需要完成并确认下列操作")), 12, kit::FontWeight::Regular, 0.5);
+    kit::View* close = stepCard(QStringLiteral("关闭未平仓头寸"), QStringLiteral("关闭未平仓头寸提示语"));
+    kit::View* extract = stepCard(QStringLiteral("提取资金"), QStringLiteral("提取资金提示语"));
+    const QString sentence = sys::localized(QStringLiteral("了解更多隐私政策内容，请点击这里"));
+    const QString link = sys::localized(QStringLiteral("点击这里"));
+    m_remind = sheetLabel(QString(), 12, kit::FontWeight::Regular, 0.9);
+    kit::TextAttributes plain;
+    plain.font = appFont(scaledToWidth(12));
+    kit::TextAttributes accent;
+    accent.font = appFont(scaledToWidth(12), kit::FontWeight::Medium);
+    accent.color = GlobalPicker::themeBlueColor();
+    // Without the phrase the whole sentence is the link.
+    const qsizetype at = sentence.indexOf(link);
+    const int start = at >= 0 ? int(at) : 0;
+    const int length = at >= 0 ? int(link.size()) : int(sentence.size());
+    kit::AttributedText text(sentence.left(start), plain);
+    text.append(sentence.mid(start, length), accent).append(sentence.mid(start + length), plain);
+    m_remind->setAttributedText(text);
+    QPointer<BVAccountDeletionViewController> weak(this);
+    m_remind->addTappableRange(start, length, [weak] { if (weak) weak->tapPrivacyLink(); });
+    m_continue = BVLoginForm::nextButton(QStringLiteral("继续"), 14);
+    m_later = makeLaterButton(QStringLiteral("稍后"));
+    m_service = serviceIcon();
+
+    kit::View* root = view();
+    stack(root, {{title, 22, 20, 0}, {subTitle, 8, 20, 0}, {close, 12, 14, 0}, {extract, 10, 14, 0}, {m_remind, 10, 16, 0},
+                 {m_continue, 22, 22, 44}, {m_later, 2, 22, 44}});
+    placeServiceButton(root, m_service);
+
+    m_bag.insert(m_service->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) dismissPanModal(weak, true, [weak] { if (weak && weak->serviceCallBack) weak->serviceCallBack(); });
+    }));
+    m_bag.insert(m_later->tap().subscribe([weak](const rx::Unit&) { if (weak) dismissPanModal(weak, true); }));
+    m_bag.insert(m_continue->tap().subscribe([weak](const rx::Unit&) {
+        if (!weak) return;
+        QPointer<kit::ViewController> presenter(weak->presentingViewController());
+        dismissPanModal(weak, false, [presenter] { if (presenter) presentPanModal(presenter, new BVAccDeletionAffirmViewController); });
+    }));
+}
+
+BVAccDeletionAffirmViewModel::BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session)
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_session(session ? session : &BVSessionStore::shared()) {}
+
+BVAccDeletionAffirmViewModel::AffirmOutput BVAccDeletionAffirmViewModel::transform(const AffirmInput& input) {
+    const rx::Observable<QString> reason = input.reasonInput.startWith(QString()).shareReplay(1);
+    const auto requests = m_requests;
+    BVSessionStore* session = m_session;
+    const ActivityIndicator* hud = &hudLoading;
+    AffirmOutput out;
+    out.closeSuccess = input.confirmTigger.withLatestFrom(reason)
+                           .flatMapFirst([requests, session, hud](const QString& text) {
+                               return trackActivity(rx::deferred([requests, text] {
+                                                        return requests->requestJSON(BVAPI::closeAccount(text)).asObservable().catchError(
+                                                            [](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                                                    }),
+                                                    *hud)
+                                   .map([session](const sys::JSON&) {
+                                       std::optional<BVUserModel> user = session->userModel().value();
+                                       if (user) {
+                                           user->status = QStringLiteral("shutdown");
+                                           session->userModel().accept(user);
+                                       }
+                                       return rx::Unit{};
+                                   });
+                           })
+                           .share();
+    return out;
+}
+
+BVAccDeletionAffirmViewController::BVAccDeletionAffirmViewController(QObject* parent) : BaseViewController(parent) {}
+
+BVPanModalFormHeight BVAccDeletionAffirmViewController::longForm() const {
+    const QFont font = appFont(scaledToWidth(11));
+    const double width = screenWidth() - scaledToWidth(40);
+    return BVPanModalFormHeight::content(wrappedTextHeight(sys::localized(QStringLiteral("删除账户提示语1")), font, width) +
+                                         wrappedTextHeight(sys::localized(QStringLiteral("删除账户提示语2")), font, width) +
+                                         scaledToWidth(324));
+}
+
+void BVAccDeletionAffirmViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    xNavBar()->setHidden(true);
+    m_title = sheetLabel(QString(), 16, kit::FontWeight::Medium, 0.9);
+    m_subTitle = sheetLabel(QString(), 14, kit::FontWeight::Regular, 0.5);
+    auto* bg = new kit::View;
+    kit::themeBackgroundColor(bg, GlobalPicker::themeBackgroundElevated());
+    bg->setCornerRadius(12);
+    bg->setClipsToBounds(true);
+    m_edit = new kit::TextView;
+    m_edit->setFont(appFont(scaledToWidth(14)));
+    m_edit->setTextColor(GlobalPicker::themeTextPrimary().current());
+    m_edit->setPlaceholder(sys::localized(QStringLiteral("删除账户原因（选填）")));
+    bg->addSubview(m_edit);
+    m_edit->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    auto* tips1 = sheetLabel(sys::localized(QStringLiteral("删除账户提示语1")), 11, kit::FontWeight::Regular, 0.5);
+    auto* tips2 = sheetLabel(sys::localized(QStringLiteral("删除账户提示语2")), 11, kit::FontWeight::Regular, 1);
+    QColor blue = GlobalPicker::themeBlueColor();
+    blue.setAlphaF(0.8);
+    tips2->setTextColor(blue);
+    m_continue = BVLoginForm::nextButton(QStringLiteral("继续注销"), 14);
+    m_later = makeLaterButton(QStringLiteral("保留账户"));
+    auto* service = serviceIcon();
+    kit::View* root = view();
+    stack(root, {{m_title, 22, 20, 0}, {m_subTitle, 8, 20, 0}, {bg, 10, 20, 126}, {tips1, 10, 20, 0}, {tips2, 0, 20, 0},
+                 {m_continue, 12, 22, 44}, {m_later, 2, 22, 44}});
+    placeServiceButton(root, service);
+
+    QPointer<BVAccDeletionAffirmViewController> weak(this);
+    m_bag.insert(BVSessionStore::shared().userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
+        if (!weak || !user) return;
+        weak->m_title->setText(user->nickname);
+        weak->m_subTitle->setText(QStringLiteral("UID:") + user->id);
+    }));
+    m_bag.insert(service->tap().subscribe([weak](const rx::Unit&) {
+        if (weak)
+            dismissPanModal(weak, true, [] { sys::NotificationCenter::defaultCenter().post(QStringLiteral("DeleteService")); });
+    }));
+    m_bag.insert(m_later->tap().subscribe([weak](const rx::Unit&) { if (weak) dismissPanModal(weak, true); }));
+    const auto out = m_viewModel.transform({m_edit->textValues(), m_continue->tap()});
+    m_bag.insert(out.closeSuccess.subscribe([weak](const rx::Unit&) {
+        BVProgressHUD::show(3, sys::localized(QStringLiteral("已提交")));
+        if (weak) dismissPanModal(weak, true);
+    }));
+    m_bag.insert(m_viewModel.hudLoading.asObservable().subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }));
+}
+
+#include "moc_BVAccountDeletionViewController.cpp"

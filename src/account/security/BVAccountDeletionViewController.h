@@ -1,0 +1,95 @@
+#pragma once
+
+#include "kit/View.h"
+#include "base/BVBaseViewModel.h"
+#include "base/screen/BaseViewController.h"
+#include "base/sheet/BVPanModalPresentable.h"
+#include "rx/DisposeBag.h"
+
+#include <functional>
+#include <memory>
+
+namespace kit {
+class Button;
+class Label;
+class TextView;
+} // namespace kit
+class BVRequestService;
+class BVSessionStore;
+
+// The first step of closing the account: what has to be done first (close the real account's
+// positions and orders, withdraw the funds), the privacy link and customer service. Continue
+// hands over to the confirmation; "稍后" only closes the sheet.
+class BVAccountDeletionViewController : public BaseViewController, public BVPanModalPresentable {
+    Q_OBJECT
+public:
+    explicit BVAccountDeletionViewController(QObject* parent = nullptr);
+    std::function<void()> clickCallBack;    // after closing for the privacy link
+    std::function<void()> serviceCallBack;  // after closing for customer service
+
+    kit::Button* continueButton() const { return m_continue; }
+    kit::Button* laterButton() const { return m_later; }
+    kit::Button* serviceButton() const { return m_service; }
+    // The same as a tap on "点击这里" (the whole sentence when the text has no such phrase).
+    void tapPrivacyLink();
+
+    BVPanModalFormHeight longForm() const override;
+    bool allowsDragToDismiss() const override { return true; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    kit::Label* m_remind = nullptr;
+    kit::Button* m_service = nullptr;
+    kit::Button* m_continue = nullptr;
+    kit::Button* m_later = nullptr;
+    rx::DisposeBag m_bag;
+};
+
+// The closing request with its optional reason. One request per confirmation: a tap while one
+// runs is ignored. An accepted request marks the stored user record "shutdown".
+class BVAccDeletionAffirmViewModel : public BVBaseViewModel {
+public:
+    struct AffirmInput {
+        rx::Observable<QString> reasonInput;
+        rx::Observable<rx::Unit> confirmTigger;
+    };
+    struct AffirmOutput {
+        rx::Observable<rx::Unit> closeSuccess;
+    };
+    explicit BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests = {}, BVSessionStore* session = nullptr);
+    AffirmOutput transform(const AffirmInput& input);
+
+private:
+    std::shared_ptr<BVRequestService> m_requests;
+    BVSessionStore* m_session;
+};
+
+// The confirmation: whose account, the optional reason and the notice. An accepted request
+// toasts "已提交" and closes the sheet; the user stays signed in.
+class BVAccDeletionAffirmViewController : public BaseViewController, public BVPanModalPresentable {
+    Q_OBJECT
+public:
+    explicit BVAccDeletionAffirmViewController(QObject* parent = nullptr);
+    kit::TextView* editView() const { return m_edit; }
+    kit::Button* continueButton() const { return m_continue; }
+    kit::Button* laterButton() const { return m_later; }
+
+    BVPanModalFormHeight longForm() const override;
+    bool avoidsKeyboard() const override { return true; }
+    double keyboardSpacing() const override { return 10; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    BVAccDeletionAffirmViewModel m_viewModel;
+    kit::Label* m_title = nullptr;
+    kit::Label* m_subTitle = nullptr;
+    kit::TextView* m_edit = nullptr;
+    kit::Label* m_hint = nullptr;
+    kit::Button* m_continue = nullptr;
+    kit::Button* m_later = nullptr;
+    rx::DisposeBag m_bag;
+};

@@ -1,0 +1,277 @@
+#include "account/security/BVDeviceManagementViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPI.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString kDeviceCellId = QStringLiteral("BVDeviceManagementCell");
+
+kit::Label* themedLabel(double size, kit::FontWeight weight, double alpha) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(scaledToWidth(size), weight));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary().withAlpha(alpha));
+    return label;
+}
+
+// One login: icon, device name, time and the arrow.
+class BVDeviceManagementCell : public kit::CollectionViewCell {
+public:
+    explicit BVDeviceManagementCell(const QString& identifier = {}, QWidget* parent = nullptr)
+        : kit::CollectionViewCell(identifier, parent), m_icon(new kit::ImageView), m_name(themedLabel(14, kit::FontWeight::Medium, 1)),
+          m_time(themedLabel(12, kit::FontWeight::Regular, 0.6)),
+          m_arrow(new kit::ImageView(kit::Image::named(QStringLiteral("authen_arrow_right")).imageFlippedForRightToLeftLayoutDirection())) {
+        kit::View* content = contentView();
+        kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundElevated());
+        content->setCornerRadius(14);
+        content->setClipsToBounds(true);
+        for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_name, m_time, m_arrow}) content->addSubview(v);
+        configure({});
+    }
+    void configure(const BVDeviceManagementModel& model) {
+        m_icon->setImage(kit::Image::named(model.iconName()).withTintColor(GlobalPicker::themeTextPrimary().current()));
+        m_name->setText(model.deviceName);
+        m_time->setText(model.timeText());
+    }
+    void layoutSubviews() override {
+        kit::CollectionViewCell::layoutSubviews();
+        const QRectF b = contentView()->bounds();
+        const double icon = scaledToWidth(44), arrow = scaledToWidth(12);
+        const double top = (b.height() - icon) / 2;
+        m_icon->setFrame({scaledToWidth(10), top, icon, icon});
+        const double x = scaledToWidth(10) + icon + scaledToWidth(6);
+        const double width = std::max(0.0, b.width() - x - scaledToWidth(40));
+        const double nameHeight = m_name->intrinsicContentSize().height(), timeHeight = m_time->intrinsicContentSize().height();
+        m_name->setFrame({x, top, width, nameHeight});
+        m_time->setFrame({x, top + icon - timeHeight, width, timeHeight});
+        m_arrow->setFrame({b.width() - scaledToWidth(16) - arrow, (b.height() - arrow) / 2, arrow, arrow});
+    }
+
+private:
+    kit::ImageView* m_icon;
+    kit::Label* m_name;
+    kit::Label* m_time;
+    kit::ImageView* m_arrow;
+};
+
+QString headerText() { return sys::localized(QStringLiteral("设备列表提示语")); }
+QString footerText() { return sys::localized(QStringLiteral("设备底部提示语")); }
+
+} // namespace
+
+BVDeviceManagementViewModel::BVDeviceManagementViewModel(std::shared_ptr<BVRequestService> requests)
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
+
+BVDeviceManagementViewModel::DeviceManagementOutput BVDeviceManagementViewModel::transform(const DeviceManagementInput& input) {
+    rx::BehaviorRelay<QList<BVDeviceManagementModel>> list{{}};
+    const auto requests = m_requests;
+    ErrorTracker* errors = &error;
+    const auto load = [requests, errors]() {
+        return trackError(rx::deferred([requests] {
+                              return requests->requestList(BVAPI::loginDeviceList()).asObservable();
+                          }),
+                          *errors)
+            .map([](const QList<sys::JSON>& items) {
+                QList<BVDeviceManagementModel> out;
+                for (const sys::JSON& item : items) out.append(BVDeviceManagementModel(item));
+                return out;
+            })
+            .catchError([](const rx::Error&) { return rx::empty<QList<BVDeviceManagementModel>>(); });
+    };
+    const ActivityIndicator* hud = &hudLoading;
+    const ActivityIndicator* spinner = &loading;
+    rx::DisposeBag& bag = disposeBag();
+    bag.insert(rx::merge(input.getData, input.reloadTrigger)
+                   .flatMapLatest([=](const rx::Unit&) { return trackActivity(trackActivity(load(), *hud), *spinner); })
+                   .subscribe([list](const QList<BVDeviceManagementModel>& items) { list.accept(items); }));
+    const auto endHeader = refreshInputs.endHeaderRefresh;
+    const auto endFooter = refreshInputs.endFooterRefresh;
+    bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
+                   .flatMapLatest([=](const rx::Unit&) { return trackActivity(load(), *spinner); })
+                   .subscribe([list, endHeader](const QList<BVDeviceManagementModel>& items) {
+                       list.accept(items);
+                       endHeader.onNext(rx::Unit{});
+                   }));
+    bag.insert(list.asObservable().subscribe([endFooter](const QList<BVDeviceManagementModel>&) { endFooter.onNext(BVFooterState::Hidden); }));
+    return {list.asObservable()};
+}
+
+struct BVDeviceManagementViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
+    BVDeviceManagementViewController* screen = nullptr;
+    QPointer<kit::CollectionView> collection;
+    QList<BVDeviceManagementModel> list;
+    kit::Label* header = nullptr;
+    kit::Label* footer = nullptr;
+    rx::PublishSubject<rx::Unit> getData;
+
+    int numberOfItems(kit::CollectionView*, int) override { return int(list.size()); }
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
+        auto* cell = static_cast<BVDeviceManagementCell*>(view->dequeueReusableCell(kDeviceCellId, path));
+        if (path.item() >= 0 && path.item() < list.size()) cell->configure(list.at(path.item()));
+        return cell;
+    }
+    std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
+        return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(72));
+    }
+    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return kit::Insets{textBlock(header, 10), scaledToWidth(16), textBlock(footer, 8) + bottomSafeAreaInset(), scaledToWidth(16)};
+    }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(14); }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
+    void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectRow(path.item()); }
+
+    // The height the header or footer text takes with its margin.
+    static double textBlock(kit::Label* label, double top) {
+        if (!label) return 0;
+        return wrappedTextHeight(label->text(), appFont(scaledToWidth(12)), screenWidth() - scaledToWidth(32)) + scaledToWidth(10) +
+               scaledToWidth(top);
+    }
+};
+
+BVDeviceManagementViewController::BVDeviceManagementViewController(QObject* parent)
+    : BVBaseCollectionController<BVDeviceManagementViewModel>(parent), d(std::make_unique<Private>()) {
+    d->screen = this;
+}
+
+BVDeviceManagementViewController::~BVDeviceManagementViewController() {
+    if (d->collection) {
+        d->collection->setDataSource(nullptr);
+        d->collection->setCollectionDelegate(nullptr);
+    }
+}
+
+const QList<BVDeviceManagementModel>& BVDeviceManagementViewController::list() const { return d->list; }
+kit::Label* BVDeviceManagementViewController::headerLabel() const { return d->header; }
+kit::Label* BVDeviceManagementViewController::footerLabel() const { return d->footer; }
+
+void BVDeviceManagementViewController::setupUI() {
+    setTitle(sys::localized(QStringLiteral("设备管理")));
+    kit::CollectionView* list = collectionView();
+    d->collection = list;
+    list->registerCell<BVDeviceManagementCell>(kDeviceCellId);
+    list->setDataSource(d.get());
+    list->setCollectionDelegate(d.get());
+    view()->addSubview(list);
+    d->header = themedLabel(12, kit::FontWeight::Regular, 0.9);
+    d->header->setNumberOfLines(0);
+    d->header->setText(headerText());
+    d->footer = themedLabel(12, kit::FontWeight::Regular, 0.9);
+    d->footer->setNumberOfLines(0);
+    d->footer->setText(footerText());
+    list->addSubview(d->header);
+    list->addSubview(d->footer);
+}
+
+void BVDeviceManagementViewController::viewDidLayoutSubviews() {
+    BVBaseCollectionController<BVDeviceManagementViewModel>::viewDidLayoutSubviews();
+    const QRectF bounds = view()->bounds();
+    const double top = navigationBarTotalHeight();
+    collectionView()->setFrame({0, top, bounds.width(), std::max(0.0, bounds.height() - top)});
+    const double width = bounds.width() - scaledToWidth(32);
+    const double headerHeight = wrappedTextHeight(d->header->text(), appFont(scaledToWidth(12)), width);
+    d->header->setFrame({scaledToWidth(16), scaledToWidth(10), width, headerHeight});
+    const double rows = d->list.size() * scaledToWidth(72) + std::max<qsizetype>(0, d->list.size() - 1) * scaledToWidth(14);
+    const double footerTop = Private::textBlock(d->header, 10) + rows + scaledToWidth(8);
+    d->footer->setFrame({scaledToWidth(16), footerTop, width, wrappedTextHeight(d->footer->text(), appFont(scaledToWidth(12)), width)});
+}
+
+void BVDeviceManagementViewController::viewDidLoad() {
+    BVBaseCollectionController<BVDeviceManagementViewModel>::viewDidLoad();
+    BVDeviceManagementViewModel& vm = viewModel();
+    const auto output = vm.transform({reloadTrigger.asObservable(), d->getData.asObservable()});
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVDeviceManagementViewController> weak(this);
+    output.list.subscribe([weak](const QList<BVDeviceManagementModel>& list) {
+        if (weak) weak->showList(list);
+    }).disposed(bag);
+    vm.hudLoading.asObservable().subscribe([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }).disposed(bag);
+    d->getData.onNext(rx::Unit());
+}
+
+void BVDeviceManagementViewController::showList(const QList<BVDeviceManagementModel>& list) {
+    d->list = list;
+    collectionView()->reloadData();
+    view()->setNeedsLayout();
+}
+
+void BVDeviceManagementViewController::selectRow(int index) {
+    if (index < 0 || index >= d->list.size() || !navigationController()) return;
+    auto* detail = new BVDeviceDetailViewController;
+    detail->model = d->list.at(index);
+    navigationController()->pushViewController(detail, true);
+}
+
+BVDeviceDetailViewController::BVDeviceDetailViewController(QObject* parent) : BaseViewController(parent) {}
+
+QStringList BVDeviceDetailViewController::values() const {
+    QStringList out;
+    for (kit::Label* label : m_values) out.append(label->text());
+    return out;
+}
+
+void BVDeviceDetailViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("设备管理")));
+    const std::pair<QString, QString> rows[] = {{QStringLiteral("设备名称"), model.deviceName},
+                                                {QStringLiteral("登录时间"), model.timeText()},
+                                                {QStringLiteral("设备地"), model.countryName},
+                                                {QStringLiteral("IP地址"), maskedIPAddress(model.ip)}};
+    auto* card = new kit::View;
+    kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
+    card->setCornerRadius(14);
+    card->setClipsToBounds(true);
+    view()->addSubview(card);
+    card->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(12));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.height().equalTo(scaledToWidth(4 * 52));
+    });
+    int i = 0;
+    for (const auto& [title, value] : rows) {
+        auto* titleLabel = themedLabel(14, kit::FontWeight::Regular, 0.6);
+        titleLabel->setText(sys::localized(title));
+        auto* valueLabel = themedLabel(14, kit::FontWeight::Medium, 1);
+        valueLabel->setText(value);
+        valueLabel->setTextAlignment(kit::TextAlignment::Right);
+        card->addSubview(titleLabel);
+        card->addSubview(valueLabel);
+        const double top = scaledToWidth(52) * i++;
+        titleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.top().equalToSuperview().offset(top);
+            make.height().equalTo(scaledToWidth(52));
+            make.leading().equalToSuperview().offset(scaledToWidth(16));
+        });
+        valueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.top().equalToSuperview().offset(top);
+            make.height().equalTo(scaledToWidth(52));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+            make.leading().equalTo(titleLabel->anchors().trailing()).offset(scaledToWidth(12));
+        });
+        m_values.append(valueLabel);
+    }
+}
+
+#include "moc_BVDeviceManagementViewController.cpp"

@@ -1,0 +1,162 @@
+#include "account/security/BVSecuritySettingsViewController.h"
+
+#include "account/bindings/BVBindContactViewController.h"
+#include "account/bindings/BVBindSetNewPasswordViewController.h"
+#include "account/bindings/BVContactVerifiedViewController.h"
+#include "account/bindings/BVVerifyPasswordBaseViewController.h"
+#include "account/security/BVAccountDeletionViewController.h"
+#include "account/security/BVSecuritySettingsRows.h"
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+
+BVSecuritySettingsViewController::BVSecuritySettingsViewController(QObject* parent) : BaseViewController(parent) {}
+
+void BVSecuritySettingsViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("安全设置")));
+    QPointer<BVSecuritySettingsViewController> weak(this);
+    m_phone = new BVSecuritySettingsButton(QString(), QStringLiteral("security_phone"));
+    m_email = new BVSecuritySettingsButton(QString(), QStringLiteral("security_email"));
+    m_safety = new BVSecuritySafetyView;
+    m_safetyTip = new kit::Label(sys::localized(QStringLiteral("保密模式描述")));
+    m_safetyTip->setFont(appFont(scaledToWidth(12)));
+    m_safetyTip->setNumberOfLines(0);
+    m_safetyTip->setTextColor(GlobalPicker::inactiveGrey());
+    m_twoFactor = new BVSecurityTwoFactorView;
+    m_bg = new kit::View;
+    kit::themeBackgroundColor(m_bg, GlobalPicker::themeBackgroundElevated());
+    m_bg->setCornerRadius(14);
+    m_bg->setClipsToBounds(true);
+    m_password = new BVSecuritySettingsPasswordView;
+    m_password->push = [weak](kit::ViewController* next) {
+        if (weak) weak->push(next);
+        else delete next;
+    };
+    m_device = new BVSecuritySettingsChangeView(sys::localized(QStringLiteral("设备管理")), false, [weak] {
+        if (weak) weak->openRoute(QStringLiteral("bv://account/device/management"));
+    });
+    m_cancel = new BVSecuritySettingsChangeView(sys::localized(QStringLiteral("注销账户")), true, [weak] {
+        if (weak) weak->showAccountDeletion();
+    });
+
+    kit::View* root = view();
+    for (kit::View* v : std::initializer_list<kit::View*>{m_phone, m_email, m_safety, m_safetyTip, m_twoFactor, m_bg}) root->addSubview(v);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_password, m_device, m_cancel}) m_bg->addSubview(v);
+    const double side = scaledToWidth(16);
+    const double cardWidth = (screenWidth() - 2 * side - scaledToWidth(12)) / 2;
+    m_phone->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + side);
+        make.width().equalTo(cardWidth);
+        make.height().equalTo(scaledToWidth(86));
+    });
+    m_email->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalTo(m_phone->anchors().top());
+        make.width().equalTo(cardWidth);
+        make.height().equalTo(scaledToWidth(86));
+    });
+    m_safety->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalTo(m_phone->anchors().bottom()).offset(scaledToWidth(20));
+        make.height().equalTo(scaledToWidth(46));
+    });
+    m_safetyTip->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(30));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(20));
+        make.top().equalTo(m_safety->anchors().bottom()).offset(scaledToWidth(10));
+    });
+    m_twoFactor->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalTo(m_safetyTip->anchors().bottom()).offset(scaledToWidth(20));
+        make.height().equalTo(m_twoFactor->heightForWidth(screenWidth() - 2 * side));
+    });
+    m_bg->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalTo(m_twoFactor->anchors().bottom()).offset(scaledToWidth(14));
+        make.height().equalTo(scaledToWidth(141));
+    });
+    const std::pair<kit::View*, double> rows[] = {{m_password, 45}, {m_device, 48}, {m_cancel, 48}};
+    kit::View* above = nullptr;
+    for (const auto& [row, height] : rows) {
+        row->makeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview();
+            make.trailing().equalToSuperview();
+            if (above) make.top().equalTo(above->anchors().bottom());
+            else make.top().equalToSuperview();
+            make.height().equalTo(scaledToWidth(height));
+        });
+        above = row;
+    }
+
+    const auto out = m_viewModel.transform();
+    m_bag.insert(out.allNoBind.subscribe([weak](bool on) { if (weak) weak->allNoBind = on; }));
+    m_bag.insert(out.isEmptyPassword.subscribe([weak](bool on) { if (weak) weak->isEmptyPassword = on; }));
+    m_bag.insert(out.mobileValue.subscribe([weak](const QString& v) { if (weak) weak->m_phone->setValue(v); }));
+    m_bag.insert(out.emailValue.subscribe([weak](const QString& v) { if (weak) weak->m_email->setValue(v); }));
+    m_bag.insert(out.mobileIsVaild.subscribe([weak](bool on) { if (weak) weak->m_phone->setBound(on); }));
+    m_bag.insert(out.emailIsVaild.subscribe([weak](bool on) { if (weak) weak->m_email->setBound(on); }));
+    m_bag.insert(m_phone->tap().subscribe([weak](const rx::Unit&) { if (weak) weak->openCard(true); }));
+    m_bag.insert(m_email->tap().subscribe([weak](const rx::Unit&) { if (weak) weak->openCard(false); }));
+    m_bag.insert(m_twoFactor->tap().subscribe([weak](const rx::Unit&) { if (weak) weak->openRoute(QStringLiteral("bv://account/two/factor")); }));
+    sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("DeleteService"), [weak](const sys::Notification&) {
+        if (weak) weak->openRoute(QStringLiteral("bv://account/customer/service"));
+    }, m_bag);
+}
+
+void BVSecuritySettingsViewController::openCard(bool phone) {
+    using Target = BVSecuritySettingsViewModel::CardTarget;
+    const bool bound = phone ? m_phone->isSelected() : m_email->isSelected();
+    kit::ViewController* next = nullptr;
+    switch (BVSecuritySettingsViewModel::cardTarget(bound, allNoBind, isEmptyPassword)) {
+    case Target::verified:
+        next = phone ? static_cast<kit::ViewController*>(new BVPhoneVerifiedViewController) : new BVEmailVerifiedViewController;
+        break;
+    case Target::bind:
+        next = phone ? static_cast<kit::ViewController*>(new BVBindMobileViewController) : new BVBindEmailViewController;
+        break;
+    case Target::setPassword:
+        next = phone ? static_cast<kit::ViewController*>(new BVBindMoblieSetNewPasswordViewController)
+                     : new BVBindEmailSetNewPasswordViewController;
+        break;
+    case Target::verifyPassword:
+        next = phone ? static_cast<kit::ViewController*>(new BVBindMobileVerifyPasswordViewController)
+                     : new BVBindEmailVerifyPasswordViewController;
+        break;
+    }
+    push(next);
+}
+
+void BVSecuritySettingsViewController::push(kit::ViewController* screen) {
+    if (kit::NavigationController* navigation = navigationController()) navigation->pushViewController(screen, true);
+    else delete screen;
+}
+
+void BVSecuritySettingsViewController::openRoute(const QString& route) {
+    if (kit::NavigationController* navigation = navigationController()) appNavigator().open(route, navigation);
+}
+
+void BVSecuritySettingsViewController::showAccountDeletion() {
+    auto* sheet = new BVAccountDeletionViewController;
+    QPointer<BVSecuritySettingsViewController> weak(this);
+    sheet->clickCallBack = [weak] { if (weak) weak->openRoute(QStringLiteral("bv://account/terms/preview?a=38")); };
+    sheet->serviceCallBack = [weak] { if (weak) weak->openRoute(QStringLiteral("bv://account/customer/service")); };
+    presentPanModal(this, sheet);
+}
+
+#include "moc_BVSecuritySettingsViewController.cpp"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+
+#include <QString>
+#include <optional>
+
+struct BVUserModel;
+class BVSessionStore;
+
+// The two binding cards and where a tap on them leads, from each user record of the store.
+class BVSecuritySettingsViewModel : public BVBaseViewModel {
+public:
+    struct SecurityOutput {
+        rx::Observable<QString> mobileValue, emailValue;
+        rx::Observable<bool> mobileIsVaild, emailIsVaild;
+        rx::Observable<bool> isEmptyPassword, allNoBind;
+    };
+    // What one user record shows.
+    struct Cards {
+        QString mobileValue, emailValue;
+        bool mobileIsVaild = false, emailIsVaild = false, isEmptyPassword = false, allNoBind = false;
+    };
+    static Cards cards(const BVUserModel& user);
+
+    explicit BVSecuritySettingsViewModel(BVSessionStore* session = nullptr);
+    SecurityOutput transform();
+
+    // The screen a card opens: the bound contact, a direct binding, a first password or the
+    // password check, in that order.
+    enum class CardTarget { verified, bind, setPassword, verifyPassword };
+    static CardTarget cardTarget(bool bound, bool allNoBind, bool isEmptyPassword);
+
+private:
+    BVSessionStore* m_session;
+};

@@ -1,0 +1,133 @@
+#include "account/security/BVTwoFactorViewModel.h"
+
+#include "account/login/BVCodeStep.h"
+#include "foundation/BVCodeCredentials.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "network/BVAPI.h"
+#include "network/BVRequestService.h"
+#include "sys/JSON.h"
+
+namespace {
+
+rx::Observable<sys::JSON> quiet(const std::shared_ptr<BVRequestService>& requests, const BVAPI& api, const ActivityIndicator& hud) {
+    return trackActivity(rx::deferred([requests, api] {
+                             return requests->requestJSON(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                         }),
+                         hud);
+}
+
+// The stored record with its two-step channel set to `value`.
+void writeTwoStep(BVSessionStore* session, const QString& value) {
+    std::optional<BVUserModel> user = session->userModel().value();
+    if (!user) return;
+    user->twoStepVerify = value;
+    session->userModel().accept(user);
+}
+
+} // namespace
+
+BVTwoFactorViewModel::BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session)
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_session(session ? session : &BVSessionStore::shared()) {}
+
+BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoFactorInput& input) {
+    BVSessionStore* session = m_session;
+    const auto requests = m_requests;
+    const ActivityIndicator* hud = &hudLoading;
+    const rx::Observable<BVUserModel> user = session->userModel()
+                                                 .asObservable()
+                                                 .filter([](const std::optional<BVUserModel>& u) { return u.has_value(); })
+                                                 .map([](const std::optional<BVUserModel>& u) { return *u; })
+                                                 .shareReplay(1);
+    // The latest record, read when a switch is asked for.
+    auto latest = std::make_shared<std::optional<BVUserModel>>();
+    rx::DisposeBag& bag = disposeBag();
+    bag.insert(user.subscribe([latest](const BVUserModel& u) { *latest = u; }));
+
+    TwoFactorOutput out;
+    out.mobileIsOpen = user.map([](const BVUserModel& u) { return u.twoStepVerify == QLatin1String("mobile"); }).startWith(false).distinctUntilChanged();
+    out.emailIsOpen = user.map([](const BVUserModel& u) { return u.twoStepVerify == QLatin1String("email"); }).startWith(false).distinctUntilChanged();
+    out.twoFactorIsOpen = user.map([](const BVUserModel& u) {
+                                  return u.twoStepVerify == QLatin1String("mobile") || u.twoStepVerify == QLatin1String("email");
+                              })
+                              .startWith(false)
+                              .distinctUntilChanged();
+
+    enum class Tip { noBinding, otherWay, sure };
+    struct Asked {
+        Tip tip;
+        bool value;
+    };
+    const auto decide = [latest](bool sms) {
+        return [latest, sms](bool asked) {
+            const bool bound = *latest && !(sms ? (*latest)->mobile : (*latest)->email).isEmpty();
+            const bool otherOn = *latest && (*latest)->twoStepVerify == (sms ? QLatin1String("email") : QLatin1String("mobile"));
+            if (!bound) return Asked{Tip::noBinding, asked};
+            if (otherOn) return Asked{Tip::otherWay, asked};
+            return Asked{Tip::sure, asked};
+        };
+    };
+    const rx::Observable<Asked> sms = input.changeSmsOnSubject.map(decide(true)).share();
+    const rx::Observable<Asked> email = input.changeEmailOnSubject.map(decide(false)).share();
+    const auto only = [](Tip tip) { return [tip](const Asked& a) { return a.tip == tip; }; };
+    out.openSmsSureTip = sms.filter(only(Tip::sure)).map([](const Asked& a) { return a.value; });
+    out.openEmailSureTip = email.filter(only(Tip::sure)).map([](const Asked& a) { return a.value; });
+    out.noBindingTip = rx::merge(sms.filter(only(Tip::noBinding)).map([](const Asked&) { return 1; }),
+                                 email.filter(only(Tip::noBinding)).map([](const Asked&) { return 2; }));
+    out.otherWayIsOpenTip = rx::merge(sms.filter(only(Tip::otherWay)).map([](const Asked&) { return 1; }),
+                                      email.filter(only(Tip::otherWay)).map([](const Asked&) { return 2; }));
+
+    const auto turnOn = [=](const QString& method) {
+        return [=](const rx::Unit&) {
+            return quiet(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("1"), QString()), *hud).map([session, method](const sys::JSON&) {
+                writeTwoStep(session, method);
+                return rx::Unit{};
+            });
+        };
+    };
+    bag.insert(input.confirmOpenSMS.flatMapFirst(turnOn(QStringLiteral("mobile"))).subscribe([](const rx::Unit&) {}));
+    bag.insert(input.confirmOpenEmail.flatMapFirst(turnOn(QStringLiteral("email"))).subscribe([](const rx::Unit&) {}));
+    bag.insert(rx::merge(input.smsCloseSuccessSubject, input.emailCloseSuccessSubject).subscribe([session](const rx::Unit&) {
+        writeTwoStep(session, QStringLiteral("none"));
+    }));
+    return out;
+}
+
+BVTwoFactorCodeViewModel::BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests, BVSessionStore* session)
+    : m_method(std::move(method)), m_requests(requests ? std::move(requests) : BVRequestService::app()),
+      m_session(session ? session : &BVSessionStore::shared()) {}
+
+BVTwoFactorCodeViewModel::Output BVTwoFactorCodeViewModel::transform(const Input& input) {
+    const QString method = m_method;
+    const auto requests = m_requests;
+    const ActivityIndicator* hud = &hudLoading;
+    const rx::Observable<QString> account =
+        m_session->userModel()
+            .asObservable()
+            .filter([](const std::optional<BVUserModel>& u) { return u.has_value(); })
+            .map([method](const std::optional<BVUserModel>& u) { return method == QLatin1String("mobile") ? u->mobile : u->email; })
+            .filter([](const QString& a) { return !a.isEmpty(); })
+            .shareReplay(1);
+    auto current = std::make_shared<QString>();
+    disposeBag().insert(account.subscribe([current](const QString& a) { *current = a; }));
+    const BVCodeStep::Output step = BVCodeStep::wire({input.code, input.sendCode, input.submit}, [=] {
+        const QString event = QStringLiteral("close_two_step_verify");
+        const BVAPI api = method == QLatin1String("mobile") ? BVAPI::sendSms(*current, event) : BVAPI::sendEms(*current, event);
+        return quiet(requests, api, *hud).mapToUnit();
+    });
+    Output out;
+    out.account = account;
+    out.nextEnable = step.nextEnable;
+    out.startCountdown = step.startCountdown;
+    out.closeSuccess = step.submits
+                           .flatMapFirst([=](const QString& code) {
+                               return quiet(requests, BVAPI::codeToCredential(QStringLiteral("close_two_step_verify"), code, method), *hud)
+                                   .flatMap([=](const sys::JSON& json) {
+                                       return quiet(requests, BVAPI::setTwoStepVerify(method, QStringLiteral("0"), BVCodeCredentials(json).credentials),
+                                                    *hud);
+                                   })
+                                   .mapToUnit();
+                           })
+                           .share();
+    return out;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+
+#include <memory>
+
+class BVRequestService;
+class BVSessionStore;
+
+// Two-step verification by SMS or by e-mail, at most one at a time, shown from the store's user
+// record ("mobile", "email"; anything else is off). A switch asked for on a channel that is not
+// bound, or while the other channel is on, only explains why; otherwise on asks for a
+// confirmation and off goes through the code screen. Switching on is one request per
+// confirmation; each success is written back into the stored record.
+class BVTwoFactorViewModel : public BVBaseViewModel {
+public:
+    struct TwoFactorInput {
+        rx::Observable<bool> changeSmsOnSubject;
+        rx::Observable<bool> changeEmailOnSubject;
+        rx::Observable<rx::Unit> confirmOpenSMS;
+        rx::Observable<rx::Unit> smsCloseSuccessSubject;
+        rx::Observable<rx::Unit> confirmOpenEmail;
+        rx::Observable<rx::Unit> emailCloseSuccessSubject;
+    };
+    struct TwoFactorOutput {
+        rx::Observable<bool> mobileIsOpen, emailIsOpen, twoFactorIsOpen;
+        rx::Observable<bool> openSmsSureTip, openEmailSureTip;  // the value asked for
+        rx::Observable<int> noBindingTip;       // 1: no phone, 2: no e-mail
+        rx::Observable<int> otherWayIsOpenTip;  // 1: SMS asked while e-mail is on, 2: the reverse
+    };
+
+    explicit BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests = {}, BVSessionStore* session = nullptr);
+    TwoFactorOutput transform(const TwoFactorInput& input);
+
+private:
+    std::shared_ptr<BVRequestService> m_requests;
+    BVSessionStore* m_session;
+};
+
+// The code screens that turn a channel off: the code goes to the bound contact, its credential
+// turns the channel off. One request of each kind at a time.
+class BVTwoFactorCodeViewModel : public BVBaseViewModel {
+public:
+    struct Input {
+        rx::Observable<QString> code;
+        rx::Observable<rx::Unit> sendCode;
+        rx::Observable<rx::Unit> submit;
+    };
+    struct Output {
+        rx::Observable<QString> account;  // the bound contact, never empty
+        rx::Observable<bool> nextEnable;
+        rx::Observable<rx::Unit> startCountdown;
+        rx::Observable<rx::Unit> closeSuccess;
+    };
+    // `method` is "mobile" or "email".
+    explicit BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests = {}, BVSessionStore* session = nullptr);
+    Output transform(const Input& input);
+
+private:
+    QString m_method;
+    std::shared_ptr<BVRequestService> m_requests;
+    BVSessionStore* m_session;
+};

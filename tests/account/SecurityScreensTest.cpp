@@ -1,0 +1,271 @@
+// The security centre in a window against the simulated broker: a phone bound with the code from
+// the broker's outbox, a password changed down to the sign-out on the Me tab, and the closing
+// confirmation.
+#include "account/bindings/BVBindContactViewController.h"
+#include "account/bindings/BVChangePasswordTipsView.h"
+#include "account/bindings/BVChangePasswordViewController.h"
+#include "account/bindings/BVResetPasswordView.h"
+#include "account/bindings/BVSecurityVerifyCodeView.h"
+#include "account/bindings/BVVerifyPasswordBaseViewController.h"
+#include "account/login/BVVerifyPasswordView.h"
+#include "account/security/BVAccountDeletionViewController.h"
+#include "account/security/BVDeviceManagementViewController.h"
+#include "account/security/BVTwoFactorViewController.h"
+#include "account/security/BVSecuritySettingsRows.h"
+#include "account/security/BVSecuritySettingsViewController.h"
+#include "base/BVAlertView.h"
+#include "base/BVProgressHUD.h"
+#include "foundation/BVCountryModel.h"
+#include "foundation/BVIpInfoModel.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/control/TextField.h"
+#include "kit/control/TextView.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/TabBarController.h"
+#include "kit/window/Window.h"
+#include "network/BVAPISession.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimServer.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SecurityScreens : public testing::Test {
+protected:
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server;
+    std::unique_ptr<kit::Window> window;
+    kit::TabBarController* tabs = nullptr;
+    kit::NavigationController* me = nullptr;
+    BVSecuritySettingsViewController* security = nullptr;
+
+    void SetUp() override {
+        server = bvtest::startSimulator();
+        ASSERT_TRUE(server);
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        BVIpInfoModel ip;
+        ip.country = "GB";
+        BVStartupStore::shared().ipInfo().accept(ip);
+        BVCountryModel gb;
+        gb.countryCode = "GB";
+        gb.countryName = "United Kingdom";
+        gb.dialingCode = "+44";
+        BVStartupStore::shared().countryList().accept({gb});
+        window = std::make_unique<kit::Window>();
+        tabs = new kit::TabBarController;
+        std::vector<kit::ViewController*> roots;
+        for (int i = 0; i < 4; ++i) roots.push_back(new kit::NavigationController(new kit::ViewController));
+        tabs->setViewControllers(roots);
+        tabs->setSelectedIndex(3);
+        me = static_cast<kit::NavigationController*>(roots[3]);
+        window->setRootViewController(tabs);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        BVAlertView::hideAlert();
+        BVProgressHUD::hide();
+        window.reset();
+        clearLoginSession();
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Signed in as the seed user, whose record is in the store; the security centre on the Me tab.
+    void openSecurityCentre(const char* userId) {
+        BVUserDefaults::set(server->state().startSession(QString::fromLatin1(userId)), BVUserDefaultsKey::token);
+        BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(QString::fromLatin1(userId)))));
+        security = new BVSecuritySettingsViewController;
+        me->pushViewController(security, false);
+        window->layoutIfNeeded();
+    }
+    void tapOn(kit::View* view) {
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+    }
+    template <class Screen>
+    Screen* waitForTop() {
+        Screen* top = nullptr;
+        bvtest::waitUntil([&] {
+            top = dynamic_cast<Screen*>(me->topViewController());
+            return top != nullptr;
+        });
+        time.settle(600);
+        window->layoutIfNeeded();
+        return top;
+    }
+    // What is presented over the security centre, wherever the presentation went.
+    kit::ViewController* presented() const {
+        for (kit::ViewController* vc : std::initializer_list<kit::ViewController*>{security, me, tabs})
+            if (vc && vc->presentedViewController()) return vc->presentedViewController();
+        return nullptr;
+    }
+    QString codeFor(const QString& account) const {
+        QString code;
+        for (const QJsonValue& v : server->state().loginBook().outbox())
+            if (v["to"].toString() == account) code = v["code"].toString();
+        return code;
+    }
+};
+
+} // namespace
+
+// An account without any contact binds a phone: the card leads straight to the bind screen, the
+// code goes to the number, the sixth digit binds it and the card shows the masked number.
+TEST_F(SecurityScreens, APhoneIsBoundWithTheOutboxCodeAndTheCardShowsIt) {
+    openSecurityCentre("10147");
+    EXPECT_EQ(security->phoneButton()->value(), sys::localized("验证手机号"));
+    EXPECT_FALSE(security->phoneButton()->isSelected());
+    tapOn(security->phoneButton());
+    auto* bind = waitForTop<BVBindMobileViewController>();
+    ASSERT_TRUE(bind);
+    QTest::keyClicks(bind->accountField()->lineEdit(), "7400999777");
+    tapOn(bind->codeView()->sendButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !codeFor("44-7400999777").isEmpty(); }));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return bind->codeView()->isCountingDown(); }));
+    QTest::keyClicks(bind->codeView()->textField()->lineEdit(), codeFor("44-7400999777"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return me->topViewController() == security; }));
+    EXPECT_EQ(server->state().userRecord("10147").value("mobile").toString(), "44-7400999777");
+    EXPECT_EQ(server->requestCount("app.user/bind_mobile"), 1);
+    window->layoutIfNeeded();
+    EXPECT_EQ(security->phoneButton()->value(), "740***9777");
+    EXPECT_TRUE(security->phoneButton()->isSelected());
+}
+
+// The password row's notice, the password check, the new password: signed out on the Me tab, and
+// the broker takes the new password only.
+TEST_F(SecurityScreens, AChangedPasswordSignsOutOntoTheMeTab) {
+    openSecurityCentre("10086");
+    EXPECT_EQ(security->passwordView()->titleText(), sys::localized("修改密码"));
+    tapOn(security->passwordView());
+    auto* notice = dynamic_cast<BVChangePasswordTipsView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(notice);
+    time.settle(300);
+    tapOn(notice->sureButton());
+    auto* verify = waitForTop<BVChangeVerifyPasswordViewController>();
+    ASSERT_TRUE(verify);
+    QTest::keyClicks(verify->verifyView()->pwdTextField()->lineEdit(), "Wrong123");
+    tapOn(verify->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return server->requestCount("app.user/get_credentials") == 1; }));
+    time.settle(500);
+    EXPECT_EQ(me->topViewController(), verify) << "a refused password opens nothing";
+    verify->verifyView()->pwdTextField()->lineEdit()->clear();
+    QTest::keyClicks(verify->verifyView()->pwdTextField()->lineEdit(), "Demo1234!");
+    tapOn(verify->nextButton());
+    auto* change = waitForTop<BVChangePasswordViewController>();
+    ASSERT_TRUE(change);
+    ASSERT_TRUE(change->model.has_value());
+    QTest::keyClicks(change->resetView()->pwdTextField()->lineEdit(), "Fresh123");
+    QTest::keyClicks(change->verifyView()->pwdTextField()->lineEdit(), "Fresh123");
+    EXPECT_TRUE(change->nextButton()->isEnabled());
+    tapOn(change->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !isLoggedIn(); }));
+    EXPECT_EQ(tabs->selectedIndex(), 3);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return me->viewControllers().size() == 1; }));
+    EXPECT_TRUE(server->state().passwordMatches("10086", "Fresh123"));
+    EXPECT_FALSE(server->state().passwordMatches("10086", "Demo1234!"));
+    EXPECT_EQ(server->requestCount("app.message/unbind_fcm_token"), 1);
+}
+
+// Closing: the sheet hands over to the confirmation, whose request is sent once however often
+// Continue is tapped; the broker marks the account and the store's record, and the sheet closes.
+TEST_F(SecurityScreens, TheClosingRequestIsSentOnceAndMarksTheAccount) {
+    openSecurityCentre("10147");
+    tapOn(security->cancelView());
+    BVAccountDeletionViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (sheet = dynamic_cast<BVAccountDeletionViewController*>(presented())); }));
+    time.settle(800);
+    tapOn(sheet->continueButton());
+    BVAccDeletionAffirmViewController* affirm = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (affirm = dynamic_cast<BVAccDeletionAffirmViewController*>(presented())); }));
+    time.settle(800);
+    affirm->editView()->setText("moving abroad");
+    affirm->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    affirm->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return presented() == nullptr; }));
+    EXPECT_EQ(server->requestCount("app.user/apply_shutdown"), 1);
+    EXPECT_EQ(server->state().userRecord("10147").value("status").toString(), "shutdown");
+    EXPECT_EQ(BVSessionStore::shared().userModel().value()->status, "shutdown");
+}
+
+// SMS two-step verification: on after the confirmation sheet, off with the code sent to the bound
+// phone; the broker and the stored record agree each time.
+TEST_F(SecurityScreens, SmsTwoStepTurnsOnWithTheSheetAndOffWithTheCode) {
+    openSecurityCentre("10101");
+    tapOn(security->twoFactorView());
+    auto* twoFactor = new BVTwoFactorViewController;
+    if (!dynamic_cast<BVTwoFactorViewController*>(me->topViewController())) me->pushViewController(twoFactor, false);
+    else delete twoFactor;
+    twoFactor = waitForTop<BVTwoFactorViewController>();
+    ASSERT_TRUE(twoFactor);
+    EXPECT_FALSE(twoFactor->smsView()->selectSwitch()->isOn());
+    tapOn(twoFactor->smsView()->selectSwitch());
+    BVTwoFactorTipViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (sheet = dynamic_cast<BVTwoFactorOpenSmsTipViewController*>(presented())); }));
+    EXPECT_FALSE(twoFactor->smsView()->selectSwitch()->isOn()) << "the switch waits for the record";
+    time.settle(800);
+    tapOn(sheet->saveButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return twoFactor->smsView()->selectSwitch()->isOn(); }));
+    EXPECT_EQ(server->state().userRecord("10101").value("two_step_verify").toString(), "mobile");
+    EXPECT_EQ(twoFactor->titleLabel()->text(), sys::localized("双重验证已开启"));
+
+    tapOn(twoFactor->smsView()->selectSwitch());
+    auto* code = waitForTop<BVTwoFactorSMSCodeViewController>();
+    ASSERT_TRUE(code);
+    tapOn(code->verifyView()->sendButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !codeFor("44-7700900101").isEmpty(); }));
+    QTest::keyClicks(code->verifyView()->textField()->lineEdit(), codeFor("44-7700900101"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return me->topViewController() == twoFactor; }));
+    EXPECT_EQ(server->state().userRecord("10101").value("two_step_verify").toString(), "");
+    EXPECT_FALSE(twoFactor->smsView()->selectSwitch()->isOn());
+    EXPECT_EQ(BVSessionStore::shared().userModel().value()->twoStepVerify, "none");
+}
+
+// The device list shows the logins the broker keeps, and a tap opens the one with its address masked.
+TEST_F(SecurityScreens, TheDeviceListShowsThisLoginAndItsDetail) {
+    openSecurityCentre("10086");
+    server->state().loginBook().addLoginDevice("10086", {"192.168.1.20", "United Kingdom", "Test phone", "1", 1700000000});
+    auto* devices = new BVDeviceManagementViewController;
+    me->pushViewController(devices, false);
+    window->layoutIfNeeded();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return devices->list().size() == 1; }));
+    EXPECT_EQ(devices->list().first().deviceName, "Test phone");
+    devices->selectRow(0);
+    auto* detail = waitForTop<BVDeviceDetailViewController>();
+    ASSERT_TRUE(detail);
+    const QStringList values = detail->values();
+    ASSERT_EQ(values.size(), 4);
+    EXPECT_EQ(values[0], "Test phone");
+    EXPECT_EQ(values[2], "United Kingdom");
+    EXPECT_EQ(values[3], "192.***.***.20");
+}
+
+// The secure mode switch shows the stored setting and stores only the user's change.
+TEST_F(SecurityScreens, TheSecureModeSwitchStoresTheUsersChange) {
+    BVUserDefaults::set(false, BVUserDefaultsKey::secureModeKey);
+    openSecurityCentre("10086");
+    kit::Switch* secure = security->safetyView()->safetySwitch();
+    EXPECT_FALSE(secure->isOn());
+    tapOn(secure);
+    EXPECT_TRUE(secure->isOn());
+    EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::secureModeKey));
+}
