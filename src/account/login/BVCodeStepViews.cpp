@@ -4,6 +4,7 @@
 #include "account/login/BVCodeNotFoundViewController.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginScreens.h"
+#include "base/BVCustomerService.h"
 #include "base/screen/BaseViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/TextHelpers.h"
@@ -36,7 +37,7 @@ BVCodeStepViews BVCodeStepViews::build(BaseViewController* screen, BVLoginType c
         if (!weak) return;
         BVCodeNotFoundViewController* sheet = sms ? static_cast<BVCodeNotFoundViewController*>(new BVPhoneCodeNotFoundViewController)
                                                   : new BVEmailCodeNotFoundViewController;
-        sheet->didTapOnlineService = [weak] { BVLoginScreens::openCustomerService(weak); };
+        sheet->didTapOnlineService = [weak] { openCustomerService(weak); };
         presentPanModal(weak, sheet);
     }));
     return v;

@@ -120,14 +120,6 @@ void bindCountryPicker(kit::ViewController* screen, BVLoginPhoneNumberView* phon
     }));
 }
 
-void openCustomerService(kit::ViewController* screen) {
-    QPointer<kit::ViewController> weak(screen);
-    sys::Dispatch::mainAfter(100, [weak] {
-        if (weak && weak->navigationController())
-            appNavigator().open(QStringLiteral("bv://account/customer/service"), weak->navigationController());
-    });
-}
-
 void showAppleSignInError(int code) {
     static const QHash<int, QString> causes{{1000, QStringLiteral("授权失败，原因未知")}, {1001, QStringLiteral("用户取消")},
                                             {1002, QStringLiteral("授权请求无响应")},   {1003, QStringLiteral("授权请求未处理")},

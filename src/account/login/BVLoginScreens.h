@@ -36,8 +36,6 @@ void bindCountryPicker(kit::ViewController* screen, BVLoginPhoneNumberView* phon
 // folder): their makers under their names, and the push of recovery for `account` of `type`.
 void registerRegistrationScreens();
 void pushForgotPassword(kit::ViewController* from, BVLoginType type, const QString& account);
-// 0.1 s later, the customer-service route on the screen's navigation controller.
-void openCustomerService(kit::ViewController* screen);
 
 // The outside sign-in services, reporting their tokens into the screen's streams.
 struct SignInSubjects {
