@@ -15,6 +15,7 @@
 #include "kit/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
+#include "kit/controller/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
@@ -150,4 +151,63 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         server->state().loginBook().advance(SimWithdrawBook::kReviewSeconds);
         EXPECT_EQ(server->withdrawals().orders(userId).first().state, "1");
     }
+}
+
+TEST(WithdrawAccountEndToEnd, AStoredAccountIsDeletedFromItsForm) {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator({.seedBooks = true});
+    struct Restore {
+        ~Restore() {
+            BVApiManager::shared().setScheduler(nullptr);
+            BVBaseURLManager::shared().setBaseURLs({});
+            BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    } restore;
+    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+    BVApiManager::shared().setScheduler(time.clock);
+    const QString userId = QStringLiteral("10101");
+    const QJsonObject record = server->state().userRecord(userId);
+    BVUserDefaults::set(server->state().login(record.value("email").toString(), QString(), "Demo1234!").value_or(QString()),
+                        BVUserDefaultsKey::token);
+    BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(record)));
+    auto* methods = new BVWithdrawalManagerViewController;
+    auto list = withdrawalMethodList(sys::JSON(QJsonValue(server->withdrawals().methodTypes(userId))).arrayValue());
+    methods->methodList = list;
+    kit::Window window;
+    auto* navigation = new kit::NavigationController(methods);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    const auto tap = [&window](kit::View* view) { bvtest::tap(&window, view->convertRect(view->bounds(), nullptr).center()); };
+    const auto top = [navigation] { return navigation->topViewController(); };
+    ASSERT_EQ(methods->editButtons().value(1).size(), 1);
+    time.settle(300);
+    tap(methods->editButtons().at(1).at(0));
+    QPointer<BVWithdrawalEmailCodeViewController> step;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (step = qobject_cast<BVWithdrawalEmailCodeViewController*>(top())); }));
+    EXPECT_EQ(step->event, "edit_wallet");
+    time.settle(600);
+    tap(step->sendButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !server->state().loginBook().outbox().isEmpty(); }));
+    QTest::keyClicks(step->codeField()->lineEdit(), server->state().loginBook().outbox().last().toObject().value("code").toString());
+    QPointer<BVWithdrawalFormViewController> form;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (form = qobject_cast<BVWithdrawalFormViewController*>(top())) && !form->rowViews().isEmpty(); }));
+    time.settle(600);
+    // The stored address, unchanged: saving is off; deleting is confirmed in a sheet.
+    EXPECT_EQ(qobject_cast<kit::TextField*>(form->rowViews().at(0))->text(), "TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE");
+    EXPECT_FALSE(form->submitButton()->isEnabled());
+    ASSERT_FALSE(form->deleteButton()->isHidden());
+    tap(form->deleteButton());
+    kit::AlertController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sheet = qobject_cast<kit::AlertController*>(navigation->presentedViewController());
+        if (!sheet) sheet = qobject_cast<kit::AlertController*>(form->presentedViewController());
+        return sheet != nullptr;
+    }));
+    time.settle(500);
+    sheet->performAction(0);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->rows().value(1).isEmpty(); }));
+    EXPECT_EQ(server->requestCount("app.withdraw/delete_wallet2"), 1);
+    EXPECT_EQ(server->withdrawals().wallets(userId).size(), 1);
 }

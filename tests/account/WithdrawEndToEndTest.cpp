@@ -3,6 +3,8 @@
 // lowered; a dropped answer is not sent again and says so; the customer-service link.
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "base/BVAlertView.h"
+#include "base/popup/BVOperateTipsView.h"
 #include "foundation/BVBillInfo.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
@@ -50,11 +52,11 @@ struct WithdrawOnSimulator {
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
         BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(user)));
         BVFundsStore::shared().userBillInfo().accept(BVBillInfo(sys::JSON(server->book().bill(userId))));
-        BVURLNavigator::shared().handle(QStringLiteral("bv://account/transaction/details"),
-                                        [this](const QUrl& url, const QVariantMap&, QObject*) {
-                                            opened.append(url.toString());
-                                            return true;
-                                        });
+        for (const char* route : {"bv://account/transaction/details", "bv://account/security/settings"})
+            BVURLNavigator::shared().handle(QString::fromLatin1(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened.append(url.toString());
+                return true;
+            });
         page = new BVWithdrawFundsViewController;
         auto services = BVWithdrawFundsViewModel::Services::live();
         services.toast = toast;
@@ -68,9 +70,9 @@ struct WithdrawOnSimulator {
     }
     ~WithdrawOnSimulator() {
         window.reset();
-        // The handler holds this fixture: later tests must not reach it.
-        BVURLNavigator::shared().handle(QStringLiteral("bv://account/transaction/details"),
-                                        [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+        // The handlers hold this fixture: later tests must not reach them.
+        for (const char* route : {"bv://account/transaction/details", "bv://account/security/settings"})
+            BVURLNavigator::shared().handle(QString::fromLatin1(route), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
         BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
@@ -159,6 +161,16 @@ TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
     EXPECT_TRUE(methods->rows().at(0).isEmpty());
     ASSERT_EQ(methods->rows().at(2).size(), 1);
     EXPECT_TRUE(methods->highlightedWallet());
+    // Without a phone the add button explains and offers the security settings.
+    w.tap(methods->addButtons().at(0));
+    auto* tips = qobject_cast<BVOperateTipsView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(tips->titleLabel()->text(), sys::localized(QStringLiteral("温馨提示")));
+    ASSERT_EQ(tips->buttons().size(), 2u);
+    tips->buttons().at(1)->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(w.opened.value(0), "bv://account/security/settings");
+    EXPECT_EQ(w.navigation->topViewController(), methods.data());
+    w.opened.clear();
     // A tap on the account hands it back and closes the screen.
     w.tap(methods->rows().at(2).at(0));
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.navigation->topViewController() == w.page; }));

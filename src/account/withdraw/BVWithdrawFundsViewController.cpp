@@ -1,9 +1,9 @@
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 
-#include "account/login/BVLoginScreens.h"
 #include "account/withdraw/BVWithdrawRules.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/AppFont.h"
+#include "base/BVCustomerService.h"
 #include "base/BVErrorView.h"
 #include "base/BVLoading.h"
 #include "base/BVProgressHUD.h"
@@ -207,7 +207,7 @@ void BVWithdrawFundsViewController::buildViews() {
     if (at >= 0) {
         QPointer<BVWithdrawFundsViewController> weak(this);
         m_tips->addTappableRange(int(at), int(phrase.size()), [weak] {
-            if (weak) BVLoginScreens::openCustomerService(weak);
+            if (weak) openCustomerService(weak);
         });
     }
 

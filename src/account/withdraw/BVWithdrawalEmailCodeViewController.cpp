@@ -1,8 +1,8 @@
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 
-#include "account/login/BVLoginScreens.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "base/AppFont.h"
+#include "base/BVCustomerService.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
@@ -108,7 +108,7 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     }));
     bag.insert(viewModel().hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
     bag.insert(m_help->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) BVLoginScreens::openCustomerService(weak);
+        if (weak) openCustomerService(weak);
     }));
 }
 
