@@ -14,7 +14,7 @@ std::span<const QLatin1StringView> notBuiltYet() {
         // Home page and its start-up sheet.
         homeTab, statementUpdate,
         // Deposit, checkout, withdrawal, their records, transaction details and funds changes.
-        withdrawFunds, depositRecordDetail, depositRecordOtherDetail, withdrawalRecordDetail,
+        depositRecordDetail, depositRecordOtherDetail, withdrawalRecordDetail,
         // General settings.
         notificationSettings,
         // Economic calendar and news.

@@ -1,7 +1,9 @@
 #include "account/withdraw/BVWithdrawScreens.h"
 
+#include "account/withdraw/BVWithdrawFundsViewController.h"
+
 namespace BVWithdrawScreens {
 
-void registerScreens() {}
+void registerScreens() { BVWithdrawFundsViewController::registerScreen(); }
 
 } // namespace BVWithdrawScreens

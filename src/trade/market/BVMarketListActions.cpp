@@ -1,6 +1,7 @@
 #include "trade/market/BVMarketListActions.h"
 
 #include "base/BVVerificationRoutes.h"
+#include "base/popup/BVOperateTipsView.h"
 #include "foundation/BVProductModel.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
@@ -57,9 +58,11 @@ void showBinderTip(kit::ViewController* screen, const QString& kind) {
     const QString text = kind == QLatin1String("1") ? QStringLiteral("绑定手机号即可下单交易，投资全球")
                                                     : QStringLiteral("绑定邮箱账号即可下单交易，投资全球");
     QPointer<kit::ViewController> owner(screen);
-    showTipAlert(screen, sys::localized(text), [owner] {
+    // The operation tips popup; without a window, the kit's alert on the screen.
+    const auto openSecurity = [owner] {
         if (owner) appNavigator().open(QStringLiteral("bv://account/security/settings"), routeContext(owner));
-    });
+    };
+    if (!BVOperateTipsView::show(sys::localized(text), openSecurity)) showTipAlert(screen, sys::localized(text), openSecurity);
 }
 
 void openInstrument(kit::ViewController* screen, const BVProductModel& row) {

@@ -1,0 +1,451 @@
+#include "account/withdraw/BVWithdrawFundsViewController.h"
+
+#include "account/withdraw/BVWithdrawRules.h"
+#include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "base/AppFont.h"
+#include "base/BVCustomerService.h"
+#include "base/BVErrorView.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BVToastService.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/FundsPanelModel.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "foundation/NumericTextFilter.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/MainScheduler.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+// Lengths of the page, in design points scaled where they are used.
+struct WithdrawPageStyle {
+    double margin = 14;
+    double gap = 12;
+    double cardPadding = 14;
+    double balanceHeight = 100;
+    double methodHeight = 64;
+    double fieldHeight = 44;
+    double receivedHeight = 96;
+    double buttonHeight = 44;
+};
+const WithdrawPageStyle kWithdrawStyle;
+
+kit::Label* withdrawLabel(double size, kit::FontWeight weight = kit::FontWeight::Regular, double alpha = 1) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(scaledToWidth(size), weight));
+    label->setAlpha(alpha);
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    return label;
+}
+
+kit::View* withdrawCard() {
+    auto* card = new kit::View;
+    card->setCornerRadius(14);
+    card->setClipsToBounds(true);
+    kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
+    return card;
+}
+
+} // namespace
+
+struct BVWithdrawFundsViewController::Private {
+    rx::BehaviorSubject<QString> amount{QString()};
+    rx::PublishSubject<BVWithdrawalUserWallets> selectCallIndex;
+    rx::PublishSubject<rx::Unit> getData;
+    std::optional<BVBillInfo> bill;
+    std::optional<FundsPanelModel> panel;
+};
+
+BVWithdrawFundsViewController::BVWithdrawFundsViewController(QObject* parent)
+    : BVBaseViewController<BVWithdrawFundsViewModel>(parent), p(std::make_unique<Private>()) {}
+
+BVWithdrawFundsViewController::~BVWithdrawFundsViewController() = default;
+
+void BVWithdrawFundsViewController::registerScreen() {
+    BVRouteScreens::registerScreen(BVScreenName::withdrawFunds, [] { return new BVWithdrawFundsViewController; });
+}
+
+QString BVWithdrawFundsViewController::marginLevelText(double equity, double margin, const QString& amount) {
+    if (!(margin > 0)) return QStringLiteral(" ≈ --");
+    const double withdrawn = BVWithdrawRules::amountNumber(amount).value_or(DecimalNumber()).toDouble();
+    const double level = (equity - withdrawn) / margin * 100;
+    return QStringLiteral(" ≈ ") + formattedDecimal(QString::number(level, 'f', 2), 2, true) + QStringLiteral("%");
+}
+
+void BVWithdrawFundsViewController::viewDidLoad() {
+    BVBaseViewController<BVWithdrawFundsViewModel>::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("出金")));
+    buildViews();
+    bindViewModel();
+}
+
+void BVWithdrawFundsViewController::buildViews() {
+    const WithdrawPageStyle& s = kWithdrawStyle;
+    kit::View* root = view();
+    kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundPage());
+
+    m_records = new kit::Button(sys::localized(QStringLiteral("出金记录")));
+    m_records->titleLabel()->setFont(appFont(scaledToWidth(12)));
+    m_records->setTitleColor(GlobalPicker::themeTextPrimary().current());
+    m_records->setAlpha(0.6);
+    xNavBar()->contentView()->addSubview(m_records);
+    m_records->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.centerY().equalToSuperview();
+    });
+
+    // The real account's balance.
+    kit::View* balanceCard = new kit::View;
+    balanceCard->setCornerRadius(14);
+    balanceCard->setClipsToBounds(true);
+    balanceCard->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_balance = new kit::Label;
+    m_balance->setFont(appFont(scaledToWidth(20), kit::FontWeight::Medium));
+    m_balance->setTextColor(GlobalPicker::textOnAccent());
+    auto* balanceCaption = new kit::Label(sys::localized(QStringLiteral("账户余额")) + QStringLiteral("(USD)"));
+    balanceCaption->setFont(appFont(scaledToWidth(14)));
+    balanceCaption->setTextColor(GlobalPicker::textOnAccent());
+    balanceCard->addSubview(m_balance);
+    balanceCard->addSubview(balanceCaption);
+
+    // The chosen account, or the tile that adds one.
+    kit::View* methodCard = withdrawCard();
+    m_methodName = withdrawLabel(15, kit::FontWeight::Medium);
+    m_methodNumber = withdrawLabel(12, kit::FontWeight::Regular, 0.6);
+    m_change = new kit::Button(sys::localized(QStringLiteral("切换")));
+    m_change->setTitleColor(GlobalPicker::themeBlueColor());
+    m_change->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    m_add = new kit::Button(QStringLiteral("+ ") + sys::localized(QStringLiteral("添加出金方式")));
+    m_add->setTitleColor(GlobalPicker::themeBlueColor());
+    m_add->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    kit::themeBackgroundColor(m_add, GlobalPicker::themeBackgroundElevated());
+    for (kit::View* v : std::initializer_list<kit::View*>{m_methodName, m_methodNumber, m_change, m_add}) methodCard->addSubview(v);
+
+    m_warning = new kit::Label;
+    m_warning->setFont(appFont(scaledToWidth(10), kit::FontWeight::Medium));
+    m_warning->setTextColor(GlobalPicker::warningRed());
+    m_warning->setNumberOfLines(0);
+
+    // The amount, its rate and the margin level it leaves.
+    kit::View* amountCard = withdrawCard();
+    auto* amountTitle = withdrawLabel(15, kit::FontWeight::Medium);
+    amountTitle->setText(sys::localized(QStringLiteral("出金金额")));
+    auto* fieldBox = new kit::View;
+    fieldBox->setCornerRadius(12);
+    kit::themeBackgroundColor(fieldBox, GlobalPicker::themeBackgroundMuted());
+    m_amountField = new kit::TextField;
+    m_amountField->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_amountField->setPlaceholder(sys::localized(QStringLiteral("请输入出金金额")));
+    m_amountField->setKeyboardType(kit::KeyboardType::DecimalPad);
+    m_amountField->setClearButtonMode(kit::ViewMode::WhileEditing);
+    auto* unit = withdrawLabel(14, kit::FontWeight::Medium);
+    unit->setText(QStringLiteral("USD"));
+    fieldBox->addSubview(m_amountField);
+    fieldBox->addSubview(unit);
+    m_rate = withdrawLabel(12, kit::FontWeight::Regular, 0.6);
+    m_margin = withdrawLabel(12, kit::FontWeight::Regular, 0.6);
+    m_margin->setHidden(true);
+    for (kit::View* v : std::initializer_list<kit::View*>{amountTitle, fieldBox, m_rate, m_margin}) amountCard->addSubview(v);
+
+    // The amount received in the account's currency, or the minimum.
+    kit::View* receivedCard = withdrawCard();
+    auto* receivedTitle = withdrawLabel(12, kit::FontWeight::Regular, 0.6);
+    receivedTitle->setText(sys::localized(QStringLiteral("到账金额")));
+    m_received = withdrawLabel(20, kit::FontWeight::Semibold);
+    m_receivedUnit = withdrawLabel(14, kit::FontWeight::Medium);
+    m_minimumTip = withdrawLabel(12);
+    m_minimumTip->setTextColor(GlobalPicker::warningRed());
+    m_minimumTip->setText(sys::localized(QStringLiteral("单笔出金金额最低$10")));
+    m_minimumTip->setHidden(true);
+    for (kit::View* v : std::initializer_list<kit::View*>{receivedTitle, m_received, m_receivedUnit, m_minimumTip}) receivedCard->addSubview(v);
+
+    m_next = new kit::Button(sys::localized(QStringLiteral("立即出金")));
+    m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_next->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_next->setTitleColor(GlobalPicker::textOnAccent());
+    m_next->setCornerRadius(22);
+    m_next->setEnabled(false);
+
+    // The tips; their customer-service phrase opens customer service.
+    m_tips = new kit::Label;
+    m_tips->setNumberOfLines(0);
+    m_tips->setLineSpacing(6);
+    const QString tips = sys::localized(QStringLiteral("出金提示语"));
+    const QString phrase = sys::localized(QStringLiteral("出金提示客服"));
+    kit::TextAttributes plain;
+    plain.font = appFont(scaledToWidth(12));
+    plain.color = GlobalPicker::themeTextPrimary().current();
+    kit::AttributedText text(tips, plain);
+    const qsizetype at = phrase.isEmpty() ? -1 : tips.indexOf(phrase);
+    if (at >= 0) {
+        kit::TextAttributes link;
+        link.font = appFont(scaledToWidth(12), kit::FontWeight::Medium);
+        link.color = GlobalPicker::themeBlueColor();
+        text = kit::AttributedText(tips.left(at), plain);
+        text.append(phrase, link);
+        text.append(tips.mid(at + phrase.size()), plain);
+    }
+    m_tips->setAttributedText(text);
+    m_tips->setAlpha(0.9);
+    if (at >= 0) {
+        QPointer<BVWithdrawFundsViewController> weak(this);
+        m_tips->addTappableRange(int(at), int(phrase.size()), [weak] {
+            if (weak) openCustomerService(weak);
+        });
+    }
+
+    for (kit::View* v : std::initializer_list<kit::View*>{balanceCard, methodCard, m_warning, amountCard, receivedCard, m_next, m_tips})
+        root->addSubview(v);
+    const double side = scaledToWidth(s.margin);
+    const double pad = scaledToWidth(s.cardPadding);
+    balanceCard->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(s.gap));
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.height().equalTo(scaledToWidth(s.balanceHeight));
+    });
+    m_balance->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.top().equalToSuperview().offset(scaledToWidth(24));
+    });
+    balanceCaption->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.bottom().equalToSuperview().offset(-scaledToWidth(24));
+    });
+    methodCard->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(balanceCard->anchors().bottom()).offset(scaledToWidth(s.gap));
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.height().equalTo(scaledToWidth(s.methodHeight));
+    });
+    m_methodName->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(pad);
+        make.top().equalToSuperview().offset(scaledToWidth(12));
+        make.trailing().lessThanOrEqualTo(m_change->anchors().leading()).offset(-scaledToWidth(8));
+    });
+    m_methodNumber->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(pad);
+        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
+        make.trailing().lessThanOrEqualTo(m_change->anchors().leading()).offset(-scaledToWidth(8));
+    });
+    m_change->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-pad);
+        make.centerY().equalToSuperview();
+    });
+    m_add->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    m_warning->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(methodCard->anchors().bottom()).offset(scaledToWidth(s.gap));
+        make.leading().equalToSuperview().offset(scaledToWidth(32));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(32));
+    });
+    amountCard->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_warning->anchors().bottom()).offset(scaledToWidth(2));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+    });
+    amountTitle->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(pad);
+        make.leading().equalToSuperview().offset(pad);
+    });
+    fieldBox->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(amountTitle->anchors().bottom()).offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(pad);
+        make.trailing().equalToSuperview().offset(-pad);
+        make.height().equalTo(scaledToWidth(s.fieldHeight));
+    });
+    unit->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+        make.centerY().equalToSuperview();
+    });
+    m_amountField->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(12));
+        make.trailing().equalTo(unit->anchors().leading()).offset(-scaledToWidth(10));
+        make.top().equalToSuperview();
+        make.bottom().equalToSuperview();
+    });
+    m_rate->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(fieldBox->anchors().bottom()).offset(scaledToWidth(10));
+        make.leading().equalToSuperview().offset(pad);
+    });
+    m_margin->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_rate->anchors().bottom()).offset(scaledToWidth(6));
+        make.leading().equalToSuperview().offset(pad);
+        make.bottom().equalToSuperview().offset(-pad);
+    });
+    receivedCard->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(amountCard->anchors().bottom()).offset(scaledToWidth(s.gap));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.height().equalTo(scaledToWidth(s.receivedHeight));
+    });
+    receivedTitle->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(pad);
+        make.leading().equalToSuperview().offset(pad);
+    });
+    m_received->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-pad);
+        make.leading().equalToSuperview().offset(pad);
+    });
+    m_receivedUnit->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_received->anchors().trailing()).offset(scaledToWidth(6));
+        make.lastBaseline().equalTo(m_received);
+    });
+    m_minimumTip->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-pad);
+        make.leading().equalToSuperview().offset(pad);
+    });
+    m_next->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(receivedCard->anchors().bottom()).offset(scaledToWidth(24));
+        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.height().equalTo(scaledToWidth(s.buttonHeight));
+    });
+    m_tips->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_next->anchors().bottom()).offset(scaledToWidth(24));
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+    });
+}
+
+void BVWithdrawFundsViewController::showMarginLevel() {
+    const QString amount = p->amount.value();
+    // The real account's figures: the funds panel's while the real account is selected, else the bill's.
+    const bool real = BVAccountStore::shared().moniAccount().value() != QLatin1String("1");
+    double equity = 0;
+    double margin = 0;
+    int open = 0;
+    if (p->bill) {
+        open = p->bill->chicang.toInt();
+        equity = p->bill->amount.toDouble();
+        margin = p->bill->lockAmount.toDouble();
+    }
+    if (real && p->panel) {
+        equity = p->panel->equity;
+        margin = p->panel->margin;
+    }
+    const bool shown = !amount.isEmpty() && open > 0;
+    m_margin->setHidden(!shown);
+    if (shown) m_margin->setText(sys::localized(QStringLiteral("出金后保证金水平")) + marginLevelText(equity, margin, amount));
+}
+
+void BVWithdrawFundsViewController::bindViewModel() {
+    QPointer<BVWithdrawFundsViewController> weak(this);
+    rx::DisposeBag& bag = viewModel().disposeBag();
+    m_amountField->addAction(kit::ControlEvent::EditingChanged, [weak] {
+        if (!weak) return;
+        const QString typed = weak->m_amountField->text();
+        const QString kept = sanitizedAmountText(typed);
+        if (kept != typed) weak->m_amountField->setText(kept);
+        if (kept != weak->p->amount.value()) weak->p->amount.onNext(kept);
+    });
+    const auto out = viewModel().transform({p->getData.asObservable(), p->selectCallIndex.asObservable(), m_add->tap(), m_change->tap(),
+                                            p->amount.asObservable(), m_next->tap()});
+    p->getData.onNext({});
+    bag.insert(out.warningMessage.drive([weak](const QString& text) {
+        if (weak) weak->m_warning->setText(text);
+    }));
+    bag.insert(out.hasMethod.drive([weak](bool has) {
+        if (weak) weak->m_add->setHidden(has);
+    }));
+    bag.insert(out.nowMethod.drive([weak](const std::optional<BVWithdrawalUserWallets>& wallet) {
+        if (!weak) return;
+        weak->m_methodName->setText(wallet ? (wallet->walletTypeName.isEmpty() ? wallet->name : wallet->walletTypeName + QStringLiteral(" · ") + wallet->name)
+                                           : QString());
+        weak->m_methodNumber->setText(wallet ? withdrawalNumberText(*wallet) : QString());
+    }));
+    bag.insert(out.buttonEnable.drive([weak](bool enabled) {
+        if (weak) weak->m_next->setEnabled(enabled);
+    }));
+    bag.insert(out.currencySymbol.drive([weak](const QString& code) {
+        if (weak) weak->m_receivedUnit->setText(code);
+    }));
+    bag.insert(out.receiveMoney.drive([weak](const QString& money) {
+        if (!weak) return;
+        QString plain = money;
+        plain.replace(QLocale().decimalPoint(), QStringLiteral("."));
+        weak->m_received->setText(formattedDecimal(plain, 2, true));
+    }));
+    bag.insert(out.rateValue.drive([weak](const std::pair<QString, QString>& rate) {
+        if (!weak) return;
+        const QString caption = sys::localized(QStringLiteral("汇率")) + QStringLiteral("：");
+        weak->m_rate->setText(rate.first.isEmpty() ? caption + QStringLiteral("--")
+                                                   : caption + QStringLiteral("1USD=") + localizedDecimalText(rate.first) + rate.second);
+    }));
+    bag.insert(out.below.drive([weak](bool below) {
+        if (!weak) return;
+        weak->m_minimumTip->setHidden(below);
+        weak->m_received->setHidden(!below);
+        weak->m_receivedUnit->setHidden(!below);
+    }));
+    bag.insert(out.pushMethods.drive([weak](const QList<BVWithdrawalManagerModel>& list) {
+        if (weak) weak->openMethods(list);
+    }));
+    bag.insert(out.submitSuccess.drive([weak](const rx::Unit&) {
+        if (!weak) return;
+        rx::MainScheduler::instance()->scheduleAfter(rx::Duration(100), [] {
+            BVToastService::app()->show(BVToastService::Message, sys::localized(QStringLiteral("订单提交成功")));
+        });
+        weak->openRecords();
+    }));
+    bag.insert(viewModel().loading.asDriver().drive([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }));
+    bag.insert(viewModel().hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    bag.insert(viewModel().error.asDriver().drive([weak](const rx::Error&) {
+        if (!weak) return;
+        weak->errorView()->showBelowNavigationBar();
+        weak->errorView()->raise();
+    }));
+    bag.insert(m_records->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->openRecords();
+    }));
+    // The balance and the margin line follow the real account.
+    bag.insert(BVFundsStore::shared().userBillInfo().asDriver().drive([weak](const std::optional<BVBillInfo>& bill) {
+        if (!weak) return;
+        weak->p->bill = bill;
+        if (bill) weak->m_balance->setText(QStringLiteral("$") + formattedDecimal(bill->amount, 2, true));
+        weak->showMarginLevel();
+    }));
+    bag.insert(BVFundsStore::shared().fundsPanel().asDriver().drive([weak](const std::optional<FundsPanelModel>& panel) {
+        if (!weak) return;
+        weak->p->panel = panel;
+        weak->showMarginLevel();
+    }));
+    bag.insert(p->amount.asObservable().subscribe([weak](const QString&) {
+        if (weak) weak->showMarginLevel();
+    }));
+}
+
+void BVWithdrawFundsViewController::openMethods(const QList<BVWithdrawalManagerModel>& list) {
+    if (!navigationController()) return;
+    auto* methods = new BVWithdrawalManagerViewController;
+    methods->methodList = list;
+    QPointer<BVWithdrawFundsViewController> weak(this);
+    methods->selectCallBack = [weak](const BVWithdrawalUserWallets& wallet) {
+        if (weak) weak->p->selectCallIndex.onNext(wallet);
+    };
+    navigationController()->pushViewController(methods, true);
+}
+
+void BVWithdrawFundsViewController::openRecords() {
+    BVURLNavigator::shared().open(QStringLiteral("bv://account/transaction/details?a=3"), navigationController());
+}
+
+#include "moc_BVWithdrawFundsViewController.cpp"

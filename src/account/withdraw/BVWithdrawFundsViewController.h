@@ -1,0 +1,71 @@
+#pragma once
+
+#include "account/withdraw/BVWithdrawFundsViewModel.h"
+#include "base/screen/BVBaseViewController.h"
+
+namespace kit {
+class Button;
+class Label;
+class TextField;
+class View;
+} // namespace kit
+
+// The withdraw funds screen ("bv://account/withdraw/funds"): the real account's balance, the chosen
+// account with its change button (or a tile to add one), the hold notice, the amount with its
+// rate and the margin level it leaves, the amount received, "立即出金" and the tips with their
+// customer-service link; the withdrawal records at the top. After a withdrawal it opens the
+// withdrawal records.
+class BVWithdrawFundsViewController : public BVBaseViewController<BVWithdrawFundsViewModel> {
+    Q_OBJECT
+public:
+    explicit BVWithdrawFundsViewController(QObject* parent = nullptr);
+    ~BVWithdrawFundsViewController() override;
+
+    kit::Label* balanceLabel() const { return m_balance; }
+    kit::Label* methodNameLabel() const { return m_methodName; }
+    kit::Label* methodNumberLabel() const { return m_methodNumber; }
+    kit::Button* changeButton() const { return m_change; }
+    kit::Button* addTile() const { return m_add; }
+    kit::Label* warningLabel() const { return m_warning; }
+    kit::TextField* amountField() const { return m_amountField; }
+    kit::Label* rateLabel() const { return m_rate; }
+    kit::Label* marginLabel() const { return m_margin; }
+    kit::Label* receivedLabel() const { return m_received; }
+    kit::Label* minimumTipLabel() const { return m_minimumTip; }
+    kit::Button* nextButton() const { return m_next; }
+    kit::Button* recordsButton() const { return m_records; }
+    kit::Label* tipsLabel() const { return m_tips; }
+
+    static void registerScreen();
+    // The margin level line after withdrawing `amount` from `equity` held as `margin`: " ≈ 450.00%",
+    // " ≈ --" when the margin is not above 0.
+    static QString marginLevelText(double equity, double margin, const QString& amount);
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void buildViews();
+    void bindViewModel();
+    void showMarginLevel();
+    void openMethods(const QList<BVWithdrawalManagerModel>& list);
+    void openRecords();
+
+    struct Private;
+    std::unique_ptr<Private> p;
+    kit::Label* m_balance = nullptr;
+    kit::Label* m_methodName = nullptr;
+    kit::Label* m_methodNumber = nullptr;
+    kit::Button* m_change = nullptr;
+    kit::Button* m_add = nullptr;
+    kit::Label* m_warning = nullptr;
+    kit::TextField* m_amountField = nullptr;
+    kit::Label* m_rate = nullptr;
+    kit::Label* m_margin = nullptr;
+    kit::Label* m_received = nullptr;
+    kit::Label* m_receivedUnit = nullptr;
+    kit::Label* m_minimumTip = nullptr;
+    kit::Button* m_next = nullptr;
+    kit::Button* m_records = nullptr;
+    kit::Label* m_tips = nullptr;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
+#include "account/withdraw/BVWithdrawalModels.h"
+#include "base/screen/BVBaseViewController.h"
+
+#include <functional>
+#include <optional>
+
+namespace kit {
+class Button;
+class Label;
+class TextField;
+} // namespace kit
+
+// The e-mail code step before a withdrawal account of a kind is added ("add_wallet") or changed
+// ("edit_wallet"): the user's e-mail, "获取验证码", the code and "下一步"; the credential the code
+// gives goes to `next` (the kind's form). "收不到验证码？" opens customer service.
+class BVWithdrawalEmailCodeViewController : public BVBaseViewController<BVWithdrawalEmailCodeViewModel> {
+    Q_OBJECT
+public:
+    explicit BVWithdrawalEmailCodeViewController(QObject* parent = nullptr);
+    ~BVWithdrawalEmailCodeViewController() override;
+
+    QString event;
+    BVWithdrawalManagerModel managerModel;
+    std::optional<BVWithdrawalUserWallets> walletModel;
+    std::function<void(BVWithdrawalEmailCodeViewController*, const BVCodeCredentials&)> next;
+
+    kit::Label* emailLabel() const { return m_email; }
+    kit::Button* sendButton() const { return m_send; }
+    kit::TextField* codeField() const { return m_code; }
+    kit::Button* nextButton() const { return m_next; }
+    kit::Button* helpButton() const { return m_help; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    kit::Label* m_email = nullptr;
+    kit::Button* m_send = nullptr;
+    kit::TextField* m_code = nullptr;
+    kit::Button* m_next = nullptr;
+    kit::Button* m_help = nullptr;
+};
+
+// Pushes the e-mail code step for `event` on the screen's navigation controller; its credential
+// opens the form of the kind (adding) or of the account's own type (changing).
+void pushWithdrawalEmailCode(kit::ViewController* from, const QString& event, const BVWithdrawalManagerModel& kind,
+                             const std::optional<BVWithdrawalUserWallets>& wallet);

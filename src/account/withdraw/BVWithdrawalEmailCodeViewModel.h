@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "foundation/BVCodeCredentials.h"
+
+#include <memory>
+#include <optional>
+
+class BVRequestService;
+struct BVUserModel;
+
+// The e-mail code step before a withdrawal account is added or changed: sends the code for the
+// event to the user's own e-mail and exchanges the typed code for a credential, once per submit
+// tap and once per distinct code that reaches 6 characters. One send and one exchange at a time:
+// taps and codes while one runs are ignored.
+class BVWithdrawalEmailCodeViewModel : public BVBaseViewModel {
+public:
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        rx::Observable<std::optional<BVUserModel>> user;
+        static Services live();
+    };
+    struct EmailInput {
+        rx::Observable<QString> event;
+        rx::Observable<QString> code;
+        rx::Observable<rx::Unit> sendCode;
+        rx::Observable<rx::Unit> next;
+    };
+    struct EmailOutput {
+        rx::Driver<QString> email;
+        rx::Driver<bool> nextEnable;
+        rx::Driver<rx::Unit> startCountdown;
+        rx::Driver<BVCodeCredentials> pushToNext;
+    };
+
+    BVWithdrawalEmailCodeViewModel();
+    explicit BVWithdrawalEmailCodeViewModel(Services services);
+    ~BVWithdrawalEmailCodeViewModel() override;
+
+    EmailOutput transform(const EmailInput& input);
+    // Called before each exchange (the screen ends editing).
+    std::function<void()> endEditing;
+
+private:
+    struct Private;
+    std::shared_ptr<Private> d;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "account/withdraw/BVBankAuthViewModel.h"
+#include "base/screen/BVBaseViewController.h"
+
+#include <QList>
+
+namespace kit {
+class Button;
+class Label;
+class TextField;
+class View;
+} // namespace kit
+
+// The form of a withdrawal account, for the three kinds: a bank account (name, currency and
+// channel rows), a crypto wallet (fields only) and an outside wallet (channel and fields). Choice
+// rows open a sheet of their options; "确定" saves, and an account being changed has "删除" at the
+// top, confirmed in a sheet. After a save or delete it returns to the methods screen found in the
+// stack; an expired credential returns to the e-mail code step.
+class BVWithdrawalFormViewController : public BVBaseViewController<BVBankAuthViewModel> {
+    Q_OBJECT
+public:
+    explicit BVWithdrawalFormViewController(QObject* parent = nullptr);
+    ~BVWithdrawalFormViewController() override;
+
+    BVWithdrawalManagerModel managerModel;
+    std::optional<BVWithdrawalUserWallets> walletModel;
+    BVCodeCredentials model;
+
+    // The rows as shown: a row's value label or field, by row.
+    const QList<BVBankAuthFormItem>& items() const { return m_items; }
+    const QList<kit::View*>& rowViews() const { return m_rowViews; }
+    kit::Button* submitButton() const { return m_submit; }
+    kit::Button* deleteButton() const { return m_delete; }
+    // The deletion sheet's confirmation.
+    void unbindConfirmed();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void showItems(const QList<BVBankAuthFormItem>& items);
+    void chooseOption(const BVBankAuthFormItem& item);
+    void finishUpdate();
+
+    kit::View* m_content = nullptr;
+    kit::Button* m_submit = nullptr;
+    kit::Button* m_delete = nullptr;
+    QList<BVBankAuthFormItem> m_items;
+    QList<kit::View*> m_rowViews;
+    rx::PublishSubject<rx::Unit> m_deleteTrigger;
+};
+
+// Pushes the form of the kind (adding) or of the account's own type (changing) with the credential.
+void pushWithdrawalForm(kit::ViewController* from, const BVWithdrawalManagerModel& kind,
+                        const std::optional<BVWithdrawalUserWallets>& wallet, const BVCodeCredentials& credential);

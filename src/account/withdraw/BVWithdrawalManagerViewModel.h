@@ -1,0 +1,40 @@
+#pragma once
+
+#include "account/withdraw/BVWithdrawalModels.h"
+#include "base/BVBaseViewModel.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BVRequestService;
+struct BVUserModel;
+
+// The withdrawal methods screen: the list its opener hands in, replaced by every
+// "updateWithdrawalMethod" and by each pull-down fetch (which it posts first), and the account to
+// highlight for it: the user's default, else the first.
+class BVWithdrawalManagerViewModel : public BVBaseViewModel {
+public:
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        rx::Observable<std::optional<BVUserModel>> user;
+        static Services live();
+    };
+    struct ManagerInput {
+        rx::Observable<QList<BVWithdrawalManagerModel>> methodList;
+    };
+    struct ManagerOutput {
+        rx::Driver<BVWithdrawalUserWallets> selectWallet;
+        rx::Driver<QList<BVWithdrawalManagerModel>> list;
+    };
+
+    BVWithdrawalManagerViewModel();
+    explicit BVWithdrawalManagerViewModel(Services services);
+    ~BVWithdrawalManagerViewModel() override;
+
+    ManagerOutput transform(const ManagerInput& input);
+
+private:
+    struct Private;
+    std::shared_ptr<Private> d;
+};

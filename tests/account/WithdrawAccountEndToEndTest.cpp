@@ -1,0 +1,213 @@
+// Adding a withdrawal account in a window against the simulated broker, through the e-mail code
+// step and the form, and what follows: the 24-hour hold, a withdrawal once it has passed, the
+// lowered bill and the review that pays it out.
+#include "account/withdraw/BVWithdrawFundsViewController.h"
+#include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
+#include "account/withdraw/BVWithdrawalFormViewController.h"
+#include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVClock.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/AlertController.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimServer.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The simulator's clock, which the test moves on.
+class SimulatorClock final : public BVClock {
+public:
+    explicit SimulatorClock(SimServer& server) : m_server(server) {}
+    QDateTime now() const override { return QDateTime::fromSecsSinceEpoch(m_server.state().loginBook().now()); }
+
+private:
+    SimServer& m_server;
+};
+
+} // namespace
+
+TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator({.seedBooks = true});
+    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+    BVApiManager::shared().setScheduler(time.clock);
+    const QString userId = QStringLiteral("10101");
+    const QJsonObject record = server->state().userRecord(userId);
+    BVUserDefaults::set(server->state().login(record.value("email").toString(), QString(), "Demo1234!").value_or(QString()),
+                        BVUserDefaultsKey::token);
+    BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(record)));
+    BVFundsStore::shared().userBillInfo().accept(BVBillInfo(sys::JSON(server->book().bill(userId))));
+    QStringList opened;
+    // Put back also when a check ends the test early; the route's handler holds `opened`.
+    struct Restore {
+        ~Restore() {
+            BVURLNavigator::shared().handle(QStringLiteral("bv://account/transaction/details"),
+                                            [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+            BVApiManager::shared().setScheduler(nullptr);
+            BVBaseURLManager::shared().setBaseURLs({});
+            BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    } restore;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://account/transaction/details"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened.append(url.toString());
+        return true;
+    });
+    auto* page = new BVWithdrawFundsViewController;
+    auto services = BVWithdrawFundsViewModel::Services::live();
+    services.clock = std::make_shared<SimulatorClock>(*server);
+    services.scheduler = time.clock;
+    page->setViewModel(std::make_shared<BVWithdrawFundsViewModel>(services));
+    {
+        kit::Window window;
+        auto* navigation = new kit::NavigationController(page);
+        window.setRootViewController(navigation);
+        window.makeKeyAndVisible();
+        window.layoutIfNeeded();
+        const auto tap = [&window](kit::View* view) { bvtest::tap(&window, view->convertRect(view->bounds(), nullptr).center()); };
+        const auto top = [navigation] { return navigation->topViewController(); };
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->methodNameLabel()->text().contains("Priya Shah"); }));
+        time.settle(300);
+
+        // Methods, then the USDT kind's add button, then the e-mail code with the code the broker sent.
+        tap(page->changeButton());
+        QPointer<BVWithdrawalManagerViewController> methods;
+        ASSERT_TRUE(bvtest::waitUntil([&] { return (methods = qobject_cast<BVWithdrawalManagerViewController*>(top())) && methods->addButtons().size() == 3; }));
+        time.settle(600);
+        tap(methods->addButtons().at(1));
+        QPointer<BVWithdrawalEmailCodeViewController> step;
+        ASSERT_TRUE(bvtest::waitUntil([&] { return (step = qobject_cast<BVWithdrawalEmailCodeViewController*>(top())); }));
+        time.settle(600);
+        EXPECT_EQ(step->emailLabel()->text(), "verified@brisvale.example");
+        tap(step->sendButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !server->state().loginBook().outbox().isEmpty(); }));
+        const QString code = server->state().loginBook().outbox().last().toObject().value("code").toString();
+        QTest::keyClicks(step->codeField()->lineEdit(), code);
+        QPointer<BVWithdrawalFormViewController> form;
+        ASSERT_TRUE(bvtest::waitUntil([&] { return (form = qobject_cast<BVWithdrawalFormViewController*>(top())) && !form->rowViews().isEmpty(); }));
+        time.settle(600);
+        EXPECT_EQ(server->requestCount("app.user/get_credentials"), 1);
+
+        // The crypto form: the address only.
+        ASSERT_EQ(form->rowViews().size(), 1);
+        auto* address = qobject_cast<kit::TextField*>(form->rowViews().at(0));
+        ASSERT_TRUE(address);
+        EXPECT_FALSE(form->submitButton()->isEnabled());
+        QTest::keyClicks(address->lineEdit(), "TR7NHqjeKQxGTCi8q8ZY4pL8otSzgjLj6t");
+        ASSERT_TRUE(bvtest::waitUntil([&] { return form->submitButton()->isEnabled(); }));
+        address->resignFirstResponder();
+        time.settle(600);
+        tap(form->submitButton());
+        form->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);  // a second tap while the first runs
+        ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->rows().value(1).size() == 2; }));
+        EXPECT_EQ(server->requestCount("app.withdraw/add_wallet2"), 1);
+        EXPECT_EQ(server->withdrawals().wallets(userId).size(), 3);
+
+        // Back on the funds page the new account holds withdrawals.
+        navigation->popViewController(false);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return top() == page && !page->warningLabel()->text().isEmpty(); }));
+        page->amountField()->setText(QString());
+        QTest::keyClicks(page->amountField()->lineEdit(), "50");
+        time.settle(300);
+        EXPECT_FALSE(page->nextButton()->isEnabled());
+
+        // A day and an hour later it is over.
+        server->state().loginBook().advance(25 * 3600);
+        page->viewModel().reloadTrigger.onNext({});
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->warningLabel()->text().isEmpty() && page->nextButton()->isEnabled(); }));
+        const QString before = BVFundsStore::shared().userBillInfo().value()->amount;
+        page->amountField()->resignFirstResponder();
+        time.settle(600);
+        tap(page->nextButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return BVFundsStore::shared().userBillInfo().value()->amount != before; }));
+        EXPECT_EQ(BVFundsStore::shared().userBillInfo().value()->amount, QString::number(before.toDouble() - 52.5, 'f', 2));
+        const auto orders = server->withdrawals().orders(userId);
+        ASSERT_EQ(orders.size(), 1);
+        EXPECT_EQ(orders.first().state, "0");
+        server->state().loginBook().advance(SimWithdrawBook::kReviewSeconds);
+        EXPECT_EQ(server->withdrawals().orders(userId).first().state, "1");
+    }
+}
+
+TEST(WithdrawAccountEndToEnd, AStoredAccountIsDeletedFromItsForm) {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator({.seedBooks = true});
+    struct Restore {
+        ~Restore() {
+            BVApiManager::shared().setScheduler(nullptr);
+            BVBaseURLManager::shared().setBaseURLs({});
+            BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    } restore;
+    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+    BVApiManager::shared().setScheduler(time.clock);
+    const QString userId = QStringLiteral("10101");
+    const QJsonObject record = server->state().userRecord(userId);
+    BVUserDefaults::set(server->state().login(record.value("email").toString(), QString(), "Demo1234!").value_or(QString()),
+                        BVUserDefaultsKey::token);
+    BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(record)));
+    auto* methods = new BVWithdrawalManagerViewController;
+    auto list = withdrawalMethodList(sys::JSON(QJsonValue(server->withdrawals().methodTypes(userId))).arrayValue());
+    methods->methodList = list;
+    kit::Window window;
+    auto* navigation = new kit::NavigationController(methods);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    const auto tap = [&window](kit::View* view) { bvtest::tap(&window, view->convertRect(view->bounds(), nullptr).center()); };
+    const auto top = [navigation] { return navigation->topViewController(); };
+    ASSERT_EQ(methods->editButtons().value(1).size(), 1);
+    time.settle(300);
+    tap(methods->editButtons().at(1).at(0));
+    QPointer<BVWithdrawalEmailCodeViewController> step;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (step = qobject_cast<BVWithdrawalEmailCodeViewController*>(top())); }));
+    EXPECT_EQ(step->event, "edit_wallet");
+    time.settle(600);
+    tap(step->sendButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !server->state().loginBook().outbox().isEmpty(); }));
+    QTest::keyClicks(step->codeField()->lineEdit(), server->state().loginBook().outbox().last().toObject().value("code").toString());
+    QPointer<BVWithdrawalFormViewController> form;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (form = qobject_cast<BVWithdrawalFormViewController*>(top())) && !form->rowViews().isEmpty(); }));
+    time.settle(600);
+    // The stored address, unchanged: saving is off; deleting is confirmed in a sheet.
+    EXPECT_EQ(qobject_cast<kit::TextField*>(form->rowViews().at(0))->text(), "TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE");
+    EXPECT_FALSE(form->submitButton()->isEnabled());
+    ASSERT_FALSE(form->deleteButton()->isHidden());
+    tap(form->deleteButton());
+    kit::AlertController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        sheet = qobject_cast<kit::AlertController*>(navigation->presentedViewController());
+        if (!sheet) sheet = qobject_cast<kit::AlertController*>(form->presentedViewController());
+        return sheet != nullptr;
+    }));
+    time.settle(500);
+    sheet->performAction(0);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->rows().value(1).isEmpty(); }));
+    EXPECT_EQ(server->requestCount("app.withdraw/delete_wallet2"), 1);
+    EXPECT_EQ(server->withdrawals().wallets(userId).size(), 1);
+}

@@ -1,0 +1,178 @@
+// The withdraw funds screen in a window against the simulated broker: the default account shown,
+// an amount typed, one withdrawal sent with its exact values, the records opened and the bill
+// lowered; a dropped answer is not sent again and says so; the customer-service link.
+#include "account/withdraw/BVWithdrawFundsViewController.h"
+#include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "base/BVAlertView.h"
+#include "base/popup/BVOperateTipsView.h"
+#include "foundation/BVBillInfo.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimServer.h"
+#include "support/FakeToast.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "sys/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WithdrawOnSimulator {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator({.seedBooks = true});
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+    std::unique_ptr<kit::Window> window;
+    kit::NavigationController* navigation = nullptr;
+    QPointer<BVWithdrawFundsViewController> page;
+    QStringList opened;
+
+    explicit WithdrawOnSimulator(const QString& userId = QStringLiteral("10101")) {
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        const QJsonObject user = server->state().userRecord(userId);
+        const auto token = server->state().login(user.value(QStringLiteral("email")).toString(), QString(), QStringLiteral("Demo1234!"));
+        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(user)));
+        BVFundsStore::shared().userBillInfo().accept(BVBillInfo(sys::JSON(server->book().bill(userId))));
+        for (const char* route : {"bv://account/transaction/details", "bv://account/security/settings"})
+            BVURLNavigator::shared().handle(QString::fromLatin1(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened.append(url.toString());
+                return true;
+            });
+        page = new BVWithdrawFundsViewController;
+        auto services = BVWithdrawFundsViewModel::Services::live();
+        services.toast = toast;
+        services.scheduler = time.clock;
+        page->setViewModel(std::make_shared<BVWithdrawFundsViewModel>(services));
+        window = std::make_unique<kit::Window>();
+        navigation = new kit::NavigationController(page);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+    }
+    ~WithdrawOnSimulator() {
+        window.reset();
+        // The handlers hold this fixture: later tests must not reach them.
+        for (const char* route : {"bv://account/transaction/details", "bv://account/security/settings"})
+            BVURLNavigator::shared().handle(QString::fromLatin1(route), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void tap(kit::View* view) { bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center()); }
+    void type(const char* text) {
+        page->amountField()->setText(QString());
+        QTest::keyClicks(page->amountField()->lineEdit(), text);
+    }
+    QString bill() const { return BVFundsStore::shared().userBillInfo().value().value_or(BVBillInfo()).amount; }
+};
+
+} // namespace
+
+TEST(WithdrawEndToEnd, OneWithdrawalWithItsValuesOpensTheRecordsAndLowersTheBill) {
+    WithdrawOnSimulator w;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->methodNameLabel()->text().contains("Priya Shah"); }));
+    EXPECT_TRUE(w.page->addTile()->isHidden());
+    EXPECT_TRUE(w.page->warningLabel()->text().isEmpty());
+    EXPECT_EQ(w.page->rateLabel()->text(), sys::localized(QStringLiteral("汇率")) + QStringLiteral("：1USD=7.2CNY"));
+    EXPECT_FALSE(w.page->nextButton()->isEnabled());
+    const QString before = w.bill();
+
+    w.type("9.99");
+    EXPECT_FALSE(w.page->minimumTipLabel()->isHidden());
+    EXPECT_FALSE(w.page->nextButton()->isEnabled());
+    w.type("050.555");  // the amount rule keeps 50.55
+    EXPECT_EQ(w.page->amountField()->text(), "50.55");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->nextButton()->isEnabled(); }));
+    EXPECT_TRUE(w.page->minimumTipLabel()->isHidden());
+    EXPECT_EQ(w.page->receivedLabel()->text(), "363.96");
+    w.page->amountField()->resignFirstResponder();
+    w.time.settle(600);
+
+    w.tap(w.page->nextButton());
+    w.page->nextButton()->sendActions(kit::ControlEvent::TouchUpInside);  // a second tap while the first runs
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !w.opened.isEmpty(); }));
+    EXPECT_EQ(w.opened, QStringList{"bv://account/transaction/details?a=3"});
+    EXPECT_EQ(w.server->requestCount("app.withdraw/putforward2"), 1);
+    const auto orders = w.server->withdrawals().orders(QStringLiteral("10101"));
+    ASSERT_EQ(orders.size(), 1);
+    EXPECT_EQ(orders.first().cents, 5055);
+    EXPECT_EQ(orders.first().rmbPrice, "363.960000");
+    // The bill reloaded after it: 50.55 and the 2.50 fee less.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return w.bill() != before; }));
+    EXPECT_EQ(w.bill(), QString::number(before.toDouble() - 53.05, 'f', 2));
+}
+
+TEST(WithdrawEndToEnd, ADroppedAnswerIsNotSentAgainAndSaysSo) {
+    WithdrawOnSimulator w;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->methodNameLabel()->text().contains("Priya Shah"); }));
+    w.type("20");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->nextButton()->isEnabled(); }));
+    SimFault drop;
+    drop.drop = true;
+    drop.execute = true;
+    w.server->faults().add(QStringLiteral("app.withdraw/putforward2"), drop);
+    const QString before = w.bill();
+    w.page->nextButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return w.toast->texts().contains(BVWithdrawFundsViewModel::unconfirmedText()); }));
+    // The request took effect; the reloaded bill shows it, and nothing was sent again.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return w.bill() != before; }));
+    w.time.settle(5000);
+    EXPECT_EQ(w.server->requestCount("app.withdraw/putforward2"), 1);
+    EXPECT_TRUE(w.opened.isEmpty());
+    EXPECT_EQ(w.server->withdrawals().orders(QStringLiteral("10101")).size(), 1);
+}
+
+TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
+    // The user without a phone: an account changed 3 hours ago holds withdrawals.
+    WithdrawOnSimulator w(QStringLiteral("10102"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !w.page->warningLabel()->text().isEmpty(); }));
+    w.type("20");
+    w.time.settle(300);
+    EXPECT_FALSE(w.page->nextButton()->isEnabled());
+
+    // "切换" opens the methods; the add button of a kind asks for a phone first.
+    w.tap(w.page->changeButton());
+    QPointer<BVWithdrawalManagerViewController> methods;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        methods = qobject_cast<BVWithdrawalManagerViewController*>(w.navigation->topViewController());
+        return methods && methods->rows().size() == 3;
+    }));
+    w.time.settle(600);
+    EXPECT_TRUE(methods->rows().at(0).isEmpty());
+    ASSERT_EQ(methods->rows().at(2).size(), 1);
+    EXPECT_TRUE(methods->highlightedWallet());
+    // Without a phone the add button explains and offers the security settings.
+    w.tap(methods->addButtons().at(0));
+    auto* tips = qobject_cast<BVOperateTipsView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(tips->titleLabel()->text(), sys::localized(QStringLiteral("温馨提示")));
+    ASSERT_EQ(tips->buttons().size(), 2u);
+    tips->buttons().at(1)->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(w.opened.value(0), "bv://account/security/settings");
+    EXPECT_EQ(w.navigation->topViewController(), methods.data());
+    w.opened.clear();
+    // A tap on the account hands it back and closes the screen.
+    w.tap(methods->rows().at(2).at(0));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return w.navigation->topViewController() == w.page; }));
+    EXPECT_TRUE(w.page->methodNumberLabel()->text().contains("payquick"));
+}

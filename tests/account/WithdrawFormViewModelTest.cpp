@@ -1,0 +1,216 @@
+// The withdrawal account form's view model (currency and channel cascade, prefill, the enable
+// rule, the credential's expiry, one save or delete at a time) and the e-mail code step's.
+#include "account/withdraw/BVBankAuthViewModel.h"
+#include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserModel.h"
+#include "network/BVAPI.h"
+#include "rx/Rx.h"
+#include "support/FakeClock.h"
+#include "support/FakeRequests.h"
+#include "support/JsonText.h"
+#include "support/TestSupport.h"
+#include "support/VirtualTime.h"
+#include "sys/NotificationCenter.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+using bvtest::json;
+constexpr qint64 kFormNow = 1'800'000'000;
+
+const char* const kBankKind = R"({"id":"1","wallet_type":"bank","name":"Bank","limit":"2","currency_forms":[
+  {"currency_code":"CNY","channels":[
+    {"id":"101","name":"Local","user_wallet":{"name":"Priya"},"wallet_field":[
+      {"key":"name","label":"Holder","type":"text","required":"1"},
+      {"key":"country","label":"Country","type":"select","options":["China"],"required":"1"},
+      {"key":"number","label":"Number","type":"text","required":"1"},
+      {"key":"branch","label":"Branch","type":"text"}]},
+    {"id":"102","name":"Fast","wallet_field":[{"key":"number","label":"Number","type":"text","required":"1"}]}]},
+  {"currency_code":"USD","channels":[{"id":"103","name":"SWIFT","wallet_field":[
+      {"key":"number","label":"Number","type":"text","required":"1"},{"key":"swift","label":"SWIFT","type":"text","value":"X1"}]}]}]})";
+
+struct FormPage {
+    bvtest::VirtualTime time;
+    std::shared_ptr<bvtest::FakeRequests> requests = [] {
+        auto fake = std::make_shared<bvtest::FakeRequests>();
+        fake->answers.insert_or_assign(BVAPI::Case::withdrawalMethods, json("[]"));
+        return fake;
+    }();
+    std::shared_ptr<bvtest::FakeClock> clock = bvtest::FakeClock::atSeconds(kFormNow);
+    rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};
+    std::shared_ptr<BVBankAuthViewModel> vm =
+        std::make_shared<BVBankAuthViewModel>(BVBankAuthViewModel::Services{requests, clock, user.asObservable()});
+    rx::PublishSubject<rx::Unit> save, remove;
+    std::optional<BVBankAuthViewModel::BankAuthOutput> out;
+    int expiries = 0;
+    int updates = 0;
+    rx::DisposeBag bag;
+
+    void open(const std::optional<BVWithdrawalUserWallets>& wallet = std::nullopt, const QString& expiry = QString::number(kFormNow + 600)) {
+        BVCodeCredentials credential;
+        credential.credentials = QStringLiteral("cred");
+        credential.expiretime = expiry;
+        out = vm->transform({BVWithdrawalManagerModel(json(kBankKind)), wallet, credential, save.asObservable(), remove.asObservable()});
+        bag.insert(out->credentialsExpired.drive([this](const rx::Unit&) { ++expiries; }));
+        bag.insert(out->updateSuccess.drive([this](const auto&) { ++updates; }));
+        time.flush();
+    }
+    QList<BVBankAuthFormItem> items() {
+        QList<BVBankAuthFormItem> value;
+        rx::Disposable d = out->items.drive([&value](const auto& v) { value = v; });
+        time.flush();
+        d.dispose();
+        return value;
+    }
+    bool enabled() {
+        bool value = false;
+        rx::Disposable d = out->buttonEnable.drive([&value](bool v) { value = v; });
+        time.flush();
+        d.dispose();
+        return value;
+    }
+    void tap() {
+        save.onNext({});
+        time.flush();
+    }
+};
+
+BVWithdrawalUserWallets storedUsdAccount() {
+    return BVWithdrawalUserWallets(json(R"({"id":"9","type":"bank","withdraw_channel_id":"103","currency_code":"USD",
+        "wallet_content":{"number":"555","swift":"S9"}})"));
+}
+
+} // namespace
+
+TEST(WithdrawFormViewModel, AddingPrefillsAndCascades) {
+    FormPage page;
+    BVUserModel user;
+    user.lastName = QStringLiteral("Priya");
+    user.familyName = QStringLiteral("Shah");
+    page.user.accept(user);
+    page.open();
+    auto rows = page.items();
+    ASSERT_EQ(rows.size(), 7);  // name, currency, channel and four fields
+    EXPECT_EQ(rows[0].field.value, "PriyaShah");
+    EXPECT_EQ(rows[1].selectedCode, "CNY");
+    EXPECT_EQ(rows[2].selectedName, "Local");
+    EXPECT_EQ(rows[3].field.value, "Priya");  // the channel's value for the user
+    EXPECT_EQ(rows[4].field.value, "China");  // the one option
+    EXPECT_FALSE(page.enabled());
+    page.vm->fieldValueChanged("number", "62");
+    EXPECT_TRUE(page.enabled());
+    // Choosing the chosen channel again keeps what was typed; another channel resets.
+    page.vm->channelChanged("101");
+    EXPECT_EQ(page.vm->formValues().value("number"), "62");
+    page.vm->channelChanged("102");
+    EXPECT_TRUE(page.vm->formValues().value("number").isEmpty());
+    page.vm->currencyChanged("USD");
+    rows = page.items();
+    EXPECT_EQ(rows.last().field.value, "X1");
+    EXPECT_EQ(rows[2].selectedChannelId, "103");
+
+    // Without flags: only the fields.
+    FormPage wallet;
+    wallet.vm->showsNameRow = wallet.vm->showsCurrencyRow = wallet.vm->showsChannelRow = false;
+    wallet.open();
+    EXPECT_EQ(wallet.items().size(), 4);
+}
+
+TEST(WithdrawFormViewModel, EditingStartsDisabledUntilSomethingDiffers) {
+    FormPage page;
+    page.open(storedUsdAccount());
+    EXPECT_EQ(page.items()[1].selectedCode, "USD");
+    EXPECT_EQ(page.vm->formValues().value("number"), "555");
+    EXPECT_FALSE(page.enabled());
+    page.vm->fieldValueChanged("swift", "S10");
+    EXPECT_TRUE(page.enabled());
+    page.vm->fieldValueChanged("swift", "S9");
+    EXPECT_FALSE(page.enabled());
+    page.vm->fieldValueChanged("number", " ");  // a space fills a required field
+    EXPECT_TRUE(page.enabled());
+    page.tap();
+    EXPECT_EQ(page.requests->count(BVAPI::Case::editWithdrawalMethods), 1);
+    const QJsonObject body = page.requests->lastBody(BVAPI::Case::editWithdrawalMethods);
+    EXPECT_EQ(body.value("channel_id").toString(), "103");
+    EXPECT_EQ(body.value("id").toString(), "9");
+    EXPECT_EQ(QJsonDocument::fromJson(body.value("content").toString().toUtf8()).object().value("swift").toString(), "S9");
+}
+
+TEST(WithdrawFormViewModel, ExpiredCredentialSendsNothing) {
+    for (const auto& [expiry, valid] : std::vector<std::pair<QString, bool>>{
+             {QString::number(kFormNow - 1), false}, {QString::number(kFormNow), true}, {"abc", false}, {"", false}}) {
+        FormPage page;
+        page.open(std::nullopt, expiry);
+        page.vm->fieldValueChanged("number", "62");
+        page.tap();
+        EXPECT_EQ(page.requests->count(BVAPI::Case::addWithdrawalMethods), valid ? 1 : 0) << expiry.toStdString();
+        EXPECT_EQ(page.expiries, valid ? 0 : 1);
+    }
+    // Deleting checks it too.
+    FormPage page;
+    page.open(storedUsdAccount(), QString::number(kFormNow - 1));
+    page.remove.onNext({});
+    page.time.flush();
+    EXPECT_EQ(page.requests->count(BVAPI::Case::deleteWithdrawalMethods), 0);
+    EXPECT_EQ(page.expiries, 1);
+}
+
+TEST(WithdrawFormViewModel, OneSaveAtATimeAndNeverAgainAfterSuccess) {
+    FormPage page;
+    page.requests->hold(BVAPI::Case::addWithdrawalMethods);
+    page.open();
+    page.vm->fieldValueChanged("number", "62");
+    page.tap();
+    page.tap();
+    EXPECT_EQ(page.requests->count(BVAPI::Case::addWithdrawalMethods), 1);
+    const QJsonObject body = page.requests->lastBody(BVAPI::Case::addWithdrawalMethods);
+    EXPECT_EQ(body.value("withdraw_channel_id").toString(), "101");
+    EXPECT_EQ(body.value("wallet_type").toString(), "bank");
+    EXPECT_EQ(body.value("currency").toString(), "CNY");
+    int posted = 0;
+    rx::DisposeBag listening;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::updateWithdrawalMethod,
+                                                         [&posted](const sys::Notification&) { ++posted; }, listening);
+    page.requests->release(BVAPI::Case::addWithdrawalMethods, json("{}"));
+    page.time.flush();
+    EXPECT_EQ(page.updates, 1);
+    EXPECT_EQ(posted, 1);
+    page.tap();
+    EXPECT_EQ(page.requests->count(BVAPI::Case::addWithdrawalMethods), 1);
+}
+
+TEST(WithdrawEmailCodeViewModel, OneSendAndOneExchangePerDistinctCode) {
+    bvtest::VirtualTime time;
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->answers.insert_or_assign(BVAPI::Case::registerCredential, json(R"({"credentials":"c1","expiretime":"1900000000"})"));
+    requests->hold(BVAPI::Case::sendEms);
+    BVUserModel user;
+    user.email = QStringLiteral("verified@brisvale.example");
+    rx::BehaviorRelay<std::optional<BVUserModel>> users{user};
+    BVWithdrawalEmailCodeViewModel vm({requests, users.asObservable()});
+    rx::BehaviorSubject<QString> event{QStringLiteral("add_wallet")}, code{QString()};
+    rx::PublishSubject<rx::Unit> send, next;
+    const auto out = vm.transform({event.asObservable(), code.asObservable(), send.asObservable(), next.asObservable()});
+    QList<BVCodeCredentials> credentials;
+    rx::DisposeBag bag;
+    bag.insert(out.pushToNext.drive([&credentials](const BVCodeCredentials& c) { credentials.append(c); }));
+    send.onNext({});
+    send.onNext({});  // ignored while the first runs
+    time.flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::sendEms), 1);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::sendEms).value("event").toString(), "add_wallet");
+    code.onNext("12345");
+    code.onNext("123456");
+    code.onNext("123456");
+    time.flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::registerCredential), 1);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::registerCredential).value("captcha").toString(), "123456");
+    ASSERT_EQ(credentials.size(), 1);
+    EXPECT_EQ(credentials.first().credentials, "c1");
+    next.onNext({});
+    time.flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::registerCredential), 2);
+}
