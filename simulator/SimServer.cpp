@@ -1,4 +1,5 @@
 #include "SimServer.h"
+#include "SimRecordRoutes.h"
 #include "SimPages.h"
 
 #include "SimHttpConnection.h"
@@ -48,6 +49,9 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addPositionRoutes(m_router, *m_book);
     m_deposits = std::make_unique<SimDepositBook>(m_state, *m_book, [this] { return m_state.loginBook().now(); });
     addDepositRoutes(m_router, *m_deposits);
+    // Records: deposit and withdrawal orders by day, details and deletes.
+    addRecordRoutes(m_router, *m_deposits, *m_book);
+    if (options.seedBooks) seedRecordBooks(*m_book, *m_deposits, m_state.loginBook().now());
     addFundsRoutes(m_router, *m_book);
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.

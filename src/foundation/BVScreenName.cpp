@@ -14,7 +14,7 @@ std::span<const QLatin1StringView> notBuiltYet() {
         // Home page and its start-up sheet.
         homeTab, statementUpdate,
         // Deposit, checkout, withdrawal, their records, transaction details and funds changes.
-        withdrawFunds, depositRecordDetail, depositRecordOtherDetail, withdrawalRecordDetail,
+        withdrawFunds, depositRecordOtherDetail, withdrawalRecordDetail,
         // Security centre.
         securitySettings, deviceManagement, twoFactor,
         // General settings.
@@ -29,8 +29,6 @@ std::span<const QLatin1StringView> notBuiltYet() {
         activityList, activityDetail, activityWebPage, giftCoupons,
         // Support and information.
         mainWebView, infoWebView, feedback, feedbackHistory, customerService, faq, faqDetail, aboutUs, termsPreview,
-        // The record pages of the funds details.
-        transactionRecordsPage, depositRecordsPage, withdrawalRecordsPage,
     };
     return names;
 }
