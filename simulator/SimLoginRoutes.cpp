@@ -60,7 +60,13 @@ SimReply sendCode(SimCall& call, const QString& channel) {
     if (event == QLatin1String("register") && known) return SimReply::fail(400, QStringLiteral("This account is already registered"));
     if ((event == QLatin1String("login") || event == QLatin1String("resetpwd")) && !known)
         return SimReply::fail(400, QStringLiteral("This account is not registered"));
-    if (event != QLatin1String("register") && event != QLatin1String("login") && event != QLatin1String("resetpwd"))
+    // Withdrawal accounts: a code to add or change one goes only to the signed-in user's own e-mail.
+    const bool walletEvent = event == QLatin1String("add_wallet") || event == QLatin1String("edit_wallet");
+    if (walletEvent
+        && (channel != QLatin1String("email") || !call.userId
+            || call.state.userRecord(*call.userId).value(QStringLiteral("email")).toString().compare(account, Qt::CaseInsensitive) != 0))
+        return SimReply::fail(400, QStringLiteral("The code can only go to your own e-mail address"));
+    if (!walletEvent && event != QLatin1String("register") && event != QLatin1String("login") && event != QLatin1String("resetpwd"))
         return SimReply::fail(400, QStringLiteral("Unknown event"));
     switch (call.state.loginBook().sendCode(channel, account, event)) {
     case SimLoginBook::SendResult::tooSoon: return SimReply::fail(429, QStringLiteral("Please wait a minute before asking again"));

@@ -560,6 +560,7 @@ QJsonObject SimOrderBook::bill(const QString& userId) const {
             bill.insert(QStringLiteral("ykprice"), fixedText(seed("ykprice") + acc->realised, 2));
             bill.insert(QStringLiteral("yingkuis"), fixedText(seed("yingkuis") + acc->realised, 2));
             bill.insert(QStringLiteral("chongzhis"), fixedText(seed("chongzhis") + acc->deposits, 2));
+            bill.insert(QStringLiteral("tixians"), fixedText(seed("tixians") + acc->withdrawals, 2));
         }
     }
     return bill;
@@ -595,6 +596,35 @@ void SimOrderBook::creditDeposit(const QString& userId, double amount, const QSt
     m_events.append({userId, QStringLiteral("order_amount"),
                      QJsonObject{{QStringLiteral("amount"), fixedText(acc.balance, 2)}, {QStringLiteral("id"), orderId},
                                  {QStringLiteral("state"), QStringLiteral("1")}}});
+}
+
+void SimOrderBook::bookWithdrawal(const QString& userId, double amount, const QString& orderId, const QString& ordersn,
+                                  const QString& state, qint64 time) {
+    Account& acc = account(userId, QStringLiteral("0"));
+    const double before = acc.balance;
+    acc.balance = roundToCents(before + amount);
+    SimFundsLedger::Entry entry;
+    entry.userId = userId;
+    entry.moni = QStringLiteral("0");
+    entry.mark = QStringLiteral("7");
+    entry.amount = amount;
+    entry.before = before;
+    entry.after = acc.balance;
+    entry.time = time;
+    entry.description = (amount < 0 ? QStringLiteral("Withdrawal ") : QStringLiteral("Withdrawal refund ")) + ordersn;
+    entry.ordersn = ordersn;
+    m_ledger.add(entry);
+    m_events.append({userId, QStringLiteral("order_withdraw"),
+                     QJsonObject{{QStringLiteral("amount"), fixedText(acc.balance, 2)}, {QStringLiteral("id"), orderId},
+                                 {QStringLiteral("state"), state}}});
+}
+
+void SimOrderBook::countWithdrawn(const QString& userId, double amount, const QString& orderId, const QString& state) {
+    Account& acc = account(userId, QStringLiteral("0"));
+    acc.withdrawals += amount;
+    m_events.append({userId, QStringLiteral("order_withdraw"),
+                     QJsonObject{{QStringLiteral("amount"), fixedText(acc.balance, 2)}, {QStringLiteral("id"), orderId},
+                                 {QStringLiteral("state"), state}}});
 }
 
 double SimOrderBook::balance(const QString& userId, const QString& moni) { return account(userId, moni).balance; }

@@ -129,6 +129,13 @@ public:
     // A settled deposit into the real account: the balance and the deposits grow, and the user
     // stream hears "order_amount" with the new balance.
     void creditDeposit(const QString& userId, double amount, const QString& orderId);
+    // A withdrawal's money on the real account: `amount` leaves it (negative, the hold) or comes
+    // back (positive, a refund), booked as kind "7" at `time`; the user stream hears
+    // "order_withdraw" with the new balance, the order's id and its state.
+    void bookWithdrawal(const QString& userId, double amount, const QString& orderId, const QString& ordersn, const QString& state,
+                        qint64 time);
+    // A held withdrawal that was paid out: the bill's withdrawals grow; the stream is told its state.
+    void countWithdrawn(const QString& userId, double amount, const QString& orderId, const QString& state);
     // Every balance change the book made (vouchers, fees, profits), with the seeded past ones.
     SimFundsLedger& ledger() { return m_ledger; }
     const SimFundsLedger& ledger() const { return m_ledger; }
@@ -146,6 +153,7 @@ private:
         double fees = 0;
         int trades = 0;
         double deposits = 0;
+        double withdrawals = 0;
     };
 
     Account& account(const QString& userId, const QString& moni);

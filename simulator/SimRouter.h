@@ -83,3 +83,6 @@ void addDepositRoutes(SimRouter& router, SimDepositBook& deposits);
 SimReply simDepositPayPage(const SimRequest& request, SimDepositBook& deposits);
 // Identity verification: the case, the seen report and the submission (SimKycBook).
 void addKycRoutes(SimRouter& router);
+// Withdrawals (SimWithdrawBook): the method types, the accounts, the default and the request.
+class SimWithdrawBook;
+void addWithdrawRoutes(SimRouter& router, SimWithdrawBook& withdrawals);

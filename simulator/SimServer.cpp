@@ -53,6 +53,10 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addRecordRoutes(m_router, *m_deposits, *m_book);
     if (options.seedBooks) seedRecordBooks(*m_book, *m_deposits, m_state.loginBook().now());
     addFundsRoutes(m_router, *m_book);
+    // Withdrawals: the order store on the real account.
+    m_withdrawals = std::make_unique<SimWithdrawBook>(m_state, *m_book, [this] { return m_state.loginBook().now(); });
+    if (options.seedBooks) seedWithdrawWallets(m_state, *m_withdrawals, m_state.loginBook().now());
+    addWithdrawRoutes(m_router, *m_withdrawals);
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.
     m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };
@@ -65,6 +69,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     m_kycReview.setInterval(1000);
     connect(&m_kycReview, &QTimer::timeout, this, [this] {
         m_state.kycBook().decideDue(m_state.loginBook().now());
+        m_withdrawals->reviewDue();
         publishBookEvents();
     });
     m_kycReview.start();
@@ -175,6 +180,7 @@ SimReply SimServer::control(const SimRequest& request) {
     if (action == QLatin1String("clock") && request.method == "POST") {
         m_state.loginBook().advance(QJsonDocument::fromJson(request.body).object().value(QStringLiteral("advance")).toInteger());
         m_state.kycBook().decideDue(m_state.loginBook().now());
+        m_withdrawals->reviewDue();
         publishBookEvents();
         return SimReply::ok(QJsonObject{{QStringLiteral("now"), QString::number(m_state.loginBook().now())}});
     }
@@ -206,9 +212,15 @@ SimReply SimServer::control(const SimRequest& request) {
         return SimReply::ok(config);
     }
     // Settles the paid deposits ({"orderid"} for one): the money moves and the stream is told.
+    // With {"kind": "withdrawal"} it refuses the withdrawals in review instead: their money comes back.
     if (action == QLatin1String("funds/settle") && request.method == "POST") {
-        const QJsonValue id = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("orderid"));
-        const QJsonArray settled = m_deposits->settle(id.isDouble() ? QString::number(id.toInteger()) : id.toString());
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const QJsonValue id = body.value(QStringLiteral("orderid"));
+        const QString orderId = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+        const QString kind = body.value(QStringLiteral("kind")).toString();
+        if (!kind.isEmpty() && kind != QLatin1String("deposit") && kind != QLatin1String("withdrawal"))
+            return SimReply::fail(400, QStringLiteral("kind must be \"deposit\" or \"withdrawal\""));
+        const QJsonArray settled = kind == QLatin1String("withdrawal") ? m_withdrawals->settle(orderId) : m_deposits->settle(orderId);
         publishBookEvents();
         return SimReply::ok(settled);
     }

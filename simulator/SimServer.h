@@ -5,6 +5,7 @@
 #include "SimOrderBook.h"
 #include "SimRouter.h"
 #include "SimState.h"
+#include "SimWithdrawBook.h"
 #include "stream/SimStreamBackend.h"
 #include "stream/StreamServer.h"
 
@@ -42,6 +43,7 @@ public:
     StreamServer& stream() { return *m_stream; }
     SimOrderBook& book() { return *m_book; }
     SimDepositBook& deposits() { return *m_deposits; }
+    SimWithdrawBook& withdrawals() { return *m_withdrawals; }
     int requestCount(const QString& path) const { return m_faults.requestCount(path); }
 
 private:
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<StreamServer> m_stream;
     std::unique_ptr<SimOrderBook> m_book;
     std::unique_ptr<SimDepositBook> m_deposits;
+    std::unique_ptr<SimWithdrawBook> m_withdrawals;
     // Decides identity checks that have waited their review time on the simulator's clock.
     QTimer m_kycReview;
 };
