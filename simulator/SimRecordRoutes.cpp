@@ -1,11 +1,12 @@
 // The deposit and withdrawal records: orders by day in the client's time zone, filtered by time
-// range and status, a page at a time; one order's detail; the delete of a cancelled one. Seeds the
-// demo user's deposit orders: those behind the ledger's deposits, and unpaid, failed and
-// cancelled ones besides.
+// range and status, a page at a time; one order's detail; the delete of a cancelled one; and the
+// transaction records over the ledger. Seeds the demo user's deposit and withdrawal orders: those
+// behind the ledger's deposits and withdrawals, and unpaid, refused or failed and cancelled ones.
 #include "SimDepositBook.h"
 #include "SimRecordRoutes.h"
 #include "SimRouter.h"
 #include "SimState.h"
+#include "SimWithdrawBook.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -137,13 +138,47 @@ QJsonObject transactionRecord(const SimFundsLedger::Entry& entry, const SimOrder
     return json;
 }
 
+// A withdrawal order as the records carry it: the amount as "price", the received amount in the
+// wallet's currency, the wallet, and the balance after its booking when the ledger holds it.
+QJsonObject withdrawalRecord(const SimWithdrawBook::Order& order, const SimOrderBook& book) {
+    QJsonObject json;
+    for (const char* key : {"bankname", "lock_admin_id", "agent_id", "kind", "bankno", "bankid", "getprice", "name", "descrip", "oldamount",
+                            "mobile", "sysuser", "typeid", "cashpoint", "bankzh", "idcard", "amount", "wallettype_flag", "logo_img_text",
+                            "after_amount"})
+        json.insert(QLatin1String(key), QString());
+    json.insert(QStringLiteral("id"), order.id);
+    json.insert(QStringLiteral("ordersn"), order.ordersn);
+    json.insert(QStringLiteral("userid"), order.userId);
+    json.insert(QStringLiteral("price"), simWithdrawMoneyText(order.cents));
+    json.insert(QStringLiteral("amount"), simWithdrawMoneyText(order.cents + order.feeCents));
+    json.insert(QStringLiteral("rmbprice"), order.rmbPrice);
+    json.insert(QStringLiteral("count_rate"), order.rate);
+    json.insert(QStringLiteral("currency_symbol"), order.currency == QLatin1String("USD") || order.currency == QLatin1String("USDT") ? QStringLiteral("$") : order.currency);
+    json.insert(QStringLiteral("precision"), QStringLiteral("6"));
+    json.insert(QStringLiteral("status"), order.state);
+    static const char* const texts[][2] = {{"0", "Processing"}, {"1", "Paid out"}, {"2", "Failed"}, {"-1", "Cancelled"}};
+    for (const auto& pair : texts)
+        if (order.state == QLatin1String(pair[0])) json.insert(QStringLiteral("status_text"), QString::fromLatin1(pair[1]));
+    json.insert(QStringLiteral("createtime"), QString::number(order.createTime));
+    json.insert(QStringLiteral("audittime"), order.doneTime > 0 ? QString::number(order.doneTime) : QStringLiteral("0"));
+    json.insert(QStringLiteral("remark"), order.remark);
+    json.insert(QStringLiteral("wallet_type"), order.walletType);
+    json.insert(QStringLiteral("wallet_type_name"), order.walletTypeName);
+    json.insert(QStringLiteral("name"), order.walletName);
+    json.insert(QStringLiteral("wallet_content_arr"), order.walletContent);
+    for (const SimFundsLedger::Entry& entry : book.ledger().entries(order.userId, QStringLiteral("0")))
+        if (entry.mark == QLatin1String("7") && entry.ordersn == order.ordersn)
+            json.insert(QStringLiteral("after_amount"), recordCents(qint64(std::llround(entry.after * 100))));
+    return json;
+}
+
 SimReply recordAnswer(const SimOrderBook::Answer& answer) {
     return answer ? SimReply::ok(*answer) : SimReply::fail(answer.error().status, answer.error().message);
 }
 
 } // namespace
 
-void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimOrderBook& book) {
+void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBook& withdrawals, SimOrderBook& book) {
     // Transaction records: the margin and profit-and-loss changes of the account in use, by
     // direction ("1" buy, "4" sell), kind ("1" margin, "4" profit and loss) and instrument code;
     // "" and "0" mean all.
@@ -176,6 +211,24 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimOrderBook& 
                                                    {QStringLiteral("current_page"), QString::number(page)},
                                                    {QStringLiteral("last_page"), QString::number(std::max<qsizetype>(1, (found.size() + size - 1) / size))},
                                                    {QStringLiteral("list"), rows}});
+               }});
+    router.add(QStringLiteral("app.user/get_tixian_order"), {"POST", true, {}, [&withdrawals, &book](SimCall& call) {
+                   const QString status = call.text(QStringLiteral("status"));
+                   QList<std::pair<qint64, QJsonObject>> records;
+                   for (const SimWithdrawBook::Order& order : withdrawals.orders(*call.userId)) {
+                       if (!status.isEmpty() && order.state != status) continue;
+                       if (!recordInRange(call, order.createTime)) continue;
+                       records.append({order.createTime, withdrawalRecord(order, book)});
+                   }
+                   return SimReply::ok(recordDaysPage(call, records));
+               }});
+    router.add(QStringLiteral("app.user/tixian_order_detail"), {"POST", true, {QStringLiteral("id")}, [&withdrawals, &book](SimCall& call) {
+                   const auto order = withdrawals.order(call.text(QStringLiteral("id")));
+                   if (!order || order->userId != *call.userId) return SimReply::fail(404, QStringLiteral("Unknown order"));
+                   return SimReply::ok(withdrawalRecord(*order, book));
+               }});
+    router.add(QStringLiteral("app.user/del_tixian_order"), {"POST", true, {QStringLiteral("id")}, [&withdrawals](SimCall& call) {
+                   return recordAnswer(withdrawals.remove(*call.userId, call.text(QStringLiteral("id"))));
                }});
     router.add(QStringLiteral("app.user/get_chongzhi_order"), {"POST", true, {}, [&deposits](SimCall& call) {
                    const QString status = call.text(QStringLiteral("status"));
@@ -251,5 +304,49 @@ void seedRecordBooks(SimOrderBook& book, SimDepositBook& deposits, qint64 now) {
             order.expireTime = order.createTime + 1800;
         }
         deposits.addPast(order);
+    }
+}
+
+void seedWithdrawalRecords(SimOrderBook& book, SimWithdrawBook& withdrawals, qint64 now) {
+    const QString demo = QStringLiteral("10086");
+    const QJsonObject wallet{{"network", "TRC20"}, {"address", "T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb"}};
+    // The ledger's withdrawals of the real account, paid out.
+    int n = 0;
+    for (const SimFundsLedger::Entry& entry : book.ledger().entries(demo, QStringLiteral("0"))) {
+        if (entry.mark != QLatin1String("7") || entry.order.isEmpty()) continue;
+        SimWithdrawBook::Order order;
+        order.id = entry.order.value(QStringLiteral("id")).toString();
+        order.ordersn = entry.order.value(QStringLiteral("ordersn")).toString();
+        order.userId = demo;
+        order.cents = qint64(std::llround(-entry.amount * 100));
+        order.rmbPrice = simWithdrawPrice(order.cents, QStringLiteral("1")).value_or(QString());
+        order.currency = QStringLiteral("USDT");
+        order.rate = QStringLiteral("1");
+        order.walletType = QStringLiteral("usdt");
+        order.walletTypeName = QStringLiteral("USDT");
+        order.walletContent = wallet;
+        order.state = QStringLiteral("1");
+        order.createTime = entry.time - 1800;
+        order.doneTime = entry.time;
+        withdrawals.addPast(order);
+        ++n;
+    }
+    // The rest up to 12: one refused with its reason, cancelled ones (none in review: the review and
+    // a refusal move held money, which a seeded order never held).
+    for (int i = 0; n < 12; ++i, ++n) {
+        SimWithdrawBook::Order order;
+        order.userId = demo;
+        order.cents = 5000 + i * 2500;
+        order.rmbPrice = simWithdrawPrice(order.cents, QStringLiteral("1")).value_or(QString());
+        order.currency = QStringLiteral("USDT");
+        order.rate = QStringLiteral("1");
+        order.walletType = QStringLiteral("usdt");
+        order.walletTypeName = QStringLiteral("USDT");
+        order.walletContent = wallet;
+        order.createTime = now - 86400 * (4 * i + 2) - 3600 * i;
+        order.state = i == 0 ? QStringLiteral("2") : QStringLiteral("-1");
+        if (i == 0) order.remark = QStringLiteral("The wallet address could not be verified");
+        order.doneTime = order.createTime + 3600;
+        withdrawals.addPast(order);
     }
 }

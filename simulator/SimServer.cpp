@@ -49,14 +49,17 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addPositionRoutes(m_router, *m_book);
     m_deposits = std::make_unique<SimDepositBook>(m_state, *m_book, [this] { return m_state.loginBook().now(); });
     addDepositRoutes(m_router, *m_deposits);
-    // Records: deposit and withdrawal orders by day, details and deletes.
-    addRecordRoutes(m_router, *m_deposits, *m_book);
-    if (options.seedBooks) seedRecordBooks(*m_book, *m_deposits, m_state.loginBook().now());
     addFundsRoutes(m_router, *m_book);
     // Withdrawals: the order store on the real account.
     m_withdrawals = std::make_unique<SimWithdrawBook>(m_state, *m_book, [this] { return m_state.loginBook().now(); });
     if (options.seedBooks) seedWithdrawWallets(m_state, *m_withdrawals, m_state.loginBook().now());
     addWithdrawRoutes(m_router, *m_withdrawals);
+    // Records: deposit and withdrawal orders by day, details and deletes; transaction records.
+    addRecordRoutes(m_router, *m_deposits, *m_withdrawals, *m_book);
+    if (options.seedBooks) {
+        seedRecordBooks(*m_book, *m_deposits, m_state.loginBook().now());
+        seedWithdrawalRecords(*m_book, *m_withdrawals, m_state.loginBook().now());
+    }
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.
     m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };

@@ -112,3 +112,26 @@ TEST_F(SimRecordRoutesTest, DetailAndDeleteOfACancelledOrderOnly) {
     EXPECT_EQ(call("app.recharge/delete_order", {{"id", cancelled}}).first, 404);
     EXPECT_FALSE(server->deposits().order(cancelled).has_value());
 }
+
+TEST_F(SimRecordRoutesTest, WithdrawalOrdersByDayDetailAndDeleteOfACancelledOne) {
+    const QJsonObject all = call("app.user/get_tixian_order", {{"page", 1}, {"size", 100}, {"status", ""}}).second.toObject();
+    const QList<QJsonObject> listed = orders(all);
+    ASSERT_EQ(listed.size(), 12);
+    QString cancelled, paid;
+    for (const QJsonObject& order : listed) {
+        EXPECT_FALSE(order["price"].toString().isEmpty());
+        EXPECT_TRUE(order["wallet_content_arr"].isObject());
+        if (order["status"].toString() == "-1" && cancelled.isEmpty()) cancelled = order["id"].toString();
+        if (order["status"].toString() == "1" && paid.isEmpty()) paid = order["id"].toString();
+        if (order["status"].toString() == "2") EXPECT_FALSE(order["remark"].toString().isEmpty());
+    }
+    ASSERT_FALSE(cancelled.isEmpty());
+    ASSERT_FALSE(paid.isEmpty());
+    for (const QJsonObject& order : orders(call("app.user/get_tixian_order", {{"size", 100}, {"status", "1"}}).second.toObject()))
+        EXPECT_EQ(order["status"].toString(), "1");
+    EXPECT_EQ(call("app.user/tixian_order_detail", {{"id", paid}}).second["status"].toString(), "1");
+    EXPECT_EQ(call("app.user/tixian_order_detail", {{"id", "nope"}}).first, 404);
+    EXPECT_EQ(call("app.user/del_tixian_order", {{"id", paid}}).first, 400);
+    EXPECT_EQ(call("app.user/del_tixian_order", {{"id", cancelled}}).first, 200);
+    EXPECT_EQ(call("app.user/del_tixian_order", {{"id", cancelled}}).first, 404);
+}
