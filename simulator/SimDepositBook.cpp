@@ -3,6 +3,7 @@
 #include "SimState.h"
 
 #include <QJsonDocument>
+#include <algorithm>
 
 namespace {
 
@@ -285,8 +286,32 @@ SimDepositBook::Answer SimDepositBook::payFromPage(const QString& orderId) {
     return std::unexpected(simDepositRefusal(404, QStringLiteral("Unknown order")));
 }
 
+QList<SimDepositBook::Order> SimDepositBook::orders(const QString& userId) {
+    expireDue();
+    QList<Order> mine;
+    for (const Order& o : m_orders)
+        if (o.userId == userId) mine.append(o);
+    std::stable_sort(mine.begin(), mine.end(), [](const Order& a, const Order& b) { return a.createTime > b.createTime; });
+    return mine;
+}
+SimDepositBook::Answer SimDepositBook::remove(const QString& userId, const QString& id) {
+    expireDue();
+    for (qsizetype i = 0; i < m_orders.size(); ++i) {
+        if (m_orders[i].id != id || m_orders[i].userId != userId) continue;
+        if (m_orders[i].state != QLatin1String("-1")) return std::unexpected(simDepositRefusal(400, QStringLiteral("Only a cancelled order can be deleted")));
+        m_orders.removeAt(i);
+        return QJsonObject();
+    }
+    return std::unexpected(simDepositRefusal(404, QStringLiteral("Unknown order")));
+}
+void SimDepositBook::addPast(Order order) {
+    if (order.id.isEmpty()) order.id = QString::number(m_nextId++);
+    if (order.ordersn.isEmpty()) order.ordersn = QStringLiteral("CZ%1").arg(order.id);
+    m_orders.append(order);
+}
 void SimDepositBook::credit(Order& order) {
     order.state = QStringLiteral("2");
+    order.payTime = m_clock();
     m_book.creditDeposit(order.userId, double(order.cents) / 100, order.id);
 }
 

@@ -15,7 +15,8 @@ class SimState;
 // Deposits into the real account ("0") of the order book. A deposit order opens as "0" for 30
 // minutes of the simulator's clock, holding its voucher; it is paid ("1") by the loopback payment
 // page or after its voucher photo was reviewed, settled ("2") by /sim/funds/settle, which moves
-// the money, or expires ("-1"), which frees the voucher. Money is exact: amounts are cents.
+// the money, or expires ("-1"), which frees the voucher. A seeded past order may also have failed
+// ("3", with a remark). Money is exact: amounts are cents.
 class SimDepositBook {
 public:
     using Answer = SimOrderBook::Answer;
@@ -38,6 +39,8 @@ public:
         qint64 expireTime = 0;
         QString voucherImage;
         int pageLookups = 0;
+        QString remark;     // why a failed order failed
+        qint64 payTime = 0; // when it was paid, 0 while unpaid
     };
 
     SimDepositBook(SimState& state, SimOrderBook& book, std::function<qint64()> clock);
@@ -59,6 +62,12 @@ public:
     // Settles the paid orders (all, or the one given): money and deposits move, the stream is told.
     QJsonArray settle(const QString& orderId);
     std::optional<Order> order(const QString& id) const;
+    // The user's orders, newest first (expired ones as "-1").
+    QList<Order> orders(const QString& userId);
+    // Deletes a cancelled or expired order of the user: 404 unknown, 400 in any other state.
+    Answer remove(const QString& userId, const QString& id);
+    // A past order as given (seeding); one without an id takes the next.
+    void addPast(Order order);
     // The payment page's HTML for an order.
     SimReply page(const QString& orderId) const;
 

@@ -595,7 +595,7 @@ void SimOrderBook::creditDeposit(const QString& userId, double amount, const QSt
     m_ledger.add(entry);
     m_events.append({userId, QStringLiteral("order_amount"),
                      QJsonObject{{QStringLiteral("amount"), fixedText(acc.balance, 2)}, {QStringLiteral("id"), orderId},
-                                 {QStringLiteral("state"), QStringLiteral("2")}}});
+                                 {QStringLiteral("state"), QStringLiteral("1")}}});
 }
 
 void SimOrderBook::bookWithdrawal(const QString& userId, double amount, const QString& orderId, const QString& ordersn,

@@ -1,4 +1,5 @@
 #include "SimServer.h"
+#include "SimRecordRoutes.h"
 #include "SimPages.h"
 
 #include "SimHttpConnection.h"
@@ -54,6 +55,12 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     m_withdrawals = std::make_unique<SimWithdrawBook>(m_state, *m_book, [this] { return m_state.loginBook().now(); });
     if (options.seedBooks) seedWithdrawWallets(m_state, *m_withdrawals, m_state.loginBook().now());
     addWithdrawRoutes(m_router, *m_withdrawals);
+    // Records: deposit and withdrawal orders by day, details and deletes; transaction records.
+    addRecordRoutes(m_router, *m_deposits, *m_withdrawals, *m_book);
+    if (options.seedBooks) {
+        seedRecordBooks(*m_book, *m_deposits, m_state.loginBook().now());
+        seedWithdrawalRecords(*m_book, *m_withdrawals, m_state.loginBook().now());
+    }
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.
     m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };

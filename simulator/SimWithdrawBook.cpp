@@ -122,6 +122,23 @@ int SimWithdrawBook::countSince(const QString& userId, qint64 since) const {
     }));
 }
 
+SimWithdrawBook::Answer SimWithdrawBook::remove(const QString& userId, const QString& id) {
+    reviewDue();
+    for (qsizetype i = 0; i < m_orders.size(); ++i) {
+        if (m_orders[i].id != id || m_orders[i].userId != userId) continue;
+        if (m_orders[i].state != QLatin1String("-1")) return std::unexpected(Refusal{400, QStringLiteral("Only a cancelled order can be deleted")});
+        m_orders.removeAt(i);
+        return QJsonObject();
+    }
+    return std::unexpected(Refusal{404, QStringLiteral("Unknown order")});
+}
+
+void SimWithdrawBook::addPast(Order order) {
+    if (order.id.isEmpty()) order.id = QString::number(m_nextId++);
+    if (order.ordersn.isEmpty()) order.ordersn = QStringLiteral("WD%1").arg(order.id);
+    m_orders.append(order);
+}
+
 QJsonObject SimWithdrawBook::record(const Order& order) {
     return {{"id", order.id},
             {"ordersn", order.ordersn},

@@ -94,6 +94,10 @@ public:
     Answer cancel(const QString& userId, const QString& orderId);
     // Pays out the orders whose review time has passed.
     void reviewDue();
+    // Deletes a cancelled order of the user: 404 unknown, 400 in any other state.
+    Answer remove(const QString& userId, const QString& id);
+    // A past order as given, booking nothing (seeding); one without an id takes the next.
+    void addPast(Order order);
     // How many withdrawals the user asked for since `since` (not counting cancelled ones).
     int countSince(const QString& userId, qint64 since) const;
     // The order as the records list carries it.

@@ -14,7 +14,7 @@ std::span<const QLatin1StringView> notBuiltYet() {
         // Home page and its start-up sheet.
         homeTab, statementUpdate,
         // Deposit, checkout, withdrawal, their records, transaction details and funds changes.
-        depositRecordDetail, depositRecordOtherDetail, withdrawalRecordDetail,
+        depositRecordOtherDetail, withdrawalRecordDetail,
         // General settings.
         notificationSettings,
         // Economic calendar and news.
@@ -27,8 +27,6 @@ std::span<const QLatin1StringView> notBuiltYet() {
         activityList, activityDetail, activityWebPage, giftCoupons,
         // Support and information.
         mainWebView, infoWebView, feedback, feedbackHistory, customerService, faq, faqDetail, aboutUs, termsPreview,
-        // The record pages of the funds details.
-        transactionRecordsPage, depositRecordsPage, withdrawalRecordsPage,
     };
     return names;
 }

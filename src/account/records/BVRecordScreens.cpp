@@ -1,7 +1,17 @@
 #include "account/records/BVRecordScreens.h"
 
+#include "account/records/BVDepositRecordDetailViewController.h"
+#include "account/records/BVDepositRecordViewController.h"
+#include "account/records/BVWithdrawalRecordViewController.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+
 namespace BVRecordScreens {
 
-void registerScreens() {}
+void registerScreens() {
+    BVRouteScreens::registerScreen(BVScreenName::depositRecordsPage, [] { return new BVDepositRecordViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::depositRecordDetail, [] { return new BVDepositRecordDetailViewController; });
+    BVRouteScreens::registerScreen(BVScreenName::withdrawalRecordsPage, [] { return new BVWithdrawalRecordViewController; });
+}
 
 } // namespace BVRecordScreens

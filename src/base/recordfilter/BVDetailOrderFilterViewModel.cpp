@@ -49,5 +49,6 @@ BVDetailOrderFilterChoice BVDetailOrderFilterViewModel::confirm() {
         choice.codes.append(m_config.groups.at(i).codes.value(option));
     }
     choice.title = sys::localized(filtered ? QStringLiteral("已筛选") : m_config.plainSummary);
+    if (m_config.titleIsChoice && !m_confirmed.isEmpty()) choice.title = m_confirmed.first().values.value(m_confirmed.first().selectIndex);
     return choice;
 }

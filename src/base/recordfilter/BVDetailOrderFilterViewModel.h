@@ -19,6 +19,8 @@ struct BVDetailOrderFilterConfig {
     QString plainSummary;
     double contentHeight = 0;  // design lengths
     double gridHeight = 0;
+    // The button title is the chosen option of the first group (a channel), not a summary.
+    bool titleIsChoice = false;
 
     // Direction and fee type of the transaction records ("订单").
     static BVDetailOrderFilterConfig orderKind();

@@ -7,6 +7,7 @@
 #include "kit/collection/ItemMovement.h"
 #include "kit/collection/SupplementaryViews.h"
 #include "kit/list/BatchUpdate.h"
+#include "kit/list/ContextMenuOverlay.h"
 #include "kit/list/VisibleItems.h"
 #include "kit/scroll/ScrollViewPrivate.h"
 
@@ -588,6 +589,18 @@ bool CollectionView::handleTap(QPointF p) {
     if (auto* cell = cellForItem(*path)) cell->setSelected(true);
     if (d->collectionDelegate) d->collectionDelegate->didSelectItem(this, *path);
     return true;
+}
+
+void CollectionView::longPress(QPointF p) {
+    auto* d = d_func();
+    const auto path = indexPathForItem(p);
+    if (!path || !d->collectionDelegate) return;
+    const auto menu = d->collectionDelegate->contextMenu(this, *path);
+    if (!menu) return;
+    QPointer<CollectionView> self(this);
+    ContextMenuOverlay::show(rootView(), cellForItem(*path), *menu, [self](const ContextMenuConfiguration& m) {
+        if (self && self->d_func()->collectionDelegate) self->d_func()->collectionDelegate->willPerformPreviewAction(self, m);
+    });
 }
 
 } // namespace kit

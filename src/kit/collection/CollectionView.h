@@ -108,6 +108,8 @@ protected:
     bool handleTap(QPointF contentPoint) override;
     void touchDown(QPointF contentPoint) override;
     void touchUp() override;
+    // Shows the delegate's menu for the pressed item, if any.
+    void longPress(QPointF contentPoint) override;
 
 private:
     struct Private;

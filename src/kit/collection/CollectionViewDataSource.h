@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Geometry.h"
+#include "kit/list/ContextMenu.h"
 #include "kit/list/IndexPath.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 
@@ -43,6 +44,10 @@ public:
     virtual void didDeselectItem(CollectionView*, IndexPath) {}
     virtual void willDisplayCell(CollectionView*, CollectionViewCell*, IndexPath) {}
     virtual void didEndDisplayingCell(CollectionView*, CollectionViewCell*, IndexPath) {}
+    // A long press on an item: its menu, or none.
+    virtual std::optional<ContextMenuConfiguration> contextMenu(CollectionView*, IndexPath) { return std::nullopt; }
+    // The user tapped the preview of `menu`; the menu has closed.
+    virtual void willPerformPreviewAction(CollectionView*, const ContextMenuConfiguration& /*menu*/) {}
     // While reordering: where the moved item may go when the finger is over `proposed`.
     virtual IndexPath targetIndexPathForMove(CollectionView*, IndexPath /*original*/, IndexPath proposed) {
         return proposed;

@@ -2,7 +2,8 @@
 
 #include "kit/Label.h"
 #include "kit/Touch.h"
-#include "kit/list/TableViewDataSource.h"
+#include "kit/controller/ViewController.h"
+#include "kit/list/ContextMenu.h"
 
 #include <QPainter>
 
@@ -30,14 +31,36 @@ void SnapshotView::draw(QPainter& p, const QRectF& rect) {
     if (!m_pixmap.isNull()) p.drawPixmap(rect, m_pixmap, QRectF(m_pixmap.rect()));
 }
 
-ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const ContextMenuConfiguration& menu) {
+ContextMenuOverlay::ContextMenuOverlay() : m_menu(std::make_unique<ContextMenuConfiguration>()) {}
+
+// A screen shown as the preview goes with the menu (its view is one of the menu's subviews).
+ContextMenuOverlay::~ContextMenuOverlay() { delete m_previewController.data(); }
+
+ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const ContextMenuConfiguration& menu,
+                                             std::function<void(const ContextMenuConfiguration&)> onCommit) {
+    if (auto* open = find(root)) open->dismiss();
     auto* o = new ContextMenuOverlay;
     o->setObjectName(QStringLiteral("contextMenu"));
     o->setBackgroundColor(QColor(0, 0, 0, 110));
     root->addSubview(o);
     o->setFrame(root->bounds());
-    View* preview = menu.previewProvider ? menu.previewProvider() : new SnapshotView(source);
-    const QRectF sourceRect = source ? source->convertRect(source->bounds(), root) : QRectF(0, 100, 300, 60);
+    *o->m_menu = menu;
+    o->m_onCommit = std::move(onCommit);
+    View* preview = nullptr;
+    if (menu.previewController) {
+        if (ViewController* vc = menu.previewController()) {
+            o->m_previewController = vc;
+            preview = vc->view();
+            const QSizeF size = menu.previewSize.value_or(
+                QSizeF(std::max(100.0, root->frame().width() - 32), std::max(100.0, root->frame().height() * 2 / 3)));
+            preview->setFrame(QRectF(QPointF(), size));
+            preview->setUserInteractionEnabled(false); // a tap on it commits the preview
+        }
+    }
+    if (!preview) preview = menu.previewProvider ? menu.previewProvider() : new SnapshotView(source);
+    o->m_preview = preview;
+    QRectF sourceRect = source ? source->convertRect(source->bounds(), root) : QRectF(0, 100, 300, 60);
+    if (o->m_previewController) sourceRect.moveLeft((root->frame().width() - preview->frame().width()) / 2);
     const double listHeight = menuRowHeight * double(menu.actions.size());
     double top = std::clamp(sourceRect.top(), 60.0, std::max(60.0, root->frame().height() - listHeight -
                                                                         preview->frame().height() - 40));
@@ -47,6 +70,10 @@ ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const Con
         preview->setCornerRadius(12);
         preview->setClipsToBounds(true);
         top += preview->frame().height() + 8;
+        if (o->m_previewController) {
+            o->m_previewController->beginAppearanceTransition(true, false);
+            o->m_previewController->endAppearanceTransition();
+        }
     }
     auto* list = new View;
     list->setBackgroundColor(QColor(0xF2, 0xF2, 0xF2));
@@ -67,12 +94,40 @@ ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const Con
 }
 
 void ContextMenuOverlay::dismiss() {
+    if (m_dismissed) return;
+    m_dismissed = true;
+    if (m_previewController && m_previewController->isOnScreen()) {
+        m_previewController->beginAppearanceTransition(false, false);
+        m_previewController->endAppearanceTransition();
+    }
     setHidden(true);
     deleteLater();
 }
 
+void ContextMenuOverlay::commitPreview() {
+    if (m_dismissed) return;
+    const ContextMenuConfiguration menu = *m_menu;
+    auto onCommit = m_onCommit;
+    dismiss();
+    if (onCommit) onCommit(menu);
+    if (menu.commit) menu.commit();
+}
+
+const ContextMenuConfiguration& ContextMenuOverlay::configuration() const { return *m_menu; }
+
+View* ContextMenuOverlay::previewView() const { return m_preview; }
+
+ViewController* ContextMenuOverlay::previewController() const { return m_previewController.data(); }
+
+ContextMenuOverlay* ContextMenuOverlay::find(View* root) {
+    if (!root) return nullptr;
+    for (auto* o : root->findChildren<ContextMenuOverlay*>(Qt::FindDirectChildrenOnly))
+        if (!o->m_dismissed) return o;
+    return nullptr;
+}
+
 void ContextMenuOverlay::triggerAction(int index) {
-    if (index < 0 || index >= int(m_handlers.size())) return;
+    if (m_dismissed || index < 0 || index >= int(m_handlers.size())) return;
     auto h = m_handlers[size_t(index)];
     dismiss();
     if (h) h();
@@ -85,6 +140,7 @@ void ContextMenuOverlay::touchesEnded(const Touch& t) {
         const QPointF p = t.location(m_rows[i]);
         if (m_rows[i]->bounds().adjusted(-16, 0, 16, 0).contains(p)) return triggerAction(int(i));
     }
+    if (m_preview && m_preview->bounds().contains(t.location(m_preview))) return commitPreview();
     dismiss();
 }
 

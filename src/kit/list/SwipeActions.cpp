@@ -40,14 +40,23 @@ bool SwipeActions::open(IndexPath row, std::vector<ContextualAction> actions) {
     return true;
 }
 
+bool SwipeActions::fullSwipeAllowed() const { return !m_actions.empty() && m_actions.front().performsWithFullSwipe; }
+
+double SwipeActions::fullSwipeDistance() const {
+    const double width = m_row ? m_table->rectForRow(*m_row).width() : 0;
+    return std::max(buttonWidth * double(m_actions.size()) + 1, width * 0.6);
+}
+
 void SwipeActions::drag(double translationX) {
     const double full = -buttonWidth * double(m_actions.size());
     double x = std::min(0.0, m_dragStart + translationX);
-    if (x < full) x = full + (x - full) * 0.3;
+    // A full swipe follows the finger across the row; otherwise the row resists past its buttons.
+    if (x < full && !fullSwipeAllowed()) x = full + (x - full) * 0.3;
     place(x);
 }
 
 void SwipeActions::release(double velocityX) {
+    if (fullSwipeAllowed() && m_offset <= -fullSwipeDistance()) return perform(0);
     const double full = -buttonWidth * double(m_actions.size());
     const bool stays = velocityX < -0.3 || (velocityX <= 0.3 && m_offset < full / 2);
     if (stays) place(full);
@@ -59,8 +68,13 @@ void SwipeActions::tap(QPointF p) {
     const double left = r.right() + m_offset;
     if (!r.contains(p) || p.x() < left || m_actions.empty()) return close();
     const double w = -m_offset / double(m_actions.size());
-    const ContextualAction action = m_actions[std::min(m_actions.size() - 1, size_t((p.x() - left) / w))];
-    if (!action.handler) return;
+    perform(int(std::min(m_actions.size() - 1, size_t((p.x() - left) / w))));
+}
+
+void SwipeActions::perform(int index) {
+    if (index < 0 || index >= int(m_actions.size())) return;
+    const ContextualAction action = m_actions[size_t(index)];
+    if (!action.handler) return close();
     // The table owns this, so while the table lives this does too.
     QPointer<TableView> table(m_table);
     action.handler([this, table](bool closes) {

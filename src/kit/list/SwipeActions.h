@@ -30,8 +30,11 @@ public:
     // A new drag on the open row goes on from where it is.
     void resume() { m_dragStart = m_offset; }
     void drag(double translationX);
-    // Stays open when flung or dragged past half the buttons' width, else shuts.
+    // Stays open when flung or dragged past half the buttons' width, else shuts. When the first
+    // action allows a full swipe, a row dragged past 60% of its width runs that action instead.
     void release(double velocityX);
+    // Runs the action at `index` as a tap on its button would.
+    void perform(int index);
     // A tap while a row is open: on a button it runs that action, anywhere else it closes the row.
     void tap(QPointF contentPoint);
     void close();
@@ -40,6 +43,8 @@ public:
 
 private:
     void place(double offset);
+    bool fullSwipeAllowed() const;
+    double fullSwipeDistance() const;
 
     TableView* m_table;
     std::optional<IndexPath> m_row;

@@ -497,7 +497,10 @@ void TableView::longPress(QPointF p) {
     if (!d->tableDelegate) return;
     auto menu = d->tableDelegate->contextMenu(this, *path);
     if (!menu) return;
-    ContextMenuOverlay::show(rootView(), cellForRow(*path), *menu);
+    QPointer<TableView> self(this);
+    ContextMenuOverlay::show(rootView(), cellForRow(*path), *menu, [self](const ContextMenuConfiguration& m) {
+        if (self && self->d_func()->tableDelegate) self->d_func()->tableDelegate->willPerformPreviewAction(self, m);
+    });
 }
 
 } // namespace kit

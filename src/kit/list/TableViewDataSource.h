@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/list/ContextMenu.h"
 #include "kit/list/IndexPath.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 
@@ -36,17 +37,8 @@ struct ContextualAction {
     QString title;
     QColor backgroundColor;
     std::function<void(std::function<void(bool)> completion)> handler;
-};
-
-// A long-press menu: its actions and the view shown above them (a copy of the row when none).
-struct ContextMenuAction {
-    QString title;
-    bool destructive = false;
-    std::function<void()> handler;
-};
-struct ContextMenuConfiguration {
-    std::function<View*()> previewProvider;
-    std::vector<ContextMenuAction> actions;
+    // As the first action: a swipe across most of the row runs it without a tap.
+    bool performsWithFullSwipe = false;
 };
 
 // Geometry and events of a table; every method is optional.
@@ -66,6 +58,8 @@ public:
     virtual void didDeselectRow(TableView*, IndexPath) {}
     virtual std::vector<ContextualAction> trailingSwipeActions(TableView*, IndexPath) { return {}; }
     virtual std::optional<ContextMenuConfiguration> contextMenu(TableView*, IndexPath) { return std::nullopt; }
+    // The user tapped the preview of `menu`; the menu has closed.
+    virtual void willPerformPreviewAction(TableView*, const ContextMenuConfiguration& /*menu*/) {}
 };
 
 } // namespace kit

@@ -1,0 +1,334 @@
+#include "account/records/BVDepositRecordCell.h"
+
+#include "account/funds/BVFundsDetailCell.h"
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/DateText.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "kit/Label.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QUrl>
+
+namespace {
+
+double recordCellScaled(double v) { return scaledToWidth(v); }
+
+kit::Label* recordCellLabel() {
+    auto* label = new kit::Label;
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    return label;
+}
+
+QString recordAmountText(const QString& amount) { return QStringLiteral("$") + formattedDecimal(amount, 2, true); }
+
+QColor recordStateColor(const QString& status) {
+    if (status == QLatin1String("1")) return GlobalPicker::profitGreen();
+    if (status == QLatin1String("2")) return GlobalPicker::alertRed();
+    if (status == QLatin1String("0")) return GlobalPicker::cautionYellow();
+    return GlobalPicker::inactiveGrey();
+}
+
+QString recordRoute(const char* route, const QString& id) {
+    return QString::fromLatin1(route) + QStringLiteral("?a=") + QString::fromUtf8(QUrl::toPercentEncoding(id));
+}
+
+} // namespace
+
+BVDepositRecordTableViewCell::BVDepositRecordTableViewCell(const QString& reuseIdentifier, QWidget* parent)
+    : kit::TableViewCell(reuseIdentifier, parent) {
+    kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    m_showImageView = new kit::ImageView;
+    m_showImageView->setClipsToBounds(true);
+    m_couponImageView = new kit::ImageView;
+    m_couponImageView->setImage(kit::Image::named(QStringLiteral("coupon_icon")));
+    m_titleLabel = recordCellLabel();
+    m_valueLabel = recordCellLabel();
+    m_timeLabel = new kit::Label;
+    kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextPrimary().withAlpha(0.5));
+    m_stateLabel = new kit::Label;
+    for (kit::View* v : std::initializer_list<kit::View*>{m_showImageView, m_couponImageView, m_titleLabel, m_valueLabel, m_timeLabel, m_stateLabel})
+        contentView()->addSubview(v);
+}
+
+QString BVDepositRecordTableViewCell::stateText(const QString& status, bool withdrawal) {
+    if (status == QLatin1String("1")) return QStringLiteral("成功");
+    if (status == QLatin1String("2")) return QStringLiteral("失败");
+    if (status == QLatin1String("0")) return withdrawal ? QStringLiteral("支付中") : QStringLiteral("待支付");
+    return QStringLiteral("已取消");
+}
+
+QString BVDepositRecordTableViewCell::withdrawalTitle(const BVWithdrawalRecordModel& record) {
+    if (!record.walletContent.bank.isEmpty()) return record.walletTypeName + QStringLiteral("-") + record.walletContent.bank;
+    if (!record.walletContent.network.isEmpty()) return record.walletTypeName + QStringLiteral("-") + record.walletContent.network;
+    return record.walletTypeName;
+}
+
+void BVDepositRecordTableViewCell::configureOrder(const QString& logoText, const QString& title, const QString& price, const QString& status,
+                                                  const QString& createtime, bool withdrawal) {
+    const QUrl logo(logoText);
+    const kit::Image placeholder = kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle"));
+    if (logo.isValid() && !logo.scheme().isEmpty()) m_showImageView->setImageUrl(logo, placeholder);
+    else m_showImageView->setImage(placeholder);
+    const bool cancelled = status == QLatin1String("-1");
+    m_titleLabel->setText(title);
+    m_valueLabel->setText(recordAmountText(price));
+    for (kit::Label* label : {m_titleLabel, m_valueLabel}) {
+        if (cancelled) kit::themeTextColor(label, kit::ColorPicker{GlobalPicker::inactiveGrey(), GlobalPicker::inactiveGrey()});
+        else kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    }
+    m_timeLabel->setText(timestampDateTimeText(createtime, QStringLiteral("HH:mm:ss")));
+    m_stateLabel->setText(sys::localized(stateText(status, withdrawal)));
+    m_stateLabel->setTextColor(recordStateColor(status));
+    setNeedsLayout();
+}
+
+void BVDepositRecordTableViewCell::configure(const BVDepositRecordModel& record) {
+    m_couponImageView->setHidden(record.couponId.isEmpty() || record.couponId == QLatin1String("0"));
+    configureOrder(record.logoImgText, record.paytypeText, record.price, record.status, record.createtime, false);
+}
+
+void BVDepositRecordTableViewCell::configure(const BVWithdrawalRecordModel& record) {
+    m_couponImageView->setHidden(true);
+    configureOrder(record.logoImgText, withdrawalTitle(record), record.price, record.status, record.createtime, true);
+}
+
+void BVDepositRecordTableViewCell::configure(const BVFundsDetailModel& fundsRecord) {
+    m_showImageView->setImage(kit::Image::named(BVFundsDetailCell::iconName(fundsRecord.markType)));
+    m_titleLabel->setText(fundsRecord.markType == QLatin1String("5") ? fundsRecord.descriptionText : sys::localized(QStringLiteral("佣金划转")));
+    m_valueLabel->setText(recordAmountText(fundsRecord.amount));
+    for (kit::Label* label : {m_titleLabel, m_valueLabel}) kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    m_couponImageView->setHidden(true);
+    m_timeLabel->setText(timestampDateTimeText(fundsRecord.createtime, QStringLiteral("HH:mm:ss")));
+    m_stateLabel->setText(sys::localized(QStringLiteral("成功")));
+    m_stateLabel->setTextColor(GlobalPicker::profitGreen());
+    setNeedsLayout();
+}
+
+void BVDepositRecordTableViewCell::layoutSubviews() {
+    kit::TableViewCell::layoutSubviews();
+    const double width = contentView()->bounds().width();
+    const double height = contentView()->bounds().height();
+    const bool rtl = isInterfaceRightToLeft();
+    const auto place = [&](kit::View* view, double x, double y, double w, double h) {
+        view->setFrame({rtl ? width - x - w : x, y, w, h});
+    };
+    m_titleLabel->setFont(appFont(recordCellScaled(12), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(recordCellScaled(13), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(recordCellScaled(12)));
+    m_stateLabel->setFont(appFont(recordCellScaled(12)));
+    const double icon = recordCellScaled(36);
+    const double top = (height - icon) / 2;
+    m_showImageView->setCornerRadius(icon / 2);
+    place(m_showImageView, recordCellScaled(16), top, icon, icon);
+    const QSizeF value = m_valueLabel->intrinsicContentSize();
+    const double valueX = width - recordCellScaled(16) - value.width();
+    place(m_valueLabel, valueX, top, value.width(), value.height());
+    const QSizeF state = m_stateLabel->intrinsicContentSize();
+    place(m_stateLabel, width - recordCellScaled(16) - state.width(), top + icon - state.height(), state.width(), state.height());
+    const double textX = recordCellScaled(16) + icon + recordCellScaled(12);
+    const double coupon = m_couponImageView->isHidden() ? 0 : recordCellScaled(16) + recordCellScaled(6);
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    const double titleWidth = std::max(0.0, std::min(title.width(), valueX - recordCellScaled(6) - coupon - textX));
+    place(m_titleLabel, textX, top, titleWidth, title.height());
+    place(m_couponImageView, textX + titleWidth + recordCellScaled(6), top + (title.height() - recordCellScaled(16)) / 2, recordCellScaled(16), recordCellScaled(16));
+    const QSizeF time = m_timeLabel->intrinsicContentSize();
+    place(m_timeLabel, textX, top + icon - time.height(), std::max(0.0, valueX - textX), time.height());
+}
+
+BVDepositRecordCell::BVDepositRecordCell(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {
+    setCornerRadius(14);
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
+    m_timeLabel = recordCellLabel();
+    m_arrowImageView = new kit::ImageView;
+    m_lineView = new kit::View;
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
+    m_table = new kit::TableView;
+    m_table->registerCell<BVDepositRecordTableViewCell>(QStringLiteral("cell"));
+    m_table->setSeparatorsVisible(false);
+    m_table->setBounces(false);
+    m_table->setShowsVerticalScrollIndicator(false);
+    kit::themeBackgroundColor(m_table, GlobalPicker::themeBackgroundElevated());
+    m_table->setDataSource(this);
+    m_table->setTableDelegate(this);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_timeLabel, m_arrowImageView, m_lineView, m_table}) contentView()->addSubview(v);
+}
+
+BVDepositRecordCell::~BVDepositRecordCell() {
+    m_table->setDataSource(nullptr);
+    m_table->setTableDelegate(nullptr);
+}
+
+QString BVDepositRecordCell::depositDetailRoute(const QString& id) { return recordRoute("bv://account/deposit/record/detail", id); }
+QString BVDepositRecordCell::otherDetailRoute(const QString& id) { return recordRoute("bv://account/deposit/record/other/detail", id); }
+QString BVDepositRecordCell::withdrawalDetailRoute(const QString& id) { return recordRoute("bv://account/withdraw/record/detail", id); }
+
+int BVDepositRecordCell::rowCount() const { return int(type == 0 ? m_list.size() : type == 3 ? m_list3.size() : m_list2.size()); }
+
+std::pair<QString, QString> BVDepositRecordCell::order(int row) const {
+    if (type == 0 && row >= 0 && row < m_list.size()) return {m_list.at(row).id, m_list.at(row).status};
+    if (type == 3 && row >= 0 && row < m_list3.size()) return {m_list3.at(row).id, m_list3.at(row).status};
+    return {};
+}
+
+void BVDepositRecordCell::setDay(bool isSelect, const QString& date) {
+    m_timeLabel->setText(timestampDateText(date));
+    m_arrowImageView->setImage(kit::Image::named(isSelect ? QStringLiteral("position_arrow_up") : QStringLiteral("position_arrow_down")));
+    m_lineView->setHidden(!isSelect);
+    m_table->setHidden(!isSelect);
+    setNeedsLayout();
+}
+
+void BVDepositRecordCell::configure(bool isSelect, const QString& date, const QList<BVDepositRecordModel>& list, int kind,
+                                    kit::ScrollView* otherScrollView) {
+    m_otherScrollView = otherScrollView;
+    type = kind;
+    m_list = list;
+    m_list2.clear();
+    m_list3.clear();
+    setDay(isSelect, date);
+    m_table->reloadData();
+}
+
+void BVDepositRecordCell::configure(bool isSelect, const QString& date, const QList<BVFundsDetailModel>& list2, int kind,
+                                    kit::ScrollView* otherScrollView) {
+    if (otherScrollView) m_otherScrollView = otherScrollView;
+    type = kind;
+    m_list2 = list2;
+    m_list.clear();
+    m_list3.clear();
+    setDay(isSelect, date);
+    m_table->reloadData();
+}
+
+void BVDepositRecordCell::configure(bool isSelect, const QString& date, const QList<BVWithdrawalRecordModel>& list3,
+                                    kit::ScrollView* otherScrollView) {
+    m_otherScrollView = otherScrollView;
+    type = 3;
+    m_list3 = list3;
+    m_list.clear();
+    m_list2.clear();
+    setDay(isSelect, date);
+    m_table->reloadData();
+}
+
+void BVDepositRecordCell::layoutSubviews() {
+    kit::CollectionViewCell::layoutSubviews();
+    const double width = contentView()->bounds().width();
+    const double height = contentView()->bounds().height();
+    const bool rtl = isInterfaceRightToLeft();
+    const auto place = [&](kit::View* view, double x, double y, double w, double h) {
+        view->setFrame({rtl ? width - x - w : x, y, w, h});
+    };
+    m_timeLabel->setFont(appFont(recordCellScaled(14), kit::FontWeight::Medium));
+    const QSizeF time = m_timeLabel->intrinsicContentSize();
+    place(m_timeLabel, recordCellScaled(16), recordCellScaled(16), std::max(0.0, width - recordCellScaled(60)), time.height());
+    const double arrow = recordCellScaled(12);
+    place(m_arrowImageView, width - recordCellScaled(16) - arrow, recordCellScaled(16) + (time.height() - arrow) / 2, arrow, arrow);
+    const double lineTop = recordCellScaled(49);
+    place(m_lineView, recordCellScaled(16), lineTop, std::max(0.0, width - recordCellScaled(32)), 0.5);
+    m_table->setFrame({0, lineTop + 0.5, width, std::max(0.0, height - lineTop - 0.5)});
+}
+
+int BVDepositRecordCell::numberOfRows(kit::TableView*, int) { return rowCount(); }
+
+kit::TableViewCell* BVDepositRecordCell::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<BVDepositRecordTableViewCell*>(table->dequeueReusableCell(QStringLiteral("cell"), path));
+    if (type == 0 && path.row < m_list.size()) cell->configure(m_list.at(path.row));
+    else if (type == 3 && path.row < m_list3.size()) cell->configure(m_list3.at(path.row));
+    else if (path.row < m_list2.size()) cell->configure(m_list2.at(path.row));
+    return cell;
+}
+
+std::optional<double> BVDepositRecordCell::heightForRow(kit::TableView*, kit::IndexPath) { return recordCellScaled(60); }
+
+QString BVDepositRecordCell::routeFor(int row) const {
+    if (type == 0) return row >= 0 && row < m_list.size() ? depositDetailRoute(m_list.at(row).id) : QString();
+    if (type == 3) return row >= 0 && row < m_list3.size() ? withdrawalDetailRoute(m_list3.at(row).id) : QString();
+    return row >= 0 && row < m_list2.size() ? otherDetailRoute(m_list2.at(row).id) : QString();
+}
+
+void BVDepositRecordCell::openRoute(const QString& route) {
+    if (route.isEmpty()) return;
+    BVURLNavigator::shared().open(route, owningNavigationController(this));
+}
+
+void BVDepositRecordCell::didSelectRow(kit::TableView*, kit::IndexPath path) { openRoute(routeFor(path.row)); }
+
+// The order leaves this card at once; the page's view model sends the delete, and a refusal
+// brings the list back with the order in it.
+void BVDepositRecordCell::deleteRow(int row) {
+    if (order(row).first.isEmpty()) return;
+    if (type == 0) m_list.removeAt(row);
+    else m_list3.removeAt(row);
+    m_table->deleteRows({kit::IndexPath{0, row}}, kit::RowAnimation::Fade);
+    if (delegate) delegate->depositRecordCellDidDelete(tag, row);
+}
+
+std::vector<kit::ContextualAction> BVDepositRecordCell::trailingSwipeActions(kit::TableView*, kit::IndexPath path) {
+    const auto [id, status] = order(path.row);
+    if (id.isEmpty() || status != QLatin1String("-1")) return {};
+    kit::ContextualAction remove;
+    remove.style = kit::ContextualAction::Style::Destructive;
+    remove.title = sys::localized(QStringLiteral("删除"));
+    remove.performsWithFullSwipe = true;
+    QPointer<BVDepositRecordCell> weak(this);
+    remove.handler = [weak, id](std::function<void(bool)> done) {
+        if (!weak) return done(false);
+        // The row may have moved since the swipe began: the order is found by its id.
+        for (int row = 0; row < weak->rowCount(); ++row)
+            if (weak->order(row).first == id) {
+                done(true);
+                weak->deleteRow(row);
+                return;
+            }
+        done(false);
+    };
+    return {remove};
+}
+
+std::optional<kit::ContextMenuConfiguration> BVDepositRecordCell::contextMenu(kit::TableView*, kit::IndexPath path) {
+    if (path.row >= rowCount()) return std::nullopt;
+    kit::ContextMenuConfiguration menu;
+    menu.identifier = QVariant::fromValue(path);
+    const auto [orderId, status] = order(path.row);
+    const QString id = type == 1 || type == 2 ? m_list2.at(path.row).id : orderId;
+    const QString screen = type == 0   ? QString(BVScreenName::depositRecordDetail)
+                           : type == 3 ? QString(BVScreenName::withdrawalRecordDetail)
+                                       : QString(BVScreenName::depositRecordOtherDetail);
+    menu.previewController = [screen, id]() -> kit::ViewController* {
+        auto* made = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(screen));
+        if (made) made->setProperty("id", id);
+        return made;
+    };
+    if (status == QLatin1String("-1")) {
+        QPointer<BVDepositRecordCell> weak(this);
+        menu.actions.push_back({sys::localized(QStringLiteral("删除")), true, [weak, id] {
+                                    if (!weak) return;
+                                    for (int row = 0; row < weak->rowCount(); ++row)
+                                        if (weak->order(row).first == id) return weak->deleteRow(row);
+                                }});
+    }
+    return menu;
+}
+
+void BVDepositRecordCell::willPerformPreviewAction(kit::TableView*, const kit::ContextMenuConfiguration& menu) {
+    if (!menu.identifier.canConvert<kit::IndexPath>()) return;
+    openRoute(routeFor(menu.identifier.value<kit::IndexPath>().row));
+}
+
+#include "moc_BVDepositRecordCell.cpp"

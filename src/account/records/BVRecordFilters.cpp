@@ -1,0 +1,124 @@
+#include "account/records/BVRecordFilters.h"
+
+#include "base/AppFont.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+BVRecordOptionFilterView::BVRecordOptionFilterView(Kind k, QWidget* parent) : BVDetailOrderFilterView(config(k), parent), kind(k) {}
+
+BVDetailOrderFilterConfig BVRecordOptionFilterView::config(Kind kind) {
+    BVDetailOrderFilterConfig config;
+    switch (kind) {
+    case Kind::DepositState:
+        config.groups = {{QStringLiteral("订单状态"),
+                          {QStringLiteral("全部"), QStringLiteral("成功"), QStringLiteral("失败"), QStringLiteral("待支付"), QStringLiteral("已取消")},
+                          {QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("-1")}}};
+        config.plainSummary = QStringLiteral("状态");
+        break;
+    case Kind::WithdrawalState:
+        config.groups = {{QStringLiteral("订单状态"),
+                          {QStringLiteral("全部"), QStringLiteral("成功"), QStringLiteral("失败"), QStringLiteral("支付中")},
+                          {QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}}};
+        config.plainSummary = QStringLiteral("状态");
+        break;
+    case Kind::DepositChannel:
+        config.groups = {{QStringLiteral("渠道"),
+                          {QStringLiteral("入金"), QStringLiteral("活动赠金"), QStringLiteral("佣金")},
+                          {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}}};
+        config.plainSummary = QStringLiteral("入金");
+        config.titleIsChoice = true;
+        break;
+    }
+    // One group: a row or two of options over the buttons.
+    config.contentHeight = 202;
+    config.gridHeight = 150;
+    return config;
+}
+
+void BVRecordOptionFilterView::deliver(const QStringList& codes) {
+    if (valueConfig) valueConfig(codes.value(0));
+}
+
+BVRecordFilterButtonView::BVRecordFilterButtonView(bool withChannel, QWidget* parent) : BVRecordFilterBar(true, parent) {
+    if (withChannel) m_channelButton = addFilterButton(QStringLiteral("入金"));
+    m_timeButton = addFilterButton(QStringLiteral("近三个月"));
+    m_stateButton = addFilterButton(QStringLiteral("状态"));
+}
+
+void BVRecordFilterButtonView::filterButtonTapped(int index, bool animated) {
+    if (!delegate) return;
+    if (!m_channelButton) ++index;
+    if (index == 0) delegate->channelButtonTapped(animated);
+    else if (index == 1) delegate->timeButtonTapped(animated);
+    else delegate->stateButtonTapped(animated);
+}
+
+void BVRecordFilterButtonView::layoutSubviews() {
+    const auto& buttons = filterButtons();
+    if (buttons.isEmpty()) return;
+    const double width = bounds().width() / double(buttons.size());
+    const bool rtl = isInterfaceRightToLeft();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const double x = width * double(i);
+        buttons[i]->titleLabel()->setFont(appFont(scaledToWidth(13)));
+        buttons[i]->setFrame({rtl ? bounds().width() - x - width : x, 0, width, bounds().height()});
+    }
+}
+
+BVRecordAllView::BVRecordAllView(const QString& title, QWidget* parent) : kit::View(parent) {
+    setCornerRadius(14);
+    setClipsToBounds(true);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    auto* line = new kit::View;
+    line->setObjectName(QStringLiteral("lineView"));
+    line->setBackgroundColor(GlobalPicker::themeBlueColor());
+    line->setCornerRadius(2);
+    addSubview(line);
+    m_titleLabel = new kit::Label(sys::localized(title));
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary().withAlpha(0.6));
+    m_valueLabel = new kit::Label(QStringLiteral("$0"));
+    kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
+    addSubview(m_titleLabel);
+    addSubview(m_valueLabel);
+}
+
+void BVRecordAllView::setTitle(const QString& sourceTitle) {
+    m_titleLabel->setText(sys::localized(sourceTitle));
+    setNeedsLayout();
+}
+
+void BVRecordAllView::setTotal(const QString& total) {
+    m_valueLabel->setText(QStringLiteral("$") + localizedDecimalText(total));
+    setNeedsLayout();
+}
+
+QString BVRecordAllView::channelTitle(const QString& channel) {
+    if (channel == QLatin1String("4")) return QStringLiteral("合计入金金额");
+    if (channel == QLatin1String("5")) return QStringLiteral("活动赠金总额");
+    return QStringLiteral("佣金划转总额");
+}
+
+void BVRecordAllView::layoutSubviews() {
+    const double width = bounds().width();
+    const double height = bounds().height();
+    const bool rtl = isInterfaceRightToLeft();
+    const auto place = [&](kit::View* view, double x, double w, double h) {
+        view->setFrame({rtl ? width - x - w : x, (height - h) / 2, w, h});
+    };
+    m_titleLabel->setFont(appFont(scaledToWidth(13)));
+    m_valueLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    place(subviews().front(), scaledToWidth(12), scaledToWidth(4), scaledToWidth(16));
+    const QSizeF value = m_valueLabel->intrinsicContentSize();
+    const double titleX = scaledToWidth(24);
+    const double valueX = width - scaledToWidth(16) - value.width();
+    place(m_valueLabel, valueX, value.width(), value.height());
+    place(m_titleLabel, titleX, std::max(0.0, valueX - scaledToWidth(8) - titleX), m_titleLabel->intrinsicContentSize().height());
+}
+
+#include "moc_BVRecordFilters.cpp"

@@ -1,0 +1,188 @@
+#include "account/transactions/BVTransactionRecordViewController.h"
+
+#include "account/transactions/BVTransactionDetailsCells.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/recordfilter/BVDetailOrderFilterView.h"
+#include "base/recordfilter/BVDetailTimeFilterView.h"
+#include "base/recordfilter/BVRecordFilterSwitch.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+double transactionPageScaled(double v) { return scaledToWidth(v); }
+} // namespace
+
+BVTransactionDetailFilterButtonView::BVTransactionDetailFilterButtonView(QWidget* parent) : BVRecordFilterBar(true, parent) {
+    m_orderButton = addFilterButton(QStringLiteral("订单"));
+    m_timeButton = addFilterButton(QStringLiteral("近三个月"));
+}
+
+void BVTransactionDetailFilterButtonView::filterButtonTapped(int index, bool animated) {
+    if (!delegate) return;
+    if (index == 0) delegate->orderButtonTapped(animated);
+    else delegate->timeButtonTapped(animated);
+}
+
+void BVTransactionDetailFilterButtonView::layoutSubviews() { layoutLeadingAndCentred(m_orderButton, m_timeButton); }
+
+struct BVTransactionRecordViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
+    BVTransactionRecordViewController* screen = nullptr;
+    QPointer<kit::CollectionView> list;
+    BVTransactionDetailFilterButtonView* buttonView = nullptr;
+    BVDetailTimeFilterView* timeFilter = nullptr;
+    BVDetailOrderFilterView* orderFilter = nullptr;
+    BVRecordFilterSwitch filters;
+    QList<BVTransactionRecordModel> dataList;
+    rx::PublishSubject<rx::Unit> getData;
+    rx::PublishSubject<BVDetailTimeRange> queryTime;
+    rx::PublishSubject<std::pair<QString, QString>> queryOrder;
+    rx::PublishSubject<QString> queryBreed;
+
+    int numberOfItems(kit::CollectionView*, int) override { return int(dataList.size()); }
+    kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
+        const bool known = path.item() >= 0 && path.item() < dataList.size();
+        const QString id = known ? BVTransactionCells::identifier(dataList.at(path.item())) : QStringLiteral("NullCell");
+        auto* cell = static_cast<BVTransactionDetailsItemCell*>(view->dequeueReusableCell(id, path));
+        if (known) cell->configure(dataList.at(path.item()));
+        return cell;
+    }
+    std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath path) override {
+        const double height = path.item() < dataList.size() ? BVTransactionCells::designHeight(dataList.at(path.item())) : 140;
+        return QSizeF(screenWidth() - transactionPageScaled(28), transactionPageScaled(height));
+    }
+    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return kit::Insets{0, transactionPageScaled(14), transactionPageScaled(12), transactionPageScaled(14)};
+    }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return transactionPageScaled(12); }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return transactionPageScaled(16); }
+    void didSelectItem(kit::CollectionView* view, kit::IndexPath path) override {
+        view->deselectItem(path, false);
+        screen->openRecord(path.item());
+    }
+};
+
+BVTransactionRecordViewController::BVTransactionRecordViewController(QObject* parent)
+    : BVBaseCollectionController<BVTransactionRecordViewModel>(parent), d(std::make_unique<Private>()) {
+    d->screen = this;
+}
+
+BVTransactionRecordViewController::~BVTransactionRecordViewController() {
+    if (d->list) {
+        d->list->setDataSource(nullptr);
+        d->list->setCollectionDelegate(nullptr);
+    }
+}
+
+BVTransactionDetailFilterButtonView* BVTransactionRecordViewController::buttonView() const { return d->buttonView; }
+BVDetailTimeFilterView* BVTransactionRecordViewController::timeFilter() const { return d->timeFilter; }
+BVDetailOrderFilterView* BVTransactionRecordViewController::orderFilter() const { return d->orderFilter; }
+BVRecordFilterPanel* BVTransactionRecordViewController::currentState() const { return d->filters.currentState(); }
+const QList<BVTransactionRecordModel>& BVTransactionRecordViewController::dataList() const { return d->dataList; }
+
+QString BVTransactionRecordViewController::recordRoute(const BVTransactionRecordModel& record) {
+    if (!record.order) return {};
+    const QString& type = record.typeName;
+    const bool closed = record.chicangType == QLatin1String("1");
+    QString route;
+    if (type == QLatin1String("1") || type == QLatin1String("3") || (type == QLatin1String("2") && closed)) route = QStringLiteral("bv://position/history/detail");
+    else if (type == QLatin1String("2")) route = QStringLiteral("bv://position/order/detail");
+    else if (closed) route = QStringLiteral("bv://position/history/detail");
+    if (route.isEmpty()) return {};
+    return route + QStringLiteral("?a=") + QString::fromUtf8(QUrl::toPercentEncoding(record.order->ordersn));
+}
+
+void BVTransactionRecordViewController::openRecord(int index) {
+    if (index < 0 || index >= d->dataList.size()) return;
+    const QString route = recordRoute(d->dataList.at(index));
+    if (route.isEmpty()) return;
+    BVURLNavigator::shared().open(route, navigationController());
+}
+
+void BVTransactionRecordViewController::setupUI() {
+    xNavBar()->setHidden(true);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    setEmptyDataSetTitle(sys::localized(QStringLiteral("没有交易记录")));
+    kit::CollectionView* list = collectionView();
+    d->list = list;
+    for (const char* id : {"Cell", "CouponCell", "NullCell"}) list->registerCell<BVTransactionDetailsItemCell>(QString::fromLatin1(id));
+    list->setDataSource(d.get());
+    list->setCollectionDelegate(d.get());
+    view()->addSubview(list);
+    d->timeFilter = new BVDetailTimeFilterView;
+    d->orderFilter = new BVDetailOrderFilterView;
+    d->buttonView = new BVTransactionDetailFilterButtonView;
+    d->buttonView->delegate = this;
+    for (kit::View* part : std::initializer_list<kit::View*>{d->timeFilter, d->orderFilter, d->buttonView}) view()->addSubview(part);
+
+    QPointer<BVTransactionRecordViewController> weak(this);
+    d->timeFilter->hideSelf = [weak](const QString& title) {
+        if (!weak) return;
+        weak->toggleTimeFilter(true);
+        weak->d->buttonView->panelClosed(weak->d->buttonView->timeButton(), title);
+    };
+    d->timeFilter->timeConfig = [weak](const BVDetailTimeRange& range) {
+        if (weak) weak->d->queryTime.onNext(range);
+    };
+    d->orderFilter->hideSelf = [weak](const QString& title) {
+        if (!weak) return;
+        weak->toggleOrderFilter(true);
+        weak->d->buttonView->panelClosed(weak->d->buttonView->orderButton(), title);
+    };
+    d->orderFilter->orderConfig = [weak](const QString& order, const QString& pay) {
+        if (weak) weak->d->queryOrder.onNext({order, pay});
+    };
+}
+
+void BVTransactionRecordViewController::viewDidLoad() {
+    BVBaseCollectionController<BVTransactionRecordViewModel>::viewDidLoad();
+    bindViewModel();
+}
+
+void BVTransactionRecordViewController::viewDidLayoutSubviews() {
+    BVBaseCollectionController<BVTransactionRecordViewModel>::viewDidLayoutSubviews();
+    const QRectF bounds = view()->bounds();
+    const double bar = transactionPageScaled(35);
+    d->buttonView->setFrame({0, 0, bounds.width(), bar});
+    const QRectF below{0, bar, bounds.width(), std::max(0.0, bounds.height() - bar)};
+    collectionView()->setFrame(below);
+    d->timeFilter->setFrame(below);
+    d->orderFilter->setFrame(below);
+}
+
+void BVTransactionRecordViewController::bindViewModel() {
+    BVTransactionRecordViewModel& vm = viewModel();
+    const auto output = vm.transform({reloadTrigger.asObservable(), d->getData.asObservable(), d->queryTime.asObservable(),
+                                      d->queryOrder.asObservable(), d->queryBreed.asObservable()});
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVTransactionRecordViewController> weak(this);
+    output.list.subscribe([weak](const QList<BVTransactionRecordModel>& list) {
+        if (!weak) return;
+        weak->d->dataList = list;
+        weak->collectionView()->reloadData();
+    }).disposed(bag);
+    vm.hudLoading.asObservable().subscribe([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }).disposed(bag);
+    vm.queryLoading.asObservable().subscribe([](bool loading) { BVProgressHUD::loadingBinder(loading); }).disposed(bag);
+    d->getData.onNext(rx::Unit());
+}
+
+void BVTransactionRecordViewController::toggleTimeFilter(bool animated) { d->filters.toggle(d->timeFilter, animated); }
+void BVTransactionRecordViewController::toggleOrderFilter(bool animated) { d->filters.toggle(d->orderFilter, animated); }
+
+#include "moc_BVTransactionRecordViewController.cpp"

@@ -1,0 +1,231 @@
+// The deposit records page against the simulated broker, the demo user signed in, in a window:
+// the status filter by taps, a day opened by a tap, a cancelled order swiped away (one delete
+// request; a refused one comes back), a tap opening the order's detail route with its id, and a
+// long press previewing it.
+#include "account/funds/BVFundsScreens.h"
+#include "account/funds/BVTransactionDetailsViewController.h"
+#include "account/funds/BVFundsChangeRows.h"
+#include "account/records/BVDepositRecordDetailViewController.h"
+#include "account/records/BVDepositRecordViewController.h"
+#include "base/BVErrorView.h"
+#include "account/records/BVRecordScreens.h"
+#include "base/BVAlertView.h"
+#include "base/recordfilter/BVRecordFilterViews.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/list/ContextMenuOverlay.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "rx/Rx.h"
+#include "simulator/SimDepositBook.h"
+#include "simulator/SimFaults.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/Localization.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString recordShot(const QString& name) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    return dir + QStringLiteral("/records-") + name + QStringLiteral(".png");
+}
+
+const QString kDeletePath = QStringLiteral("app.recharge/delete_order");
+
+struct RecordBroker {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    std::unique_ptr<kit::Window> window;
+    kit::NavigationController* navigation = nullptr;
+    QStringList opened;
+
+    explicit RecordBroker(const kit::DeviceProfile& profile = kit::DeviceProfile::phone(), const QString& language = QStringLiteral("en"))
+        : window(std::make_unique<kit::Window>(profile)) {
+        window->setLanguage(language);
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        BVFundsScreens::registerScreens();
+        BVRecordScreens::registerScreens();
+        navigation = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        for (const char* route : {"bv://account/deposit/record/detail", "bv://account/deposit/record/other/detail"})
+            BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened << url.toString();
+                return true;
+            });
+    }
+    ~RecordBroker() {
+        BVAlertView::hideAlert();
+        window.reset();
+        BVURLNavigator::shared().reset();
+        for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
+                                       BVScreenName::depositRecordsPage, BVScreenName::depositRecordDetail, BVScreenName::withdrawalRecordsPage})
+            BVRouteScreens::registerScreen(name, {});
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    BVDepositRecordViewController* openPage() {
+        auto* details = new BVTransactionDetailsViewController;
+        details->selectIndex = 2;
+        navigation->pushViewController(details, false);
+        window->layoutIfNeeded();
+        return qobject_cast<BVDepositRecordViewController*>(details->madePage(2));
+    }
+    QPointF centre(kit::View* view) {
+        window->layoutIfNeeded();
+        return view->convertRect(view->bounds(), nullptr).center();
+    }
+    void tapOn(kit::View* view) { bvtest::tap(window.get(), centre(view)); }
+    // A finger dragged leftward by `dx` across `view`, slowly enough to be no fling.
+    void swipeLeft(kit::View* view, double dx) {
+        const QPointF from = centre(view) + QPointF(view->bounds().width() / 2 - 10, 0);
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 12; ++i) {
+            time.settle(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(dx * i / 12, 0));
+        }
+        for (int i = 0; i < 4; ++i) {
+            time.settle(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(dx, 0));
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from - QPointF(dx, 0));
+        time.settle(400);
+    }
+    void picture(const QString& name) {
+        time.settle(400);
+        window->layoutIfNeeded();
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), recordShot(name)));
+    }
+    // The shown card of deposit day `item`.
+    BVDepositRecordCell* card(BVDepositRecordViewController* page, int item) {
+        window->layoutIfNeeded();
+        return static_cast<BVDepositRecordCell*>(page->collectionView()->cellForItem(kit::IndexPath::forItem(item, 0)));
+    }
+};
+
+int shownOrders(const BVDepositSections& sections) {
+    int n = 0;
+    for (const auto& day : sections.deposits) n += int(day.list.size());
+    return n;
+}
+
+} // namespace
+
+TEST(RecordDepositEndToEnd, FilterOpenADaySwipeDeleteAndOpenTheDetail) {
+    RecordBroker broker;
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
+    EXPECT_TRUE(page->sections().deposits.first().isSelect);
+    EXPECT_GE(shownOrders(page->sections()), 30);  // the seeded orders of the last three months, one page
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text() != "$0"; }));
+    broker.picture(QStringLiteral("deposits-phone-dark"));
+
+    // Only the cancelled orders, by taps on the status panel.
+    broker.tapOn(page->buttonView()->stateButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->orderFilter()->isHidden(); }));
+    broker.time.settle(400);
+    broker.picture(QStringLiteral("deposit-status-panel-phone-dark"));
+    broker.tapOn(page->orderFilter()->selectView()->optionButton(0, 4));
+    broker.tapOn(page->orderFilter()->buttonView()->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        const auto& days = page->sections().deposits;
+        return !days.isEmpty() && std::ranges::all_of(days, [](const BVDepositRecordSectionModel& day) {
+            return std::ranges::all_of(day.list, [](const BVDepositRecordModel& m) { return m.status == QLatin1String("-1"); });
+        });
+    }));
+    EXPECT_EQ(page->buttonView()->stateButton()->title(), sys::localized("已筛选"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->orderFilter()->isHidden(); }));
+    broker.time.settle(400);
+
+    // A closed day opens by a tap.
+    const auto& days = page->sections().deposits;
+    int closed = -1;
+    for (int i = 0; i < days.size() && closed < 0; ++i)
+        if (!days[i].isSelect) closed = i;
+    if (closed >= 0) {
+        page->collectionView()->scrollToItem(kit::IndexPath::forItem(closed, 0), kit::CollectionScrollPosition::Top, false);
+        broker.tapOn(broker.card(page, closed)->timeLabel());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->sections().deposits[closed].isSelect; }));
+        page->collectionView()->scrollToItem(kit::IndexPath::forItem(0, 0), kit::CollectionScrollPosition::Top, false);
+    }
+
+    // A refused delete brings the order back; one request only.
+    BVDepositRecordCell* first = broker.card(page, 0);
+    ASSERT_NE(first, nullptr);
+    const QString id = page->sections().deposits[0].list[0].id;
+    const int ordersBefore = shownOrders(page->sections());
+    broker.server->faults().add(kDeletePath, SimFault{1, 400});
+    broker.swipeLeft(first->showTableView()->cellForRow({0, 0}), 300);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(kDeletePath) == 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return shownOrders(page->sections()) == ordersBefore && broker.card(page, 0)->list().size() ==
+                                                                                                 page->sections().deposits[0].list.size(); }));
+    EXPECT_EQ(page->sections().deposits[0].list[0].id, id);
+
+    // Deleted: the order leaves the list and the book.
+    broker.swipeLeft(broker.card(page, 0)->showTableView()->cellForRow({0, 0}), 300);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return shownOrders(page->sections()) == ordersBefore - 1; }));
+    broker.time.settle(400);
+    EXPECT_EQ(broker.server->requestCount(kDeletePath), 2);
+    EXPECT_FALSE(broker.server->deposits().order(id).has_value());
+
+    // A tap on an order opens its detail route with its id.
+    BVDepositRecordCell* card = broker.card(page, 0);
+    const QString next = card->list().first().id;
+    broker.tapOn(card->showTableView()->cellForRow({0, 0}));
+    ASSERT_EQ(broker.opened.size(), 1);
+    EXPECT_EQ(broker.opened.first(), "bv://account/deposit/record/detail?a=" + next);
+
+    // A long press previews the order; a tap on the preview opens the same route.
+    const QPointF row = broker.centre(card->showTableView()->cellForRow({0, 0}));
+    bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, row);
+    broker.time.settle(700);
+    bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, row);
+    kit::ContextMenuOverlay* menu = nullptr;
+    for (auto* open : broker.window->findChildren<kit::ContextMenuOverlay*>())
+        if (!open->isHidden()) menu = open;
+    ASSERT_NE(menu, nullptr);
+    broker.picture(QStringLiteral("deposit-preview-phone-dark"));
+    menu->commitPreview();
+    ASSERT_EQ(broker.opened.size(), 2);
+    EXPECT_EQ(broker.opened.last(), "bv://account/deposit/record/detail?a=" + next);
+}
+
+TEST(RecordDepositEndToEnd, TheDetailShowsTheOrderAndAnUnknownOneTheErrorView) {
+    RecordBroker broker;
+    QString credited;
+    for (const SimDepositBook::Order& order : broker.server->deposits().orders(QStringLiteral("10086")))
+        if (order.state == QLatin1String("2") && credited.isEmpty()) credited = order.id;
+    ASSERT_FALSE(credited.isEmpty());
+    auto* detail = new BVDepositRecordDetailViewController;
+    detail->id = credited;
+    broker.navigation->pushViewController(detail, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->orderIdView()->valueLabel()->text().isEmpty(); }));
+    EXPECT_EQ(detail->orderIdView()->valueLabel()->text(), broker.server->deposits().order(credited)->ordersn);
+    EXPECT_NE(detail->rows()[3]->valueLabel()->text(), "--");  // paid: a completion time
+    broker.picture(QStringLiteral("deposit-detail-phone-dark"));
+
+    auto* unknown = new BVDepositRecordDetailViewController;
+    unknown->id = QStringLiteral("no-such-order");
+    broker.navigation->pushViewController(unknown, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !unknown->errorView()->isHidden(); }));
+}

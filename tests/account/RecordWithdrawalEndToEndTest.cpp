@@ -1,0 +1,189 @@
+// The withdrawal records page against the simulated broker, the demo user signed in, in a window:
+// the seeded orders by day with the total withdrawn, the status filter by taps, a cancelled order
+// swiped away (one delete request), and a tap opening the order's detail route with its id.
+#include "account/funds/BVFundsScreens.h"
+#include "account/funds/BVTransactionDetailsViewController.h"
+#include "account/records/BVWithdrawalRecordViewController.h"
+#include "account/records/BVRecordScreens.h"
+#include "base/BVAlertView.h"
+#include "base/recordfilter/BVRecordFilterViews.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/list/ContextMenuOverlay.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "rx/Rx.h"
+#include "simulator/SimWithdrawBook.h"
+#include "simulator/SimFaults.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/Localization.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString withdrawalShot(const QString& name) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + QStringLiteral("/shots");
+    return dir + QStringLiteral("/records-") + name + QStringLiteral(".png");
+}
+
+const QString kWithdrawalDeletePath = QStringLiteral("app.user/del_tixian_order");
+
+struct WithdrawalBroker {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    std::unique_ptr<kit::Window> window;
+    kit::NavigationController* navigation = nullptr;
+    QStringList opened;
+
+    explicit WithdrawalBroker(const kit::DeviceProfile& profile = kit::DeviceProfile::phone(), const QString& language = QStringLiteral("en"))
+        : window(std::make_unique<kit::Window>(profile)) {
+        window->setLanguage(language);
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        BVFundsScreens::registerScreens();
+        BVRecordScreens::registerScreens();
+        navigation = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        for (const char* route : {"bv://account/withdraw/record/detail"})
+            BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened << url.toString();
+                return true;
+            });
+    }
+    ~WithdrawalBroker() {
+        BVAlertView::hideAlert();
+        window.reset();
+        BVURLNavigator::shared().reset();
+        for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
+                                       BVScreenName::withdrawalRecordsPage})
+            BVRouteScreens::registerScreen(name, {});
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    BVWithdrawalRecordViewController* openPage() {
+        auto* details = new BVTransactionDetailsViewController;
+        details->selectIndex = 3;
+        navigation->pushViewController(details, false);
+        window->layoutIfNeeded();
+        return qobject_cast<BVWithdrawalRecordViewController*>(details->madePage(3));
+    }
+    QPointF centre(kit::View* view) {
+        window->layoutIfNeeded();
+        return view->convertRect(view->bounds(), nullptr).center();
+    }
+    void tapOn(kit::View* view) { bvtest::tap(window.get(), centre(view)); }
+    // A finger dragged leftward by `dx` across `view`, slowly enough to be no fling.
+    void swipeLeft(kit::View* view, double dx) {
+        const QPointF from = centre(view) + QPointF(view->bounds().width() / 2 - 10, 0);
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 12; ++i) {
+            time.settle(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(dx * i / 12, 0));
+        }
+        for (int i = 0; i < 4; ++i) {
+            time.settle(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(dx, 0));
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from - QPointF(dx, 0));
+        time.settle(400);
+    }
+    void picture(const QString& name) {
+        time.settle(400);
+        window->layoutIfNeeded();
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), withdrawalShot(name)));
+    }
+    // The shown card of day `item`.
+    BVDepositRecordCell* card(BVWithdrawalRecordViewController* page, int item) {
+        window->layoutIfNeeded();
+        return static_cast<BVDepositRecordCell*>(page->collectionView()->cellForItem(kit::IndexPath::forItem(item, 0)));
+    }
+};
+
+int shownOrders(const QList<BVWithdrawalRecordSectionModel>& days) {
+    int n = 0;
+    for (const auto& day : days) n += int(day.list.size());
+    return n;
+}
+
+} // namespace
+
+TEST(RecordWithdrawalEndToEnd, ListFilterSwipeDeleteAndOpenTheDetail) {
+    WithdrawalBroker broker;
+    BVWithdrawalRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->list().isEmpty(); }));
+    EXPECT_TRUE(page->list().first().isSelect);
+    const int all = shownOrders(page->list());
+    EXPECT_GE(all, 8);  // the seeded orders of the last three months
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text() != "$0"; }));
+    broker.picture(QStringLiteral("withdrawals-phone-dark"));
+
+    // The failed orders by taps on the status panel, then all again.
+    broker.tapOn(page->buttonView()->stateButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->orderFilter()->isHidden(); }));
+    broker.time.settle(400);
+    broker.tapOn(page->orderFilter()->selectView()->optionButton(0, 2));
+    broker.tapOn(page->orderFilter()->buttonView()->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        return !page->list().isEmpty() && std::ranges::all_of(page->list(), [](const BVWithdrawalRecordSectionModel& day) {
+            return std::ranges::all_of(day.list, [](const BVWithdrawalRecordModel& m) { return m.status == QLatin1String("2"); });
+        });
+    }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->orderFilter()->isHidden(); }));
+    broker.time.settle(600);
+    broker.tapOn(page->buttonView()->stateButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->orderFilter()->isHidden(); }));
+    broker.time.settle(400);
+    broker.tapOn(page->orderFilter()->selectView()->optionButton(0, 0));
+    broker.tapOn(page->orderFilter()->buttonView()->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return shownOrders(page->list()) == all; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->orderFilter()->isHidden(); }));
+    broker.time.settle(400);
+
+    // A cancelled order swipes away with one request.
+    int day = -1, row = -1;
+    for (int d = 0; d < page->list().size() && day < 0; ++d)
+        for (int r = 0; r < page->list()[d].list.size(); ++r)
+            if (page->list()[d].list[r].status == QLatin1String("-1") && page->list()[d].isSelect) {
+                day = d;
+                row = r;
+                break;
+            }
+    ASSERT_GE(day, 0);
+    const QString id = page->list()[day].list[row].id;
+    page->collectionView()->scrollToItem(kit::IndexPath::forItem(day, 0), kit::CollectionScrollPosition::Top, false);
+    BVDepositRecordCell* card = broker.card(page, day);
+    ASSERT_NE(card, nullptr);
+    broker.swipeLeft(card->showTableView()->cellForRow({0, row}), 300);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return shownOrders(page->list()) == all - 1; }));
+    broker.time.settle(400);
+    EXPECT_EQ(broker.server->requestCount(kWithdrawalDeletePath), 1);
+
+    // A tap on an order opens its detail route with its id.
+    card = broker.card(page, day);
+    ASSERT_NE(card, nullptr);
+    const QString next = card->list3().first().id;
+    broker.tapOn(card->showTableView()->cellForRow({0, 0}));
+    ASSERT_EQ(broker.opened.size(), 1);
+    EXPECT_EQ(broker.opened.first(), "bv://account/withdraw/record/detail?a=" + next);
+    EXPECT_NE(next, id);
+}

@@ -1,0 +1,97 @@
+// The transaction records page against the simulated broker, the demo user signed in, in a window:
+// the list loads, the order panel narrows it by taps, a tap on a record opens its trade's route.
+#include "account/funds/BVFundsScreens.h"
+#include "account/funds/BVTransactionDetailsViewController.h"
+#include "account/transactions/BVTransactionRecordViewController.h"
+#include "account/transactions/BVTransactionScreens.h"
+#include "base/BVAlertView.h"
+#include "base/recordfilter/BVDetailOrderFilterView.h"
+#include "base/recordfilter/BVRecordFilterViews.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/Localization.h"
+
+#include <QCoreApplication>
+
+TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    auto window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
+    window->setLanguage(QStringLiteral("en"));
+    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+    BVApiManager::shared().setScheduler(time.clock);
+    BVUserDefaults::set(server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!")).value_or(QString()),
+                        BVUserDefaultsKey::token);
+    BVFundsScreens::registerScreens();
+    BVTransactionScreens::registerScreens();
+    auto* navigation = new kit::NavigationController(new kit::ViewController);
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    QStringList opened;
+    for (const char* route : {"bv://position/history/detail", "bv://position/order/detail"})
+        BVURLNavigator::shared().handle(QString::fromUtf8(route), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+            opened << url.toString();
+            return true;
+        });
+    const auto tapOn = [&](kit::View* view) {
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+    };
+
+    auto* details = new BVTransactionDetailsViewController;
+    details->selectIndex = 1;
+    navigation->pushViewController(details, false);
+    window->layoutIfNeeded();
+    auto* page = qobject_cast<BVTransactionRecordViewController*>(details->madePage(1));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->dataList().isEmpty(); }));
+    const qsizetype all = page->dataList().size();
+    time.settle(400);
+    window->layoutIfNeeded();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), bvtest::dataFolder() + QStringLiteral("/shots/transactions-phone-dark.png")));
+
+    // Profit and loss only, by taps on the order panel.
+    tapOn(page->buttonView()->orderButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->orderFilter()->isHidden(); }));
+    time.settle(400);
+    tapOn(page->orderFilter()->selectView()->optionButton(1, 2));
+    tapOn(page->orderFilter()->buttonView()->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        return !page->dataList().isEmpty() && page->dataList().size() < all &&
+               std::ranges::all_of(page->dataList(), [](const BVTransactionRecordModel& r) { return r.typeName == QLatin1String("1"); });
+    }));
+
+    // A tap on a record opens its trade's history detail.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->orderFilter()->isHidden(); }));
+    time.settle(400);
+    window->layoutIfNeeded();
+    kit::CollectionViewCell* first = page->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0));
+    ASSERT_NE(first, nullptr);
+    tapOn(first);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().startsWith("bv://position/history/detail?a=")) << opened.first().toStdString();
+
+    BVAlertView::hideAlert();
+    window.reset();
+    BVURLNavigator::shared().reset();
+    for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
+                                   BVScreenName::transactionRecordsPage})
+        BVRouteScreens::registerScreen(name, {});
+    BVApiManager::shared().setScheduler(nullptr);
+    BVBaseURLManager::shared().setBaseURLs({});
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

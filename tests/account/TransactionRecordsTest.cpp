@@ -1,0 +1,200 @@
+// The transaction records: decoding, the view model headless (what a load sends, paging and the
+// footer rules, the one switch), the cell and height choice, the amount's sign and colour, and
+// the route a record opens.
+#include "support/FakeClock.h"
+#include "support/FakeRequests.h"
+#include "support/VirtualTime.h"
+
+#include "account/transactions/BVTransactionDetailsCells.h"
+#include "account/transactions/BVTransactionRecordViewController.h"
+#include "account/transactions/BVTransactionRecordViewModel.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/GlobalPicker.h"
+#include "rx/Rx.h"
+#include "sys/JSON.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace {
+
+sys::JSON parsedRecord(const char* text) { return sys::JSON(QJsonDocument::fromJson(QByteArray(text)).object()); }
+
+sys::JSON transactionPage(int count, const QString& total, int first = 1) {
+    QJsonArray rows;
+    for (int i = 0; i < count; ++i)
+        rows.append(QJsonObject{{"id", QString::number(first + i)}, {"amount", "-2.5"}, {"type_name", "2"}});
+    return sys::JSON(QJsonObject{{"total", total}, {"list", rows}});
+}
+
+struct TransactionRecords : ::testing::Test {
+    bvtest::VirtualTime time;
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    std::shared_ptr<bvtest::FakeClock> clock =
+        std::make_shared<bvtest::FakeClock>(QDateTime(QDate(2026, 5, 31), QTime(10, 30), QTimeZone::utc()));
+    BVTransactionRecordViewModel vm{{requests, clock}};
+    rx::PublishSubject<rx::Unit> reload, getData;
+    rx::PublishSubject<BVDetailTimeRange> queryTime;
+    rx::PublishSubject<std::pair<QString, QString>> queryOrder;
+    rx::PublishSubject<QString> queryBreed;
+    QList<QList<BVTransactionRecordModel>> lists;
+    QList<BVFooterState> footers;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        vm.refreshOutputs.endFooterRefreshRespond.drive([this](BVFooterState state) { footers.append(state); }).disposed(bag);
+        vm.transform({reload.asObservable(), getData.asObservable(), queryTime.asObservable(), queryOrder.asObservable(), queryBreed.asObservable()})
+            .list.subscribe([this](const QList<BVTransactionRecordModel>& list) { lists.append(list); })
+            .disposed(bag);
+        time.flush();
+    }
+    void answer(const sys::JSON& json) { requests->answers.insert_or_assign(BVAPI::Case::amountLog, json); }
+    QJsonObject body() const { return requests->lastBody(BVAPI::Case::amountLog); }
+    int sent() const { return requests->count(BVAPI::Case::amountLog); }
+    void fire(rx::PublishSubject<rx::Unit>& s) {
+        s.onNext(rx::Unit());
+        time.flush();
+    }
+    void more() {
+        vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+        time.flush();
+    }
+};
+
+} // namespace
+
+TEST(TransactionRecordModels, DecodesTextsAndAnOrderOnlyWhenThereIsOne) {
+    const BVTransactionRecordModel plain(parsedRecord(R"({"amount": -12.5, "type_name": "1", "order": {"qhname": "Gold", "discount": "0.00"}})"));
+    EXPECT_EQ(plain.amount, "-12.5");
+    ASSERT_TRUE(plain.order.has_value());
+    EXPECT_EQ(plain.order->qhname, "Gold");
+    EXPECT_EQ(plain.order->discount, "0.00");
+    EXPECT_EQ(BVTransactionRecordModel(parsedRecord(R"({"amount": "-12.5"})")).amount, "-12.5");
+    for (const char* none : {R"({"order": null})", R"({"order": {}})", R"({"order": []})", R"({"order": "x"})", "{}"})
+        EXPECT_FALSE(BVTransactionRecordModel(parsedRecord(none)).order.has_value()) << none;
+    const BVTransactionRecordModel listed(parsedRecord(R"({"order": [{"qhname": "Gold"}]})"));
+    ASSERT_TRUE(listed.order.has_value());
+    EXPECT_EQ(listed.order->qhname, "");
+}
+
+TEST_F(TransactionRecords, FirstLoadSendsTheDefaultQuery) {
+    answer(transactionPage(20, "35"));
+    fire(getData);
+    const QJsonObject first = body();
+    EXPECT_EQ(first.value("type").toString(), "2");
+    EXPECT_EQ(first.value("page").toVariant().toInt(), 1);
+    EXPECT_EQ(first.value("size").toVariant().toInt(), 20);
+    EXPECT_EQ(first.value("ordertype").toString(), "0");
+    EXPECT_EQ(first.value("paytype").toString(), "0");
+    EXPECT_EQ(first.value("prono").toString(), "");
+    EXPECT_EQ(first.value("endtime").toString(), QString::number(clock->now().toSecsSinceEpoch()));
+    EXPECT_EQ(first.value("starttime").toString(), QString::number(clock->now().addMonths(-3).toSecsSinceEpoch()));
+}
+
+TEST_F(TransactionRecords, FootersFollowTheTotalAndThePagesThatArrive) {
+    // 20 of 35: more; 15 more: still more; then every record is shown and nothing is sent.
+    answer(transactionPage(20, "35"));
+    fire(getData);
+    EXPECT_EQ(footers.last(), BVFooterState::Default);
+    answer(transactionPage(15, "35", 21));
+    more();
+    EXPECT_EQ(body().value("page").toVariant().toInt(), 2);
+    EXPECT_EQ(lists.last().size(), 35);
+    EXPECT_EQ(footers.last(), BVFooterState::Default);
+    const int before = sent();
+    more();
+    EXPECT_EQ(sent(), before);
+    EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
+
+    struct First { int count; const char* total; BVFooterState footer; };
+    for (const First& c : {First{12, "12", BVFooterState::NoMoredData}, First{16, "16", BVFooterState::NoMoredData},
+                           First{15, "16", BVFooterState::Default}, First{0, "0", BVFooterState::Hidden}}) {
+        answer(transactionPage(c.count, c.total));
+        fire(reload);
+        EXPECT_EQ(footers.last(), c.footer) << c.count << "/" << c.total;
+    }
+    // A short further page ends the list even when the total promises more.
+    answer(transactionPage(20, "50"));
+    fire(reload);
+    answer(transactionPage(14, "50", 21));
+    more();
+    EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
+}
+
+TEST_F(TransactionRecords, FiltersRenewTheTotalRetryKeepsThemAndANewerLoadWins) {
+    answer(transactionPage(12, "12"));
+    fire(getData);
+    EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
+    answer(transactionPage(20, "50"));
+    queryTime.onNext(BVDetailTimeRange{BVDetailTimeRange::Preset::Week, {}, {}});
+    time.flush();
+    EXPECT_EQ(footers.last(), BVFooterState::Default);
+    more();
+    EXPECT_EQ(body().value("page").toVariant().toInt(), 2);
+    queryTime.onNext(BVDetailTimeRange{BVDetailTimeRange::Preset::Week, {}, {}});
+    time.flush();
+    const int afterSame = sent();
+    EXPECT_EQ(afterSame, 3);  // the same range again loads nothing
+
+    queryOrder.onNext({"1", "4"});
+    queryBreed.onNext("XAUUSD");
+    time.flush();
+    fire(reload);
+    EXPECT_EQ(body().value("ordertype").toString(), "1");
+    EXPECT_EQ(body().value("paytype").toString(), "4");
+    EXPECT_EQ(body().value("prono").toString(), "XAUUSD");
+    EXPECT_EQ(body().value("page").toVariant().toInt(), 1);
+
+    // A held filter load is abandoned by a newer one.
+    requests->hold(BVAPI::Case::amountLog);
+    queryBreed.onNext("EURUSD");
+    time.flush();
+    queryBreed.onNext("");
+    time.flush();
+    const int shown = int(lists.size());
+    requests->release(BVAPI::Case::amountLog, transactionPage(3, "3"));
+    time.flush();
+    EXPECT_EQ(lists.size(), shown + 1);  // only the newest answer shows
+    EXPECT_EQ(lists.last().size(), 3);
+}
+
+TEST(TransactionRecordCells, CellHeightSignColourAndRoute) {
+    struct Case { const char* json; const char* id; double height; };
+    for (const Case& c : {Case{R"({"order": {"discount": "0.00", "qhname": "Gold"}})", "Cell", 140},
+                          Case{R"({"order": {"discount": "5", "qhname": "Gold"}})", "CouponCell", 166},
+                          Case{R"({"order": {"discount": "", "qhname": "Gold"}})", "CouponCell", 166},
+                          Case{R"({"order": {"discount": " 0", "qhname": "Gold"}})", "CouponCell", 166},
+                          Case{R"({"description": "Fee"})", "NullCell", 140}}) {
+        const BVTransactionRecordModel record(parsedRecord(c.json));
+        EXPECT_EQ(BVTransactionCells::identifier(record), c.id) << c.json;
+        EXPECT_EQ(BVTransactionCells::designHeight(record), c.height) << c.json;
+    }
+    struct Sign { const char* type; const char* amount; const char* text; int colour; };  // colour: 0 text, 1 up, 2 down, 3 grey
+    for (const Sign& s : {Sign{"1", "1234.5", "$+1,234.50", 1}, Sign{"1", "-3", "$-3.00", 2}, Sign{"1", "0", "$0.00", 3},
+                          Sign{"1", "abc", "$", 3}, Sign{"2", "-50", "$-50.00", 0}, Sign{"2", "50", "$50.00", 0}}) {
+        BVTransactionRecordModel record;
+        record.typeName = s.type;
+        record.amount = s.amount;
+        const BVTransactionAmount amount = BVTransactionAmount::of(record);
+        EXPECT_EQ(amount.text, s.text) << s.amount;
+        const QColor expected = s.colour == 1 ? BVTradeColorManager::shared().selfUpColor()
+                                : s.colour == 2 ? BVTradeColorManager::shared().selfDownColor()
+                                : s.colour == 3 ? GlobalPicker::unchangedGrey()
+                                                : QColor();
+        EXPECT_EQ(amount.color, expected) << s.amount;
+    }
+    struct Route { const char* type; const char* closed; const char* route; };
+    for (const Route& r : {Route{"1", "0", "bv://position/history/detail?a=BV%201"}, Route{"2", "1", "bv://position/history/detail?a=BV%201"},
+                           Route{"2", "0", "bv://position/order/detail?a=BV%201"}, Route{"3", "0", "bv://position/history/detail?a=BV%201"},
+                           Route{"9", "1", "bv://position/history/detail?a=BV%201"}, Route{"9", "0", ""}}) {
+        BVTransactionRecordModel record;
+        record.typeName = r.type;
+        record.chicangType = r.closed;
+        record.order = BVOrderModel();
+        record.order->ordersn = "BV 1";
+        EXPECT_EQ(BVTransactionRecordViewController::recordRoute(record), r.route) << r.type << r.closed;
+    }
+    EXPECT_EQ(BVTransactionRecordViewController::recordRoute(BVTransactionRecordModel()), "");
+}

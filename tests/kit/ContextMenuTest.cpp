@@ -1,0 +1,185 @@
+#include "kit/Touch.h"
+#include "kit/anim/Clock.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/controller/ViewController.h"
+#include "kit/list/ContextMenuOverlay.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/list/TableViewDataSource.h"
+#include "rx/SharingScheduler.h"
+#include "rx/TestScheduler.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+using namespace kit;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A screen used as a preview: counts its loads and appearances.
+class PreviewScreen : public ViewController {
+public:
+    explicit PreviewScreen(int& loads, int& appeared) : m_loads(loads), m_appeared(appeared) {}
+    int row = -1;
+
+protected:
+    void viewDidLoad() override { ++m_loads; }
+    void viewDidAppear(bool) override { ++m_appeared; }
+
+private:
+    int& m_loads;
+    int& m_appeared;
+};
+
+// What a list hears and runs around a menu, in order.
+struct MenuLog {
+    std::vector<QString> events;
+    int loads = 0;
+    int appeared = 0;
+    QPointer<PreviewScreen> preview;
+
+    ContextMenuConfiguration menuFor(IndexPath p) {
+        ContextMenuConfiguration menu;
+        menu.identifier = QVariant::fromValue(p);
+        menu.previewController = [this, p] {
+            auto* screen = new PreviewScreen(loads, appeared);
+            screen->row = p.row;
+            preview = screen;
+            return screen;
+        };
+        menu.actions.push_back({QStringLiteral("Delete"), true, [this, p] { events.push_back(QStringLiteral("delete %1").arg(p.row)); }});
+        menu.commit = [this] {
+            events.push_back(ContextMenuOverlay::find(root) ? QStringLiteral("commit while open") : QStringLiteral("commit"));
+        };
+        return menu;
+    }
+    void heard(const ContextMenuConfiguration& m) {
+        events.push_back(QStringLiteral("preview %1").arg(m.identifier.value<IndexPath>().row));
+    }
+    View* root = nullptr;
+};
+
+struct MenuRows : TableViewDataSource, TableViewDelegate {
+    MenuLog* log = nullptr;
+    int numberOfRows(TableView*, int) override { return 10; }
+    TableViewCell* cellForRow(TableView* t, IndexPath p) override { return t->dequeueReusableCell("row", p); }
+    std::optional<ContextMenuConfiguration> contextMenu(TableView*, IndexPath p) override {
+        if (p.row == 9) return std::nullopt;
+        return log->menuFor(p);
+    }
+    void willPerformPreviewAction(TableView*, const ContextMenuConfiguration& m) override { log->heard(m); }
+};
+
+struct MenuItems : CollectionViewDataSource, CollectionViewDelegate {
+    MenuLog* log = nullptr;
+    int numberOfItems(CollectionView*, int) override { return 6; }
+    CollectionViewCell* cellForItem(CollectionView* cv, IndexPath p) override { return cv->dequeueReusableCell("cell", p); }
+    std::optional<ContextMenuConfiguration> contextMenu(CollectionView*, IndexPath p) override { return log->menuFor(p); }
+    void willPerformPreviewAction(CollectionView*, const ContextMenuConfiguration& m) override { log->heard(m); }
+};
+
+class ContextMenuTest : public ::testing::Test {
+protected:
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock mock{clock};
+    Clock::Mock kitClock{clock};
+    View root;
+    MenuLog log;
+    double ms = 100;
+
+    void SetUp() override {
+        root.setFrame({0, 0, 375, 812});
+        log.root = &root;
+    }
+    Touch touchAt(QPointF p, Touch::Phase ph) {
+        Touch t;
+        t.phase = ph;
+        t.rootLocation = p;
+        t.timestamp = ms;
+        return t;
+    }
+    void hold(ScrollView* list, QPointF p) {
+        list->touchesBegan(touchAt(p, Touch::Phase::Began));
+        clock->advanceBy(600ms);
+        ms += 600;
+        list->touchesEnded(touchAt(p, Touch::Phase::Ended));
+    }
+    void tap(View* v, QPointF rootPoint) {
+        v->touchesBegan(touchAt(rootPoint, Touch::Phase::Began));
+        v->touchesEnded(touchAt(rootPoint, Touch::Phase::Ended));
+    }
+    QPointF centreOf(View* v) { return v->convertRect(v->bounds(), &root).center(); }
+};
+
+} // namespace
+
+TEST_F(ContextMenuTest, TablePreviewIsAScreenAndItsTapCommitsAfterTheMenuCloses) {
+    auto* table = new TableView;
+    root.addSubview(table);
+    table->setFrame({0, 0, 375, 700});
+    table->registerCell<TableViewCell>("row");
+    table->setRowHeight(50);
+    MenuRows rows;
+    rows.log = &log;
+    table->setTableDelegate(&rows);
+    table->setDataSource(&rows);
+
+    hold(table, {100, 125});
+    auto* menu = ContextMenuOverlay::find(&root);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->previewController(), nullptr);
+    EXPECT_EQ(static_cast<PreviewScreen*>(menu->previewController())->row, 2);
+    EXPECT_EQ(log.loads, 1);
+    EXPECT_EQ(log.appeared, 1);
+    EXPECT_EQ(menu->previewView(), menu->previewController()->view());
+
+    tap(menu, centreOf(menu->previewView()));
+    EXPECT_EQ(log.events, (std::vector<QString>{"preview 2", "commit"}));
+    EXPECT_EQ(ContextMenuOverlay::find(&root), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(log.preview.isNull()); // the preview screen went with the menu
+
+    // An action runs without committing; a tap outside only closes; a row without a menu shows none.
+    log.events.clear();
+    hold(table, {100, 25});
+    menu = ContextMenuOverlay::find(&root);
+    ASSERT_NE(menu, nullptr);
+    menu->triggerAction(0);
+    EXPECT_EQ(log.events, (std::vector<QString>{"delete 0"}));
+    hold(table, {100, 75});
+    tap(ContextMenuOverlay::find(&root), {5, 805});
+    EXPECT_EQ(ContextMenuOverlay::find(&root), nullptr);
+    EXPECT_EQ(log.events.size(), 1u);
+    hold(table, {100, 475});
+    EXPECT_EQ(ContextMenuOverlay::find(&root), nullptr);
+}
+
+TEST_F(ContextMenuTest, CollectionItemsOfferTheDelegatesMenuAndCommit) {
+    auto* flow = new CollectionViewFlowLayout;
+    auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
+    root.addSubview(cv);
+    cv->setFrame({0, 0, 320, 600});
+    flow->setItemSize({100, 100});
+    flow->setMinimumInteritemSpacing(10);
+    flow->setMinimumLineSpacing(10);
+    cv->registerCell<CollectionViewCell>("cell");
+    MenuItems items;
+    items.log = &log;
+    cv->setDataSource(&items);
+    cv->setCollectionDelegate(&items);
+    root.layoutIfNeeded();
+
+    hold(cv, {50, 160}); // the second line's first item
+    auto* menu = ContextMenuOverlay::find(&root);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->configuration().identifier.value<IndexPath>().item(), 3);
+    menu->commitPreview();
+    menu->commitPreview(); // a second tap on a closing menu does nothing
+    EXPECT_EQ(log.events, (std::vector<QString>{"preview 3", "commit"}));
+}
