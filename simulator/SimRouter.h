@@ -3,6 +3,7 @@
 #include "SimHttp.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
 #include <functional>
@@ -83,3 +84,8 @@ void addDepositRoutes(SimRouter& router, SimDepositBook& deposits);
 SimReply simDepositPayPage(const SimRequest& request, SimDepositBook& deposits);
 // Identity verification: the case, the seen report and the submission (SimKycBook).
 void addKycRoutes(SimRouter& router);
+
+// The home page (SimHomeRoutes.cpp): banners, announcements, the coupon claim, and the home page's
+// adverts, which the advert route answers for "home".
+void addHomeRoutes(SimRouter& router);
+QJsonArray simHomeAdverts(const SimCall& call);

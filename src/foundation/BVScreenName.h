@@ -135,7 +135,12 @@
     /* Me page: its popup chain and the account panels' screens. */                               \
     X(mePopupChain, "BVMinePopupManager")                                                         \
     X(accountInformation, "BVAccountInfoViewController")                                          \
-    X(demoExpiry, "BVMoniExpiredViewController")
+    X(demoExpiry, "BVMoniExpiredViewController")                                                  \
+    /* Home page: its popup chain and the lists under its header (made by their areas). */       \
+    X(homePopupChain, "BVHomePopupManager")                                                       \
+    X(homeCalendarList, "BVHomeCalendarViewController")                                           \
+    X(homeNewsList, "BVHomeNewsViewController")                                                   \
+    X(homeBreakingList, "BVHomeBreakingViewController")
 
 namespace BVScreenName {
 
