@@ -177,6 +177,16 @@ SimReply SimServer::control(const SimRequest& request) {
         return SimReply::ok(QJsonObject{{QStringLiteral("now"), QString::number(m_state.loginBook().now())}});
     }
     if (action.startsWith(QLatin1String("stream/")) && request.method == "POST") return streamControl(action.mid(7), request);
+    // Home page: {"newversion", "enforce", "show_pageid_arr"} change the version the start-up check
+    // offers (an empty "newversion" offers none; "enforce" "1" forces the update).
+    if (action == QLatin1String("version") && request.method == "POST") {
+        QJsonObject version = m_state.content(QStringLiteral("version")).toObject();
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        for (const char* key : {"newversion", "enforce", "show_pageid_arr"})
+            if (body.contains(QLatin1String(key))) version.insert(QLatin1String(key), body.value(QLatin1String(key)));
+        m_state.setContent(QStringLiteral("version"), version);
+        return SimReply::ok(version);
+    }
     // {"user", optional "status" "1"/"2" and "memo"}: decides the user's identity check now.
     if (action == QLatin1String("kyc/decide") && request.method == "POST") {
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();

@@ -29,7 +29,11 @@
 #include "sys/Localization.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +118,17 @@ TEST(HomePageEndToEnd, LoadRefreshSignInSwitchAndClaim) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return closed; }));
     time.settle(200);
     EXPECT_EQ(server->requestCount(QStringLiteral("app.coupon/get_coupon")), 1);
+
+    // The simulator's forced-version switch changes what the start-up check offers.
+    QNetworkAccessManager manager;
+    QNetworkRequest force(server->baseUrl().resolved(QUrl(QStringLiteral("/sim/version"))));
+    force.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = manager.post(force, QByteArray(R"({"newversion":"2.0.0","enforce":"1","show_pageid_arr":["home"]})"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); }));
+    const QJsonObject forced = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("response")).toObject();
+    EXPECT_EQ(forced.value(QStringLiteral("enforce")).toString(), "1");
+    EXPECT_EQ(forced.value(QStringLiteral("newversion")).toString(), "2.0.0");
+    reply->deleteLater();
 
     window.setRootViewController(nullptr);
     BVHomeCouponModel::remove();
