@@ -83,3 +83,7 @@ void addDepositRoutes(SimRouter& router, SimDepositBook& deposits);
 SimReply simDepositPayPage(const SimRequest& request, SimDepositBook& deposits);
 // Identity verification: the case, the seen report and the submission (SimKycBook).
 void addKycRoutes(SimRouter& router);
+
+// Messages and announcements: the message centre, its details, the announcements (SimMessageBook).
+class SimMessageBook;
+void addMessageRoutes(SimRouter& router, SimMessageBook& book);
