@@ -4,6 +4,7 @@
 
 #include "base/web/BVWebDetailSupport.h"
 #include "kit/app/Application.h"
+#include "kit/layout/ConstraintMaker.h"
 #include "support/TestSupport.h"
 
 using bvtest::WebPage;
