@@ -89,3 +89,6 @@ void addKycRoutes(SimRouter& router);
 // adverts, which the advert route answers for "home".
 void addHomeRoutes(SimRouter& router);
 QJsonArray simHomeAdverts(const SimCall& call);
+// Messages and announcements: the message centre, its details, the announcements (SimMessageBook).
+class SimMessageBook;
+void addMessageRoutes(SimRouter& router, SimMessageBook& book);

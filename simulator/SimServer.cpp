@@ -1,4 +1,5 @@
 #include "SimServer.h"
+#include "SimMessageBook.h"
 #include "SimPages.h"
 
 #include "SimHttpConnection.h"
@@ -51,6 +52,9 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addFundsRoutes(m_router, *m_book);
     // The home page.
     addHomeRoutes(m_router);
+    // Messages and announcements.
+    m_messages = std::make_unique<SimMessageBook>(QDateTime::currentSecsSinceEpoch());
+    addMessageRoutes(m_router, *m_messages);
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.
     m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };
@@ -219,6 +223,18 @@ SimReply SimServer::control(const SimRequest& request) {
         const QJsonArray settled = m_deposits->settle(id.isDouble() ? QString::number(id.toInteger()) : id.toString());
         publishBookEvents();
         return SimReply::ok(settled);
+    }
+    // Messages: {"user", optional "title" and "content"} adds an unread message and tells the user's
+    // stream the new unread count.
+    if (action == QLatin1String("message") && request.method == "POST") {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const QString user = body.value(QStringLiteral("user")).toVariant().toString();
+        if (user.isEmpty()) return SimReply::fail(400, QStringLiteral("Missing field: user"));
+        const QString title = body.value(QStringLiteral("title")).toString(QStringLiteral("New message"));
+        const QString recId = m_messages->add(user, title, body.value(QStringLiteral("content")).toString(), m_state.loginBook().now());
+        const QString unread = QString::number(m_messages->unread(user));
+        m_stream->publishUserEvent(user, QStringLiteral("message"), QJsonObject{{QStringLiteral("unread_nums"), unread}});
+        return SimReply::ok(QJsonObject{{QStringLiteral("rec_id"), recId}, {QStringLiteral("unread_nums"), unread}});
     }
     if (action == QLatin1String("fault") && request.method == "POST") {
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimDepositBook.h"
+#include "SimMessageBook.h"
 #include "SimFaults.h"
 #include "SimOrderBook.h"
 #include "SimRouter.h"
@@ -42,6 +43,7 @@ public:
     StreamServer& stream() { return *m_stream; }
     SimOrderBook& book() { return *m_book; }
     SimDepositBook& deposits() { return *m_deposits; }
+    SimMessageBook& messages() { return *m_messages; }
     int requestCount(const QString& path) const { return m_faults.requestCount(path); }
 
 private:
@@ -63,6 +65,8 @@ private:
     std::unique_ptr<StreamServer> m_stream;
     std::unique_ptr<SimOrderBook> m_book;
     std::unique_ptr<SimDepositBook> m_deposits;
+    // Messages and announcements.
+    std::unique_ptr<SimMessageBook> m_messages;
     // Decides identity checks that have waited their review time on the simulator's clock.
     QTimer m_kycReview;
 };
