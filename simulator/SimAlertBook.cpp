@@ -132,15 +132,38 @@ QString SimAlertBook::optionValue(const QString& userId, const QString& optionId
     return optionId.endsWith(QLatin1String("-2")) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+namespace {
+
+// The notification categories by id, in the broker's order.
+const std::pair<const char*, const char*> kNotificationGroups[] = {
+    {"1", "News reminders"},       {"2", "Marketing campaigns"},       {"3", "Smart volatility alerts"}, {"4", "Price alerts"},
+    {"5", "Pending orders filled"}, {"6", "Take profit and stop loss"}, {"7", "Forced liquidation"},      {"8", "Margin calls"},
+};
+
+const char* notificationGroupTitle(const QString& id) {
+    for (const auto& [known, title] : kNotificationGroups)
+        if (id == QLatin1String(known)) return title;
+    return nullptr;
+}
+
+bool isNotificationGroup(const QString& id) { return notificationGroupTitle(id) != nullptr; }
+
+} // namespace
+
 QJsonArray SimAlertBook::notificationGroups(const QString& userId, const QStringList& ids, const QString& language) const {
+    // The categories in the order asked; no id asks for every category.
+    QStringList asked = ids;
+    if (asked.isEmpty())
+        for (const auto& group : kNotificationGroups) asked.append(QString::fromLatin1(group.first));
     QJsonArray groups;
-    for (const QString& id : ids) {
-        if (id != QLatin1String("3") && id != QLatin1String("4")) continue;
+    for (const QString& id : asked) {
+        const char* title = notificationGroupTitle(id);
+        if (!title) continue;
         const QString push = id + QStringLiteral("-1");
         const QString email = id + QStringLiteral("-2");
         groups.append(QJsonObject{
             {QStringLiteral("id"), id},
-            {QStringLiteral("title"), simText(id == QLatin1String("4") ? QStringLiteral("Price alerts") : QStringLiteral("Smart volatility alerts"), language)},
+            {QStringLiteral("title"), simText(QString::fromLatin1(title), language)},
             {QStringLiteral("options"),
              QJsonArray{QJsonObject{{QStringLiteral("id"), push}, {QStringLiteral("type"), QStringLiteral("push")},
                                     {QStringLiteral("value"), optionValue(userId, push)}},
@@ -151,8 +174,9 @@ QJsonArray SimAlertBook::notificationGroups(const QString& userId, const QString
 }
 
 bool SimAlertBook::setOption(const QString& userId, const QString& optionId, const QString& value) {
-    static const QStringList known{QStringLiteral("3-1"), QStringLiteral("3-2"), QStringLiteral("4-1"), QStringLiteral("4-2")};
-    if (!known.contains(optionId) || (value != QLatin1String("0") && value != QLatin1String("1"))) return false;
+    const QStringList parts = optionId.split(QLatin1Char('-'));
+    const bool known = parts.size() == 2 && isNotificationGroup(parts[0]) && (parts[1] == QLatin1String("1") || parts[1] == QLatin1String("2"));
+    if (!known || (value != QLatin1String("0") && value != QLatin1String("1"))) return false;
     m_options.insert(alertKey(userId, optionId), value);
     return true;
 }

@@ -68,8 +68,10 @@ public:
     QJsonArray watches(const QString& userId, const QHash<QString, Instrument>& instruments) const;
     static QJsonObject watchRecord(const Watch& watch, const QString& name);
 
-    // Notification settings: groups "3" (market watch) and "4" (price alerts), each with a push
-    // option "<group>-1" and an e-mail option "<group>-2"; e-mail starts on, push off.
+    // Notification settings: the categories "1" to "8" (news, marketing, market watch, price alerts,
+    // fills, take profit and stop loss, forced liquidation, margin calls) in the order asked (all
+    // when none is), each with a push option "<group>-1" and an e-mail option "<group>-2"; e-mail
+    // starts on, push off.
     QJsonArray notificationGroups(const QString& userId, const QStringList& ids, const QString& language) const;
     bool setOption(const QString& userId, const QString& optionId, const QString& value);
 

@@ -100,6 +100,7 @@ void addPositionRoutes(SimRouter& router, SimOrderBook& book) {
                                        {"show_nums", "2"}, {"show_pageid", "my"}, {"aimage", ""}, {"dimage", ""},
                                        {"adpic", picture("pos-advert-2")}, {"login_view", "1"}},
                        });
+                   if (page == QLatin1String("home")) return SimReply::ok(simHomeAdverts(call));
                    if (page != QLatin1String("order")) return SimReply::ok(QJsonArray());
                    return SimReply::ok(QJsonArray{
                        QJsonObject{{"id", "pos-advert-1"}, {"banner_page_url", "bv://page/root?a=1"}, {"show_nums", "20"},

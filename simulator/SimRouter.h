@@ -3,6 +3,7 @@
 #include "SimHttp.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
 #include <functional>
@@ -89,3 +90,11 @@ void addKycRoutes(SimRouter& router);
 // Withdrawals (SimWithdrawBook): the method types, the accounts, the default and the request.
 class SimWithdrawBook;
 void addWithdrawRoutes(SimRouter& router, SimWithdrawBook& withdrawals);
+
+// The home page (SimHomeRoutes.cpp): banners, announcements, the coupon claim, and the home page's
+// adverts, which the advert route answers for "home".
+void addHomeRoutes(SimRouter& router);
+QJsonArray simHomeAdverts(const SimCall& call);
+// Messages and announcements: the message centre, its details, the announcements (SimMessageBook).
+class SimMessageBook;
+void addMessageRoutes(SimRouter& router, SimMessageBook& book);

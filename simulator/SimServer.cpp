@@ -1,5 +1,6 @@
 #include "SimServer.h"
 #include "SimRecordRoutes.h"
+#include "SimMessageBook.h"
 #include "SimPages.h"
 
 #include "SimHttpConnection.h"
@@ -61,6 +62,11 @@ SimServer::SimServer(SimState state, const SimOptions& options)
         seedRecordBooks(*m_book, *m_deposits, m_state.loginBook().now());
         seedWithdrawalRecords(*m_book, *m_withdrawals, m_state.loginBook().now());
     }
+    // The home page.
+    addHomeRoutes(m_router);
+    // Messages and announcements.
+    m_messages = std::make_unique<SimMessageBook>(QDateTime::currentSecsSinceEpoch());
+    addMessageRoutes(m_router, *m_messages);
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.
     m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };
@@ -189,6 +195,16 @@ SimReply SimServer::control(const SimRequest& request) {
         return SimReply::ok(QJsonObject{{QStringLiteral("now"), QString::number(m_state.loginBook().now())}});
     }
     if (action.startsWith(QLatin1String("stream/")) && request.method == "POST") return streamControl(action.mid(7), request);
+    // Home page: {"newversion", "enforce", "show_pageid_arr"} change the version the start-up check
+    // offers (an empty "newversion" offers none; "enforce" "1" forces the update).
+    if (action == QLatin1String("version") && request.method == "POST") {
+        QJsonObject version = m_state.content(QStringLiteral("version")).toObject();
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        for (const char* key : {"newversion", "enforce", "show_pageid_arr"})
+            if (body.contains(QLatin1String(key))) version.insert(QLatin1String(key), body.value(QLatin1String(key)));
+        m_state.setContent(QStringLiteral("version"), version);
+        return SimReply::ok(version);
+    }
     // {"user", optional "status" "1"/"2" and "memo"}: decides the user's identity check now.
     if (action == QLatin1String("kyc/decide") && request.method == "POST") {
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();
@@ -227,6 +243,18 @@ SimReply SimServer::control(const SimRequest& request) {
         const QJsonArray settled = kind == QLatin1String("withdrawal") ? m_withdrawals->settle(orderId) : m_deposits->settle(orderId);
         publishBookEvents();
         return SimReply::ok(settled);
+    }
+    // Messages: {"user", optional "title" and "content"} adds an unread message and tells the user's
+    // stream the new unread count.
+    if (action == QLatin1String("message") && request.method == "POST") {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const QString user = body.value(QStringLiteral("user")).toVariant().toString();
+        if (user.isEmpty()) return SimReply::fail(400, QStringLiteral("Missing field: user"));
+        const QString title = body.value(QStringLiteral("title")).toString(QStringLiteral("New message"));
+        const QString recId = m_messages->add(user, title, body.value(QStringLiteral("content")).toString(), m_state.loginBook().now());
+        const QString unread = QString::number(m_messages->unread(user));
+        m_stream->publishUserEvent(user, QStringLiteral("message"), QJsonObject{{QStringLiteral("unread_nums"), unread}});
+        return SimReply::ok(QJsonObject{{QStringLiteral("rec_id"), recId}, {QStringLiteral("unread_nums"), unread}});
     }
     if (action == QLatin1String("fault") && request.method == "POST") {
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimDepositBook.h"
+#include "SimMessageBook.h"
 #include "SimFaults.h"
 #include "SimOrderBook.h"
 #include "SimRouter.h"
@@ -44,6 +45,7 @@ public:
     SimOrderBook& book() { return *m_book; }
     SimDepositBook& deposits() { return *m_deposits; }
     SimWithdrawBook& withdrawals() { return *m_withdrawals; }
+    SimMessageBook& messages() { return *m_messages; }
     int requestCount(const QString& path) const { return m_faults.requestCount(path); }
 
 private:
@@ -66,6 +68,8 @@ private:
     std::unique_ptr<SimOrderBook> m_book;
     std::unique_ptr<SimDepositBook> m_deposits;
     std::unique_ptr<SimWithdrawBook> m_withdrawals;
+    // Messages and announcements.
+    std::unique_ptr<SimMessageBook> m_messages;
     // Decides identity checks that have waited their review time on the simulator's clock.
     QTimer m_kycReview;
 };

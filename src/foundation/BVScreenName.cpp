@@ -11,8 +11,8 @@ std::span<const QLatin1StringView> all() {
 
 std::span<const QLatin1StringView> notBuiltYet() {
     static constexpr QLatin1StringView names[] = {
-        // Home page and its start-up sheet.
-        homeTab, statementUpdate,
+        // The home page's lists of the economic calendar, news and flash news.
+        homeCalendarList, homeNewsList, homeBreakingList,
         // Deposit, checkout, withdrawal, their records, transaction details and funds changes.
         depositRecordOtherDetail, withdrawalRecordDetail,
         // General settings.

@@ -157,7 +157,12 @@
     X(twoFactorNotVerifiedTip, "BVTwoFactorNotTipViewController")                                 \
     X(twoFactorOtherWayTip, "BVTwoFactorOtherTipViewController")                                  \
     X(twoFactorSmsCode, "BVTwoFactorSMSCodeViewController")                                       \
-    X(twoFactorEmailCode, "BVTwoFactorEmailCodeViewController")
+    X(twoFactorEmailCode, "BVTwoFactorEmailCodeViewController")                                   \
+    /* Home page: its popup chain and the lists under its header (made by their areas). */       \
+    X(homePopupChain, "BVHomePopupManager")                                                       \
+    X(homeCalendarList, "BVHomeCalendarViewController")                                           \
+    X(homeNewsList, "BVHomeNewsViewController")                                                   \
+    X(homeBreakingList, "BVHomeBreakingViewController")
 
 namespace BVScreenName {
 

@@ -2,6 +2,7 @@
 // screen, which nothing but the command line can reach.
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentable.h"
+#include "foundation/BVOutsideRoutes.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
@@ -146,7 +147,7 @@ TEST_F(CommandLineRouteTest, NothingButTheCommandLineOpensTheDeveloperRoute) {
         const std::string what = route.toStdString();
         EXPECT_FALSE(appNavigator().canOpen(route)) << what;
         EXPECT_FALSE(appNavigator().open(route, tab)) << what;
-        EXPECT_FALSE(BVRouteOpener::isAllowedFromOutside(route)) << what;
+        EXPECT_FALSE(BVOutsideRoutes::isAllowedFromOutside(route)) << what;
         EXPECT_FALSE(BVRouteOpener::openOnSelectedTab(route)) << what;
         EXPECT_FALSE(BVRouteOpener::openFromOutside(route)) << what;
         EXPECT_FALSE(kit::Application::shared().openURL(QUrl(route))) << what << " (a page's or the system's link)";

@@ -1,4 +1,5 @@
 // The URL router, the route tables and what outside input may open.
+#include "foundation/BVOutsideRoutes.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/stores/BVStartupStore.h"
@@ -151,7 +152,7 @@ TEST_F(RouteTest, OutsideInputOpensOnlyRegisteredRoutesAndHttpsAddresses) {
         {"bv://trade/unknown", false},
         {"https://example.com/trade/product/detail", false},
     };
-    for (const auto& [route, allowed] : cases) EXPECT_EQ(BVRouteOpener::isAllowedFromOutside(route), allowed) << route;
+    for (const auto& [route, allowed] : cases) EXPECT_EQ(BVOutsideRoutes::isAllowedFromOutside(route), allowed) << route;
 
     // Every route that loads the web address in "a", with every kind of address.
     const char* const webRoutes[] = {"bv://main/web", "bv://page/info_webview", "bv://page/webview",
@@ -171,7 +172,7 @@ TEST_F(RouteTest, OutsideInputOpensOnlyRegisteredRoutesAndHttpsAddresses) {
     for (const char* route : webRoutes)
         for (const auto& [query, allowed] : addresses) {
             const QString full = QLatin1String(route) + QLatin1String(query);
-            EXPECT_EQ(BVRouteOpener::isAllowedFromOutside(full), allowed) << full.toStdString();
+            EXPECT_EQ(BVOutsideRoutes::isAllowedFromOutside(full), allowed) << full.toStdString();
         }
 }
 

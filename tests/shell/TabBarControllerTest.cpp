@@ -5,6 +5,7 @@
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVPSPositionModel.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/BVStatementModel.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
@@ -119,7 +120,8 @@ TEST_F(TabBarControllerTest, FourStacksAroundTheAreasScreensOrTitledPages) {
             ASSERT_TRUE(navigation) << i;
             ASSERT_EQ(navigation->viewControllers().size(), 1u);
             auto* placeholder = qobject_cast<BVTabPlaceholderViewController*>(navigation->viewControllers().front());
-            EXPECT_EQ(placeholder != nullptr, i == 0) << "the trade, positions and me areas registered their screens";
+            const QLatin1StringView screens[] = {BVScreenName::homeTab, BVScreenName::tradeTab, BVScreenName::positionsTab, BVScreenName::meTab};
+            EXPECT_EQ(placeholder != nullptr, !BVRouteScreens::hasScreen(screens[i])) << "a titled page only where no area registered its screen";
             if (placeholder) {
                 EXPECT_EQ(placeholder->title(), sys::localized(QString::fromUtf8(titles[i])));
             }

@@ -627,7 +627,9 @@ TEST_F(SimulatorTest, PositionsTabRoutesServeTheSeededBooksHistorySwitchAndAdver
         EXPECT_TRUE(reply->readAll().startsWith("GIF8"));
         reply->deleteLater();
     }
-    EXPECT_TRUE(call("POST", "app.activity/banner_activity", json({{"pageid", "home"}})).response().toArray().isEmpty());
+    // The home page has one advert; other pages none.
+    EXPECT_EQ(call("POST", "app.activity/banner_activity", json({{"pageid", "home"}})).response().toArray().size(), 1);
+    EXPECT_TRUE(call("POST", "app.activity/banner_activity", json({{"pageid", "trading"}})).response().toArray().isEmpty());
 
     // Close-all closes what trades now and lists it; a second one has nothing left that trades.
     const QJsonObject closed = call("POST", "app.trading/pingcang_all", json({{"moni", "1"}}), demo).response().toObject();

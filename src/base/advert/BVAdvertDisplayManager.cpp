@@ -1,5 +1,6 @@
 #include "base/advert/BVAdvertDisplayManager.h"
 
+#include "foundation/BVOutsideRoutes.h"
 #include "foundation/BVURLNavigator.h"
 #include "sys/UserDefaults.h"
 
@@ -28,10 +29,7 @@ QList<BVAdvertModel> BVAdvertDisplayManager::takeShowable(const QList<BVAdvertMo
 
 QString advertTapRoute(const BVAdvertModel& advert, bool loggedIn) {
     if (!loggedIn && advert.loginView == QLatin1String("1")) return QStringLiteral("bv://user/login");
-    // Only the app's own routes, and web pages over https.
-    if (advert.pageUrl.startsWith(QLatin1String("bv://"))) return BVURLNavigator::shared().canOpen(advert.pageUrl) ? advert.pageUrl : QString();
-    const QUrl url(advert.pageUrl);
-    if (url.scheme() == QLatin1String("https") && !url.host().isEmpty())
-        return QStringLiteral("bv://page/webview?a=") + QString::fromUtf8(QUrl::toPercentEncoding(advert.pageUrl));
-    return {};
+    // The one guard for server addresses: registered routes (a web route only with an https
+    // address) and https pages.
+    return BVOutsideRoutes::routeForServerAddress(advert.pageUrl);
 }

@@ -8,6 +8,14 @@ void RecordingWebBackend::load(const QUrl& url, int timeoutMs) {
     if (events.started) events.started();
 }
 
+void RecordingWebBackend::loadHTML(const QString& html, const QUrl& baseUrl) {
+    htmls.append(html);
+    htmlBases.append(baseUrl);
+    if (events.started) events.started();
+}
+
+bool RecordingWebBackend::navigate(const QUrl& url, bool isMainFrame) { return events.navigation && events.navigation(url, isMainFrame); }
+
 void RecordingWebBackend::evaluate(const QString& script, Result done) {
     scripts.append(script);
     if (done) done(QJsonValue(QJsonValue::Undefined), QString());

@@ -137,6 +137,27 @@ public:
         });
     }
 
+    void loadHTML(const QString& html, const QUrl& baseUrl) override {
+        m_timeout.dispose();
+        m_opened = baseUrl;
+        if (!m_page) {
+            WebBackend::loadHTML(html, baseUrl);
+            return;
+        }
+        // A document in hand starts at once; its own resources may still come.
+        m_loading = true;
+        if (events.started) events.started();
+        m_page->setHtml(html, baseUrl);
+    }
+
+    void setUserScripts(const QStringList& sources) override {
+        if (m_page) m_page->setUserScripts(sources);
+    }
+
+    void setPageZoom(double factor) override {
+        if (m_page) m_page->setZoomFactor(factor);
+    }
+
     void evaluate(const QString& script, Result done) override {
         if (!m_page) {
             if (done) done(QJsonValue(QJsonValue::Undefined), QStringLiteral("no web engine"));
@@ -190,7 +211,9 @@ public:
         m_timeout.dispose();
         if (std::exchange(m_loading, false) && events.finished) events.finished();
     }
-    bool acceptNavigation(const QUrl& url) override { return admitWebNavigation(url); }
+    bool acceptNavigation(const QUrl& url, bool isMainFrame) override {
+        return events.navigation ? events.navigation(url, isMainFrame) : admitWebNavigation(url);
+    }
     void scriptMessage(const QUrl& pageUrl, const QString& name, const QString& json) override {
         // Only the site the screen opened speaks to it, not one a redirect or a link led to.
         if (webOrigin(pageUrl) != webOrigin(m_opened)) {

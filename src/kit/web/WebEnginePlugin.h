@@ -17,7 +17,7 @@ class QWidget;
 namespace kit::webengine {
 
 // Raised whenever a class below changes; the kit refuses a module of another version.
-inline constexpr int pluginVersion = 1;
+inline constexpr int pluginVersion = 2;
 // The module's one exported function: `Engine* bvWebEngine(int version)` (null for another version).
 inline constexpr const char* pluginEntry = "bvWebEngine";
 
@@ -27,8 +27,8 @@ enum class ScriptDialog { Alert, Confirm, Prompt };
 class PageClient {
 public:
     // A navigation of the page or one of its frames, asked before it goes out. The page's own
-    // navigations that are let through start a load.
-    virtual bool acceptNavigation(const QUrl& url) = 0;
+    // navigations that are let through start a load. The document set by setHtml is no navigation.
+    virtual bool acceptNavigation(const QUrl& url, bool isMainFrame) = 0;
     virtual void loadStarted() = 0;
     virtual void loadProgress(int percent) = 0;
     // `error` is the engine's text of a failed load.
@@ -53,10 +53,17 @@ public:
     // Owned by the page; the caller parents and sizes it.
     virtual QWidget* widget() = 0;
     virtual void load(const QUrl& url) = 0;
+    // Shows `html` as the page, its relative addresses and origin taken from `baseUrl` (may be empty).
+    virtual void setHtml(const QString& html, const QUrl& baseUrl) = 0;
     virtual void stop() = 0;
     virtual QUrl url() const = 0;
     // The handler names the pages loaded from now on find under window.webkit.messageHandlers.
     virtual void setScriptMessageNames(const QStringList& names) = 0;
+    // Scripts the pages loaded from now on run once their document has been parsed, in the main
+    // frame only, in this order.
+    virtual void setUserScripts(const QStringList& sources) = 0;
+    // The page's zoom, 1 for its own size.
+    virtual void setZoomFactor(double factor) = 0;
     // Runs `script` in the page; `done` gets its value, or the text of what it threw.
     virtual void runScript(const QString& script, std::function<void(const QVariant& value, const QString& error)> done) = 0;
     // The whole page from its top, as tall as its content (a null image when it cannot be drawn).

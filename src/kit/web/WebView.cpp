@@ -57,6 +57,11 @@ bool admitWebNavigation(const QUrl& url) {
     return false;
 }
 
+void WebBackend::loadHTML(const QString&, const QUrl&) {
+    if (events.started) events.started();
+    if (events.failed) events.failed(QStringLiteral("no web engine"));
+}
+
 void WebBackend::captureWholePage(std::function<void(const QImage&)> done) {
     if (done) done(QImage());
 }
@@ -67,6 +72,7 @@ struct WebView::Private : View::Private {
     bool loading = false;
     double progress = 0;
     QHash<QString, std::function<void(const QJsonValue&)>> handlers;
+    QStringList userScripts;
 };
 
 WebView::WebView(QWidget* parent) : WebView(webBackendMaker() ? webBackendMaker()() : nullptr, parent) {}
@@ -122,6 +128,10 @@ void WebView::connectBackend() {
         setProgress(1);
         if (self->didFailNavigation) self->didFailNavigation(error);
     };
+    events.navigation = [self](const QUrl& url, bool isMainFrame) {
+        if (self && isMainFrame && self->decideNavigation) return self->decideNavigation(url);
+        return admitWebNavigation(url);
+    };
     events.message = [self](const QString& name, const QJsonValue& body) {
         if (!self) return;
         const auto handler = self->d_func()->handlers.value(name);
@@ -142,6 +152,30 @@ void WebView::load(const QUrl& url, int timeoutMs) {
     d->url = url;
     d->backend->load(url, timeoutMs);
 }
+
+void WebView::loadHTMLString(const QString& html, const QUrl& baseUrl) {
+    auto* d = d_func();
+    const QString scheme = baseUrl.scheme().toLower();
+    const bool baseAdmitted = baseUrl.isEmpty() || (scheme != Application::internalScheme && admitWebNavigation(baseUrl));
+    d->url = baseUrl;
+    if (!baseAdmitted) {
+        d->backend->stop();
+        d->backend->events.started();
+        d->backend->events.failed(QStringLiteral("unsupported URL"));
+        return;
+    }
+    d->backend->loadHTML(html, baseUrl);
+}
+
+void WebView::addUserScript(const QString& source) {
+    auto* d = d_func();
+    d->userScripts.append(source);
+    d->backend->setUserScripts(d->userScripts);
+}
+
+QStringList WebView::userScripts() const { return d_func()->userScripts; }
+
+void WebView::resetPageZoom() { d_func()->backend->setPageZoom(1.0); }
 
 QUrl WebView::url() const { return d_func()->url; }
 bool WebView::isLoading() const { return d_func()->loading; }

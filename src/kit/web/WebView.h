@@ -30,6 +30,8 @@ public:
         std::function<void(const QString&)> failed; // the navigation failed, with the reason
         // The page's script posted `body` to the handler `name`.
         std::function<void(const QString& name, const QJsonValue& body)> message;
+        // Whether a navigation the page asks for (a link, a script, a frame) may go out.
+        std::function<bool(const QUrl& url, bool isMainFrame)> navigation;
     };
     using Result = std::function<void(const QJsonValue& result, const QString& error)>;
 
@@ -37,12 +39,18 @@ public:
     // The widget that shows the page; the web view takes it in and sizes it. Null: nothing drawn.
     virtual QWidget* widget() = 0;
     virtual void load(const QUrl& url, int timeoutMs) = 0;
+    // Shows `html` as the page (its origin that of `baseUrl`, none when empty). Without a page:
+    // the navigation starts and fails.
+    virtual void loadHTML(const QString& html, const QUrl& baseUrl);
     // Runs `script` in the page; `done` (may be empty) gets its result or an error, later.
     virtual void evaluate(const QString& script, Result done) = 0;
     virtual void stop() = 0;
     // The handler names the web view has; the pages loaded from now on find these under
     // window.webkit.messageHandlers.
     virtual void setScriptMessageNames(const QStringList& names) { (void)names; }
+    // The scripts the pages loaded from now on run at document end, main frame only.
+    virtual void setUserScripts(const QStringList& sources) { (void)sources; }
+    virtual void setPageZoom(double factor) { (void)factor; }
     // The whole page from its top, as tall as its content; a null image where nothing is drawn.
     virtual void captureWholePage(std::function<void(const QImage&)> done);
     Events events;
@@ -69,12 +77,27 @@ public:
     // Loads `url` when admitWebNavigation lets it (a "bv://" route opens and the page stays); any
     // other address fails the navigation at once. A load not finished within `timeoutMs` fails.
     void load(const QUrl& url, int timeoutMs = 15000);
+    // Shows the document `html`; its origin is that of `baseUrl` (https or this machine's http),
+    // none when empty. An address of another kind fails the navigation at once.
+    void loadHTMLString(const QString& html, const QUrl& baseUrl = QUrl());
     QUrl url() const;
     bool isLoading() const;
     double estimatedProgress() const;
     void evaluateJavaScript(const QString& script, WebBackend::Result done = {});
     // A picture of the whole page, e.g. to save or share it.
     void captureWholePage(std::function<void(const QImage&)> done);
+
+    // A script every page loaded from now on runs once its document has been parsed (main frame
+    // only), after those added before it.
+    void addUserScript(const QString& source);
+    QStringList userScripts() const;
+    // Puts the page's zoom back to its own size.
+    void resetPageZoom();
+
+    // Decides the navigations the page itself asks for in its main frame (a tapped link, a script
+    // setting the address); false keeps the page where it is. Unset: admitWebNavigation decides.
+    // The web view's own loads and the page's frames are not asked.
+    std::function<bool(const QUrl& url)> decideNavigation;
 
     void addScriptMessageHandler(const QString& name, std::function<void(const QJsonValue& body)> handler);
     void removeScriptMessageHandler(const QString& name);

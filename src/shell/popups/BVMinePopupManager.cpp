@@ -4,6 +4,6 @@
 
 BVMinePopupManager::BVMinePopupManager(QObject* parent) : QObject(parent) {}
 
-void BVMinePopupManager::startPopupChain() { BVPopupChain::start(QStringLiteral("my"), 3); }
+void BVMinePopupManager::startPopupChain() { BVPopupChain::start(QStringLiteral("my"), -1); }
 
 #include "moc_BVMinePopupManager.cpp"

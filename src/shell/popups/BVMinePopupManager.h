@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-// Starts the me tab's popups ("my"; the open-screen advert when the me tab is the launch tab).
+// Starts the me tab's popups ("my"; never the open-screen advert).
 // Made for one call and dropped.
 class BVMinePopupManager : public QObject {
     Q_OBJECT

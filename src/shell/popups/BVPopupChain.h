@@ -6,8 +6,9 @@
 // user's launch tab, the open-screen advert over the window.
 namespace BVPopupChain {
 
-// Starts the chain of the tab whose page identifier is `pageId` ("trading", "order") and shows the
-// open-screen advert when the stored launch tab ("TabBarIndex", 0 when none) is `launchTab`.
+// Starts the chain of the tab whose page identifier is `pageId` ("home", "trading", "order", "my")
+// and shows the open-screen advert when the stored launch tab ("TabBarIndex", 0 when none) is
+// `launchTab` (never for a negative one).
 void start(const QString& pageId, int launchTab);
 
 // Registers the tabs' chain starters by class name.

@@ -1,5 +1,6 @@
 #include "shell/routing/BVHomeModuleEntry.h"
 
+#include "foundation/BVOutsideRoutes.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
@@ -35,7 +36,7 @@ bool openTabRoot(const QUrl& url, const QVariantMap&, QObject* context) {
 // file, a script, another app's link) could act outside the browser, so it opens nothing.
 bool openOutside(const QUrl& url, const QVariantMap&, QObject*) {
     const QUrl address(routeQueryItem(url, QStringLiteral("a")).value_or(QString()), QUrl::StrictMode);
-    if (BVRouteOpener::isHttpsAddress(address)) externalOpener()(address);
+    if (BVOutsideRoutes::isHttpsAddress(address)) externalOpener()(address);
     return true;
 }
 

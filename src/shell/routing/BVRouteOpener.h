@@ -4,8 +4,6 @@
 #include <QString>
 #include <functional>
 
-class QUrl;
-
 // Opens routes on the selected tab and guards routes that come from outside the app (push
 // payloads, universal links, adverts, deferred deep links, quick actions).
 namespace BVRouteOpener {
@@ -24,13 +22,7 @@ Selection currentSelection();
 // router did not take the route.
 bool openOnSelectedTab(const QString& route);
 
-// Outside input may open only registered "bv://" routes, and a route that loads a web address
-// only with an https address.
-bool isAllowedFromOutside(const QString& route);
-// A valid https address with a host: the only web address a route loads or hands to the desktop.
-bool isHttpsAddress(const QUrl& address);
-
-// A route from outside: opened on the selected tab when allowed; otherwise one console line.
+// A route from outside (guarded by BVOutsideRoutes::isAllowedFromOutside): opened on the selected tab when allowed; otherwise one console line.
 bool openFromOutside(const QString& route);
 
 // A universal link's page: opened at once when the tab bar is the root, else kept as the pending

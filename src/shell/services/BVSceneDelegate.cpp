@@ -1,5 +1,6 @@
 #include "shell/services/BVSceneDelegate.h"
 
+#include "foundation/BVOutsideRoutes.h"
 #include "foundation/BVNotificationName.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/stores/BVStartupStore.h"
@@ -45,7 +46,7 @@ void BVSceneDelegate::connectScene(kit::Window* window, const LaunchOptions& opt
         // The tab shell opens the pending route once it exists; a launch that came from a
         // notification may open only what any outside route may.
         const QVariant route = options.notificationPayload->value(QStringLiteral("route"));
-        if (route.typeId() == QMetaType::QString && BVRouteOpener::isAllowedFromOutside(route.toString()))
+        if (route.typeId() == QMetaType::QString && BVOutsideRoutes::isAllowedFromOutside(route.toString()))
             BVStartupStore::shared().openPushRoute = route.toString();
     }
     if (options.shortcutType) BVShortcutItems::setLaunchType(*options.shortcutType);

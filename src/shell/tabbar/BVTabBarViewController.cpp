@@ -5,6 +5,8 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/widgets/BVSecureLabel.h"
 #include "base/sheet/BVPanNavigationController.h"
+#include "foundation/BVHomeNames.h"
+#include "foundation/BVOutsideRoutes.h"
 #include "foundation/BVHubRedDotManager.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/BVNotificationName.h"
@@ -37,12 +39,14 @@
 #include "shell/tabbar/BVTabBarViewModel.h"
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVSystemTabBar.h"
+#include "shell/ui/BVCustomTabBarItem.h"
 #include "shell/ui/BVTabPlaceholderViewController.h"
 #include "socket/BVSignOut.h"
 #include "socket/BVSocketManager.h"
 #include "socket/BVUserSocketManager.h"
 #include "sys/Haptics.h"
 #include "sys/Localization.h"
+#include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 
 namespace {
@@ -110,6 +114,7 @@ void BVTabBarViewController::viewDidLoad() {
     buildTabs(floating);
     if (floating) setupCustomTabBar();
     else setTabBar(new BVSystemTabBar(this));
+    observeHomeItemStyle();
 
     applyDisplaySettings();
     applyTabBarAppearance();
@@ -169,6 +174,29 @@ void BVTabBarViewController::buildTabs(bool floating) {
     for (int i = 0; i < int(std::size(kTabs)); ++i)
         setItem(i, {sys::localized(QString::fromUtf8(kTabs[i].title)), kit::Image::named(QLatin1String(kTabs[i].image)),
                     kit::Image::named(QLatin1String(kTabs[i].selectedImage)), {}});
+}
+
+// The home tab's item turns into a back-to-top picture while the home page's header is scrolled
+// away (the home page posts the change).
+void BVTabBarViewController::observeHomeItemStyle() {
+    QPointer<BVTabBarViewController> self(this);
+    m_bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::homeTabItemStyle).subscribe([self](const sys::Notification& note) {
+        if (!self) return;
+        const bool backToTop = note.userInfo.value(QStringLiteral("backToTop")).toBool();
+        if (self->m_customTabBar && !self->m_customTabBar->items().isEmpty()) {
+            self->m_customTabBar->items().first()->setStyle(
+                backToTop ? BVCustomTabBarItem::DisplayStyle::singleImage(QStringLiteral("home_sticky_lt"), QStringLiteral("home_sticky"), 34)
+                          : BVCustomTabBarItem::DisplayStyle::normal());
+            return;
+        }
+        if (self->viewControllers().empty()) return;
+        const Tab& home = kTabs[0];
+        const kit::Image sticky = kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("home_sticky_lt") : QStringLiteral("home_sticky"));
+        if (backToTop) self->setItem(0, {QString(), sticky, sticky, {}});
+        else
+            self->setItem(0, {sys::localized(QString::fromUtf8(home.title)), kit::Image::named(QLatin1String(home.image)),
+                              kit::Image::named(QLatin1String(home.selectedImage)), {}});
+    }));
 }
 
 void BVTabBarViewController::setupCustomTabBar() {
@@ -307,14 +335,15 @@ void BVTabBarViewController::openPendingRoute() {
     m_bag.insert(rx::SharingScheduler::current()->scheduleAfter(kPendingRouteDelay, [self, navigation] {
         if (!self || !navigation) return;
         const QString route = std::exchange(BVStartupStore::shared().openPushRoute, QString());
-        if (BVRouteOpener::isAllowedFromOutside(route)) appNavigator().open(route, navigation);
+        if (BVOutsideRoutes::isAllowedFromOutside(route)) appNavigator().open(route, navigation);
     }));
 }
 
 // The statement-update sheet is the home area's screen, made through the route screens under its
 // class name. It gets the statement record as the property "statement" and its two actions as the
 // properties "onAgree" and "onDisagree" (each a std::function<void()>), which it runs after it
-// has dismissed itself. It is shown as a bottom sheet in a sheet navigation stack.
+// has dismissed itself, and "onDismiss", which it runs when dragged away or closed from outside.
+// It is shown as a bottom sheet in a sheet navigation stack.
 void BVTabBarViewController::showStatementPopupIfNeeded() {
     const auto statement = BVStartupStore::shared().statement().value();
     if (!statementConsentDue(isLoggedIn(), m_isShowingStatementPopup, presentedViewController() != nullptr, statement,
@@ -333,6 +362,9 @@ void BVTabBarViewController::showStatementPopupIfNeeded() {
     sheet->setProperty("statement", QVariant::fromValue(*statement));
     sheet->setProperty("onAgree", QVariant::fromValue(std::function<void()>([self, announcementId] {
         BVUserDefaults::set(announcementId, BVUserDefaultsKey::agreedStatementAnnouncementId);
+        if (self) self->m_isShowingStatementPopup = false;
+    })));
+    sheet->setProperty("onDismiss", QVariant::fromValue(std::function<void()>([self] {
         if (self) self->m_isShowingStatementPopup = false;
     })));
     sheet->setProperty("onDisagree", QVariant::fromValue(std::function<void()>([self] {

@@ -52,6 +52,7 @@ protected:
 
 private:
     void buildTabs(bool floating);
+    void observeHomeItemStyle();
     void setupCustomTabBar();
     void applyDisplaySettings();
     void applyTabBarAppearance();

@@ -3,6 +3,7 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
+#include "kit/anim/Animate.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "shell/tabbar/BVTabBarMarks.h"
@@ -47,10 +48,27 @@ QString BVCustomTabBarItem::accessibilityValue() const {
     return {};
 }
 
+void BVCustomTabBarItem::setStyle(const DisplayStyle& style) {
+    if (style == m_style) return;
+    m_style = style;
+    kit::animate(0.2, [this] { layoutSubviews(); }, [this](bool) {
+        setAlpha(0.6);
+        updateAppearance();
+        kit::animate(0.15, [this] { setAlpha(1); });
+    });
+}
+
+QString BVCustomTabBarItem::titleText() const { return m_title->isHidden() ? QString() : m_title->text(); }
+
 void BVCustomTabBarItem::updateAppearance() {
     const QColor colour = m_selected ? GlobalPicker::themeAccentTabBar().current() : GlobalPicker::inactiveGrey();
     m_title->setTextColor(colour);
-    m_icon->setImage(kit::Image::named(m_selected ? m_selectedImage : m_image).withTintColor(colour));
+    const bool single = m_style.kind == DisplayStyle::Kind::singleImage;
+    m_title->setHidden(single);
+    if (single)
+        m_icon->setImage(kit::Image::named(kit::Theme::index() == 0 ? m_style.darkImage : m_style.lightImage));
+    else
+        m_icon->setImage(kit::Image::named(m_selected ? m_selectedImage : m_image).withTintColor(colour));
     const QString badge = BVTabBarMarks::badgeText(m_badgeCount);
     m_badge->setHidden(badge.isEmpty() && !m_showsDot);
     m_badgeLabel->setHidden(badge.isEmpty());
@@ -61,10 +79,12 @@ void BVCustomTabBarItem::updateAppearance() {
 }
 
 void BVCustomTabBarItem::layoutSubviews() {
-    const QSizeF titleSize = m_title->sizeThatFits({bounds().width(), 20});
-    const double total = 24 + 2 + titleSize.height();
+    const bool single = m_style.kind == DisplayStyle::Kind::singleImage;
+    const double size = m_style.iconSize;
+    const QSizeF titleSize = single ? QSizeF() : m_title->sizeThatFits({bounds().width(), 20});
+    const double total = size + (single ? 0 : 2 + titleSize.height());
     const double top = (bounds().height() - total) / 2;
-    const QRectF icon((bounds().width() - 24) / 2, top, 24, 24);
+    const QRectF icon((bounds().width() - size) / 2, top, size, size);
     m_icon->setFrame(icon);
     m_title->setFrame({0, icon.bottom() + 2, bounds().width(), titleSize.height()});
     if (!m_badgeLabel->isHidden()) {

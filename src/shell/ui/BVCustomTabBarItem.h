@@ -11,6 +11,24 @@ class BVCustomTabBarItem : public kit::Control {
 public:
     BVCustomTabBarItem(const QString& image, const QString& selectedImage, const QString& title, QWidget* parent = nullptr);
 
+    // How the item draws: icon (24) over title, or one picture (34) without title, in the dark
+    // and the light theme (the home tab's back-to-top look).
+    struct DisplayStyle {
+        enum class Kind { normal, singleImage };
+        Kind kind = Kind::normal;
+        QString darkImage, lightImage;  // singleImage
+        double iconSize = 24;
+        static DisplayStyle normal() { return {}; }
+        static DisplayStyle singleImage(const QString& dark, const QString& light, double size) {
+            return {Kind::singleImage, dark, light, size};
+        }
+        friend bool operator==(const DisplayStyle&, const DisplayStyle&) = default;
+    };
+    const DisplayStyle& style() const { return m_style; }
+    // Changes the look: the layout moves over 0.2 s, then the look cross-fades over 0.15 s.
+    void setStyle(const DisplayStyle& style);
+    QString titleText() const;
+
     void setItemSelected(bool selected);
     bool isItemSelected() const { return m_selected; }
     void setBadgeCount(int count);
@@ -34,4 +52,5 @@ private:
     bool m_selected = false;
     int m_badgeCount = 0;
     bool m_showsDot = false;
+    DisplayStyle m_style;
 };

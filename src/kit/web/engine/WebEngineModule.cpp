@@ -80,6 +80,8 @@ public:
     // client's first navigation, and that document's load reaches no client.
     bool blankOnly = false;
     bool blankLoaded = false;
+    // A document set by setHtml is on its way: its own navigation asks no client.
+    bool htmlPending = false;
     // The dialog being answered, so that the page can end its wait when it goes.
     QPointer<QEventLoop> dialogLoop;
     // Scripts being tried as expressions: the syntax error of one that is not is no page's fault.
@@ -92,7 +94,12 @@ protected:
     }
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
         if (!client) return blankOnly && url == QUrl(QStringLiteral("about:blank"));
-        const bool accepted = client->acceptNavigation(url);
+        if (isMainFrame && htmlPending) {
+            htmlPending = false;
+            blankOnly = false;
+            return true;
+        }
+        const bool accepted = client->acceptNavigation(url, isMainFrame);
         if (accepted && isMainFrame) {
             blankOnly = false;
             client->loadStarted();
@@ -152,7 +159,16 @@ public:
     ~ModulePage() override;
 
     QWidget* widget() override { return m_view; }
-    void load(const QUrl& url) override { m_page->load(url); }
+    void load(const QUrl& url) override {
+        m_page->htmlPending = false;
+        m_page->load(url);
+    }
+    void setHtml(const QString& html, const QUrl& baseUrl) override {
+        m_page->htmlPending = true;
+        m_page->setHtml(html, baseUrl);
+    }
+    void setUserScripts(const QStringList& sources) override;
+    void setZoomFactor(double factor) override { m_page->setZoomFactor(factor); }
     void stop() override { m_page->triggerAction(QWebEnginePage::Stop); }
     QUrl url() const override { return m_page->url(); }
     void setScriptMessageNames(const QStringList& names) override;
@@ -329,6 +345,20 @@ void ModulePage::setScriptMessageNames(const QStringList& names) {
     script.setName(QStringLiteral("bvBridge"));
     script.setSourceCode(bridgeScript(names));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    scripts.insert(script);
+}
+
+void ModulePage::setUserScripts(const QStringList& sources) {
+    QWebEngineScriptCollection& scripts = m_page->scripts();
+    for (const QWebEngineScript& old : scripts.find(QStringLiteral("bvUserScript"))) scripts.remove(old);
+    // One script keeps their order.
+    if (sources.isEmpty()) return;
+    QWebEngineScript script;
+    script.setName(QStringLiteral("bvUserScript"));
+    script.setSourceCode(sources.join(QLatin1Char('\n')));
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
     scripts.insert(script);

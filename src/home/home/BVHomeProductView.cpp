@@ -1,0 +1,277 @@
+#include "home/home/BVHomeProductView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/LineChartView.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/pager/FSPageControl.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVTradeColorManager.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVInstrumentStore.h"
+#include "home/home/BVHomePorductListViewModel.h"
+#include "home/home/BVHomeProductRules.h"
+#include "kit/Color.h"
+#include "kit/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageLoader.h"
+#include "kit/image/ImageView.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "socket/BVQuoteFeed.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QUrl>
+#include <QVariantMap>
+#include <cmath>
+
+namespace {
+
+struct ProductCardStyle {
+    double rowHeight = 62;
+    double icon = 26;
+    double side = 14;
+    double iconGap = 8;
+    double priceTrailing = 16;
+    double chartTrailing = 96;
+    double chartWidth = 90;
+    double titleTrailing = 194;
+    double dotsBottom = 10;
+};
+const ProductCardStyle kCard;
+
+double cardScaled(double v) { return scaledToWidth(v); }
+
+} // namespace
+
+struct BVHomePorductListCell::Private {
+    kit::ImageView* icon = nullptr;
+    kit::Label* title = nullptr;
+    kit::Label* code = nullptr;
+    kit::Label* price = nullptr;
+    kit::Label* rate = nullptr;
+    LineChartView* chart = nullptr;
+    kit::View* separator = nullptr;
+};
+
+BVHomePorductListCell::BVHomePorductListCell(QWidget* parent) : kit::Control(parent), d(std::make_unique<Private>()) {
+    setBackgroundColor(Qt::transparent);
+    d->icon = new kit::ImageView;
+    d->title = new kit::Label;
+    d->title->setFont(appFont(cardScaled(14), kit::FontWeight::Medium));
+    kit::themeTextColor(d->title, GlobalPicker::themeTextPrimary());
+    d->code = new kit::Label;
+    d->code->setFont(appFont(cardScaled(10)));
+    d->code->setTextColor(GlobalPicker::instrumentCodeGrey());
+    d->price = new kit::Label;
+    d->price->setFont(appFont(cardScaled(13), kit::FontWeight::Medium));
+    kit::themeTextColor(d->price, GlobalPicker::themeTextPrimary());
+    d->rate = new kit::Label;
+    d->rate->setFont(appFont(cardScaled(11)));
+    d->rate->setTextColor(GlobalPicker::unchangedGrey());
+    d->chart = new LineChartView;
+    d->separator = new kit::View;
+    kit::themeBackgroundColor(d->separator, GlobalPicker::themeFillSubtle());
+    for (kit::View* v : {static_cast<kit::View*>(d->icon), static_cast<kit::View*>(d->title), static_cast<kit::View*>(d->code),
+                         static_cast<kit::View*>(d->price), static_cast<kit::View*>(d->rate), static_cast<kit::View*>(d->chart), d->separator})
+        addSubview(v);
+    QPointer<BVHomePorductListCell> weak(this);
+    addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (!weak) return;
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::hotProductClick, {}, QVariantMap{{QStringLiteral("id"), weak->m_id}});
+    });
+}
+
+BVHomePorductListCell::~BVHomePorductListCell() = default;
+
+void BVHomePorductListCell::configure(const BVProductModel& model) {
+    ++m_configured;
+    m_id = model.id;
+    const QUrl url(model.thumb);
+    if (url.isValid() && !model.thumb.isEmpty()) {
+        QPointer<kit::ImageView> icon(d->icon);
+        if (d->icon->image().isNull())
+            d->icon->setImage(kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle")));
+        kit::ImageLoader::shared().load(url, [icon](const kit::Image& image) {
+            if (icon && !image.isNull()) icon->setImage(image);
+        });
+    }
+    d->title->setText(model.name);
+    d->code->setText(model.feature);
+    const auto texts = BVHomeProductRules::rowTexts(model, BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey));
+    d->price->setText(texts.price);
+    d->rate->setText(texts.rate);
+    using T = BVHomeProductRules::Trend;
+    d->rate->setTextColor(texts.trend == T::rise ? BVTradeColorManager::shared().selfUpColor()
+                          : texts.trend == T::fall ? BVTradeColorManager::shared().selfDownColor()
+                                                   : GlobalPicker::unchangedGrey());
+    d->chart->setData(std::vector<double>(model.threadData.begin(), model.threadData.end()), texts.trend == T::rise);
+    setNeedsLayout();
+}
+
+QString BVHomePorductListCell::priceText() const { return d->price->text(); }
+QString BVHomePorductListCell::rateText() const { return d->rate->text(); }
+void BVHomePorductListCell::setSeparatorHidden(bool hidden) { d->separator->setHidden(hidden); }
+
+void BVHomePorductListCell::layoutSubviews() {
+    const QRectF b = bounds();
+    const double mid = b.height() / 2;
+    const bool rtl = isInterfaceRightToLeft();
+    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? b.width() - x - w : x, y, w, h}); };
+    const double icon = cardScaled(kCard.icon);
+    place(d->icon, cardScaled(kCard.side), mid - icon / 2, icon, icon);
+    const double textX = cardScaled(kCard.side) + icon + cardScaled(kCard.iconGap);
+    const double titleH = d->title->sizeThatFits(b.size()).height();
+    place(d->title, textX, mid - 2 - titleH, std::max(cardScaled(100), b.width() - cardScaled(kCard.titleTrailing) - textX), titleH);
+    const QSizeF codeSize = d->code->sizeThatFits(b.size());
+    place(d->code, textX, mid + 2, std::min(codeSize.width(), b.width() / 3), codeSize.height());
+    const QSizeF priceSize = d->price->sizeThatFits(b.size());
+    place(d->price, b.width() - cardScaled(kCard.priceTrailing) - priceSize.width(), mid - 2 - priceSize.height(), priceSize.width(), priceSize.height());
+    const QSizeF rateSize = d->rate->sizeThatFits(b.size());
+    place(d->rate, b.width() - cardScaled(kCard.priceTrailing) - rateSize.width(), mid + 2, rateSize.width(), rateSize.height());
+    place(d->chart, b.width() - cardScaled(kCard.chartTrailing) - cardScaled(kCard.chartWidth), mid - 2 - titleH + cardScaled(6), cardScaled(kCard.chartWidth),
+          std::max(0.0, b.height() - cardScaled(12) - (mid - 2 - titleH + cardScaled(6))));
+    const double pixel = 1.0 / std::max(1.0, devicePixelRatioF());
+    place(d->separator, cardScaled(16), b.height() - pixel, b.width() - cardScaled(32), pixel);
+}
+
+// ---- The card ----
+
+namespace {
+
+// One page of five rows, with its view model.
+struct HotPage {
+    kit::View* view = nullptr;
+    QList<BVProductModel> products;
+    QList<BVHomePorductListCell*> cells;
+    std::unique_ptr<BVHomePorductListViewModel> viewModel;
+};
+
+} // namespace
+
+struct BVHomeProductView::Private : kit::ScrollViewDelegate {
+    BVHomeProductView* card = nullptr;
+    std::shared_ptr<BVQuoteFeed> feed;
+    kit::ScrollView* scroll = nullptr;
+    FSPageControl* dots = nullptr;
+    std::vector<std::unique_ptr<HotPage>> pages;
+    QPointF lastOffset;
+
+    double pageWidth() const { return card->bounds().width() > 0 ? card->bounds().width() : screenWidth() - cardScaled(28); }
+    void scrollViewDidScroll(kit::ScrollView* view) override {
+        const QPointF offset = view->contentOffset();
+        if (offset == lastOffset) return;
+        lastOffset = offset;
+        if (!view->isTracking() && !view->isDecelerating()) return;
+        dots->setCurrentPage(int(std::round(offset.x() / pageWidth())));
+    }
+    void scrollViewWillBeginDragging(kit::ScrollView*) override {
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeScrollEnabled, {}, QVariantMap{{QStringLiteral("value"), false}});
+    }
+    void scrollViewDidEndDragging(kit::ScrollView*, bool) override {
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeScrollEnabled, {}, QVariantMap{{QStringLiteral("value"), true}});
+    }
+    void scrollViewDidEndDecelerating(kit::ScrollView* view) override {
+        dots->setCurrentPage(int(std::round(view->contentOffset().x() / pageWidth())));
+        card->pageWillAppear();
+    }
+};
+
+BVHomeProductView::BVHomeProductView(QWidget* parent, std::shared_ptr<BVQuoteFeed> quoteFeed) : kit::View(parent), d(std::make_unique<Private>()) {
+    d->card = this;
+    d->feed = quoteFeed ? std::move(quoteFeed) : BVQuoteFeed::app();
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    setCornerRadius(16);
+    setClipsToBounds(true);
+    d->scroll = new kit::ScrollView;
+    d->scroll->setPagingEnabled(true);
+    d->scroll->setShowsHorizontalScrollIndicator(false);
+    d->scroll->setShowsVerticalScrollIndicator(false);
+    d->scroll->setAlwaysBounceVertical(false);
+    d->scroll->setDelegate(d.get());
+    addSubview(d->scroll);
+    d->dots = new FSPageControl;
+    d->dots->setUserInteractionEnabled(false);
+    d->dots->setItemSpacing(4);
+    d->dots->setFillColor(kit::withAlpha(GlobalPicker::themeBlueColor(), 0.3), FSControlState::normal);
+    d->dots->setFillColor(GlobalPicker::themeBlueColor(), FSControlState::selected);
+    addSubview(d->dots);
+
+    // The hot list as the store has it now; later changes of the list come with a new card.
+    const QList<BVProductModel> hot = BVInstrumentStore::shared().hotProductList().value();
+    const int count = BVHomeProductRules::pageCount(int(hot.size()));
+    d->dots->setNumberOfPages(count);
+    QPointer<BVHomeProductView> weak(this);
+    for (int i = 0; i < count; ++i) {
+        auto page = std::make_unique<HotPage>();
+        page->view = new kit::View;
+        page->view->setBackgroundColor(Qt::transparent);
+        page->products = BVHomeProductRules::page(hot, i);
+        for (int r = 0; r < page->products.size(); ++r) {
+            auto* cell = new BVHomePorductListCell;
+            cell->configure(page->products[r]);
+            cell->setSeparatorHidden(r == page->products.size() - 1);
+            page->view->addSubview(cell);
+            page->cells.append(cell);
+        }
+        page->viewModel = std::make_unique<BVHomePorductListViewModel>(d->feed);
+        HotPage* raw = page.get();
+        raw->viewModel->transform({rx::just(raw->products)})
+            .updateItemCell.subscribe([weak, raw, i](const std::pair<int, BVProductModel>& update) {
+                if (!weak || update.first < 0 || update.first >= raw->cells.size()) return;
+                // Only a row on screen is drawn again: of the page in view, in a shown card.
+                if (weak->currentPage() != i || !weak->isVisible()) return;
+                raw->cells[update.first]->configure(update.second);
+            })
+            .disposed(raw->viewModel->disposeBag());
+        d->scroll->addSubview(page->view);
+        d->pages.push_back(std::move(page));
+    }
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchTradeColor, [weak](const sys::Notification&) {
+        if (!weak) return;
+        for (const auto& page : weak->d->pages)
+            for (int r = 0; r < page->cells.size(); ++r) page->cells[r]->configure(page->products[r]);
+    }, objectDisposeBag(this));
+}
+
+BVHomeProductView::~BVHomeProductView() { d->scroll->setDelegate(nullptr); }
+
+int BVHomeProductView::pageCount() const { return int(d->pages.size()); }
+int BVHomeProductView::currentPage() const { return int(std::round(d->scroll->contentOffset().x() / d->pageWidth())); }
+kit::ScrollView* BVHomeProductView::scrollView() const { return d->scroll; }
+FSPageControl* BVHomeProductView::pageControl() const { return d->dots; }
+
+BVHomePorductListCell* BVHomeProductView::cell(int page, int row) const {
+    if (page < 0 || page >= pageCount()) return nullptr;
+    const auto& cells = d->pages[size_t(page)]->cells;
+    return row >= 0 && row < cells.size() ? cells[row] : nullptr;
+}
+
+void BVHomeProductView::pageWillAppear() {
+    QSet<QString> codes;
+    const int page = currentPage();
+    if (page >= 0 && page < pageCount())
+        for (const BVProductModel& p : d->pages[size_t(page)]->products) codes.insert(p.prono);
+    d->feed->setVisibleCodes(codes);
+}
+
+void BVHomeProductView::layoutSubviews() {
+    const QRectF b = bounds();
+    d->scroll->setFrame(b);
+    const double w = b.width();
+    for (size_t i = 0; i < d->pages.size(); ++i) {
+        HotPage& page = *d->pages[i];
+        page.view->setFrame({double(i) * w, 0, w, cardScaled(kCard.rowHeight) * BVHomeProductRules::rowsPerPage});
+        for (int r = 0; r < page.cells.size(); ++r) page.cells[r]->setFrame({0, r * cardScaled(kCard.rowHeight), w, cardScaled(kCard.rowHeight)});
+    }
+    d->scroll->setContentSize({w * double(d->pages.size()), b.height()});
+    d->dots->setFrame({0, b.height() - cardScaled(kCard.dotsBottom) - cardScaled(4), w, cardScaled(4)});
+}
+
+#include "moc_BVHomeProductView.cpp"

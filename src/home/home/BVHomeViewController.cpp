@@ -1,0 +1,300 @@
+#include "home/home/BVHomeViewController.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/RightToLeft.h"
+#include "base/ScreenMetrics.h"
+#include "base/refresh/BVRefreshHeader.h"
+#include "base/screen/OwningViewController.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVHomeNames.h"
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/GlobalPicker.h"
+#include "home/home/BVHomeHeaderView.h"
+#include "home/home/BVHomeProductView.h"
+#include "home/home/BVHomeViewModel.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
+
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+struct HomeBarStyle {
+    double side = 14;
+    double logoWidth = 128.2, logoHeight = 20;
+    double service = 22, message = 24, gift = 28;  // not scaled
+    double gap = 20;
+    double titleBar = 42;
+};
+const HomeBarStyle kBar;
+
+double barScaled(double v) { return scaledToWidth(v); }
+
+void openOnNavigation(kit::ViewController* screen, const QString& route) {
+    appNavigator().open(route, screen ? screen->navigationController() : nullptr);
+}
+
+} // namespace
+
+// ---- The bar ----
+
+BVHomeNavigationBar::BVHomeNavigationBar(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(Qt::transparent);
+    m_content = new kit::View;
+    m_content->setBackgroundColor(Qt::transparent);
+    addSubview(m_content);
+    auto* logo = new kit::ImageView;
+    QPointer<kit::ImageView> weakLogo(logo);
+    kit::Theme::bind(logo, QStringLiteral("homeLogo"), [weakLogo](int theme) {
+        if (weakLogo) weakLogo->setImage(kit::Image::named(theme == 0 ? QStringLiteral("home_nav_lt") : QStringLiteral("home_nav")));
+    });
+    m_logo = logo;
+    const auto iconButton = [](const QString& image) {
+        auto* button = new kit::Button;
+        QPointer<kit::Button> weak(button);
+        kit::Theme::bind(button, QStringLiteral("homeBarIcon"), [weak, image](int theme) {
+            if (!weak) return;
+            weak->setBackgroundImage(kit::Image::named(image).withTintColor(GlobalPicker::themeTextSoft().at(theme)));
+            weak->setAlpha(theme == 0 ? 0.8 : 1.0);
+        });
+        button->setHitAreaInsets({-5, -barScaled(10), -5, -barScaled(10)});
+        return button;
+    };
+    m_service = iconButton(QStringLiteral("nav_service"));
+    m_message = iconButton(QStringLiteral("home_msg"));
+    m_gift = new kit::Button;
+    m_gift->setBackgroundImage(kit::Image::named(QStringLiteral("homepage_gift")));
+    for (kit::View* v : {m_logo, static_cast<kit::View*>(m_gift), static_cast<kit::View*>(m_message), static_cast<kit::View*>(m_service)})
+        m_content->addSubview(v);
+    QPointer<BVHomeNavigationBar> weak(this);
+    const auto open = [weak](const QString& route) {
+        if (weak) openOnNavigation(owningViewController(weak), route);
+    };
+    m_service->addAction(kit::ControlEvent::TouchUpInside, [open] { open(QStringLiteral("bv://account/customer/service")); });
+    m_message->addAction(kit::ControlEvent::TouchUpInside, [open] { open(QStringLiteral("bv://account/system/notice")); });
+    m_gift->addAction(kit::ControlEvent::TouchUpInside, [open] { open(QStringLiteral("bv://home/active/list")); });
+}
+
+void BVHomeNavigationBar::layoutSubviews() {
+    const QRectF b = bounds();
+    const double h = navigationBarHeight();
+    m_content->setFrame({0, b.height() - h, b.width(), h});
+    const bool rtl = isInterfaceRightToLeft();
+    const auto place = [&](kit::View* v, double x, double w, double vh, double dy = 0) {
+        v->setFrame({rtl ? b.width() - x - w : x, (h - vh) / 2 + dy, w, vh});
+    };
+    place(m_logo, barScaled(kBar.side), kBar.logoWidth, kBar.logoHeight);
+    double x = b.width() - kBar.gap - kBar.service;
+    place(m_service, x, kBar.service, kBar.service);
+    x -= kBar.gap + kBar.message;
+    place(m_message, x, kBar.message, kBar.message);
+    x -= kBar.gap + kBar.gift;
+    place(m_gift, x, kBar.gift, kBar.gift, -2);
+}
+
+// ---- The screen ----
+
+struct BVHomeViewController::Events : kit::ScrollViewDelegate {
+    BVHomeViewController* screen = nullptr;
+    BVRefreshHeader* refresh = nullptr;
+    rx::PublishSubject<rx::Unit> getData;
+    void scrollViewDidScroll(kit::ScrollView*) override { screen->scrolled(); }
+    void scrollViewWillBeginDragging(kit::ScrollView*) override {
+        if (screen->m_header) screen->m_header->productView()->scrollView()->setScrollEnabled(false);
+    }
+    void scrollViewDidEndDragging(kit::ScrollView*, bool) override {
+        if (screen->m_header) screen->m_header->productView()->scrollView()->setScrollEnabled(true);
+    }
+};
+
+BVHomeViewController::BVHomeViewController(QObject* parent) : BVHomeViewController(BVHomeServices::app(), parent) {}
+
+BVHomeViewController::BVHomeViewController(const BVHomeServices& services, QObject* parent)
+    : kit::ViewController(parent), m_viewModel(std::make_unique<BVHomeViewModel>(services)), m_events(std::make_unique<Events>()) {
+    m_events->screen = this;
+}
+
+BVHomeViewController::~BVHomeViewController() {
+    if (m_scroll) m_scroll->setDelegate(nullptr);
+    if (m_selectView) m_selectView->deleteLater();
+}
+
+void BVHomeViewController::registerScreen() {
+    BVRouteScreens::registerScreen(BVScreenName::homeTab, [] { return new BVHomeViewController; });
+}
+
+double BVHomeViewController::scrollRatio() const {
+    const double whole = std::floor(m_headerHeight);
+    return m_scroll && whole > 0 ? m_scroll->contentOffset().y() / whole : 0;
+}
+
+void BVHomeViewController::beginRefresh() { m_events->refresh->beginRefreshing(); }
+bool BVHomeViewController::isRefreshing() const { return m_events->refresh->isRefreshing(); }
+
+void BVHomeViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_headerHeight = BVHomeHeaderView::initialHeight();
+
+    m_scroll = new kit::ScrollView;
+    m_scroll->setShowsVerticalScrollIndicator(false);
+    m_scroll->setAlwaysBounceVertical(true);
+    m_scroll->setDelegate(m_events.get());
+    kit::themeBackgroundColor(m_scroll, GlobalPicker::themeBackgroundPage());
+    view()->addSubview(m_scroll);
+
+    m_header = new BVHomeHeaderView;
+    QPointer<BVHomeViewController> weak(this);
+    m_header->currentHeight = [weak] { return weak ? weak->m_headerHeight : 0.0; };
+    m_header->updateHeight = [weak](double height) {
+        if (weak) weak->updateHeaderHeight(height);
+    };
+    m_scroll->addSubview(m_header);
+
+    m_paging = new BVPagingListView;
+    m_paging->headerScrollEnabled = false;
+    m_paging->titleBarHeight = std::floor(barScaled(kBar.titleBar));
+    m_paging->titleBar()->setTitleFontSize(16);
+    m_paging->titleBar()->setItemSpacing(20);
+    m_scroll->addSubview(m_paging);
+    const QStringList titles{sys::localized(QStringLiteral("财经日历")), sys::localized(QStringLiteral("新闻")), sys::localized(QStringLiteral("快讯"))};
+    const QLatin1StringView lists[] = {BVScreenName::homeCalendarList, BVScreenName::homeNewsList, BVScreenName::homeBreakingList};
+    std::vector<kit::View*> pages;
+    for (QLatin1StringView name : lists) {
+        auto* list = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(name));
+        if (!list) list = new kit::ViewController;  // an empty list until its area registers it
+        addChild(list);
+        pages.push_back(list->view());
+    }
+    m_paging->setPages(titles, pages);
+
+    m_navBar = new BVHomeNavigationBar;
+    view()->addSubview(m_navBar);
+
+    m_events->refresh = new BVRefreshHeader;
+    m_events->refresh->attach(m_scroll);
+    const auto begin = m_viewModel->baseRefreshInputs.beginHeaderRefresh;
+    m_events->refresh->setRefreshingCallback([begin] { begin.onNext(rx::Unit()); });
+
+    auto& centre = sys::NotificationCenter::defaultCenter();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    centre.addObserver(BVNotificationName::homeScrollEnabled, [weak](const sys::Notification& note) {
+        const QVariant value = note.userInfo.value(QStringLiteral("value"));
+        if (weak && value.typeId() == QMetaType::Bool) weak->m_scroll->setScrollEnabled(value.toBool());
+    }, bag);
+    centre.addObserver(BVNotificationName::hotProductClick, [weak](const sys::Notification& note) {
+        if (!weak) return;
+        const QVariant id = note.userInfo.value(QStringLiteral("id"));
+        const QString text = id.typeId() == QMetaType::QString ? id.toString() : QString();
+        openOnNavigation(weak, QStringLiteral("bv://trade/product/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(text)));
+    }, bag);
+    centre.addObserver(BVNotificationName::homeTopClickKey, [weak](const sys::Notification&) {
+        if (!weak || weak->scrollRatio() < 1) return;
+        weak->m_scroll->setContentOffset({0, 0}, true);
+        weak->applyTabStyle(false);
+    }, bag);
+
+    // The account switcher lies over the launch tab's window when that is this tab.
+    if (BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex) == 0) {
+        auto* panel = qobject_cast<kit::View*>(BVRouteScreens::makeScreen(BVScreenName::tradeBalanceSelect));
+        kit::Window* window = currentKeyWindow();
+        if (panel && window) {
+            m_selectView = panel;
+            window->addSubview(panel);
+            panel->makeConstraints([](kit::ConstraintMaker& make) {
+                make.leading().trailing().bottom().equalToSuperview();
+                make.top().equalToSuperview().offset(navigationBarTotalHeight());
+            });
+        } else {
+            delete panel;
+        }
+    }
+    bindViewModel();
+}
+
+void BVHomeViewController::bindViewModel() {
+    const auto output = m_viewModel->transform({m_events->getData.asObservable()});
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVHomeViewController> weak(this);
+    output.bannerList.subscribe([weak](const QList<BVHomeBannerModel>& list) {
+        if (weak) weak->m_header->bannerView()->setModelList(list);
+    }).disposed(bag);
+    output.noticeList.subscribe([weak](const QList<BVNoticeModel>& list) {
+        if (weak) weak->m_header->afficheView()->setModelList(list);
+    }).disposed(bag);
+    output.advertsModel.subscribe([weak](const QList<BVAdvertModel>& list) {
+        if (weak) weak->m_header->updateAdverts(list);
+    }).disposed(bag);
+    const auto endRefresh = [weak] {
+        if (weak && weak->m_events->refresh->isRefreshing()) weak->m_events->refresh->endRefreshing();
+    };
+    m_viewModel->baserefreshOutputs.endHeaderRefreshRespond.asObservable().subscribe([endRefresh](const rx::Unit&) { endRefresh(); }).disposed(bag);
+    m_viewModel->error.asObservable().subscribe([endRefresh](const rx::Error&) { endRefresh(); }).disposed(bag);
+    m_events->getData.onNext(rx::Unit());
+}
+
+void BVHomeViewController::updateHeaderHeight(double height) {
+    m_headerHeight = height;
+    viewDidLayoutSubviews();
+}
+
+void BVHomeViewController::viewDidLayoutSubviews() {
+    if (!m_scroll) return;
+    const QRectF b = view()->bounds();
+    const double bar = navigationBarTotalHeight();
+    m_navBar->setFrame({0, 0, b.width(), bar});
+    m_scroll->setFrame({0, bar, b.width(), std::max(0.0, b.height() - bar)});
+    const double header = std::floor(m_headerHeight);
+    m_header->setFrame({0, 0, b.width(), header});
+    const double listHeight = m_scroll->frame().height();
+    m_paging->setFrame({0, header, b.width(), listHeight});
+    m_scroll->setContentSize({b.width(), header + listHeight});
+}
+
+void BVHomeViewController::scrolled() {
+    const bool backToTop = scrollRatio() >= 1;
+    if (backToTop == m_backToTop) return;
+    m_backToTop = backToTop;
+    if (m_isCurrentPage) applyTabStyle(backToTop);
+}
+
+void BVHomeViewController::applyTabStyle(bool backToTop) {
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeTabItemStyle, {},
+                                                  QVariantMap{{QStringLiteral("backToTop"), backToTop}});
+}
+
+void BVHomeViewController::viewWillAppear(bool animated) {
+    kit::ViewController::viewWillAppear(animated);
+    m_isCurrentPage = true;
+    if (!m_isShowAdPopup) {
+        m_isShowAdPopup = true;
+        if (!BVRouteScreens::makeAndCall(BVScreenName::homePopupChain, "startPopupChain")) qInfo().noquote() << "home popup chain: home";
+    }
+    m_backToTop = scrollRatio() >= 1;
+    applyTabStyle(m_backToTop);
+    if (m_header) m_header->productView()->pageWillAppear();
+}
+
+void BVHomeViewController::viewWillDisappear(bool animated) {
+    kit::ViewController::viewWillDisappear(animated);
+    m_isCurrentPage = false;
+    applyTabStyle(false);
+}
+
+#include "moc_BVHomeViewController.cpp"

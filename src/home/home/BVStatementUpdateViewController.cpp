@@ -1,0 +1,172 @@
+#include "home/home/BVStatementUpdateViewController.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+#include <QVariant>
+#include <cmath>
+
+namespace {
+
+struct StatementSheetStyle {
+    double margin = 16;
+    double titleTop = 24, titleSize = 18;
+    double contentGap = 14, contentSize = 14;
+    double linkGap = 16, linkSpacing = 12, linkHeight = 22;
+    double bottomGap = 16;
+    double buttonHeight = 44, buttonExtra = 120, buttonGap = 6, bottom = 8, buttonsGap = 16;
+    double textInset = 44;
+    double maxShare = 0.8;
+};
+const StatementSheetStyle kSheet;
+
+double sheetScaled(double v) { return scaledToWidth(v); }
+
+} // namespace
+
+BVStatementUpdateViewController::BVStatementUpdateViewController(QObject* parent) : kit::ViewController(parent) {}
+BVStatementUpdateViewController::~BVStatementUpdateViewController() = default;
+
+void BVStatementUpdateViewController::registerScreen() {
+    BVRouteScreens::registerScreen(BVScreenName::statementUpdate, [] { return new BVStatementUpdateViewController; });
+}
+
+void BVStatementUpdateViewController::setStatement(const BVStatementModel& statement) {
+    m_announcement = statement.announcement;
+    m_linkItems.clear();
+    for (const BVStatementItemModel& item : statement.statements)
+        if (m_announcement.changedTypes.contains(item.type)) m_linkItems.append(item);
+}
+
+void BVStatementUpdateViewController::viewDidLoad() {
+    // The presenter's values, set as properties before the view loads.
+    if (const QVariant statement = property("statement"); statement.canConvert<BVStatementModel>()) setStatement(statement.value<BVStatementModel>());
+    for (auto [name, slot] : {std::pair{"onAgree", &onAgree}, {"onDisagree", &onDisagree}, {"onDismiss", &onDismiss}})
+        if (const QVariant action = property(name); action.canConvert<std::function<void()>>()) *slot = action.value<std::function<void()>>();
+
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundSheet());
+    m_scroll = new kit::ScrollView;
+    m_scroll->setShowsVerticalScrollIndicator(false);
+    m_scroll->setBounces(false);
+    view()->addSubview(m_scroll);
+    m_title = new kit::Label(m_announcement.title);
+    m_title->setFont(appFont(sheetScaled(kSheet.titleSize), kit::FontWeight::Semibold));
+    m_title->setNumberOfLines(0);
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+    m_content = new kit::Label(m_announcement.content);
+    m_content->setFont(appFont(sheetScaled(kSheet.contentSize)));
+    m_content->setNumberOfLines(0);
+    kit::themeTextColor(m_content, GlobalPicker::themeTextStrong());
+    m_scroll->addSubview(m_title);
+    m_scroll->addSubview(m_content);
+    QPointer<BVStatementUpdateViewController> weak(this);
+    for (int i = 0; i < m_linkItems.size(); ++i) {
+        auto* link = new kit::Button;
+        link->setTitle(m_linkItems[i].name);
+        link->titleLabel()->setFont(appFont(sheetScaled(kSheet.contentSize)));
+        link->setTitleColor(GlobalPicker::themeBlueColor());
+        link->setTag(i);
+        link->addAction(kit::ControlEvent::TouchUpInside, [weak, i] {
+            if (weak) weak->linkButtonAction(i);
+        });
+        m_scroll->addSubview(link);
+        m_links.append(link);
+    }
+    m_agree = new kit::Button;
+    m_agree->setTitle(sys::localized(QStringLiteral("我已阅读并同意")));
+    m_agree->titleLabel()->setFont(appFont(sheetScaled(kSheet.contentSize), kit::FontWeight::Semibold));
+    m_agree->setTitleColor(GlobalPicker::textOnAccent());
+    m_agree->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_agree->setCornerRadius(12);
+    m_agree->setClipsToBounds(true);
+    m_disagree = new kit::Button;
+    m_disagree->setTitle(sys::localized(QStringLiteral("不同意并退出")));
+    m_disagree->titleLabel()->setFont(appFont(sheetScaled(kSheet.contentSize), kit::FontWeight::Semibold));
+    m_disagree->setTitleColor(GlobalPicker::themeBlueColor());
+    view()->addSubview(m_agree);
+    view()->addSubview(m_disagree);
+    m_agree->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->agreeButtonAction();
+    });
+    m_disagree->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->disagreeButtonAction();
+    });
+}
+
+void BVStatementUpdateViewController::viewDidLayoutSubviews() {
+    if (!m_agree) return;
+    const QRectF b = view()->bounds();
+    const double buttonH = sheetScaled(kSheet.buttonHeight);
+    const auto buttonWidth = [](kit::Button* button) { return button->titleLabel()->sizeThatFits({1000, 100}).width() + sheetScaled(kSheet.buttonExtra); };
+    const double disagreeW = buttonWidth(m_disagree), agreeW = buttonWidth(m_agree);
+    const double disagreeY = b.height() - bottomSafeAreaInset() - sheetScaled(kSheet.bottom) - buttonH;
+    m_disagree->setFrame({(b.width() - disagreeW) / 2, disagreeY, disagreeW, buttonH});
+    const double agreeY = disagreeY - sheetScaled(kSheet.buttonGap) - buttonH;
+    m_agree->setFrame({(b.width() - agreeW) / 2, agreeY, agreeW, buttonH});
+    m_scroll->setFrame({0, 0, b.width(), std::max(0.0, agreeY - sheetScaled(kSheet.buttonsGap))});
+    const double margin = sheetScaled(kSheet.margin), inner = b.width() - 2 * margin;
+    double y = sheetScaled(kSheet.titleTop);
+    const double titleH = m_title->sizeThatFits({inner, 10000}).height();
+    m_title->setFrame({margin, y, inner, titleH});
+    y += titleH + sheetScaled(kSheet.contentGap);
+    const double contentH = m_content->sizeThatFits({inner, 10000}).height();
+    m_content->setFrame({margin, y, inner, contentH});
+    y += contentH;
+    for (int i = 0; i < m_links.size(); ++i) {
+        y += i == 0 ? sheetScaled(kSheet.linkGap) : sheetScaled(kSheet.linkSpacing);
+        m_links[i]->setFrame({margin, y, inner, sheetScaled(kSheet.linkHeight)});
+        y += sheetScaled(kSheet.linkHeight);
+    }
+    m_scroll->setContentSize({b.width(), y + sheetScaled(kSheet.bottomGap)});
+}
+
+BVPanModalFormHeight BVStatementUpdateViewController::longForm() const {
+    const double width = screenWidth() - sheetScaled(kSheet.textInset);
+    kit::Label measure;
+    measure.setNumberOfLines(0);
+    measure.setFont(appFont(sheetScaled(kSheet.titleSize), kit::FontWeight::Semibold));
+    measure.setText(m_announcement.title);
+    const double titleH = std::ceil(measure.sizeThatFits({width, 10000}).height());
+    measure.setFont(appFont(sheetScaled(kSheet.contentSize)));
+    measure.setText(m_announcement.content);
+    const double contentH = std::ceil(measure.sizeThatFits({width, 10000}).height());
+    const double total = titleH + contentH + sheetScaled(24) + sheetScaled(14) + sheetScaled(16) + sheetScaled(20) + sheetScaled(16) + sheetScaled(16) + sheetScaled(44) + sheetScaled(6) + sheetScaled(44) + sheetScaled(8) + bottomSafeAreaInset();
+    return BVPanModalFormHeight::content(std::min(total, kSheet.maxShare * screenHeight()));
+}
+
+void BVStatementUpdateViewController::linkButtonAction(int index) {
+    if (index < 0 || index >= m_linkItems.size()) return;
+    auto* page = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(BVScreenName::infoWebView));
+    if (!page) return;
+    page->setProperty("titleStr", m_linkItems[index].name);
+    page->setProperty("webUrl", m_linkItems[index].url);
+    page->setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
+    present(page, true);
+}
+
+void BVStatementUpdateViewController::finish(std::function<void()> action) {
+    m_answered = true;
+    QPointer<BVStatementUpdateViewController> weak(this);
+    dismiss(true, [weak, action] {
+        if (weak && action) action();
+    });
+}
+
+void BVStatementUpdateViewController::agreeButtonAction() { finish(onAgree); }
+void BVStatementUpdateViewController::disagreeButtonAction() { finish(onDisagree); }
+
+void BVStatementUpdateViewController::sheetDidDismiss() {
+    // Dragged away or closed by a tap outside: the presenter may ask again later.
+    if (!m_answered && onDismiss) onDismiss();
+}
+
+#include "moc_BVStatementUpdateViewController.cpp"

@@ -1,0 +1,303 @@
+#include "home/popups/BVPopupViews.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVAfficheModel.h"
+#include "foundation/BVHomeActiveModel.h"
+#include "foundation/BVHomeCouponModel.h"
+#include "foundation/BVOutsideRoutes.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/stores/BVStartupStore.h"
+#include "home/popups/BVHomeCouponViewModel.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/TabBarController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageLoader.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Window.h"
+#include "network/BVAPISession.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QLocale>
+#include <QPointer>
+#include <QTextDocument>
+#include <QUrl>
+#include <optional>
+
+namespace {
+
+struct PopupStyle {
+    double afficheInset = 120;   // the card is the window width less this
+    double afficheRatio = 1.16;
+    double cardRaise = 20;
+    double couponInset = 80;
+    double couponRaise = 36;
+    double activeInset = 80;
+    double activeRatio = 1.32;
+    double close = 24;
+    double closeGap = 38;
+};
+const PopupStyle kPopup;
+
+double popupScaled(double v) { return scaledToWidth(v); }
+
+// The selected tab's screen of the window's tab bar, when there is one.
+QObject* selectedTabScreen() {
+    kit::Window* window = kit::Window::keyWindow();
+    auto* tabs = window ? qobject_cast<kit::TabBarController*>(window->rootViewController()) : nullptr;
+    return tabs ? tabs->selectedViewController() : nullptr;
+}
+
+kit::Button* closeCross() {
+    auto* button = new kit::Button;
+    button->setBackgroundImage(kit::Image::named(QStringLiteral("advert_close")));
+    return button;
+}
+
+QString plainTextOf(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText().trimmed();
+}
+
+} // namespace
+
+QString couponAmountText(const QString& money) {
+    bool ok = false;
+    if (money.isEmpty() || money.front().isSpace() || money.front().category() == QChar::Other_Control) return money;
+    const double value = QLocale::c().toDouble(money, &ok);
+    if (!ok) return money;
+    QString text = QString::number(value, 'f', 3);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.')))) text.chop(1);
+    return text;
+}
+
+// ---- Announcement ----
+
+BVAfficheView::BVAfficheView(std::function<void()> close, QWidget* parent) : kit::View(parent), closeAction(std::move(close)) {
+    setBackgroundColor(GlobalPicker::backdropDim());
+    m_card = new kit::View;
+    m_card->setCornerRadius(12);
+    m_card->setClipsToBounds(true);
+    kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
+    m_title = new kit::Label;
+    m_title->setFont(appFont(popupScaled(15), kit::FontWeight::Medium));
+    m_title->setNumberOfLines(0);
+    m_title->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+    m_content = new kit::Label;
+    m_content->setFont(appFont(popupScaled(13)));
+    m_content->setNumberOfLines(0);
+    kit::themeTextColor(m_content, GlobalPicker::themeTextPrimary());
+    m_close = new kit::Button;
+    m_close->setTitle(sys::localized(QStringLiteral("已了解")));
+    m_close->titleLabel()->setFont(appFont(popupScaled(13), kit::FontWeight::Medium));
+    m_close->setTitleColor(GlobalPicker::textOnAccent());
+    m_close->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_close->setCornerRadius(popupScaled(18));
+    m_close->setClipsToBounds(true);
+    addSubview(m_card);
+    m_card->addSubview(m_title);
+    m_card->addSubview(m_content);
+    m_card->addSubview(m_close);
+    QPointer<BVAfficheView> weak(this);
+    m_close->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->closeButtonAction();
+    });
+    BVStartupStore::shared().afficheData().asObservable().subscribe([weak](const std::optional<BVAfficheModel>& affiche) {
+        if (!weak || !affiche) return;
+        weak->m_title->setText(affiche->title);
+        weak->m_content->setText(plainTextOf(affiche->content));
+        weak->setNeedsLayout();
+    }).disposed(objectDisposeBag(this));
+}
+
+BVAfficheView::~BVAfficheView() = default;
+
+void BVAfficheView::closeButtonAction() {
+    auto action = closeAction;
+    hide();
+    deleteLater();
+    if (action) action();
+}
+
+void BVAfficheView::layoutSubviews() {
+    const QRectF b = bounds();
+    const double w = isIPad() ? 360 : b.width() - popupScaled(kPopup.afficheInset);
+    const double h = isIPad() ? 490 : w * kPopup.afficheRatio;
+    m_card->setFrame({(b.width() - w) / 2, b.height() / 2 - popupScaled(kPopup.cardRaise) - h / 2, w, h});
+    const double inner = w - 2 * popupScaled(12);
+    const double titleH = m_title->sizeThatFits({inner, h}).height();
+    m_title->setFrame({popupScaled(12), popupScaled(16), inner, titleH});
+    const double buttonW = m_close->titleLabel()->sizeThatFits({w, h}).width() + popupScaled(120);
+    m_close->setFrame({(w - buttonW) / 2, h - popupScaled(12) - popupScaled(36), buttonW, popupScaled(36)});
+    const double top = popupScaled(16) + titleH + popupScaled(6);
+    m_content->setFrame({popupScaled(12), top, inner, std::max(0.0, h - popupScaled(12) - popupScaled(36) - popupScaled(8) - top)});
+}
+
+// ---- Coupon ----
+
+BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, QWidget* parent)
+    : kit::View(parent), m_viewModel(std::make_unique<BVHomeCouponViewModel>(requests ? std::move(requests) : BVRequestService::app())) {
+    setBackgroundColor(GlobalPicker::backdropDim());
+    m_background = new kit::ImageView(kit::Image::named(QStringLiteral("home_coupon_bg")));
+    m_background->setUserInteractionEnabled(true);
+    m_titleView = new kit::Label(sys::localized(QStringLiteral("恭喜你获得")));
+    m_titleView->setFont(appFont(popupScaled(isIPad() ? 38 : 24), kit::FontWeight::Semibold));
+    m_titleView->setTextAlignment(kit::TextAlignment::Center);
+    m_titleView->setTextColor(GlobalPicker::highlightOrange());
+    m_name = new kit::Label;
+    m_name->setFont(appFont(popupScaled(isIPad() ? 26 : 16), kit::FontWeight::Medium));
+    m_name->setNumberOfLines(0);
+    m_name->setTextAlignment(kit::TextAlignment::Center);
+    m_value = new kit::Label;
+    m_value->setFont(appFont(popupScaled(isIPad() ? 66 : 42), kit::FontWeight::Semibold));
+    m_unit = new kit::Label(QStringLiteral("USD"));
+    m_unit->setFont(appFont(popupScaled(isIPad() ? 32 : 20), kit::FontWeight::Medium));
+    for (kit::Label* label : {m_name, m_value, m_unit}) kit::themeTextColor(label, GlobalPicker::themeTextAction());
+    m_get = new kit::Button;
+    m_get->setTitle(sys::localized(QStringLiteral("立即领取")));
+    m_get->titleLabel()->setFont(appFont(popupScaled(isIPad() ? 26 : 16), kit::FontWeight::Medium));
+    m_get->setTitleColor(GlobalPicker::textOnAccent());
+    m_get->setBackgroundColor(GlobalPicker::highlightOrange());
+    m_get->setCornerRadius(popupScaled(isIPad() ? 32 : 20));
+    m_get->setClipsToBounds(true);
+    m_close = closeCross();
+    addSubview(m_background);
+    for (kit::View* v : {static_cast<kit::View*>(m_titleView), static_cast<kit::View*>(m_name), static_cast<kit::View*>(m_value),
+                         static_cast<kit::View*>(m_unit), static_cast<kit::View*>(m_get)})
+        m_background->addSubview(v);
+    addSubview(m_close);
+
+    QPointer<BVHomeCouponView> weak(this);
+    m_close->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->closeButtonAction();
+    });
+    rx::PublishSubject<rx::Unit> taps;
+    m_get->addAction(kit::ControlEvent::TouchUpInside, [taps] { taps.onNext(rx::Unit()); });
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    BVStartupStore::shared().homeCoupon().asObservable().subscribe([weak](const std::optional<BVHomeCouponModel>& coupon) {
+        if (!weak || !coupon) return;
+        weak->m_name->setText(coupon->name);
+        weak->m_value->setText(couponAmountText(coupon->money));
+        weak->setNeedsLayout();
+    }).disposed(bag);
+    m_viewModel->transform({taps.asObservable()}).getSuccess.subscribe([weak](const rx::Unit&) {
+        if (weak) weak->pushAction();
+    }).disposed(bag);
+    m_viewModel->hudLoading.asObservable().distinctUntilChanged().skip(1).subscribe([](bool loading) {
+        if (loading) BVProgressHUD::showLoading(sys::localized(QStringLiteral("领取中...")));
+        else BVProgressHUD::hide();
+    }).disposed(bag);
+}
+
+BVHomeCouponView::~BVHomeCouponView() = default;
+
+void BVHomeCouponView::closeButtonAction() {
+    auto action = closeAction;
+    hide();
+    deleteLater();
+    if (action) action();
+}
+
+void BVHomeCouponView::pushAction() {
+    if (QObject* tab = selectedTabScreen()) appNavigator().open(QStringLiteral("bv://account/gift/coupons"), tab);
+    closeButtonAction();
+}
+
+void BVHomeCouponView::layoutSubviews() {
+    const QRectF b = bounds();
+    const double w = isIPad() ? std::min(screenWidth(), screenHeight()) : b.width() - popupScaled(kPopup.couponInset);
+    const double raise = popupScaled(isIPad() ? 72 : kPopup.couponRaise);
+    m_background->setFrame({(b.width() - w) / 2, b.height() / 2 - raise - w / 2, w, w});
+    const double titleTop = popupScaled(isIPad() ? 178 : 18);
+    const double titleH = m_titleView->sizeThatFits({w, w}).height();
+    m_titleView->setFrame({popupScaled(20), titleTop, w - popupScaled(40), titleH});
+    const double couponW = popupScaled(isIPad() ? 406 : 256), couponH = popupScaled(isIPad() ? 142 : 86);
+    const double couponY = titleTop + titleH + popupScaled(isIPad() ? 60 : 37);
+    const double couponX = (w - couponW) / 2;
+    const double valueBlock = popupScaled(isIPad() ? 240 : 152);
+    const QSizeF valueSize = m_value->sizeThatFits({w, couponH});
+    const QSizeF unitSize = m_unit->sizeThatFits({w, couponH});
+    const double valueW = valueSize.width() + 5;
+    const double amountX = couponX + (valueBlock - valueW - unitSize.width()) / 2;
+    m_value->setFrame({amountX, couponY + (couponH - valueSize.height()) / 2, valueW, valueSize.height()});
+    m_unit->setFrame({amountX + valueW, couponY + couponH / 2 + popupScaled(8) - unitSize.height() / 2, unitSize.width(), unitSize.height()});
+    const double nameW = popupScaled(isIPad() ? 166 : 104);
+    const double nameH = m_name->sizeThatFits({nameW, couponH}).height();
+    m_name->setFrame({couponX + couponW - nameW, couponY + (couponH - nameH) / 2, nameW, nameH});
+    const double buttonW = m_get->titleLabel()->sizeThatFits({w, w}).width() + popupScaled(isIPad() ? 136 : 86);
+    const double buttonH = popupScaled(isIPad() ? 64 : 40);
+    const double buttonY = isIPad() ? couponY + couponH + popupScaled(68) : w - popupScaled(37) - buttonH;
+    m_get->setFrame({(w - buttonW) / 2, buttonY, buttonW, buttonH});
+    const double c = popupScaled(isIPad() ? 38 : kPopup.close);
+    const double closeY = isIPad() ? m_background->frame().y() + buttonY + buttonH + popupScaled(76) : m_background->frame().bottom();
+    m_close->setFrame({(b.width() - c) / 2, closeY, c, c});
+}
+
+// ---- Activity advert ----
+
+BVAdvertActiveView::BVAdvertActiveView(QWidget* parent) : kit::View(parent) {
+    setBackgroundColor(GlobalPicker::backdropDim());
+    m_picture = new kit::Button;
+    m_picture->setBackgroundImage(kit::Image::named(QStringLiteral("advert_placeholder")));
+    m_close = closeCross();
+    addSubview(m_picture);
+    addSubview(m_close);
+    QPointer<BVAdvertActiveView> weak(this);
+    m_close->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->closeButtonAction();
+    });
+    m_picture->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        if (weak) weak->pushAction();
+    });
+    QPointer<kit::Button> picture(m_picture);
+    BVStartupStore::shared().homeActive().asObservable().subscribe([picture](const std::optional<BVHomeActiveModel>& active) {
+        if (!picture || !active) return;
+        const QUrl url(active->dimage);
+        if (!url.isValid() || active->dimage.isEmpty()) return;
+        kit::ImageLoader::shared().load(url, [picture](const kit::Image& image) {
+            if (picture && !image.isNull()) picture->setBackgroundImage(image);
+        });
+    }).disposed(objectDisposeBag(this));
+}
+
+BVAdvertActiveView::~BVAdvertActiveView() = default;
+
+void BVAdvertActiveView::closeButtonAction() {
+    auto action = closeAction;
+    hide();
+    deleteLater();
+    if (action) action();
+}
+
+void BVAdvertActiveView::pushAction() {
+    QObject* tab = selectedTabScreen();
+    if (!isLoggedIn()) {
+        if (tab) appNavigator().open(QStringLiteral("bv://user/login"), tab);
+        return;
+    }
+    const std::optional<BVHomeActiveModel> stored = BVHomeActiveModel::load();
+    const QString route = stored ? BVOutsideRoutes::routeForServerAddress(stored->pageUrl) : QString();
+    if (tab && !route.isEmpty()) appNavigator().open(route, tab);
+    closeButtonAction();
+}
+
+void BVAdvertActiveView::layoutSubviews() {
+    const QRectF b = bounds();
+    const double w = isIPad() ? 360 : b.width() - popupScaled(kPopup.activeInset);
+    const double h = isIPad() ? 475.2 : w * kPopup.activeRatio;
+    const double y = b.height() / 2 - popupScaled(kPopup.cardRaise) - h / 2;
+    m_picture->setFrame({(b.width() - w) / 2, y, w, h});
+    const double c = popupScaled(kPopup.close);
+    m_close->setFrame({(b.width() - c) / 2, y + h + popupScaled(kPopup.closeGap), c, c});
+}
+
+#include "moc_BVPopupViews.cpp"

@@ -1,0 +1,141 @@
+// The home tab against the simulated broker: it opens on its banners and announcements, a pull
+// reloads them, a banner tap asks a signed-out user to sign in, a signed-in user switches to the
+// demo account (the trade tab follows) and a coupon claim is sent once however often it is tapped.
+#include "base/pager/FSPagerView.h"
+#include "foundation/BVHomeCouponModel.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
+#include "home/home/BVHomeButtonView.h"
+#include "home/home/BVHomeHeaderView.h"
+#include "home/home/BVHomeViewController.h"
+#include "home/home/BVHomeViewModel.h"
+#include "home/popups/BVPopupViews.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/TabBarController.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimServer.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Routes the home page opens, recorded instead of opened.
+struct OpenedRoutes {
+    QStringList routes;
+    OpenedRoutes() {
+        for (const char* pattern : {"bv://user/login", "bv://page/root", "bv://account/rewards", "bv://account/notice/detail"})
+            appNavigator().handle(QString::fromLatin1(pattern), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                routes.append(url.toString());
+                return true;
+            });
+    }
+    ~OpenedRoutes() {
+        for (const char* pattern : {"bv://user/login", "bv://page/root", "bv://account/rewards", "bv://account/notice/detail"})
+            appNavigator().handle(QString::fromLatin1(pattern), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+    }
+};
+
+TEST(HomePageEndToEnd, LoadRefreshSignInSwitchAndClaim) {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    ASSERT_TRUE(server);
+    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+    BVApiManager::shared().setScheduler(time.clock);
+    OpenedRoutes opened;
+
+    kit::Window window;
+    auto* tabs = new kit::TabBarController;
+    auto* home = new BVHomeViewController(BVHomeServices::app());
+    tabs->setViewControllers({new kit::NavigationController(home), new kit::NavigationController(new kit::ViewController)});
+    window.setRootViewController(tabs);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+
+    // The page opens on the server's banners and announcements.
+    BVHomeHeaderView* header = home->headerView();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return header->bannerView()->bannerList().size() == 3 && header->afficheView()->modelList().size() == 3; }));
+    EXPECT_EQ(header->afficheView()->modelList().first().title, "Trading hours over the holiday");
+    EXPECT_EQ(server->requestCount(QStringLiteral("app.activity/banner_activity")), 1);
+
+    // A pull loads banners and announcements again and ends.
+    const int banners = server->requestCount(QStringLiteral("app.index/block_list"));
+    home->beginRefresh();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !home->isRefreshing(); }));
+    EXPECT_EQ(server->requestCount(QStringLiteral("app.index/block_list")), banners + 1);
+    EXPECT_EQ(server->requestCount(QStringLiteral("app.activity/banner_activity")), 1) << "a pull leaves the adverts";
+
+    // Signed out: the banner for signed-in users asks to sign in; the open one opens its route.
+    header->bannerView()->tapItem(1);
+    header->bannerView()->tapItem(0);
+    EXPECT_EQ(opened.routes, (QStringList{"bv://user/login", "bv://page/root?a=1"}));
+    // Every shortcut asks a signed-out user to sign in.
+    header->buttonView()->button(2)->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(opened.routes.last(), "bv://user/login");
+
+    // Signed in with the real account: the switch goes to the demo account and the trade tab.
+    const auto token = server->state().login(QStringLiteral("demo.low@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+    ASSERT_TRUE(token);
+    const QString userId = server->state().userIdForToken(*token).value_or(QString());
+    server->state().setUserValue(userId, QStringLiteral("moni"), QStringLiteral("0"));
+    BVUserDefaults::set(*token, BVUserDefaultsKey::token);
+    storeSignedInUser(BVSessionStore::shared(), BVAccountStore::shared(), BVFundsStore::shared(),
+                      BVUserModel(sys::JSON(server->state().userRecord(userId))));
+    ASSERT_EQ(BVAccountStore::shared().moniAccount().value(), "0");
+    header->buttonView()->button(0)->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return tabs->selectedIndex() == 1; }));
+    EXPECT_EQ(server->state().userRecord(userId).value(QStringLiteral("moni")).toString(), "1");
+    EXPECT_EQ(BVAccountStore::shared().moniAccount().value(), "1");
+    EXPECT_EQ(header->buttonView()->buttons().first().title, sys::localized(QStringLiteral("实盘交易")));
+
+    // The coupon popup's claim: a second tap while the first runs sends nothing more.
+    BVHomeCouponModel coupon(sys::JSON(QJsonObject{{"id", "55"}, {"show_nums", "1"}}));
+    coupon.save();
+    auto* popup = new BVHomeCouponView;
+    bool closed = false;
+    popup->closeAction = [&closed] { closed = true; };
+    window.addSubview(popup);
+    popup->getButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    popup->getButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return closed; }));
+    time.settle(200);
+    EXPECT_EQ(server->requestCount(QStringLiteral("app.coupon/get_coupon")), 1);
+
+    // The simulator's forced-version switch changes what the start-up check offers.
+    QNetworkAccessManager manager;
+    QNetworkRequest force(server->baseUrl().resolved(QUrl(QStringLiteral("/sim/version"))));
+    force.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = manager.post(force, QByteArray(R"({"newversion":"2.0.0","enforce":"1","show_pageid_arr":["home"]})"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); }));
+    const QJsonObject forced = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("response")).toObject();
+    EXPECT_EQ(forced.value(QStringLiteral("enforce")).toString(), "1");
+    EXPECT_EQ(forced.value(QStringLiteral("newversion")).toString(), "2.0.0");
+    reply->deleteLater();
+
+    window.setRootViewController(nullptr);
+    BVHomeCouponModel::remove();
+    BVBaseURLManager::shared().setBaseURLs({});
+    BVApiManager::shared().setScheduler(nullptr);
+    clearLoginSession();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

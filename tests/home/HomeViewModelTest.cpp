@@ -1,0 +1,133 @@
+// The home page's lists (banners, announcements, adverts) in virtual time: what each trigger loads,
+// what a failure keeps, and that a newer load wins.
+#include "home/home/BVHomeViewModel.h"
+#include "rx/Rx.h"
+#include "support/FakeRequests.h"
+#include "support/VirtualTime.h"
+#include "sys/JSON.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace {
+
+sys::JSON homeList(std::initializer_list<const char*> ids) {
+    QJsonArray array;
+    for (const char* id : ids) array.append(QJsonObject{{"id", id}, {"title", QStringLiteral("t%1").arg(id)}});
+    return sys::JSON(array);
+}
+
+template <class Record>
+QStringList idsOf(const QList<Record>& records) {
+    QStringList ids;
+    for (const Record& r : records) ids.append(r.id);
+    return ids;
+}
+
+struct HomeViewModelTest : testing::Test {
+    bvtest::VirtualTime time;
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    rx::PublishSubject<rx::Unit> getData, logins;
+    int newsRefreshes = 0;
+    int sentAtFirstRefresh = -1;
+    std::unique_ptr<BVHomeViewModel> viewModel;
+    BVHomeViewModel::HomeOutput output;
+    rx::DisposeBag bag;
+    std::shared_ptr<QList<QStringList>> banners, notices, adverts;
+    int refreshEnds = 0;
+
+    void SetUp() override {
+        requests->answers[BVAPI::Case::homeBanner] = homeList({"b1", "b2"});
+        requests->answers[BVAPI::Case::homeNotice] = homeList({"n1"});
+        requests->answers[BVAPI::Case::userActiveBanner] = homeList({"a1"});
+        BVHomeServices services;
+        services.requests = requests;
+        services.loginChanges = logins.asObservable();
+        services.postNewsRefresh = [this] {
+            if (newsRefreshes++ == 0) sentAtFirstRefresh = int(requests->sent.size());
+        };
+        viewModel = std::make_unique<BVHomeViewModel>(services);
+        output = viewModel->transform({getData.asObservable()});
+        banners = record(output.bannerList);
+        notices = record(output.noticeList);
+        adverts = record(output.advertsModel);
+        viewModel->baserefreshOutputs.endHeaderRefreshRespond.asObservable().subscribe([this](const rx::Unit&) { ++refreshEnds; }).disposed(bag);
+    }
+    void TearDown() override { bag = rx::DisposeBag(); }
+    template <class T> std::shared_ptr<QList<QStringList>> record(const rx::Observable<QList<T>>& stream) {
+        auto values = std::make_shared<QList<QStringList>>();
+        stream.subscribe([values](const QList<T>& list) { values->append(idsOf(list)); }).disposed(bag);
+        return values;
+    }
+    void pull() {
+        viewModel->baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit());
+        time.flush();
+    }
+};
+
+TEST_F(HomeViewModelTest, FirstLoadStartsEmptyThenFillsEachList) {
+    EXPECT_EQ(*banners, QList<QStringList>{QStringList()});
+    getData.onNext(rx::Unit());
+    EXPECT_EQ(*banners, (QList<QStringList>{{}, {"b1", "b2"}}));
+    EXPECT_EQ(*notices, (QList<QStringList>{{}, {"n1"}}));
+    EXPECT_EQ(*adverts, (QList<QStringList>{{}, {"a1"}}));
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::userActiveBanner).value("pageid").toString(), "home");
+}
+
+// Banners and announcements arrive together or not at all; adverts load on their own.
+TEST_F(HomeViewModelTest, AFailedAnnouncementKeepsTheBannersOutToo) {
+    requests->fail(BVAPI::Case::homeNotice);
+    getData.onNext(rx::Unit());
+    EXPECT_EQ(banners->size(), 1);
+    EXPECT_EQ(notices->size(), 1);
+    EXPECT_EQ(adverts->last(), QStringList{"a1"});
+    requests->failures.clear();
+    viewModel->reloadTrigger.onNext(rx::Unit());
+    EXPECT_EQ(banners->last(), (QStringList{"b1", "b2"}));
+}
+
+// A pull posts the news refresh before any request, reloads banners and announcements (not the
+// adverts) and ends the refresh, also when a request failed.
+TEST_F(HomeViewModelTest, PullRefreshesAndAlwaysEnds) {
+    pull();
+    EXPECT_EQ(newsRefreshes, 1);
+    EXPECT_EQ(sentAtFirstRefresh, 0);
+    EXPECT_EQ(refreshEnds, 1);
+    EXPECT_EQ(banners->last(), (QStringList{"b1", "b2"}));
+    EXPECT_EQ(requests->count(BVAPI::Case::userActiveBanner), 0);
+
+    requests->fail(BVAPI::Case::homeBanner);
+    requests->answers[BVAPI::Case::homeNotice] = homeList({"n2"});
+    pull();
+    EXPECT_EQ(newsRefreshes, 2);
+    EXPECT_EQ(refreshEnds, 2);
+    EXPECT_EQ(notices->last(), QStringList{"n1"}) << "the lists stay as they were";
+}
+
+// Signing in or out reloads banners and adverts, never the announcements.
+TEST_F(HomeViewModelTest, LoginReloadsBannersAndAdvertsOnly) {
+    getData.onNext(rx::Unit());
+    requests->answers[BVAPI::Case::homeBanner] = homeList({"b9"});
+    requests->answers[BVAPI::Case::userActiveBanner] = homeList({"a9"});
+    const int noticeRequests = requests->count(BVAPI::Case::homeNotice);
+    logins.onNext(rx::Unit());
+    EXPECT_EQ(banners->last(), QStringList{"b9"});
+    EXPECT_EQ(adverts->last(), QStringList{"a9"});
+    EXPECT_EQ(requests->count(BVAPI::Case::homeNotice), noticeRequests);
+}
+
+// Two quick loads: only the answers of the second reach the lists.
+TEST_F(HomeViewModelTest, LatestLoadWins) {
+    requests->scheduler = time.scheduler;
+    requests->delay = std::chrono::milliseconds(100);
+    getData.onNext(rx::Unit());
+    time.scheduler->advanceBy(std::chrono::milliseconds(50));
+    requests->answers[BVAPI::Case::homeBanner] = homeList({"late"});
+    getData.onNext(rx::Unit());
+    time.scheduler->advanceBy(std::chrono::milliseconds(500));
+    EXPECT_EQ(*banners, (QList<QStringList>{{}, {"late"}}));
+}
+
+} // namespace

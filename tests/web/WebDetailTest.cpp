@@ -1,0 +1,50 @@
+// A document the app builds, shown by the detail web view on the real engine: the scripts it runs
+// at document end, its content policy and its links.
+#include "WebFixture.h"
+
+#include "base/web/BVWebDetailSupport.h"
+#include "kit/app/Application.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "support/TestSupport.h"
+
+using bvtest::WebPage;
+
+TEST(WebDetail, ABuiltDocumentRunsTheFixAndItsNonceScriptOnlyAndATappedLinkKeepsThePage) {
+    WebPage page;
+    // The detail web view takes the plain one's place.
+    delete page.web.data();
+    page.web = BVWebDetail::makeDetailWebView();
+    page.screen->view()->addSubview(page.web);
+    page.web->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    page.web->didFinishNavigation = [&page] { page.events << "finish"; };
+    page.web->didFailNavigation = [&page](const QString& error) { page.events << "fail " + error; };
+    page.window->layoutIfNeeded();
+
+    QList<QUrl> external;
+    kit::Application::shared().setExternalOpener([&](const QUrl& url) { external.append(url); return true; });
+    const QString nonce = BVWebDetail::makeNonce();
+    const QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"UTF-8\">%1</head><body>"
+                                        "<p id=\"text\">%2</p><a id=\"out\" href=\"https://pages.example/out\" style=\"display:block;height:80px\">out</a>"
+                                        "<script nonce=\"%3\">window.nonceRan = 1;</script><script>window.strayRan = 1;</script>"
+                                        "<img id=\"img\" src=\"x\" onerror=\"window.handlerRan = 1\"></body></html>")
+                             .arg(BVWebDetail::contentSecurityPolicyMeta(nonce), BVWebDetail::escapeHTML("<b>&'\""), nonce);
+    page.web->loadHTMLString(html);
+    bvtest::waitUntil([&] { return !page.events.isEmpty(); }, 15000);
+    ASSERT_EQ(page.events, QStringList{"finish"});
+
+    EXPECT_EQ(page.evaluate("document.getElementById('text').textContent").value.toString(), "<b>&'\"");
+    EXPECT_EQ(page.evaluate("document.getElementById('__bv_webview_fix_style__') !== null").value.toBool(), true);
+    EXPECT_EQ(page.evaluate("document.querySelector('meta[name=viewport]').content").value.toString(),
+              "width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no, viewport-fit=cover");
+    EXPECT_EQ(page.evaluate("window.nonceRan === 1").value.toBool(), true);
+    EXPECT_EQ(page.evaluate("typeof window.strayRan").value.toString(), "undefined");
+    EXPECT_EQ(page.evaluate("typeof window.handlerRan").value.toString(), "undefined");
+
+    const QString before = page.evaluate("location.href").value.toString();
+    ASSERT_TRUE(page.tap("#out"));
+    bvtest::waitUntil([&] { return !external.isEmpty(); }, 5000);
+    EXPECT_EQ(external, QList<QUrl>{QUrl("https://pages.example/out")});
+    EXPECT_EQ(page.evaluate("location.href").value.toString(), before);
+    EXPECT_EQ(page.evaluate("document.getElementById('text') !== null").value.toBool(), true);
+    kit::Application::shared().setExternalOpener({});
+}
