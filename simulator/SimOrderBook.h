@@ -129,6 +129,9 @@ public:
     // A settled deposit into the real account: the balance and the deposits grow, and the user
     // stream hears "order_amount" with the new balance.
     void creditDeposit(const QString& userId, double amount, const QString& orderId);
+    // Invite commission moved into the real account: the balance grows, the ledger books a change
+    // of kind "6". The change's id.
+    QString creditCommission(const QString& userId, double amount);
     // Every balance change the book made (vouchers, fees, profits), with the seeded past ones.
     SimFundsLedger& ledger() { return m_ledger; }
     const SimFundsLedger& ledger() const { return m_ledger; }

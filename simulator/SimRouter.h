@@ -83,3 +83,7 @@ void addDepositRoutes(SimRouter& router, SimDepositBook& deposits);
 SimReply simDepositPayPage(const SimRequest& request, SimDepositBook& deposits);
 // Identity verification: the case, the seen report and the submission (SimKycBook).
 void addKycRoutes(SimRouter& router);
+
+// Invite rewards and commission: the invite page, its rules, members, rebates and commission
+// transfers into the order book's real account.
+void addInviteRoutes(SimRouter& router, SimOrderBook& book);

@@ -135,7 +135,12 @@
     /* Me page: its popup chain and the account panels' screens. */                               \
     X(mePopupChain, "BVMinePopupManager")                                                         \
     X(accountInformation, "BVAccountInfoViewController")                                          \
-    X(demoExpiry, "BVMoniExpiredViewController")
+    X(demoExpiry, "BVMoniExpiredViewController")                                                  \
+    /* Invite rewards and rebates */                                                              \
+    X(invitePoster, "BVInviteRewardsShareViewControllerV2")                                       \
+    X(inviteMembers, "BVMembersListViewController")                                               \
+    X(earningsMain, "BVEarningsMainViewController")                                               \
+    X(commissionFormula, "BVCommissionFormulaViewController")
 
 namespace BVScreenName {
 
