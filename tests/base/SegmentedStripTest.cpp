@@ -147,6 +147,28 @@ TEST(SegmentedIndicator, PlacesAndFollowsSwipes) {
     EXPECT_EQ(line.frame(), before);
 }
 
+// The line indicator of the home and earnings titles: a fixed 16-wide accent line under any
+// title, 6 above the bottom, that lengthens towards the next title on a swipe.
+TEST(SegmentedIndicator, LineIndicatorIsFixedWidthAndLengthens) {
+    std::unique_ptr<BVSegmentedIndicatorLineView> line(makeSegmentedLineIndicator());
+    const double w = scaledToWidth(16), h = scaledToWidth(4), shift = line->leadingShift;
+    for (double itemWidth : {40.0, 160.0}) {
+        const QRectF item(10, 0, itemWidth, 40);
+        line->refreshState(item, itemWidth - 8);
+        EXPECT_DOUBLE_EQ(line->frame().width(), w);
+        EXPECT_DOUBLE_EQ(line->frame().x(), 10 + (itemWidth - w) / 2 - shift);
+        EXPECT_DOUBLE_EQ(line->frame().bottom(), 40 - scaledToWidth(6));
+        EXPECT_DOUBLE_EQ(line->frame().height(), h);
+    }
+    EXPECT_DOUBLE_EQ(line->cornerRadius(), scaledToWidth(2));
+    EXPECT_EQ(line->backgroundColor(), GlobalPicker::themeBlueColor());
+    // Half way through a swipe the line reaches from the left title's line to the right one's end.
+    const QRectF a(0, 0, 80, 40), b(100, 0, 60, 40);
+    line->refreshState(a, 50);
+    line->contentScrolled(a, 50, b, 30, 0.5);
+    EXPECT_DOUBLE_EQ(line->frame().width(), 90 + w);
+}
+
 namespace {
 
 // A strip of counting titles in a collection view, its cells made by the titles' data source.

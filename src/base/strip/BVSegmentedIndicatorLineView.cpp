@@ -80,3 +80,14 @@ void BVSegmentedIndicatorLineView::selectItem(const QRectF& r, double c, BVSegme
 }
 
 #include "moc_BVSegmentedIndicatorLineView.cpp"
+
+BVSegmentedIndicatorLineView* makeSegmentedLineIndicator() {
+    auto* line = new BVSegmentedIndicatorLineView;
+    line->lineStyle = BVSegmentedLineStyle::lengthen;
+    line->indicatorColor = GlobalPicker::themeBlueColor();
+    line->indicatorWidth = scaledToWidth(16);
+    line->indicatorHeight = scaledToWidth(4);
+    line->indicatorCornerRadius = scaledToWidth(2);
+    line->verticalOffset = scaledToWidth(6);
+    return line;
+}

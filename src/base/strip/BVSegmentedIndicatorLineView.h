@@ -36,3 +36,7 @@ public:
                          double percent);
     void selectItem(const QRectF& itemRect, double contentWidth, BVSegmentedSelectionType type);
 };
+
+// The underline of the home tab's and the earnings screens' titles: 16 by 4 design points in the
+// accent blue, rounded by 2, 6 above the bar's bottom, stretching towards the next title on a swipe.
+BVSegmentedIndicatorLineView* makeSegmentedLineIndicator();
