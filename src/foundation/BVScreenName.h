@@ -140,7 +140,8 @@
     X(invitePoster, "BVInviteRewardsShareViewControllerV2")                                       \
     X(inviteMembers, "BVMembersListViewController")                                               \
     X(earningsMain, "BVEarningsMainViewController")                                               \
-    X(commissionFormula, "BVCommissionFormulaViewController")
+    X(commissionFormula, "BVCommissionFormulaViewController")                                     \
+    X(activityDetailSheet, "BVActivityDetailModeViewController")
 
 namespace BVScreenName {
 

@@ -9,11 +9,14 @@
 #include "account/invite/BVInviteRewardsShareViewControllerV2.h"
 #include "account/invite/BVInviteRewardsViewController.h"
 #include "account/invite/BVInviteScreens.h"
+#include "account/invite/BVMembersListViewController.h"
 #include "account/invite/BVRewardDescriptionView.h"
 #include "account/invite/BVRewardsInfoView.h"
+#include "account/rebates/BVEarningsDetailViewController.h"
 #include "account/rebates/BVEarningsMainViewController.h"
 #include "account/rebates/BVRebateScreens.h"
 #include "base/BVAlertView.h"
+#include "base/screen/BVClassRegistry.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/BVRouteScreens.h"
 #include "foundation/BVScreenName.h"
@@ -122,6 +125,7 @@ protected:
         for (QLatin1StringView name : {BVScreenName::inviteRewards, BVScreenName::invitePoster, BVScreenName::inviteMembers,
                                        BVScreenName::earningsMain, BVScreenName::commissionDetail, BVScreenName::earningsDetail})
             BVRouteScreens::registerScreen(name, {});
+        for (const char* model : {"BVMembersListViewModel", "BVEarningsDetailViewModel"}) BVClassRegistry::registerViewModel(model, {});
         bvtest::WindowTest::TearDown();
     }
     void tap(kit::View* v) {
@@ -225,6 +229,71 @@ TEST_F(InviteScreens, WithoutVerificationTheIdentityPromptLeadsOn) {
         run();
         EXPECT_EQ(opened, QStringList{QString::fromUtf8(route)}) << state;
     }
+}
+
+TEST_F(InviteScreens, MembersOpenByLevelWithMaskedNamesAndCounts) {
+    requests->respond = [](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+        if (api.kind() != BVAPI::Case::inviteMembers) return std::nullopt;
+        const int level = api.body().value_or(QJsonObject()).value("level").toInt();
+        QJsonArray rows;
+        if (level == 1) rows = {QJsonObject{{"nickname", "friend.one@mail.example"}}, QJsonObject{{"nickname", "44-7700900123"}}};
+        if (level == 2) rows = {QJsonObject{{"id", "3"}}};
+        return rx::Single<sys::JSON>::just(sys::JSON(rows));
+    };
+    const std::shared_ptr<bvtest::FakeRequests> fake = requests;
+    const std::shared_ptr<BVCommissionTransferService> service = transfer;
+    BVClassRegistry::registerViewModel("BVMembersListViewModel", [fake, service] {
+        auto vm = std::make_shared<BVMembersListViewModel>(fake, service);
+        vm->setRealNameSource(rx::just(QStringLiteral("1")));
+        return vm;
+    });
+    showOnScreen(page->rankView()->allView()->leftButton());
+    tap(page->rankView()->allView()->leftButton());
+    BVClassRegistry::registerViewModel("BVMembersListViewModel", {});
+    auto* members = qobject_cast<BVMembersListViewController*>(navigation->topViewController());
+    ASSERT_TRUE(members);
+    EXPECT_EQ(members->money.value_or(QString()), "100.00");
+    EXPECT_EQ(requests->count(BVAPI::Case::inviteMembers), 3);
+    const QStringList first = members->shownNames(1);
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_FALSE(first.at(0).contains("friend.one"));
+    EXPECT_NE(first.at(0), first.at(1));
+    EXPECT_EQ(members->shownNames(2).size(), 1);
+    EXPECT_TRUE(members->shownNames(3).isEmpty());
+    EXPECT_EQ(BVMembersListViewModel::levelTitle(3, 0), sys::localized("三级会员") + "\n\n0" + sys::localized("人"));
+    // A transfer from the members list moves the balance the invite page shows.
+    tap(members->infoView()->drawButton());
+    auto* dialog = qobject_cast<BVCommissionWithdrawalView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(dialog);
+    QTest::keyClicks(dialog->amountInputView()->textField()->lineEdit(), "10");
+    run();
+    tap(dialog->sureButton());
+    EXPECT_EQ(opened, QStringList{"bv://account/commission/detail?a=880123"});
+    EXPECT_EQ(members->infoView()->valueLabel()->text(), "$75.50");
+    EXPECT_EQ(page->rankView()->infoView()->valueLabel()->text(), "$75.50");
+}
+
+TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
+    BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", [fake = requests] { return std::make_shared<BVEarningsDetailViewModel>(fake); });
+    requests->answers.insert_or_assign(BVAPI::Case::inviteEarningsDetail,
+                                       sys::JSON(QJsonObject{{"price", "1234.5"}, {"fromuid", "20301"}, {"level", "2"}, {"rate", "0.07"},
+                                                             {"status", "3"}, {"remark", "Cancelled"}, {"qhname", "Gold"}, {"uniordersn", "U9"}}));
+    auto* detail = new BVEarningsDetailViewController;
+    detail->id = QStringLiteral("9101");
+    navigation->pushViewController(detail, false);
+    run();
+    BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", {});
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::inviteEarningsDetail).value("id").toString(), "9101");
+    EXPECT_EQ(detail->list().size(), 11);
+    EXPECT_EQ(detail->amountLabel()->text(), "$1,234.50");
+    EXPECT_TRUE(detail->amountLabel()->font().strikeOut());
+    const QStringList rows = detail->rowTexts();
+    EXPECT_TRUE(rows.at(1).endsWith(sys::localized("二级会员")));
+    EXPECT_TRUE(rows.at(2).endsWith("7%"));
+    EXPECT_FALSE(rows.last().contains("Gold"));
+    detail->toggleTrade();
+    run();
+    EXPECT_TRUE(detail->rowTexts().last().contains("Gold"));
 }
 
 } // namespace

@@ -131,7 +131,7 @@ void BVMembersListViewController::viewDidLoad() {
     QPointer<BVMembersListViewController> weak(this);
     rx::BehaviorRelay<QList<QList<BVMembersListModel>>> lists{QList<QList<BVMembersListModel>>{{}}};
     output.list.subscribe([lists](const QList<QList<BVMembersListModel>>& value) { lists.accept(value); }).disposed(bag);
-    output.titleData.skip(1).subscribe([weak, lists](const QStringList& titles) {
+    output.titleData.subscribe([weak, lists](const QStringList& titles) {
         if (weak) weak->showLists(titles, lists.value());
     }).disposed(bag);
     output.recomMoney.subscribe([weak](const QString& money) {

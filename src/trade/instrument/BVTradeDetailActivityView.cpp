@@ -6,6 +6,7 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/InvitePalette.h"
 #include "kit/Label.h"
@@ -23,7 +24,6 @@
 
 namespace {
 double activityScaled(double v) { return scaledToWidth(v); }
-const QString kActivitySheet = QStringLiteral("BVActivityDetailModeViewController");
 } // namespace
 
 BVTradeDetailActivityView::BVTradeDetailActivityView(QWidget* parent)
@@ -61,7 +61,7 @@ void BVTradeDetailActivityView::seeAction() {
     if (kit::View* parent = superview()) parent->setFocus();
     kit::ViewController* owner = owningViewController(this);
     if (!owner) return;
-    auto* sheet = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(kActivitySheet));
+    auto* sheet = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(BVScreenName::activityDetailSheet));
     if (!sheet) {
         qDebug().noquote() << "activity banner: no activity sheet to open for" << id;
         return;
