@@ -627,6 +627,23 @@ void SimOrderBook::countWithdrawn(const QString& userId, double amount, const QS
                                  {QStringLiteral("state"), state}}});
 }
 
+QString SimOrderBook::creditCommission(const QString& userId, double amount) {
+    Account& acc = account(userId, QStringLiteral("0"));
+    const double before = acc.balance;
+    acc.balance = roundToCents(before + amount);
+    SimFundsLedger::Entry entry;
+    entry.userId = userId;
+    entry.moni = QStringLiteral("0");
+    entry.mark = QStringLiteral("6");
+    entry.amount = amount;
+    entry.before = before;
+    entry.after = acc.balance;
+    entry.time = m_services.clock();
+    entry.description = QStringLiteral("Commission transfer");
+    entry.ordersn = QStringLiteral("CT%1%2").arg(entry.time).arg(qint64(std::llround(amount * 100)));
+    return m_ledger.add(entry).id;
+}
+
 double SimOrderBook::balance(const QString& userId, const QString& moni) { return account(userId, moni).balance; }
 
 void SimOrderBook::book(Order& order, const QString& mark, double amount, const QString& typeName) {

@@ -136,6 +136,9 @@ public:
                         qint64 time);
     // A held withdrawal that was paid out: the bill's withdrawals grow; the stream is told its state.
     void countWithdrawn(const QString& userId, double amount, const QString& orderId, const QString& state);
+    // Invite commission moved into the real account: the balance grows, the ledger books a change
+    // of kind "6". The change's id.
+    QString creditCommission(const QString& userId, double amount);
     // Every balance change the book made (vouchers, fees, profits), with the seeded past ones.
     SimFundsLedger& ledger() { return m_ledger; }
     const SimFundsLedger& ledger() const { return m_ledger; }

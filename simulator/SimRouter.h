@@ -98,3 +98,7 @@ QJsonArray simHomeAdverts(const SimCall& call);
 // Messages and announcements: the message centre, its details, the announcements (SimMessageBook).
 class SimMessageBook;
 void addMessageRoutes(SimRouter& router, SimMessageBook& book);
+
+// Invite rewards and commission: the invite page, its rules, members, rebates and commission
+// transfers into the order book's real account.
+void addInviteRoutes(SimRouter& router, SimOrderBook& book);

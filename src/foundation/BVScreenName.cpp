@@ -21,8 +21,9 @@ std::span<const QLatin1StringView> notBuiltYet() {
         economicEvents, economicEventsForTablet, calendarDetail, newsDetail,
         // Messages and announcements.
         messages, messageDetail, notices, noticeDetail,
-        // Invite rewards, rebates and commission.
-        inviteRewards, earningsDetail, commissionDetail,
+        // Invite rewards, rebates and commission: the formula sheet of a rebate; the instrument
+        // page's activity sheet.
+        commissionFormula, activityDetailSheet,
         // Activity centre and vouchers.
         activityList, activityDetail, activityWebPage, giftCoupons,
         // Support and information.

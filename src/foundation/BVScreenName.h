@@ -162,7 +162,13 @@
     X(homePopupChain, "BVHomePopupManager")                                                       \
     X(homeCalendarList, "BVHomeCalendarViewController")                                           \
     X(homeNewsList, "BVHomeNewsViewController")                                                   \
-    X(homeBreakingList, "BVHomeBreakingViewController")
+    X(homeBreakingList, "BVHomeBreakingViewController")                                            \
+    /* Invite rewards and rebates */                                                              \
+    X(invitePoster, "BVInviteRewardsShareViewControllerV2")                                       \
+    X(inviteMembers, "BVMembersListViewController")                                               \
+    X(earningsMain, "BVEarningsMainViewController")                                               \
+    X(commissionFormula, "BVCommissionFormulaViewController")                                     \
+    X(activityDetailSheet, "BVActivityDetailModeViewController")
 
 namespace BVScreenName {
 

@@ -1,4 +1,5 @@
 #include "foundation/GlobalPicker.h"
+#include "foundation/InvitePalette.h"
 
 #include "kit/Color.h"
 
@@ -236,8 +237,32 @@ FIXED(highlightOrangeFill, withAlpha(highlightOrange(), 51))
 FIXED(closingBannerEdge, QColor(255, 102, 68))
 FIXED(closingBannerTint, withAlpha(warningRed(), 26))
 
+// ---- Invite rewards and rebates
+THEME_PAIR(themeInvitePage, hex("#8CA3DF"), hex("#FED4BC"))
+THEME_PAIR(themeInviteCard, hex("#343E6F"), hex("#FFF8C6"))
+THEME_PAIR(themeInviteHighlight, hex("#EEE076"), hex("#FFF8C6"))
+THEME_PAIR(themeInviteBar, QColor(0, 93, 178), QColor(255, 143, 31))
+THEME_PAIR(themeInviteRow, QColor(255, 255, 255, 26), QColor(255, 255, 255))
+THEME_PAIR(themeInviteDrawTitle, hex("#5771F9"), hex("#FF8F1F"))
+THEME_PAIR(themeInviteButtonStart, QColor(87, 113, 249), QColor(255, 112, 113))
+THEME_PAIR(themeInviteButtonEnd, QColor(87, 113, 249), QColor(255, 143, 31))
+THEME_PAIR(themeInvitePosterTip, hex("#005eb2"), hex("#ff6609"))
+FIXED(inviteRebateOrange, QColor(255, 94, 31))
+FIXED(invitePosterText, QColor(61, 61, 61))
+FIXED(inviteRulesTab, QColor(255, 143, 31))
+THEME_PAIR(themeRulesButtonHover, hex("#E0E0E0"), hex("#4F4F4F"))
+THEME_PAIR(themeActivityBanner, hex("#2E2321"), hex("#FFECDE"))
+FIXED(activityOrange, QColor(255, 128, 0))
+
 #undef THEME_PAIR
 #undef FIXED
+
+const QList<QColor>& inviteRankBadges() {
+    static const QList<QColor> badges{Qt::transparent,       Qt::transparent,       Qt::transparent,     QColor(87, 113, 249),
+                                      QColor(255, 143, 31),  QColor(0, 181, 120),   QColor(138, 56, 245), QColor(250, 81, 81),
+                                      QColor(7, 185, 185),   QColor(235, 47, 150)};
+    return badges;
+}
 
 QList<QList<QColor>> trendPalettes(int themeIndex) {
     return {

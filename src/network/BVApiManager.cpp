@@ -51,7 +51,9 @@ bool callerShowsLostAnswer(const BVAPI& api) {
                                   Case::tradeCloseAllOrders,
                                   Case::entrustOrderUpdate,
                                   Case::entrustOrderDelete,
-                                  Case::positionOrderSetStopProfitStopLoss};
+                                  Case::positionOrderSetStopProfitStopLoss,
+                                  // Invite commission: the transfer service holds its own notice.
+                                  Case::withdrawCommission};
     return cases.contains(api.kind());
 }
 

@@ -4,6 +4,7 @@
 #include "trade/bottombar/BVDetailBottomView.h"
 #include "trade/bottombar/BVDetailOneClickViews.h"
 #include "trade/indicators/BVIndicatorParameterViewController.h"
+#include "trade/instrument/BVTradeDetailActivityView.h"
 #include "trade/instrument/BVTradeInstrumentScreens.h"
 #include "trade/kline/BVTradeKLineScreens.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
@@ -25,6 +26,8 @@ void registerScreens() {
     BVTradeStrategyScreens::registerScreens();
     BVIndicatorScreens::registerScreens();
     BVTradeAlertScreens::registerScreens();
+    // The instrument page's activity banner.
+    BVTradeDetailActivityView::install();
     // The one-click sheets the trade settings present by name.
     BVRouteScreens::registerScreen(BVScreenName::oneClickAlert, [] { return new BVOneClickAlertViewController; });
     BVRouteScreens::registerScreen(BVScreenName::oneClickAlertForTablet, [] { return new BVOneClickAlertIpadViewController; });

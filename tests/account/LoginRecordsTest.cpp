@@ -13,7 +13,7 @@
 
 namespace {
 
-sys::JSON jsonOf(const char* text) { return sys::JSON::parse(QByteArray(text)); }
+sys::JSON loginRecordJson(const char* text) { return sys::JSON::parse(QByteArray(text)); }
 
 BVCountryModel countryOf(const QString& code, const QString& name, const QString& dialingCode) {
     BVCountryModel c;
@@ -48,19 +48,19 @@ TEST(LoginRecords, TheLoginAnswerDecodesLenientlyAndOnlyExactChannelNames) {
         {R"({"token":[1],"is_new_user":"true"})", "", BVLoginType::email, false},
     };
     for (const Case& c : cases) {
-        const BVLoginInfoModel model(jsonOf(c.json));
+        const BVLoginInfoModel model(loginRecordJson(c.json));
         EXPECT_EQ(model.token, c.token) << c.json;
         EXPECT_EQ(model.twoStepVerify, c.channel) << c.json;
         EXPECT_EQ(model.isNewUser, c.newUser) << c.json;
     }
-    const BVLoginInfoModel full(jsonOf(R"({"credentials":"c","expiretime":1700000000,"account":"a@b.co"})"));
+    const BVLoginInfoModel full(loginRecordJson(R"({"credentials":"c","expiretime":1700000000,"account":"a@b.co"})"));
     EXPECT_EQ(full.credentials, "c");
     EXPECT_EQ(full.expireTime, "1700000000");
     EXPECT_EQ(full.account, "a@b.co");
     EXPECT_EQ(loginTypeFromRaw("email"), BVLoginType::email);
     EXPECT_EQ(loginTypeFromRaw("Email"), std::nullopt);
-    EXPECT_EQ(BVCodeCredentials(jsonOf(R"({"credentials":"c"})")).expiretime, "");
-    const BVLatestCouponModel coupon(jsonOf(R"({"nums":2,"has_latest":"1"})"));
+    EXPECT_EQ(BVCodeCredentials(loginRecordJson(R"({"credentials":"c"})")).expiretime, "");
+    const BVLatestCouponModel coupon(loginRecordJson(R"({"nums":2,"has_latest":"1"})"));
     EXPECT_EQ(coupon.nums, "2");
     EXPECT_EQ(coupon.hasLatest, "1");
 }

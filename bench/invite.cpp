@@ -1,0 +1,25 @@
+// The invite poster's QR code: the code of a 60-character invite link with the app's logo in its
+// middle, at the poster's size on a 3x screen. Aim: under 2 ms.
+#include "account/invite/BVInviteRewardsShareViewControllerV2.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_InvitePosterCode(benchmark::State& state) {
+    const QString link = QStringLiteral("https://www.brisvale.example/invite?code=BV7Q2K&lang=en&s=app");
+    const QString sixty = link.leftJustified(60, QLatin1Char('x'), true);
+    for (auto _ : state) benchmark::DoNotOptimize(BVInviteShareBottomView::posterCode(sixty, 66 * 3));
+}
+BENCHMARK(BM_InvitePosterCode)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

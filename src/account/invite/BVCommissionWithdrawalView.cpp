@@ -1,0 +1,194 @@
+#include "account/invite/BVCommissionWithdrawalView.h"
+
+#include "base/AppFont.h"
+#include "base/BVAlertView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QLocale>
+#include <QPointer>
+
+namespace {
+double dialogScaled(double v) { return scaledToWidth(v); }
+
+QString dialogDecimalMark() {
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QStringLiteral(".") : point;
+}
+} // namespace
+
+struct BVCommissionMoneyView::Private {
+    rx::BehaviorRelay<QString> relay{QString()};
+};
+
+BVCommissionMoneyView::BVCommissionMoneyView(QWidget* parent)
+    : kit::View(parent), d(std::make_unique<Private>()), m_textField(new kit::TextField) {
+    setClipsToBounds(true);
+    setCornerRadius(12);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::Theme::bind(m_textField, QStringLiteral("commissionAmountText"), [field = QPointer<kit::TextField>(m_textField)](int index) {
+        if (field) field->setTextColor(GlobalPicker::themeTextPrimary().at(index));
+    });
+    m_textField->setPlaceholderColor(GlobalPicker::placeholderGrey());
+    m_textField->setClearButtonMode(kit::ViewMode::WhileEditing);
+    m_textField->setKeyboardType(isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad);
+    kit::themeKeyboardAppearance(m_textField);
+    addSubview(m_textField);
+    const rx::BehaviorRelay<QString> relay = d->relay;
+    QPointer<kit::TextField> field(m_textField);
+    m_textField->textValues()
+        .subscribe([relay, field](const QString& typed) {
+            if (!field) return;
+            const QString cleaned = cleanedAmount(typed);
+            if (cleaned != typed) field->setText(cleaned);
+            if (field->text() != relay.value()) relay.accept(field->text());
+        })
+        .disposed(objectDisposeBag(this));
+}
+
+BVCommissionMoneyView::~BVCommissionMoneyView() = default;
+
+QString BVCommissionMoneyView::amount() const { return d->relay.value(); }
+rx::Observable<QString> BVCommissionMoneyView::monetRelay() const { return d->relay.asObservable(); }
+
+QString BVCommissionMoneyView::cleanedAmount(const QString& typed) {
+    const QString mark = dialogDecimalMark();
+    QString text = typed;
+    if (mark != QLatin1String(".")) text.replace(QLatin1Char('.'), mark);
+    if (text.isEmpty()) return text;
+    if (text == mark) return QStringLiteral("0") + mark;
+    while (text.startsWith(QLatin1Char('0')) && text.size() >= 2 && !text.startsWith(QStringLiteral("0") + mark)) text.remove(0, 1);
+    const QStringList parts = text.split(mark);
+    if (parts.size() >= 3) text = parts.at(0) + mark + parts.at(1);
+    else if (parts.size() == 2 && parts.at(1).size() >= 3) text = parts.at(0) + mark + parts.at(1).left(2);
+    QString kept;
+    for (const QChar c : text)
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || mark.contains(c)) kept.append(c);
+    return kept;
+}
+
+void BVCommissionMoneyView::layoutSubviews() {
+    const QRectF b = bounds();
+    m_textField->setFont(appFont(dialogScaled(16), kit::FontWeight::Semibold));
+    m_textField->setPlaceholderFont(appFont(dialogScaled(14)));
+    m_textField->setPlaceholder(sys::localized(QStringLiteral("最低1USD")));
+    m_textField->setFrame({dialogScaled(12), 0, std::max(0.0, b.width() - dialogScaled(24)), b.height()});
+}
+
+BVCommissionWithdrawalView::BVCommissionWithdrawalView(const QString& amount, std::function<void(const QString&)> sureBlock, QWidget* parent)
+    : kit::View(parent), m_sureBlock(std::move(sureBlock)), m_balance(amount) {
+    setBackgroundColor(GlobalPicker::backdropDeep());
+    setupUI();
+    m_amountLabel->setText(sys::localized(QStringLiteral("可划转")).arg(formattedDecimal(amount, 2)));
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVCommissionWithdrawalView> weak(this);
+    const QString balance = amount;
+    m_amountInputView->monetRelay()
+        .subscribe([weak, balance](const QString& entry) {
+            if (weak) weak->m_sureButton->setEnabled(canConfirm(entry, balance));
+        })
+        .disposed(bag);
+    m_sureButton->tap()
+        .subscribe([weak](const rx::Unit&) {
+            if (!weak) return;
+            const QString entry = weak->m_amountInputView->amount();
+            const std::function<void(const QString&)> block = weak->m_sureBlock;
+            BVAlertView::hideAlert();
+            if (block) block(entry);
+        })
+        .disposed(bag);
+    m_cancelButton->tap().subscribe([](const rx::Unit&) { BVAlertView::hideAlert(); }).disposed(bag);
+}
+
+BVCommissionWithdrawalView::~BVCommissionWithdrawalView() = default;
+
+bool BVCommissionWithdrawalView::canConfirm(const QString& entry, const QString& balance) {
+    return parsedDouble(entry).value_or(0) > 0 && parsedDouble(balance).value_or(0) > 0;
+}
+
+void BVCommissionWithdrawalView::setupUI() {
+    m_bgCoverView = new kit::View;
+    kit::themeBackgroundColor(m_bgCoverView, GlobalPicker::themeBackgroundElevated());
+    m_bgCoverView->setCornerRadius(20);
+    m_bgCoverView->setClipsToBounds(true);
+    addSubview(m_bgCoverView);
+    const auto label = [](const QString& key, double alpha) {
+        auto* l = new kit::Label(key.isEmpty() ? QString() : sys::localized(key));
+        kit::themeTextColor(l, GlobalPicker::themeTextPrimary());
+        l->setAlpha(alpha);
+        return l;
+    };
+    m_titleLabel = label(QStringLiteral("将佣金划转至资产账户"), 1);
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_titleLabel->setNumberOfLines(0);
+    m_tipLabel = label(QStringLiteral("金额"), 0.9);
+    m_amountLabel = label(QString(), 0.6);
+    m_amountLabel->setNumberOfLines(0);
+    m_amountInputView = new BVCommissionMoneyView;
+    m_sureButton = new kit::Button(sys::localized(QStringLiteral("确认")));
+    m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
+    m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
+    QColor disabled = GlobalPicker::themeBlueColor();
+    disabled.setAlphaF(0.5);
+    m_sureButton->setBackgroundColor(disabled, kit::StateDisabled);
+    m_sureButton->setCornerRadius(12);
+    m_sureButton->setClipsToBounds(true);
+    m_sureButton->setEnabled(false);
+    m_cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
+    m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
+    m_cancelButton->setCornerRadius(12);
+    m_cancelButton->setBorderWidth(1);
+    m_cancelButton->setBorderColor(GlobalPicker::themeBlueColor());
+    m_bottomLabel = label(QStringLiteral("划转后可用于交易或提款"), 0.5);
+    m_bottomLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_bottomLabel->setNumberOfLines(0);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_amountLabel, m_amountInputView, m_sureButton,
+                                                           m_cancelButton, m_bottomLabel})
+        m_bgCoverView->addSubview(v);
+}
+
+void BVCommissionWithdrawalView::layoutSubviews() {
+    const QRectF b = bounds();
+    const bool rtl = isRightToLeft();
+    const double cardWidth = std::max(0.0, b.width() - dialogScaled(isIPad() ? 258 : 58));
+    m_titleLabel->setFont(appFont(dialogScaled(16), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(dialogScaled(14)));
+    m_amountLabel->setFont(appFont(dialogScaled(12)));
+    m_bottomLabel->setFont(appFont(dialogScaled(12)));
+    for (kit::Button* button : {m_sureButton, m_cancelButton}) button->titleLabel()->setFont(appFont(dialogScaled(14), kit::FontWeight::Medium));
+    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? cardWidth - x - w : x, y, w, h}); };
+    double y = dialogScaled(16);
+    const double titleWidth = cardWidth - dialogScaled(24);
+    const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
+    place(m_titleLabel, dialogScaled(12), y, titleWidth, titleHeight);
+    y += titleHeight + dialogScaled(20);
+    const QSizeF tip = m_tipLabel->intrinsicContentSize();
+    place(m_tipLabel, dialogScaled(30), y, tip.width(), tip.height());
+    const double amountX = dialogScaled(30) + tip.width() + dialogScaled(2);
+    const double amountWidth = std::max(0.0, cardWidth - amountX - dialogScaled(22));
+    const double amountHeight = m_amountLabel->sizeThatFits({amountWidth, 1e6}).height();
+    place(m_amountLabel, amountX, y + (tip.height() - amountHeight) / 2, amountWidth, amountHeight);
+    y += tip.height() + dialogScaled(22);
+    place(m_amountInputView, dialogScaled(22), y, cardWidth - dialogScaled(44), dialogScaled(45));
+    y += dialogScaled(45) + dialogScaled(22);
+    const double half = cardWidth / 2;
+    const double buttonWidth = std::max(0.0, half - dialogScaled(10) - dialogScaled(22));
+    place(m_cancelButton, dialogScaled(22), y, buttonWidth, dialogScaled(40));
+    place(m_sureButton, half + dialogScaled(10), y, buttonWidth, dialogScaled(40));
+    y += dialogScaled(40) + dialogScaled(12);
+    const double bottomWidth = cardWidth - dialogScaled(44);
+    const double bottomHeight = m_bottomLabel->sizeThatFits({bottomWidth, 1e6}).height();
+    place(m_bottomLabel, dialogScaled(22), y, bottomWidth, bottomHeight);
+    y += bottomHeight + dialogScaled(12);
+    m_bgCoverView->setFrame({(b.width() - cardWidth) / 2, (b.height() - y) / 2, cardWidth, y});
+}
+
+#include "moc_BVCommissionWithdrawalView.cpp"

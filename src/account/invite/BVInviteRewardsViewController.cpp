@@ -1,0 +1,238 @@
+#include "account/invite/BVInviteRewardsViewController.h"
+
+#include "account/invite/BVCommissionTransferFlow.h"
+#include "account/invite/BVCommissionTransferService.h"
+#include "account/invite/BVInviteRewardsCodeView.h"
+#include "account/invite/BVInviteRewardsRankView.h"
+#include "account/invite/BVRewardDescriptionView.h"
+#include "account/invite/BVRewardsInfoView.h"
+#include "base/AppFont.h"
+#include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/InvitePalette.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QLocale>
+#include <QPointer>
+
+namespace {
+double inviteScaled(double v) { return scaledToWidth(v); }
+
+// A fraction as a whole percentage in the interface language's locale ("30%", "%30").
+QString rebatePercentText(double fraction) {
+    const QLocale locale(sys::Localization::language());
+    const QString number = locale.toString(qRound(fraction * 100));
+    return locale.language() == QLocale::Turkish ? locale.percent() + number : number + locale.percent();
+}
+} // namespace
+
+struct BVInviteRewardsViewController::Private {
+    rx::PublishSubject<QString> withDrawConfirm;
+    rx::PublishSubject<QString> peopleCallbackMoney;
+    rx::DisposeBag openedScreens;
+};
+
+BVInviteRewardsViewController::BVInviteRewardsViewController(QObject* parent)
+    : BVBaseViewController<BVInviteRewardsViewModel>(parent), d(std::make_unique<Private>()) {}
+
+BVInviteRewardsViewController::~BVInviteRewardsViewController() {
+    if (m_bgScrollView) m_bgScrollView->setDelegate(nullptr);
+}
+
+rx::PublishSubject<QString>& BVInviteRewardsViewController::withDrawConfirm() { return d->withDrawConfirm; }
+rx::PublishSubject<QString>& BVInviteRewardsViewController::peopleCallbackMoney() { return d->peopleCallbackMoney; }
+
+double BVInviteRewardsViewController::rankViewDesignHeight() const {
+    return m_rankingArrived ? BVInviteRewardsRankView::designHeight(m_rankViewCount) : 721;
+}
+
+void BVInviteRewardsViewController::viewDidLoad() {
+    BVBaseViewController<BVInviteRewardsViewModel>::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("邀请有奖")));
+    BaseNavigationBar* bar = xNavBar();
+    bar->setTitle(title());
+    bar->titleLabel()->setAlpha(0);
+    bar->setBackgroundColor(Qt::transparent);
+    bar->titleLabel()->setTextColor(GlobalPicker::textOnAccent());
+    bar->setXtintColor(kit::ColorPicker{GlobalPicker::textOnAccent(), GlobalPicker::textOnAccent()});
+    setupUI();
+    bindViewModel();
+    view()->bringSubviewToFront(bar);
+}
+
+void BVInviteRewardsViewController::setupUI() {
+    m_bgScrollView = new kit::ScrollView;
+    kit::themeBackgroundColor(m_bgScrollView, GlobalPicker::themeInvitePage());
+    m_bgScrollView->setDelegate(this);
+    m_bgScrollView->setAlwaysBounceVertical(true);
+    view()->addSubview(m_bgScrollView);
+    m_showImageView = new kit::ImageView;
+    kit::themeImage(m_showImageView, kit::ImagePicker{QStringLiteral("invite_rewards_bg_lt"), QStringLiteral("invite_rewards_bg")});
+    m_showImageView->setContentMode(kit::ContentMode::ScaleAspectFill);
+    m_showImageView->setClipsToBounds(true);
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("邀请好友 共享收益")));
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_titleLabel->setNumberOfLines(2);
+    m_titleLabel->setAdjustsFontSizeToFitWidth(true);
+    m_titleLabel->setMinimumScaleFactor(0.1);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeInviteHighlight());
+    m_twentyView = new kit::View;
+    kit::themeBackgroundColor(m_twentyView, GlobalPicker::themeInviteHighlight());
+    m_twentyView->setClipsToBounds(true);
+    m_twentyLeftLabel = new kit::Label(sys::localized(QStringLiteral("最高享受30%返利")).arg(rebatePercentText(0.3)));
+    m_twentyLeftLabel->setTextColor(GlobalPicker::inviteRebateOrange());
+    m_twentyLeftLabel->setAdjustsFontSizeToFitWidth(true);
+    m_twentyLeftLabel->setMinimumScaleFactor(0.5);
+    m_twentyLeftLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_twentyView->addSubview(m_twentyLeftLabel);
+    m_codeView = new BVInviteRewardsCodeView;
+    m_rankView = new BVInviteRewardsRankView;
+    for (kit::View* v : std::initializer_list<kit::View*>{m_showImageView, m_titleLabel, m_twentyView, m_codeView, m_rankView})
+        m_bgScrollView->addSubview(v);
+    m_rightButton = new kit::Button(sys::localized(QStringLiteral("返利规则")));
+    m_rightButton->setTitleColor(GlobalPicker::textOnAccent());
+    m_rightButton->titleLabel()->setNumberOfLines(0);
+    xNavBar()->contentView()->addSubview(m_rightButton);
+    kit::Label* barTitle = xNavBar()->titleLabel();
+    m_rightButton->makeConstraints([barTitle](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-16);
+        make.centerY().equalToSuperview();
+        make.leading().greaterThanOrEqualTo(barTitle->anchors().trailing()).offset(6);
+    });
+}
+
+void BVInviteRewardsViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVInviteRewardsViewModel>::viewDidLayoutSubviews();
+    if (!m_bgScrollView) return;
+    const QRectF b = view()->bounds();
+    m_bgScrollView->setFrame(b);
+    const double width = b.width();
+    m_showImageView->setFrame({0, 0, width, inviteScaled(693)});
+    // The slogan: 35 on one line, 10 lower; 28 when it needs two.
+    m_titleLabel->setFont(appFont(inviteScaled(35), kit::FontWeight::Semibold));
+    const double titleWidth = std::max(0.0, width - 20);
+    const double lineHeight = m_titleLabel->sizeThatFits({1e6, 1e6}).height();
+    const bool twoLines = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height() > lineHeight * 1.5;
+    if (twoLines) m_titleLabel->setFont(appFont(inviteScaled(28), kit::FontWeight::Semibold));
+    const double titleTop = navigationBarTotalHeight() + (twoLines ? 0 : 10);
+    const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
+    m_titleLabel->setFrame({10, titleTop, titleWidth, titleHeight});
+    m_twentyLeftLabel->setFont(appFont(inviteScaled(20), kit::FontWeight::Medium));
+    const QSizeF pill = m_twentyLeftLabel->intrinsicContentSize();
+    const double pillWidth = std::min(width - 30, pill.width() + inviteScaled(32));
+    const double pillHeight = pill.height() + inviteScaled(12);
+    m_twentyView->setFrame({(width - pillWidth) / 2, titleTop + titleHeight + inviteScaled(2), pillWidth, pillHeight});
+    m_twentyView->setCornerRadius(pillHeight / 2);
+    m_twentyLeftLabel->setFrame({inviteScaled(16), inviteScaled(6), std::max(0.0, pillWidth - inviteScaled(32)), pill.height()});
+    const double cardWidth = std::max(0.0, width - 40);
+    const double codeHeight = inviteScaled(230);
+    const double codeBottom = inviteScaled(693) + (isIPad() ? inviteScaled(166) : -inviteScaled(56));
+    m_codeView->setFrame({20, codeBottom - codeHeight, cardWidth, codeHeight});
+    const double rankTop = codeBottom + inviteScaled(12);
+    const double rankHeight = inviteScaled(rankViewDesignHeight());
+    m_rankView->setFrame({20, rankTop, cardWidth, rankHeight});
+    m_bgScrollView->setContentSize({width, rankTop + rankHeight + 34 + inviteScaled(16)});
+    m_rightButton->titleLabel()->setFont(appFont(inviteScaled(12)));
+}
+
+void BVInviteRewardsViewController::scrollViewDidScroll(kit::ScrollView* scrollView) {
+    if (scrollView->contentOffset().y() <= 0) {
+        if (scrollView->contentOffset().y() < 0) scrollView->setContentOffset({scrollView->contentOffset().x(), 0});
+    }
+    const double total = navigationBarTotalHeight();
+    const double alpha = total > 0 ? std::clamp(scrollView->contentOffset().y() / total, 0.0, 1.0) : 0;
+    QColor bar = GlobalPicker::themeInviteBar().current();
+    bar.setAlphaF(alpha);
+    xNavBar()->setBackgroundColor(bar);
+    xNavBar()->titleLabel()->setAlpha(alpha);
+}
+
+void BVInviteRewardsViewController::openBalanceScreen(const QString& screenName, const QString& balance) {
+    kit::NavigationController* navigation = navigationController();
+    QObject* made = BVRouteScreens::makeScreen(screenName);
+    auto* screen = qobject_cast<kit::ViewController*>(made);
+    auto* balanceScreen = dynamic_cast<BVCommissionBalanceScreen*>(made);
+    if (!navigation || !screen || !balanceScreen) {
+        delete made;
+        return;
+    }
+    balanceScreen->setMoney(balance);
+    balanceScreen->setTransferService(viewModel().transferService());
+    const rx::PublishSubject<QString> back = peopleCallbackMoney();
+    d->openedScreens.insert(balanceScreen->callbackMoney().subscribe([back](const QString& money) { back.onNext(money); }));
+    navigation->pushViewController(screen, true);
+}
+
+void BVInviteRewardsViewController::bindViewModel() {
+    BVInviteRewardsViewModel& vm = viewModel();
+    const auto output = vm.transform({m_rightButton->tap(), m_rankView->infoView()->drawButton()->tap(), withDrawConfirm().asObservable(),
+                                      m_rankView->peopleTapSubject(), m_rankView->detailTapSubject(), peopleCallbackMoney().asObservable()});
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVInviteRewardsViewController> weak(this);
+    output.rewardModel.subscribe([weak](const BVInviteRewardsModel& model) {
+        if (!weak) return;
+        weak->m_codeView->setCode(model.recom);
+        weak->m_codeView->setLink(model.recomUrl);
+        weak->m_rankView->setPeople(model.childNums);
+        weak->m_rankView->setMoney(model.rewardMoney);
+    }).disposed(bag);
+    output.advertUser.subscribe([weak](const QList<BVInviteRewardsUser>& users) {
+        if (weak) weak->m_codeView->setUsers(users);
+    }).disposed(bag);
+    output.recomMoney.subscribe([weak](const QString& money) {
+        if (weak) weak->m_rankView->infoView()->setAmount(money);
+    }).disposed(bag);
+    output.rankUser.subscribe([weak](const QList<BVInviteRewardsUser>& rows) {
+        if (!weak) return;
+        weak->m_rankingArrived = true;
+        weak->m_rankViewCount = int(rows.size());
+        weak->m_rankView->setList(rows);
+        weak->view()->setNeedsLayout();
+    }).disposed(bag);
+    vm.loading.asObservable().subscribe([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }).disposed(bag);
+    const std::shared_ptr<BVCommissionTransferService> transfer = vm.transferService();
+    rx::merge(vm.hudLoading.asObservable(), transfer->busy()).subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
+    vm.error.asDriver().drive([weak](const rx::Error&) {
+        if (weak) weak->errorView()->showBelowNavigationBar();
+    }).disposed(bag);
+    output.rightAction.subscribe([](const BVInviteRewardsViewModel::RulesTexts& rules) {
+        auto* popup = new BVRewardDescriptionView;
+        popup->setContent(rules.title, rules.content, rules.moreTitle, rules.moreContent);
+        BVAlertView::showAlert(popup);
+    }).disposed(bag);
+    const rx::PublishSubject<QString> confirm = withDrawConfirm();
+    output.withdrawAction.subscribe([weak, confirm](const BVInviteRewardsViewModel::WithdrawRequest& request) {
+        if (!weak) return;
+        BVCommissionTransferFlow::offer(weak, request.balance, request.isRealName, [confirm](const QString& amount) { confirm.onNext(amount); });
+    }).disposed(bag);
+    output.pushFundsDetail.subscribe([weak](const QString& logId) {
+        if (weak) BVCommissionTransferFlow::openDetail(weak, logId);
+    }).disposed(bag);
+    output.pushPeopleDetailVC.subscribe([weak](const QString& balance) {
+        if (weak) weak->openBalanceScreen(BVScreenName::inviteMembers, balance);
+    }).disposed(bag);
+    output.pushDetailVC.subscribe([weak](const QString& balance) {
+        if (weak) weak->openBalanceScreen(BVScreenName::earningsMain, balance);
+    }).disposed(bag);
+}
+
+#include "moc_BVInviteRewardsViewController.cpp"

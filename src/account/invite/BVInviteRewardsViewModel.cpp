@@ -1,0 +1,74 @@
+#include "account/invite/BVInviteRewardsViewModel.h"
+
+#include "account/invite/BVCommissionTransferService.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "network/BVAPI.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
+#include "sys/JSON.h"
+
+BVInviteRewardsViewModel::BVInviteRewardsViewModel() : BVInviteRewardsViewModel(BVRequestService::app(), BVCommissionTransferService::make()) {}
+
+BVInviteRewardsViewModel::BVInviteRewardsViewModel(std::shared_ptr<BVRequestService> requests,
+                                                   std::shared_ptr<BVCommissionTransferService> transfer)
+    : m_requests(std::move(requests)), m_transfer(std::move(transfer)) {}
+
+BVInviteRewardsViewModel::~BVInviteRewardsViewModel() = default;
+
+void BVInviteRewardsViewModel::setRealNameSource(rx::Observable<QString> source) { m_realName = std::move(source); }
+
+BVInviteRewardsViewModel::InviteRewardsOutput BVInviteRewardsViewModel::transform(const InviteRewardsInput& input) {
+    rx::DisposeBag& bag = disposeBag();
+    const rx::SchedulerPtr main = rx::SharingScheduler::current();
+    const std::shared_ptr<BVCommissionTransferService> transfer = m_transfer;
+    const std::shared_ptr<BVRequestService> requests = m_requests;
+
+    rx::BehaviorRelay<QString> realName{QString()};
+    const rx::Observable<QString> realNames =
+        m_realName ? *m_realName
+                   : BVSessionStore::shared().userModel().asObservable().compactMap([](const std::optional<BVUserModel>& user) {
+                         return user ? std::optional<QString>(user->isRealName) : std::nullopt;
+                     });
+    bag.insert(realNames.subscribe([realName](const QString& value) { realName.accept(value); }));
+    bag.insert(input.peopleCallbackMoney.subscribe([transfer](const QString& money) { transfer->setBalance(money); }));
+
+    // The page record and both articles, all three or nothing.
+    rx::BehaviorRelay<RulesTexts> rules{RulesTexts{}};
+    // The latest record: a screen that subscribes after a quick answer still gets it.
+    rx::BehaviorRelay<std::optional<BVInviteRewardsModel>> records{std::nullopt};
+    auto load = [this, requests](const rx::Unit&) {
+        std::vector<rx::Observable<sys::JSON>> parts;
+        for (const BVAPI& api : {BVAPI::inviteReward(), BVAPI::termsPreview(QStringLiteral("36")), BVAPI::termsPreview(QStringLiteral("41"))})
+            parts.push_back(loading.track(error.track(requests->requestJSON(api).asObservable())));
+        return rx::zip(parts).catchError([](const rx::Error&) { return rx::empty<std::vector<sys::JSON>>(); });
+    };
+    bag.insert(reloadTrigger.asObservable().startWith(rx::Unit()).flatMapLatest(load).subscribe(
+        [rules, records, transfer](const std::vector<sys::JSON>& answers) {
+            const BVInviteRewardsModel model(answers.at(0));
+            const BVTermsPreviewModel main(answers.at(1));
+            const BVTermsPreviewModel more(answers.at(2));
+            rules.accept({main.title, main.content, more.title, more.content});
+            transfer->setBalance(model.recomMoney);
+            records.accept(model);
+        }));
+
+    rx::PublishSubject<QString> logIds;
+    bag.insert(input.withDrawConfirm.subscribe([transfer, logIds](const QString& amount) {
+        transfer->transfer(amount, [logIds](const QString& logId) { logIds.onNext(logId); });
+    }));
+    const rx::Observable<BVInviteRewardsModel> shared =
+        records.asObservable().compactMap([](const std::optional<BVInviteRewardsModel>& model) { return model; }).observeOn(main);
+    return {
+        shared,
+        transfer->balance().observeOn(main),
+        shared.map([](const BVInviteRewardsModel& model) { return model.rankUser; }),
+        shared.map([](const BVInviteRewardsModel& model) { return model.user; }),
+        input.rightTigger.map([rules](const rx::Unit&) { return rules.value(); }),
+        input.withdrawTigger.map([transfer, realName](const rx::Unit&) { return WithdrawRequest{transfer->currentBalance(), realName.value()}; }),
+        input.peopleTapSubject.map([transfer](const rx::Unit&) { return transfer->currentBalance(); }),
+        input.detailTapSubject.map([transfer](const rx::Unit&) { return transfer->currentBalance(); }),
+        logIds.asObservable().observeOn(main),
+    };
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "account/invite/BVInviteRewardsModel.h"
+#include "base/BVBaseViewModel.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class BVCommissionTransferService;
+class BVRequestService;
+
+// The invite page: its record with the two rule articles (loaded together when the page binds and
+// again on each reload; all three or nothing), the commission balance (held by the transfer
+// service, which the screens opened from the page share), and the page's taps turned into what
+// to open. A confirmed amount goes to the transfer service.
+class BVInviteRewardsViewModel : public BVBaseViewModel {
+public:
+    struct RulesTexts {
+        QString title;
+        QString content;
+        QString moreTitle;
+        QString moreContent;
+    };
+    struct WithdrawRequest {
+        QString balance;
+        QString isRealName;
+    };
+    struct InviteRewardsInput {
+        rx::Observable<rx::Unit> rightTigger;
+        rx::Observable<rx::Unit> withdrawTigger;
+        rx::Observable<QString> withDrawConfirm;
+        rx::Observable<rx::Unit> peopleTapSubject;
+        rx::Observable<rx::Unit> detailTapSubject;
+        rx::Observable<QString> peopleCallbackMoney;
+    };
+    struct InviteRewardsOutput {
+        rx::Observable<BVInviteRewardsModel> rewardModel;
+        rx::Observable<QString> recomMoney;  // "" first
+        rx::Observable<QList<BVInviteRewardsUser>> rankUser;
+        rx::Observable<QList<BVInviteRewardsUser>> advertUser;
+        rx::Observable<RulesTexts> rightAction;
+        rx::Observable<WithdrawRequest> withdrawAction;
+        rx::Observable<QString> pushPeopleDetailVC;
+        rx::Observable<QString> pushDetailVC;
+        rx::Observable<QString> pushFundsDetail;  // a transfer's log id
+    };
+
+    BVInviteRewardsViewModel();
+    BVInviteRewardsViewModel(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVCommissionTransferService> transfer);
+    ~BVInviteRewardsViewModel() override;
+
+    const std::shared_ptr<BVCommissionTransferService>& transferService() const { return m_transfer; }
+    // The user's verification state ("1" verified); the signed-in user's by default.
+    void setRealNameSource(rx::Observable<QString> source);
+
+    InviteRewardsOutput transform(const InviteRewardsInput& input);
+
+private:
+    std::shared_ptr<BVRequestService> m_requests;
+    std::shared_ptr<BVCommissionTransferService> m_transfer;
+    std::optional<rx::Observable<QString>> m_realName;
+};

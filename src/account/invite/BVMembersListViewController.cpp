@@ -1,0 +1,159 @@
+#include "account/invite/BVMembersListViewController.h"
+
+#include "account/invite/BVCommissionTransferService.h"
+#include "account/invite/BVRewardsInfoView.h"
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+double membersScaled(double v) { return scaledToWidth(v); }
+
+// One level's page: the members' names in one card, or "没有数据".
+class MembersPage : public kit::ScrollView {
+public:
+    explicit MembersPage(const QList<BVMembersListModel>& members) {
+        setAlwaysBounceVertical(true);
+        if (members.isEmpty()) {
+            auto* empty = new kit::Label(sys::localized(QStringLiteral("没有数据")));
+            empty->setTextAlignment(kit::TextAlignment::Center);
+            empty->setTextColor(GlobalPicker::emptyTextGrey());
+            m_labels.append(empty);
+            addSubview(empty);
+            return;
+        }
+        m_card = new kit::View;
+        kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
+        m_card->setCornerRadius(14);
+        m_card->setClipsToBounds(true);
+        addSubview(m_card);
+        for (const BVMembersListModel& member : members) {
+            auto* label = new kit::Label(member.maskedName());
+            kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+            label->setAlpha(0.9);
+            m_card->addSubview(label);
+            m_labels.append(label);
+        }
+    }
+    QStringList names() const {
+        QStringList out;
+        if (m_card)
+            for (kit::Label* label : m_labels) out << label->text();
+        return out;
+    }
+    void layoutSubviews() override {
+        kit::ScrollView::layoutSubviews();
+        const QRectF b = bounds();
+        if (!m_card) {
+            m_labels.first()->setFont(appFont(membersScaled(14), kit::FontWeight::Medium));
+            m_labels.first()->setFrame({0, b.height() / 2 - membersScaled(50) - 10, b.width(), 20});
+            return;
+        }
+        const double width = std::max(0.0, b.width() - membersScaled(28));
+        const double row = membersScaled(50);
+        for (int i = 0; i < m_labels.size(); ++i) {
+            m_labels.at(i)->setFont(appFont(membersScaled(16)));
+            m_labels.at(i)->setFrame({membersScaled(16), row * i, width - membersScaled(32), row});
+        }
+        m_card->setFrame({membersScaled(14), membersScaled(10), width, row * m_labels.size()});
+        setContentSize({b.width(), m_card->frame().bottom() + membersScaled(10)});
+    }
+
+private:
+    kit::View* m_card = nullptr;
+    QList<kit::Label*> m_labels;
+};
+} // namespace
+
+struct BVMembersListViewController::Private {
+    rx::PublishSubject<QString> callbackMoney;
+    rx::PublishSubject<QString> withDrawConfirm;
+    std::vector<kit::View*> pages;
+};
+
+BVMembersListViewController::BVMembersListViewController(QObject* parent)
+    : BVBaseViewController<BVMembersListViewModel>(parent), d(std::make_unique<Private>()) {}
+
+BVMembersListViewController::~BVMembersListViewController() = default;
+
+rx::Observable<QString> BVMembersListViewController::callbackMoney() const { return d->callbackMoney.asObservable(); }
+
+QStringList BVMembersListViewController::shownNames(int level) const {
+    if (level < 1 || level > int(d->pages.size())) return {};
+    return static_cast<MembersPage*>(d->pages[size_t(level - 1)])->names();
+}
+
+void BVMembersListViewController::viewDidLoad() {
+    BVBaseViewController<BVMembersListViewModel>::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("邀请会员列表")));
+    xNavBar()->setTitle(title());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    auto* header = new kit::View;
+    m_infoView = new BVRewardsInfoView;
+    header->addSubview(m_infoView);
+    m_infoView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(membersScaled(14));
+        make.trailing().equalToSuperview().offset(-membersScaled(14));
+        make.bottom().equalToSuperview();
+        make.height().equalTo(membersScaled(72));
+    });
+    m_pagingView = new BVPagingListView;
+    m_pagingView->titleBarHeight = membersScaled(70);
+    m_pagingView->titleBar()->setTitleFontSize(15);
+    QPointer<kit::View> bar(m_pagingView->titleBar());
+    kit::Theme::bind(m_pagingView->titleBar(), QStringLiteral("membersTitles"), [bar](int index) {
+        if (auto* titles = qobject_cast<BVPagingTitleBar*>(bar.data())) titles->setSelectedStyle(GlobalPicker::themeTextPrimary().at(index), kit::FontWeight::Semibold);
+    });
+    view()->addSubview(m_pagingView);
+    m_pagingView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+    });
+    m_pagingView->setHeaderView(header, membersScaled(82));
+    showLists({}, {{}});
+
+    BVMembersListViewModel& vm = viewModel();
+    const auto output = vm.transform({rx::just(money.value_or(QString())), m_infoView->drawButton()->tap(), d->withDrawConfirm.asObservable()});
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVMembersListViewController> weak(this);
+    rx::BehaviorRelay<QList<QList<BVMembersListModel>>> lists{QList<QList<BVMembersListModel>>{{}}};
+    output.list.subscribe([lists](const QList<QList<BVMembersListModel>>& value) { lists.accept(value); }).disposed(bag);
+    output.titleData.subscribe([weak, lists](const QStringList& titles) {
+        if (weak) weak->showLists(titles, lists.value());
+    }).disposed(bag);
+    output.recomMoney.subscribe([weak](const QString& money) {
+        if (weak) weak->m_infoView->setAmount(money);
+    }).disposed(bag);
+    const rx::PublishSubject<QString> callback = d->callbackMoney;
+    output.callbackMoney.subscribe([callback](const QString& money) { callback.onNext(money); }).disposed(bag);
+    const rx::PublishSubject<QString> confirm = d->withDrawConfirm;
+    output.withdrawAction.subscribe([weak, confirm](const BVMembersListViewModel::WithdrawRequest& request) {
+        if (weak) BVCommissionTransferFlow::offer(weak, request.balance, request.isRealName, [confirm](const QString& amount) { confirm.onNext(amount); });
+    }).disposed(bag);
+    output.pushFundsDetail.subscribe([weak](const QString& logId) {
+        if (weak) BVCommissionTransferFlow::openDetail(weak, logId);
+    }).disposed(bag);
+    rx::merge(vm.hudLoading.asObservable(), vm.transferService()->busy()).subscribe([](bool on) { BVProgressHUD::loadingBinder(on); }).disposed(bag);
+}
+
+void BVMembersListViewController::showLists(const QStringList& titles, const QList<QList<BVMembersListModel>>& lists) {
+    d->pages.clear();
+    const int count = std::max<int>(1, int(titles.size()));
+    for (int i = 0; i < count; ++i) d->pages.push_back(new MembersPage(i < lists.size() ? lists.at(i) : QList<BVMembersListModel>()));
+    m_pagingView->setPages(titles.isEmpty() ? QStringList{QString()} : titles, d->pages);
+}
+
+#include "moc_BVMembersListViewController.cpp"

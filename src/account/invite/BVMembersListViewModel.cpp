@@ -1,0 +1,90 @@
+#include "account/invite/BVMembersListViewModel.h"
+
+#include "account/invite/BVCommissionTransferService.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "network/BVAPI.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+BVMembersListModel::BVMembersListModel(const sys::JSON& json)
+    : id(json["id"].stringValue()), nickname(json["nickname"].stringValue()), url(json["url"].stringValue()) {}
+
+QString BVMembersListModel::maskedName() const {
+    return nickname.contains(QLatin1Char('@')) ? maskedEmail(nickname) : maskedPhoneNumber(nickname);
+}
+
+BVMembersListViewModel::BVMembersListViewModel() : BVMembersListViewModel(BVRequestService::app(), BVCommissionTransferService::make()) {}
+
+BVMembersListViewModel::BVMembersListViewModel(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVCommissionTransferService> transfer)
+    : m_requests(std::move(requests)), m_transfer(std::move(transfer)) {}
+
+BVMembersListViewModel::~BVMembersListViewModel() = default;
+
+void BVMembersListViewModel::setRealNameSource(rx::Observable<QString> source) { m_realName = std::move(source); }
+
+QString BVMembersListViewModel::levelTitle(int level, int count) {
+    static const char* const names[] = {"一级会员", "二级会员", "三级会员"};
+    return sys::localized(QString::fromUtf8(names[std::clamp(level, 1, 3) - 1])) + QStringLiteral("\n\n") + QString::number(count) +
+           sys::localized(QStringLiteral("人"));
+}
+
+BVMembersListViewModel::MembersListOutput BVMembersListViewModel::transform(const MembersListInput& input) {
+    rx::DisposeBag& bag = disposeBag();
+    const rx::SchedulerPtr main = rx::SharingScheduler::current();
+    const std::shared_ptr<BVCommissionTransferService> transfer = m_transfer;
+    bag.insert(input.recomMoney.subscribe([transfer](const QString& money) {
+        if (!money.isEmpty() || transfer->currentBalance().isEmpty()) transfer->setBalance(money);
+    }));
+    rx::BehaviorRelay<std::optional<QString>> realName{std::nullopt};
+    const rx::Observable<QString> realNames =
+        m_realName ? *m_realName
+                   : BVSessionStore::shared().userModel().asObservable().compactMap([](const std::optional<BVUserModel>& user) {
+                         return user ? std::optional<QString>(user->isRealName) : std::nullopt;
+                     });
+    bag.insert(realNames.subscribe([realName](const QString& value) { realName.accept(value); }));
+
+    std::vector<rx::Observable<QList<sys::JSON>>> levels;
+    for (int level = 1; level <= 3; ++level)
+        levels.push_back(loading.track(error.track(m_requests->requestList(BVAPI::inviteMembers(level)).asObservable())));
+    rx::BehaviorRelay<QList<QList<BVMembersListModel>>> lists{QList<QList<BVMembersListModel>>{{}}};
+    rx::BehaviorRelay<QStringList> titles{QStringList()};
+    bag.insert(rx::zip(levels)
+                   .catchError([](const rx::Error&) { return rx::empty<std::vector<QList<sys::JSON>>>(); })
+                   .subscribe([lists, titles](const std::vector<QList<sys::JSON>>& answers) {
+                       QList<QList<BVMembersListModel>> all;
+                       QStringList names;
+                       for (size_t i = 0; i < answers.size(); ++i) {
+                           QList<BVMembersListModel> members;
+                           for (const sys::JSON& row : answers[i]) members.append(BVMembersListModel(row));
+                           names.append(levelTitle(int(i) + 1, int(members.size())));
+                           all.append(members);
+                       }
+                       lists.accept(all);
+                       titles.accept(names);
+                   }));
+
+    rx::PublishSubject<QString> logIds;
+    rx::PublishSubject<QString> callback;
+    bag.insert(input.withDrawConfirm.subscribe([transfer, logIds, callback](const QString& amount) {
+        transfer->transfer(amount, [transfer, logIds, callback](const QString& logId) {
+            callback.onNext(transfer->currentBalance());
+            logIds.onNext(logId);
+        });
+    }));
+    return {
+        titles.asObservable().observeOn(main),
+        lists.asObservable().observeOn(main),
+        transfer->balance().observeOn(main),
+        input.withdrawTigger.compactMap([transfer, realName](const rx::Unit&) {
+            const std::optional<QString> state = realName.value();
+            return state ? std::optional<WithdrawRequest>(WithdrawRequest{transfer->currentBalance(), *state}) : std::nullopt;
+        }),
+        callback.asObservable(),
+        logIds.asObservable().observeOn(main),
+    };
+}

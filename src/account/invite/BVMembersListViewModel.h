@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class BVCommissionTransferService;
+class BVRequestService;
+namespace sys {
+class JSON;
+}
+
+// An invited member.
+struct BVMembersListModel {
+    explicit BVMembersListModel(const sys::JSON& json);
+    QString id;
+    QString nickname;  // an e-mail address or a phone number, shown masked
+    QString url;
+    // The name as shown: an e-mail (with "@") or a phone number, masked.
+    QString maskedName() const;
+};
+
+// The invited members of the three levels (loaded together, all three or none), their tab titles
+// with the counts, and the commission transfer through the invite page's service.
+class BVMembersListViewModel : public BVBaseViewModel {
+public:
+    struct WithdrawRequest {
+        QString balance;
+        QString isRealName;
+    };
+    struct MembersListInput {
+        rx::Observable<QString> recomMoney;
+        rx::Observable<rx::Unit> withdrawTigger;
+        rx::Observable<QString> withDrawConfirm;
+    };
+    struct MembersListOutput {
+        rx::Observable<QStringList> titleData;
+        rx::Observable<QList<QList<BVMembersListModel>>> list;
+        rx::Observable<QString> recomMoney;
+        rx::Observable<WithdrawRequest> withdrawAction;
+        rx::Observable<QString> callbackMoney;
+        rx::Observable<QString> pushFundsDetail;
+    };
+
+    BVMembersListViewModel();
+    BVMembersListViewModel(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVCommissionTransferService> transfer);
+    ~BVMembersListViewModel() override;
+    const std::shared_ptr<BVCommissionTransferService>& transferService() const { return m_transfer; }
+    void setTransferService(std::shared_ptr<BVCommissionTransferService> transfer) { m_transfer = std::move(transfer); }
+    void setRealNameSource(rx::Observable<QString> source);
+
+    MembersListOutput transform(const MembersListInput& input);
+    // A level's tab: its name, an empty line, the count and "人".
+    static QString levelTitle(int level, int count);
+
+private:
+    std::shared_ptr<BVRequestService> m_requests;
+    std::shared_ptr<BVCommissionTransferService> m_transfer;
+    std::optional<rx::Observable<QString>> m_realName;
+};

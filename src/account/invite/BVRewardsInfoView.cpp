@@ -1,0 +1,92 @@
+#include "account/invite/BVRewardsInfoView.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/InvitePalette.h"
+#include "foundation/NumberText.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
+#include "sys/Localization.h"
+
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+double infoScaled(double v) { return scaledToWidth(v); }
+} // namespace
+
+BVRewardsInfoView::BVRewardsInfoView(QWidget* parent)
+    : kit::View(parent), m_bgImageView(new kit::ImageView), m_headerImageView(new kit::ImageView), m_drawButton(new kit::Button),
+      m_valueLabel(new kit::Label) {
+    kit::themeImage(m_bgImageView, kit::ImagePicker{QStringLiteral("rewards_bg_lt"), QStringLiteral("rewards_bg")});
+    m_bgImageView->setContentMode(kit::ContentMode::ScaleToFill);
+    m_headerImageView->setClipsToBounds(true);
+    m_drawButton->setTitle(sys::localized(QStringLiteral("划转")));
+    m_drawButton->setBackgroundColor(GlobalPicker::textOnAccent());
+    m_drawButton->setClipsToBounds(true);
+    kit::Theme::bind(m_drawButton, QStringLiteral("inviteDrawTitle"), [button = QPointer<kit::Button>(m_drawButton)](int index) {
+        if (button) button->setTitleColor(GlobalPicker::themeInviteDrawTitle().at(index));
+    });
+    m_valueLabel->setTextColor(GlobalPicker::textOnAccent());
+    m_valueLabel->setAdjustsFontSizeToFitWidth(true);
+    m_valueLabel->setMinimumScaleFactor(0.5);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_bgImageView, m_headerImageView, m_drawButton, m_valueLabel}) addSubview(v);
+    setAmount(QString());
+    QPointer<BVRewardsInfoView> weak(this);
+    BVSessionStore::shared()
+        .userModel()
+        .asObservable()
+        .observeOn(rx::SharingScheduler::current())
+        .subscribe([weak](const std::optional<BVUserModel>& user) {
+            if (!weak || !user) return;
+            const QUrl url(user->avatar);
+            if (!url.isValid() || url.scheme().isEmpty()) return;
+            const QString placeholder = kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle");
+            weak->m_headerImageView->setImageUrl(url, kit::Image::named(placeholder));
+        })
+        .disposed(objectDisposeBag(this));
+}
+
+BVRewardsInfoView::~BVRewardsInfoView() = default;
+
+QString BVRewardsInfoView::amountText(const QString& amount) {
+    const double value = parsedDouble(amount).value_or(0);
+    return QStringLiteral("$") + formattedDecimal(QString::number(value, 'f', 8), 2);
+}
+
+void BVRewardsInfoView::setAmount(const QString& amount) { m_valueLabel->setText(amountText(amount)); }
+
+void BVRewardsInfoView::layoutSubviews() {
+    const QRectF b = bounds();
+    m_bgImageView->setFrame(b);
+    const double avatar = infoScaled(40);
+    const bool rtl = isRightToLeft();
+    const double leadingX = rtl ? b.width() - infoScaled(16) - avatar : infoScaled(16);
+    m_headerImageView->setFrame({leadingX, (b.height() - avatar) / 2, avatar, avatar});
+    m_headerImageView->setCornerRadius(avatar / 2);
+    const QFont titleFont = appFont(infoScaled(14), kit::FontWeight::Medium);
+    m_drawButton->titleLabel()->setFont(titleFont);
+    m_drawButton->setCornerRadius(infoScaled(15));
+    const double buttonWidth = QFontMetricsF(titleFont).horizontalAdvance(m_drawButton->title()) + infoScaled(32);
+    const double buttonHeight = infoScaled(30);
+    const double buttonX = rtl ? infoScaled(16) : b.width() - infoScaled(16) - buttonWidth;
+    m_drawButton->setFrame({buttonX, (b.height() - buttonHeight) / 2, buttonWidth, buttonHeight});
+    m_valueLabel->setFont(appFont(infoScaled(16), kit::FontWeight::Medium));
+    const double valueStart = infoScaled(16) + avatar + infoScaled(16);
+    const double valueWidth = std::max(0.0, b.width() - valueStart - infoScaled(16) - buttonWidth - infoScaled(12));
+    const double valueHeight = infoScaled(24);
+    m_valueLabel->setFrame({rtl ? b.width() - valueStart - valueWidth : valueStart, (b.height() - valueHeight) / 2, valueWidth, valueHeight});
+    if (rtl) m_valueLabel->setTextAlignment(kit::TextAlignment::Right);
+}
+
+#include "moc_BVRewardsInfoView.cpp"

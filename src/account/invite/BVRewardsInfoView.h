@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QString>
+
+namespace kit {
+class Button;
+class ImageView;
+class Label;
+} // namespace kit
+
+// The earnings card: the user's avatar, the commission balance and the transfer button, whose taps
+// its owner binds (the invite page, the members list, the rebates page).
+class BVRewardsInfoView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVRewardsInfoView(QWidget* parent = nullptr);
+    ~BVRewardsInfoView() override;
+
+    kit::ImageView* headerImageView() const { return m_headerImageView; }
+    kit::Button* drawButton() const { return m_drawButton; }
+    kit::Label* valueLabel() const { return m_valueLabel; }
+    // "$" and the balance read leniently (0 when unreadable), two digits, grouped.
+    void setAmount(const QString& amount);
+    static QString amountText(const QString& amount);
+    void layoutSubviews() override;
+
+private:
+    kit::ImageView* m_bgImageView;
+    kit::ImageView* m_headerImageView;
+    kit::Button* m_drawButton;
+    kit::Label* m_valueLabel;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace sys {
+class JSON;
+}
+
+// One rebate in full ("app.user/get_recom_log_detail"): the commission, the friend and the trade
+// that earned it. Texts as sent ("" when missing); `jingDu` 0 when missing.
+struct BVEarningsDetailModel {
+    explicit BVEarningsDetailModel(const sys::JSON& json);
+    QString id, userid, fromuid, level, price, rate, ordersn, spreadPrice, tradeNums, createtime, nickname, createtimeText, pingcangTime, nums,
+        snums, tradingId;
+    int jingDu = 0;
+    QString uniOrdersn, orderType, qhname, beforeAmount, afterAmount, status, remark, ratio, moneyCode;
+};
+
+// A row of a rebate's detail: its localised title ("…: ") over the whole record.
+struct BVEarningsDetailItemModel {
+    QString title;
+    BVEarningsDetailModel model;
+};
+
+namespace BVEarningsDetailRows {
+
+// The rows of a record: the amount, the friend, level, ratio, balances, amount, time, the order
+// ID, the state when voided ("3") and the friend's trade.
+QList<BVEarningsDetailItemModel> build(const BVEarningsDetailModel& model);
+// The level's name (1 to 3); any other level shows as written, an unreadable one as level 1.
+QString levelName(const QString& level);
+// The ratio as a percentage: the decimal text shifted two places ("0.07" is "7%"); unreadable is 0%.
+QString ratePercent(const QString& rate);
+
+} // namespace BVEarningsDetailRows

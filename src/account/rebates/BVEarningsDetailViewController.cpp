@@ -1,0 +1,244 @@
+#include "account/rebates/BVEarningsDetailViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVErrorView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/refresh/BVRefreshHeader.h"
+#include "base/widgets/BVDetailViews.h"
+#include "foundation/DateText.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/NumberText.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPI.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace {
+double detailRowScaled(double v) { return scaledToWidth(v); }
+QString earningsDollars(const QString& amount) {
+    const QString formatted = formattedDecimal(amount, 2);
+    return QStringLiteral("$") + formatted;
+}
+
+// A row of the card: its title and value, or a text of its own.
+struct EarningsRow {
+    kit::Label* title = nullptr;
+    kit::Label* value = nullptr;
+    kit::Button* action = nullptr;
+};
+} // namespace
+
+BVEarningsDetailViewModel::BVEarningsDetailViewModel() : BVEarningsDetailViewModel(BVRequestService::app()) {}
+BVEarningsDetailViewModel::BVEarningsDetailViewModel(std::shared_ptr<BVRequestService> requests) : m_requests(std::move(requests)) {}
+
+BVEarningsDetailViewModel::DetailOutput BVEarningsDetailViewModel::transform(const DetailInput& input) {
+    rx::DisposeBag& bag = disposeBag();
+    rx::BehaviorRelay<QList<BVEarningsDetailItemModel>> rows{QList<BVEarningsDetailItemModel>()};
+    const std::shared_ptr<BVRequestService> requests = m_requests;
+    const QString id = input.id;
+    auto request = [this, requests, id]() {
+        return error.track(requests->requestJSON(BVAPI::inviteEarningsDetail(id)).asObservable())
+            .map([](const sys::JSON& json) { return BVEarningsDetailRows::build(BVEarningsDetailModel(json)); })
+            .catchError([](const rx::Error&) { return rx::empty<QList<BVEarningsDetailItemModel>>(); });
+    };
+    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())
+                   .flatMapLatest([this, request](const rx::Unit&) { return loading.track(request()); })
+                   .subscribe([rows](const QList<BVEarningsDetailItemModel>& list) { rows.accept(list); }));
+    const rx::Observer<rx::Unit> endHeader = baseRefreshInputs.endHeaderRefresh;
+    bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
+                   .flatMapLatest([request](const rx::Unit&) { return request(); })
+                   .subscribe([rows, endHeader](const QList<BVEarningsDetailItemModel>& list) {
+                       rows.accept(list);
+                       endHeader.onNext(rx::Unit());
+                   }));
+    return {rows.asObservable().skip(1).observeOn(rx::SharingScheduler::current())};
+}
+
+struct BVEarningsDetailViewController::Private {
+    QList<EarningsRow> rows;
+};
+
+BVEarningsDetailViewController::BVEarningsDetailViewController(QObject* parent)
+    : BVBaseViewController<BVEarningsDetailViewModel>(parent), d(std::make_unique<Private>()) {}
+
+BVEarningsDetailViewController::~BVEarningsDetailViewController() = default;
+
+void BVEarningsDetailViewController::viewDidLoad() {
+    BVBaseViewController<BVEarningsDetailViewModel>::viewDidLoad();
+    xNavBar()->setTitle(sys::localized(QStringLiteral("详情")));
+    m_scrollView = makeDetailScrollView(&m_refreshHeader);
+    view()->addSubview(m_scrollView);
+    m_card = new kit::View;
+    kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
+    m_card->setCornerRadius(14);
+    m_card->setClipsToBounds(true);
+    m_scrollView->addSubview(m_card);
+    m_amountLabel = new kit::Label;
+    m_amountLabel->setTextColor(GlobalPicker::highlightOrange());
+    m_amountLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_card->addSubview(m_amountLabel);
+    view()->bringSubviewToFront(xNavBar());
+
+    rx::PublishSubject<rx::Unit> getData;
+    BVEarningsDetailViewModel& vm = viewModel();
+    const auto output = vm.transform({getData.asObservable(), id});
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVEarningsDetailViewController> weak(this);
+    output.list.subscribe([weak](const QList<BVEarningsDetailItemModel>& rows) {
+        if (weak) weak->show(rows);
+    }).disposed(bag);
+    vm.loading.asObservable().subscribe([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }).disposed(bag);
+    vm.error.asDriver().drive([weak](const rx::Error&) {
+        if (!weak) return;
+        weak->errorView()->showBelowNavigationBar();
+        weak->m_refreshHeader->endRefreshing();
+    }).disposed(bag);
+    const rx::Observer<rx::Unit> begin = vm.baseRefreshInputs.beginHeaderRefresh;
+    m_refreshHeader->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
+    QPointer<BVRefreshHeader> header(m_refreshHeader);
+    vm.baserefreshOutputs.endHeaderRefreshRespond.drive([header](const rx::Unit&) {
+        if (header) header->endRefreshing();
+    }).disposed(bag);
+    getData.onNext(rx::Unit());
+}
+
+void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>& rows) {
+    m_list = rows;
+    for (const EarningsRow& row : d->rows)
+        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action})
+            if (v) v->deleteLater();
+    d->rows.clear();
+    if (rows.isEmpty()) return;
+    const BVEarningsDetailModel& model = rows.first().model;
+    m_amountLabel->setText(earningsDollars(model.price));
+    QFont amountFont = appFont(detailRowScaled(20), kit::FontWeight::Medium);
+    amountFont.setStrikeOut(model.status == QLatin1String("3"));
+    m_amountLabel->setFont(amountFont);
+    const auto addRow = [this](const QString& title, const QString& value, const QColor& valueColor) {
+        EarningsRow row;
+        row.title = new kit::Label(title);
+        kit::themeTextColor(row.title, GlobalPicker::themeTextPrimary());
+        row.title->setAlpha(0.6);
+        row.value = new kit::Label(value);
+        row.value->setNumberOfLines(0);
+        row.value->setTextAlignment(kit::TextAlignment::Right);
+        if (valueColor.isValid()) row.value->setTextColor(valueColor);
+        else kit::themeTextColor(row.value, GlobalPicker::themeTextPrimary());
+        m_card->addSubview(row.title);
+        m_card->addSubview(row.value);
+        d->rows.append(row);
+        return row;
+    };
+    const QString sep = QStringLiteral(": ");
+    for (int i = 1; i < rows.size(); ++i) {
+        const QString title = rows.at(i).title;
+        switch (i) {
+        case 1: addRow(title, model.fromuid, {}); break;
+        case 2: addRow(title, BVEarningsDetailRows::levelName(model.level), {}); break;
+        case 3: addRow(title, BVEarningsDetailRows::ratePercent(model.rate), {}); break;
+        case 4: addRow(title, earningsDollars(model.beforeAmount), {}); break;
+        case 5: addRow(title, earningsDollars(model.price), GlobalPicker::highlightOrange()); break;
+        case 6: addRow(title, earningsDollars(model.afterAmount), {}); break;
+        case 7: addRow(title, timestampDateTimeText(model.createtime), {}); break;
+        case 8: {
+            EarningsRow row = addRow(title, model.uniOrdersn, {});
+            row.action = new kit::Button(sys::localized(QStringLiteral("复制")));
+            row.action->setTitleColor(GlobalPicker::themeBlueColor());
+            const QString value = model.uniOrdersn;
+            row.action->tap().subscribe([value](const rx::Unit&) {
+                if (value.isEmpty()) return;
+                if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(value);
+                BVProgressHUD::show(0, sys::localized(QStringLiteral("复制成功")));
+            }).disposed(objectDisposeBag(row.action));
+            m_card->addSubview(row.action);
+            d->rows.last().action = row.action;
+            break;
+        }
+        default:
+            if (i == rows.size() - 2 && model.status == QLatin1String("3")) {
+                addRow(title, sys::localized(QStringLiteral("无效")) + QStringLiteral("\n") + model.remark, GlobalPicker::warningRed());
+            } else {
+                // The friend's trade, folded out on a tap.
+                QString trade;
+                if (m_isSelect) {
+                    const QString side = model.orderType == QLatin1String("1") ? sys::localized(QStringLiteral("买入")) : sys::localized(QStringLiteral("卖出"));
+                    trade = model.qhname + QStringLiteral(" · ") + side + QStringLiteral("\n") + sys::localized(QStringLiteral("交易数量")) + sep +
+                            model.nums + QStringLiteral("\n") + sys::localized(QStringLiteral("合约大小")) + sep + model.snums + QStringLiteral("\n") +
+                            sys::localized(QStringLiteral("价差金额")) + sep + formattedDecimal(model.spreadPrice, model.jingDu) +
+                            QStringLiteral("\n") + sys::localized(QStringLiteral("平仓时间")) + sep + timestampDateTimeText(model.pingcangTime) +
+                            QStringLiteral("\n") + sys::localized(QStringLiteral("订单ID")) + sep + model.ordersn;
+                }
+                EarningsRow row = addRow(title, trade, {});
+                row.action = new kit::Button(m_isSelect ? QStringLiteral("▲") : QStringLiteral("▼"));
+                row.action->setTitleColor(GlobalPicker::themeBlueColor());
+                QPointer<BVEarningsDetailViewController> weak(this);
+                row.action->tap().subscribe([weak](const rx::Unit&) {
+                    if (weak) weak->toggleTrade();
+                }).disposed(objectDisposeBag(row.action));
+                m_card->addSubview(row.action);
+                d->rows.last().action = row.action;
+            }
+            break;
+        }
+    }
+    view()->setNeedsLayout();
+}
+
+void BVEarningsDetailViewController::toggleTrade() {
+    m_isSelect = !m_isSelect;
+    show(m_list);
+}
+
+QStringList BVEarningsDetailViewController::rowTexts() const {
+    QStringList texts;
+    for (const EarningsRow& row : d->rows) texts << row.title->text() + row.value->text();
+    return texts;
+}
+
+void BVEarningsDetailViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVEarningsDetailViewModel>::viewDidLayoutSubviews();
+    if (!m_scrollView) return;
+    const QRectF b = view()->bounds();
+    const double top = navigationController() ? navigationBarTotalHeight() : 0;
+    m_scrollView->setFrame({0, top, b.width(), std::max(0.0, b.height() - top)});
+    const double width = std::max(0.0, b.width() - detailRowScaled(28));
+    const bool rtl = view()->isRightToLeft();
+    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? width - x - w : x, y, w, h}); };
+    double y = detailRowScaled(33);
+    const double amountHeight = m_amountLabel->sizeThatFits({width, 1e6}).height();
+    m_amountLabel->setFrame({0, y, width, amountHeight});
+    y += amountHeight + detailRowScaled(33);
+    const double titleWidth = width * 0.4;
+    const double valueWidth = width - titleWidth - detailRowScaled(32);
+    for (const EarningsRow& row : d->rows) {
+        row.title->setFont(appFont(detailRowScaled(12)));
+        row.value->setFont(appFont(detailRowScaled(12)));
+        const double actionWidth = row.action ? detailRowScaled(40) : 0;
+        const double valueHeight = row.value->text().isEmpty() ? 0 : row.value->sizeThatFits({valueWidth - actionWidth, 1e6}).height();
+        const double height = std::max(detailRowScaled(38), valueHeight + detailRowScaled(20));
+        place(row.title, detailRowScaled(16), y, titleWidth, detailRowScaled(38));
+        place(row.value, detailRowScaled(16) + titleWidth, y + detailRowScaled(10), valueWidth - actionWidth, valueHeight);
+        if (row.action) place(row.action, width - detailRowScaled(16) - actionWidth, y, actionWidth, detailRowScaled(38));
+        y += height;
+    }
+    m_card->setFrame({detailRowScaled(14), detailRowScaled(12), width, y + detailRowScaled(12)});
+    m_scrollView->setContentSize({b.width(), y + detailRowScaled(36)});
+}
+
+#include "moc_BVEarningsDetailViewController.cpp"

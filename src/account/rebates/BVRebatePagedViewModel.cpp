@@ -1,0 +1,93 @@
+#include "account/rebates/BVRebatePagedViewModel.h"
+
+#include "network/BVAPI.h"
+#include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
+#include "sys/JSON.h"
+
+#include <QRegularExpression>
+
+struct BVRebatePagedViewModel::Private {
+    std::shared_ptr<BVRequestService> requests;
+    PageRequest request;
+    int page = 1;
+    int total = 0;
+    rx::BehaviorRelay<QList<sys::JSON>> rows{QList<sys::JSON>()};
+};
+
+BVRebatePagedViewModel::BVRebatePagedViewModel(std::shared_ptr<BVRequestService> requests, PageRequest request)
+    : d(std::make_shared<Private>()) {
+    d->requests = std::move(requests);
+    d->request = std::move(request);
+}
+
+BVRebatePagedViewModel::~BVRebatePagedViewModel() = default;
+
+int BVRebatePagedViewModel::page() const { return d->page; }
+int BVRebatePagedViewModel::total() const { return d->total; }
+
+int BVRebatePagedViewModel::parsedTotal(const QString& text) {
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!whole.match(text).hasMatch()) return 0;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+
+BVFooterState BVRebatePagedViewModel::firstPageFooter(int rows, int total) {
+    if (rows == 0) return BVFooterState::Hidden;
+    if (total < pageSize + 1) return BVFooterState::NoMoredData;
+    return rows < total ? BVFooterState::Default : BVFooterState::NoMoredData;
+}
+
+BVFooterState BVRebatePagedViewModel::nextPageFooter(int count) { return count < pageSize ? BVFooterState::NoMoredData : BVFooterState::Default; }
+
+BVRebatePagedViewModel::Output BVRebatePagedViewModel::transform(const Input& input) {
+    rx::DisposeBag& bag = disposeBag();
+    const std::shared_ptr<Private> p = d;
+    const rx::Observer<rx::Unit> endHeader = refreshInputs.endHeaderRefresh;
+    const rx::Observer<BVFooterState> endFooter = refreshInputs.endFooterRefresh;
+    auto pageOf = [this, p](int page, bool hud) {
+        rx::Observable<BVPageModel> request = error.track(loading.track(p->requests->requestPage(p->request(page)).asObservable()));
+        if (hud) request = hudLoading.track(request);
+        return request.catchError([](const rx::Error&) { return rx::empty<BVPageModel>(); });
+    };
+    const auto firstPage = [p, endFooter](const BVPageModel& model) {
+        p->page = 1;
+        p->total = parsedTotal(model.total);
+        p->rows.accept(model.list);
+        endFooter.onNext(firstPageFooter(int(model.list.size()), p->total));
+    };
+    bag.insert(rx::merge(input.getData, input.reloadTrigger)
+                   .flatMapLatest([pageOf](const rx::Unit&) { return pageOf(1, true); })
+                   .subscribe(firstPage));
+    bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
+                   .flatMapLatest([pageOf](const rx::Unit&) { return pageOf(1, false); })
+                   .subscribe([firstPage, endHeader](const BVPageModel& model) {
+                       firstPage(model);
+                       endHeader.onNext(rx::Unit());
+                   }));
+    bag.insert(refreshOutputs.footerRefreshRespond.asObservable()
+                   .flatMapLatest([p, pageOf, endFooter](const rx::Unit&) {
+                       if (p->rows.value().size() >= p->total) {
+                           endFooter.onNext(BVFooterState::NoMoredData);
+                           return rx::empty<BVPageModel>();
+                       }
+                       return pageOf(p->page + 1, false);
+                   })
+                   .subscribe([p, endFooter](const BVPageModel& model) {
+                       p->page += 1;
+                       QList<sys::JSON> rows = p->rows.value();
+                       rows.append(model.list);
+                       p->rows.accept(rows);
+                       endFooter.onNext(nextPageFooter(int(model.list.size())));
+                   }));
+    bag.insert(input.replaceRows.subscribe([p, endFooter](const QList<sys::JSON>& rows) {
+        p->page = 1;
+        p->rows.accept(rows);
+        endFooter.onNext(firstPageFooter(int(rows.size()), p->total));
+    }));
+    return {p->rows.asObservable().skip(1).observeOn(rx::SharingScheduler::current())};
+}

@@ -1,0 +1,11 @@
+#include "base/BVPushRoute.h"
+
+#include "base/screen/OwningViewController.h"
+#include "foundation/BVURLNavigator.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+
+void pushRoute(kit::View* view, const QString& route) {
+    kit::ViewController* owner = view ? owningViewController(view) : nullptr;
+    appNavigator().open(route, owner ? owner->navigationController() : nullptr);
+}

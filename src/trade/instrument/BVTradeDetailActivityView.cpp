@@ -1,0 +1,114 @@
+#include "trade/instrument/BVTradeDetailActivityView.h"
+
+#include "base/AppFont.h"
+#include "base/BVPushRoute.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/InvitePalette.h"
+#include "kit/Label.h"
+#include "kit/controller/ViewController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+#include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/instrument/BVTradeDetailsViewController.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace {
+double activityScaled(double v) { return scaledToWidth(v); }
+} // namespace
+
+BVTradeDetailActivityView::BVTradeDetailActivityView(QWidget* parent)
+    : kit::View(parent), m_iconImageView(new kit::ImageView(kit::Image::named(QStringLiteral("trade_activity_gift")))), m_seeLabel(new kit::Label),
+      m_valueLabel(new kit::Label) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeActivityBanner());
+    setCornerRadius(10);
+    setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner);
+    m_seeLabel->setText(sys::localized(QStringLiteral("查看")));
+    m_seeLabel->setTextColor(GlobalPicker::activityOrange());
+    m_valueLabel->setTextColor(GlobalPicker::activityOrange());
+    m_valueLabel->setNumberOfLines(0);
+    m_valueLabel->setAdjustsFontSizeToFitWidth(true);
+    m_valueLabel->setMinimumScaleFactor(0.5);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_iconImageView, m_seeLabel, m_valueLabel}) addSubview(v);
+}
+
+void BVTradeDetailActivityView::setActivity(const std::optional<BVTradeProductActivity>& activity) {
+    if (!activity) {
+        setHidden(true);
+        return;
+    }
+    setHidden(false);
+    m_valueLabel->setText(activity->productDetailTitle);
+    id = activity->activityId;
+    setNeedsLayout();
+}
+
+void BVTradeDetailActivityView::touchesEnded(const kit::Touch& touch) {
+    kit::View::touchesEnded(touch);
+    seeAction();
+}
+
+void BVTradeDetailActivityView::seeAction() {
+    if (kit::View* parent = superview()) parent->setFocus();
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner) return;
+    auto* sheet = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(BVScreenName::activityDetailSheet));
+    if (!sheet) {
+        qDebug().noquote() << "activity banner: no activity sheet to open for" << id;
+        return;
+    }
+    sheet->setProperty("id", id);
+    sheet->setProperty("delegate", QVariant::fromValue<QObject*>(this));
+    presentPanModal(owner, sheet);
+}
+
+void BVTradeDetailActivityView::switchToDetail(const QString& productId) {
+    if (onSwitchToDetail) onSwitchToDetail(productId);
+}
+
+void BVTradeDetailActivityView::pushRoute(const QString& route) { ::pushRoute(this, route); }
+
+void BVTradeDetailActivityView::layoutSubviews() {
+    const QRectF b = bounds();
+    const bool rtl = isRightToLeft();
+    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame({rtl ? b.width() - x - w : x, y, w, h}); };
+    const double icon = activityScaled(18);
+    place(m_iconImageView, activityScaled(12), (b.height() - icon) / 2, icon, icon);
+    m_seeLabel->setFont(appFont(activityScaled(12)));
+    m_valueLabel->setFont(appFont(activityScaled(13), kit::FontWeight::Medium));
+    const QSizeF see = m_seeLabel->intrinsicContentSize();
+    place(m_seeLabel, b.width() - activityScaled(16) - see.width(), (b.height() - see.height()) / 2, see.width(), see.height());
+    const double valueX = activityScaled(12) + icon + activityScaled(4);
+    const double valueWidth = std::max(0.0, b.width() - valueX - activityScaled(10) - see.width() - activityScaled(16));
+    place(m_valueLabel, valueX, 0, valueWidth, b.height());
+}
+
+void BVTradeDetailActivityView::install() {
+    BVTradeDetailSlots::install(BVTradeDetailSlot::activity, [] {
+        auto* banner = new BVTradeDetailActivityView;
+        BVTradeDetailPiece piece;
+        piece.view = banner;
+        QPointer<BVTradeDetailActivityView> weak(banner);
+        piece.bind = [weak](const BVTradeDetailPiece::Output& output, BVTradeDetailsViewController& page, rx::DisposeBag& bag) {
+            QPointer<BVTradeDetailsViewController> pageRef(&page);
+            if (weak) weak->onSwitchToDetail = [pageRef](const QString& productId) {
+                if (pageRef) pageRef->switchToInstrument(productId);
+            };
+            bag.insert(output.activityModel.drive([weak](const std::optional<BVTradeProductActivity>& activity) {
+                if (weak) weak->setActivity(activity);
+            }));
+        };
+        return piece;
+    });
+}
+
+#include "moc_BVTradeDetailActivityView.cpp"

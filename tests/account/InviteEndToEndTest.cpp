@@ -1,0 +1,159 @@
+// Invite rewards against the simulated broker, in a window: a verified user moves commission from
+// the rebates page once, the transfer's detail opens, and the rebates page, the invite page and the
+// bill show the new balance; an unverified user gets the identity prompt instead.
+#include "account/invite/BVCommissionWithdrawalView.h"
+#include "account/invite/BVInviteRewardsRankView.h"
+#include "account/invite/BVInviteRewardsViewController.h"
+#include "account/invite/BVInviteScreens.h"
+#include "account/invite/BVRewardsInfoView.h"
+#include "account/invite/BVInviteRewardsAllView.h"
+#include "account/rebates/BVCommissionDetailViewController.h"
+#include "account/rebates/BVEarningsMainViewController.h"
+#include "account/rebates/BVRebateListViewControllers.h"
+#include "account/rebates/BVRebateScreens.h"
+#include "account/funds/BVFundsChangeRows.h"
+#include "base/BVAlertView.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "rx/Rx.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QUrlQuery>
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct InviteBroker {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    std::unique_ptr<kit::Window> window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
+    kit::NavigationController* navigation = nullptr;
+    QStringList opened;
+
+    InviteBroker(const QString& email, const QString& isRealName) {
+        window->setLanguage(QStringLiteral("en"));
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        const auto token = server->state().login(email, QString(), QStringLiteral("Demo1234!"));
+        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        BVUserModel user;
+        user.isRealName = isRealName;
+        BVSessionStore::shared().userModel().accept(user);
+        BVInviteScreens::registerScreens();
+        BVRebateScreens::registerScreens();
+        navigation = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        BVURLNavigator::shared().handle(QStringLiteral("bv://account/commission/detail"), [this](const QUrl& url, const QVariantMap&, QObject* context) {
+            opened << url.toString();
+            auto* detail = new BVCommissionDetailViewController;
+            detail->id = QUrlQuery(url).queryItemValue(QStringLiteral("a"));
+            if (auto* nav = qobject_cast<kit::NavigationController*>(context)) nav->pushViewController(detail, false);
+            return true;
+        });
+        for (const char* route : {"bv://account/user/real/name/verifi", "bv://account/verification/status"})
+            BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened << url.toString();
+                return true;
+            });
+    }
+    ~InviteBroker() {
+        BVAlertView::hideAlert();
+        window.reset();
+        BVURLNavigator::shared().reset();
+        for (QLatin1StringView name : {BVScreenName::inviteRewards, BVScreenName::invitePoster, BVScreenName::inviteMembers, BVScreenName::earningsMain,
+                                       BVScreenName::commissionDetail, BVScreenName::earningsDetail})
+            BVRouteScreens::registerScreen(name, {});
+        BVSessionStore::shared().userModel().accept(std::nullopt);
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void tapOn(kit::View* view) {
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        time.settle(400);
+    }
+    BVInviteRewardsViewController* openInvitePage() {
+        auto* page = new BVInviteRewardsViewController;
+        navigation->pushViewController(page, false);
+        EXPECT_TRUE(bvtest::waitUntil([&] { return page->rankViewCount() == 12; }));
+        return page;
+    }
+};
+
+} // namespace
+
+TEST(InviteEndToEnd, AVerifiedTransferFromTheRebatesPageMovesTheCommissionOnceEverywhere) {
+    InviteBroker broker(QStringLiteral("verified@brisvale.example"), QStringLiteral("1"));
+    const double billBefore = broker.server->state().billOf(QStringLiteral("10101")).value(QStringLiteral("amount")).toString().toDouble();
+    BVInviteRewardsViewController* page = broker.openInvitePage();
+    EXPECT_EQ(page->rankView()->infoView()->valueLabel()->text(), "$236.40");
+    BVInviteRewardsAllView* summary = page->rankView()->allView();
+    page->bgScrollView()->scrollRectToVisible(summary->convertRect(summary->bounds(), page->bgScrollView()), false);
+    broker.tapOn(summary->rightButton());
+    auto* rebates = qobject_cast<BVEarningsMainViewController*>(broker.navigation->topViewController());
+    ASSERT_NE(rebates, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return rebates->earningsVC() && rebates->earningsVC()->rows().size() == 15; }));
+
+    broker.tapOn(rebates->infoView()->drawButton());
+    auto* dialog = qobject_cast<BVCommissionWithdrawalView*>(BVAlertView::shared().showView());
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->amountInputView()->textField()->lineEdit(), "36.4");
+    broker.tapOn(dialog->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVCommissionDetailViewController*>(broker.navigation->topViewController()); }));
+    EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/rec_amount_transfer")), 1);
+    auto* detail = qobject_cast<BVCommissionDetailViewController*>(broker.navigation->topViewController());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->orderIdView()->valueLabel()->text().isEmpty(); }));
+    EXPECT_TRUE(detail->orderIdView()->valueLabel()->text().startsWith("CT"));
+    EXPECT_EQ(broker.opened.size(), 1);
+
+    // Back on the rebates page: its card, the transfers tab and the invite page below it.
+    broker.navigation->popViewController(false);
+    broker.time.settle(400);
+    EXPECT_EQ(rebates->infoView()->valueLabel()->text(), "$200.00");
+    EXPECT_EQ(page->rankView()->infoView()->valueLabel()->text(), "$200.00");
+    rebates->pagingView()->selectIndex(1, false);
+    broker.time.settle(400);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !rebates->commissionDetailVC()->rows().isEmpty(); }));
+    EXPECT_EQ(rebates->commissionDetailVC()->rows().first()["amount"].stringValue(), "36.40");
+    const double billAfter = broker.server->state().billOf(QStringLiteral("10101")).value(QStringLiteral("amount")).toString().toDouble();
+    EXPECT_NEAR(billAfter - billBefore, 36.4, 0.001);
+    EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/rec_amount_transfer")), 1);
+}
+
+TEST(InviteEndToEnd, AnUnverifiedUserIsSentToTheIdentityCheck) {
+    InviteBroker broker(QStringLiteral("demo@brisvale.example"), QStringLiteral("2"));
+    BVInviteRewardsViewController* page = broker.openInvitePage();
+    kit::View* draw = page->rankView()->infoView()->drawButton();
+    page->bgScrollView()->scrollRectToVisible(draw->convertRect(draw->bounds(), page->bgScrollView()), false);
+    broker.tapOn(draw);
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+    auto* prompt = qobject_cast<BVAlertsNotPassedViewController*>(page->presentedViewController() ? page->presentedViewController()
+                                                                                                 : broker.navigation->presentedViewController());
+    ASSERT_NE(prompt, nullptr);
+    broker.tapOn(prompt->checkButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !broker.opened.isEmpty(); }));
+    EXPECT_EQ(broker.opened, QStringList{"bv://account/verification/status"});
+    EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/rec_amount_transfer")), 0);
+}

@@ -1,0 +1,299 @@
+// The invite page in a window with the broker in memory: what it shows, where its taps lead (the
+// poster sheet, the rules, the rebates page, the transfer dialog or the identity prompt), and the
+// transfer dialog's own rules; the ranking rows' places.
+#include "account/invite/BVCommissionTransferService.h"
+#include "account/invite/BVCommissionWithdrawalView.h"
+#include "account/invite/BVInviteRewardsAllView.h"
+#include "account/invite/BVInviteRewardsCodeView.h"
+#include "account/invite/BVInviteRewardsRankView.h"
+#include "account/invite/BVInviteRewardsShareViewControllerV2.h"
+#include "account/invite/BVInviteRewardsViewController.h"
+#include "account/invite/BVInviteScreens.h"
+#include "account/invite/BVMembersListViewController.h"
+#include "account/invite/BVRewardDescriptionView.h"
+#include "account/invite/BVRewardsInfoView.h"
+#include "account/rebates/BVEarningsDetailViewController.h"
+#include "account/rebates/BVEarningsMainViewController.h"
+#include "account/rebates/BVRebateScreens.h"
+#include "base/BVAlertView.h"
+#include "base/screen/BVClassRegistry.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/InvitePalette.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/scroll/ScrollView.h"
+#include "rx/Rx.h"
+#include "support/FakeRequests.h"
+#include "support/FakeToast.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/Localization.h"
+
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InviteRank, PlacesMedalsAndBadges) {
+    struct Case {
+        const char* rankNo;
+        const char* medal;
+        int badge;  // index into the badge colours
+    };
+    for (const Case c : {Case{"1", "invite_rewards_gold_medal", 1}, Case{"2", "invite_rewards_silver_medal", 2},
+                         Case{"3", "invite_rewards_bronze_medal", 3}, Case{"4", "", 4}, Case{"9", "", 9}, Case{"10", "", 3},
+                         Case{"0", "invite_rewards_gold_medal", 1}, Case{"+5", "", 5}, Case{"", "invite_rewards_gold_medal", 1},
+                         Case{"x", "invite_rewards_gold_medal", 1}}) {
+        SCOPED_TRACE(c.rankNo);
+        const auto place = BVInviteRewardsCell::place(QString::fromUtf8(c.rankNo));
+        EXPECT_EQ(BVInviteRewardsCell::medalName(place), QString::fromUtf8(c.medal));
+        EXPECT_EQ(BVInviteRewardsCell::badgeColor(place), GlobalPicker::inviteRankBadges().at(c.badge));
+    }
+    EXPECT_EQ(BVInviteRewardsRankView::designHeight(0), 319);
+    EXPECT_EQ(BVInviteRewardsRankView::designHeight(10), 719);
+}
+
+TEST(CommissionDialog, CleansWhatIsTyped) {
+    for (const auto& [typed, cleaned] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"", ""}, {".", "0."}, {"05", "5"}, {"007", "7"}, {"00.5", "0.5"}, {"0", "0"}, {"1.234", "1.23"},
+             {"1.2.", "1.2"}, {"1.234.5", "1.234"}, {"-5", "5"}, {"1 2a", "12"}}) {
+        EXPECT_EQ(BVCommissionMoneyView::cleanedAmount(QString::fromUtf8(typed)), QString::fromUtf8(cleaned)) << typed;
+    }
+    bvtest::LocaleScope german("de_DE");
+    EXPECT_EQ(BVCommissionMoneyView::cleanedAmount("1.5"), "1,5");
+    EXPECT_EQ(BVCommissionMoneyView::cleanedAmount(","), "0,");
+    EXPECT_EQ(BVCommissionMoneyView::cleanedAmount("12,555"), "12,55");
+}
+
+TEST(CommissionDialog, ConfirmNeedsAnAmountAndABalance) {
+    EXPECT_TRUE(BVCommissionWithdrawalView::canConfirm("5", "100"));
+    EXPECT_TRUE(BVCommissionWithdrawalView::canConfirm("500", "100"));  // the transfer compares, not the dialog
+    EXPECT_FALSE(BVCommissionWithdrawalView::canConfirm("0", "100"));
+    EXPECT_FALSE(BVCommissionWithdrawalView::canConfirm("5", "0.00"));
+    EXPECT_FALSE(BVCommissionWithdrawalView::canConfirm("5", ""));
+}
+
+class InviteScreens : public bvtest::WindowTest {
+protected:
+    kit::NavigationController* navigation = nullptr;
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+    std::shared_ptr<BVCommissionTransferService> transfer =
+        std::make_shared<BVCommissionTransferService>(BVCommissionTransferService::Services{requests, toast, clock});
+    rx::BehaviorRelay<QString> realName{QStringLiteral("1")};
+    BVInviteRewardsViewController* page = nullptr;
+    QStringList opened;
+
+    void SetUp() override {
+        BVInviteScreens::registerScreens();
+        BVRebateScreens::registerScreens();
+        requests->answers.insert_or_assign(
+            BVAPI::Case::inviteReward,
+            sys::JSON(QJsonObject{{"recom", "BV7Q2K"}, {"recom_url", "https://www.brisvale.example/invite?code=BV7Q2K"}, {"recom_money", "100.00"},
+                                  {"child_nums", "14"}, {"reward_money", "1234.5"},
+                                  {"rank_user", QJsonArray{QJsonObject{{"nickname", "Chen"}, {"rank_no", "1"}, {"child_nums", "12"}, {"reward_money", "1234.5"}},
+                                                           QJsonObject{{"nickname", "Tom"}, {"rank_no", "4"}}}},
+                                  {"user", QJsonArray{QJsonObject{{"nickname", "Chen"}}}}}));
+        requests->answers.insert_or_assign(BVAPI::Case::termsPreview, sys::JSON(QJsonObject{{"title", "Rebate rules"}, {"content", "<p>Rules</p>"}}));
+        requests->answers.insert_or_assign(BVAPI::Case::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "75.50"}, {"log_id", "880123"}}));
+        requests->answers.insert_or_assign(BVAPI::Case::withdrawCommissionHistory, sys::JSON(QJsonObject{{"total", "0"}, {"list", QJsonArray{}}}));
+        requests->answers.insert_or_assign(BVAPI::Case::inviteEarnings, sys::JSON(QJsonObject{{"total", "0"}, {"list", QJsonArray{}}}));
+        for (const char* route : {"bv://account/commission/detail", "bv://account/user/real/name/verifi", "bv://account/verification/status"})
+            BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject* context) {
+                opened << url.toString() + (context == navigation ? QString() : QStringLiteral(" (elsewhere)"));
+                return true;
+            });
+        page = new BVInviteRewardsViewController;
+        auto vm = std::make_shared<BVInviteRewardsViewModel>(requests, transfer);
+        vm->setRealNameSource(realName.asObservable());
+        page->setViewModel(vm);
+        navigation = new kit::NavigationController(page);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        run();
+    }
+    void TearDown() override {
+        BVAlertView::hideAlert();
+        BVURLNavigator::shared().reset();
+        for (QLatin1StringView name : {BVScreenName::inviteRewards, BVScreenName::invitePoster, BVScreenName::inviteMembers,
+                                       BVScreenName::earningsMain, BVScreenName::commissionDetail, BVScreenName::earningsDetail})
+            BVRouteScreens::registerScreen(name, {});
+        for (const char* model : {"BVMembersListViewModel", "BVEarningsDetailViewModel"}) BVClassRegistry::registerViewModel(model, {});
+        bvtest::WindowTest::TearDown();
+    }
+    void tap(kit::View* v) {
+        ASSERT_TRUE(v);
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run();
+    }
+    void showOnScreen(kit::View* v) {
+        page->bgScrollView()->scrollRectToVisible(v->convertRect(v->bounds(), page->bgScrollView()), false);
+        run();
+    }
+};
+
+TEST_F(InviteScreens, ShowsTheRecordAndSizesTheRankingToItsRows) {
+    EXPECT_EQ(page->codeView()->codeValueLabel()->text(), "BV7Q2K");
+    EXPECT_EQ(page->codeView()->button()->recomUrl.value_or(QString()), "https://www.brisvale.example/invite?code=BV7Q2K");
+    EXPECT_EQ(page->rankView()->infoView()->valueLabel()->text(), "$100.00");
+    EXPECT_EQ(page->rankView()->allView()->rightButton()->valueLabel()->text(), "$1,234.50");
+    ASSERT_EQ(page->rankView()->cells().size(), 2);
+    EXPECT_TRUE(page->rankView()->cells().at(0)->numberlLabel()->isHidden());
+    EXPECT_FALSE(page->rankView()->cells().at(1)->numberlLabel()->isHidden());
+    EXPECT_EQ(page->rankView()->cells().at(0)->moneyLabel()->text(), "$1,234.50");
+    EXPECT_EQ(page->rankViewCount(), 2);
+    EXPECT_DOUBLE_EQ(page->rankViewDesignHeight(), 399);
+}
+
+TEST_F(InviteScreens, InviteNowOpensThePosterForTheLink) {
+    showOnScreen(page->codeView()->button());
+    tap(page->codeView()->button());
+    auto* sheet = qobject_cast<BVInviteRewardsShareViewControllerV2*>(page->presentedViewController() ? page->presentedViewController()
+                                                                                                       : navigation->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->links.value_or(QString()), "https://www.brisvale.example/invite?code=BV7Q2K");
+    EXPECT_EQ(sheet->data().size(), 4);
+}
+
+TEST_F(InviteScreens, RulesOpenTheirPopupWithTheFurtherRulesBehindAButton) {
+    tap(page->rightButton());
+    auto* rules = qobject_cast<BVRewardDescriptionView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->titleLabel()->text(), "Rebate rules");
+    EXPECT_EQ(rules->contentLabel()->text(), "Rules");
+    rules->showMore();
+    EXPECT_EQ(rules->contentLabel()->text(), "Rules\n\nRules");
+    // The page: no button without further rules, whatever its title; the size with a fraction part.
+    EXPECT_FALSE(BVRewardDescriptionView::htmlDocument("<p>a</p>", "More", "", 0, 13).contains("id=\"more-button\""));
+    const QString page = BVRewardDescriptionView::htmlDocument("<p>a</p>", "More", "<p>b</p>", 1, 13);
+    EXPECT_TRUE(page.contains("id=\"more-button\"") && page.contains("font-size: 13.0px") && page.contains("color: #333333"));
+}
+
+TEST_F(InviteScreens, DetailsPushTheRebatesPageWithTheBalance) {
+    showOnScreen(page->rankView()->allView()->rightButton());
+    tap(page->rankView()->allView()->rightButton());
+    auto* rebates = qobject_cast<BVEarningsMainViewController*>(navigation->topViewController());
+    ASSERT_TRUE(rebates);
+    EXPECT_EQ(rebates->money.value_or(QString()), "100.00");
+    EXPECT_EQ(rebates->infoView()->valueLabel()->text(), "$100.00");
+}
+
+TEST_F(InviteScreens, AVerifiedTransferSendsTheAmountOpensItsDetailAndShowsTheNewBalance) {
+    showOnScreen(page->rankView()->infoView()->drawButton());
+    tap(page->rankView()->infoView()->drawButton());
+    auto* dialog = qobject_cast<BVCommissionWithdrawalView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->sureButton()->isEnabled());
+    QTest::keyClicks(dialog->amountInputView()->textField()->lineEdit(), "24.5");
+    run();
+    EXPECT_TRUE(dialog->sureButton()->isEnabled());
+    tap(dialog->sureButton());
+    EXPECT_EQ(requests->count(BVAPI::Case::withdrawCommission), 1);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::withdrawCommission).value("transfer_amount").toString(), "24.5");
+    EXPECT_EQ(opened, QStringList{"bv://account/commission/detail?a=880123"});
+    EXPECT_EQ(page->rankView()->infoView()->valueLabel()->text(), "$75.50");
+    EXPECT_TRUE(toast->texts().contains(sys::localized(QStringLiteral("划转成功"))));
+}
+
+TEST_F(InviteScreens, AboveTheBalanceIsRefusedWithoutARequest) {
+    showOnScreen(page->rankView()->infoView()->drawButton());
+    tap(page->rankView()->infoView()->drawButton());
+    auto* dialog = qobject_cast<BVCommissionWithdrawalView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(dialog);
+    QTest::keyClicks(dialog->amountInputView()->textField()->lineEdit(), "100.01");
+    run();
+    tap(dialog->sureButton());
+    EXPECT_EQ(requests->count(BVAPI::Case::withdrawCommission), 0);
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("提现金额不能大于佣金余额"))});
+}
+
+TEST_F(InviteScreens, WithoutVerificationTheIdentityPromptLeadsOn) {
+    for (const auto& [state, route] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"3", "bv://account/user/real/name/verifi"}, {"2", "bv://account/verification/status"}}) {
+        opened.clear();
+        realName.accept(QString::fromUtf8(state));
+        showOnScreen(page->rankView()->infoView()->drawButton());
+        tap(page->rankView()->infoView()->drawButton());
+        EXPECT_FALSE(qobject_cast<BVCommissionWithdrawalView*>(BVAlertView::shared().showView()));
+        auto* prompt = qobject_cast<BVAlertsNotPassedViewController*>(page->presentedViewController() ? page->presentedViewController()
+                                                                                                     : navigation->presentedViewController());
+        ASSERT_TRUE(prompt) << state;
+        tap(prompt->checkButton());
+        run();
+        EXPECT_EQ(opened, QStringList{QString::fromUtf8(route)}) << state;
+    }
+}
+
+TEST_F(InviteScreens, MembersOpenByLevelWithMaskedNamesAndCounts) {
+    requests->respond = [](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+        if (api.kind() != BVAPI::Case::inviteMembers) return std::nullopt;
+        const int level = api.body().value_or(QJsonObject()).value("level").toInt();
+        QJsonArray rows;
+        if (level == 1) rows = {QJsonObject{{"nickname", "friend.one@mail.example"}}, QJsonObject{{"nickname", "44-7700900123"}}};
+        if (level == 2) rows = {QJsonObject{{"id", "3"}}};
+        return rx::Single<sys::JSON>::just(sys::JSON(rows));
+    };
+    const std::shared_ptr<bvtest::FakeRequests> fake = requests;
+    const std::shared_ptr<BVCommissionTransferService> service = transfer;
+    BVClassRegistry::registerViewModel("BVMembersListViewModel", [fake, service] {
+        auto vm = std::make_shared<BVMembersListViewModel>(fake, service);
+        vm->setRealNameSource(rx::just(QStringLiteral("1")));
+        return vm;
+    });
+    showOnScreen(page->rankView()->allView()->leftButton());
+    tap(page->rankView()->allView()->leftButton());
+    BVClassRegistry::registerViewModel("BVMembersListViewModel", {});
+    auto* members = qobject_cast<BVMembersListViewController*>(navigation->topViewController());
+    ASSERT_TRUE(members);
+    EXPECT_EQ(members->money.value_or(QString()), "100.00");
+    EXPECT_EQ(requests->count(BVAPI::Case::inviteMembers), 3);
+    const QStringList first = members->shownNames(1);
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_FALSE(first.at(0).contains("friend.one"));
+    EXPECT_NE(first.at(0), first.at(1));
+    EXPECT_EQ(members->shownNames(2).size(), 1);
+    EXPECT_TRUE(members->shownNames(3).isEmpty());
+    EXPECT_EQ(BVMembersListViewModel::levelTitle(3, 0), sys::localized("三级会员") + "\n\n0" + sys::localized("人"));
+    // A transfer from the members list moves the balance the invite page shows.
+    tap(members->infoView()->drawButton());
+    auto* dialog = qobject_cast<BVCommissionWithdrawalView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(dialog);
+    QTest::keyClicks(dialog->amountInputView()->textField()->lineEdit(), "10");
+    run();
+    tap(dialog->sureButton());
+    EXPECT_EQ(opened, QStringList{"bv://account/commission/detail?a=880123"});
+    EXPECT_EQ(members->infoView()->valueLabel()->text(), "$75.50");
+    EXPECT_EQ(page->rankView()->infoView()->valueLabel()->text(), "$75.50");
+}
+
+TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
+    BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", [fake = requests] { return std::make_shared<BVEarningsDetailViewModel>(fake); });
+    requests->answers.insert_or_assign(BVAPI::Case::inviteEarningsDetail,
+                                       sys::JSON(QJsonObject{{"price", "1234.5"}, {"fromuid", "20301"}, {"level", "2"}, {"rate", "0.07"},
+                                                             {"status", "3"}, {"remark", "Cancelled"}, {"qhname", "Gold"}, {"uniordersn", "U9"}}));
+    auto* detail = new BVEarningsDetailViewController;
+    detail->id = QStringLiteral("9101");
+    navigation->pushViewController(detail, false);
+    run();
+    BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", {});
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::inviteEarningsDetail).value("id").toString(), "9101");
+    EXPECT_EQ(detail->list().size(), 11);
+    EXPECT_EQ(detail->amountLabel()->text(), "$1,234.50");
+    EXPECT_TRUE(detail->amountLabel()->font().strikeOut());
+    const QStringList rows = detail->rowTexts();
+    EXPECT_TRUE(rows.at(1).endsWith(sys::localized("二级会员")));
+    EXPECT_TRUE(rows.at(2).endsWith("7%"));
+    EXPECT_FALSE(rows.last().contains("Gold"));
+    detail->toggleTrade();
+    run();
+    EXPECT_TRUE(detail->rowTexts().last().contains("Gold"));
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// The invite page headless: its records, the load that needs all three answers, and the balance
+// the transfer service shares with the screens opened from the page.
+#include "support/FakeRequests.h"
+#include "support/FakeToast.h"
+#include "support/VirtualTime.h"
+
+#include "account/invite/BVCommissionTransferService.h"
+#include "account/invite/BVInviteRewardsViewModel.h"
+#include "rx/Rx.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InviteRecords, TextsStayAsSentAndListsKeepTheirOrder) {
+    const BVInviteRewardsModel empty(sys::JSON(QJsonObject{}));
+    EXPECT_TRUE(empty.recom.isEmpty() && empty.recomMoney.isEmpty() && empty.childNums.isEmpty() && empty.rankUser.isEmpty() && empty.user.isEmpty());
+    const BVInviteRewardsModel model(sys::JSON(QJsonObject{
+        {"recom_money", 12.5},
+        {"reward_money", "12.50"},
+        {"rank_user", QJsonArray{QJsonObject{{"nickname", "b"}, {"rank_no", "2"}}, QJsonObject{{"nickname", "a"}}}},
+        {"user", QJsonObject{{"nickname", "not a list"}}}}));
+    EXPECT_EQ(model.recomMoney, "12.5");
+    EXPECT_EQ(model.rewardMoney, "12.50");
+    ASSERT_EQ(model.rankUser.size(), 2);
+    EXPECT_EQ(model.rankUser.at(0).nickname, "b");
+    EXPECT_EQ(model.rankUser.at(1).rankNo, "");
+    EXPECT_TRUE(model.user.isEmpty());
+    const BVInviteWithdrawalModel transfer(sys::JSON(QJsonObject{{"log_id", 123}, {"recom_money", 0}}));
+    EXPECT_EQ(transfer.logId, "123");
+    EXPECT_EQ(transfer.recomMoney, "0");
+}
+
+struct InviteViewModel : ::testing::Test {
+    bvtest::VirtualTime time;
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+    std::shared_ptr<BVCommissionTransferService> transfer =
+        std::make_shared<BVCommissionTransferService>(BVCommissionTransferService::Services{requests, toast, time.scheduler});
+    BVInviteRewardsViewModel vm{requests, transfer};
+    rx::PublishSubject<rx::Unit> rules, withdraw, people, detail;
+    rx::PublishSubject<QString> confirm, callback;
+    rx::BehaviorRelay<QString> realName{QStringLiteral("1")};
+    QStringList balances, openedDetails, members;
+    QList<int> rankSizes;
+    QList<BVInviteRewardsViewModel::RulesTexts> rulesShown;
+    QList<BVInviteRewardsViewModel::WithdrawRequest> withdraws;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        requests->answers.insert_or_assign(BVAPI::Case::inviteReward,
+                                           sys::JSON(QJsonObject{{"recom_money", "100.00"}, {"rank_user", QJsonArray{QJsonObject{{"rank_no", "1"}}}}}));
+        requests->answers.insert_or_assign(BVAPI::Case::termsPreview, sys::JSON(QJsonObject{{"title", "Rules"}, {"content", "<p>r</p>"}}));
+        requests->answers.insert_or_assign(BVAPI::Case::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "70.00"}, {"log_id", "9"}}));
+    }
+    void bind() {
+        vm.setRealNameSource(realName.asObservable());
+        const auto out = vm.transform({rules.asObservable(), withdraw.asObservable(), confirm.asObservable(), people.asObservable(),
+                                       detail.asObservable(), callback.asObservable()});
+        bag.insert(out.recomMoney.subscribe([this](const QString& b) { balances << b; }));
+        bag.insert(out.rankUser.subscribe([this](const QList<BVInviteRewardsUser>& rows) { rankSizes << int(rows.size()); }));
+        bag.insert(out.rightAction.subscribe([this](const BVInviteRewardsViewModel::RulesTexts& r) { rulesShown << r; }));
+        bag.insert(out.withdrawAction.subscribe([this](const BVInviteRewardsViewModel::WithdrawRequest& w) { withdraws << w; }));
+        bag.insert(out.pushFundsDetail.subscribe([this](const QString& id) { openedDetails << id; }));
+        bag.insert(out.pushPeopleDetailVC.subscribe([this](const QString& b) { members << b; }));
+        time.flush();
+    }
+};
+
+TEST_F(InviteViewModel, LoadsThePageWithBothArticlesAndShowsTheBalance) {
+    bind();
+    EXPECT_EQ(requests->count(BVAPI::Case::inviteReward), 1);
+    EXPECT_EQ(requests->count(BVAPI::Case::termsPreview), 2);
+    EXPECT_EQ(balances.last(), "100.00");
+    EXPECT_EQ(rankSizes, QList<int>{1});
+    rules.onNext(rx::Unit());
+    ASSERT_EQ(rulesShown.size(), 1);
+    EXPECT_EQ(rulesShown.at(0).title, "Rules");
+    EXPECT_EQ(rulesShown.at(0).moreContent, "<p>r</p>");
+}
+
+TEST_F(InviteViewModel, AFailedArticleKeepsThePageEmptyUntilAReloadSucceeds) {
+    requests->fail(BVAPI::Case::termsPreview);
+    bind();
+    EXPECT_EQ(balances, QStringList{""});
+    EXPECT_TRUE(rankSizes.isEmpty());
+    rules.onNext(rx::Unit());
+    EXPECT_TRUE(rulesShown.at(0).title.isEmpty());
+    requests->failures.clear();
+    vm.reloadTrigger.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(balances.last(), "100.00");
+}
+
+TEST_F(InviteViewModel, WithdrawTapsCarryBalanceAndVerificationAndATransferOpensItsRecord) {
+    bind();
+    withdraw.onNext(rx::Unit());
+    realName.accept(QStringLiteral("2"));
+    withdraw.onNext(rx::Unit());
+    ASSERT_EQ(withdraws.size(), 2);
+    EXPECT_EQ(withdraws.at(0).isRealName, "1");
+    EXPECT_EQ(withdraws.at(1).isRealName, "2");
+    EXPECT_EQ(withdraws.at(1).balance, "100.00");
+    confirm.onNext(QStringLiteral("30"));
+    time.flush();
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::withdrawCommission).value("transfer_amount").toString(), "30");
+    EXPECT_EQ(balances.last(), "70.00");
+    EXPECT_EQ(openedDetails, QStringList{"9"});
+    people.onNext(rx::Unit());
+    EXPECT_EQ(members, QStringList{"70.00"});
+}
+
+// A transfer made on a screen opened from the page, answered after that screen has gone, still
+// moves the page's balance: the page and the screen share one service.
+TEST_F(InviteViewModel, ALateAnswerFromAnotherScreenReachesThePage) {
+    bind();
+    requests->hold(BVAPI::Case::withdrawCommission);
+    const auto openedThere = std::make_shared<QStringList>();
+    transfer->transfer(QStringLiteral("40"), [openedThere](const QString& id) { *openedThere << id; });
+    time.flush();
+    requests->release(BVAPI::Case::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "60.00"}, {"log_id", "10"}}));
+    time.flush();
+    EXPECT_EQ(balances.last(), "60.00");
+    EXPECT_TRUE(openedDetails.isEmpty());
+    EXPECT_EQ(*openedThere, QStringList{"10"});
+    callback.onNext(QStringLiteral("55.00"));
+    time.flush();
+    EXPECT_EQ(balances.last(), "55.00");
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// The instrument page's activity banner in a window: shown only for an instrument with an activity,
+// a tap opens the activity sheet with the activity's id and the banner as its delegate, whose calls
+// switch the instrument or open a route on the page's stack.
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVURLNavigator.h"
+#include "kit/Label.h"
+#include "kit/controller/NavigationController.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/JSON.h"
+#include "trade/instrument/BVTradeDetailActivityView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class InviteActivityBanner : public bvtest::WindowTest {
+protected:
+    kit::ViewController* page = new kit::ViewController;
+    kit::NavigationController* navigation = new kit::NavigationController(page);
+    BVTradeDetailActivityView* banner = new BVTradeDetailActivityView;
+    QStringList opened;
+
+    void SetUp() override {
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        page->view()->addSubview(banner);
+        banner->setFrame({0, 700, 375, 36});
+        BVURLNavigator::shared().handle(QStringLiteral("bv://account/funds/change/detai"), [this](const QUrl& url, const QVariantMap&, QObject* context) {
+            opened << url.toString() + (context == navigation ? QString() : QStringLiteral(" (elsewhere)"));
+            return true;
+        });
+        run();
+    }
+    void TearDown() override {
+        BVURLNavigator::shared().reset();
+        BVRouteScreens::registerScreen(BVScreenName::activityDetailSheet, {});
+        bvtest::WindowTest::TearDown();
+    }
+};
+
+TEST_F(InviteActivityBanner, FollowsTheInstrumentsActivity) {
+    banner->setActivity(std::nullopt);
+    EXPECT_TRUE(banner->isHidden());
+    banner->setActivity(BVTradeProductActivity(sys::JSON(QJsonObject{{"activity_id", "7"}, {"product_detail_title", "Trade metals this week"}})));
+    EXPECT_FALSE(banner->isHidden());
+    EXPECT_EQ(banner->valueLabel()->text(), "Trade metals this week");
+    EXPECT_EQ(banner->id, "7");
+    banner->setActivity(std::nullopt);
+    EXPECT_TRUE(banner->isHidden());
+    EXPECT_EQ(banner->id, "7");
+}
+
+TEST_F(InviteActivityBanner, ATapOpensTheSheetWhoseCallsReachThePage) {
+    banner->setActivity(BVTradeProductActivity(sys::JSON(QJsonObject{{"activity_id", "7"}, {"product_detail_title", "Rebates"}})));
+    run();
+    // Without the sheet a tap does nothing.
+    bvtest::tap(window.get(), banner->convertRect(banner->bounds(), nullptr).center());
+    run();
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+
+    BVRouteScreens::registerScreen(BVScreenName::activityDetailSheet, [] {
+        auto* sheet = new kit::ViewController;
+        sheet->setObjectName(QStringLiteral("activitySheet"));
+        return sheet;
+    });
+    QStringList switched;
+    banner->onSwitchToDetail = [&switched](const QString& id) { switched << id; };
+    bvtest::tap(window.get(), banner->convertRect(banner->bounds(), nullptr).center());
+    run();
+    kit::ViewController* sheet = page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->property("id").toString(), "7");
+    auto* delegate = sheet->property("delegate").value<QObject*>();
+    ASSERT_EQ(delegate, banner);
+    QMetaObject::invokeMethod(delegate, "switchToDetail", Q_ARG(QString, QStringLiteral("114")));
+    QMetaObject::invokeMethod(delegate, "pushRoute", Q_ARG(QString, QStringLiteral("bv://account/funds/change/detai?a=9")));
+    EXPECT_EQ(switched, QStringList{"114"});
+    EXPECT_EQ(opened, QStringList{"bv://account/funds/change/detai?a=9"});
+}
+
+} // namespace
