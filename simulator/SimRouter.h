@@ -87,3 +87,5 @@ void addKycRoutes(SimRouter& router);
 // Messages and announcements: the message centre, its details, the announcements (SimMessageBook).
 class SimMessageBook;
 void addMessageRoutes(SimRouter& router, SimMessageBook& book);
+// News and flash news: categories, pages of articles and flash items, their details.
+void addNewsRoutes(SimRouter& router);

@@ -53,6 +53,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     // Messages and announcements.
     m_messages = std::make_unique<SimMessageBook>(QDateTime::currentSecsSinceEpoch());
     addMessageRoutes(m_router, *m_messages);
+    addNewsRoutes(m_router);
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.
     m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };

@@ -17,12 +17,8 @@ std::span<const QLatin1StringView> notBuiltYet() {
         withdrawFunds, depositRecordDetail, depositRecordOtherDetail, withdrawalRecordDetail,
         // Security centre.
         securitySettings, deviceManagement, twoFactor,
-        // General settings.
-        notificationSettings,
         // Economic calendar and news.
-        economicEvents, economicEventsForTablet, calendarDetail, newsDetail,
-        // Messages and announcements.
-        messages, messageDetail, notices, noticeDetail,
+        economicEvents, economicEventsForTablet, calendarDetail,
         // Invite rewards, rebates and commission.
         inviteRewards, earningsDetail, commissionDetail,
         // Activity centre and vouchers.

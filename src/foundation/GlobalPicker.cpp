@@ -235,6 +235,13 @@ FIXED(highlightOrangeFill, withAlpha(highlightOrange(), 51))
 FIXED(closingBannerEdge, QColor(255, 102, 68))
 FIXED(closingBannerTint, withAlpha(warningRed(), 26))
 
+// Built documents.
+THEME_PAIR(documentText, hex("#FFFFFF"), hex("#333333"))
+THEME_PAIR(documentSecondaryText, QColor(255, 255, 255, 153), QColor(51, 51, 51, 153))
+THEME_PAIR(documentLine, QColor::fromRgbF(1, 1, 1, 0.1), QColor::fromRgbF(0.2, 0.2, 0.2, 0.1))
+THEME_PAIR(documentModule, hex("#20222E"), hex("#FFFFFF"))
+FIXED(documentSourceText, hex("#999999"))
+
 #undef THEME_PAIR
 #undef FIXED
 
