@@ -102,3 +102,5 @@ void addMessageRoutes(SimRouter& router, SimMessageBook& book);
 // Invite rewards and commission: the invite page, its rules, members, rebates and commission
 // transfers into the order book's real account.
 void addInviteRoutes(SimRouter& router, SimOrderBook& book);
+// News and flash news: categories, pages of articles and flash items, their details.
+void addNewsRoutes(SimRouter& router);

@@ -69,6 +69,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addMessageRoutes(m_router, *m_messages);
     // Invite rewards and commission.
     addInviteRoutes(m_router, *m_book);
+    addNewsRoutes(m_router);
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.
     m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };

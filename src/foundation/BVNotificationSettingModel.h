@@ -20,9 +20,13 @@ struct BVNotificationSettingItemModel {
 };
 
 // One notification-setting group of the user ("3" market-watch alerts, "4" price alerts, ...).
+// `name` and `subtitle` are the app's own texts for the group, filled by the screen's view model
+// (the server's texts are not read).
 struct BVNotificationSettingModel {
     QString id;
     QList<BVNotificationSettingItemModel> options;
+    QString name;
+    QString subtitle;
 
     BVNotificationSettingModel() = default;
     explicit BVNotificationSettingModel(const sys::JSON& json);

@@ -15,12 +15,8 @@ std::span<const QLatin1StringView> notBuiltYet() {
         homeCalendarList, homeNewsList, homeBreakingList,
         // Deposit, checkout, withdrawal, their records, transaction details and funds changes.
         depositRecordOtherDetail, withdrawalRecordDetail,
-        // General settings.
-        notificationSettings,
         // Economic calendar and news.
-        economicEvents, economicEventsForTablet, calendarDetail, newsDetail,
-        // Messages and announcements.
-        messages, messageDetail, notices, noticeDetail,
+        economicEvents, economicEventsForTablet, calendarDetail,
         // Invite rewards, rebates and commission: the formula sheet of a rebate; the instrument
         // page's activity sheet.
         commissionFormula, activityDetailSheet,

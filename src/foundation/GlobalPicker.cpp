@@ -253,6 +253,12 @@ FIXED(inviteRulesTab, QColor(255, 143, 31))
 THEME_PAIR(themeRulesButtonHover, hex("#E0E0E0"), hex("#4F4F4F"))
 THEME_PAIR(themeActivityBanner, hex("#2E2321"), hex("#FFECDE"))
 FIXED(activityOrange, QColor(255, 128, 0))
+// Built documents.
+THEME_PAIR(documentText, hex("#FFFFFF"), hex("#333333"))
+THEME_PAIR(documentSecondaryText, QColor(255, 255, 255, 153), QColor(51, 51, 51, 153))
+THEME_PAIR(documentLine, QColor::fromRgbF(1, 1, 1, 0.1), QColor::fromRgbF(0.2, 0.2, 0.2, 0.1))
+THEME_PAIR(documentModule, hex("#20222E"), hex("#FFFFFF"))
+FIXED(documentSourceText, hex("#999999"))
 
 #undef THEME_PAIR
 #undef FIXED

@@ -393,6 +393,18 @@ const QColor& closingBannerEdge();
 // The faint red wash over the account-closing banner's card.
 const QColor& closingBannerTint();
 
+// ---- Built documents: the pages the app writes itself (message, announcement and article details)
+// Their text.
+const kit::ColorPicker& documentText();
+// Times and notes: the text colour at 0.6.
+const kit::ColorPicker& documentSecondaryText();
+// Dividers: the text colour at 0.1.
+const kit::ColorPicker& documentLine();
+// The boxes news articles carry (related items, questions, prices).
+const kit::ColorPicker& documentModule();
+// The source line of an article.
+const QColor& documentSourceText();
+
 // ---- Rise and fall
 // The five rise-and-fall palettes of the trading settings, each a (first, second) pair; which of the two marks
 // a rise is the user's choice (BVTradeColorManager). The fourth palette's second colour follows the theme.

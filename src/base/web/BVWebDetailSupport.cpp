@@ -45,6 +45,11 @@ QString cssLength(double designLength, std::optional<double> screenWidth) {
     return text + QStringLiteral("px");
 }
 
+QString cssColor(const QColor& colour) {
+    if (colour.alpha() == 255) return colour.name(QColor::HexRgb).toUpper();
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(colour.red()).arg(colour.green()).arg(colour.blue()).arg(QString::number(colour.alphaF(), 'g', 2));
+}
+
 QString escapeHTML(const QString& text) { return text.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;")); }
 
 QString makeNonce() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,6 +25,8 @@ QString webViewFixScript();
 // A design length scaled to the screen width as CSS text: the shortest decimal that reads back as
 // the same number, with ".0" when whole, and "px" ("16.0px" on a 375-point-wide phone).
 QString cssLength(double designLength, std::optional<double> screenWidth = std::nullopt);
+// A colour as CSS text: "#RRGGBB" when opaque, else "rgba(r, g, b, a)".
+QString cssColor(const QColor& colour);
 // `text` as HTML text: & < > " ' written as entities.
 QString escapeHTML(const QString& text);
 

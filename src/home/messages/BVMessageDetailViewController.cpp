@@ -1,0 +1,98 @@
+#include "home/messages/BVMessageDetailViewController.h"
+
+#include "base/BVErrorView.h"
+#include "base/BVLoading.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/web/BVWebDetailSupport.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/theme/Theme.h"
+#include "kit/web/WebView.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QDebug>
+
+template <class VM>
+void BVDetailPageController<VM>::viewDidLoad() {
+    BVBaseViewController<VM>::viewDidLoad();
+    const bool inNavigation = this->navigationController() != nullptr;
+    const bool showsBar = !m_options.previewOnly && (inNavigation || m_options.barWithoutNavigation);
+    this->xNavBar()->setHidden(!showsBar);
+    kit::themeBackgroundColor(this->view(), GlobalPicker::themeBackgroundPage());
+    this->setTitle(sys::localized(m_options.title));
+    if (!m_didSetupWebView) {
+        m_didSetupWebView = true;
+        m_webView = BVWebDetail::makeDetailWebView({!m_options.previewOnly});
+        this->view()->addSubview(m_webView);
+        if (!m_options.previewOnly) new BVWebForegroundReveal(m_webView, m_options.revealTransparent);
+    }
+
+    VM& vm = this->viewModel();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    const auto output = vm.transform({m_getData.asObservable(), rx::just(id)});
+    QPointer<kit::WebView> web = m_webView;
+    bag.insert(output.htmlString.subscribe([web](const QString& html) {
+        if (web) web->loadHTMLString(html);
+    }));
+    QPointer<kit::View> host(this->view());
+    bag.insert(vm.loading.asDriver().drive([host](bool loading) {
+        if (host) BVLoading::loadingBinder(host, loading);
+    }));
+    QPointer<BVDetailPageController<VM>> weak(this);
+    bag.insert(vm.error.asDriver().drive([weak](const rx::Error&) {
+        if (weak) weak->errorView()->showBelowNavigationBar();
+    }));
+    m_getData.onNext(id);
+}
+
+template <class VM>
+void BVDetailPageController<VM>::viewDidLayoutSubviews() {
+    BVBaseViewController<VM>::viewDidLayoutSubviews();
+    if (!m_webView) return;
+    const QRectF bounds = this->view()->bounds();
+    const bool barShown = !this->xNavBar()->isHidden();
+    const double top = barShown ? navigationBarTotalHeight() : 0;
+    m_webView->setFrame(QRectF(0, top, bounds.width(), bounds.height() - top));
+    // A new width (a turn of the device) fits the page anew.
+    if (m_options.resetOnResize && m_laidOutWidth > 0 && m_laidOutWidth != bounds.width()) {
+        m_webView->resetPageZoom();
+        m_webView->evaluateJavaScript(BVWebDetail::webViewFixScript());
+    }
+    m_laidOutWidth = bounds.width();
+}
+
+template class BVDetailPageController<BVMessageDetailViewModel>;
+template class BVDetailPageController<BVNoticeDetailViewModel>;
+
+namespace {
+
+BVDetailPageOptions messageDetailOptions() {
+    BVDetailPageOptions options;
+    options.title = QStringLiteral("消息详情");
+    return options;
+}
+
+BVDetailPageOptions noticeDetailOptions(bool preview) {
+    BVDetailPageOptions options;
+    options.title = QStringLiteral("公告详情");
+    options.barWithoutNavigation = !preview;
+    options.previewOnly = preview;
+    options.revealTransparent = false;
+    options.resetOnResize = !preview;
+    return options;
+}
+
+} // namespace
+
+BVMessageDetailViewController::BVMessageDetailViewController(QObject* parent)
+    : BVDetailPageController<BVMessageDetailViewModel>(messageDetailOptions(), parent) {}
+
+BVNoticeDetailViewController::BVNoticeDetailViewController(QObject* parent)
+    : BVDetailPageController<BVNoticeDetailViewModel>(noticeDetailOptions(false), parent) {}
+
+BVNoticeMenuDetailViewController::BVNoticeMenuDetailViewController(QObject* parent)
+    : BVDetailPageController<BVNoticeDetailViewModel>(noticeDetailOptions(true), parent) {}
+
+#include "moc_BVMessageDetailViewController.cpp"

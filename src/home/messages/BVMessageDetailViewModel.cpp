@@ -1,0 +1,84 @@
+#include "home/messages/BVMessageDetailViewModel.h"
+
+#include "foundation/BVNotificationName.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/DateText.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "home/messages/BVDetailDocument.h"
+#include "network/BVAPI.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "sys/NotificationCenter.h"
+
+#include <QRegularExpression>
+
+struct BVMessageDetailViewModel::State {
+    std::optional<BVSystemInfoModel> message;
+    rx::BehaviorRelay<QString> html{QString()};
+    rx::BehaviorRelay<QString> title{QString()};
+};
+
+BVMessageDetailViewModel::BVMessageDetailViewModel(BVMessageServices services)
+    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+
+BVMessageDetailViewModel::~BVMessageDetailViewModel() = default;
+
+QString BVMessageDetailViewModel::decodeHTMLEntities(const QString& text) {
+    QString decoded = text;
+    decoded.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    decoded.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    decoded.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    decoded.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    decoded.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    decoded.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    return decoded;
+}
+
+QString BVMessageDetailViewModel::loweredUnreadCount(const QString& msgNums) {
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    bool ok = false;
+    const qlonglong n = integer.match(msgNums).hasMatch() ? msgNums.toLongLong(&ok) : 1;
+    return ok && n > 1 ? QString::number(n - 1) : QStringLiteral("0");
+}
+
+QString BVMessageDetailViewModel::buildMessageHTML(const BVSystemInfoModel& message) {
+    BVDetailDocument document = BVDetailDocument::forInterface();
+    document.title = message.messageNotice.messageTitle;
+    document.time = timestampDateTimeText(message.createTime);
+    document.content = decodeHTMLEntities(message.messageNotice.messageContent);
+    return document.html();
+}
+
+FAQDetailOutput BVMessageDetailViewModel::transform(const FAQDetailInput& input) {
+    std::weak_ptr<State> weak = m_state;
+    rx::DisposeBag& bag = disposeBag();
+    const BVMessageServices services = m_services;
+
+    auto fetch = [this, services](const QString& id) {
+        auto request = services.requests->requestJSON(BVAPI::messageDetail(id)).asObservable().map([](const sys::JSON& json) { return BVSystemInfoModel(json); });
+        return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVSystemInfoModel>(); });
+    };
+    auto publish = [weak] {
+        auto state = weak.lock();
+        if (!state || !state->message) return;
+        state->html.accept(buildMessageHTML(*state->message));
+        state->title.accept(state->message->messageNotice.messageTitle);
+    };
+    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable().withLatestFrom(input.id))
+                   .flatMapLatest(fetch)
+                   .subscribe([weak, services, publish](const BVSystemInfoModel& message) {
+                       auto state = weak.lock();
+                       if (!state) return;
+                       state->message = message;
+                       publish();
+                       if (message.isRead()) return;
+                       auto user = services.session->userModel().value();
+                       if (!user) return;
+                       user->msgNums = loweredUnreadCount(user->msgNums);
+                       services.session->userModel().accept(user);
+                   }));
+    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe([publish](const sys::Notification&) {
+        publish();
+    }));
+    return {m_state->html.asObservable(), m_state->title.asObservable()};
+}

@@ -1,0 +1,10 @@
+#include "home/messages/BVMessageServices.h"
+
+#include "base/BVToastService.h"
+#include "foundation/stores/BVAppStores.h"
+#include "network/BVRequestService.h"
+#include "rx/SharingScheduler.h"
+
+BVMessageServices BVMessageServices::app() {
+    return {BVRequestService::app(), &BVAppStores::session(), BVToastService::app(), rx::SharingScheduler::current()};
+}

@@ -1,0 +1,198 @@
+#include "home/messages/BVMessageViewController.h"
+
+#include "base/BVAlertView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "home/messages/BVMessageTableViewCell.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+// Design lengths of the message centre, scaled where used.
+struct MessageCentreStyle {
+    double buttonSide = 16, deleteTrailing = 14, clearGap = 16;
+    double tableTop = 10, tableSide = 14, tableRadius = 14, rowHeight = 70, rowRadius = 12;
+};
+constexpr MessageCentreStyle kMessageCentre;
+
+} // namespace
+
+BVMessageViewController::BVMessageViewController(QObject* parent) : BVBaseTableViewController<BVMessageViewModel>(parent) {}
+
+BVMessageViewController::~BVMessageViewController() = default;
+
+unsigned BVMessageViewController::rowCorners(int row, int count) {
+    if (count == 1) return kit::AllCorners;
+    if (row == 0) return kit::TopCorners;
+    if (row == count - 1) return kit::BottomCorners;
+    return 0;
+}
+
+bool BVMessageViewController::rowShowsLine(int row, int count) { return count > 1 && row < count - 1; }
+
+void BVMessageViewController::viewDidLoad() {
+    setTitle(sys::localized(QStringLiteral("消息")));
+    setEmptyDataSetTitle(sys::localized(QStringLiteral("没有任何消息")));
+    BVBaseTableViewController<BVMessageViewModel>::viewDidLoad();
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    bindViewModel();
+}
+
+void BVMessageViewController::setupUI() {
+    const MessageCentreStyle& s = kMessageCentre;
+    m_navDeleteButton = new kit::Button;
+    m_navDeleteButton->setBackgroundImage(kit::Image::named(QStringLiteral("msg_delete")));
+    m_navDeleteButton->setHitAreaInsets({-10, -scaledToWidth(8), -10, -scaledToWidth(14)});
+    m_navClearButton = new kit::Button;
+    m_navClearButton->setBackgroundImage(kit::Image::named(QStringLiteral("msg_clear")));
+    m_navClearButton->setHitAreaInsets({-10, -20, -10, -scaledToWidth(8)});
+    xNavBar()->addSubview(m_navDeleteButton);
+    xNavBar()->addSubview(m_navClearButton);
+    QPointer<BVMessageViewController> weak(this);
+    objectDisposeBag(this).insert(m_navDeleteButton->tap().subscribe([weak](const rx::Unit&) {
+        if (weak) weak->navDeleteAction();
+    }));
+
+    kit::TableView* table = tableView();
+    table->registerCell<BVMessageTableViewCell>(QStringLiteral("cell"));
+    table->setSeparatorsVisible(false);
+    table->setDataSource(this);
+    table->setTableDelegate(this);
+    table->setRowHeight(scaledToWidth(s.rowHeight));
+    table->setCornerRadius(s.tableRadius);
+    table->setClipsToBounds(true);
+    table->setShowsVerticalScrollIndicator(false);
+    view()->addSubview(table);
+}
+
+void BVMessageViewController::viewDidLayoutSubviews() {
+    BVBaseTableViewController<BVMessageViewModel>::viewDidLayoutSubviews();
+    const MessageCentreStyle& s = kMessageCentre;
+    const double side = scaledToWidth(s.buttonSide);
+    if (BaseNavigationBar* bar = xNavBar()) {
+        const QRectF title = bar->titleLabel()->frame();
+        const double centreY = title.isEmpty() ? bar->bounds().height() - navigationBarHeight() / 2 : title.center().y();
+        const bool rtl = view()->layoutDirection() == Qt::RightToLeft;
+        const double width = bar->bounds().width();
+        const double deleteX = width - scaledToWidth(s.deleteTrailing) - side;
+        const double clearX = deleteX - scaledToWidth(s.clearGap) - side;
+        m_navDeleteButton->setFrame(QRectF(rtl ? width - deleteX - side : deleteX, centreY - side / 2, side, side));
+        m_navClearButton->setFrame(QRectF(rtl ? width - clearX - side : clearX, centreY - side / 2, side, side));
+    }
+    const double top = navigationBarTotalHeight() + scaledToWidth(s.tableTop);
+    const double inset = scaledToWidth(s.tableSide);
+    tableView()->setFrame(QRectF(inset, top, view()->bounds().width() - 2 * inset, view()->bounds().height() - top));
+}
+
+void BVMessageViewController::bindViewModel() {
+    BVMessageViewModel& vm = viewModel();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    const auto output = vm.transform({reloadTrigger.asObservable(), m_getData.asObservable(), m_deleteAll.asObservable(),
+                                      m_navClearButton->tap(), m_deleteItem.asObservable(), m_selectItem.asObservable()});
+    QPointer<BVMessageViewController> weak(this);
+    bag.insert(output.list.subscribe([weak](const QList<BVSystemInfoModel>& list) {
+        if (!weak) return;
+        weak->m_list = list;
+        weak->tableView()->reloadData();
+    }));
+    QPointer<kit::View> host(view());
+    bag.insert(vm.hudLoading.asDriver().drive([host](bool loading) {
+        if (host) BVLoading::loadingBinder(host, loading);
+    }));
+    bag.insert(vm.readLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    m_getData.accept(rx::Unit());
+}
+
+int BVMessageViewController::numberOfRows(kit::TableView*, int) { return int(m_list.size()); }
+
+kit::TableViewCell* BVMessageViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<BVMessageTableViewCell*>(table->dequeueReusableCell(QStringLiteral("cell"), path));
+    const int count = int(m_list.size());
+    if (path.row < 0 || path.row >= count) return cell;
+    cell->configure(m_list.at(path.row));
+    const unsigned corners = rowCorners(path.row, count);
+    cell->contentView()->setCornerRadius(corners ? kMessageCentre.rowRadius : 0);
+    cell->contentView()->setMaskedCorners(corners);
+    cell->lineView()->setHidden(!rowShowsLine(path.row, count));
+    return cell;
+}
+
+std::optional<double> BVMessageViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kMessageCentre.rowHeight); }
+
+void BVMessageViewController::openMessage(const QString& recId) {
+    appNavigator().open(QStringLiteral("bv://account/system/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(recId)), navigationController());
+}
+
+void BVMessageViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
+    if (path.row < 0 || path.row >= m_list.size()) return;
+    const QString recId = m_list.at(path.row).recId;
+    m_selectItem.accept(recId);
+    openMessage(recId);
+}
+
+void BVMessageViewController::deleteRow(int row) {
+    if (row < 0 || row >= m_list.size()) return;
+    const QString recId = m_list.at(row).recId;
+    m_list.removeAt(row);
+    tableView()->deleteRows({kit::IndexPath{0, row}}, kit::RowAnimation::Fade);
+    m_deleteItem.accept(recId);
+}
+
+std::vector<kit::ContextualAction> BVMessageViewController::trailingSwipeActions(kit::TableView*, kit::IndexPath path) {
+    QPointer<BVMessageViewController> weak(this);
+    const QString recId = path.row >= 0 && path.row < m_list.size() ? m_list.at(path.row).recId : QString();
+    kit::ContextualAction remove;
+    remove.style = kit::ContextualAction::Style::Destructive;
+    remove.title = sys::localized(QStringLiteral("删除"));
+    remove.backgroundColor = GlobalPicker::warnButtonRed();
+    remove.handler = [weak, recId](std::function<void(bool)> completion) {
+        if (!weak) {
+            if (completion) completion(false);
+            return;
+        }
+        // The row of that message now, wherever it moved.
+        for (int row = 0; row < weak->m_list.size(); ++row)
+            if (weak->m_list.at(row).recId == recId) weak->deleteRow(row);
+        if (completion) completion(true);
+    };
+    return {remove};
+}
+
+std::optional<kit::ContextMenuConfiguration> BVMessageViewController::contextMenu(kit::TableView*, kit::IndexPath path) {
+    if (path.row < 0 || path.row >= m_list.size()) return std::nullopt;
+    const QString recId = m_list.at(path.row).recId;
+    m_selectItem.accept(recId);
+    QPointer<BVMessageViewController> weak(this);
+    kit::ContextMenuConfiguration menu;
+    menu.actions.push_back({sys::localized(QStringLiteral("删除")), true, [weak, recId] {
+                                if (!weak) return;
+                                for (int row = 0; row < weak->m_list.size(); ++row)
+                                    if (weak->m_list.at(row).recId == recId) weak->deleteRow(row);
+                            }});
+    return menu;
+}
+
+void BVMessageViewController::navDeleteAction() {
+    if (m_list.isEmpty()) return;
+    auto* tip = new BVMessageTipView;
+    QPointer<BVMessageViewController> weak(this);
+    tip->sureBlock = [weak] {
+        if (weak) weak->m_deleteAll.accept(rx::Unit());
+    };
+    BVAlertView::showAlert(tip);
+}
+
+#include "moc_BVMessageViewController.cpp"

@@ -1,0 +1,215 @@
+#include "home/messages/BVMessageViewModel.h"
+
+#include "base/BVToastService.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "network/BVAPI.h"
+#include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QRegularExpression>
+#include <chrono>
+
+namespace {
+
+constexpr std::chrono::milliseconds kMessageToastDelay{100};
+
+enum class MessageLoad { First, Refresh, More };
+
+struct MessagePage {
+    MessageLoad kind = MessageLoad::First;
+    int page = 1;
+    qsizetype total = 0;
+    QString unread;
+    QList<BVSystemInfoModel> rows;
+    bool skipped = false;  // a load more with every message shown already: nothing was sent
+};
+
+QList<BVSystemInfoModel> messagesOf(const BVPageModel& page) {
+    QList<BVSystemInfoModel> rows;
+    for (const sys::JSON& element : page.data) rows.append(BVSystemInfoModel(element));
+    return rows;
+}
+
+} // namespace
+
+struct BVMessageViewModel::State {
+    QList<BVSystemInfoModel> rows;
+    qsizetype total = 0;
+    int page = 1;
+    rx::BehaviorRelay<QList<BVSystemInfoModel>> list{{}};
+    bool readAllRunning = false;
+
+    void publish() { list.accept(rows); }
+};
+
+BVMessageViewModel::BVMessageViewModel(BVMessageServices services) : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+
+BVMessageViewModel::~BVMessageViewModel() = default;
+
+qsizetype BVMessageViewModel::pageTotal(const QString& text) {
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!integer.match(text).hasMatch()) return 0;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    return ok ? qsizetype(value) : 0;
+}
+
+BVFooterState BVMessageViewModel::firstPageFooterState(qsizetype count, qsizetype total) {
+    if (count == 0) return BVFooterState::Hidden;
+    if (total < 16) return BVFooterState::NoMoredData;
+    return count < total ? BVFooterState::Default : BVFooterState::NoMoredData;
+}
+
+BVFooterState BVMessageViewModel::morePageFooterState(qsizetype count) {
+    return count < pageSize ? BVFooterState::NoMoredData : BVFooterState::Default;
+}
+
+BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemInfoInput& input) {
+    std::weak_ptr<State> weak = m_state;
+    rx::DisposeBag& bag = disposeBag();
+    const BVMessageServices services = m_services;
+    refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+
+    // The signed-in user with a new unread count; nobody signed in: nothing.
+    auto writeUnread = [services](const QString& count) {
+        auto user = services.session->userModel().value();
+        if (!user) return false;
+        user->msgNums = count;
+        services.session->userModel().accept(user);
+        return true;
+    };
+    auto toastSoon = [services, &bag](const QString& text) {
+        const auto toast = services.toast;
+        rx::timer(kMessageToastDelay, services.scheduler).subscribe([toast, text](int) { toast->show(BVToastService::PlainText, text); }).disposed(bag);
+    };
+
+    auto pageRequest = [services](int page) {
+        return services.requests->requestPage(BVAPI::messageCenter(QStringLiteral("user"), page)).asObservable();
+    };
+    auto countRequest = [services] {
+        return services.requests->requestJSON(BVAPI::messageCount()).asObservable().map([](const sys::JSON& json) { return BVMessageCountModel(json).nums; });
+    };
+    auto load = [this, weak, pageRequest, countRequest](MessageLoad kind) -> rx::Observable<MessagePage> {
+        auto state = weak.lock();
+        if (!state) return rx::empty<MessagePage>();
+        rx::Observable<MessagePage> answer = rx::empty<MessagePage>();
+        if (kind == MessageLoad::More) {
+            if (state->rows.size() >= state->total) return rx::just(MessagePage{kind, state->page, state->total, {}, {}, true});
+            const int page = state->page + 1;
+            answer = pageRequest(page).map([page](const BVPageModel& model) {
+                return MessagePage{MessageLoad::More, page, pageTotal(model.total), {}, messagesOf(model), false};
+            });
+        } else {
+            answer = rx::zip(pageRequest(1), countRequest()).map([kind](const std::tuple<BVPageModel, QString>& both) {
+                const BVPageModel& model = std::get<0>(both);
+                return MessagePage{kind, 1, pageTotal(model.total), std::get<1>(both), messagesOf(model), false};
+            });
+            if (kind == MessageLoad::First) answer = hudLoading.track(answer);
+        }
+        return loading.track(error.track(answer)).catchError([](const rx::Error&) { return rx::empty<MessagePage>(); });
+    };
+    auto apply = [this, weak, writeUnread](const MessagePage& answer) {
+        auto state = weak.lock();
+        if (!state) return;
+        if (answer.kind == MessageLoad::More) {
+            if (!answer.skipped) {
+                state->page = answer.page;
+                state->rows.append(answer.rows);
+            }
+            state->publish();
+            refreshInputs.endFooterRefresh.onNext(answer.skipped ? BVFooterState::NoMoredData : morePageFooterState(answer.rows.size()));
+            return;
+        }
+        // The page and the count are applied together, and only for a signed-in user.
+        if (!writeUnread(answer.unread)) return;
+        state->page = 1;
+        state->total = answer.total;
+        state->rows = answer.rows;
+        state->publish();
+        if (answer.kind == MessageLoad::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
+        refreshInputs.endFooterRefresh.onNext(firstPageFooterState(answer.rows.size(), state->total));
+    };
+    auto kindOf = [](MessageLoad kind) { return [kind](const rx::Unit&) { return kind; }; };
+    bag.insert(rx::merge(rx::merge(input.getData, input.reloadTrigger).map(kindOf(MessageLoad::First)),
+                         refreshOutputs.headerRefreshRespond.asObservable().map(kindOf(MessageLoad::Refresh)),
+                         refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(MessageLoad::More)))
+                   .flatMapLatest(load)
+                   .subscribe(apply));
+
+    // Read all: one request at a time; nothing unread ("0") asks nothing.
+    bag.insert(input.readAll.subscribe([this, weak, services, writeUnread, &bag](const rx::Unit&) {
+        auto state = weak.lock();
+        const auto user = services.session->userModel().value();
+        if (!state || !user || state->readAllRunning) return;
+        if (user->msgNums == QLatin1String("0")) {
+            services.toast->show(BVToastService::PlainText, sys::localized(QStringLiteral("暂无未读消息")));
+            return;
+        }
+        state->readAllRunning = true;
+        auto request = readLoading.track(services.requests->requestJSON(BVAPI::messageReadAll()).asObservable());
+        request.subscribe(
+                   [weak, writeUnread](const sys::JSON&) {
+                       auto state = weak.lock();
+                       if (!state) return;
+                       writeUnread(QStringLiteral("0"));
+                       for (BVSystemInfoModel& row : state->rows) row.isSee = QStringLiteral("1");
+                       state->publish();
+                   },
+                   [weak](const rx::Error&) {
+                       if (auto state = weak.lock()) state->readAllRunning = false;
+                   },
+                   [weak] {
+                       if (auto state = weak.lock()) state->readAllRunning = false;
+                   })
+            .disposed(bag);
+    }));
+
+    // Deletes: each applies its own answer; a failure republishes the list, which still holds
+    // the message (the screen took the row away at once).
+    auto deleteRequest = [this, services](const QString& recId) {
+        return readLoading.track(services.requests->requestJSON(BVAPI::deleteMessage(recId)).asObservable());
+    };
+    bag.insert(input.deleteAll.flatMapLatest([this, weak, deleteRequest, toastSoon](const rx::Unit&) {
+        return deleteRequest(QString()).map([](const sys::JSON&) { return true; }).catchError([weak](const rx::Error&) {
+            if (auto state = weak.lock()) state->publish();
+            return rx::just(false);
+        });
+    }).subscribe([this, weak, toastSoon](bool deleted) {
+        auto state = weak.lock();
+        if (!state || !deleted) return;
+        state->rows.clear();
+        state->total = 0;
+        state->publish();
+        refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+        toastSoon(sys::localized(QStringLiteral("删除成功")));
+    }));
+    bag.insert(input.deleteItem.flatMap([weak, deleteRequest](const QString& recId) {
+        return deleteRequest(recId).map([recId](const sys::JSON&) { return std::pair<QString, bool>(recId, true); }).catchError([recId](const rx::Error&) {
+            return rx::just(std::pair<QString, bool>(recId, false));
+        });
+    }).subscribe([weak, toastSoon](const std::pair<QString, bool>& answer) {
+        auto state = weak.lock();
+        if (!state) return;
+        if (answer.second) {
+            toastSoon(sys::localized(QStringLiteral("删除成功")));
+            state->rows.removeIf([&](const BVSystemInfoModel& row) { return row.recId == answer.first; });
+        }
+        state->publish();
+    }));
+
+    bag.insert(input.selectItem.subscribe([weak](const QString& recId) {
+        auto state = weak.lock();
+        if (!state) return;
+        for (BVSystemInfoModel& row : state->rows) {
+            if (row.recId != recId) continue;
+            row.isSee = QStringLiteral("1");
+            state->publish();
+            return;
+        }
+    }));
+
+    return {m_state->list.asObservable()};
+}

@@ -1,0 +1,65 @@
+#include "home/messages/BVNoticeDetailViewModel.h"
+
+#include "foundation/BVNotificationName.h"
+#include "foundation/DateText.h"
+#include "foundation/DeviceUUID.h"
+#include "home/messages/BVDetailDocument.h"
+#include "network/BVAPI.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "sys/JSON.h"
+#include "sys/NotificationCenter.h"
+
+BVFAQDetailModel::BVFAQDetailModel(const sys::JSON& json)
+    : id(json["id"].stringValue()), title(json["title"].stringValue()), createtime(json["createtime"].stringValue()),
+      content(json["content"].stringValue()) {}
+
+struct BVNoticeDetailViewModel::State {
+    std::optional<BVFAQDetailModel> notice;
+    rx::BehaviorRelay<QString> html{QString()};
+    rx::BehaviorRelay<QString> title{QString()};
+};
+
+BVNoticeDetailViewModel::BVNoticeDetailViewModel(BVMessageServices services)
+    : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+
+BVNoticeDetailViewModel::~BVNoticeDetailViewModel() = default;
+
+QString BVNoticeDetailViewModel::buildNoticeHTML(const BVFAQDetailModel& notice) {
+    BVDetailDocument document = BVDetailDocument::forInterface();
+    document.kind = BVDetailDocument::Content::Paragraph;
+    document.title = notice.title;
+    document.time = timestampDateTimeText(notice.createtime);
+    document.content = notice.content;
+    return document.html();
+}
+
+FAQDetailOutput BVNoticeDetailViewModel::transform(const FAQDetailInput& input) {
+    std::weak_ptr<State> weak = m_state;
+    rx::DisposeBag& bag = disposeBag();
+    const BVMessageServices services = m_services;
+    auto publish = [weak] {
+        auto state = weak.lock();
+        if (!state || !state->notice) return;
+        state->html.accept(buildNoticeHTML(*state->notice));
+        state->title.accept(state->notice->title);
+    };
+    auto loads = rx::merge(input.getData, reloadTrigger.asObservable().withLatestFrom(input.id)).share();
+    // Each read report lives on by itself: a newer load does not take it back.
+    bag.insert(loads.subscribe([services, &bag](const QString& id) {
+        services.requests->requestJSON(BVAPI::announcementRead(DeviceUUID::loadOrCreate(), id)).asObservable().subscribe([](const sys::JSON&) {}, [](const rx::Error&) {}).disposed(bag);
+    }));
+    bag.insert(loads
+                   .flatMapLatest([this, services](const QString& id) {
+                       auto request = services.requests->requestJSON(BVAPI::questionDetail(id)).asObservable().map([](const sys::JSON& json) { return BVFAQDetailModel(json); });
+                       return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVFAQDetailModel>(); });
+                   })
+                   .subscribe([weak, publish](const BVFAQDetailModel& notice) {
+                       if (auto state = weak.lock()) state->notice = notice;
+                       publish();
+                   }));
+    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe([publish](const sys::Notification&) {
+        publish();
+    }));
+    return {m_state->html.asObservable(), m_state->title.asObservable()};
+}

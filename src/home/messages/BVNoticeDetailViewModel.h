@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "home/messages/BVMessageDetailViewModel.h"
+#include "home/messages/BVMessageServices.h"
+
+#include <QString>
+
+// One announcement's detail record.
+struct BVFAQDetailModel {
+    QString id;
+    QString title;
+    QString createtime;  // Unix seconds as text
+    QString content;     // HTML
+
+    BVFAQDetailModel() = default;
+    explicit BVFAQDetailModel(const sys::JSON& json);
+};
+
+// One announcement as a document: each load tells the server it was read (by this device) and
+// fetches it; a theme change rebuilds the document. The content is shown as the server wrote it
+// (no entity decoding).
+class BVNoticeDetailViewModel : public BVBaseViewModel {
+public:
+    explicit BVNoticeDetailViewModel(BVMessageServices services = BVMessageServices::app());
+    ~BVNoticeDetailViewModel() override;
+
+    FAQDetailOutput transform(const FAQDetailInput& input);
+    static QString buildNoticeHTML(const BVFAQDetailModel& notice);
+
+    struct State;
+
+private:
+    BVMessageServices m_services;
+    std::shared_ptr<State> m_state;
+};

@@ -1,0 +1,188 @@
+#include "home/messages/BVNoticeViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/DateText.h"
+#include "foundation/GlobalPicker.h"
+#include "home/messages/BVMessageViewController.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+// Design lengths of the announcement list, scaled where used.
+struct NoticeListStyle {
+    double buttonSide = 16, buttonTrailing = 14;
+    double listTop = 12, listSide = 14, rowHeight = 64, rowRadius = 14;
+    double textLeading = 16, titleTop = 10, titleFont = 14, timeFont = 11, timeBottom = 10;
+    double arrowTrailing = 18, arrowWidth = 7, arrowHeight = 11, arrowGap = 12;
+    double dotSide = 6, dotGap = 4, noteFont = 12, noteSide = 18, noteTop = 12;
+};
+constexpr NoticeListStyle kNoticeList;
+
+double ns(double v) { return scaledToWidth(v); }
+
+} // namespace
+
+BVNoticeCell::BVNoticeCell(const QString& identifier) : kit::TableViewCell(identifier) {
+    setBackgroundColor(Qt::transparent);
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
+    kit::Image arrow = kit::Image::named(QStringLiteral("msg_arrow_trailing"));
+    m_arrowImg = new kit::ImageView(arrow);
+    m_titleLabel = new kit::Label;
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_timeLabel = new kit::Label;
+    kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextTertiary());
+    m_lineView = new kit::View;
+    m_lineView->setTag(100);
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeFillFaint());
+    m_redDotView = new kit::View;
+    m_redDotView->setBackgroundColor(GlobalPicker::badgeRed());
+    for (kit::View* v : std::initializer_list<kit::View*>{m_arrowImg, m_titleLabel, m_timeLabel, m_lineView, m_redDotView}) contentView()->addSubview(v);
+}
+
+void BVNoticeCell::configure(const BVNoticeModel& model) {
+    m_titleLabel->setText(model.title);
+    m_timeLabel->setText(timestampDateTimeText(model.createtime));
+    m_redDotView->setHidden(model.isRead == QLatin1String("1"));
+}
+
+void BVNoticeCell::prepareForReuse() {
+    contentView()->setCornerRadius(0);
+    contentView()->setMaskedCorners(0);
+    m_lineView->setHidden(false);
+}
+
+void BVNoticeCell::layoutSubviews() {
+    kit::TableViewCell::layoutSubviews();
+    const NoticeListStyle& s = kNoticeList;
+    const QRectF b = contentView()->bounds();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame(QRectF(rtl ? b.width() - x - w : x, y, w, h)); };
+    const double arrowX = b.width() - ns(s.arrowTrailing) - ns(s.arrowWidth);
+    place(m_arrowImg, arrowX, (b.height() - ns(s.arrowHeight)) / 2, ns(s.arrowWidth), ns(s.arrowHeight));
+    m_titleLabel->setFont(appFont(ns(s.titleFont), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(ns(s.timeFont)));
+    const double titleHeight = m_titleLabel->font().pointSizeF() * 1.4;
+    const double textWidth = std::max(0.0, arrowX - ns(s.arrowGap) - ns(s.textLeading));
+    place(m_titleLabel, ns(s.textLeading), ns(s.titleTop), textWidth, titleHeight);
+    const double timeHeight = m_timeLabel->font().pointSizeF() * 1.4;
+    place(m_timeLabel, ns(s.textLeading), b.height() - ns(s.timeBottom) - timeHeight, textWidth, timeHeight);
+    const double dot = ns(s.dotSide);
+    place(m_redDotView, ns(s.textLeading) - ns(s.dotGap) - dot, ns(s.titleTop) + (titleHeight - dot) / 2, dot, dot);
+    m_redDotView->setCornerRadius(dot / 2);
+    const double hairline = 1.0 / std::max(1.0, devicePixelRatioF());
+    place(m_lineView, ns(s.textLeading), b.height() - 0.1 - hairline, b.width() - 2 * ns(s.textLeading), hairline);
+}
+
+BVNoticeViewController::BVNoticeViewController(QObject* parent) : BVBaseTableViewController<BVBVNoticeViewModel>(parent) {}
+
+BVNoticeViewController::~BVNoticeViewController() = default;
+
+void BVNoticeViewController::viewDidLoad() {
+    setTitle(sys::localized(QStringLiteral("公告")));
+    setEmptyDataSetTitle(sys::localized(QStringLiteral("没有公告")));
+    BVBaseTableViewController<BVBVNoticeViewModel>::viewDidLoad();
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+
+    BVBVNoticeViewModel& vm = viewModel();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    const auto output = vm.transform({reloadTrigger.asObservable(), m_getData.asObservable(), m_modelSelected.asObservable(), m_rightButton->tap()});
+    QPointer<BVNoticeViewController> weak(this);
+    bag.insert(output.readSuccess.subscribe([weak](bool active) {
+        if (weak) weak->m_rightButton->setUserInteractionEnabled(active);
+    }));
+    bag.insert(output.list.subscribe([weak](const QList<BVNoticeModel>& list) {
+        if (!weak) return;
+        weak->m_list = list;
+        weak->tableView()->reloadData();
+    }));
+    QPointer<kit::View> host(view());
+    bag.insert(vm.hudLoading.asDriver().drive([host](bool loading) {
+        if (host) BVLoading::loadingBinder(host, loading);
+    }));
+    bag.insert(vm.readLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    m_getData.accept(rx::Unit());
+}
+
+void BVNoticeViewController::setupUI() {
+    m_rightButton = new kit::Button;
+    m_rightButton->setBackgroundImage(kit::Image::named(QStringLiteral("msg_clear")));
+    m_rightButton->setHitAreaInsets({-10, -20, -10, -ns(kNoticeList.buttonTrailing)});
+    xNavBar()->addSubview(m_rightButton);
+    kit::TableView* table = tableView();
+    table->registerCell<BVNoticeCell>(QStringLiteral("cell"));
+    table->setSeparatorsVisible(false);
+    table->setDataSource(this);
+    table->setTableDelegate(this);
+    table->setShowsVerticalScrollIndicator(false);
+    m_footerNote = new kit::Label(sys::localized(QStringLiteral("公告列表仅显示最近30条")));
+    m_footerNote->setNumberOfLines(0);
+    m_footerNote->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_footerNote, GlobalPicker::themeTextFaded());
+    table->setTableFooterView(m_footerNote);
+    view()->addSubview(table);
+}
+
+void BVNoticeViewController::viewDidLayoutSubviews() {
+    BVBaseTableViewController<BVBVNoticeViewModel>::viewDidLayoutSubviews();
+    const NoticeListStyle& s = kNoticeList;
+    if (BaseNavigationBar* bar = xNavBar()) {
+        const double side = ns(s.buttonSide);
+        const QRectF title = bar->titleLabel()->frame();
+        const double centreY = title.isEmpty() ? bar->bounds().height() - navigationBarHeight() / 2 : title.center().y();
+        const double width = bar->bounds().width();
+        const double x = width - ns(s.buttonTrailing) - side;
+        const bool rtl = view()->layoutDirection() == Qt::RightToLeft;
+        m_rightButton->setFrame(QRectF(rtl ? width - x - side : x, centreY - side / 2, side, side));
+    }
+    const double top = navigationBarTotalHeight() + ns(s.listTop);
+    const double inset = ns(s.listSide);
+    const double width = view()->bounds().width() - 2 * inset;
+    tableView()->setFrame(QRectF(inset, top, width, view()->bounds().height() - top));
+    m_footerNote->setFont(appFont(ns(s.noteFont), kit::FontWeight::Medium));
+    const double noteHeight = m_footerNote->sizeThatFits(QSizeF(width - ns(s.noteSide), 10000)).height() + ns(s.noteTop);
+    if (std::abs(m_footerNote->frame().height() - noteHeight) > 0.5 || std::abs(m_footerNote->frame().width() - width) > 0.5) {
+        m_footerNote->setFrame(QRectF(0, 0, width, noteHeight));
+        tableView()->setTableFooterView(m_footerNote);
+    }
+}
+
+int BVNoticeViewController::numberOfRows(kit::TableView*, int) { return int(m_list.size()); }
+
+kit::TableViewCell* BVNoticeViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<BVNoticeCell*>(table->dequeueReusableCell(QStringLiteral("cell"), path));
+    const int count = int(m_list.size());
+    if (path.row < 0 || path.row >= count) return cell;
+    cell->configure(m_list.at(path.row));
+    const unsigned corners = BVMessageViewController::rowCorners(path.row, count);
+    cell->contentView()->setCornerRadius(corners ? kNoticeList.rowRadius : 0);
+    cell->contentView()->setMaskedCorners(corners);
+    cell->lineView()->setHidden(!BVMessageViewController::rowShowsLine(path.row, count));
+    return cell;
+}
+
+std::optional<double> BVNoticeViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ns(kNoticeList.rowHeight); }
+
+void BVNoticeViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
+    if (path.row < 0 || path.row >= m_list.size()) return;
+    const BVNoticeModel notice = m_list.at(path.row);
+    appNavigator().open(QStringLiteral("bv://account/notice/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(notice.id)), navigationController());
+    m_modelSelected.accept(notice);
+}
+
+#include "moc_BVNoticeViewController.cpp"

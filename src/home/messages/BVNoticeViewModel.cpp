@@ -1,0 +1,82 @@
+#include "home/messages/BVNoticeViewModel.h"
+
+#include "foundation/DeviceUUID.h"
+#include "network/BVAPI.h"
+#include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
+#include "rx/Rx.h"
+#include "sys/JSON.h"
+
+BVNoticeModel::BVNoticeModel(const sys::JSON& json)
+    : id(json["id"].stringValue()), isRead(json["is_read"].stringValue()), title(json["title"].stringValue()),
+      createtime(json["createtime"].stringValue()) {}
+
+struct BVBVNoticeViewModel::State {
+    rx::BehaviorRelay<QList<BVNoticeModel>> list{{}};
+    rx::BehaviorRelay<bool> readSuccess{true};
+};
+
+BVBVNoticeViewModel::BVBVNoticeViewModel(BVMessageServices services) : m_services(std::move(services)), m_state(std::make_shared<State>()) {}
+
+BVBVNoticeViewModel::~BVBVNoticeViewModel() = default;
+
+BVBVNoticeViewModel::SystemInfoOutput BVBVNoticeViewModel::transform(const SystemInfoInput& input) {
+    std::weak_ptr<State> weak = m_state;
+    rx::DisposeBag& bag = disposeBag();
+    const BVMessageServices services = m_services;
+    refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+
+    auto fetch = [services] {
+        return services.requests->requestPage(BVAPI::announcementList(DeviceUUID::loadOrCreate(), 1, pageSize)).asObservable().map([](const BVPageModel& page) {
+            QList<BVNoticeModel> notices;
+            for (const sys::JSON& row : page.data) notices.append(BVNoticeModel(row));
+            return notices;
+        });
+    };
+    auto replace = [weak](const QList<BVNoticeModel>& notices) {
+        if (auto state = weak.lock()) state->list.accept(notices);
+    };
+    const auto none = [](const rx::Error&) { return rx::empty<QList<BVNoticeModel>>(); };
+    bag.insert(rx::merge(input.getData, input.reloadTrigger)
+                   .flatMapLatest([this, fetch, none](const rx::Unit&) { return loading.track(hudLoading.track(error.track(fetch()))).catchError(none); })
+                   .subscribe([this, replace](const QList<BVNoticeModel>& notices) {
+                       replace(notices);
+                       refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+                   }));
+    bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
+                   .flatMapLatest([this, fetch, none](const rx::Unit&) { return loading.track(error.track(fetch())).catchError(none); })
+                   .subscribe([this, replace](const QList<BVNoticeModel>& notices) {
+                       replace(notices);
+                       refreshInputs.endHeaderRefresh.onNext(rx::Unit());
+                       refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+                   }));
+    bag.insert(input.modelSelect.subscribe([weak](const BVNoticeModel& selected) {
+        auto state = weak.lock();
+        if (!state) return;
+        auto notices = state->list.value();
+        for (BVNoticeModel& notice : notices) {
+            if (notice.id != selected.id) continue;
+            notice.isRead = QStringLiteral("1");
+            state->list.accept(notices);
+            return;
+        }
+    }));
+    bag.insert(input.readAll
+                   .filter([weak](const rx::Unit&) {
+                       auto state = weak.lock();
+                       return state && state->readSuccess.value();
+                   })
+                   .flatMapLatest([this, services](const rx::Unit&) {
+                       return readLoading.track(services.requests->requestJSON(BVAPI::announcementRead(DeviceUUID::loadOrCreate(), QString())).asObservable())
+                           .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                   })
+                   .subscribe([weak](const sys::JSON&) {
+                       auto state = weak.lock();
+                       if (!state) return;
+                       auto notices = state->list.value();
+                       for (BVNoticeModel& notice : notices) notice.isRead = QStringLiteral("1");
+                       state->list.accept(notices);
+                       state->readSuccess.accept(false);
+                   }));
+    return {m_state->list.asObservable(), m_state->readSuccess.asObservable()};
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/ActivityIndicator.h"
+#include "base/BVRefreshViewModel.h"
+#include "home/messages/BVMessageServices.h"
+#include "home/messages/BVNoticeModelStandIn.h"
+
+#include <QList>
+
+// The announcement list: the latest announcements (one page of 30 asked; every one answered is
+// shown), marked read one by one as they are opened or previewed, or all at once by the read-all
+// button, which then stays off.
+class BVBVNoticeViewModel : public BVRefreshViewModel {
+public:
+    struct SystemInfoInput {
+        rx::Observable<rx::Unit> reloadTrigger;
+        rx::Observable<rx::Unit> getData;
+        rx::Observable<BVNoticeModel> modelSelect;
+        rx::Observable<rx::Unit> readAll;
+    };
+    struct SystemInfoOutput {
+        rx::Observable<QList<BVNoticeModel>> list;
+        rx::Observable<bool> readSuccess;  // whether the read-all button still reacts
+    };
+
+    explicit BVBVNoticeViewModel(BVMessageServices services = BVMessageServices::app());
+    ~BVBVNoticeViewModel() override;
+
+    SystemInfoOutput transform(const SystemInfoInput& input);
+
+    ActivityIndicator readLoading;
+    static constexpr int pageSize = 30;
+
+    struct State;
+
+private:
+    BVMessageServices m_services;
+    std::shared_ptr<State> m_state;
+};

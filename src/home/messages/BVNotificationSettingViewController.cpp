@@ -1,0 +1,250 @@
+#include "home/messages/BVNotificationSettingViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVErrorView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/control/Switch.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Dispatch.h"
+#include "sys/Localization.h"
+#include "sys/NotificationAuthorization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+// Design lengths of the notification settings, scaled where used.
+struct NotificationSettingsStyle {
+    double rowHeight = 46, side = 14, leading = 16, trailing = 12, radius = 14;
+    double titleFont = 14, headerTitleFont = 16, headerTipFont = 12, headerInset = 20, headerGap = 6, headerExtra = 28, channelHeaderExtra = 22;
+    double buttonHeight = 24, buttonFont = 12, buttonPadding = 6, buttonRadius = 12;
+};
+constexpr NotificationSettingsStyle kSettings;
+
+double ss(double v) { return scaledToWidth(v); }
+
+QString channelTitle(const QString& type) {
+    if (type == QLatin1String("push")) return sys::localized(QStringLiteral("推送"));
+    if (type == QLatin1String("email")) return sys::localized(QStringLiteral("电子邮件"));
+    if (type == QLatin1String("sms")) return sys::localized(QStringLiteral("短信"));
+    return QString();
+}
+
+QString channelState(const QString& type, bool on) {
+    if (type == QLatin1String("push")) return sys::localized(on ? QStringLiteral("已开启") : QStringLiteral("去开启"));
+    return sys::localized(on ? QStringLiteral("已验证") : QStringLiteral("去验证"));
+}
+
+// A section's header: a title over a description.
+class NotificationSettingHeader : public kit::View {
+public:
+    NotificationSettingHeader(const QString& title, const QString& tip) : m_title(new kit::Label(title)), m_tip(new kit::Label(tip)) {
+        m_title->setNumberOfLines(0);
+        m_tip->setNumberOfLines(0);
+        kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+        kit::themeTextColor(m_tip, GlobalPicker::themeTextFaded());
+        addSubview(m_title);
+        addSubview(m_tip);
+    }
+    void layoutSubviews() override {
+        const NotificationSettingsStyle& s = kSettings;
+        const QRectF b = bounds();
+        const double width = b.width() - 2 * ss(s.headerInset);
+        m_title->setFont(appFont(ss(s.headerTitleFont), kit::FontWeight::Medium));
+        m_tip->setFont(appFont(ss(s.headerTipFont)));
+        const double tipHeight = wrappedTextHeight(m_tip->text(), m_tip->font(), width);
+        const double titleHeight = wrappedTextHeight(m_title->text(), m_title->font(), width);
+        const double tipY = b.height() - ss(s.headerGap) - tipHeight;
+        m_tip->setFrame(QRectF(ss(s.headerInset), tipY, width, tipHeight));
+        m_title->setFrame(QRectF(ss(s.headerInset), tipY - ss(s.headerGap) - titleHeight, width, titleHeight));
+    }
+
+private:
+    kit::Label* m_title;
+    kit::Label* m_tip;
+};
+
+} // namespace
+
+BVNotificationSettingRow::BVNotificationSettingRow(const QString& identifier)
+    : kit::TableViewCell(identifier), m_titleLabel(new kit::Label), m_stateSwitch(new kit::Switch), m_bindButton(new kit::Button) {
+    setBackgroundColor(Qt::transparent);
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSecondary());
+    m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
+    m_bindButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    m_bindButton->setTitleColor(GlobalPicker::textOnAccent());
+    m_bindButton->setClipsToBounds(true);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_stateSwitch, m_bindButton}) contentView()->addSubview(v);
+}
+
+void BVNotificationSettingRow::configureChannel(const BVNotificationSettingItemModel& item) {
+    m_titleLabel->setText(channelTitle(item.type));
+    m_bindButton->setTitle(channelState(item.type, item.value == QLatin1String("1")));
+    m_bindButton->setSelected(item.value == QLatin1String("1"));
+    m_bindButton->setHidden(false);
+    m_stateSwitch->setHidden(true);
+    setNeedsLayout();
+}
+
+void BVNotificationSettingRow::configureSwitch(const BVNotificationSettingItemModel& item, bool locked) {
+    m_titleLabel->setText(channelTitle(item.type));
+    m_stateSwitch->setOn(item.value == QLatin1String("1"), false);
+    m_stateSwitch->setHidden(false);
+    m_stateSwitch->setAlpha(locked ? 0.5 : 1);
+    m_stateSwitch->setUserInteractionEnabled(!locked);
+    m_bindButton->setHidden(true);
+    setNeedsLayout();
+}
+
+void BVNotificationSettingRow::prepareForReuse() {
+    disposeBag = rx::DisposeBag();
+    contentView()->setCornerRadius(0);
+    contentView()->setMaskedCorners(0);
+}
+
+void BVNotificationSettingRow::layoutSubviews() {
+    kit::TableViewCell::layoutSubviews();
+    const NotificationSettingsStyle& s = kSettings;
+    const QRectF b = contentView()->bounds();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame(QRectF(rtl ? b.width() - x - w : x, y, w, h)); };
+    m_titleLabel->setFont(appFont(ss(s.titleFont), kit::FontWeight::Medium));
+    const QSizeF title = m_titleLabel->intrinsicContentSize();
+    place(m_titleLabel, ss(s.side), (b.height() - title.height()) / 2, title.width(), title.height());
+    const QSizeF sw = m_stateSwitch->intrinsicContentSize();
+    place(m_stateSwitch, b.width() - ss(s.side) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height());
+    m_bindButton->titleLabel()->setFont(appFont(ss(s.buttonFont), kit::FontWeight::Medium));
+    const double buttonWidth = m_bindButton->titleLabel()->intrinsicContentSize().width() + 2 * ss(s.buttonPadding);
+    place(m_bindButton, b.width() - ss(s.side) - buttonWidth, (b.height() - ss(s.buttonHeight)) / 2, buttonWidth, ss(s.buttonHeight));
+    m_bindButton->setCornerRadius(s.buttonRadius);
+}
+
+BVNotificationSettingViewController::BVNotificationSettingViewController(QObject* parent)
+    : BVBaseViewController<BVNotificationSettingViewModel>(parent) {}
+
+BVNotificationSettingViewController::~BVNotificationSettingViewController() {
+    sys::NotificationCenter::defaultCenter().removeObserver(m_activeObserver);
+}
+
+void BVNotificationSettingViewController::viewDidLoad() {
+    BVBaseViewController<BVNotificationSettingViewModel>::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("通知设置")));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_tableView = new kit::TableView;
+    m_tableView->registerCell<BVNotificationSettingRow>(QStringLiteral("cell"));
+    m_tableView->setSeparatorsVisible(false);
+    m_tableView->setDataSource(this);
+    m_tableView->setTableDelegate(this);
+    m_tableView->setBackgroundColor(Qt::transparent);
+    view()->addSubview(m_tableView);
+
+    BVNotificationSettingViewModel& vm = viewModel();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    const auto output = vm.transform({m_permissionChange.asObservable(), m_getData.asObservable(), m_changeState.asObservable()});
+    QPointer<BVNotificationSettingViewController> weak(this);
+    bag.insert(output.list.subscribe([weak](const QList<BVNotificationSettingModel>& list) {
+        if (!weak) return;
+        weak->m_list = list;
+        weak->m_tableView->reloadData();
+    }));
+    QPointer<kit::View> host(view());
+    bag.insert(vm.loading.asDriver().drive([host](bool loading) {
+        if (host) BVLoading::loadingBinder(host, loading);
+    }));
+    bag.insert(vm.hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
+    bag.insert(vm.error.asDriver().drive([weak](const rx::Error&) {
+        if (weak) weak->errorView()->showBelowNavigationBar();
+    }));
+    m_getData.onNext(rx::Unit());
+    m_activeObserver = sys::NotificationCenter::defaultCenter().addObserver(kit::Application::didBecomeActiveNotification, [weak](const sys::Notification&) {
+        if (weak) weak->readPermission();
+    });
+    readPermission();
+}
+
+void BVNotificationSettingViewController::readPermission() {
+    QPointer<BVNotificationSettingViewController> weak(this);
+    sys::NotificationAuthorization::currentSettings([weak](sys::NotificationAuthorization::Status status) {
+        const bool authorised = status == sys::NotificationAuthorization::Status::authorized;
+        sys::Dispatch::main([weak, authorised] {
+            if (weak) weak->m_permissionChange.onNext(authorised);
+        });
+    });
+}
+
+void BVNotificationSettingViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVNotificationSettingViewModel>::viewDidLayoutSubviews();
+    if (!m_tableView) return;
+    const double top = navigationBarTotalHeight();
+    m_tableView->setFrame(QRectF(0, top, view()->bounds().width(), view()->bounds().height() - top));
+}
+
+int BVNotificationSettingViewController::numberOfSections(kit::TableView*) { return int(m_list.size()); }
+
+int BVNotificationSettingViewController::numberOfRows(kit::TableView*, int section) {
+    return section >= 0 && section < m_list.size() ? int(m_list.at(section).options.size()) : 0;
+}
+
+kit::TableViewCell* BVNotificationSettingViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* row = static_cast<BVNotificationSettingRow*>(table->dequeueReusableCell(QStringLiteral("cell"), path));
+    if (path.section < 0 || path.section >= m_list.size()) return row;
+    const BVNotificationSettingModel& section = m_list.at(path.section);
+    if (path.row < 0 || path.row >= section.options.size()) return row;
+    const BVNotificationSettingItemModel& item = section.options.at(path.row);
+    const int count = int(section.options.size());
+    const unsigned corners = count == 1 ? kit::AllCorners : path.row == 0 ? kit::TopCorners : path.row == count - 1 ? kit::BottomCorners : 0u;
+    row->contentView()->setCornerRadius(corners ? kSettings.radius : 0);
+    row->contentView()->setMaskedCorners(corners);
+    row->disposeBag = rx::DisposeBag();
+    QPointer<BVNotificationSettingViewController> weak(this);
+    if (path.section == 0) {
+        row->configureChannel(item);
+        const QString type = item.type;
+        const bool on = item.value == QLatin1String("1");
+        row->disposeBag.insert(row->bindButton()->tap().subscribe([type, on](const rx::Unit&) {
+            // Push that is off leads to the app's page of the system settings.
+            if (type == QLatin1String("push") && !on) kit::Application::shared().openURL(QUrl(sys::NotificationAuthorization::openSettingsURLString()));
+        }));
+        return row;
+    }
+    row->configureSwitch(item, BVNotificationSettingViewModel::isLockedCategory(section.id));
+    const QString optionId = item.id;
+    row->disposeBag.insert(row->stateSwitch()->value().distinctUntilChanged().skip(1).subscribe([weak, optionId](bool on) {
+        if (weak) weak->m_changeState.onNext({optionId, on});
+    }));
+    return row;
+}
+
+std::optional<double> BVNotificationSettingViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ss(kSettings.rowHeight); }
+
+std::optional<double> BVNotificationSettingViewController::heightForHeader(kit::TableView* table, int section) {
+    if (section < 0 || section >= m_list.size()) return 0.0;
+    const NotificationSettingsStyle& s = kSettings;
+    const double width = table->bounds().width() - 2 * ss(s.headerInset);
+    const bool channels = section == 0;
+    const QString title = channels ? sys::localized(QStringLiteral("打开通知渠道")) : m_list.at(section).name;
+    const QString tip = channels ? sys::localized(QStringLiteral("打开通知渠道描述")) : m_list.at(section).subtitle;
+    return wrappedTextHeight(title, appFont(ss(s.headerTitleFont), kit::FontWeight::Medium), width) + wrappedTextHeight(tip, appFont(ss(s.headerTipFont)), width) +
+           ss(channels ? s.channelHeaderExtra : s.headerExtra);
+}
+
+kit::View* BVNotificationSettingViewController::viewForHeader(kit::TableView*, int section) {
+    if (section < 0 || section >= m_list.size()) return nullptr;
+    if (section == 0) return new NotificationSettingHeader(sys::localized(QStringLiteral("打开通知渠道")), sys::localized(QStringLiteral("打开通知渠道描述")));
+    return new NotificationSettingHeader(m_list.at(section).name, m_list.at(section).subtitle);
+}
+
+#include "moc_BVNotificationSettingViewController.cpp"

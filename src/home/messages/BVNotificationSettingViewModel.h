@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/BVBaseViewModel.h"
+#include "foundation/BVNotificationSettingModel.h"
+#include "home/messages/BVMessageServices.h"
+
+#include <QList>
+#include <QString>
+
+struct BVUserModel;
+
+// One switch moved by the user: the option's id and where it was put.
+struct BVNotificationSwitchChange {
+    QString optionId;
+    bool on = false;
+};
+
+// The notification settings: the channel section (push by the system's permission, e-mail and
+// SMS by the user's bindings) in front of the server's categories, each category titled by its id.
+// A switch change is sent by its option id and applied on its own success, whatever else changed
+// meanwhile; a failure publishes the list again, which puts the switch back.
+class BVNotificationSettingViewModel : public BVBaseViewModel {
+public:
+    struct NotificationSettingInput {
+        rx::Observable<bool> permissionChange;  // true: notifications authorised
+        rx::Observable<rx::Unit> getData;
+        rx::Observable<BVNotificationSwitchChange> changeState;
+    };
+    struct NotificationSettingOutput {
+        rx::Observable<QList<BVNotificationSettingModel>> list;
+    };
+
+    explicit BVNotificationSettingViewModel(BVMessageServices services = BVMessageServices::app());
+    ~BVNotificationSettingViewModel() override;
+
+    NotificationSettingOutput transform(const NotificationSettingInput& input);
+
+    // The channel section (id "0"): push, e-mail and SMS.
+    static BVNotificationSettingModel channelSection(bool authorised, const BVUserModel& user);
+    // The server's categories titled by id ("1" to "8"; others untitled), behind the channels.
+    static QList<BVNotificationSettingModel> composeSections(QList<BVNotificationSettingModel> categories, bool authorised,
+                                                             const BVUserModel& user);
+    // Categories whose switches are shown but cannot be moved (forced liquidation, margin calls).
+    static bool isLockedCategory(const QString& id);
+
+    struct State;
+
+private:
+    BVMessageServices m_services;
+    std::shared_ptr<State> m_state;
+};

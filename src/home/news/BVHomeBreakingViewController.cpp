@@ -1,0 +1,222 @@
+#include "home/news/BVHomeBreakingViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVErrorView.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/DateText.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "kit/Label.h"
+#include "kit/ShapeView.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
+#include "sys/Localization.h"
+
+#include <QPainterPath>
+#include <QPointer>
+
+namespace {
+
+// Design lengths of the flash list and detail, scaled where used.
+struct FlashStyle {
+    double rowSide = 14, textLeading = 34, circleLeading = 14, circleSide = 6, textGap = 10, timeFont = 12, textFont = 14, rowExtra = 40;
+    double detailSide = 16, detailTop = 16, summaryFont = 16, detailTimeFont = 12, narrateFont = 14, disclaimerFont = 10, gap = 12;
+};
+constexpr FlashStyle kFlash;
+
+double fs(double v) { return scaledToWidth(v); }
+
+} // namespace
+
+DashedLineLayerView::DashedLineLayerView(QWidget* parent) : kit::View(parent), m_shape(new kit::ShapeView) {
+    m_shape->setFillColor(QColor());
+    m_shape->setLineWidth(1);
+    m_shape->setLineDashPattern({4, 2});
+    addSubview(m_shape);
+}
+
+void DashedLineLayerView::layoutSubviews() {
+    m_shape->setFrame(bounds());
+    m_shape->setStrokeColor(GlobalPicker::themeFillSoft().at(kit::Theme::index()));
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(0, bounds().height());
+    m_shape->setPath(path);
+}
+
+BVHomeBreakingCell::BVHomeBreakingCell(const QString& identifier) : kit::TableViewCell(identifier) {
+    setBackgroundColor(Qt::transparent);
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
+    m_timeLabel = new kit::Label;
+    kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextSecondary());
+    m_circleView = new kit::View;
+    kit::themeBackgroundColor(m_circleView, GlobalPicker::themeBackgroundPage());
+    kit::themeBorderColor(m_circleView, GlobalPicker::themeTextSecondary());
+    m_circleView->setBorderWidth(1);
+    m_circleView->setClipsToBounds(true);
+    m_lineView = new DashedLineLayerView;
+    m_titleLabel = new kit::Label;
+    m_titleLabel->setNumberOfLines(0);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_timeLabel, m_circleView, m_lineView, m_titleLabel}) contentView()->addSubview(v);
+}
+
+void BVHomeBreakingCell::configure(const BVHomeBreakingModel& model) {
+    m_titleLabel->setText(model.summary);
+    m_timeLabel->setText(timestampDateTimeText(model.createTime, QStringLiteral("HH:mm")));
+    m_important = model.isImportant();
+    if (m_important) m_titleLabel->setTextColor(GlobalPicker::themeBlueColor());
+    else kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+}
+
+void BVHomeBreakingCell::layoutSubviews() {
+    kit::TableViewCell::layoutSubviews();
+    const FlashStyle& s = kFlash;
+    const QRectF b = contentView()->bounds();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const auto place = [&](kit::View* v, double x, double y, double w, double h) { v->setFrame(QRectF(rtl ? b.width() - x - w : x, y, w, h)); };
+    m_timeLabel->setFont(appFont(fs(s.timeFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(fs(s.textFont)));
+    const double timeHeight = m_timeLabel->font().pointSizeF() * 1.4;
+    place(m_timeLabel, fs(s.textLeading), 0, b.width() - fs(s.textLeading) - fs(s.rowSide), timeHeight);
+    const double circle = fs(s.circleSide);
+    place(m_circleView, fs(s.circleLeading), (timeHeight - circle) / 2, circle, circle);
+    m_circleView->setCornerRadius(circle / 2);
+    place(m_lineView, fs(s.circleLeading) + circle / 2, (timeHeight + circle) / 2, 1, std::max(0.0, b.height() - (timeHeight + circle) / 2));
+    const double textWidth = b.width() - fs(s.textLeading) - fs(s.rowSide);
+    place(m_titleLabel, fs(s.textLeading), timeHeight + fs(s.textGap), textWidth, wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), textWidth));
+}
+
+BVHomeBreakingViewController::BVHomeBreakingViewController(QObject* parent) : BVBaseTableViewController<BVHomeBreakingViewModel>(parent) {}
+
+BVHomeBreakingViewController::~BVHomeBreakingViewController() = default;
+
+void BVHomeBreakingViewController::setupUI() {
+    kit::TableView* table = tableView();
+    table->registerCell<BVHomeBreakingCell>(QStringLiteral("cell"));
+    table->setSeparatorsVisible(false);
+    table->setDataSource(this);
+    table->setTableDelegate(this);
+    view()->addSubview(table);
+}
+
+void BVHomeBreakingViewController::viewDidLoad() {
+    BVBaseTableViewController<BVHomeBreakingViewModel>::viewDidLoad();
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    BVHomeBreakingViewModel& vm = viewModel();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVHomeBreakingViewController> weak(this);
+    bag.insert(vm.transform({m_getData.asObservable()}).list.subscribe([weak](const QList<BVHomeBreakingModel>& list) {
+        if (!weak) return;
+        weak->m_list = list;
+        weak->tableView()->reloadData();
+    }));
+    QPointer<kit::View> host(view());
+    bag.insert(vm.hudLoading.asDriver().drive([host](bool loading) {
+        if (host) BVLoading::loadingBinder(host, loading);
+    }));
+    m_getData.accept(rx::Unit());
+}
+
+void BVHomeBreakingViewController::viewDidLayoutSubviews() {
+    BVBaseTableViewController<BVHomeBreakingViewModel>::viewDidLayoutSubviews();
+    const double top = xNavBar()->isHidden() ? 0 : navigationBarTotalHeight();
+    const double side = fs(kFlash.rowSide);
+    tableView()->setFrame(QRectF(side, top, view()->bounds().width() - 2 * side, view()->bounds().height() - top));
+}
+
+int BVHomeBreakingViewController::numberOfRows(kit::TableView*, int) { return int(m_list.size()); }
+
+kit::TableViewCell* BVHomeBreakingViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
+    auto* cell = static_cast<BVHomeBreakingCell*>(table->dequeueReusableCell(QStringLiteral("cell"), path));
+    if (path.row >= 0 && path.row < m_list.size()) cell->configure(m_list.at(path.row));
+    return cell;
+}
+
+std::optional<double> BVHomeBreakingViewController::heightForRow(kit::TableView*, kit::IndexPath path) {
+    const double text = path.row >= 0 && path.row < m_list.size() ? m_list.at(path.row).cellHeight : 0;
+    return fs(kFlash.rowExtra) + text;
+}
+
+void BVHomeBreakingViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
+    if (path.row < 0 || path.row >= m_list.size() || !navigationController()) return;
+    auto* detail = new BVHomeBreakingDetailViewController;
+    detail->model = m_list.at(path.row);
+    navigationController()->pushViewController(detail, true);
+}
+
+BVHomeBreakingDetailViewController::BVHomeBreakingDetailViewController(QObject* parent)
+    : BVBaseViewController<BVHomeBreakingDetailViewModel>(parent), m_typewriter(std::make_unique<BVTypewriter>(rx::SharingScheduler::current())) {}
+
+BVHomeBreakingDetailViewController::~BVHomeBreakingDetailViewController() = default;
+
+void BVHomeBreakingDetailViewController::viewDidLoad() {
+    BVBaseViewController<BVHomeBreakingDetailViewModel>::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("详情")));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_summaryLabel = new kit::Label(model ? model->summary : QString());
+    m_summaryLabel->setNumberOfLines(0);
+    if (model && model->isImportant()) m_summaryLabel->setTextColor(GlobalPicker::themeBlueColor());
+    else kit::themeTextColor(m_summaryLabel, GlobalPicker::themeTextPrimary());
+    m_timeLabel = new kit::Label(model ? timestampDateTimeText(model->createTime) : QString());
+    kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextTertiary());
+    m_narrateLabel = new kit::Label;
+    m_narrateLabel->setNumberOfLines(0);
+    kit::themeTextColor(m_narrateLabel, GlobalPicker::themeTextPrimary());
+    m_disclaimerLabel = new kit::Label(sys::localized(QStringLiteral("AI快讯免责声明")));
+    m_disclaimerLabel->setNumberOfLines(0);
+    m_disclaimerLabel->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_disclaimerLabel, GlobalPicker::themeTextFaded());
+    for (kit::View* v : std::initializer_list<kit::View*>{m_summaryLabel, m_timeLabel, m_narrateLabel, m_disclaimerLabel}) view()->addSubview(v);
+
+    BVHomeBreakingDetailViewModel& vm = viewModel();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    rx::PublishSubject<rx::Unit> getData;
+    QPointer<BVHomeBreakingDetailViewController> weak(this);
+    bag.insert(vm.transform({getData.asObservable(), rx::just(model ? model->id : QString())}).aiNarrate.subscribe([weak](const QString& text) {
+        if (!weak) return;
+        weak->m_aiNarrate = text;
+        weak->m_typewriter->start(text, [weak](const QString& shown) {
+            if (!weak) return;
+            weak->m_narrateLabel->setText(shown);
+            weak->view()->setNeedsLayout();
+        });
+    }));
+    QPointer<kit::View> host(view());
+    bag.insert(vm.loading.asDriver().drive([host](bool loading) {
+        if (host) BVLoading::loadingBinder(host, loading);
+    }));
+    bag.insert(vm.error.asDriver().drive([weak](const rx::Error&) {
+        if (weak) weak->errorView()->showBelowNavigationBar();
+    }));
+    getData.onNext(rx::Unit());
+}
+
+void BVHomeBreakingDetailViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVHomeBreakingDetailViewModel>::viewDidLayoutSubviews();
+    if (!m_summaryLabel) return;
+    const FlashStyle& s = kFlash;
+    const double width = view()->bounds().width() - 2 * fs(s.detailSide);
+    double y = (navigationController() ? navigationBarTotalHeight() : 0) + fs(s.detailTop);
+    const auto stack = [&](kit::Label* label, const QFont& font) {
+        label->setFont(font);
+        const double height = wrappedTextHeight(label->text(), font, width);
+        label->setFrame(QRectF(fs(s.detailSide), y, width, height));
+        y += height + fs(s.gap);
+    };
+    stack(m_summaryLabel, appFont(fs(s.summaryFont), kit::FontWeight::Medium));
+    stack(m_timeLabel, appFont(fs(s.detailTimeFont)));
+    // The commentary's place is measured for the whole text, so the note under it stays put.
+    m_narrateLabel->setFont(appFont(fs(s.narrateFont)));
+    const double narrateHeight = wrappedTextHeight(m_aiNarrate, m_narrateLabel->font(), width);
+    m_narrateLabel->setFrame(QRectF(fs(s.detailSide), y, width, narrateHeight));
+    y += narrateHeight + fs(s.gap);
+    stack(m_disclaimerLabel, appFont(fs(s.disclaimerFont)));
+}
+
+#include "moc_BVHomeBreakingViewController.cpp"

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "base/screen/BVBaseTableViewController.h"
+#include "base/screen/BVBaseViewController.h"
+#include "home/news/BVHomeBreakingDetailViewModel.h"
+#include "home/news/BVHomeBreakingViewModel.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
+#include "kit/list/TableViewDataSource.h"
+#include "rx/PublishRelay.h"
+
+#include <memory>
+#include <optional>
+
+namespace kit {
+class Label;
+class ShapeView;
+} // namespace kit
+
+// A dashed vertical line along the view's leading edge, the timeline of the flash list.
+class DashedLineLayerView : public kit::View {
+    Q_OBJECT
+public:
+    explicit DashedLineLayerView(QWidget* parent = nullptr);
+    kit::ShapeView* shapeLayer() const { return m_shape; }
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    kit::ShapeView* m_shape;
+};
+
+// A flash-news row: the time, a circle on the timeline and the item's text, in the accent colour
+// when the item is important.
+class BVHomeBreakingCell : public kit::TableViewCell {
+    Q_OBJECT
+public:
+    explicit BVHomeBreakingCell(const QString& identifier = QStringLiteral("cell"));
+    void configure(const BVHomeBreakingModel& model);
+    kit::Label* timeLabel() const { return m_timeLabel; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    kit::Label* m_timeLabel;
+    kit::View* m_circleView;
+    DashedLineLayerView* m_lineView;
+    kit::Label* m_titleLabel;
+    bool m_important = false;
+};
+
+// The flash-news list: a tap opens the item's detail with its commentary.
+class BVHomeBreakingViewController : public BVBaseTableViewController<BVHomeBreakingViewModel>,
+                                     public kit::TableViewDataSource,
+                                     public kit::TableViewDelegate {
+    Q_OBJECT
+public:
+    explicit BVHomeBreakingViewController(QObject* parent = nullptr);
+    ~BVHomeBreakingViewController() override;
+
+    const QList<BVHomeBreakingModel>& list() const { return m_list; }
+    int numberOfRows(kit::TableView*, int section) override;
+    kit::TableViewCell* cellForRow(kit::TableView*, kit::IndexPath path) override;
+    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath path) override;
+    void didSelectRow(kit::TableView*, kit::IndexPath path) override;
+
+protected:
+    void viewDidLoad() override;
+    void setupUI() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    QList<BVHomeBreakingModel> m_list;
+    rx::PublishRelay<rx::Unit> m_getData;
+};
+
+// One flash-news item: its text and time, then the commentary typed out one grapheme at a time,
+// over the note that it is machine-written.
+class BVHomeBreakingDetailViewController : public BVBaseViewController<BVHomeBreakingDetailViewModel> {
+    Q_OBJECT
+public:
+    explicit BVHomeBreakingDetailViewController(QObject* parent = nullptr);
+    ~BVHomeBreakingDetailViewController() override;
+
+    std::optional<BVHomeBreakingModel> model;
+    QString aiNarrate() const { return m_aiNarrate; }
+    kit::Label* narrateLabel() const { return m_narrateLabel; }
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    kit::Label* m_summaryLabel = nullptr;
+    kit::Label* m_timeLabel = nullptr;
+    kit::Label* m_narrateLabel = nullptr;
+    kit::Label* m_disclaimerLabel = nullptr;
+    QString m_aiNarrate;
+    std::unique_ptr<BVTypewriter> m_typewriter;
+};

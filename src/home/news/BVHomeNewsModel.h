@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace sys {
+class JSON;
+}
+
+// One news article, as the news lists and the article page receive it.
+struct BVHomeNewsModel {
+    QString id;
+    QString topicId;
+    QString title;
+    QString content;    // HTML
+    QString thumbnail;  // image address
+    QString time;       // Unix seconds as text
+    QString isTop;
+    QString isHot;
+    QString upCount;
+    QString downCount;
+    QString source;
+    QString instruments;
+    QString upDown;
+
+    BVHomeNewsModel() = default;
+    explicit BVHomeNewsModel(const sys::JSON& json);
+};
+
+// One flash-news item; `cellHeight` is the height its summary needs in the list row.
+struct BVHomeBreakingModel {
+    QString id;
+    QString title;
+    QString summary;
+    QString createTime;  // whole seconds since 1970 (the server sends milliseconds)
+    QString importantLevel;  // any text marks the item important
+    double cellHeight = 0;
+
+    BVHomeBreakingModel() = default;
+    explicit BVHomeBreakingModel(const sys::JSON& json, std::optional<double> screenWidth = std::nullopt);
+    bool isImportant() const { return !importantLevel.isEmpty(); }
+    // The height of `summary` in a list row on a screen `screenWidth` wide.
+    static double summaryHeight(const QString& summary, std::optional<double> screenWidth = std::nullopt);
+};
+
+// The commentary of one flash-news item.
+struct BVHomeBreakingDetailModel {
+    QString summary;
+    QString aiNarrate;
+
+    BVHomeBreakingDetailModel() = default;
+    explicit BVHomeBreakingDetailModel(const sys::JSON& json);
+};

@@ -1,0 +1,213 @@
+// The message centre and the announcements against the simulated broker, the demo user signed in,
+// in a phone window: the list loads with the server's unread count, a tap opens the message by its
+// recId and the detail lowers the count once, a swiped row goes at once and comes back when its
+// delete fails, read all and delete all by their bar buttons, and the announcements open by id.
+#include "base/BVAlertView.h"
+#include "base/BVProgressHUD.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVAppStores.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "home/messages/BVMessageDetailViewController.h"
+#include "home/messages/BVMessageTableViewCell.h"
+#include "home/messages/BVMessageViewController.h"
+#include "home/messages/BVNoticeViewController.h"
+#include "home/messages/BVNotificationSettingViewController.h"
+#include "kit/control/Switch.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/list/TableView.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimFaults.h"
+#include "simulator/SimMessageBook.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/Localization.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MessageBroker {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    std::unique_ptr<kit::Window> window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
+    kit::NavigationController* navigation = nullptr;
+    QString userId;
+    QList<QUrl> opened;
+
+    MessageBroker() {
+        window->setLanguage(QStringLiteral("en"));
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        userId = server->state().userIdForToken(token.value_or(QString())).value_or(QString());
+        BVUserModel user;
+        user.msgNums = QStringLiteral("9");
+        BVAppStores::session().userModel().accept(user);
+        navigation = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        for (const char* route : {"bv://account/system/detail", "bv://account/notice/detail"})
+            BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened << url;
+                return true;
+            });
+    }
+    ~MessageBroker() {
+        BVAlertView::hideAlert();
+        window.reset();
+        BVURLNavigator::shared().reset();
+        BVAppStores::session().userModel().accept(std::nullopt);
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString unread() const {
+        const auto user = BVAppStores::session().userModel().value();
+        return user ? user->msgNums : QString();
+    }
+    void tapOn(kit::View* view) {
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+    }
+    int serverTotal() { return server->messages().page(userId, 1, 15, QString()).value("total").toString().toInt(); }
+};
+
+} // namespace
+
+TEST(MessageScreens, TheCentreOpensReadsAndDeletesByRecId) {
+    MessageBroker broker;
+    auto* centre = new BVMessageViewController;
+    broker.navigation->pushViewController(centre, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return centre->list().size() == 15; }));
+    EXPECT_EQ(broker.unread(), "5");
+    broker.window->layoutIfNeeded();
+
+    // A tap on the first row: read at once, the detail route with its recId.
+    const QString first = centre->list().first().recId;
+    ASSERT_FALSE(centre->list().first().isRead());
+    kit::TableViewCell* row = centre->tableView()->cellForRow({0, 0});
+    ASSERT_NE(row, nullptr);
+    broker.tapOn(row);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !broker.opened.isEmpty(); }));
+    EXPECT_EQ(QUrlQuery(broker.opened.first()).queryItemValue("a"), first);
+    EXPECT_TRUE(centre->list().first().isRead());
+    EXPECT_TRUE(static_cast<BVMessageTableViewCell*>(centre->tableView()->cellForRow({0, 0}))->redDotView()->isHidden());
+
+    // The detail lowers the count once; a second opening of the same message does not.
+    for (int opening = 0; opening < 2; ++opening) {
+        auto* detail = new BVMessageDetailViewController;
+        detail->id = first;
+        broker.navigation->pushViewController(detail, false);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount("app.message/getMessageDetails") == opening + 1; }));
+        broker.time.settle(200);
+        EXPECT_EQ(broker.unread(), "4");
+        broker.navigation->popViewController(false);
+    }
+
+    // A swiped row goes at once and its delete names its recId.
+    const QString second = centre->list().at(1).recId;
+    auto actions = centre->trailingSwipeActions(centre->tableView(), {0, 1});
+    ASSERT_EQ(actions.size(), 1u);
+    actions.front().handler([](bool) {});
+    EXPECT_EQ(centre->list().size(), 14);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.serverTotal() == 19; }));
+    EXPECT_NE(centre->list().at(1).recId, second);
+    // A failed delete puts the row back.
+    broker.server->faults().add("app.message/deletedMessage", SimFault{1, 500});
+    const QString third = centre->list().at(1).recId;
+    centre->trailingSwipeActions(centre->tableView(), {0, 1}).front().handler([](bool) {});
+    EXPECT_EQ(centre->list().size(), 13);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return centre->list().size() == 14; }));
+    EXPECT_EQ(centre->list().at(1).recId, third);
+
+    // Read all from the bar, once the blocking overlay of the delete has gone.
+    ASSERT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow(); }));
+    broker.time.settle(400);
+    broker.tapOn(centre->navClearButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.unread() == "0"; }));
+    for (const BVSystemInfoModel& message : centre->list()) EXPECT_TRUE(message.isRead()) << message.recId.toStdString();
+
+    // Delete all: the dialog, its confirmation, an empty list.
+    broker.tapOn(centre->navDeleteButton());
+    auto* tip = qobject_cast<BVMessageTipView*>(BVAlertView::shared().showView());
+    ASSERT_NE(tip, nullptr);
+    broker.time.settle(200);
+    broker.tapOn(tip->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return centre->list().isEmpty(); }));
+    EXPECT_EQ(broker.serverTotal(), 0);
+}
+
+TEST(MessageScreens, TheAnnouncementsOpenByIdAndReadAllOnce) {
+    MessageBroker broker;
+    auto* notices = new BVNoticeViewController;
+    broker.navigation->pushViewController(notices, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return notices->list().size() == 45; }));
+    broker.window->layoutIfNeeded();
+    kit::TableViewCell* row = notices->tableView()->cellForRow({0, 2});
+    ASSERT_NE(row, nullptr);
+    broker.tapOn(row);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !broker.opened.isEmpty(); }));
+    EXPECT_EQ(broker.opened.first().toString(), "bv://account/notice/detail?a=3");
+    EXPECT_EQ(notices->list().at(2).isRead, "1");
+    EXPECT_NE(notices->list().at(3).isRead, "1");
+
+    broker.tapOn(notices->rightButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return notices->list().at(3).isRead == "1"; }));
+    EXPECT_FALSE(notices->rightButton()->isUserInteractionEnabled());
+    EXPECT_EQ(broker.server->requestCount("app.index/set_annou_read"), 1);
+}
+
+TEST(MessageScreens, NotificationSwitchesSendTheirOptionAndAFailurePutsTheSwitchBack) {
+    MessageBroker broker;
+    BVUserModel user = *BVAppStores::session().userModel().value();
+    user.email = QStringLiteral("demo@brisvale.example");
+    BVAppStores::session().userModel().accept(user);
+    auto* settings = new BVNotificationSettingViewController;
+    broker.navigation->pushViewController(settings, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+    EXPECT_EQ(settings->list().at(0).options.at(1).value, "1");  // e-mail bound
+    EXPECT_EQ(settings->list().at(4).name, sys::localized("价格提醒"));
+    broker.window->layoutIfNeeded();
+
+    // The push switch of the price alerts: on, sent by its option id, kept by the server.
+    auto serverOption = [&](int option) {
+        const QJsonArray groups = broker.server->state().alertBook().notificationGroups(broker.userId, {"4"}, "en");
+        return groups.at(0).toObject().value("options").toArray().at(option).toObject().value("value").toString();
+    };
+    auto rowAt = [&](int section, int row) { return static_cast<BVNotificationSettingRow*>(settings->tableView()->cellForRow({section, row})); };
+    settings->tableView()->scrollToRow({4, 0}, kit::ScrollPosition::Middle, false);
+    broker.window->layoutIfNeeded();
+    ASSERT_NE(rowAt(4, 0), nullptr);
+    EXPECT_FALSE(rowAt(4, 0)->stateSwitch()->isOn());
+    broker.tapOn(rowAt(4, 0)->stateSwitch());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().at(4).options.at(0).value == "1"; }));
+    EXPECT_EQ(serverOption(0), "1");
+
+    // A refused change puts the switch back.
+    ASSERT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow(); }));
+    broker.time.settle(400);
+    broker.server->faults().add("app.message/change_notification_setting", SimFault{1, 500});
+    ASSERT_NE(rowAt(4, 1), nullptr);
+    EXPECT_TRUE(rowAt(4, 1)->stateSwitch()->isOn());
+    broker.tapOn(rowAt(4, 1)->stateSwitch());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount("app.message/change_notification_setting") == 2; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return rowAt(4, 1) && rowAt(4, 1)->stateSwitch()->isOn(); }));
+    EXPECT_EQ(serverOption(1), "1");
+    // The locked categories' switches cannot be moved.
+    settings->tableView()->scrollToRow({8, 0}, kit::ScrollPosition::Middle, false);
+    broker.window->layoutIfNeeded();
+    ASSERT_NE(rowAt(8, 0), nullptr);
+    EXPECT_FALSE(rowAt(8, 0)->stateSwitch()->isUserInteractionEnabled());
+}

@@ -1,0 +1,294 @@
+// The message centre's view models without a window: paging and its footer, read all, deletes by
+// recId, the detail's document and unread count, and the notification settings' switches.
+#include "support/FakeRequests.h"
+#include "support/FakeToast.h"
+#include "support/VirtualTime.h"
+
+#include "foundation/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "home/messages/BVMessageDetailViewModel.h"
+#include "home/messages/BVMessageViewModel.h"
+#include "home/messages/BVNotificationSettingViewModel.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject messageRecord(int n, bool seen) {
+    return QJsonObject{{"rec_id", QString::number(n)}, {"is_see", seen ? 1 : 0}, {"createtime", 1700000000 + n},
+                       {"messagenotice", QJsonObject{{"message_title", QString("Title %1").arg(n)}, {"logo_type", "2"}}}};
+}
+
+sys::JSON messagePage(int first, int count, const QString& total) {
+    QJsonArray rows;
+    for (int i = 0; i < count; ++i) rows.append(messageRecord(first + i, i % 2 == 1));
+    return sys::JSON(QJsonObject{{"total", total}, {"data", rows}});
+}
+
+struct MessageFixture : ::testing::Test {
+    bvtest::VirtualTime time;
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+    BVSessionStore session;
+    BVMessageServices services() { return {requests, &session, toast, time.scheduler}; }
+
+    void signIn(const QString& unread = "3") {
+        BVUserModel user;
+        user.msgNums = unread;
+        user.email = "a@b.example";
+        session.userModel().accept(user);
+    }
+    QString unread() const { return session.userModel().value() ? session.userModel().value()->msgNums : QString("<none>"); }
+};
+
+struct MessageCentre : MessageFixture {
+    std::unique_ptr<BVMessageViewModel> vm;
+    rx::PublishSubject<rx::Unit> reload, getData, deleteAll, readAll;
+    rx::PublishSubject<QString> deleteItem, selectItem;
+    QList<QList<BVSystemInfoModel>> lists;
+    QList<BVFooterState> footers;
+    rx::DisposeBag bag;
+
+    void SetUp() override {
+        signIn();
+        vm = std::make_unique<BVMessageViewModel>(services());
+        vm->refreshOutputs.endFooterRefreshRespond.drive([this](BVFooterState state) { footers.append(state); }).disposed(bag);
+        vm->transform({reload.asObservable(), getData.asObservable(), deleteAll.asObservable(), readAll.asObservable(),
+                       deleteItem.asObservable(), selectItem.asObservable()})
+            .list.subscribe([this](const QList<BVSystemInfoModel>& list) { lists.append(list); })
+            .disposed(bag);
+        requests->answers.insert_or_assign(BVAPI::Case::messageCount, sys::JSON(QJsonObject{{"nums", "7"}}));
+        time.flush();
+    }
+    void TearDown() override {
+        bag = rx::DisposeBag();
+        vm.reset();
+    }
+    void answerPage(const sys::JSON& page) { requests->answers.insert_or_assign(BVAPI::Case::messageCenter, page); }
+    void load() {
+        getData.onNext(rx::Unit());
+        time.flush();
+    }
+    void more() {
+        vm->refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+        time.flush();
+    }
+    QStringList recIds() const {
+        QStringList ids;
+        for (const BVSystemInfoModel& m : lists.last()) ids << m.recId + (m.isRead() ? "" : "*");
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST(MessageRecords, DecodeNumbersAsTextAndMissingContentAsEmpty) {
+    const BVSystemInfoModel numeric(sys::JSON(QJsonObject{{"is_see", 1}, {"createtime", 1700000000}, {"rec_id", 9}}));
+    EXPECT_TRUE(numeric.isRead());
+    EXPECT_EQ(numeric.createTime, "1700000000");
+    EXPECT_EQ(numeric.recId, "9");
+    EXPECT_TRUE(numeric.messageNotice.messageTitle.isEmpty());
+    for (const QJsonValue& flag : {QJsonValue(0), QJsonValue("0"), QJsonValue(""), QJsonValue("1 "), QJsonValue()})
+        EXPECT_FALSE(BVSystemInfoModel(sys::JSON(QJsonObject{{"is_see", flag}})).isRead());
+    EXPECT_EQ(BVMessageCountModel(sys::JSON(QJsonObject{})).nums, "");
+}
+
+TEST_F(MessageCentre, FirstLoadWritesTheUnreadCountAndPagesUntilTheTotal) {
+    EXPECT_EQ(footers, QList<BVFooterState>{BVFooterState::Hidden});
+    answerPage(messagePage(1, 15, "40"));
+    load();
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::messageCenter), (QJsonObject{{"type", "user"}, {"page", 1}}));
+    EXPECT_EQ(lists.last().size(), 15);
+    EXPECT_EQ(unread(), "7");
+    EXPECT_EQ(footers.last(), BVFooterState::Default);
+
+    // A failed page leaves the counter: the next load more asks the same page again.
+    requests->fail(BVAPI::Case::messageCenter);
+    more();
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::messageCenter)["page"].toInt(), 2);
+    requests->failures.clear();
+    answerPage(messagePage(16, 15, "40"));
+    more();
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::messageCenter)["page"].toInt(), 2);
+    EXPECT_EQ(footers.last(), BVFooterState::Default);
+    answerPage(messagePage(31, 10, "40"));
+    more();
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::messageCenter)["page"].toInt(), 3);
+    EXPECT_EQ(lists.last().size(), 40);
+    EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
+    // Everything shown: no request, the list again.
+    const int sent = requests->count(BVAPI::Case::messageCenter);
+    more();
+    EXPECT_EQ(requests->count(BVAPI::Case::messageCenter), sent);
+    EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
+
+    // A pull-down starts again at page 1 and takes the server's total.
+    answerPage(messagePage(1, 12, "12"));
+    vm->refreshInputs.beginHeaderRefresh.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(lists.last().size(), 12);
+    EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
+}
+
+TEST_F(MessageCentre, FooterRulesAndTotals) {
+    struct Case { qsizetype count, total; BVFooterState footer; };
+    for (const Case& c : {Case{0, 0, BVFooterState::Hidden}, Case{12, 12, BVFooterState::NoMoredData}, Case{15, 40, BVFooterState::Default},
+                          Case{15, 15, BVFooterState::NoMoredData}, Case{20, 0, BVFooterState::NoMoredData}})
+        EXPECT_EQ(BVMessageViewModel::firstPageFooterState(c.count, c.total), c.footer) << c.count << "/" << c.total;
+    for (const char* text : {"", "abc", "4 0"}) EXPECT_EQ(BVMessageViewModel::pageTotal(text), 0) << text;
+    EXPECT_EQ(BVMessageViewModel::pageTotal("+40"), 40);
+}
+
+TEST_F(MessageCentre, WithoutAUserOrWithAFailedCountNothingIsApplied) {
+    answerPage(messagePage(1, 3, "3"));
+    requests->fail(BVAPI::Case::messageCount);
+    load();
+    EXPECT_TRUE(lists.last().isEmpty());
+    requests->failures.clear();
+    session.userModel().accept(std::nullopt);
+    load();
+    EXPECT_EQ(requests->count(BVAPI::Case::messageCenter), 2);
+    EXPECT_TRUE(lists.last().isEmpty());
+}
+
+TEST_F(MessageCentre, ReadAllAsksOnlyWithUnreadMessagesAndMarksEveryRow) {
+    answerPage(messagePage(1, 4, "4"));
+    load();
+    session.userModel().accept([&] { auto u = *session.userModel().value(); u.msgNums = "0"; return u; }());
+    readAll.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::messageReadAll), 0);
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized("暂无未读消息")});
+    session.userModel().accept([&] { auto u = *session.userModel().value(); u.msgNums = ""; return u; }());
+    requests->hold(BVAPI::Case::messageReadAll);
+    readAll.onNext(rx::Unit());
+    readAll.onNext(rx::Unit());  // dropped while the first runs
+    time.flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::messageReadAll), 1);
+    requests->release(BVAPI::Case::messageReadAll, sys::JSON(QJsonValue()));
+    time.flush();
+    EXPECT_EQ(unread(), "0");
+    EXPECT_EQ(recIds(), (QStringList{"1", "2", "3", "4"}));
+}
+
+TEST_F(MessageCentre, DeletesNameTheirMessageAndAFailurePutsItBack) {
+    answerPage(messagePage(1, 4, "4"));
+    load();
+    // Two deletes in flight: each removes its own message.
+    requests->hold(BVAPI::Case::deleteMessage);
+    deleteItem.onNext("2");
+    deleteItem.onNext("4");
+    time.flush();
+    EXPECT_EQ(requests->lines().filter("deletedMessage").size(), 2);
+    requests->release(BVAPI::Case::deleteMessage, sys::JSON(QJsonValue()));
+    time.flush();
+    EXPECT_EQ(recIds(), (QStringList{"1*", "3*"}));
+    time.scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_EQ(toast->texts(), (QStringList{sys::localized("删除成功"), sys::localized("删除成功")}));
+
+    // A failure republishes the list that still holds the message.
+    const qsizetype published = lists.size();
+    requests->fail(BVAPI::Case::deleteMessage);
+    deleteItem.onNext("3");
+    time.flush();
+    EXPECT_EQ(lists.size(), published + 1);
+    EXPECT_EQ(recIds(), (QStringList{"1*", "3*"}));
+
+    // Opening marks read by recId; an unknown one changes nothing.
+    selectItem.onNext("3");
+    selectItem.onNext("99");
+    time.flush();
+    EXPECT_EQ(recIds(), (QStringList{"1*", "3"}));
+
+    requests->failures.clear();
+    deleteAll.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::deleteMessage), (QJsonObject{{"rec_id", ""}}));
+    EXPECT_TRUE(lists.last().isEmpty());
+    EXPECT_EQ(footers.last(), BVFooterState::Hidden);
+}
+
+TEST_F(MessageFixture, TheDetailLowersTheCountOnlyForAnUnreadMessage) {
+    struct Case { const char* before; const char* after; };
+    for (const Case& c : {Case{"1", "0"}, Case{"0", "0"}, Case{"x", "0"}, Case{"", "0"}, Case{"+5", "4"}, Case{"12", "11"}})
+        EXPECT_EQ(BVMessageDetailViewModel::loweredUnreadCount(c.before), c.after) << c.before;
+
+    signIn("3");
+    BVMessageDetailViewModel vm(services());
+    rx::PublishSubject<QString> getData;
+    QStringList documents;
+    rx::DisposeBag bag;
+    vm.transform({getData.asObservable(), rx::just(QString("5"))}).htmlString.subscribe([&](const QString& html) { documents << html; }).disposed(bag);
+    QJsonObject unreadMessage = messageRecord(5, false);
+    unreadMessage["messagenotice"] = QJsonObject{{"message_title", "<Hi & bye>"}, {"message_content", "&lt;b&gt;bold&lt;/b&gt; &amp;lt;i&amp;gt;"}};
+    requests->answers.insert_or_assign(BVAPI::Case::messageDetail, sys::JSON(unreadMessage));
+    getData.onNext("5");
+    time.flush();
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::messageDetail), (QJsonObject{{"rec_id", "5"}}));
+    EXPECT_EQ(unread(), "2");
+    ASSERT_EQ(documents.size(), 2);
+    EXPECT_TRUE(documents.last().contains("<p class=\"title\">&lt;Hi &amp; bye&gt;</p>"));
+    EXPECT_TRUE(documents.last().contains("<div class=\"messageContent\"><b>bold</b> &lt;i&gt;</div>"));
+    // The server answers a second load as read: the count stays.
+    unreadMessage["is_see"] = 1;
+    requests->answers.insert_or_assign(BVAPI::Case::messageDetail, sys::JSON(unreadMessage));
+    vm.reloadTrigger.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::messageDetail), 2);
+    EXPECT_EQ(unread(), "2");
+}
+
+TEST_F(MessageFixture, NotificationSettingsTitleCategoriesByIdAndApplyEachSwitchOnItsOwn) {
+    signIn();
+    auto category = [](const char* id) {
+        return QJsonObject{{"id", id}, {"options", QJsonArray{QJsonObject{{"id", QString(id) + "-1"}, {"type", "push"}, {"value", "0"}},
+                                                              QJsonObject{{"id", QString(id) + "-2"}, {"type", "email"}, {"value", "1"}}}}};
+    };
+    // Reordered categories keep their own titles.
+    requests->answers.insert_or_assign(BVAPI::Case::noticePermission, sys::JSON(QJsonArray{category("4"), category("3"), category("9")}));
+    BVNotificationSettingViewModel vm(services());
+    rx::PublishSubject<bool> permission;
+    rx::PublishSubject<rx::Unit> getData;
+    rx::PublishSubject<BVNotificationSwitchChange> changes;
+    QList<QList<BVNotificationSettingModel>> lists;
+    rx::DisposeBag bag;
+    vm.transform({permission.asObservable(), getData.asObservable(), changes.asObservable()})
+        .list.subscribe([&](const QList<BVNotificationSettingModel>& list) { lists << list; })
+        .disposed(bag);
+    permission.onNext(true);
+    getData.onNext(rx::Unit());
+    time.flush();
+    ASSERT_EQ(lists.last().size(), 4);
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::noticePermission), (QJsonObject{{"id", ""}}));
+    const BVNotificationSettingModel& channels = lists.last()[0];
+    EXPECT_EQ(channels.options[0].value, "1");  // push authorised
+    EXPECT_EQ(channels.options[1].value, "1");  // e-mail bound
+    EXPECT_EQ(channels.options[2].value, "0");  // no phone
+    EXPECT_EQ(lists.last()[1].name, sys::localized("价格提醒"));
+    EXPECT_EQ(lists.last()[2].name, sys::localized("智能波动提醒"));
+    EXPECT_TRUE(lists.last()[3].name.isEmpty());
+    EXPECT_TRUE(BVNotificationSettingViewModel::isLockedCategory("7"));
+    EXPECT_FALSE(BVNotificationSettingViewModel::isLockedCategory("3"));
+
+    // Two changes in flight both apply, each to its own option; a failure puts the list out again.
+    requests->hold(BVAPI::Case::editPermission);
+    changes.onNext({"4-1", true});
+    changes.onNext({"3-2", false});
+    time.flush();
+    requests->release(BVAPI::Case::editPermission, sys::JSON(QJsonValue()));
+    time.flush();
+    EXPECT_EQ(lists.last()[1].options[0].value, "1");
+    EXPECT_EQ(lists.last()[2].options[1].value, "0");
+    const qsizetype published = lists.size();
+    requests->fail(BVAPI::Case::editPermission);
+    changes.onNext({"4-2", false});
+    time.flush();
+    EXPECT_EQ(lists.size(), published + 1);
+    EXPECT_EQ(lists.last()[1].options[1].value, "1");
+    permission.onNext(false);
+    time.flush();
+    EXPECT_EQ(lists.last()[0].options[0].value, "0");
+}

@@ -1,0 +1,116 @@
+// News and flash news without a window: the flash record (seconds from milliseconds, importance,
+// the row height), the typewriter's steps, the article's document and the commentary's loads.
+#include "support/FakeRequests.h"
+#include "support/VirtualTime.h"
+
+#include "foundation/BVNotificationName.h"
+#include "home/news/BVHomeBreakingDetailViewModel.h"
+#include "home/news/BVHomeNewsDetailsViewModel.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "rx/TestScheduler.h"
+#include "sys/NotificationCenter.h"
+
+#include <gtest/gtest.h>
+
+TEST(FlashRecord, SecondsFromMillisecondsImportanceAndRowHeight) {
+    const BVHomeBreakingModel item(sys::JSON(QJsonObject{{"id", 7}, {"summary", "Gold rose"}, {"createTime", 1700000000999LL}, {"importantLevel", "0"}}), 375.0);
+    EXPECT_EQ(item.id, "7");
+    EXPECT_EQ(item.createTime, "1700000000");
+    EXPECT_TRUE(item.isImportant());
+    EXPECT_GT(item.cellHeight, 0);
+    EXPECT_EQ(item.cellHeight, std::ceil(item.cellHeight));
+    const BVHomeBreakingModel bare(sys::JSON(QJsonObject{}), 375.0);
+    EXPECT_EQ(bare.createTime, "0");
+    EXPECT_FALSE(bare.isImportant());
+    EXPECT_EQ(bare.cellHeight, 0);
+    // A long summary wraps onto more lines.
+    const QString longText = QString("The dollar index moved after the data release. ").repeated(6);
+    EXPECT_GT(BVHomeBreakingModel::summaryHeight(longText, 375.0), 2 * BVHomeBreakingModel::summaryHeight("Gold rose", 375.0));
+}
+
+TEST(FlashTypewriter, TypesOneGraphemeEvery40msAndStartsAgainOnRestart) {
+    auto scheduler = rx::TestScheduler::make();
+    BVTypewriter typewriter(scheduler);
+    QStringList shown;
+    const QString hundred = QString("x").repeated(100);
+    typewriter.start(hundred, [&](const QString& text) { shown << text; });
+    EXPECT_EQ(shown, QStringList{""});
+    scheduler->advanceBy(std::chrono::milliseconds(3960));
+    EXPECT_EQ(shown.last().size(), 99);
+    EXPECT_TRUE(typewriter.isRunning());
+    scheduler->advanceBy(std::chrono::milliseconds(40));
+    EXPECT_EQ(shown.last(), hundred);
+    EXPECT_FALSE(typewriter.isRunning());
+
+    // A letter with its combining mark and an emoji with its modifier are one step each.
+    shown.clear();
+    const QString marks = QString::fromUtf8("e\u0301a\U0001F44D\U0001F3FD");
+    typewriter.start(marks, [&](const QString& text) { shown << text; });
+    scheduler->advanceBy(std::chrono::milliseconds(40));
+    EXPECT_EQ(shown.last(), QString::fromUtf8("e\u0301"));
+    // A restart begins from nothing.
+    typewriter.start("ab", [&](const QString& text) { shown << text; });
+    EXPECT_EQ(shown.last(), "");
+    scheduler->advanceBy(std::chrono::milliseconds(80));
+    EXPECT_EQ(shown.last(), "ab");
+    EXPECT_EQ(BVTypewriter::graphemeEnds(marks), (QList<qsizetype>{2, 3, 7}));
+}
+
+TEST(NewsArticle, TheDocumentEscapesTextsKeepsTheBodyAndFollowsThemeAndWidth) {
+    BVHomeNewsModel article(sys::JSON(QJsonObject{{"title", "Gold <b>&</b>"}, {"content", "<p>Body <a href=\"https://x.example\">x</a></p>"},
+                                                  {"thumbnail", "javascript:alert(1)"}, {"time", "x"}, {"source", "Desk \"A\""}}));
+    const QString dark = BVHomeNewsDetailsViewModel::makeArticleHTML(article, 0, 375.0);
+    EXPECT_TRUE(dark.contains("<p class=\"title\">Gold &lt;b&gt;&amp;&lt;/b&gt;</p>"));
+    EXPECT_TRUE(dark.contains("<p><p>Body <a href=\"https://x.example\">x</a></p></p>"));
+    EXPECT_TRUE(dark.contains("<p class=\"time\"></p>"));
+    EXPECT_FALSE(dark.contains("javascript:"));  // an image address of another kind is left out
+    EXPECT_TRUE(dark.contains("Desk &quot;A&quot;"));
+    EXPECT_TRUE(dark.contains("script-src &#39;none&#39;"));
+    EXPECT_TRUE(dark.contains("margin-top: 16.0px; padding-left: 16.0px"));
+    EXPECT_TRUE(dark.contains("background: #20222E !important"));
+    const QString light = BVHomeNewsDetailsViewModel::makeArticleHTML(article, 1, 390.0);
+    EXPECT_TRUE(light.contains("margin-top: 16.64px"));
+    EXPECT_TRUE(light.contains("color: #333333"));
+    EXPECT_TRUE(light.contains("color: rgba(51, 51, 51, 0.6)"));
+    article.thumbnail = "http://127.0.0.1:8080/a.gif";
+    EXPECT_TRUE(BVHomeNewsDetailsViewModel::makeArticleHTML(article, 0, 375.0).contains("<img src=\"http://127.0.0.1:8080/a.gif\""));
+}
+
+TEST(NewsArticle, LoadsByIdAndRebuildsOnThemeChangeWithoutANewRequest) {
+    bvtest::VirtualTime time;
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->answers.insert_or_assign(BVAPI::Case::newDetail, sys::JSON(QJsonObject{{"title", "T"}, {"content", "<p>c</p>"}}));
+    BVHomeNewsDetailsViewModel vm(requests);
+    rx::PublishSubject<rx::Unit> getData;
+    QStringList documents;
+    rx::DisposeBag bag;
+    vm.transform({getData.asObservable(), "1-2"}).htmlString.subscribe([&](const QString& html) { documents << html; }).disposed(bag);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::ThemeUpdateNotification);
+    EXPECT_EQ(documents, QStringList{""});  // nothing to rebuild before the first answer
+    getData.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::newDetail), (QJsonObject{{"id", "1-2"}}));
+    ASSERT_EQ(documents.size(), 2);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::ThemeUpdateNotification);
+    EXPECT_EQ(documents.size(), 3);
+    EXPECT_EQ(requests->count(BVAPI::Case::newDetail), 1);
+}
+
+TEST(FlashDetail, TheCommentaryLoadsForTheItemAndAgainOnRetry) {
+    bvtest::VirtualTime time;
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->answers.insert_or_assign(BVAPI::Case::breakingNewsDetail, sys::JSON(QJsonObject{{"summary", "s"}, {"aiNarrate", "Calm"}}));
+    BVHomeBreakingDetailViewModel vm(requests);
+    rx::PublishSubject<rx::Unit> getData;
+    QStringList narrates;
+    rx::DisposeBag bag;
+    vm.transform({getData.asObservable(), rx::just(QString("12"))}).aiNarrate.subscribe([&](const QString& text) { narrates << text; }).disposed(bag);
+    getData.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->lastBody(BVAPI::Case::breakingNewsDetail), (QJsonObject{{"id", "12"}}));
+    EXPECT_EQ(narrates, (QStringList{"", "Calm"}));
+    vm.reloadTrigger.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->count(BVAPI::Case::breakingNewsDetail), 2);
+}
