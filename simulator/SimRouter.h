@@ -83,3 +83,6 @@ void addDepositRoutes(SimRouter& router, SimDepositBook& deposits);
 SimReply simDepositPayPage(const SimRequest& request, SimDepositBook& deposits);
 // Identity verification: the case, the seen report and the submission (SimKycBook).
 void addKycRoutes(SimRouter& router);
+
+// Economic calendar (h55): the featured page, day lists, economy releases and entry details.
+void addCalendarRoutes(SimRouter& router);

@@ -49,6 +49,8 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     m_deposits = std::make_unique<SimDepositBook>(m_state, *m_book, [this] { return m_state.loginBook().now(); });
     addDepositRoutes(m_router, *m_deposits);
     addFundsRoutes(m_router, *m_book);
+    // Economic calendar.
+    addCalendarRoutes(m_router);
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.
     m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };

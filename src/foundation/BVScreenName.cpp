@@ -20,7 +20,7 @@ std::span<const QLatin1StringView> notBuiltYet() {
         // General settings.
         notificationSettings,
         // Economic calendar and news.
-        economicEvents, economicEventsForTablet, calendarDetail, newsDetail,
+        economicEvents, economicEventsForTablet, newsDetail,
         // Messages and announcements.
         messages, messageDetail, notices, noticeDetail,
         // Invite rewards, rebates and commission.

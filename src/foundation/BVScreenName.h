@@ -135,7 +135,14 @@
     /* Me page: its popup chain and the account panels' screens. */                               \
     X(mePopupChain, "BVMinePopupManager")                                                         \
     X(accountInformation, "BVAccountInfoViewController")                                          \
-    X(demoExpiry, "BVMoniExpiredViewController")
+    X(demoExpiry, "BVMoniExpiredViewController")                                                  \
+    /* Economic calendar: the home tab's calendar page, an economy's list, the date sheet, the   \
+       calendar permission sheet and the share poster. */                                        \
+    X(homeCalendar, "BVHomeCalendarViewController")                                               \
+    X(calendarEconomy, "BVCalendarEconomyViewController")                                         \
+    X(calendarDateSheet, "BVHomeCalendarSheetView")                                               \
+    X(calendarPermissions, "BVCalendarPermissionsViewController")                                 \
+    X(calendarSharePoster, "BVCalendarShareV2ViewController")
 
 namespace BVScreenName {
 
