@@ -122,6 +122,15 @@ TEST(CalendarEndToEnd, TheTabsPagesFollowTheStripAndARowsBellAddsAReminder) {
     EXPECT_TRUE(app.storeFile().contains(QStringLiteral("SUMMARY:") + first.title.left(20)));
     EXPECT_TRUE(BVCalendarManager::shared().reminderTitles().contains(first.title));
 
+    // The reminder shows on the entry's detail too.
+    auto* detail = new BVCalendarDetailViewController;
+    detail->id = QString::number(first.id);
+    app.navigation->pushViewController(detail, false);
+    ASSERT_TRUE(app.wait([&] { return detail->model.has_value(); }));
+    EXPECT_TRUE(detail->model->isAdd);
+    EXPECT_TRUE(detail->headerView()->msgButton()->isSelected());
+    app.navigation->popViewController(false);
+
     // The events and holiday pages share the strip's day.
     tab->tapSegment(3);
     auto* holidays = qobject_cast<BVCalendarHolidayViewController*>(tab->madePage(3));
@@ -186,4 +195,21 @@ TEST(CalendarEndToEnd, TheDetailRingsSharesSignedInAndAsksToSignInOtherwise) {
     kit::ShareSheet* sheet = nullptr;
     ASSERT_TRUE(app.wait([&] { return (sheet = qobject_cast<kit::ShareSheet*>(poster->presentedViewController())) != nullptr; }));
     EXPECT_TRUE(sheet->save().complete);
+}
+
+TEST(CalendarEndToEnd, AnEconomysMoreOpensItsListWhoseRowsOpenTheirDetail) {
+    auto* featured = new BVCalendarFeaturedViewController;
+    CalendarOnSimulator app(featured);
+    ASSERT_TRUE(app.wait([&] { return featured->presenter()->sections().size() == 2; }));
+    const BVCalendarFeaturedSectionModel economies = featured->presenter()->sections().at(1);
+    const auto us = std::get<BVCalendarEconomyModel>(economies.items.at(0));
+    EXPECT_EQ(us.countryCode, "US");
+    featured->presenter()->onMore(us);
+    BVCalendarEconomyViewController* list = nullptr;
+    ASSERT_TRUE(app.wait([&] { return (list = qobject_cast<BVCalendarEconomyViewController*>(app.navigation->topViewController())) != nullptr; }));
+    EXPECT_EQ(list->countryCode, "US");
+    ASSERT_TRUE(app.wait([&] { return !list->presenter()->sections().isEmpty() && !list->presenter()->sections().first().items.isEmpty(); }));
+    const auto row = std::get<BVCalendarFeaturedHotModel>(list->presenter()->sections().first().items.first());
+    list->presenter()->didSelectItem(list->collectionView(), kit::IndexPath::forItem(0, 0));
+    EXPECT_EQ(app.opened, QStringList{QStringLiteral("bv://calendar/detail?a=") + row.id});
 }
