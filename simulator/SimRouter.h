@@ -104,3 +104,6 @@ void addMessageRoutes(SimRouter& router, SimMessageBook& book);
 void addInviteRoutes(SimRouter& router, SimOrderBook& book);
 // News and flash news: categories, pages of articles and flash items, their details.
 void addNewsRoutes(SimRouter& router);
+
+// Economic calendar: the featured page, day lists, economy releases and entry details.
+void addCalendarRoutes(SimRouter& router);

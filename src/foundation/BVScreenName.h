@@ -168,7 +168,13 @@
     X(inviteMembers, "BVMembersListViewController")                                               \
     X(earningsMain, "BVEarningsMainViewController")                                               \
     X(commissionFormula, "BVCommissionFormulaViewController")                                     \
-    X(activityDetailSheet, "BVActivityDetailModeViewController")
+    X(activityDetailSheet, "BVActivityDetailModeViewController")                                   \
+    /* Economic calendar: the home tab's calendar page, an economy's list, the date sheet, the   \
+       calendar permission sheet and the share poster. */                                        \
+    X(calendarEconomy, "BVCalendarEconomyViewController")                                         \
+    X(calendarDateSheet, "BVHomeCalendarSheetView")                                               \
+    X(calendarPermissions, "BVCalendarPermissionsViewController")                                 \
+    X(calendarSharePoster, "BVCalendarShareV2ViewController")
 
 namespace BVScreenName {
 

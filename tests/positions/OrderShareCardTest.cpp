@@ -156,10 +156,14 @@ TEST(OrderShareCard, QrBandEncodesTheInviteLinkOfTheUser) {
     session.userModel().accept(user);
     BVShareCodeView band;
     ASSERT_TRUE(bvtest::waitUntil([&] { return !band.codeView()->image().isNull(); }));
-    const kit::Image first = band.codeView()->image();
     session.userModel().accept(std::nullopt);
     QCoreApplication::sendPostedEvents();  // whatever the sign-out queued for the main thread
-    EXPECT_EQ(band.codeView()->image(), first) << "signing out keeps the last code";
+    EXPECT_TRUE(band.codeView()->image().isNull()) << "signing out clears the last user's code";
+    session.userModel().accept(user);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !band.codeView()->image().isNull(); }));
+    session.userModel().accept(BVUserModel(sys::JSON(QJsonObject{{"recom_url", ""}})));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(band.codeView()->image().isNull()) << "an empty link shows no code";
     session.userModel().accept(saved);
 }
 

@@ -38,10 +38,7 @@ BVShareCodeView::BVShareCodeView(QWidget* parent) : kit::View(parent) {
 
     QPointer<BVShareCodeView> weak(this);
     objectDisposeBag(this).insert(BVSessionStore::shared().userModel().asObservable()
-                                      .compactMap([](const std::optional<BVUserModel>& user) -> std::optional<QString> {
-                                          if (!user) return std::nullopt;
-                                          return user->recomUrl;
-                                      })
+                                      .map([](const std::optional<BVUserModel>& user) { return user ? user->recomUrl : QString(); })
                                       .observeOn(rx::MainScheduler::instance())
                                       .subscribe([weak](const QString& link) {
                                           if (weak) weak->showCode(link);
@@ -51,7 +48,8 @@ BVShareCodeView::BVShareCodeView(QWidget* parent) : kit::View(parent) {
 void BVShareCodeView::showCode(const QString& link) {
     const int pixels = int(std::lround(scaledToWidth(66) * SnapshotKit::screenScale()));
     const QImage code = qrCodeImage(link, pixels, kit::Image::named(QStringLiteral("app_logo")));
-    if (!code.isNull()) m_codeView->setImage(kit::Image::fromImage(code, SnapshotKit::screenScale()));
+    // Signed out, or a link that cannot be encoded: no code, rather than the last user's.
+    m_codeView->setImage(code.isNull() ? kit::Image() : kit::Image::fromImage(code, SnapshotKit::screenScale()));
 }
 
 QImage BVShareCodeView::qrCodeImage(const QString& text, int pixels, const kit::Image& icon) {

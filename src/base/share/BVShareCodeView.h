@@ -12,8 +12,8 @@ class Label;
 
 // The band under a share picture that invites the reader to join: a hairline, the title and line
 // of the invitation, and the QR code of the signed-in user's invite link. The code follows the
-// app's user while the band lives; without a user (or with a link that cannot be encoded) the
-// last code stays.
+// app's user while the band lives; without a user, or with an empty link or one that cannot be
+// encoded, it shows no code.
 class BVShareCodeView : public kit::View {
     Q_OBJECT
 public:

@@ -79,7 +79,9 @@ void BVSegmentedTitleView::placeIndicator() {
     m_indicator->setHidden(!item);
     if (!item) return;
     const QRectF cell = item->frame;
-    m_indicator->setFrame({cell.x(), cell.y() + (cell.height() - indicatorHeight) / 2 + indicatorVerticalOffset, cell.width(), indicatorHeight});
+    const double width = std::max(0.0, cell.width() + indicatorWidthIncrement);
+    m_indicator->setFrame({cell.center().x() - width / 2, cell.y() + (cell.height() - indicatorHeight) / 2 + indicatorVerticalOffset, width,
+                           indicatorHeight});
     m_indicator->lower();
 }
 

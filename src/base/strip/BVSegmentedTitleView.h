@@ -28,6 +28,7 @@ public:
     kit::View* indicator() const { return m_indicator; }
     double indicatorHeight = 28;
     double indicatorVerticalOffset = 0;
+    double indicatorWidthIncrement = 0; // added to the title's width, centred on it
 
     int selectedIndex() const { return m_selected; }
     void setSelectedIndex(int index);

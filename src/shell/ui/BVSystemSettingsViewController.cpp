@@ -14,12 +14,13 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
+#include "sys/CalendarStore.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/PhotoLibrary.h"
 
 BVSystemSettingsViewController::BVSystemSettingsViewController(QObject* parent) : kit::ViewController(parent) {}
 
-BVPanModalFormHeight BVSystemSettingsViewController::longForm() const { return BVPanModalFormHeight::content(250); }
+BVPanModalFormHeight BVSystemSettingsViewController::longForm() const { return BVPanModalFormHeight::content(300); }
 
 bool BVSystemSettingsViewController::open() {
     kit::ViewController* front = topViewControllerOfKeyWindow();
@@ -84,6 +85,11 @@ void BVSystemSettingsViewController::viewDidLoad() {
     };
     m_cameraSwitch = addRow(QStringLiteral("允许访问相机"), kit::Camera::authorizationStatus() == kit::Camera::Authorization::authorized);
     m_albumSwitch = addRow(QStringLiteral("允许访问相册"), sys::PhotoLibrary::isAccessible(sys::PhotoLibrary::authorizationStatus()));
+    m_calendarSwitch = addRow(QStringLiteral("允许访问日历"), sys::CalendarStore::access() == sys::CalendarStore::Access::granted);
+    m_calendarSwitch->value()
+        .skip(1)
+        .subscribe([](bool on) { sys::CalendarStore::setAccess(on ? sys::CalendarStore::Access::granted : sys::CalendarStore::Access::denied); })
+        .disposed(objectDisposeBag(this));
     m_cameraSwitch->value()
         .skip(1)
         .subscribe([](bool on) { kit::Camera::setAuthorizationStatus(on ? kit::Camera::Authorization::authorized : kit::Camera::Authorization::denied); })

@@ -8,7 +8,7 @@ class Switch;
 }
 
 // Stand-in for the app's page of the system settings: switches that allow the app's
-// notifications, its use of the camera and its access to the photo album. The app is inactive while it is open; closing it makes the app active
+// notifications, its use of the camera, its access to the photo album and to the calendars. The app is inactive while it is open; closing it makes the app active
 // again, as coming back from the settings does.
 class BVSystemSettingsViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
@@ -17,6 +17,7 @@ public:
     kit::Switch* notificationSwitch() const { return m_switch; }
     kit::Switch* cameraSwitch() const { return m_cameraSwitch; }
     kit::Switch* albumSwitch() const { return m_albumSwitch; }
+    kit::Switch* calendarSwitch() const { return m_calendarSwitch; }
 
     BVPanModalFormHeight longForm() const override;
     void sheetDidDismiss() override;
@@ -31,4 +32,5 @@ private:
     kit::Switch* m_switch = nullptr;
     kit::Switch* m_cameraSwitch = nullptr;
     kit::Switch* m_albumSwitch = nullptr;
+    kit::Switch* m_calendarSwitch = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "base/pager/BVLazyPages.h"
 #include "base/screen/OwningViewController.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedBackgroundIndicator.h"
 #include "base/strip/BVSegmentedTitleView.h"
 #include "foundation/BVProductModel.h"
 #include "foundation/BVURLNavigator.h"
@@ -92,11 +93,7 @@ void BVAIStrategySubViewController::viewDidLoad() {
     titles.titleSelectedColor = GlobalPicker::themeBlueColor();
     titles.isTitleColorGradientEnabled = true;
     m_segmentedView->setContentEdgeInsetLeft(scaledToWidth(12));
-    kit::View* pill = m_segmentedView->indicator();
-    pill->setBackgroundColor(kit::withAlpha(GlobalPicker::themeBlueColor(), 0.3));
-    pill->setCornerRadius(6);
-    m_segmentedView->indicatorHeight = scaledToWidth(28);
-    m_segmentedView->indicatorVerticalOffset = -scaledToWidth(6);
+    makeSegmentedBackgroundIndicator(m_segmentedView, 0, -scaledToWidth(6));
     BVSegmentedTitleView* bar = m_segmentedView;
     kit::Theme::bind(bar, QStringLiteral("titles"), [bar](int theme) {
         bar->dataSource().titleNormalColor = kit::withAlpha(GlobalPicker::themeTextStrong().at(theme), 0.8);

@@ -1,0 +1,126 @@
+#include "base/share/BVCalendarShareV2ViewController.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
+#include "base/share/BVShareButton.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/SaveImageToAlbum.h"
+#include "kit/Color.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/controller/ShareSheet.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+BVCalendarShareV2BottomView::BVCalendarShareV2BottomView(QWidget* parent) : kit::View(parent) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    setCornerRadius(20);
+    setMaskedCorners(kit::TopCorners);
+    setClipsToBounds(true);
+
+    m_disButton = new kit::Button;
+    kit::themeBackgroundColor(m_disButton, GlobalPicker::themeBackgroundElevated());
+    auto* cancel = new kit::Label(sys::localized(QStringLiteral("取消")));
+    cancel->setFont(appFont(scaledToWidth(14)));
+    kit::themeTextColor(cancel, GlobalPicker::themeTextPrimary());
+    m_disButton->addSubview(cancel);
+    cancel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(24));
+        make.centerX().equalToSuperview();
+    });
+    m_saveButton = new BVShareButton(QStringLiteral("share_save_picture"), sys::localized(QStringLiteral("保存图片")));
+    m_shareButton = new BVShareButton(QStringLiteral("share_share"), sys::localized(QStringLiteral("分享图片")));
+    m_titleLabel = new kit::Label(sys::localized(QStringLiteral("分享图片")));
+    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    for (kit::View* part : std::initializer_list<kit::View*>{m_disButton, m_saveButton, m_shareButton, m_titleLabel}) addSubview(part);
+
+    const double bottomInset = bottomSafeAreaInset();
+    m_disButton->makeConstraints([bottomInset](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.height().equalTo(scaledToWidth(50) + bottomInset);
+    });
+    m_saveButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview();
+        make.trailing().equalTo(anchors().centerX());
+        make.bottom().equalTo(m_disButton->anchors().top());
+        make.height().equalTo(scaledToWidth(82));
+    });
+    m_shareButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview();
+        make.leading().equalTo(anchors().centerX());
+        make.bottom().equalTo(m_disButton->anchors().top());
+        make.height().equalTo(scaledToWidth(82));
+    });
+    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.bottom().equalTo(m_saveButton->anchors().top());
+        make.height().equalTo(scaledToWidth(52));
+    });
+    m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        if (delegate) delegate->didSelectShareAction(1);
+    });
+    m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        if (delegate) delegate->didSelectShareAction(2);
+    });
+    m_disButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        if (kit::ViewController* owner = owningViewController(this)) owner->dismiss(true);
+    });
+}
+
+double BVCalendarShareV2BottomView::barHeight() { return scaledToWidth(184) + bottomSafeAreaInset(); }
+
+BVCalendarShareV2ViewController::BVCalendarShareV2ViewController(QObject* parent) : kit::ViewController(parent) {}
+
+BVCalendarShareV2ViewController::~BVCalendarShareV2ViewController() {
+    if (m_bottomView) m_bottomView->delegate = nullptr;
+}
+
+void BVCalendarShareV2ViewController::viewDidLoad() {
+    view()->setBackgroundColor(GlobalPicker::backdropHalf());
+    m_bottomView = new BVCalendarShareV2BottomView;
+    m_bottomView->delegate = this;
+    view()->addSubview(m_bottomView);
+    m_bottomView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.height().equalTo(BVCalendarShareV2BottomView::barHeight());
+    });
+    m_scrollView = new kit::ScrollView;
+    m_scrollView->setShowsVerticalScrollIndicator(false);
+    view()->addSubview(m_scrollView);
+    const double side = isIPad() ? 60 : 16;
+    m_scrollView->makeConstraints([this, side](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalToSuperview().offset(statusBarHeight() + 12);
+        make.bottom().equalTo(m_bottomView->anchors().top()).offset(-(isIPad() ? 32 : 16));
+    });
+    m_imageView = new kit::ImageView;
+    m_imageView->setImage(kit::Image::fromImage(centerImage));
+    m_scrollView->addSubview(m_imageView);
+    const double ratio = centerImage.isNull() || centerImage.width() == 0 ? 1.0 : double(centerImage.height()) / centerImage.width();
+    m_imageView->makeConstraints([this, ratio](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().bottom().equalToSuperview();
+        make.width().equalTo(m_scrollView->anchors().width());
+        make.height().equalTo(m_scrollView->anchors().width()).multipliedBy(ratio);
+    });
+}
+
+void BVCalendarShareV2ViewController::didSelectShareAction(int action) {
+    if (centerImage.isNull()) return;
+    if (action == 1) {
+        saveImageToAlbum(centerImage, true);
+        return;
+    }
+    auto* sheet = new kit::ShareSheet({sys::localized(QStringLiteral("分享的标题")), centerImage});
+    sheet->completion = [](bool completed) { logShareCompletion(completed); };
+    present(sheet, true);
+}
+
+#include "moc_BVCalendarShareV2ViewController.cpp"

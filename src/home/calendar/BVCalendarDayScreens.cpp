@@ -1,0 +1,146 @@
+#include "home/calendar/BVCalendarDayScreens.h"
+
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BVProgressHUD.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVClock.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/GlobalPicker.h"
+#include "home/calendar/BVCalendarDayCells.h"
+#include "home/calendar/BVCalendarManager.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+
+#include <QPointer>
+#include <QUrl>
+
+BVCalendarDataViewModel::BVCalendarDataViewModel() : BVCalendarDayListViewModel(Config::data(), Services::live()) {}
+BVCalendarEventViewModel::BVCalendarEventViewModel() : BVCalendarDayListViewModel(Config::events(), Services::live()) {}
+BVCalendarHolidayViewModel::BVCalendarHolidayViewModel() : BVCalendarDayListViewModel(Config::holidays(), Services::live()) {}
+
+QString calendarDetailRoute(const QString& id) {
+    return QStringLiteral("bv://calendar/detail?a=") + QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+BVCalendarDayListScreenCore::BVCalendarDayListScreenCore(Row row, QObject* parent) : BVBaseCollectionControllerCore(parent), m_row(row) {}
+BVCalendarDayListScreenCore::~BVCalendarDayListScreenCore() = default;
+
+void BVCalendarDayListScreenCore::setupUI() {
+    xNavBar()->setHidden(true);
+    kit::CollectionView* list = collectionView();
+    switch (m_row) {
+    case Row::data: list->registerCell<BVCalendarDataCell>(BVCalendarDataCell::reuseIdentifier); break;
+    case Row::event: list->registerCell<BVCalendarEventCell>(BVCalendarEventCell::reuseIdentifier); break;
+    case Row::holiday: list->registerCell<BVCalendarHolidayCell>(BVCalendarHolidayCell::reuseIdentifier); break;
+    }
+    list->setDataSource(this);
+    list->setCollectionDelegate(this);
+    view()->addSubview(list);
+    list->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+void BVCalendarDayListScreenCore::viewDidLoad() {
+    BVBaseCollectionControllerCore::viewDidLoad();
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    if (!currentDate) currentDate.emplace(QDateTime::currentDateTime());
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVCalendarDayListScreenCore> weak(this);
+    BVCalendarDayListViewModel& vm = dayViewModel();
+    rx::PublishSubject<rx::Unit> getData;
+    const auto out = vm.transform({currentDate->asObservable(), reloadTrigger.asObservable(), getData.asObservable()});
+    bag.insert(out.list.drive([weak](const QList<BVCalendarDataModel>& list) {
+        if (!weak) return;
+        weak->m_list = list;
+        weak->collectionView()->setContentOffset({0, -weak->collectionView()->contentInset().top});
+        weak->collectionView()->reloadData();
+    }));
+    bag.insert(vm.hudLoading.asDriver().drive([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }));
+    // The blocking overlay stands while a new day loads.
+    bag.insert(vm.dateLoading.asDriver().drive([shown = std::make_shared<bool>(false)](bool loading) {
+        if (loading == *shown) return;
+        *shown = loading;
+        if (loading) BVProgressHUD::showLoading();
+        else BVProgressHUD::hide();
+    }));
+    getData.onNext(rx::Unit{});
+}
+
+void BVCalendarDayListScreenCore::viewDidLayoutSubviews() {
+    BVBaseCollectionControllerCore::viewDidLayoutSubviews();
+    kit::CollectionView* list = collectionView();
+    kit::Insets inset = list->contentInset();
+    const double bottom = tabBarTotalHeight() + scaledToWidth(36);
+    if (inset.bottom != bottom) {
+        inset.bottom = bottom;
+        list->setContentInset(inset);
+    }
+}
+
+kit::CollectionViewCell* BVCalendarDayListScreenCore::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
+    const BVCalendarDataModel& model = m_list.at(path.item());
+    const qint64 now = BVCalendarManager::shared().clock().secondsSinceEpoch();
+    BVCalendarDayCell* cell = nullptr;
+    switch (m_row) {
+    case Row::data: {
+        auto* row = static_cast<BVCalendarDataCell*>(view->dequeueReusableCell(BVCalendarDataCell::reuseIdentifier, path));
+        row->configure(model, now);
+        cell = row;
+        break;
+    }
+    case Row::event: {
+        auto* row = static_cast<BVCalendarEventCell*>(view->dequeueReusableCell(BVCalendarEventCell::reuseIdentifier, path));
+        row->configure(model, now);
+        cell = row;
+        break;
+    }
+    case Row::holiday: {
+        auto* row = static_cast<BVCalendarHolidayCell*>(view->dequeueReusableCell(BVCalendarHolidayCell::reuseIdentifier, path));
+        row->configure(model);
+        cell = row;
+        break;
+    }
+    }
+    cell->placeInCard(path.item(), int(m_list.size()));
+    return cell;
+}
+
+void BVCalendarDayListScreenCore::didSelectItem(kit::CollectionView* view, kit::IndexPath path) {
+    view->deselectItem(path, false);
+    if (path.item() >= m_list.size()) return;
+    appNavigator().open(calendarDetailRoute(QString::number(m_list.at(path.item()).id)), navigationController());
+}
+
+void BVCalendarDayListScreenCore::scrollViewDidScroll(kit::ScrollView* view) {
+    if (listViewDidScrollCallback) listViewDidScrollCallback(view);
+}
+
+std::optional<QSizeF> BVCalendarDayListScreenCore::sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath path) {
+    const double width = view->width() - scaledToWidth(28);
+    switch (m_row) {
+    case Row::data: return QSizeF(width, BVCalendarDataCell::rowHeight(m_list.at(path.item()), width));
+    case Row::event: return QSizeF(width, BVCalendarEventCell::rowHeight());
+    case Row::holiday: return QSizeF(width, BVCalendarHolidayCell::rowHeight());
+    }
+    return std::nullopt;
+}
+
+std::optional<kit::Insets> BVCalendarDayListScreenCore::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    const double side = scaledToWidth(14);
+    return kit::Insets{0, side, scaledToWidth(16), side};
+}
+
+BVCalendarDataViewController::BVCalendarDataViewController(QObject* parent)
+    : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarDataViewModel>(Row::data, parent) {}
+BVCalendarEventViewController::BVCalendarEventViewController(QObject* parent)
+    : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarEventViewModel>(Row::event, parent) {}
+BVCalendarHolidayViewController::BVCalendarHolidayViewController(QObject* parent)
+    : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarHolidayViewModel>(Row::holiday, parent) {}
+
+#include "moc_BVCalendarDayScreens.cpp"

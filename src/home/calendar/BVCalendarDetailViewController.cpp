@@ -1,0 +1,264 @@
+#include "home/calendar/BVCalendarDetailViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BaseNavigationBar.h"
+#include "base/ScreenMetrics.h"
+#include "base/capture/ViewSnapshots.h"
+#include "base/share/BVCalendarShareV2ViewController.h"
+#include "base/share/BVShareCodeView.h"
+#include "base/share/BVShareLogoView.h"
+#include "foundation/BVClock.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/DateText.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/TextHelpers.h"
+#include "home/calendar/BVCalendarDetailViewModel.h"
+#include "home/calendar/BVCalendarManager.h"
+#include "home/calendar/BVCalendarReminders.h"
+#include "home/calendar/BVCalendarStateView.h"
+#include "home/calendar/BVHomeCalendarRatingView.h"
+#include "kit/Color.h"
+#include "kit/Label.h"
+#include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <cmath>
+
+QString calendarDetailContent(const QString& content) {
+    // The opening tag needs its "<": a word ending in "a" before a later ">" keeps its text.
+    static const QRegularExpression openingLink(QStringLiteral("<a\\b[^>]*>"));
+    static const QRegularExpression closingLink(QStringLiteral("</a>"));
+    QString text = content;
+    text.remove(openingLink);
+    text.remove(closingLink);
+    text.remove(QStringLiteral("</"));
+    return text;
+}
+
+namespace {
+
+kit::Label* detailLabel(kit::View* parent, double size, kit::FontWeight weight = kit::FontWeight::Regular, double alpha = 1) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(scaledToWidth(size), weight));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    label->setAlpha(alpha);
+    parent->addSubview(label);
+    return label;
+}
+
+QString detailDisclaimer() { return sys::localized(QStringLiteral("财经详情免责声明")); }
+
+QString detailFigure(const QString& text) { return text.isEmpty() ? QStringLiteral("--") : text; }
+
+} // namespace
+
+BVCalendarDetailHeaderView::BVCalendarDetailHeaderView(QWidget* parent) : kit::View(parent) {
+    m_title = detailLabel(this, 16, kit::FontWeight::Medium, 0.9);
+    m_title->setNumberOfLines(0);
+    m_time = detailLabel(this, 14, kit::FontWeight::Regular, 0.6);
+    m_bell = makeReminderBellButton([this] {
+        BVCalendarReminders::bellTapped(this, infoModel ? std::optional(BVReminderRecord::of(*infoModel)) : std::nullopt, BVReminderMember::other);
+    });
+    addSubview(m_bell);
+    m_rating = new BVHomeCalendarRatingView(2);
+    addSubview(m_rating);
+    const double side = scaledToWidth(16);
+    m_title->makeConstraints([side](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalToSuperview().offset(scaledToWidth(18));
+    });
+    m_time->makeConstraints([this, side](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(8));
+    });
+    m_bell->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_time->anchors().trailing()).offset(scaledToWidth(4));
+        make.centerY().equalTo(m_time->anchors().centerY());
+        make.width().height().equalTo(scaledToWidth(14));
+    });
+    m_rating->makeConstraints([this, side](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-side);
+        make.centerY().equalTo(m_time->anchors().centerY());
+        make.width().equalTo(scaledToWidth(41.5));
+        make.height().equalTo(scaledToWidth(12.5));
+    });
+    const QString captions[] = {QStringLiteral("前值"), QStringLiteral("预测"), QStringLiteral("公布")};
+    for (int i = 0; i < 3; ++i) {
+        kit::Label* caption = detailLabel(this, 12, kit::FontWeight::Regular, 0.6);
+        caption->setText(sys::localized(captions[i]));
+        m_figures[i] = detailLabel(this, 16);
+        caption->makeConstraints([i](kit::ConstraintMaker& make) {
+            make.bottom().equalToSuperview().offset(-scaledToWidth(10));
+            if (i == 0) make.leading().equalToSuperview().offset(scaledToWidth(20));
+            else if (i == 1) make.centerX().equalToSuperview();
+            else make.trailing().equalToSuperview().offset(-scaledToWidth(28));
+        });
+        m_figures[i]->makeConstraints([caption, i](kit::ConstraintMaker& make) {
+            make.bottom().equalTo(caption->anchors().top());
+            if (i == 0) make.leading().equalTo(caption->anchors().leading());
+            else if (i == 1) make.centerX().equalTo(caption->anchors().centerX());
+            else make.trailing().equalTo(caption->anchors().trailing());
+        });
+    }
+    m_figures[2]->setTextColor(GlobalPicker::themeBlueColor());
+    kit::Theme::unbind(m_figures[2], QStringLiteral("textColor"));
+}
+
+void BVCalendarDetailHeaderView::configure(const BVCalendarDataModel& model, qint64 nowSeconds) {
+    infoModel = model;
+    m_title->setText(model.title);
+    m_time->setText(timestampDateTimeText(model.datetime));
+    m_figures[0]->setText(detailFigure(model.previous));
+    m_figures[1]->setText(detailFigure(model.forecast));
+    m_figures[2]->setText(detailFigure(model.actual));
+    m_rating->setRating(int(BVCalendarReminders::wholeSeconds(model.impactLevel)));
+    BVCalendarReminders::configureBell(m_bell, model.datetime, model.isAdd, nowSeconds);
+}
+
+BVCalendarDetailViewController::BVCalendarDetailViewController(QObject* parent) : BaseViewController(parent) {}
+BVCalendarDetailViewController::~BVCalendarDetailViewController() = default;
+
+BVCalendarDetailViewModel& BVCalendarDetailViewController::viewModel() {
+    if (!m_viewModel) m_viewModel = std::make_shared<BVCalendarDetailViewModel>();
+    return *m_viewModel;
+}
+
+void BVCalendarDetailViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setTitle(sys::localized(QStringLiteral("财经详情")));
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_shareButton = new kit::Button;
+    m_shareButton->setBackgroundImage(kit::Image::named(QStringLiteral("nav_share")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(m_shareButton, QStringLiteral("tint"), [button = m_shareButton](int theme) {
+        button->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
+    });
+    kit::View* bar = xNavBar()->contentView();
+    bar->addSubview(m_shareButton);
+    m_shareButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(20));
+    });
+    m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] { share(); });
+
+    // The bands of the shared picture lie under the page and are never seen on screen.
+    m_logoBand = new BVShareLogoView;
+    m_codeBand = new BVShareCodeView;
+    view()->addSubview(m_logoBand);
+    view()->addSubview(m_codeBand);
+    m_logoBand->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalToSuperview().offset(navigationBarTotalHeight());
+        make.height().equalTo(scaledToWidth(62));
+    });
+    m_codeBand->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.top().equalTo(m_logoBand->anchors().bottom()).offset(scaledToWidth(16));
+        make.height().equalTo(scaledToWidth(104));
+    });
+
+    m_scrollView = new kit::ScrollView;
+    kit::themeBackgroundColor(m_scrollView, GlobalPicker::themeBackgroundPage());
+    m_scrollView->setShowsVerticalScrollIndicator(false);
+    view()->addSubview(m_scrollView);
+    m_scrollView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalTo(xNavBar()->anchors().bottom());
+    });
+    xNavBar()->raise();
+    m_header = new BVCalendarDetailHeaderView;
+    m_stateView = new BVCalendarStateView;
+    m_stateView->setHidden(true);
+    auto* footer = new kit::View;
+    auto* footerTitle = detailLabel(footer, 16, kit::FontWeight::Medium, 0.9);
+    footerTitle->setText(sys::localized(QStringLiteral("数据解读")));
+    m_content = detailLabel(footer, 14, kit::FontWeight::Regular, 0.6);
+    m_content->setNumberOfLines(0);
+    auto* tip = detailLabel(footer, 10, kit::FontWeight::Regular, 0.3);
+    tip->setNumberOfLines(0);
+    tip->setText(detailDisclaimer());
+    for (kit::View* part : std::initializer_list<kit::View*>{m_header, m_stateView, footer}) m_scrollView->addSubview(part);
+
+    // Lays the page out by frames down the scroll view's width.
+    QPointer<BVCalendarDetailViewController> weak(this);
+    const auto layoutPage = [weak, footer, footerTitle, tip] {
+        if (!weak) return;
+        BVCalendarDetailViewController& self = *weak;
+        const double width = self.m_scrollView->width(), side = scaledToWidth(16), inner = std::max(10.0, width - 2 * side);
+        const QString title = self.model ? self.model->title : QString();
+        const double headerHeight = self.model ? scaledToWidth(110) + std::ceil(wrappedTextHeight(title, appFont(scaledToWidth(16), kit::FontWeight::Medium), inner)) : 0;
+        self.m_header->setFrame({0, 0, width, headerHeight});
+        double y = headerHeight;
+        if (!self.m_stateView->isHidden()) {
+            const QSizeF tag = self.m_stateView->intrinsicContentSize();
+            self.m_stateView->setFrame({side, y, tag.width(), scaledToWidth(18)});
+            y += scaledToWidth(34);
+        } else {
+            y += scaledToWidth(6);
+        }
+        const double titleHeight = footerTitle->sizeThatFits({inner, 1e4}).height();
+        footerTitle->setFrame({side, scaledToWidth(10), inner, titleHeight});
+        const double contentHeight = std::ceil(wrappedTextHeight(self.m_content->text(), self.m_content->font(), inner));
+        self.m_content->setFrame({side, footerTitle->frame().bottom() + scaledToWidth(8), inner, contentHeight});
+        const double tipHeight = std::ceil(wrappedTextHeight(tip->text(), tip->font(), inner));
+        tip->setFrame({side, self.m_content->frame().bottom() + scaledToWidth(22), inner, tipHeight});
+        footer->setHidden(!self.model);
+        footer->setFrame({0, y, width, tip->frame().bottom() + scaledToWidth(16)});
+        self.m_scrollView->setContentSize({width, self.model ? footer->frame().bottom() : 0.0});
+    };
+    m_layoutPage = layoutPage;
+
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    rx::PublishSubject<rx::Unit> getData;
+    BVCalendarDetailViewModel& vm = viewModel();
+    bag.insert(vm.transform({id, getData.asObservable()}).model.drive([weak](const BVCalendarDataModel& record) {
+        if (weak) weak->show(record);
+    }));
+    bag.insert(vm.loading.asDriver().drive([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }));
+    getData.onNext(rx::Unit{});
+}
+
+void BVCalendarDetailViewController::show(const BVCalendarDataModel& record) {
+    model = record;
+    m_header->configure(record, BVCalendarManager::shared().clock().secondsSinceEpoch());
+    m_stateView->setHidden(record.direction.isEmpty());
+    m_stateView->configure(record.direction, record.currencyName);
+    m_content->setText(calendarDetailContent(record.content));
+    if (m_layoutPage) m_layoutPage();
+}
+
+void BVCalendarDetailViewController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (m_layoutPage) m_layoutPage();
+}
+
+void BVCalendarDetailViewController::share() {
+    if (!isLoggedIn()) {
+        appNavigator().open(QStringLiteral("bv://user/login"), this);
+        return;
+    }
+    QPointer<BVCalendarDetailViewController> weak(this);
+    ViewSnapshots::snapshotLongImage(m_scrollView, m_logoBand, m_codeBand, [weak](const QImage& image) {
+        // A capture without a picture opens no poster.
+        if (!weak || image.isNull()) return;
+        auto* poster = new BVCalendarShareV2ViewController;
+        poster->centerImage = image;
+        poster->setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
+        weak->present(poster, true);
+    });
+}
+
+#include "moc_BVCalendarDetailViewController.cpp"

@@ -1,0 +1,411 @@
+#include "home/calendar/BVCalendarFeaturedViewController.h"
+
+#include "base/AppFont.h"
+#include "base/BVHasDisposeBag.h"
+#include "base/BVLoading.h"
+#include "base/BaseNavigationBar.h"
+#include "base/LineChartView.h"
+#include "base/ScreenMetrics.h"
+#include "foundation/BVClock.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/DateText.h"
+#include "foundation/GlobalPicker.h"
+#include "home/calendar/BVCalendarDayScreens.h"
+#include "home/calendar/BVCalendarManager.h"
+#include "home/calendar/BVCalendarReminders.h"
+#include "home/calendar/BVCalendarStateView.h"
+#include "kit/Color.h"
+#include "kit/Label.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/gesture/Gestures.h"
+#include "kit/image/ImageView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+// Lengths of the featured page, in design points (scaled where used).
+struct FeaturedPageStyle {
+    double side = 14;
+    double header = 48;
+    double hotCard = 132;
+    double economyRow = 150;
+    double tileWidth = 120;
+    double tileHeight = 96;
+};
+const FeaturedPageStyle kFeatured;
+
+double featuredLength(double design) { return scaledToWidth(design); }
+
+kit::Label* featuredLabel(kit::View* parent, double size, kit::FontWeight weight = kit::FontWeight::Regular, double alpha = 1) {
+    auto* label = new kit::Label;
+    label->setFont(appFont(featuredLength(size), weight));
+    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    label->setAlpha(alpha);
+    parent->addSubview(label);
+    return label;
+}
+
+QString featuredFigure(const QString& text) { return text.isEmpty() ? QStringLiteral("--") : text; }
+
+} // namespace
+
+BVCalendarFeaturedCell::BVCalendarFeaturedCell(const QString& identifier, QWidget* parent) : kit::CollectionViewCell(identifier, parent) {
+    kit::View* content = contentView();
+    kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundElevated());
+    const double side = featuredLength(kFeatured.side);
+    m_flag = new kit::ImageView;
+    m_flag->setClipsToBounds(true);
+    m_flag->setCornerRadius(featuredLength(8));
+    content->addSubview(m_flag);
+    m_flag->makeConstraints([side](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.top().equalToSuperview().offset(featuredLength(14));
+        make.width().height().equalTo(featuredLength(16));
+    });
+    m_time = featuredLabel(content, 12, kit::FontWeight::Regular, 0.6);
+    m_time->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_flag->anchors().trailing()).offset(featuredLength(6));
+        make.centerY().equalTo(m_flag->anchors().centerY());
+    });
+    m_bell = makeReminderBellButton([this] {
+        BVCalendarReminders::bellTapped(this, infoModel ? std::optional(BVReminderRecord::of(*infoModel)) : std::nullopt, BVReminderMember::other);
+    });
+    content->addSubview(m_bell);
+    m_bell->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_time->anchors().trailing()).offset(featuredLength(6));
+        make.centerY().equalTo(m_time->anchors().centerY());
+        make.width().height().equalTo(featuredLength(14));
+    });
+    m_trend = new LineChartView;
+    content->addSubview(m_trend);
+    m_trend->makeConstraints([side](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalToSuperview().offset(featuredLength(12));
+        make.width().equalTo(featuredLength(80));
+        make.height().equalTo(featuredLength(36));
+    });
+    m_title = featuredLabel(content, 14, kit::FontWeight::Medium);
+    m_title->setNumberOfLines(2);
+    m_title->makeConstraints([this, side](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.top().equalTo(m_flag->anchors().bottom()).offset(featuredLength(10));
+        make.trailing().equalTo(m_trend->anchors().leading()).offset(-featuredLength(8));
+    });
+    const QString captions[] = {QStringLiteral("前值"), QStringLiteral("预测"), QStringLiteral("公布")};
+    for (int i = 0; i < 3; ++i) {
+        kit::Label* caption = featuredLabel(content, 12, kit::FontWeight::Regular, 0.6);
+        caption->setText(sys::localized(captions[i]));
+        m_figures[i] = featuredLabel(content, 14, kit::FontWeight::Semibold);
+        caption->makeConstraints([i, side](kit::ConstraintMaker& make) {
+            make.bottom().equalToSuperview().offset(-featuredLength(12));
+            if (i == 0) make.leading().equalToSuperview().offset(side);
+            else if (i == 1) make.centerX().equalToSuperview();
+            else make.trailing().equalToSuperview().offset(-side);
+        });
+        m_figures[i]->makeConstraints([caption, i](kit::ConstraintMaker& make) {
+            make.bottom().equalTo(caption->anchors().top()).offset(-featuredLength(2));
+            if (i == 0) make.leading().equalTo(caption->anchors().leading());
+            else if (i == 1) make.centerX().equalTo(caption->anchors().centerX());
+            else make.trailing().equalTo(caption->anchors().trailing());
+        });
+    }
+    m_line = new kit::View;
+    m_line->setTag(100);
+    kit::Theme::bind(m_line, QStringLiteral("line"), [line = m_line](int theme) {
+        line->setBackgroundColor(kit::withAlpha(GlobalPicker::themeTextPrimary().at(theme), 0.1));
+    });
+    content->addSubview(m_line);
+    m_line->makeConstraints([side](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.bottom().equalToSuperview();
+        make.height().equalTo(0.5);
+    });
+}
+
+void BVCalendarFeaturedCell::configure(const BVCalendarFeaturedHotModel& model, qint64 nowSeconds) {
+    infoModel = model;
+    m_flag->setImage(calendarFlag(model.countryCode));
+    m_time->setText(timestampDateTimeText(model.datetime, QStringLiteral("MM/dd HH:mm")));
+    m_title->setText(model.title);
+    m_figures[0]->setText(featuredFigure(model.previous));
+    m_figures[1]->setText(featuredFigure(model.forecast));
+    m_figures[2]->setText(featuredFigure(model.actual));
+    // Fewer than three values draw no line.
+    const bool drawn = model.actualTrend.size() >= 3;
+    m_trend->setHidden(!drawn);
+    if (drawn) {
+        const std::vector<double> values(model.actualTrend.begin(), model.actualTrend.end());
+        m_trend->setData(values, values.back() >= values.front());
+    } else {
+        m_trend->setData({}, true);
+    }
+    BVCalendarReminders::configureBell(m_bell, model.datetime, model.isAdd, nowSeconds);
+}
+
+BVCalendarFeaturedHeaderView::BVCalendarFeaturedHeaderView(const QString& identifier, QWidget* parent) : kit::CollectionViewCell(identifier, parent) {
+    kit::View* background = contentView();
+    kit::themeBackgroundColor(background, GlobalPicker::themeBackgroundElevated());
+    background->setCornerRadius(16);
+    background->setMaskedCorners(kit::TopCorners);
+    background->setClipsToBounds(true);
+    m_title = featuredLabel(background, 14, kit::FontWeight::Medium);
+    m_title->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(featuredLength(14));
+        make.centerY().equalToSuperview();
+    });
+}
+
+BVCalendarEconomyItemCell::BVCalendarEconomyItemCell(QWidget* parent) : kit::View(parent) {
+    setClipsToBounds(true);
+    setCornerRadius(12);
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundTile());
+    m_title = featuredLabel(this, 13);
+    m_title->setNumberOfLines(2);
+    m_time = featuredLabel(this, 12, kit::FontWeight::Regular, 0.5);
+    m_actual = featuredLabel(this, 14, kit::FontWeight::Semibold);
+    const double side = featuredLength(12);
+    m_title->makeConstraints([side](kit::ConstraintMaker& make) {
+        make.leading().top().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+    });
+    m_time->makeConstraints([side](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-featuredLength(14));
+        make.trailing().equalToSuperview().offset(-side);
+    });
+    m_actual->makeConstraints([side](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-featuredLength(14));
+        make.leading().equalToSuperview().offset(side);
+    });
+}
+
+void BVCalendarEconomyItemCell::configure(const BVCalendarFeaturedMainItemModel& model) {
+    m_title->setText(model.title);
+    m_time->setText(timestampDateTimeText(model.datetime, QStringLiteral("dd/MM")));
+    m_actual->setText(featuredFigure(model.actual));
+}
+
+BVCalendarEconomyCell::BVCalendarEconomyCell(const QString& identifier, QWidget* parent) : kit::CollectionViewCell(identifier, parent) {
+    kit::View* content = contentView();
+    kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundElevated());
+    const double side = featuredLength(kFeatured.side);
+    m_flag = new kit::ImageView;
+    m_flag->setClipsToBounds(true);
+    m_flag->setCornerRadius(featuredLength(9));
+    content->addSubview(m_flag);
+    m_flag->makeConstraints([side](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.top().equalToSuperview().offset(featuredLength(12));
+        make.width().height().equalTo(featuredLength(18));
+    });
+    m_name = featuredLabel(content, 14, kit::FontWeight::Medium);
+    m_name->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_flag->anchors().trailing()).offset(featuredLength(6));
+        make.centerY().equalTo(m_flag->anchors().centerY());
+    });
+    m_more = new kit::Button(sys::localized(QStringLiteral("更多")));
+    m_more->titleLabel()->setFont(appFont(featuredLength(12)));
+    m_more->setTitleColor(GlobalPicker::themeBlueColor());
+    content->addSubview(m_more);
+    m_more->makeConstraints([this, side](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-side);
+        make.centerY().equalTo(m_flag->anchors().centerY());
+    });
+    m_more->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        if (onMore) onMore(m_model);
+    });
+    m_strip = new kit::View;
+    content->addSubview(m_strip);
+    m_strip->makeConstraints([this, side](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalTo(m_flag->anchors().bottom()).offset(featuredLength(10));
+        make.height().equalTo(featuredLength(kFeatured.tileHeight));
+    });
+}
+
+void BVCalendarEconomyCell::configure(const BVCalendarEconomyModel& model) {
+    m_model = model;
+    m_flag->setImage(calendarFlag(model.countryCode));
+    m_name->setText(model.countryName);
+    qDeleteAll(m_tiles);
+    m_tiles.clear();
+    const double width = featuredLength(kFeatured.tileWidth), gap = featuredLength(8);
+    // As many tiles as fit across the row.
+    const int fits = std::max(1, int((screenWidth() - 4 * featuredLength(kFeatured.side) + gap) / (width + gap)));
+    for (int i = 0; i < model.list.size() && i < fits; ++i) {
+        auto* tile = new BVCalendarEconomyItemCell;
+        tile->configure(model.list.at(i));
+        m_strip->addSubview(tile);
+        tile->setFrame({i * (width + gap), 0, width, featuredLength(kFeatured.tileHeight)});
+        auto* tap = new kit::TapGestureRecognizer;
+        const BVCalendarFeaturedMainItemModel item = model.list.at(i);
+        tap->addAction([this, item](kit::GestureRecognizer*) {
+            if (onTile) onTile(item);
+        });
+        tile->addGestureRecognizer(tap);
+        m_tiles.append(tile);
+    }
+}
+
+BVCalendarFeaturedPresenter::BVCalendarFeaturedPresenter(kit::CollectionView* list) : m_list(list) {
+    list->registerCell<BVCalendarFeaturedHeaderView>(BVCalendarFeaturedHeaderView::reuseIdentifier);
+    list->registerCell<BVCalendarFeaturedCell>(BVCalendarFeaturedCell::reuseIdentifier);
+    list->registerCell<BVCalendarEconomyCell>(BVCalendarEconomyCell::reuseIdentifier);
+    list->setDataSource(this);
+    list->setCollectionDelegate(this);
+}
+
+void BVCalendarFeaturedPresenter::setSections(const QList<BVCalendarFeaturedSectionModel>& sections) {
+    m_sections = sections;
+    m_list->reloadData();
+}
+
+// Item 0 of a section with a header is its title; the page's sections have one, an economy list not.
+int BVCalendarFeaturedPresenter::numberOfItems(kit::CollectionView*, int section) {
+    const BVCalendarFeaturedSectionModel& model = m_sections.at(section);
+    return int(model.items.size()) + (model.header.isEmpty() ? 0 : 1);
+}
+
+kit::CollectionViewCell* BVCalendarFeaturedPresenter::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
+    const BVCalendarFeaturedSectionModel& section = m_sections.at(path.section);
+    const int offset = section.header.isEmpty() ? 0 : 1;
+    if (path.item() < offset) {
+        auto* header = static_cast<BVCalendarFeaturedHeaderView*>(view->dequeueReusableCell(BVCalendarFeaturedHeaderView::reuseIdentifier, path));
+        header->titleLabel()->setText(section.header);
+        return header;
+    }
+    const BVCalendarCalendarSectionItem& item = section.items.at(path.item() - offset);
+    if (const auto* hot = std::get_if<BVCalendarFeaturedHotModel>(&item)) {
+        auto* cell = static_cast<BVCalendarFeaturedCell*>(view->dequeueReusableCell(BVCalendarFeaturedCell::reuseIdentifier, path));
+        cell->configure(*hot, BVCalendarManager::shared().clock().secondsSinceEpoch());
+        const bool last = path.item() - offset == section.items.size() - 1;
+        cell->lineView()->setHidden(last);
+        cell->contentView()->setCornerRadius(last ? 16 : 0);
+        cell->contentView()->setMaskedCorners(last ? unsigned(kit::BottomCorners) : 0u);
+        cell->contentView()->setClipsToBounds(true);
+        return cell;
+    }
+    auto* cell = static_cast<BVCalendarEconomyCell*>(view->dequeueReusableCell(BVCalendarEconomyCell::reuseIdentifier, path));
+    cell->configure(std::get<BVCalendarEconomyModel>(item));
+    cell->onMore = [this](const BVCalendarEconomyModel& economy) {
+        if (onMore) onMore(economy);
+    };
+    cell->onTile = [this](const BVCalendarFeaturedMainItemModel& tile) {
+        if (onOpen) onOpen(tile.id);
+    };
+    return cell;
+}
+
+void BVCalendarFeaturedPresenter::didSelectItem(kit::CollectionView* view, kit::IndexPath path) {
+    view->deselectItem(path, false);
+    const BVCalendarFeaturedSectionModel& section = m_sections.at(path.section);
+    const int index = path.item() - (section.header.isEmpty() ? 0 : 1);
+    if (index < 0 || index >= section.items.size()) return;
+    if (const auto* hot = std::get_if<BVCalendarFeaturedHotModel>(&section.items.at(index)); hot && onOpen) onOpen(hot->id);
+}
+
+void BVCalendarFeaturedPresenter::scrollViewDidScroll(kit::ScrollView* view) {
+    if (onScroll) onScroll(view);
+}
+
+std::optional<QSizeF> BVCalendarFeaturedPresenter::sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath path) {
+    const double width = view->width() - 2 * featuredLength(kFeatured.side);
+    const BVCalendarFeaturedSectionModel& section = m_sections.at(path.section);
+    const int offset = section.header.isEmpty() ? 0 : 1;
+    if (path.item() < offset) return QSizeF(width, featuredLength(kFeatured.header));
+    const bool hot = std::holds_alternative<BVCalendarFeaturedHotModel>(section.items.at(path.item() - offset));
+    return QSizeF(width, featuredLength(hot ? kFeatured.hotCard : kFeatured.economyRow));
+}
+
+std::optional<kit::Insets> BVCalendarFeaturedPresenter::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    const double side = featuredLength(kFeatured.side);
+    return kit::Insets{0, side, featuredLength(12), side};
+}
+
+BVCalendarFeaturedViewController::BVCalendarFeaturedViewController(QObject* parent)
+    : BVBaseCollectionController<BVCalendarFeaturedViewModel>(parent) {}
+BVCalendarFeaturedViewController::~BVCalendarFeaturedViewController() = default;
+
+void BVCalendarFeaturedViewController::setupUI() {
+    xNavBar()->setHidden(true);
+    setRefreshFooter(nullptr);
+    kit::CollectionView* list = collectionView();
+    m_presenter = std::make_unique<BVCalendarFeaturedPresenter>(list);
+    view()->addSubview(list);
+    list->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+void BVCalendarFeaturedViewController::viewDidLoad() {
+    BVBaseCollectionController<BVCalendarFeaturedViewModel>::viewDidLoad();
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVCalendarFeaturedViewController> weak(this);
+    m_presenter->onOpen = [weak](const QString& id) {
+        if (weak) appNavigator().open(calendarDetailRoute(id), weak->navigationController());
+    };
+    m_presenter->onMore = [weak](const BVCalendarEconomyModel& economy) {
+        if (!weak || !weak->navigationController()) return;
+        auto* list = new BVCalendarEconomyViewController;
+        list->countryCode = economy.countryCode;
+        list->currencyName = economy.countryName;
+        weak->navigationController()->pushViewController(list, true);
+    };
+    m_presenter->onScroll = [weak](kit::ScrollView* scroll) {
+        if (weak && weak->listViewDidScrollCallback) weak->listViewDidScrollCallback(scroll);
+    };
+    rx::PublishSubject<rx::Unit> getData;
+    BVCalendarFeaturedViewModel& vm = viewModel();
+    bag.insert(vm.transform({rx::merge(getData.asObservable(), reloadTrigger.asObservable())})
+                   .list.drive([weak](const QList<BVCalendarFeaturedSectionModel>& sections) {
+                       if (weak) weak->m_presenter->setSections(sections);
+                   }));
+    getData.onNext(rx::Unit{});
+}
+
+BVCalendarEconomyViewController::BVCalendarEconomyViewController(QObject* parent)
+    : BVBaseCollectionController<BVCalendarEconomyViewModel>(parent) {}
+BVCalendarEconomyViewController::~BVCalendarEconomyViewController() = default;
+
+void BVCalendarEconomyViewController::setupUI() {
+    kit::CollectionView* list = collectionView();
+    m_presenter = std::make_unique<BVCalendarFeaturedPresenter>(list);
+    view()->addSubview(list);
+    list->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalTo(xNavBar()->anchors().bottom());
+    });
+}
+
+void BVCalendarEconomyViewController::viewDidLoad() {
+    BVBaseCollectionController<BVCalendarEconomyViewModel>::viewDidLoad();
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    setTitle(currencyName);
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    QPointer<BVCalendarEconomyViewController> weak(this);
+    m_presenter->onOpen = [weak](const QString& id) {
+        if (weak) appNavigator().open(calendarDetailRoute(id), weak->navigationController());
+    };
+    rx::PublishSubject<rx::Unit> getData;
+    BVCalendarEconomyViewModel& vm = viewModel();
+    bag.insert(vm.transform({countryCode, reloadTrigger.asObservable(), getData.asObservable()})
+                   .list.drive([weak](const QList<BVCalendarFeaturedHotModel>& list) {
+                       if (!weak) return;
+                       BVCalendarFeaturedSectionModel section;
+                       for (const BVCalendarFeaturedHotModel& record : list) section.items.append(record);
+                       weak->m_presenter->setSections({section});
+                   }));
+    bag.insert(vm.hudLoading.asDriver().drive([weak](bool loading) {
+        if (weak) BVLoading::loadingBinder(weak->view(), loading);
+    }));
+    getData.onNext(rx::Unit{});
+}
+
+#include "moc_BVCalendarFeaturedViewController.cpp"

@@ -1,0 +1,140 @@
+#include "home/calendar/BVHomeCalendarViewController.h"
+
+#include "base/AppFont.h"
+#include "base/ScreenMetrics.h"
+#include "base/pager/BVLazyPages.h"
+#include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedBackgroundIndicator.h"
+#include "base/strip/BVSegmentedTitleView.h"
+#include "foundation/GlobalPicker.h"
+#include "home/calendar/BVCalendarDayScreens.h"
+#include "home/calendar/BVCalendarFeaturedViewController.h"
+#include "home/calendar/BVHomeCalendarSelectView.h"
+#include "kit/Color.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+
+#include <QPointer>
+
+namespace {
+
+QStringList calendarTabTitles() {
+    return {sys::localized(QStringLiteral("精选")), sys::localized(QStringLiteral("数据")), sys::localized(QStringLiteral("事件")),
+            sys::localized(QStringLiteral("假期"))};
+}
+
+} // namespace
+
+BVHomeCalendarViewController::BVHomeCalendarViewController(QObject* parent) : kit::ViewController(parent) {}
+BVHomeCalendarViewController::~BVHomeCalendarViewController() = default;
+
+kit::ScrollView* BVHomeCalendarViewController::currentListView() const { return m_currentListView; }
+
+void BVHomeCalendarViewController::viewDidLoad() {
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    m_segmentedView = new BVSegmentedTitleView;
+    view()->addSubview(m_segmentedView);
+    m_segmentedView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().top().equalToSuperview();
+        make.height().equalTo(scaledToWidth(40));
+    });
+    kit::themeBackgroundColor(m_segmentedView, GlobalPicker::themeBackgroundPage());
+    BVHomeSegmentedTitleDataSource& titles = m_segmentedView->dataSource();
+    titles.titles = calendarTabTitles();
+    titles.itemSpacing = scaledToWidth(12);
+    titles.titleNormalFont = appFont(scaledToWidth(13));
+    titles.titleSelectedFont = appFont(scaledToWidth(13), kit::FontWeight::Semibold);
+    titles.titleSelectedColor = GlobalPicker::themeBlueColor();
+    titles.isTitleColorGradientEnabled = true;
+    m_segmentedView->setContentEdgeInsetLeft(scaledToWidth(12));
+    makeSegmentedBackgroundIndicator(m_segmentedView, -scaledToWidth(6));
+    BVSegmentedTitleView* bar = m_segmentedView;
+    kit::Theme::bind(bar, QStringLiteral("titles"), [bar](int theme) {
+        bar->dataSource().titleNormalColor = kit::withAlpha(GlobalPicker::themeTextStrong().at(theme), 0.8);
+        bar->reloadData();
+    });
+
+    m_selectView = new BVHomeCalendarSelectView;
+    view()->addSubview(m_selectView);
+    m_selectView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(14));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(14));
+        make.top().equalTo(m_segmentedView->anchors().bottom());
+        make.height().equalTo(scaledToWidth(60));
+    });
+
+    m_pagingView = new BVPagingListView;
+    m_pagingView->titleBarHeight = 0;
+    m_pagingView->titleBar()->setHidden(true);
+    m_pagingView->headerScrollEnabled = false;
+    kit::themeBackgroundColor(m_pagingView, GlobalPicker::themeBackgroundPage());
+    view()->addSubview(m_pagingView);
+
+    QPointer<BVHomeCalendarViewController> weak(this);
+    const auto forward = [weak](kit::ScrollView* scroll) {
+        if (weak && weak->listViewDidScrollCallback) weak->listViewDidScrollCallback(scroll);
+    };
+    BVHomeCalendarSelectView* strip = m_selectView;
+    m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, calendarTabTitles(), [weak, forward, strip](int index) -> kit::ViewController* {
+        if (index == 0) {
+            auto* featured = new BVCalendarFeaturedViewController;
+            featured->listViewDidScrollCallback = forward;
+            if (weak && !weak->m_currentSet) {
+                weak->m_currentListView = featured->collectionView();
+                weak->m_currentSet = true;
+            }
+            return featured;
+        }
+        BVCalendarDayListScreenCore* day = index == 1   ? static_cast<BVCalendarDayListScreenCore*>(new BVCalendarDataViewController)
+                                           : index == 2 ? static_cast<BVCalendarDayListScreenCore*>(new BVCalendarEventViewController)
+                                                        : static_cast<BVCalendarDayListScreenCore*>(new BVCalendarHolidayViewController);
+        day->currentDate.emplace(strip->currentDate);
+        day->listViewDidScrollCallback = forward;
+        return day;
+    });
+    // Swipes move the bar's selection and show or cover the strip; taps also choose the list.
+    m_pages->onSelect = [weak](int index) {
+        if (!weak) return;
+        weak->m_segmentedView->setSelectedIndex(index);
+        weak->showStrip(index);
+    };
+    bar->onSelect = [weak](int index) {
+        if (weak) weak->tapSegment(index);
+    };
+    showStrip(0);
+    m_pages->page(0);
+}
+
+kit::ViewController* BVHomeCalendarViewController::page(int index) { return m_pages ? m_pages->page(index) : nullptr; }
+kit::ViewController* BVHomeCalendarViewController::madePage(int index) const { return m_pages ? m_pages->madePage(index) : nullptr; }
+
+kit::ScrollView* BVHomeCalendarViewController::listOf(int index) const {
+    kit::ViewController* made = madePage(index);
+    if (index == 0) {
+        auto* featured = qobject_cast<BVCalendarFeaturedViewController*>(made);
+        return featured ? featured->collectionView() : nullptr;
+    }
+    auto* day = qobject_cast<BVCalendarDayListScreenCore*>(made);
+    return day ? day->collectionView() : nullptr;
+}
+
+void BVHomeCalendarViewController::tapSegment(int index) {
+    m_pagingView->selectIndex(index, false);
+    m_segmentedView->setSelectedIndex(index);
+    m_currentListView = listOf(index);
+    showStrip(index);
+}
+
+void BVHomeCalendarViewController::showStrip(int index) {
+    m_topOffset = index == 0 ? 0 : scaledToWidth(72);
+    m_pagingView->remakeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalTo(m_segmentedView->anchors().bottom()).offset(m_topOffset);
+    });
+    view()->layoutIfNeeded();
+}
+
+#include "moc_BVHomeCalendarViewController.cpp"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QColor>
+#include <QDate>
+#include <QFont>
+#include <QList>
+#include <QLocale>
+#include <functional>
+
+namespace kit {
+
+class Button;
+class Label;
+
+// One month as a grid of days under a row of weekday names: six weeks of seven days from the week
+// holding the month's first day (weeks start on `firstDayOfWeek`), the days of the neighbouring
+// months dimmed. A tap on a day of the month selects it and reports it; setPage shows another month.
+class MonthCalendarView : public View {
+    Q_OBJECT
+public:
+    explicit MonthCalendarView(QWidget* parent = nullptr);
+    ~MonthCalendarView() override;
+
+    // The month on display (its first day) and the selected day.
+    QDate page() const { return m_page; }
+    void setPage(const QDate& dayInMonth, bool animated = false);
+    QDate selectedDate() const { return m_selected; }
+    void setSelectedDate(const QDate& date);
+
+    // Look; set before or after the first layout.
+    QColor textColor = QColor(51, 51, 51);
+    QColor dimmedTextColor = QColor(153, 153, 153);
+    QColor selectionColor = QColor(87, 113, 249);
+    QColor selectedTextColor = QColor(255, 255, 255);
+    QFont dayFont;
+    QFont weekdayFont;
+    QLocale locale;
+    Qt::DayOfWeek firstDayOfWeek = Qt::Sunday;
+    // Re-applies the look (after a change of colours, fonts or locale).
+    void reloadData();
+
+    std::function<void(const QDate&)> onSelect;
+    std::function<void(const QDate&)> onPageChange;
+
+    // The first day shown and the day button at a grid position (0–41), for checks and taps.
+    QDate firstShownDay() const;
+    Button* dayButton(int position) const { return m_days.value(position); }
+    // The grid position of a date on the page shown, or -1.
+    int positionOf(const QDate& date) const;
+
+    void layoutSubviews() override;
+
+private:
+    QDate m_page;
+    QDate m_selected;
+    QList<Label*> m_weekdays;
+    QList<Button*> m_days;
+};
+
+} // namespace kit

@@ -1,0 +1,382 @@
+#include "sys/CalendarStore.h"
+
+#include "sys/AtomicFile.h"
+#include "sys/DataFolder.h"
+#include "sys/Dispatch.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QTimeZone>
+#include <QUuid>
+
+#include <libical/ical.h>
+
+namespace sys {
+
+namespace {
+
+const char* const kCalendarAccessNames[] = {"notDetermined", "denied", "granted"};
+const char* const kSourceTypeNames[] = {"local", "exchange", "calDAV", "mobileMe", "subscribed", "birthdays"};
+const char* const kCalendarTypeNames[] = {"local", "calDAV", "exchange", "subscription", "birthday"};
+
+QMutex calendarAccessLock;
+CalendarStore::Access calendarAccessAnswer = CalendarStore::Access::granted;
+
+QString calendarAccessFile() { return DataFolder::filePath(QStringLiteral("CalendarAuthorization")); }
+
+CalendarStore::Access readCalendarAccess() {
+    QFile file(calendarAccessFile());
+    if (!file.open(QIODevice::ReadOnly)) return CalendarStore::Access::notDetermined;
+    const QByteArray text = file.readAll().trimmed();
+    for (int i = 0; i < 3; ++i)
+        if (text == kCalendarAccessNames[i]) return CalendarStore::Access(i);
+    return CalendarStore::Access::notDetermined;
+}
+
+void writeCalendarAccess(CalendarStore::Access access) {
+    AtomicFile::write(calendarAccessFile(), QByteArray(kCalendarAccessNames[int(access)]));
+}
+
+template <typename Enum, std::size_t N>
+Enum enumFromCalendarName(const char* const (&names)[N], const QString& text, Enum fallback) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (text == QLatin1String(names[i])) return Enum(i);
+    return fallback;
+}
+
+QString calendarXProperty(icalcomponent* component, const char* name) {
+    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
+        if (qstrcmp(icalproperty_get_x_name(p), name) == 0) return QString::fromUtf8(icalproperty_get_x(p));
+    }
+    return {};
+}
+
+void addCalendarXProperty(icalcomponent* component, const char* name, const QString& value) {
+    icalproperty* p = icalproperty_new_x(value.toUtf8().constData());
+    icalproperty_set_x_name(p, name);
+    icalcomponent_add_property(component, p);
+}
+
+QDateTime calendarTimeToUtc(icaltimetype time) {
+    if (icaltime_is_null_time(time)) return {};
+    icaltimezone* utc = icaltimezone_get_utc_timezone();
+    const icaltimezone* zone = time.zone ? time.zone : utc;
+    return QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(time, zone)), QTimeZone::utc());
+}
+
+icaltimetype calendarTimeFromUtc(const QDateTime& time) {
+    return icaltime_from_timet_with_zone(time_t(time.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
+}
+
+QString newCalendarIdentifier() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+
+} // namespace
+
+struct CalendarStore::Private {
+    QString path;        // empty: the data folder's file, followed across changes of folder
+    bool loaded = false;
+    QList<Source> sources;
+    QList<Calendar> calendars;
+    QString defaultCalendar;
+    QList<Event> events;
+    int folderListener = -1;
+
+    QString file() const { return path.isEmpty() ? DataFolder::filePath(QStringLiteral("Calendars.ics")) : path; }
+
+    void makeNew() {
+        sources = {Source{newCalendarIdentifier(), QStringLiteral("Default"), SourceType::local}};
+        calendars = {Calendar{newCalendarIdentifier(), QStringLiteral("Calendar"), CalendarType::local, sources[0].identifier}};
+        defaultCalendar = calendars[0].identifier;
+        events.clear();
+    }
+
+    void ensureLoaded() {
+        if (!loaded) read();
+    }
+
+    void read() {
+        loaded = true;
+        sources.clear();
+        calendars.clear();
+        events.clear();
+        defaultCalendar.clear();
+        QFile input(file());
+        if (!input.exists()) return makeNew();
+        if (!input.open(QIODevice::ReadOnly)) return makeNew();
+        const QByteArray text = input.readAll();
+        input.close();
+        if (text.trimmed().isEmpty()) return; // a device without any calendar account
+        icalcomponent* root = icalparser_parse_string(text.constData());
+        if (!root) {
+            AtomicFile::setAside(file());
+            return makeNew();
+        }
+        const auto readCalendar = [this](icalcomponent* vcalendar) {
+            const QString sourceId = calendarXProperty(vcalendar, "X-BV-SOURCE-ID");
+            if (sourceId.isEmpty()) return;
+            bool knownSource = false;
+            for (const Source& source : sources) knownSource = knownSource || source.identifier == sourceId;
+            if (!knownSource)
+                sources.append(Source{sourceId, calendarXProperty(vcalendar, "X-BV-SOURCE-TITLE"),
+                                      enumFromCalendarName(kSourceTypeNames, calendarXProperty(vcalendar, "X-BV-SOURCE-TYPE"), SourceType::local)});
+            const QString calendarId = calendarXProperty(vcalendar, "X-BV-CALENDAR-ID");
+            if (calendarId.isEmpty()) return; // a source without calendars
+            calendars.append(Calendar{calendarId, calendarXProperty(vcalendar, "X-WR-CALNAME"),
+                                      enumFromCalendarName(kCalendarTypeNames, calendarXProperty(vcalendar, "X-BV-CALENDAR-TYPE"), CalendarType::local),
+                                      sourceId});
+            if (calendarXProperty(vcalendar, "X-BV-DEFAULT") == QLatin1String("TRUE")) defaultCalendar = calendarId;
+            for (icalcomponent* ev = icalcomponent_get_first_component(vcalendar, ICAL_VEVENT_COMPONENT); ev;
+                 ev = icalcomponent_get_next_component(vcalendar, ICAL_VEVENT_COMPONENT)) {
+                Event event;
+                event.identifier = QString::fromUtf8(icalcomponent_get_uid(ev));
+                event.title = QString::fromUtf8(icalcomponent_get_summary(ev));
+                event.startDate = calendarTimeToUtc(icalcomponent_get_dtstart(ev));
+                event.endDate = calendarTimeToUtc(icalcomponent_get_dtend(ev));
+                if (!event.endDate.isValid()) event.endDate = event.startDate;
+                event.calendarIdentifier = calendarId;
+                if (event.identifier.isEmpty() || !event.startDate.isValid()) continue;
+                events.append(event);
+            }
+        };
+        if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+            readCalendar(root);
+        } else {
+            for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); c;
+                 c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+                readCalendar(c);
+        }
+        icalcomponent_free(root);
+    }
+
+    bool write(QString* error) {
+        QByteArray out;
+        const auto append = [&out](icalcomponent* vcalendar) {
+            char* text = icalcomponent_as_ical_string_r(vcalendar);
+            out.append(text);
+            icalmemory_free_buffer(text);
+            icalcomponent_free(vcalendar);
+        };
+        const auto header = [](const Source& source) {
+            icalcomponent* vcalendar = icalcomponent_new(ICAL_VCALENDAR_COMPONENT);
+            icalcomponent_add_property(vcalendar, icalproperty_new_version("2.0"));
+            icalcomponent_add_property(vcalendar, icalproperty_new_prodid("-//Brisvale//Calendar//EN"));
+            addCalendarXProperty(vcalendar, "X-BV-SOURCE-ID", source.identifier);
+            addCalendarXProperty(vcalendar, "X-BV-SOURCE-TITLE", source.title);
+            addCalendarXProperty(vcalendar, "X-BV-SOURCE-TYPE", QLatin1String(kSourceTypeNames[int(source.type)]));
+            return vcalendar;
+        };
+        for (const Source& source : sources) {
+            bool hasCalendar = false;
+            for (const Calendar& calendar : calendars) {
+                if (calendar.sourceIdentifier != source.identifier) continue;
+                hasCalendar = true;
+                icalcomponent* vcalendar = header(source);
+                addCalendarXProperty(vcalendar, "X-BV-CALENDAR-ID", calendar.identifier);
+                addCalendarXProperty(vcalendar, "X-WR-CALNAME", calendar.title);
+                addCalendarXProperty(vcalendar, "X-BV-CALENDAR-TYPE", QLatin1String(kCalendarTypeNames[int(calendar.type)]));
+                if (calendar.identifier == defaultCalendar) addCalendarXProperty(vcalendar, "X-BV-DEFAULT", QStringLiteral("TRUE"));
+                for (const Event& event : events) {
+                    if (event.calendarIdentifier != calendar.identifier) continue;
+                    icalcomponent* ev = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+                    icalcomponent_set_uid(ev, event.identifier.toUtf8().constData());
+                    icalcomponent_set_summary(ev, event.title.toUtf8().constData());
+                    icalcomponent_set_dtstamp(ev, calendarTimeFromUtc(event.startDate));
+                    icalcomponent_set_dtstart(ev, calendarTimeFromUtc(event.startDate));
+                    icalcomponent_set_dtend(ev, calendarTimeFromUtc(event.endDate));
+                    icalcomponent_add_component(vcalendar, ev);
+                }
+                append(vcalendar);
+            }
+            if (!hasCalendar) append(header(source));
+        }
+        if (AtomicFile::write(file(), out)) return true;
+        if (error) *error = QStringLiteral("cannot write ") + file();
+        return false;
+    }
+};
+
+CalendarStore& CalendarStore::shared() {
+    static CalendarStore* store = [] {
+        auto* made = new CalendarStore(QString());
+        made->d->folderListener = DataFolder::onChange([made] { made->d->loaded = false; });
+        return made;
+    }();
+    return *store;
+}
+
+CalendarStore::CalendarStore(const QString& filePath) : d(std::make_unique<Private>()) { d->path = filePath; }
+
+CalendarStore::~CalendarStore() {
+    if (d->folderListener >= 0) DataFolder::removeListener(d->folderListener);
+}
+
+QString CalendarStore::filePath() const { return d->file(); }
+
+void CalendarStore::reload() { d->read(); }
+
+CalendarStore::Access CalendarStore::access() {
+    QMutexLocker lock(&calendarAccessLock);
+    return readCalendarAccess();
+}
+
+void CalendarStore::setAccess(Access access) {
+    QMutexLocker lock(&calendarAccessLock);
+    writeCalendarAccess(access);
+}
+
+void CalendarStore::setAnswerToRequest(Access answer) {
+    QMutexLocker lock(&calendarAccessLock);
+    calendarAccessAnswer = answer;
+}
+
+void CalendarStore::requestAccess(std::function<void(bool, const QString&)> completion) {
+    Access result;
+    {
+        QMutexLocker lock(&calendarAccessLock);
+        result = readCalendarAccess();
+        if (result == Access::notDetermined) {
+            result = calendarAccessAnswer;
+            writeCalendarAccess(result);
+        }
+    }
+    Dispatch::background([completion = std::move(completion), result] { completion(result == Access::granted, QString()); });
+}
+
+QList<CalendarStore::Source> CalendarStore::sources() const {
+    d->ensureLoaded();
+    return d->sources;
+}
+
+QList<CalendarStore::Calendar> CalendarStore::calendars() const {
+    d->ensureLoaded();
+    return d->calendars;
+}
+
+std::optional<CalendarStore::Calendar> CalendarStore::calendar(const QString& identifier) const {
+    d->ensureLoaded();
+    for (const Calendar& calendar : d->calendars)
+        if (calendar.identifier == identifier) return calendar;
+    return std::nullopt;
+}
+
+std::optional<CalendarStore::Calendar> CalendarStore::defaultCalendarForNewEvents() const {
+    d->ensureLoaded();
+    if (auto marked = calendar(d->defaultCalendar)) return marked;
+    if (d->calendars.isEmpty()) return std::nullopt;
+    return d->calendars.first();
+}
+
+bool CalendarStore::saveCalendar(Calendar& calendar, QString* error) {
+    d->ensureLoaded();
+    bool knownSource = false;
+    for (const Source& source : d->sources) knownSource = knownSource || source.identifier == calendar.sourceIdentifier;
+    if (!knownSource) {
+        if (error) *error = QStringLiteral("The calendar has no source.");
+        return false;
+    }
+    if (calendar.identifier.isEmpty()) calendar.identifier = newCalendarIdentifier();
+    bool replaced = false;
+    for (Calendar& existing : d->calendars) {
+        if (existing.identifier != calendar.identifier) continue;
+        existing = calendar;
+        replaced = true;
+    }
+    if (!replaced) d->calendars.append(calendar);
+    return d->write(error);
+}
+
+bool CalendarStore::removeCalendar(const QString& identifier, QString* error) {
+    d->ensureLoaded();
+    const qsizetype removed = d->calendars.removeIf([&](const Calendar& c) { return c.identifier == identifier; });
+    if (removed == 0) {
+        if (error) *error = QStringLiteral("No such calendar.");
+        return false;
+    }
+    d->events.removeIf([&](const Event& e) { return e.calendarIdentifier == identifier; });
+    return d->write(error);
+}
+
+void CalendarStore::addSource(const Source& source) {
+    d->ensureLoaded();
+    d->sources.append(source);
+    d->write(nullptr);
+}
+
+void CalendarStore::removeAll() {
+    d->loaded = true;
+    d->sources.clear();
+    d->calendars.clear();
+    d->events.clear();
+    d->defaultCalendar.clear();
+    d->write(nullptr);
+}
+
+QList<CalendarStore::Event> CalendarStore::events(const QDateTime& start, const QDateTime& end, const QStringList& calendarIdentifiers) const {
+    d->ensureLoaded();
+    QList<Event> found;
+    for (const Event& event : d->events) {
+        if (event.startDate < start || event.startDate >= end) continue;
+        if (!calendarIdentifiers.isEmpty() && !calendarIdentifiers.contains(event.calendarIdentifier)) continue;
+        found.append(event);
+    }
+    return found;
+}
+
+bool CalendarStore::saveEvent(Event& event, QString* error) {
+    d->ensureLoaded();
+    if (!calendar(event.calendarIdentifier)) {
+        if (error) *error = QStringLiteral("The event has no calendar.");
+        return false;
+    }
+    if (!event.startDate.isValid()) {
+        if (error) *error = QStringLiteral("The event has no start date.");
+        return false;
+    }
+    if (event.identifier.isEmpty()) event.identifier = newCalendarIdentifier();
+    event.startDate = QDateTime::fromSecsSinceEpoch(event.startDate.toSecsSinceEpoch(), QTimeZone::utc());
+    event.endDate = event.endDate.isValid() ? QDateTime::fromSecsSinceEpoch(event.endDate.toSecsSinceEpoch(), QTimeZone::utc()) : event.startDate;
+    bool replaced = false;
+    for (Event& existing : d->events) {
+        if (existing.identifier != event.identifier) continue;
+        existing = event;
+        replaced = true;
+    }
+    if (!replaced) d->events.append(event);
+    return d->write(error);
+}
+
+bool CalendarStore::saveEvents(QList<Event>& events, QString* error) {
+    d->ensureLoaded();
+    for (const Event& event : events) {
+        if (calendar(event.calendarIdentifier) && event.startDate.isValid()) continue;
+        if (error) *error = QStringLiteral("An event has no calendar or no start date.");
+        return false;
+    }
+    QHash<QString, qsizetype> byIdentifier;
+    for (qsizetype i = 0; i < d->events.size(); ++i) byIdentifier.insert(d->events[i].identifier, i);
+    for (Event& event : events) {
+        if (event.identifier.isEmpty()) event.identifier = newCalendarIdentifier();
+        event.startDate = QDateTime::fromSecsSinceEpoch(event.startDate.toSecsSinceEpoch(), QTimeZone::utc());
+        event.endDate = event.endDate.isValid() ? QDateTime::fromSecsSinceEpoch(event.endDate.toSecsSinceEpoch(), QTimeZone::utc()) : event.startDate;
+        if (const auto found = byIdentifier.constFind(event.identifier); found != byIdentifier.constEnd()) {
+            d->events[*found] = event;
+        } else {
+            byIdentifier.insert(event.identifier, d->events.size());
+            d->events.append(event);
+        }
+    }
+    return d->write(error);
+}
+
+bool CalendarStore::removeEvent(const QString& identifier, QString* error) {
+    d->ensureLoaded();
+    if (d->events.removeIf([&](const Event& e) { return e.identifier == identifier; }) == 0) {
+        if (error) *error = QStringLiteral("No such event.");
+        return false;
+    }
+    return d->write(error);
+}
+
+} // namespace sys

@@ -1,0 +1,215 @@
+// The economic calendar against the simulator: the tab's pages and strip, a day list's row and
+// bell, the date sheet, the detail with its bell and the share poster.
+#include "base/BVProgressHUD.h"
+#include "base/share/BVCalendarShareV2ViewController.h"
+#include "base/share/BVShareButton.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/BVURLNavigator.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "home/calendar/BVCalendarDayCells.h"
+#include "home/calendar/BVCalendarDayScreens.h"
+#include "home/calendar/BVCalendarDetailViewController.h"
+#include "home/calendar/BVCalendarFeaturedViewController.h"
+#include "home/calendar/BVCalendarManager.h"
+#include "home/calendar/BVHomeCalendarSelectView.h"
+#include "home/calendar/BVHomeCalendarSheetView.h"
+#include "home/calendar/BVHomeCalendarViewController.h"
+#include "kit/Label.h"
+#include "kit/calendar/MonthCalendarView.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/ShareSheet.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimServer.h"
+#include "support/PacedTime.h"
+#include "support/SentRequests.h"
+#include "support/TestSupport.h"
+#include "sys/CalendarStore.h"
+#include "sys/PhotoLibrary.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CalendarOnSimulator {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server;
+    std::unique_ptr<kit::Window> window;
+    kit::NavigationController* navigation = nullptr;
+    QStringList opened;
+
+    explicit CalendarOnSimulator(kit::ViewController* screen) {
+        auto created = SimServer::create({1, QStringLiteral(":/sim/data"), 20});
+        if (!created) ADD_FAILURE() << qPrintable(created.error());
+        server = std::move(*created);
+        if (!server->start(0)) ADD_FAILURE() << "the simulator does not listen";
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(nullptr);
+        sys::CalendarStore::setAccess(sys::CalendarStore::Access::granted);
+        for (const char* route : {"bv://calendar/detail", "bv://user/login"})
+            appNavigator().handle(QLatin1String(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
+                opened.append(url.toString());
+                return true;
+            });
+        window = std::make_unique<kit::Window>();
+        navigation = new kit::NavigationController(screen);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+    ~CalendarOnSimulator() {
+        BVProgressHUD::hide();
+        window.reset();
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+        appNavigator().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    bool wait(const std::function<bool()>& done) {
+        return bvtest::waitUntil([&] {
+            window->layoutIfNeeded();
+            return done();
+        }, 15000);
+    }
+    QString storeFile() const {
+        QFile file(sys::CalendarStore::shared().filePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
+
+} // namespace
+
+TEST(CalendarEndToEnd, TheTabsPagesFollowTheStripAndARowsBellAddsAReminder) {
+    auto* tab = new BVHomeCalendarViewController;
+    CalendarOnSimulator app(tab);
+    auto* featured = qobject_cast<BVCalendarFeaturedViewController*>(tab->madePage(0));
+    ASSERT_NE(featured, nullptr);
+    ASSERT_TRUE(app.wait([&] { return featured->presenter()->sections().size() == 2; }));
+    EXPECT_EQ(tab->listTopOffset(), 0);
+    EXPECT_EQ(tab->currentListView(), featured->collectionView());
+
+    // The data page: shown with the strip, it loads the strip's day; tomorrow's rows still ring.
+    tab->tapSegment(1);
+    auto* data = qobject_cast<BVCalendarDataViewController*>(tab->madePage(1));
+    ASSERT_NE(data, nullptr);
+    EXPECT_GT(tab->listTopOffset(), 0);
+    EXPECT_EQ(tab->currentListView(), data->collectionView());
+    BVHomeCalendarSelectView* strip = tab->selectView();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto coming = [&] { return !data->list().isEmpty() && data->list().first().datetime.toLongLong() > now; };
+    int day = BVHomeCalendarModel::selectedIndex;
+    do {
+        strip->selectDay(++day); // a coming day with releases
+    } while (!app.wait(coming) && day < 70);
+    ASSERT_TRUE(coming());
+    EXPECT_EQ(data->list().first().type, "data");
+
+    const BVCalendarDataModel first = data->list().first();
+    data->didSelectItem(data->collectionView(), kit::IndexPath::forItem(0, 0));
+    ASSERT_EQ(app.opened.size(), 1);
+    EXPECT_EQ(app.opened.first(), QStringLiteral("bv://calendar/detail?a=%1").arg(first.id));
+
+    data->collectionView()->layoutIfNeeded();
+    auto* cell = qobject_cast<BVCalendarDataCell*>(data->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0)));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->msgButton()->isHidden());
+    cell->msgButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(app.wait([&] { return data->list().first().isAdd; }));
+    EXPECT_TRUE(app.storeFile().contains(QStringLiteral("SUMMARY:") + first.title.left(20)));
+    EXPECT_TRUE(BVCalendarManager::shared().reminderTitles().contains(first.title));
+
+    // The reminder shows on the entry's detail too.
+    auto* detail = new BVCalendarDetailViewController;
+    detail->id = QString::number(first.id);
+    app.navigation->pushViewController(detail, false);
+    ASSERT_TRUE(app.wait([&] { return detail->model.has_value(); }));
+    EXPECT_TRUE(detail->model->isAdd);
+    EXPECT_TRUE(detail->headerView()->msgButton()->isSelected());
+    app.navigation->popViewController(false);
+
+    // The events and holiday pages share the strip's day.
+    tab->tapSegment(3);
+    auto* holidays = qobject_cast<BVCalendarHolidayViewController*>(tab->madePage(3));
+    ASSERT_NE(holidays, nullptr);
+    EXPECT_EQ(holidays->currentDate->value(), strip->currentDate.value());
+}
+
+TEST(CalendarEndToEnd, TheDateSheetRebuildsTheStripAroundThePickedDay) {
+    auto* tab = new BVHomeCalendarViewController;
+    CalendarOnSimulator app(tab);
+    BVHomeCalendarSelectView* strip = tab->selectView();
+    strip->calendarButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    BVHomeCalendarSheetView* sheet = nullptr;
+    ASSERT_TRUE(app.wait([&] { return (sheet = qobject_cast<BVHomeCalendarSheetView*>(tab->presentedViewController())) != nullptr; }));
+    app.time.settle(600);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(sheet->calendarView()->page(), QDate(today.year(), today.month(), 1));
+    sheet->headerView()->nextMonthButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    const QDate next = today.addMonths(1);
+    EXPECT_EQ(sheet->calendarView()->page(), QDate(next.year(), next.month(), 1));
+    EXPECT_EQ(sheet->headerView()->date(), sheet->calendarView()->page());
+    const QDate picked(next.year(), next.month(), 1);
+    sheet->calendarView()->dayButton(sheet->calendarView()->positionOf(picked))->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(app.wait([&] { return tab->presentedViewController() == nullptr; }));
+    EXPECT_EQ(strip->currentDate.value().date(), picked);
+    EXPECT_EQ(strip->modelList().size(), 121);
+    EXPECT_EQ(strip->modelList().at(60).date.date(), picked);
+    EXPECT_EQ(strip->modelList().first().date.date(), picked.addDays(-60));
+}
+
+TEST(CalendarEndToEnd, TheDetailRingsSharesSignedInAndAsksToSignInOtherwise) {
+    // An entry of tomorrow, so that its bell shows.
+    qint64 day = QDateTime::currentSecsSinceEpoch() / 86400 + 1;
+    while ((day % 7 + 7 + 3) % 7 >= 5) ++day; // a weekday: the simulator's busy days
+    const QString id = QString::number(day * 1000);
+    auto* detail = new BVCalendarDetailViewController;
+    detail->id = id;
+    CalendarOnSimulator app(detail);
+    if (!app.wait([&] { return detail->model.has_value(); })) {
+        GTEST_SKIP() << "no release on the first entries of the coming days";
+    }
+    EXPECT_FALSE(detail->headerView()->titleLabel()->text().isEmpty());
+    kit::Button* bell = detail->headerView()->msgButton();
+    EXPECT_FALSE(bell->isHidden());
+    bell->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(app.wait([&] { return detail->model->isAdd && bell->isSelected(); }));
+    EXPECT_TRUE(app.storeFile().contains(QStringLiteral("BEGIN:VEVENT")));
+
+    detail->share();
+    EXPECT_EQ(app.opened, QStringList{"bv://user/login"});
+    const auto token = app.server->state().login(QStringLiteral("demo@brisvale.example"), {}, QStringLiteral("Demo1234!"));
+    BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+    detail->share();
+    BVCalendarShareV2ViewController* poster = nullptr;
+    ASSERT_TRUE(app.wait([&] { return (poster = qobject_cast<BVCalendarShareV2ViewController*>(detail->presentedViewController())) != nullptr; }));
+    EXPECT_FALSE(poster->centerImage.isNull());
+    app.time.settle(600);
+    const qsizetype pictures = sys::PhotoLibrary::imagePaths().size();
+    poster->bottomView()->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(app.wait([&] { return sys::PhotoLibrary::imagePaths().size() == pictures + 1; }));
+    poster->bottomView()->shareButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    kit::ShareSheet* sheet = nullptr;
+    ASSERT_TRUE(app.wait([&] { return (sheet = qobject_cast<kit::ShareSheet*>(poster->presentedViewController())) != nullptr; }));
+    EXPECT_TRUE(sheet->save().complete);
+}
+
+TEST(CalendarEndToEnd, AnEconomysMoreOpensItsListWhoseRowsOpenTheirDetail) {
+    auto* featured = new BVCalendarFeaturedViewController;
+    CalendarOnSimulator app(featured);
+    ASSERT_TRUE(app.wait([&] { return featured->presenter()->sections().size() == 2; }));
+    const BVCalendarFeaturedSectionModel economies = featured->presenter()->sections().at(1);
+    const auto us = std::get<BVCalendarEconomyModel>(economies.items.at(0));
+    EXPECT_EQ(us.countryCode, "US");
+    featured->presenter()->onMore(us);
+    BVCalendarEconomyViewController* list = nullptr;
+    ASSERT_TRUE(app.wait([&] { return (list = qobject_cast<BVCalendarEconomyViewController*>(app.navigation->topViewController())) != nullptr; }));
+    EXPECT_EQ(list->countryCode, "US");
+    ASSERT_TRUE(app.wait([&] { return !list->presenter()->sections().isEmpty() && !list->presenter()->sections().first().items.isEmpty(); }));
+    const auto row = std::get<BVCalendarFeaturedHotModel>(list->presenter()->sections().first().items.first());
+    list->presenter()->didSelectItem(list->collectionView(), kit::IndexPath::forItem(0, 0));
+    EXPECT_EQ(app.opened, QStringList{QStringLiteral("bv://calendar/detail?a=") + row.id});
+}

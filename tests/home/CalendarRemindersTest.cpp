@@ -1,0 +1,186 @@
+#include "home/calendar/BVCalendarManager.h"
+#include "home/calendar/BVCalendarPermissionsViewController.h"
+#include "home/calendar/BVCalendarReminders.h"
+#include "home/calendar/BVHomeCalendarRatingView.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/stack/StackView.h"
+#include "kit/controller/ViewController.h"
+#include "support/FakeClock.h"
+#include "support/FakeToast.h"
+#include "support/TestSupport.h"
+#include "support/WindowTest.h"
+#include "sys/DataFolder.h"
+#include "sys/Localization.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Store = sys::CalendarStore;
+constexpr qint64 kReminderNow = 1'760'000'000;
+
+// A device calendar of its own, a manager over it at a fixed time, and the toasts it shows.
+struct ReminderDevice {
+    QString path = sys::DataFolder::filePath(QStringLiteral("reminders.ics"));
+    std::unique_ptr<Store> store = std::make_unique<Store>(path);
+    std::shared_ptr<bvtest::FakeClock> clock = bvtest::FakeClock::atSeconds(kReminderNow);
+    std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+    std::unique_ptr<BVCalendarManager> manager = std::make_unique<BVCalendarManager>(*store, clock, toast);
+
+    void restart() {
+        manager.reset();
+        store = std::make_unique<Store>(path);
+        manager = std::make_unique<BVCalendarManager>(*store, clock, toast);
+    }
+    QStringList titles() const {
+        QStringList out;
+        for (const auto& event : manager->systemCalendarEvent().value()) out.append(event.title);
+        return out;
+    }
+    void toggle(const QString& title, qint64 at, BVReminderMember kind = BVReminderMember::eventRow) {
+        BVReminderRecord record{title, QString::number(at), manager->reminderTitles().contains(title)};
+        BVCalendarReminders::toggle(record, kind, *manager);
+    }
+};
+
+} // namespace
+
+TEST(CalendarReminders, AddRemoveAndRestartWithTheAppCalendar) {
+    ReminderDevice device;
+    device.toggle(QStringLiteral("CPI"), kReminderNow + 3600);
+    EXPECT_EQ(device.titles(), QStringList{"CPI"});
+    EXPECT_EQ(device.toast->texts(), QStringList{sys::localized("已添加至日历")});
+    // A zero-length event in the app's calendar.
+    const auto calendar = device.manager->appCalendar();
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->title, "Brisvale");
+    const auto events = device.store->events(QDateTime::fromSecsSinceEpoch(0), QDateTime::fromSecsSinceEpoch(kReminderNow * 2));
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].startDate, events[0].endDate);
+    EXPECT_EQ(events[0].startDate.toSecsSinceEpoch(), kReminderNow + 3600);
+    EXPECT_EQ(events[0].calendarIdentifier, calendar->identifier);
+
+    device.restart();
+    EXPECT_EQ(device.titles(), QStringList{"CPI"});
+
+    device.toggle(QStringLiteral("CPI"), kReminderNow + 3600);
+    EXPECT_TRUE(device.titles().isEmpty());
+    EXPECT_EQ(device.toast->texts().last(), sys::localized("已取消提醒"));
+    // Removing what is not there says nothing.
+    const qsizetype toasts = device.toast->shown.size();
+    BVCalendarReminders::toggle(BVReminderRecord{QStringLiteral("GDP"), QStringLiteral("1"), true}, BVReminderMember::eventRow, *device.manager);
+    EXPECT_EQ(device.toast->shown.size(), toasts);
+}
+
+TEST(CalendarReminders, TheUsersSameTitledEventIsNeverReadNorRemoved) {
+    ReminderDevice device;
+    Store::Calendar users = *device.store->defaultCalendarForNewEvents();
+    Store::Event own{QString(), QStringLiteral("CPI"), QDateTime::fromSecsSinceEpoch(kReminderNow + 60, QTimeZone::utc()),
+                     QDateTime::fromSecsSinceEpoch(kReminderNow + 60, QTimeZone::utc()), users.identifier};
+    ASSERT_TRUE(device.store->saveEvent(own));
+    device.manager->appDidBecomeActive();
+    EXPECT_FALSE(device.manager->reminderTitles().contains("CPI"));
+    device.toggle(QStringLiteral("CPI"), kReminderNow + 60);
+    device.toggle(QStringLiteral("CPI"), kReminderNow + 60);
+    EXPECT_TRUE(device.titles().isEmpty());
+    const auto left = device.store->events(QDateTime::fromSecsSinceEpoch(0), QDateTime::fromSecsSinceEpoch(kReminderNow * 2));
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0].identifier, own.identifier);
+}
+
+TEST(CalendarReminders, FailuresAndTheAppCalendarMadeAgain) {
+    ReminderDevice device;
+    BVCalendarReminders::toggle(BVReminderRecord{QStringLiteral("x"), QStringLiteral("abc"), false}, BVReminderMember::eventRow, *device.manager);
+    BVCalendarReminders::toggle(std::nullopt, BVReminderMember::other, *device.manager);
+    EXPECT_EQ(device.toast->shown, (QList<std::pair<unsigned, QString>>{{1, sys::localized("添加失败")}, {0, sys::localized("添加失败")}}));
+
+    // The user deletes the app's calendar: the next reminder makes it again.
+    ASSERT_TRUE(device.store->removeCalendar(device.manager->appCalendar()->identifier));
+    device.manager->appDidBecomeActive();
+    EXPECT_TRUE(device.titles().isEmpty());
+    device.toggle(QStringLiteral("GDP"), kReminderNow + 10);
+    EXPECT_EQ(device.titles(), QStringList{"GDP"});
+    int apps = 0;
+    for (const auto& calendar : device.store->calendars()) apps += calendar.title == "Brisvale";
+    EXPECT_EQ(apps, 1);
+
+    // No source at all: the event row says so, the other members' save fails.
+    device.store->removeAll();
+    device.manager->appDidBecomeActive();
+    device.toast->shown.clear();
+    device.toggle(QStringLiteral("PMI"), kReminderNow + 10);
+    device.toggle(QStringLiteral("PMI"), kReminderNow + 10, BVReminderMember::other);
+    EXPECT_EQ(device.toast->texts(), (QStringList{sys::localized("未找到可用的日历，请在系统设置中添加日历账户"), sys::localized("添加失败")}));
+    EXPECT_TRUE(device.titles().isEmpty());
+}
+
+TEST(CalendarReminders, BellShowsTheRecordAndHidesWhenPast) {
+    struct Case {
+        const char* datetime;
+        bool hidden;
+    } cases[] = {{"1760000000", false}, {"1759999999", true}, {"+1760000001", false}, {"", true}, {"1760000000.5", true}, {"abc", true},
+                 {"99999999999999999999", true}};
+    for (const Case& c : cases) EXPECT_EQ(BVCalendarReminders::isBellHidden(QLatin1String(c.datetime), kReminderNow), c.hidden) << c.datetime;
+    int taps = 0;
+    kit::View holder;
+    kit::Button* bell = makeReminderBellButton([&] { ++taps; });
+    holder.addSubview(bell);
+    BVCalendarReminders::configureBell(bell, QString::number(kReminderNow + 1), true, kReminderNow);
+    EXPECT_TRUE(bell->isSelected());
+    EXPECT_DOUBLE_EQ(bell->alpha(), 1.0);
+    EXPECT_FALSE(bell->isHidden());
+    BVCalendarReminders::configureBell(bell, QString::number(kReminderNow - 1), false, kReminderNow);
+    EXPECT_FALSE(bell->isSelected());
+    EXPECT_DOUBLE_EQ(bell->alpha(), 0.8);
+    EXPECT_TRUE(bell->isHidden());
+    bell->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(CalendarReminders, StarsFillUpToThree) {
+    BVHomeCalendarRatingView stars(3);
+    EXPECT_EQ(stars.filledStars(), 3);
+    kit::View* second = stars.stackView()->arrangedSubviews()[1];
+    for (auto [rating, filled] : {std::pair{1, 1}, {0, 0}, {-2, 0}, {2, 2}, {5, 3}}) {
+        stars.setRating(rating);
+        EXPECT_EQ(stars.filledStars(), filled) << rating;
+    }
+    EXPECT_EQ(stars.stackView()->arrangedSubviews().size(), 3u);
+    EXPECT_EQ(stars.stackView()->arrangedSubviews()[1], second);
+}
+
+class CalendarReminderSheet : public bvtest::WindowTest {};
+
+TEST_F(CalendarReminderSheet, RefusedAccessOpensTheSheetOnEveryTapAndItsButtonOpensTheSettings) {
+    ReminderDevice device;
+    Store::setAccess(Store::Access::denied);
+    auto* screen = new kit::ViewController;
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto* member = new kit::View;
+    screen->view()->addSubview(member);
+    const BVReminderRecord record{QStringLiteral("CPI"), QString::number(kReminderNow + 60), false};
+    BVCalendarReminders::bellTapped(member, record, BVReminderMember::eventRow, device.manager.get());
+    BVCalendarPermissionsViewController* sheet = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (sheet = qobject_cast<BVCalendarPermissionsViewController*>(screen->presentedViewController())); }));
+    run();
+    EXPECT_TRUE(device.titles().isEmpty());
+    QList<QUrl> settings;
+    kit::Application::shared().setSettingsOpener([&](const QUrl& url) {
+        settings.append(url);
+        return true;
+    });
+    sheet->enableButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run();
+    kit::Application::shared().setSettingsOpener({});
+    EXPECT_EQ(settings.size(), 1);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+
+    // Still refused: the next tap opens it again; granted: the reminder is added.
+    BVCalendarReminders::bellTapped(member, record, BVReminderMember::eventRow, device.manager.get());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVCalendarPermissionsViewController*>(screen->presentedViewController()) != nullptr; }));
+    Store::setAccess(Store::Access::granted);
+    BVCalendarReminders::bellTapped(member, record, BVReminderMember::eventRow, device.manager.get());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return device.titles() == QStringList{"CPI"}; }));
+}

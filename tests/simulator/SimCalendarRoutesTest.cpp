@@ -1,0 +1,126 @@
+// The simulator's economic calendar: entries seeded per day, answered by body, and the detail.
+#include "simulator/SimServer.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SimCalendarRoutesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        auto created = SimServer::create();
+        ASSERT_TRUE(created.has_value()) << qPrintable(created.error());
+        server = std::move(*created);
+        auto url = server->start(0);
+        ASSERT_TRUE(url.has_value());
+        base = *url;
+    }
+    struct Answer {
+        int status = 0;
+        QJsonObject envelope;
+        QJsonObject response() const { return envelope.value(QStringLiteral("response")).toObject(); }
+    };
+    Answer post(const QString& path, const QJsonObject& body) {
+        QNetworkRequest request(base.resolved(QUrl(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
+        bvtest::waitUntil([&] { return reply->isFinished(); });
+        Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), QJsonDocument::fromJson(reply->readAll()).object()};
+        reply->deleteLater();
+        return answer;
+    }
+    QJsonArray day(const QString& type, qint64 start, int page = 1, int size = 100) {
+        return post(QStringLiteral("app.flash_news/finance"),
+                    {{"type", type}, {"start_time", start}, {"end_time", start + 86399}, {"page", page}, {"size", size}})
+            .response()
+            .value("list")
+            .toArray();
+    }
+
+    std::unique_ptr<SimServer> server;
+    QUrl base;
+    QNetworkAccessManager manager;
+};
+
+} // namespace
+
+TEST_F(SimCalendarRoutesTest, DaysAreSeededAlikeWithPastValuesAndDetails) {
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 today = now - now % 86400;
+    int releases = 0, published = 0, holidays = 0;
+    QSet<QString> titles, countries;
+    for (int d = -20; d < 20; ++d) {
+        const qint64 start = today + d * 86400;
+        const QJsonArray data = day("data", start, 1, 200);
+        EXPECT_LE(data.size(), 140);
+        EXPECT_EQ(data, day("data", start, 1, 200)); // the same day each time
+        for (const QJsonValue& value : data) {
+            const QJsonObject entry = value.toObject();
+            ++releases;
+            const qint64 at = entry.value("datetime").toString().toLongLong();
+            EXPECT_GE(at, start);
+            EXPECT_LE(at, start + 86399);
+            const int impact = entry.value("impactLevel").toString().toInt();
+            EXPECT_TRUE(impact >= 1 && impact <= 3);
+            if (at < now - 60) {
+                EXPECT_FALSE(entry.value("actual").toString().isEmpty());
+                EXPECT_TRUE(QStringList({"up", "slight", "down"}).contains(entry.value("direction").toString()));
+                ++published;
+            } else if (at > now + 60) {
+                EXPECT_TRUE(entry.value("actual").toString().isEmpty());
+            }
+            titles.insert(entry.value("title").toString());
+            countries.insert(entry.value("countryCode").toString());
+        }
+        holidays += int(day("holiday", start).size());
+    }
+    EXPECT_GT(releases, 400);
+    EXPECT_GT(published, 0);
+    EXPECT_GT(holidays, 0);
+    EXPECT_LT(titles.size(), releases); // titles repeat across days
+    EXPECT_FALSE(countries.contains("NZ"));
+
+    // Pages of a busy day, and the detail of one of its entries.
+    qint64 busy = today;
+    while (day("data", busy, 1, 200).size() < 30) busy += 86400;
+    const QJsonArray first = day("data", busy, 1, 10), second = day("data", busy, 2, 10);
+    ASSERT_EQ(first.size(), 10);
+    EXPECT_NE(first[0], second[0]);
+    const QString id = QString::number(first[3].toObject().value("id").toInteger());
+    const Answer detail = post(QStringLiteral("app.flash_news/finance_detail"), {{"id", id}});
+    EXPECT_EQ(detail.status, 200);
+    EXPECT_EQ(detail.response().value("title"), first[3].toObject().value("title"));
+    EXPECT_TRUE(detail.response().value("content").toString().contains("<a "));
+    EXPECT_EQ(post(QStringLiteral("app.flash_news/finance_detail"), {{"id", "999999999999"}}).status, 404);
+    EXPECT_EQ(post(QStringLiteral("app.flash_news/finance_detail"), {{"id", "abc"}}).status, 404);
+}
+
+TEST_F(SimCalendarRoutesTest, FeaturedAndEconomyAnswers) {
+    const QJsonObject featured = post(QStringLiteral("app.flash_news/finance"), {{"page", 1}, {"size", 20}}).response().value("list").toObject();
+    const QJsonArray hot = featured.value("hotEvents").toArray();
+    ASSERT_FALSE(hot.isEmpty());
+    EXPECT_TRUE(hot[0].toObject().value("actualTrend").isArray());
+    const QJsonObject main = featured.value("mainEvents").toObject();
+    for (const char* code : {"US", "AU", "CN", "EMU", "UK", "JP"}) EXPECT_TRUE(main.value(QLatin1String(code)).isArray()) << code;
+
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto economy = [&](const char* country) {
+        return post(QStringLiteral("app.flash_news/finance"),
+                    {{"country", country}, {"start_time", now - 3 * 86400}, {"end_time", now + 7 * 86400}, {"page", 1}, {"size", 20}})
+            .response()
+            .value("list")
+            .toArray();
+    };
+    const QJsonArray us = economy("US");
+    ASSERT_FALSE(us.isEmpty());
+    for (const QJsonValue& value : us) EXPECT_EQ(value.toObject().value("countryCode").toString(), "US");
+    EXPECT_TRUE(economy("NZ").isEmpty());
+    EXPECT_EQ(post(QStringLiteral("app.flash_news/finance"), {{"type", "data"}, {"start_time", 100}, {"end_time", 50}}).status, 400);
+}
