@@ -7,10 +7,6 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
-BVNoticeModel::BVNoticeModel(const sys::JSON& json)
-    : id(json["id"].stringValue()), isRead(json["is_read"].stringValue()), title(json["title"].stringValue()),
-      createtime(json["createtime"].stringValue()) {}
-
 struct BVBVNoticeViewModel::State {
     rx::BehaviorRelay<QList<BVNoticeModel>> list{{}};
     rx::BehaviorRelay<bool> readSuccess{true};

@@ -3,7 +3,7 @@
 #include "base/ActivityIndicator.h"
 #include "base/BVRefreshViewModel.h"
 #include "home/messages/BVMessageServices.h"
-#include "home/messages/BVNoticeModelStandIn.h"
+#include "home/home/BVHomeRecords.h"
 
 #include <QList>
 
