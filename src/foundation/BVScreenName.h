@@ -135,7 +135,11 @@
     /* Me page: its popup chain and the account panels' screens. */                               \
     X(mePopupChain, "BVMinePopupManager")                                                         \
     X(accountInformation, "BVAccountInfoViewController")                                          \
-    X(demoExpiry, "BVMoniExpiredViewController")
+    X(demoExpiry, "BVMoniExpiredViewController")                                                 \
+    /* Withdrawal: the methods screen, the e-mail code step and the account form. */              \
+    X(withdrawalMethods, "BVWithdrawalManagerViewController")                                     \
+    X(withdrawalEmailCode, "BVWithdrawalEmailCodeViewController")                                 \
+    X(withdrawalForm, "BVWithdrawalFormViewController")
 
 namespace BVScreenName {
 
