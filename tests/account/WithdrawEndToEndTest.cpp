@@ -201,6 +201,9 @@ TEST(WithdrawPictures, FundsPageAndMethods) {
                                    .arg(look.tablet ? "tablet" : "phone", look.theme ? "light" : "dark",
                                         QString::fromLatin1(look.language) == "ar" ? "-ar" : "");
         const auto save = [&](WithdrawOnSimulator& w, const char* name) {
+            // A window shown with the page at its root focuses the amount field; in the app the page
+            // is pushed and opens without the keyboard.
+            w.page->amountField()->resignFirstResponder();
             w.time.settle(600);
             w.window->layoutIfNeeded();
             const QImage image = kit::renderView(w.window.get());

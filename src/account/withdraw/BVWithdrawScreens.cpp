@@ -11,8 +11,8 @@ namespace BVWithdrawScreens {
 
 void registerScreens() {
     BVWithdrawFundsViewController::registerScreen();
-    // Opened by name these start without a kind or an account: the methods screen loads none and
-    // shows its empty state, the code step adds, the form shows the rows every kind has.
+    // Opened by name these start without a kind or an account: the methods screen has none and
+    // shows its empty state, the code step is the one before adding, the form has no rows.
     BVRouteScreens::registerScreen(BVScreenName::withdrawalMethods, [] { return new BVWithdrawalManagerViewController; });
     BVRouteScreens::registerScreen(BVScreenName::withdrawalEmailCode, [] {
         auto* step = new BVWithdrawalEmailCodeViewController;
