@@ -174,7 +174,11 @@
     X(calendarEconomy, "BVCalendarEconomyViewController")                                         \
     X(calendarDateSheet, "BVHomeCalendarSheetView")                                               \
     X(calendarPermissions, "BVCalendarPermissionsViewController")                                 \
-    X(calendarSharePoster, "BVCalendarShareV2ViewController")
+    X(calendarSharePoster, "BVCalendarShareV2ViewController")                                      \
+    /* Withdrawal: the methods screen, the e-mail code step and the account form. */              \
+    X(withdrawalMethods, "BVWithdrawalManagerViewController")                                     \
+    X(withdrawalEmailCode, "BVWithdrawalEmailCodeViewController")                                 \
+    X(withdrawalForm, "BVWithdrawalFormViewController")
 
 namespace BVScreenName {
 

@@ -1,6 +1,8 @@
 // Adding a withdrawal account in a window against the simulated broker, through the e-mail code
 // step and the form, and what follows: the 24-hour hold, a withdrawal once it has passed, the
 // lowered bill and the review that pays it out.
+#include "account/bindings/BVSecurityVerifyCodeView.h"
+#include "account/login/BVCodeNotFoundViewController.h"
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
@@ -17,6 +19,7 @@
 #include "kit/control/TextField.h"
 #include "kit/controller/AlertController.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
@@ -60,11 +63,13 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
                         BVUserDefaultsKey::token);
     BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(record)));
     BVFundsStore::shared().userBillInfo().accept(BVBillInfo(sys::JSON(server->book().bill(userId))));
-    QStringList opened;
-    // Put back also when a check ends the test early; the route's handler holds `opened`.
+    QStringList opened, service;
+    // Put back also when a check ends the test early; the routes' handlers hold `opened` and `service`.
     struct Restore {
         ~Restore() {
             BVURLNavigator::shared().handle(QStringLiteral("bv://account/transaction/details"),
+                                            [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+            BVURLNavigator::shared().handle(QStringLiteral("bv://account/customer/service"),
                                             [](const QUrl&, const QVariantMap&, QObject*) { return false; });
             BVApiManager::shared().setScheduler(nullptr);
             BVBaseURLManager::shared().setBaseURLs({});
@@ -74,6 +79,10 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
     } restore;
     BVURLNavigator::shared().handle(QStringLiteral("bv://account/transaction/details"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
         opened.append(url.toString());
+        return true;
+    });
+    BVURLNavigator::shared().handle(QStringLiteral("bv://account/customer/service"), [&service](const QUrl& url, const QVariantMap&, QObject*) {
+        service.append(url.toString());
         return true;
     });
     auto* page = new BVWithdrawFundsViewController;
@@ -89,6 +98,13 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         window.layoutIfNeeded();
         const auto tap = [&window](kit::View* view) { bvtest::tap(&window, view->convertRect(view->bounds(), nullptr).center()); };
         const auto top = [navigation] { return navigation->topViewController(); };
+        // With BV_SCREENSHOT_DIR set, the screens along the way are stored there as pictures.
+        const auto picture = [&window](const char* name) {
+            if (!qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR")) return;
+            window.layoutIfNeeded();
+            kit::saveScreenshot(kit::renderView(&window),
+                                QStringLiteral("%1/withdraw-%2.png").arg(qEnvironmentVariable("BV_SCREENSHOT_DIR"), QLatin1String(name)));
+        };
         ASSERT_TRUE(bvtest::waitUntil([&] { return page->methodNameLabel()->text().contains("Priya Shah"); }));
         time.settle(300);
 
@@ -97,6 +113,7 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         QPointer<BVWithdrawalManagerViewController> methods;
         ASSERT_TRUE(bvtest::waitUntil([&] { return (methods = qobject_cast<BVWithdrawalManagerViewController*>(top())) && methods->addButtons().size() == 3; }));
         time.settle(600);
+        picture("methods");
         tap(methods->addButtons().at(1));
         QPointer<BVWithdrawalEmailCodeViewController> step;
         ASSERT_TRUE(bvtest::waitUntil([&] { return (step = qobject_cast<BVWithdrawalEmailCodeViewController*>(top())); }));
@@ -104,6 +121,22 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         EXPECT_EQ(step->emailLabel()->text(), "verified@brisvale.example");
         tap(step->sendButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return !server->state().loginBook().outbox().isEmpty(); }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return step->verifyView()->isCountingDown(); }));
+        picture("email-code");
+        // "收不到验证码？" (below the keyboard until it closes): the e-mail help sheet, whose link
+        // closes it and opens customer service.
+        step->codeField()->resignFirstResponder();
+        time.settle(600);
+        tap(step->helpButton());
+        const auto presented = [&] {
+            kit::ViewController* shown = navigation->presentedViewController();
+            return shown ? shown : step->presentedViewController();
+        };
+        QPointer<BVCodeNotFoundViewController> help;
+        ASSERT_TRUE(bvtest::waitUntil([&] { return (help = qobject_cast<BVEmailCodeNotFoundViewController*>(presented())); }));
+        help->tapOnlineService();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return service.size() == 1 && !presented(); }));
+        EXPECT_EQ(top(), step);
         const QString code = server->state().loginBook().outbox().last().toObject().value("code").toString();
         QTest::keyClicks(step->codeField()->lineEdit(), code);
         QPointer<BVWithdrawalFormViewController> form;
@@ -116,6 +149,7 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         auto* address = qobject_cast<kit::TextField*>(form->rowViews().at(0));
         ASSERT_TRUE(address);
         EXPECT_FALSE(form->submitButton()->isEnabled());
+        picture("form-crypto");
         QTest::keyClicks(address->lineEdit(), "TR7NHqjeKQxGTCi8q8ZY4pL8otSzgjLj6t");
         ASSERT_TRUE(bvtest::waitUntil([&] { return form->submitButton()->isEnabled(); }));
         address->resignFirstResponder();
@@ -133,6 +167,7 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         QTest::keyClicks(page->amountField()->lineEdit(), "50");
         time.settle(300);
         EXPECT_FALSE(page->nextButton()->isEnabled());
+        picture("funds-hold");
 
         // A day and an hour later it is over.
         server->state().loginBook().advance(25 * 3600);

@@ -6,6 +6,7 @@
 #include "base/BVAlertView.h"
 #include "base/popup/BVOperateTipsView.h"
 #include "foundation/BVBillInfo.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVURLNavigator.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/BVUserModel.h"
@@ -15,6 +16,8 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
@@ -44,7 +47,9 @@ struct WithdrawOnSimulator {
     QPointer<BVWithdrawFundsViewController> page;
     QStringList opened;
 
-    explicit WithdrawOnSimulator(const QString& userId = QStringLiteral("10101")) {
+    explicit WithdrawOnSimulator(const QString& userId = QStringLiteral("10101"),
+                                 const kit::DeviceProfile& device = kit::DeviceProfile::phone(),
+                                 const QString& language = QStringLiteral("en")) {
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(time.clock);
         const QJsonObject user = server->state().userRecord(userId);
@@ -62,7 +67,8 @@ struct WithdrawOnSimulator {
         services.toast = toast;
         services.scheduler = time.clock;
         page->setViewModel(std::make_shared<BVWithdrawFundsViewModel>(services));
-        window = std::make_unique<kit::Window>();
+        window = std::make_unique<kit::Window>(device);
+        window->setLanguage(language);
         navigation = new kit::NavigationController(page);
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();
@@ -175,4 +181,53 @@ TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
     w.tap(methods->rows().at(2).at(0));
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.navigation->topViewController() == w.page; }));
     EXPECT_TRUE(w.page->methodNumberLabel()->text().contains("payquick"));
+}
+
+// The funds page without an account and with the hold, and the methods screen: phone dark, tablet
+// light and Arabic, stored in BV_SCREENSHOT_DIR (else the test data folder's "shots").
+TEST(WithdrawPictures, FundsPageAndMethods) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + "/shots";
+    const int theme = kit::Theme::index();
+    struct Look {
+        bool tablet;
+        int theme;
+        const char* language;
+    };
+    for (const Look look : {Look{false, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
+        kit::Theme::setIndex(look.theme);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        const QString suffix = QStringLiteral("-%1-%2%3.png")
+                                   .arg(look.tablet ? "tablet" : "phone", look.theme ? "light" : "dark",
+                                        QString::fromLatin1(look.language) == "ar" ? "-ar" : "");
+        const auto save = [&](WithdrawOnSimulator& w, const char* name) {
+            // A window shown with the page at its root focuses the amount field; in the app the page
+            // is pushed and opens without the keyboard.
+            w.page->amountField()->resignFirstResponder();
+            w.time.settle(600);
+            w.window->layoutIfNeeded();
+            const QImage image = kit::renderView(w.window.get());
+            ASSERT_FALSE(image.isNull());
+            EXPECT_TRUE(kit::saveScreenshot(image, dir + "/withdraw-" + QLatin1String(name) + suffix));
+        };
+        const kit::DeviceProfile device = look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone();
+        {
+            WithdrawOnSimulator w(QStringLiteral("10086"), device, QString::fromLatin1(look.language));
+            ASSERT_TRUE(bvtest::waitUntil([&] { return !w.page->addTile()->isHidden(); }));
+            save(w, "funds-no-account");
+        }
+        {
+            WithdrawOnSimulator w(QStringLiteral("10102"), device, QString::fromLatin1(look.language));
+            ASSERT_TRUE(bvtest::waitUntil([&] { return !w.page->warningLabel()->text().isEmpty(); }));
+            save(w, "funds-hold");
+            w.tap(w.page->changeButton());
+            ASSERT_TRUE(bvtest::waitUntil([&] {
+                auto* methods = qobject_cast<BVWithdrawalManagerViewController*>(w.navigation->topViewController());
+                return methods && methods->rows().size() == 3;
+            }));
+            save(w, "methods");
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(theme);
 }

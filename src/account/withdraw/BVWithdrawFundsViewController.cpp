@@ -136,6 +136,7 @@ void BVWithdrawFundsViewController::buildViews() {
     m_add->setTitleColor(GlobalPicker::themeBlueColor());
     m_add->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     kit::themeBackgroundColor(m_add, GlobalPicker::themeBackgroundElevated());
+    m_add->setCornerRadius(14);
     for (kit::View* v : std::initializer_list<kit::View*>{m_methodName, m_methodNumber, m_change, m_add}) methodCard->addSubview(v);
 
     m_warning = new kit::Label;
@@ -154,6 +155,8 @@ void BVWithdrawFundsViewController::buildViews() {
     m_amountField->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
     m_amountField->setPlaceholder(sys::localized(QStringLiteral("请输入出金金额")));
     m_amountField->setKeyboardType(kit::KeyboardType::DecimalPad);
+    m_amountField->setTextColor(GlobalPicker::themeTextPrimary().current());
+    m_amountField->setPlaceholderColor(GlobalPicker::placeholderGrey());
     m_amountField->setClearButtonMode(kit::ViewMode::WhileEditing);
     auto* unit = withdrawLabel(14, kit::FontWeight::Medium);
     unit->setText(QStringLiteral("USD"));

@@ -1,11 +1,14 @@
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 
+#include "account/bindings/BVSecurityVerifyCodeView.h"
+#include "account/login/BVCodeNotFoundViewController.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "base/AppFont.h"
 #include "base/BVCustomerService.h"
 #include "base/BVProgressHUD.h"
 #include "base/BaseNavigationBar.h"
 #include "base/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/Label.h"
 #include "kit/control/Button.h"
@@ -22,6 +25,10 @@ BVWithdrawalEmailCodeViewController::BVWithdrawalEmailCodeViewController(QObject
 
 BVWithdrawalEmailCodeViewController::~BVWithdrawalEmailCodeViewController() = default;
 
+kit::Button* BVWithdrawalEmailCodeViewController::sendButton() const { return m_verify ? m_verify->sendButton() : nullptr; }
+
+kit::TextField* BVWithdrawalEmailCodeViewController::codeField() const { return m_verify ? m_verify->textField() : nullptr; }
+
 void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     BVBaseViewController<BVWithdrawalEmailCodeViewModel>::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("邮箱验证")));
@@ -34,15 +41,8 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     m_email = new kit::Label;
     m_email->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     kit::themeTextColor(m_email, GlobalPicker::themeTextPrimary());
-    m_code = new kit::TextField;
-    m_code->setFont(appFont(scaledToWidth(15), kit::FontWeight::Medium));
-    m_code->setPlaceholder(sys::localized(QStringLiteral("请输入验证码")));
-    m_code->setKeyboardType(kit::KeyboardType::NumberPad);
-    kit::themeBackgroundColor(m_code, GlobalPicker::themeBackgroundMuted());
-    m_code->setCornerRadius(12);
-    m_send = new kit::Button(sys::localized(QStringLiteral("获取验证码")));
-    m_send->setTitleColor(GlobalPicker::themeBlueColor());
-    m_send->titleLabel()->setFont(appFont(scaledToWidth(13), kit::FontWeight::Medium));
+    m_verify = new BVSecurityVerifyCodeView;
+    m_verify->setPlaceholder(sys::localized(QStringLiteral("请输入验证码")));
     m_next = new kit::Button(sys::localized(QStringLiteral("下一步")));
     m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
     m_next->setBackgroundColor(GlobalPicker::themeBlueColor());
@@ -52,7 +52,7 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     m_help = new kit::Button(sys::localized(QStringLiteral("收不到验证码？")));
     m_help->setTitleColor(GlobalPicker::themeBlueColor());
     m_help->titleLabel()->setFont(appFont(scaledToWidth(12)));
-    for (kit::View* v : std::initializer_list<kit::View*>{caption, m_email, m_code, m_send, m_next, m_help}) root->addSubview(v);
+    for (kit::View* v : std::initializer_list<kit::View*>{caption, m_email, m_verify, m_next, m_help}) root->addSubview(v);
     const double side = scaledToWidth(16);
     caption->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(24));
@@ -62,18 +62,14 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
         make.top().equalTo(caption->anchors().bottom()).offset(scaledToWidth(8));
         make.leading().equalToSuperview().offset(side);
     });
-    m_code->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_verify->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(m_email->anchors().bottom()).offset(scaledToWidth(20));
         make.leading().equalToSuperview().offset(side);
-        make.trailing().equalTo(m_send->anchors().leading()).offset(-scaledToWidth(10));
+        make.trailing().equalToSuperview().offset(-side);
         make.height().equalTo(scaledToWidth(48));
     });
-    m_send->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-side);
-        make.centerY().equalTo(m_code);
-    });
     m_next->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_code->anchors().bottom()).offset(scaledToWidth(32));
+        make.top().equalTo(m_verify->anchors().bottom()).offset(scaledToWidth(32));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
         make.height().equalTo(scaledToWidth(44));
@@ -85,14 +81,14 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
 
     QPointer<BVWithdrawalEmailCodeViewController> weak(this);
     viewModel().endEditing = [weak] {
-        if (weak) weak->m_code->resignFirstResponder();
+        if (weak) weak->m_verify->textField()->resignFirstResponder();
     };
     auto codes = std::make_shared<rx::BehaviorSubject<QString>>(QString());
-    m_code->addAction(kit::ControlEvent::EditingChanged, [weak, codes] {
-        if (weak) codes->onNext(weak->m_code->text());
+    m_verify->textField()->addAction(kit::ControlEvent::EditingChanged, [weak, codes] {
+        if (weak) codes->onNext(weak->m_verify->textField()->text());
     });
     rx::BehaviorSubject<QString> eventSubject{event};
-    const auto out = viewModel().transform({eventSubject.asObservable(), codes->asObservable(), m_send->tap(), m_next->tap()});
+    const auto out = viewModel().transform({eventSubject.asObservable(), codes->asObservable(), m_verify->sendCodeSubject.asObservable(), m_next->tap()});
     rx::DisposeBag& bag = viewModel().disposeBag();
     bag.insert(out.email.drive([weak](const QString& email) {
         if (weak) weak->m_email->setText(email);
@@ -101,14 +97,19 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
         if (weak) weak->m_next->setEnabled(enabled);
     }));
     bag.insert(out.startCountdown.drive([weak](const rx::Unit&) {
-        if (weak) weak->m_send->setTitle(sys::localized(QStringLiteral("验证码已发送")));
+        if (weak) weak->m_verify->startCountdownSubject.onNext({});
     }));
     bag.insert(out.pushToNext.drive([weak](const BVCodeCredentials& credential) {
         if (weak && weak->next) weak->next(weak, credential);
     }));
     bag.insert(viewModel().hudLoading.asDriver().drive([](bool loading) { BVProgressHUD::loadingBinder(loading); }));
     bag.insert(m_help->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) openCustomerService(weak);
+        if (!weak) return;
+        auto* sheet = new BVEmailCodeNotFoundViewController;
+        sheet->didTapOnlineService = [weak] {
+            if (weak) openCustomerService(weak);
+        };
+        presentPanModal(weak, sheet);
     }));
 }
 

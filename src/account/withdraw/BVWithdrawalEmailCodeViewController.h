@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class BVSecurityVerifyCodeView;
+
 namespace kit {
 class Button;
 class Label;
@@ -14,8 +16,9 @@ class TextField;
 } // namespace kit
 
 // The e-mail code step before a withdrawal account of a kind is added ("add_wallet") or changed
-// ("edit_wallet"): the user's e-mail, "获取验证码", the code and "下一步"; the credential the code
-// gives goes to `next` (the kind's form). "收不到验证码？" opens customer service.
+// ("edit_wallet"): the user's e-mail, the code row with its "发送" and countdown, and "下一步";
+// the credential the code gives goes to `next` (the kind's form). "收不到验证码？" opens the
+// e-mail help sheet, whose link opens customer service.
 class BVWithdrawalEmailCodeViewController : public BVBaseViewController<BVWithdrawalEmailCodeViewModel> {
     Q_OBJECT
 public:
@@ -28,8 +31,9 @@ public:
     std::function<void(BVWithdrawalEmailCodeViewController*, const BVCodeCredentials&)> next;
 
     kit::Label* emailLabel() const { return m_email; }
-    kit::Button* sendButton() const { return m_send; }
-    kit::TextField* codeField() const { return m_code; }
+    BVSecurityVerifyCodeView* verifyView() const { return m_verify; }
+    kit::Button* sendButton() const;
+    kit::TextField* codeField() const;
     kit::Button* nextButton() const { return m_next; }
     kit::Button* helpButton() const { return m_help; }
 
@@ -38,8 +42,7 @@ protected:
 
 private:
     kit::Label* m_email = nullptr;
-    kit::Button* m_send = nullptr;
-    kit::TextField* m_code = nullptr;
+    BVSecurityVerifyCodeView* m_verify = nullptr;
     kit::Button* m_next = nullptr;
     kit::Button* m_help = nullptr;
 };

@@ -143,6 +143,8 @@ void BVWithdrawalFormViewController::showItems(const QList<BVBankAuthFormItem>& 
             auto* field = new kit::TextField;
             field->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
             field->setPlaceholder(sys::localized(QStringLiteral("请输入")));
+            field->setTextColor(GlobalPicker::themeTextPrimary().current());
+            field->setPlaceholderColor(GlobalPicker::placeholderGrey());
             field->setClearButtonMode(kit::ViewMode::WhileEditing);
             field->setText(item.field.value);
             const QString key = item.field.key;
@@ -190,11 +192,11 @@ void BVWithdrawalFormViewController::showItems(const QList<BVBankAuthFormItem>& 
         m_content->addSubview(box);
         const double top = i * s.rowHeight;
         title->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.top().equalToSuperview().offset(scaledToWidth(top + 14));
+            make.top().equalToSuperview().offset(scaledToWidth(top + 10));
             make.leading().equalToSuperview().offset(scaledToWidth(16));
         });
         box->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.top().equalToSuperview().offset(scaledToWidth(top + 30));
+            make.top().equalToSuperview().offset(scaledToWidth(top + 36));
             make.leading().equalToSuperview().offset(scaledToWidth(16));
             make.trailing().equalToSuperview().offset(-scaledToWidth(16));
             make.height().equalTo(scaledToWidth(s.entryHeight - 4));
@@ -206,6 +208,7 @@ void BVWithdrawalFormViewController::showItems(const QList<BVBankAuthFormItem>& 
         });
         m_rowViews.append(entry);
     }
+    m_content->setHidden(items.isEmpty());
     m_content->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(12));
         make.leading().equalToSuperview().offset(scaledToWidth(kFormStyle.side));
