@@ -120,8 +120,9 @@ void BVDepositRecordTableViewCell::configure(const BVFundsDetailModel& fundsReco
 
 void BVDepositRecordTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
-    const double width = contentView()->bounds().width();
-    const double height = contentView()->bounds().height();
+    // The cell's own size: its content view may not have followed it yet when this runs.
+    const double width = bounds().width();
+    const double height = bounds().height();
     const bool rtl = isInterfaceRightToLeft();
     const auto place = [&](kit::View* view, double x, double y, double w, double h) {
         view->setFrame({rtl ? width - x - w : x, y, w, h});

@@ -109,12 +109,16 @@ void BVDepositRecordDetailViewController::viewDidLayoutSubviews() {
     m_orderIdView->setFrame({0, 0, width, depositDetailScaled(38)});
     const double cardWidth = std::max(0.0, width - depositDetailScaled(28));
     double y = 0;
+    BVFundsChangeDefaultView* lastShown = nullptr;
     for (BVFundsChangeDefaultView* row : m_rows) {
         if (row->isHidden()) continue;
+        lastShown = row;
+        row->lineView()->setHidden(false);
         const double height = row->rowHeight(cardWidth);
         row->setFrame({0, y, cardWidth, height});
         y += height;
     }
+    if (lastShown) lastShown->lineView()->setHidden(true);  // the card's last row ends it without a line
     m_bgView->setFrame({depositDetailScaled(14), depositDetailScaled(38), cardWidth, y});
     m_bgScrollView->setContentSize({width, depositDetailScaled(38) + y});
 }
