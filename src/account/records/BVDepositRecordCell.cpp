@@ -20,6 +20,7 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -156,6 +157,10 @@ BVDepositRecordCell::BVDepositRecordCell(const QString& reuseIdentifier, QWidget
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     m_timeLabel = recordCellLabel();
     m_arrowImageView = new kit::ImageView;
+    QPointer<kit::ImageView> arrow(m_arrowImageView);
+    kit::Theme::bind(this, QStringLiteral("recordDayArrow"), [arrow](int index) {
+        if (arrow) arrow->setTintColor(GlobalPicker::themeTextPrimary().at(index));
+    });
     m_lineView = new kit::View;
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
     m_table = new kit::TableView;
@@ -188,7 +193,8 @@ std::pair<QString, QString> BVDepositRecordCell::order(int row) const {
 
 void BVDepositRecordCell::setDay(bool isSelect, const QString& date) {
     m_timeLabel->setText(timestampDateText(date));
-    m_arrowImageView->setImage(kit::Image::named(isSelect ? QStringLiteral("position_arrow_up") : QStringLiteral("position_arrow_down")));
+    m_arrowImageView->setImage(kit::Image::named(isSelect ? QStringLiteral("position_arrow_up") : QStringLiteral("position_arrow_down"))
+                                   .withRenderingMode(kit::Image::RenderingMode::Template));
     m_lineView->setHidden(!isSelect);
     m_table->setHidden(!isSelect);
     setNeedsLayout();

@@ -107,6 +107,7 @@ void BVWithdrawalRecordDetailViewController::viewDidLayoutSubviews() {
     if (!m_bgScrollView) return;
     const QRectF bounds = view()->bounds();
     const double top = navigationController() ? navigationBarTotalHeight() : 0;
+    xNavBar()->setHidden(!navigationController());  // a preview shows the card alone
     m_bgScrollView->setFrame({0, top, bounds.width(), std::max(0.0, bounds.height() - top)});
     const double width = bounds.width();
     m_orderIdView->setFrame({0, 0, width, scaledToWidth(38)});
