@@ -3,6 +3,8 @@
 // swiped away (one delete request), and a tap opening the order's detail route with its id.
 #include "account/funds/BVFundsScreens.h"
 #include "account/funds/BVTransactionDetailsViewController.h"
+#include "account/funds/BVFundsChangeRows.h"
+#include "account/records/BVWithdrawalRecordDetailViewController.h"
 #include "account/records/BVWithdrawalRecordViewController.h"
 #include "account/records/BVRecordScreens.h"
 #include "base/BVAlertView.h"
@@ -72,7 +74,7 @@ struct WithdrawalBroker {
         window.reset();
         BVURLNavigator::shared().reset();
         for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
-                                       BVScreenName::withdrawalRecordsPage})
+                                       BVScreenName::withdrawalRecordsPage, BVScreenName::withdrawalRecordDetail})
             BVRouteScreens::registerScreen(name, {});
         BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
@@ -186,4 +188,20 @@ TEST(RecordWithdrawalEndToEnd, ListFilterSwipeDeleteAndOpenTheDetail) {
     ASSERT_EQ(broker.opened.size(), 1);
     EXPECT_EQ(broker.opened.first(), "bv://account/withdraw/record/detail?a=" + next);
     EXPECT_NE(next, id);
+
+    // A long press previews the order's detail screen, loaded with its id.
+    const QPointF pressed = broker.centre(card->showTableView()->cellForRow({0, 0}));
+    bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, pressed);
+    broker.time.settle(700);
+    bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, pressed);
+    kit::ContextMenuOverlay* menu = nullptr;
+    for (auto* open : broker.window->findChildren<kit::ContextMenuOverlay*>())
+        if (!open->isHidden()) menu = open;
+    ASSERT_NE(menu, nullptr);
+    auto* preview = qobject_cast<BVWithdrawalRecordDetailViewController*>(menu->previewController());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->id, next);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !preview->orderIdView()->valueLabel()->text().isEmpty(); }));
+    EXPECT_EQ(preview->orderIdView()->valueLabel()->text(), broker.server->withdrawals().order(next)->ordersn);
+    broker.picture(QStringLiteral("withdrawal-preview-phone-dark"));
 }

@@ -20,6 +20,7 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -120,8 +121,9 @@ void BVDepositRecordTableViewCell::configure(const BVFundsDetailModel& fundsReco
 
 void BVDepositRecordTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
-    const double width = contentView()->bounds().width();
-    const double height = contentView()->bounds().height();
+    // The cell's own size: its content view may not have followed it yet when this runs.
+    const double width = bounds().width();
+    const double height = bounds().height();
     const bool rtl = isInterfaceRightToLeft();
     const auto place = [&](kit::View* view, double x, double y, double w, double h) {
         view->setFrame({rtl ? width - x - w : x, y, w, h});
@@ -155,6 +157,10 @@ BVDepositRecordCell::BVDepositRecordCell(const QString& reuseIdentifier, QWidget
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     m_timeLabel = recordCellLabel();
     m_arrowImageView = new kit::ImageView;
+    QPointer<kit::ImageView> arrow(m_arrowImageView);
+    kit::Theme::bind(this, QStringLiteral("recordDayArrow"), [arrow](int index) {
+        if (arrow) arrow->setTintColor(GlobalPicker::themeTextPrimary().at(index));
+    });
     m_lineView = new kit::View;
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary().withAlpha(0.1));
     m_table = new kit::TableView;
@@ -187,7 +193,8 @@ std::pair<QString, QString> BVDepositRecordCell::order(int row) const {
 
 void BVDepositRecordCell::setDay(bool isSelect, const QString& date) {
     m_timeLabel->setText(timestampDateText(date));
-    m_arrowImageView->setImage(kit::Image::named(isSelect ? QStringLiteral("position_arrow_up") : QStringLiteral("position_arrow_down")));
+    m_arrowImageView->setImage(kit::Image::named(isSelect ? QStringLiteral("position_arrow_up") : QStringLiteral("position_arrow_down"))
+                                   .withRenderingMode(kit::Image::RenderingMode::Template));
     m_lineView->setHidden(!isSelect);
     m_table->setHidden(!isSelect);
     setNeedsLayout();

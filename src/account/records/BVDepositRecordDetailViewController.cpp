@@ -104,17 +104,22 @@ void BVDepositRecordDetailViewController::viewDidLayoutSubviews() {
     if (!m_bgScrollView) return;
     const QRectF bounds = view()->bounds();
     const double top = navigationController() ? navigationBarTotalHeight() : 0;
+    xNavBar()->setHidden(!navigationController());  // a preview shows the card alone
     m_bgScrollView->setFrame({0, top, bounds.width(), std::max(0.0, bounds.height() - top)});
     const double width = bounds.width();
     m_orderIdView->setFrame({0, 0, width, depositDetailScaled(38)});
     const double cardWidth = std::max(0.0, width - depositDetailScaled(28));
     double y = 0;
+    BVFundsChangeDefaultView* lastShown = nullptr;
     for (BVFundsChangeDefaultView* row : m_rows) {
         if (row->isHidden()) continue;
+        lastShown = row;
+        row->lineView()->setHidden(false);
         const double height = row->rowHeight(cardWidth);
         row->setFrame({0, y, cardWidth, height});
         y += height;
     }
+    if (lastShown) lastShown->lineView()->setHidden(true);  // the card's last row ends it without a line
     m_bgView->setFrame({depositDetailScaled(14), depositDetailScaled(38), cardWidth, y});
     m_bgScrollView->setContentSize({width, depositDetailScaled(38) + y});
 }

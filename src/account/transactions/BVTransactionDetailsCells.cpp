@@ -63,7 +63,11 @@ BVTransactionDetailsItemCell::BVTransactionDetailsItemCell(const QString& reuseI
     m_titleLabel = transactionLabel(1);
     m_stateView = new BVPositionTypeStateView;
     m_timeImageView = new kit::ImageView;
-    m_timeImageView->setImage(kit::Image::named(QStringLiteral("ps_time")));
+    m_timeImageView->setImage(kit::Image::named(QStringLiteral("ps_time")).withRenderingMode(kit::Image::RenderingMode::Template));
+    QPointer<kit::ImageView> clock(m_timeImageView);
+    kit::Theme::bind(m_timeImageView, QStringLiteral("transactionClock"), [clock](int index) {
+        if (clock) clock->setTintColor(GlobalPicker::themeTextPrimary().at(index));
+    });
     m_effortLabel = transactionLabel(1);
     m_leverView = new BVPositionLeverView;
     m_couponImageView = new kit::ImageView;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "account/records/BVWithdrawalRecordDetailViewModel.h"
+#include "base/screen/BVBaseViewController.h"
+
+#include <QList>
+#include <QString>
+
+class BVFundsChangeDefaultView;
+class BVFundsChangeOrderIdView;
+class BVRefreshHeader;
+namespace kit { class ScrollView; }
+
+// One withdrawal order ("出金详情"), opened by "bv://account/withdraw/record/detail?a=<id>" or shown
+// as a records row's preview: the order number with a copy button over one card of the amount,
+// method, times, amount received, balance and state (with the reason of a failure). A pull, or a
+// live result for the order, reloads it; a failure shows the error view with its retry.
+class BVWithdrawalRecordDetailViewController : public BVBaseViewController<BVWithdrawalRecordDetailViewModel> {
+    Q_OBJECT
+    Q_PROPERTY(QString id MEMBER id)
+public:
+    explicit BVWithdrawalRecordDetailViewController(QObject* parent = nullptr);
+    ~BVWithdrawalRecordDetailViewController() override;
+
+    QString id;  // set before the screen loads
+
+    BVFundsChangeOrderIdView* orderIdView() const { return m_orderIdView; }
+    // The card's rows in order: amount, type, order time, completion time, amount received,
+    // balance, state, failure reason (hidden unless failed).
+    const QList<BVFundsChangeDefaultView*>& rows() const { return m_rows; }
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    void show(const BVWithdrawalRecordModel& order);
+    kit::ScrollView* m_bgScrollView = nullptr;
+    BVRefreshHeader* m_refreshHeader = nullptr;
+    BVFundsChangeOrderIdView* m_orderIdView = nullptr;
+    kit::View* m_bgView = nullptr;
+    QList<BVFundsChangeDefaultView*> m_rows;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "account/records/BVWithdrawalRecordModel.h"
+#include "base/BVBaseViewModel.h"
+#include "rx/Fwd.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class BVRequestService;
+struct BVMarketSocketWithdrawModel;
+
+// One row of a withdrawal order's detail: its looked-up caption and the whole order.
+struct BVWithdrawalRecordDetailItemModel {
+    QString title;
+    BVWithdrawalRecordModel value;
+};
+
+// The detail of one withdrawal order: loaded on start and retry (with the loading view), on a pull,
+// and again when a live withdrawal event names this order; the three share one latest-wins switch.
+class BVWithdrawalRecordDetailViewModel : public BVBaseViewModel {
+public:
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        std::function<rx::Observable<BVMarketSocketWithdrawModel>()> withdrawEvents;
+        static Services app();
+    };
+    struct DetailInput {
+        rx::Observable<QString> id;
+        rx::Observable<rx::Unit> getData;
+    };
+    struct DetailOutput {
+        rx::Observable<QList<BVWithdrawalRecordDetailItemModel>> list;
+    };
+
+    explicit BVWithdrawalRecordDetailViewModel(Services services = Services::app());
+    ~BVWithdrawalRecordDetailViewModel() override;
+
+    DetailOutput transform(const DetailInput& input);
+
+    // The eight rows: amount, order id, type, order time, completion time, amount received,
+    // balance, state.
+    static QList<BVWithdrawalRecordDetailItemModel> makeDetailRows(const BVWithdrawalRecordModel& record);
+    // What reached the account in the payout currency, `precision` digits (2 unless a whole
+    // number); "--" unless paid out.
+    static QString receivedText(const BVWithdrawalRecordModel& record);
+
+    struct State;
+
+private:
+    Services m_services;
+    std::shared_ptr<State> m_state;
+};

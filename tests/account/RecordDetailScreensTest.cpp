@@ -1,0 +1,186 @@
+// The withdrawal and other funds record details opened by their routes against the simulated
+// broker, the demo user signed in, in a window: the order's rows, a failure's reason, and the
+// error view for an order the server does not know. Then pictures of the three record pages and
+// a detail in several looks, to be looked at (not compared).
+#include "account/funds/BVFundsChangeRows.h"
+#include "account/funds/BVFundsScreens.h"
+#include "account/funds/BVTransactionDetailsViewController.h"
+#include "account/records/BVDepositRecordOtherDetailViewController.h"
+#include "account/records/BVRecordScreens.h"
+#include "account/records/BVWithdrawalRecordDetailViewController.h"
+#include "account/transactions/BVTransactionScreens.h"
+#include "base/BVAlertView.h"
+#include "base/BVErrorView.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/BVRouteScreens.h"
+#include "foundation/BVScreenName.h"
+#include "foundation/BVUserDefaultsKey.h"
+#include "foundation/NumberText.h"
+#include "kit/Label.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
+#include "kit/window/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimFundsLedger.h"
+#include "simulator/SimOrderBook.h"
+#include "simulator/SimWithdrawBook.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/Localization.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+struct DetailBroker {
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server = bvtest::startSimulator();
+    std::unique_ptr<kit::Window> window;
+    kit::NavigationController* navigation = nullptr;
+
+    explicit DetailBroker(const kit::DeviceProfile& profile = kit::DeviceProfile::phone(), const QString& language = QStringLiteral("en"))
+        : window(std::make_unique<kit::Window>(profile)) {
+        window->setLanguage(language);
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
+        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        BVFundsScreens::registerScreens();
+        BVRecordScreens::registerScreens();
+        BVTransactionScreens::registerScreens();
+        BVRouteScreens::setPresenter([](QObject* screen, QObject* context, BVRoutePresentation) {
+            auto* nav = qobject_cast<kit::NavigationController*>(context);
+            auto* controller = qobject_cast<kit::ViewController*>(screen);
+            if (!nav || !controller) return false;
+            nav->pushViewController(controller, false);
+            return true;
+        });
+        navigation = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+    ~DetailBroker() {
+        BVAlertView::hideAlert();
+        window.reset();
+        BVRouteScreens::reset();
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    template <typename Screen>
+    Screen* open(QLatin1StringView screen, const QString& id) {
+        EXPECT_TRUE(BVRouteScreens::show(screen, {{QStringLiteral("id"), id}}, navigation, BVRoutePresentation::push));
+        window->layoutIfNeeded();
+        return qobject_cast<Screen*>(navigation->topViewController());
+    }
+    void picture(const QString& name) {
+        time.settle(600);
+        window->layoutIfNeeded();
+        const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                           : bvtest::dataFolder() + QStringLiteral("/shots");
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), dir + QStringLiteral("/records-") + name + QStringLiteral(".png")));
+    }
+};
+
+template <typename Screen>
+QStringList shownValues(Screen* screen) {
+    QStringList values;
+    for (BVFundsChangeDefaultView* row : screen->rows()) values << (row->isHidden() ? QStringLiteral("<hidden>") : row->valueLabel()->text());
+    return values;
+}
+
+} // namespace
+
+TEST(RecordDetailScreens, TheWithdrawalRouteShowsTheOrderItsFailureAndAnUnknownOneTheErrorView) {
+    DetailBroker broker;
+    const QList<SimWithdrawBook::Order> orders = broker.server->withdrawals().orders(QStringLiteral("10086"));
+    struct Case {
+        QString state;
+        bool paid;
+        bool reason;
+    };
+    for (const Case& c : {Case{"1", true, false}, Case{"2", false, true}, Case{"-1", false, false}}) {
+        SCOPED_TRACE(c.state.toStdString());
+        const auto order = std::ranges::find_if(orders, [&](const SimWithdrawBook::Order& o) { return o.state == c.state; });
+        ASSERT_NE(order, orders.end());
+        auto* detail = broker.open<BVWithdrawalRecordDetailViewController>(BVScreenName::withdrawalRecordDetail, order->id);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->id, order->id);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->orderIdView()->valueLabel()->text().isEmpty(); }));
+        EXPECT_EQ(detail->orderIdView()->valueLabel()->text(), order->ordersn);
+        const QStringList values = shownValues(detail);
+        ASSERT_EQ(values.size(), 8);
+        EXPECT_TRUE(values[0].startsWith("$"));
+        if (c.state != "-1") EXPECT_NE(values[3], "--");  // paid out or refused: when
+        EXPECT_EQ(values[4] != "--", c.paid);                     // received and balance only once paid out
+        EXPECT_EQ(values[5] != "--", c.paid);
+        EXPECT_EQ(values[6], sys::localized(c.paid ? QStringLiteral("成功") : c.state == "2" ? QStringLiteral("失败") : QStringLiteral("已取消")));
+        EXPECT_EQ(values[7] != "<hidden>", c.reason);
+        if (c.reason) {
+            EXPECT_EQ(values[7], order->remark);
+        }
+        if (c.paid) broker.picture(QStringLiteral("withdrawal-detail-phone-dark"));
+    }
+    auto* unknown = broker.open<BVWithdrawalRecordDetailViewController>(BVScreenName::withdrawalRecordDetail, QStringLiteral("no-such-order"));
+    ASSERT_NE(unknown, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !unknown->errorView()->isHidden(); }));
+    EXPECT_TRUE(unknown->orderIdView()->valueLabel()->text().isEmpty());
+}
+
+TEST(RecordDetailScreens, TheOtherFundsRouteShowsTheBonusOrTransferAndAnUnknownOneTheErrorView) {
+    DetailBroker broker;
+    for (const QString& mark : {QStringLiteral("5"), QStringLiteral("6")}) {
+        SCOPED_TRACE(mark.toStdString());
+        const QList<SimFundsLedger::Entry> entries = broker.server->book().ledger().entries(QStringLiteral("10086"), QStringLiteral("0"));
+        const auto entry = std::ranges::find_if(entries, [&](const SimFundsLedger::Entry& e) { return e.mark == mark; });
+        ASSERT_NE(entry, entries.end());
+        auto* detail = broker.open<BVDepositRecordOtherDetailViewController>(BVScreenName::depositRecordOtherDetail, entry->id);
+        ASSERT_NE(detail, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->rows()[0]->valueLabel()->text().isEmpty(); }));
+        const QStringList values = shownValues(detail);
+        ASSERT_EQ(values.size(), 5);
+        EXPECT_EQ(values[0], "$" + formattedDecimal(QString::number(entry->amount, 'f', 2), 2));
+        EXPECT_EQ(values[1], mark == "5" ? entry->description : sys::localized(QStringLiteral("佣金划转")));
+        EXPECT_EQ(values[4], sys::localized(QStringLiteral("成功")));
+        if (mark == "5") broker.picture(QStringLiteral("other-detail-phone-dark"));
+    }
+    auto* unknown = broker.open<BVDepositRecordOtherDetailViewController>(BVScreenName::depositRecordOtherDetail, QStringLiteral("no-such-record"));
+    ASSERT_NE(unknown, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !unknown->errorView()->isHidden(); }));
+}
+
+TEST(RecordDetailScreens, PicturesOfThePagesAndADetail) {
+    const int theme = kit::Theme::index();
+    struct Look {
+        bool tablet;
+        int theme;
+        const char* language;
+        const char* name;
+    };
+    for (const Look look : {Look{false, 0, "en", "phone-dark"}, Look{true, 1, "en", "tablet-light"}, Look{false, 1, "ar", "phone-light-ar"}}) {
+        kit::Theme::setIndex(look.theme);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        {
+            DetailBroker broker(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone(), QString::fromLatin1(look.language));
+            for (int page = 1; page <= 3; ++page) {
+                auto* details = new BVTransactionDetailsViewController;
+                details->selectIndex = page;
+                broker.navigation->pushViewController(details, false);
+                broker.window->layoutIfNeeded();
+                ASSERT_NE(details->madePage(page), nullptr);
+                broker.picture(QStringLiteral("page-a%1-%2").arg(page).arg(QString::fromLatin1(look.name)));
+            }
+            const QList<SimWithdrawBook::Order> orders = broker.server->withdrawals().orders(QStringLiteral("10086"));
+            const auto failed = std::ranges::find_if(orders, [](const SimWithdrawBook::Order& o) { return o.state == QLatin1String("2"); });
+            ASSERT_NE(failed, orders.end());
+            ASSERT_NE(broker.open<BVWithdrawalRecordDetailViewController>(BVScreenName::withdrawalRecordDetail, failed->id), nullptr);
+            broker.picture(QStringLiteral("withdrawal-detail-%1").arg(QString::fromLatin1(look.name)));
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(theme);
+}
