@@ -17,6 +17,7 @@
 #include "base/BVProgressHUD.h"
 #include "foundation/BVCountryModel.h"
 #include "foundation/BVIpInfoModel.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -29,6 +30,8 @@
 #include "kit/control/TextView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVAPISession.h"
 #include "network/BVApiManager.h"
@@ -268,4 +271,42 @@ TEST_F(SecurityScreens, TheSecureModeSwitchStoresTheUsersChange) {
     tapOn(secure);
     EXPECT_TRUE(secure->isOn());
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::secureModeKey));
+}
+
+// Pictures of the security centre signed in (one account with both contacts, two-step and secure
+// mode shown), on a phone in both themes, a tablet and in Arabic. Written to $BV_SCREENSHOT_DIR,
+// else into the test's data folder.
+TEST_F(SecurityScreens, Pictures) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + "/shots";
+    const int theme = kit::Theme::index();
+    struct Look {
+        const char* name;
+        bool tablet;
+        int theme;
+        const char* language;
+    };
+    for (const Look look : {Look{"phone-dark", false, 0, "en"}, Look{"phone-light", false, 1, "en"}, Look{"tablet-dark", true, 0, "en"},
+                            Look{"phone-dark-ar", false, 0, "ar"}}) {
+        kit::Theme::setIndex(look.theme);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        window = std::make_unique<kit::Window>(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        window->setLanguage(QString::fromLatin1(look.language));
+        tabs = new kit::TabBarController;
+        std::vector<kit::ViewController*> roots;
+        for (int i = 0; i < 4; ++i) roots.push_back(new kit::NavigationController(new kit::ViewController));
+        tabs->setViewControllers(roots);
+        tabs->setSelectedIndex(3);
+        me = static_cast<kit::NavigationController*>(roots[3]);
+        window->setRootViewController(tabs);
+        window->makeKeyAndVisible();
+        openSecurityCentre("10086");
+        time.settle(1500);
+        window->layoutIfNeeded();
+        const QImage image = kit::renderView(window.get());
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/security-settings-%2.png").arg(dir, QString::fromLatin1(look.name))));
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(theme);
 }
