@@ -44,6 +44,7 @@
 #include "sys/Localization.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTest>
@@ -274,7 +275,7 @@ TEST_F(SecurityScreens, TheSecureModeSwitchStoresTheUsersChange) {
 }
 
 // Pictures of the security centre signed in (one account with both contacts, two-step and secure
-// mode shown), on a phone in both themes, a tablet and in Arabic. Written to $BV_SCREENSHOT_DIR,
+// mode shown), on a phone in both themes, a tablet and in Arabic; two-step and the devices on a phone. Written to $BV_SCREENSHOT_DIR,
 // else into the test's data folder.
 TEST_F(SecurityScreens, Pictures) {
     const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
@@ -306,6 +307,17 @@ TEST_F(SecurityScreens, Pictures) {
         const QImage image = kit::renderView(window.get());
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/security-settings-%2.png").arg(dir, QString::fromLatin1(look.name))));
+        if (look.tablet || QString::fromLatin1(look.language) == "ar") continue;
+        server->state().loginBook().addLoginDevice("10086", {"192.168.1.20", "United Kingdom", "Test tablet", "2", 1700000000});
+        const std::vector<std::pair<const char*, std::function<kit::ViewController*()>>> more{
+            {"two-step", [] { return new BVTwoFactorViewController; }}, {"devices", [] { return new BVDeviceManagementViewController; }}};
+        for (const auto& [name, screen] : more) {
+            me->pushViewController(screen(), false);
+            time.settle(1500);
+            window->layoutIfNeeded();
+            EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get()),
+                                            QStringLiteral("%1/security-%2-%3.png").arg(dir, QString::fromLatin1(name), QString::fromLatin1(look.name))));
+        }
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
     kit::Theme::setIndex(theme);
