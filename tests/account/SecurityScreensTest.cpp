@@ -17,6 +17,7 @@
 #include "base/BVProgressHUD.h"
 #include "foundation/BVCountryModel.h"
 #include "foundation/BVIpInfoModel.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/BVUserDefaultsKey.h"
 #include "foundation/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -29,6 +30,8 @@
 #include "kit/control/TextView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
+#include "kit/theme/Theme.h"
+#include "kit/window/Screenshot.h"
 #include "kit/window/Window.h"
 #include "network/BVAPISession.h"
 #include "network/BVApiManager.h"
@@ -41,6 +44,7 @@
 #include "sys/Localization.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTest>
@@ -268,4 +272,53 @@ TEST_F(SecurityScreens, TheSecureModeSwitchStoresTheUsersChange) {
     tapOn(secure);
     EXPECT_TRUE(secure->isOn());
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::secureModeKey));
+}
+
+// Pictures of the security centre signed in (one account with both contacts, two-step and secure
+// mode shown), on a phone in both themes, a tablet and in Arabic; two-step and the devices on a phone. Written to $BV_SCREENSHOT_DIR,
+// else into the test's data folder.
+TEST_F(SecurityScreens, Pictures) {
+    const QString dir = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
+                                                                       : bvtest::dataFolder() + "/shots";
+    const int theme = kit::Theme::index();
+    struct Look {
+        const char* name;
+        bool tablet;
+        int theme;
+        const char* language;
+    };
+    for (const Look look : {Look{"phone-dark", false, 0, "en"}, Look{"phone-light", false, 1, "en"}, Look{"tablet-dark", true, 0, "en"},
+                            Look{"phone-dark-ar", false, 0, "ar"}}) {
+        kit::Theme::setIndex(look.theme);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(look.language));
+        window = std::make_unique<kit::Window>(look.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        window->setLanguage(QString::fromLatin1(look.language));
+        tabs = new kit::TabBarController;
+        std::vector<kit::ViewController*> roots;
+        for (int i = 0; i < 4; ++i) roots.push_back(new kit::NavigationController(new kit::ViewController));
+        tabs->setViewControllers(roots);
+        tabs->setSelectedIndex(3);
+        me = static_cast<kit::NavigationController*>(roots[3]);
+        window->setRootViewController(tabs);
+        window->makeKeyAndVisible();
+        openSecurityCentre("10086");
+        time.settle(1500);
+        window->layoutIfNeeded();
+        const QImage image = kit::renderView(window.get());
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/security-settings-%2.png").arg(dir, QString::fromLatin1(look.name))));
+        if (look.tablet || QString::fromLatin1(look.language) == "ar") continue;
+        server->state().loginBook().addLoginDevice("10086", {"192.168.1.20", "United Kingdom", "Test tablet", "2", 1700000000});
+        const std::vector<std::pair<const char*, std::function<kit::ViewController*()>>> more{
+            {"two-step", [] { return new BVTwoFactorViewController; }}, {"devices", [] { return new BVDeviceManagementViewController; }}};
+        for (const auto& [name, screen] : more) {
+            me->pushViewController(screen(), false);
+            time.settle(1500);
+            window->layoutIfNeeded();
+            EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get()),
+                                            QStringLiteral("%1/security-%2-%3.png").arg(dir, QString::fromLatin1(name), QString::fromLatin1(look.name))));
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Theme::setIndex(theme);
 }

@@ -22,11 +22,19 @@
 #include <QPointer>
 
 kit::ImageView* makeSecurityArrow() {
-    kit::Image arrow = kit::Image::named(QStringLiteral("security_arrow_right"));
-    return new kit::ImageView(isInterfaceRightToLeft() ? arrow.horizontallyFlipped() : arrow);
+    kit::Image arrow = kit::Image::named(QStringLiteral("security_arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template);
+    auto* view = new kit::ImageView(isInterfaceRightToLeft() ? arrow.horizontallyFlipped() : arrow);
+    // The arrow is drawn black: it takes the text colour so that it shows on the dark cards too.
+    kit::themeTintColor(view, GlobalPicker::themeTextPrimary());
+    return view;
 }
 
 namespace {
+
+// Frames are laid out left to right; a right-to-left interface mirrors them within the row.
+QRectF mirrored(const QRectF& frame, double width) {
+    return isInterfaceRightToLeft() ? QRectF(width - frame.x() - frame.width(), frame.y(), frame.width(), frame.height()) : frame;
+}
 
 kit::Label* rowTitle(const QString& text) {
     auto* label = new kit::Label(text);
@@ -70,13 +78,13 @@ void BVSecuritySettingsButton::layoutSubviews() {
     const double w = bounds().width(), h = bounds().height();
     const QSizeF type = m_type->intrinsicContentSize();
     const double inset = scaledToWidth(14);
-    m_type->setFrame({inset, inset, type.width(), type.height()});
+    m_type->setFrame(mirrored({inset, inset, type.width(), type.height()}, w));
     const double mid = inset + type.height() / 2;
     const double arrow = scaledToWidth(12), state = scaledToWidth(20);
-    m_arrow->setFrame({w - scaledToWidth(12) - arrow, mid - arrow / 2, arrow, arrow});
-    m_state->setFrame({w - scaledToWidth(12) - arrow - scaledToWidth(2) - state, mid - state / 2, state, state});
+    m_arrow->setFrame(mirrored({w - scaledToWidth(12) - arrow, mid - arrow / 2, arrow, arrow}, w));
+    m_state->setFrame(mirrored({w - scaledToWidth(12) - arrow - scaledToWidth(2) - state, mid - state / 2, state, state}, w));
     const double valueHeight = m_value->intrinsicContentSize().height();
-    m_value->setFrame({inset, h - scaledToWidth(12) - valueHeight, w - inset - scaledToWidth(21), valueHeight});
+    m_value->setFrame(mirrored({inset, h - scaledToWidth(12) - valueHeight, w - inset - scaledToWidth(21), valueHeight}, w));
 }
 
 BVSecuritySettingsChangeView::BVSecuritySettingsChangeView(const QString& title, bool hideLine, std::function<void()> action, QWidget* parent)
@@ -105,10 +113,10 @@ void BVSecuritySettingsChangeView::layoutSubviews() {
     const double w = bounds().width(), h = bounds().height();
     const QSizeF title = m_title->intrinsicContentSize();
     const double arrow = scaledToWidth(12);
-    m_title->setFrame({scaledToWidth(16), (h - title.height()) / 2, std::min(title.width(), w - scaledToWidth(44)), title.height()});
-    m_arrow->setFrame({w - scaledToWidth(12) - arrow, (h - arrow) / 2, arrow, arrow});
+    m_title->setFrame(mirrored({scaledToWidth(16), (h - title.height()) / 2, std::min(title.width(), w - scaledToWidth(44)), title.height()}, w));
+    m_arrow->setFrame(mirrored({w - scaledToWidth(12) - arrow, (h - arrow) / 2, arrow, arrow}, w));
     const double hairline = 1.0 / std::max(1.0, devicePixelRatioF());
-    m_line->setFrame({scaledToWidth(16), h - hairline, std::max(0.0, w - scaledToWidth(32)), hairline});
+    m_line->setFrame(mirrored({scaledToWidth(16), h - hairline, std::max(0.0, w - scaledToWidth(32)), hairline}, w));
 }
 
 BVSecuritySettingsPasswordView::BVSecuritySettingsPasswordView(QWidget* parent)
@@ -158,10 +166,10 @@ void BVSecurityTwoFactorView::layoutSubviews() {
     const double arrow = scaledToWidth(12);
     const double textWidth = w - scaledToWidth(16) - scaledToWidth(12 + 12 + 8);
     const QSizeF title = m_title->intrinsicContentSize();
-    m_title->setFrame({scaledToWidth(16), scaledToWidth(12), std::min(title.width(), textWidth), title.height()});
+    m_title->setFrame(mirrored({scaledToWidth(16), scaledToWidth(12), std::min(title.width(), textWidth), title.height()}, w));
     const double subTop = scaledToWidth(12) + title.height() + scaledToWidth(4);
-    m_subTitle->setFrame({scaledToWidth(16), subTop, textWidth, m_subTitle->sizeThatFits({textWidth, 1e6}).height()});
-    m_arrow->setFrame({w - scaledToWidth(12) - arrow, (h - arrow) / 2, arrow, arrow});
+    m_subTitle->setFrame(mirrored({scaledToWidth(16), subTop, textWidth, m_subTitle->sizeThatFits({textWidth, 1e6}).height()}, w));
+    m_arrow->setFrame(mirrored({w - scaledToWidth(12) - arrow, (h - arrow) / 2, arrow, arrow}, w));
 }
 
 BVSecuritySafetyView::BVSecuritySafetyView(QWidget* parent)
@@ -183,8 +191,8 @@ void BVSecuritySafetyView::layoutSubviews() {
     const double w = bounds().width(), h = bounds().height();
     const QSizeF title = m_title->intrinsicContentSize();
     const QSizeF sw = m_switch->intrinsicContentSize();
-    m_title->setFrame({scaledToWidth(14), (h - title.height()) / 2, title.width(), title.height()});
-    m_switch->setFrame({w - scaledToWidth(14) - sw.width(), (h - sw.height()) / 2, sw.width(), sw.height()});
+    m_title->setFrame(mirrored({scaledToWidth(14), (h - title.height()) / 2, title.width(), title.height()}, w));
+    m_switch->setFrame(mirrored({w - scaledToWidth(14) - sw.width(), (h - sw.height()) / 2, sw.width(), sw.height()}, w));
 }
 
 #include "moc_BVSecuritySettingsRows.cpp"

@@ -132,11 +132,7 @@ void BVTabBarViewController::viewDidLoad() {
             if (self) self->applyTabBarAppearance();
         }));
     bindMarks();
-    m_bag.insert(BVDeviceStore::shared().screenDownObserver().asObservable().distinctUntilChanged()
-                     .filter([](bool down) { return down; })
-                     .subscribe([self](bool) {
-                         if (self) self->faceDownFlip();
-                     }));
+    observeScreenDown(BVDeviceStore::shared());
 
     if (!openQuickAction()) return;
     openPendingRoute();
@@ -306,6 +302,16 @@ void BVTabBarViewController::updateMeTabDot(bool visible) {
         if (visible) bar->addRedDot(kMeTab);
         else bar->removeRedDot(kMeTab);
     }
+}
+
+void BVTabBarViewController::observeScreenDown(const BVDeviceStore& device) {
+    m_screenDownBag = rx::DisposeBag();
+    QPointer<BVTabBarViewController> self(this);
+    m_screenDownBag.insert(device.screenDownObserver().asObservable().distinctUntilChanged()
+                               .filter([](bool down) { return down; })
+                               .subscribe([self](bool) {
+                                   if (self) self->faceDownFlip();
+                               }));
 }
 
 void BVTabBarViewController::faceDownFlip() {

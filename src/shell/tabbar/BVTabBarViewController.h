@@ -18,6 +18,8 @@ class BVTabBarViewModel;
 // order after an update, opens the launch quick action and a pending route, turns tab taps into
 // haptics or a back-to-top event, flips the masking of amounts when the phone lies face down,
 // keeps the tab marks and asks for consent to changed legal statements (declining signs out).
+class BVDeviceStore;
+
 class BVTabBarViewController : public kit::TabBarController, public kit::TabBarControllerDelegate {
     Q_OBJECT
 public:
@@ -43,6 +45,10 @@ public:
     void tabSelected(int index);
     // Asks for the sign-out (declining the statements); the local session always ends.
     void requestLogout();
+
+    // Turning the device screen down flips the balances' secret mode while secure mode is on and a
+    // user is signed in. The shared device store drives it unless a test hands in its own store.
+    void observeScreenDown(const BVDeviceStore& device);
 
     // kit::TabBarControllerDelegate: a tap on the flat bar.
     void didSelect(kit::TabBarController* controller, kit::ViewController* selected) override;
@@ -73,4 +79,5 @@ private:
     int m_lastSelectIndex = 0;
     bool m_isShowingStatementPopup = false;
     rx::DisposeBag m_bag;
+    rx::DisposeBag m_screenDownBag;
 };
