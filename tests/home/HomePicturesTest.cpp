@@ -111,7 +111,8 @@ TEST(HomePictures, TabPopupsAndSheet) {
                 break;
             }
             }
-            clock->advanceBy(std::chrono::milliseconds(1000));
+            // Short of the announcement strip's next slide (every 2 s), so that a notice shows.
+            clock->advanceBy(std::chrono::milliseconds(400));
             window->layoutIfNeeded();
             const QImage image = kit::renderView(window.get());
             ASSERT_FALSE(image.isNull());
